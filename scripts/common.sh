@@ -1,0 +1,20 @@
+# Shared by ./play, ./check and the scripts beside this file. Leaves the shell in the project's top folder.
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$ROOT"
+
+step() { printf '\033[1m==> %s\033[0m\n' "$*"; }
+fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+# build <preset> [target...]
+build() {
+  local preset=$1
+  shift
+  scripts/setup
+  if [ ! -f "build/$preset/build.ninja" ]; then
+    step "Configuring ($preset)"
+    cmake --preset "$preset" >/dev/null || fail "configuring failed; the reason is above."
+  fi
+  step "Building ($preset)"
+  cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error is above."
+}
