@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/http/http_message.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/task.h"
+
+namespace Kelvo::Engine {
+
+// Sends requests side by side without ever blocking the frame. Only https is spoken, and plain http to loopback or to
+// the configured server; redirects obey the same rule.
+class HttpClient final : public Object {
+ public:
+  using Callback = std::function<void(HttpReply)>;
+
+  static constexpr size_t MaxReplyBytes = 16 << 20;
+
+  HttpClient();
+  ~HttpClient() override;
+
+  // Calls back exactly once, on the main thread and in a later frame.
+  void Send(HttpRequest request, Callback onDone);
+  Task<HttpReply> Fetch(HttpRequest request);
+
+  // Lets plain http reach the host and port of this URL.
+  void AllowPlainHttp(const std::string& serverUrl);
+
+  // Whether the device has a network at all. Without one every request fails with status 0.
+  bool IsReachable() const { return _isReachable; }
+  void SetReachable(bool isReachable) { _isReachable = isReachable; }
+
+  // For scripted runs: blocks until every request but the long polls has its answer. The next frame delivers the
+  // answers in the order of sending, so a run does not depend on the speed of the network.
+  void WaitUntilIdle();
+  // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
+  // they were sent. Zero ends the hold.
+  void HoldPath(const std::string& path, float seconds);
+
+  void Tick() override;
+
+ private:
+  bool _isReachable = true;
+};
+
+}  // namespace Kelvo::Engine
