@@ -1,0 +1,96 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/catalogue.h"
+#include "engine/assets/sprite.h"
+#include "engine/runtime/inject.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/task.h"
+
+namespace Kelvo::Engine {
+
+class HttpClient;
+
+// Everything that the game loads, by key. An entry is shipped with the game or downloaded into a cache.
+// A `name` below is a key or a label, and stands for every entry that carries it.
+class AssetStore final : public Object {
+ public:
+  // Reads the main catalogue; throws AssetError if it is missing or bad.
+  AssetStore(ContentLayout content, std::filesystem::path cacheFolder);
+
+  bool IsKnown(std::string_view name) const;
+  // In catalogue order.
+  std::vector<std::string> Keys(std::string_view name) const;
+  std::vector<std::string> AllKeys() const;
+  // Null for an unknown key.
+  const CatalogueEntry* FindEntry(std::string_view key) const;
+  // Known, and shipped or already downloaded.
+  bool IsPresent(std::string_view name) const;
+
+  // These throw AssetError unless the key is present and undamaged.
+  std::vector<uint8_t> LoadBytes(std::string_view key) const;
+  std::string LoadText(std::string_view key) const;
+  // A counted load: holders share one copy, which is released with the last of them.
+  std::shared_ptr<const std::string> Load(std::string_view key);
+  // How many hold the result of Load, or a sprite of this atlas.
+  int UseCount(std::string_view key) const;
+
+  // No sprite if the name is unknown or its atlas has not been downloaded.
+  Sprite FindSprite(std::string_view spriteName);
+  // Throws AssetError instead.
+  Sprite GetSprite(std::string_view spriteName);
+
+  // Downloads come from "<address>/files/<digest>".
+  void SetHostAddress(std::string address) { _hostAddress = std::move(address); }
+  // The bytes still to be fetched. Throws AssetError for an unknown name.
+  int64_t DownloadSize(std::string_view name) const;
+  // Each file is checked and enters the cache whole or not at all. Fails with AssetError.
+  Task<> Download(std::string name);
+  void ClearDownloads(std::string_view name);
+
+  // Adds entries; a key that is known already keeps its first entry. Throws AssetError, and adds nothing, if it is bad.
+  void AddCatalogue(std::string_view json, std::string_view origin);
+  Task<> DownloadCatalogue(std::string url);
+
+ private:
+  struct Asset {
+    CatalogueEntry entry;
+    std::weak_ptr<const std::string> bytes;
+    std::weak_ptr<Texture> texture;
+  };
+  struct SpriteLocation {
+    Asset* atlas;
+    const AtlasRegion* region;
+  };
+  template <class T>
+  using Index = std::map<std::string, T, std::less<>>;
+
+  Asset& RequireKey(std::string_view key) const;
+  const std::vector<Asset*>& RequireName(std::string_view name) const;
+  std::filesystem::path PathOf(const CatalogueEntry& entry) const;
+  bool HasFile(const CatalogueEntry& entry) const;
+  std::shared_ptr<Texture> OpenAtlas(Asset& atlas);
+  Task<> DownloadFile(CatalogueEntry entry);
+  Task<std::string> Fetch(std::string url);
+
+  Inject<HttpClient> _http{this};
+  ContentLayout _content;
+  std::filesystem::path _cacheFolder;
+  std::string _hostAddress;
+  // A deque, since the indexes point into it.
+  std::deque<Asset> _assets;
+  Index<Asset*> _byKey;
+  Index<std::vector<Asset*>> _byName;
+  Index<SpriteLocation> _sprites;
+  // By digest, so that two callers share one request.
+  Index<Task<>> _downloads;
+};
+
+}  // namespace Kelvo::Engine

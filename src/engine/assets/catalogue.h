@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+
+namespace Kelvo::Engine {
+
+// An asset is unknown, absent or damaged. The message names the key or the file.
+struct AssetError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Where a sprite lies in its atlas.
+struct AtlasRegion {
+  std::string name;
+  glm::ivec2 position{0, 0};
+  glm::ivec2 extent{0, 0};
+  // As in Sprite.
+  glm::vec2 size{0, 0};
+  SpriteBorder border;
+};
+
+struct CatalogueEntry {
+  std::string key;
+  std::vector<std::string> labels;
+  // The file that it was built from, for error messages.
+  std::string source;
+  // The SHA-256 of the bytes, which is also the name of their file.
+  std::string digest;
+  int64_t size = 0;
+  bool downloadable = false;
+  // Only for an atlas, whose bytes are a premultiplied PNG.
+  glm::ivec2 atlasSize{0, 0};
+  std::vector<AtlasRegion> sprites;
+};
+
+// Throws AssetError, naming `origin`, unless the whole text is a sound catalogue.
+std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_view origin);
+std::string FormatCatalogue(std::span<const CatalogueEntry> entries);
+
+// SHA-256 in lower-case hexadecimal.
+std::string ContentDigest(std::string_view bytes);
+
+// The folders of built content.
+struct ContentLayout {
+  // build/content, found from the running program in build/<preset>/bin.
+  static ContentLayout BesideProgram();
+
+  std::filesystem::path MainCatalogue() const { return root / "catalogue.json"; }
+  std::filesystem::path ShippedFiles() const { return root / "shipped"; }
+  // What the asset host serves: the secondary catalogue, and "files/<digest>" for every downloadable entry.
+  std::filesystem::path SecondaryCatalogue() const { return root / "remote" / "secondary.json"; }
+  std::filesystem::path RemoteFiles() const { return root / "remote" / "files"; }
+  // The copy of content/server.
+  std::filesystem::path ServerFiles() const { return root / "server"; }
+
+  std::filesystem::path root;
+};
+
+}  // namespace Kelvo::Engine

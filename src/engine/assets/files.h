@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Kelvo::Engine {
+
+// Both throw AssetError, naming the file.
+std::string ReadAssetFile(const std::filesystem::path& path);
+// Makes the folder if need be. A reader sees the old file or the whole new one, never a part.
+void WriteAssetFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/bitmap.h"
+
+namespace Kelvo::Engine {
+
+// A picture that can be drawn. It holds no decoded pixels, so a run that draws nothing decodes nothing.
+class Texture {
+ public:
+  // `decode` gives premultiplied pixels of this size.
+  Texture(int width, int height, std::function<Bitmap()> decode)
+      : _width(width), _height(height), _decode(std::move(decode)) {}
+
+  // From pixels that are not premultiplied, such as a decoded photo.
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  // Premultiplied, and decoded anew by every call. Throws AssetError, naming the file, if that is damaged.
+  Bitmap Decode() const { return _decode(); }
+
+  // The renderer's copy, which is freed with the texture.
+  std::shared_ptr<void> uploaded;
+
+ private:
+  int _width;
+  int _height;
+  std::function<Bitmap()> _decode;
+};
+
+}  // namespace Kelvo::Engine
