@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/storage/bytes.h"
+
+namespace Kelvo::Engine {
+
+// The whole file. Throws std::system_error.
+Bytes ReadFile(const std::filesystem::path& path);
+
+// Creates or replaces an owner-only file; a kill at any moment leaves the old content or the new. Throws
+// std::system_error.
+void WriteFileAtomically(const std::filesystem::path& path, ByteSpan content);
+
+}  // namespace Kelvo::Engine
