@@ -14,6 +14,7 @@ endfunction()
 
 pebblemoor_precompile(precompiled_standard)
 pebblemoor_precompile(precompiled_tests <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 
 # Built before any of our code, since generated headers are found by their path alone.
 add_custom_target(schemas)
