@@ -14,6 +14,9 @@ pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 # RE2 asks for an old language standard, which would override ours.
 set_property(TARGET PkgConfig::Re2 PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
+# SDL asks for feature macros that the precompiled headers were not built with.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
