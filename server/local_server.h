@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/messages_fwd.h"
+
+namespace Kelvo::Server {
+
+struct ServerOptions {
+  // Holds the database and the uploads; created when missing.
+  std::filesystem::path dataFolder;
+  // The built content's "server" folder: prices, unlocks and the other tables.
+  std::filesystem::path tablesFolder;
+  // Its files are served below AssetsUrl(). None are when it is empty.
+  std::filesystem::path assetsFolder;
+  std::string host = "127.0.0.1";
+  // 0 takes a free one.
+  int port = 0;
+  // Makes card draws and opponents repeatable. Tokens are random regardless.
+  std::optional<std::uint32_t> seed;
+  // How long a poll for real-time updates waits when there are none.
+  std::chrono::milliseconds pollHold = std::chrono::seconds(20);
+  // The time since the Unix epoch, by default the system's. Called on the server's threads, as is `log`.
+  std::function<std::chrono::milliseconds()> clock;
+  // Takes a line for each refused or failed request.
+  std::function<void(std::string_view)> log;
+};
+
+// Stands in for the production server: real HTTP, the real wire format and SQLite, on threads of its own. It serves
+// from construction to destruction.
+class LocalServer {
+ public:
+  // Throws std::runtime_error when a table is bad, the database cannot be opened or the port is taken.
+  explicit LocalServer(ServerOptions options);
+  ~LocalServer();
+
+  // Closes the port and ends waiting requests. Start() opens the same port again, with everything kept.
+  void Stop();
+  void Start();
+
+  int Port() const;
+  // "http://127.0.0.1:1234", to which the calls' paths and "/ping" are appended.
+  std::string BaseUrl() const;
+  std::string AssetsUrl() const { return BaseUrl() + "/assets"; }
+  // Takes the diagnostic log's JSON by POST.
+  std::string DiagnosticsUrl() const { return BaseUrl() + "/diagnostics"; }
+
+  // Makes the server misbehave, for tests. No request can reach these. Throws std::invalid_argument.
+  //   running            on | off     as Start() and Stop()
+  //   maintenance        on | off     the ping and every call answer 503
+  //   force-update       on | off     logins are refused with FORCE_UPDATE_REQUIRED
+  //   duplicate-session  on | off     as if another device had logged in: each open session is refused
+  //   delay              PATH=MILLISECONDS | PATH=off | off
+  //   error              PATH=STATUS | PATH=ERROR_TYPE | PATH=off | off      as in "/sync=500", "/auth=USER_BANNED"
+  //   lose-reply         PATH=on | PATH=off | off     the call takes effect, but is answered with 502
+  void SetSwitch(std::string_view name, std::string_view value);
+
+  // The player as a login would return them now; null when there is none. Ids count from 1.
+  std::unique_ptr<Lumora::Wire::PlayerT> StoredPlayer(std::int64_t userId) const;
+  // How many requests for the path have been answered, refused ones included.
+  int RequestCount(std::string_view path) const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Kelvo::Server
