@@ -1,0 +1,36 @@
+// Each feature's art/*.svg and pictures.txt become its atlases.
+#include "engine/assets/files.h"
+#include "tools/content/builder/content_build.h"
+#include "tools/content/builder/svg.h"
+
+namespace Kelvo::Tools {
+namespace {
+
+std::vector<SpriteArt> ReadArt(const ContentBuild& build, const Path& feature) {
+  std::vector<SpriteArt> sprites;
+  for (const Path& file : FilesBelow(feature / "art", ".svg")) {
+    const auto variants = ExpandVariants({file.stem(), Engine::ReadAssetFile(file), build.NameOf(file)});
+    sprites.insert(sprites.end(), variants.begin(), variants.end());
+  }
+  for (const SourceLine& line : ReadSourceLines(feature / "pictures.txt")) {
+    const auto words = line.Words();
+    if (words.size() != 3) line.Fail("expected a sprite name, a picture name and a size");
+    sprites.push_back(PictureArt(words[0], words[1], line.Number(words[2]), line.place));
+  }
+  return sprites;
+}
+
+void PlanArt(ContentBuild& build) {
+  for (const Path& feature : build.Features()) {
+    Publication publication = build.Publish(feature, "art");
+    publication.key = "art/" + feature.filename().string();
+    build.AddJob(build.NameOf(feature / "art"),
+                 Stamp().AddPath(feature / "art").AddPath(feature / "pictures.txt").AddPath(feature / "publish.txt"),
+                 [=, &build](JobOutput& output) { output.AddSprites(publication, ReadArt(build, feature)); });
+  }
+}
+
+const ContentStep Step("art", PlanArt);
+
+}  // namespace
+}  // namespace Kelvo::Tools

@@ -1,0 +1,60 @@
+// What the programs read as it was written: templates, tables, fonts and the server's files.
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/files.h"
+#include "tools/content/builder/content_build.h"
+#include "tools/content/builder/svg.h"
+
+namespace Kelvo::Tools {
+namespace {
+
+constexpr std::string_view FontFolder = "/usr/share/fonts/opentype/mplus";
+constexpr std::array FontWeights = {"Black", "ExtraBold", "Bold"};
+
+void CheckJson(std::string_view text) { std::ignore = nlohmann::json::parse(text); }
+
+struct CopiedKind {
+  // Also a label of every file in it.
+  const char* folder;
+  const char* extension;
+  void (*check)(std::string_view);
+};
+
+constexpr CopiedKind CopiedKinds[] = {
+    {"templates", ".xml", CheckXml},
+    {"tables", ".json", CheckJson},
+};
+
+void CopyServerFiles(const ContentBuild& build) {
+  const Path from = build.Project() / "content/server";
+  std::set<Path> copies;
+  for (const Path& file : FilesBelow(from)) {
+    const Path copy = build.Layout().ServerFiles() / file.lexically_relative(from);
+    WriteIfChanged(copy, Engine::ReadAssetFile(file));
+    copies.insert(copy);
+  }
+  RemoveAllBut(build.Layout().ServerFiles(), copies);
+}
+
+void PlanCopies(ContentBuild& build) {
+  for (const Path& feature : build.Features()) {
+    for (const auto& [folder, extension, check] : CopiedKinds) {
+      for (const Path& file : FilesBelow(feature / folder, extension)) {
+        Publication publication = build.Publish(feature, file.stem());
+        publication.labels.emplace_back(folder);
+        build.AddCopy(std::move(publication), file, check);
+      }
+    }
+  }
+  for (const char* weight : FontWeights) {
+    const Path file = fmt::format("{}/Mplus2-{}.otf", FontFolder, weight);
+    if (!exists(file)) throw ContentError(file.string() + ": the font is missing; scripts/setup installs it");
+    build.AddCopy({.key = fmt::format("fonts/{}", weight)}, file);
+  }
+  CopyServerFiles(build);
+}
+
+const ContentStep Step("copies", PlanCopies);
+
+}  // namespace
+}  // namespace Kelvo::Tools
