@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/player/i_life_countdown_service.h"
+#include "engine/core.h"
+
+namespace Kelvo::Lumora::Player {
+
+class PlayerModel;
+class TimeModel;
+
+struct LifeCountdownModel final : Object {
+  // Seconds until the next life as last computed; -1 when no countdown runs.
+  int64_t remaining = -1;
+};
+
+class LifeCountdownService final : public Object, public ILifeCountdownService {
+ public:
+  LifeCountdownService();
+
+  int64_t GetRemaining() const override;
+  int64_t GetNow() const override;
+  void StartCountdownUpdate() override;
+  void MaxLifeIncreased() override;
+  void AdjustMaxLife() override;
+
+ private:
+  bool IsCountdownActive() const;
+  void OnLoadInitialSettings();
+  void OnPlayerModelUpdated();
+  void CountdownUpdate();
+  void ProcessLifeUpdate();
+  void AddEarnedLives();
+  void MaxLifeUpdated();
+  void UpdateSettings();
+  std::string SettingsText() const;
+
+  Inject<PlayerModel> _player{this};
+  Inject<LifeCountdownModel> _countdown{this};
+  Inject<TimeModel> _time{this};
+  // The capacity as last read; 0 until the player is initialised.
+  int _maxLife = 0;
+  Timer _routine;
+};
+
+}  // namespace Kelvo::Lumora::Player

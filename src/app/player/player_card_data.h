@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Kelvo::Lumora::Shop {
+struct CardPackRewardModel;
+}
+
+namespace Kelvo::Lumora::Player {
+
+struct CardData {
+  bool operator==(const CardData&) const = default;
+  std::string ToString() const;
+
+  int cardId = 0;
+  int amount = 0;
+  // The player has not seen the card yet.
+  bool isNew = false;
+};
+
+// The cards the player owns, in the order they were first received, and whether the server has yet to hear of them.
+class PlayerCardData {
+ public:
+  std::span<const CardData> Cards() const { return _cards; }
+
+  // A card already owned gains the copies and takes over the new flag.
+  void AddCard(const CardData& card);
+  void AddCard(const Shop::CardPackRewardModel& pack);
+  void ReplaceCards(std::span<const CardData> cards);
+  void MarkSeenCard(int cardId);
+  // A card once owned keeps its last copy.
+  void ReduceCardAmount(int cardId, int amount);
+
+  bool ShouldSync() const { return _syncedRevision != _revision; }
+  void EnableSync() { ++_revision; }
+  // A sync request notes the revision it carries, and hands it to DisableSync when it has succeeded. Cards that
+  // changed while the request was in flight thus stay due.
+  uint64_t Revision() const { return _revision; }
+  void DisableSync(uint64_t sentRevision);
+
+  std::string ToString() const;
+
+ private:
+  CardData* Find(int cardId);
+
+  std::vector<CardData> _cards;
+  uint64_t _revision = 1;
+  uint64_t _syncedRevision = 0;
+};
+
+}  // namespace Kelvo::Lumora::Player

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/player/i_time_service.h"
+#include "engine/core.h"
+
+namespace Kelvo::Lumora::Player {
+
+class TimeModel;
+
+class TimeService final : public Object, public ITimeService, public IInitializable {
+ public:
+  void Initialize() override;
+  void StartTimeService() override;
+  float DeltaTime() const override;
+  void StartStopWatch(float duration, std::function<void()> onComplete) override;
+
+ private:
+  Inject<TimeModel> _time{this};
+  Timer _clock;
+};
+
+}  // namespace Kelvo::Lumora::Player
