@@ -11,8 +11,8 @@ pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
-# RE2 asks for an old language standard, which would override ours.
-set_property(TARGET PkgConfig::Re2 PROPERTY INTERFACE_COMPILE_OPTIONS "")
+# These ask for a language standard and feature macros that would clash with the precompiled headers.
+set_property(TARGET PkgConfig::Re2 PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 # SDL asks for feature macros that the precompiled headers were not built with.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

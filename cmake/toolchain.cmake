@@ -14,6 +14,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Records are filled by naming only the fields that differ from their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -pthread)
+# The standard library of Debian 12 trips this warning inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld -pthread LINKER:--as-needed)
 

@@ -1,0 +1,69 @@
+#include "engine/runtime/runtime.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/runtime/scope.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+void Announce(const Event<>& event) {
+  Console::Guard([&event] { event.Raise(); });
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options)
+    : _wallClock(options.now),
+      _random(options.seed ? *options.seed : std::random_device()()),
+      _processScope(std::make_shared<Scope>(*this, nullptr, "Process")) {}
+
+Runtime::~Runtime() { _processScope->CloseNow(); }
+
+void Runtime::Step(float elapsedSeconds) {
+  ++_frameCount;
+  _unscaledDelta = std::clamp(elapsedSeconds, 0.f, MaxDeltaTime);
+  _delta = _unscaledDelta * _timeScale;
+  _wallClock.Advance(FromSeconds(elapsedSeconds));
+  _scheduler.Advance(_delta, _unscaledDelta);
+
+  Announce(FrameStarting);
+  RunPosted();
+  _workers.Deliver();
+  _scheduler.RunDue();
+  _processScope->Tick();
+  Announce(Updating);
+  Announce(Animating);
+  Announce(LateUpdating);
+  Announce(FrameEnding);
+  _processScope->CloseRequested();
+}
+
+void Runtime::Post(std::function<void()> work) {
+  const std::lock_guard lock(_postedMutex);
+  _posted.push_back(std::move(work));
+}
+
+void Runtime::RunPosted() {
+  std::vector<std::function<void()>> posted;
+  {
+    const std::lock_guard lock(_postedMutex);
+    posted.swap(_posted);
+  }
+  for (const auto& work : posted) Console::Guard(work);
+}
+
+void Runtime::Pause() {
+  if (!std::exchange(_isPaused, true)) Announce(Paused);
+}
+
+void Runtime::Resume() {
+  if (std::exchange(_isPaused, false)) Announce(Resumed);
+}
+
+void Runtime::Quit() {
+  if (!std::exchange(_hasQuit, true)) Announce(Quitting);
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,29 @@
+#include "engine/runtime/wall_clock.h"
+
+#include <ctime>
+
+namespace Kelvo::Engine {
+
+DateTime WallClock::UtcNow() const {
+  return _simulated ? *_simulated : std::chrono::floor<TimeSpan>(std::chrono::system_clock::now());
+}
+
+DateTime WallClock::LocalNow() const {
+  if (_simulated) return *_simulated;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return UtcNow() + std::chrono::seconds(local.tm_gmtoff);
+}
+
+TimeZone WallClock::Zone() const {
+  if (_simulated) return {};
+  tzset();
+  return {.baseOffset = std::chrono::seconds(-timezone), .hasDaylightSaving = daylight != 0, .standardName = tzname[0]};
+}
+
+void WallClock::Advance(TimeSpan span) {
+  if (_simulated) *_simulated += span;
+}
+
+}  // namespace Kelvo::Engine

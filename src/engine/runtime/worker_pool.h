@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/runtime/task.h"
+
+namespace Kelvo::Engine {
+
+// The threads behind `Object::RunInBackground`. They start with the first job.
+class WorkerPool {
+ public:
+  // Finishes the jobs that were handed in.
+  ~WorkerPool();
+
+  Task<> Run(std::function<void()> work);
+  // Blocks until no job is left, for runs that must repeat exactly.
+  void WaitUntilIdle();
+  // Ends the tasks of the finished jobs, in the order in which they were handed in.
+  void Deliver();
+
+ private:
+  struct Job {
+    std::function<void()> work;
+    std::exception_ptr failure;
+    bool isFinished = false;
+    // Touched by the main thread only.
+    Completion<> completion;
+  };
+
+  void Work();
+
+  std::vector<std::unique_ptr<Job>> _jobs;
+  std::vector<std::thread> _threads;
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<Job*> _waiting;
+  int _unfinished = 0;
+  bool _isStopping = false;
+};
+
+}  // namespace Kelvo::Engine
