@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Kelvo::Engine {
+
+class DrawList;
+
+// What a graphic inherits from the nodes above it.
+struct DrawState {
+  // The product of their alphas and of the node's own.
+  float alpha = 1;
+  // The common part of their clipping rectangles, on the screen.
+  std::optional<Rect> scissor;
+  // The nearest mask above.
+  const Graphic* mask = nullptr;
+  bool isInteractive = true;
+};
+
+// A component with a place in the draw order: something seen, or something touched.
+class Graphic : public Component {
+ public:
+  const Color& GetColor() const { return _color; }
+  void SetColor(const Color& color) { _color = color; }
+  float Alpha() const { return _color.a; }
+  void SetAlpha(float alpha) { _color.a = alpha; }
+
+  // A mask is not drawn itself; the nodes below it show only where it is opaque.
+  virtual bool IsMask() const { return false; }
+  // What a layout gives a node that has no size of its own.
+  virtual Vec2 PreferredSize() { return {0, 0}; }
+  // The list's clipping is set already.
+  virtual void Draw(DrawList& list, const DrawState& state) = 0;
+
+ protected:
+  // Reads `color`.
+  void Configure(const Attributes& attributes) override { _color = attributes.GetColor("color", _color); }
+
+ private:
+  Color _color;
+};
+
+}  // namespace Kelvo::Engine
