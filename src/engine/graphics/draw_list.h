@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/slices.h"
+#include "engine/runtime/geometry.h"
+
+namespace Kelvo::Engine {
+
+struct GlyphPage;
+struct GlyphPicture;
+
+// A bright band across a picture: where dot(position, normal) is within halfWidth of offset.
+struct ShineBand {
+  Vec2 normal{1, 0};
+  float offset = 0;
+  float halfWidth = 1;
+  // 0 is no band.
+  float strength = 0;
+};
+
+struct Paint {
+  // Null paints plain colour. It must outlive the drawing of the list.
+  Texture* texture = nullptr;
+  Color color;
+  float greyscale = 0;
+  bool additive = false;
+  ShineBand shine;
+};
+
+// What is drawn shows only where this sprite is opaque.
+struct ShapeMask {
+  Texture* texture = nullptr;
+  Slices slices;
+  // The axes and the origin of the transform from the screen to the slices.
+  std::array<Vec2, 3> screenToLocal{};
+
+  bool operator==(const ShapeMask&) const = default;
+};
+
+struct Clipping {
+  // On the virtual screen.
+  std::optional<Rect> scissor;
+  std::optional<ShapeMask> shape;
+
+  bool operator==(const Clipping&) const = default;
+};
+
+// One frame's quads from back to front, in as few batches as their textures and clipping allow. It knows no graphics
+// library, and keeps its memory from frame to frame.
+class DrawList {
+ public:
+  // With the glyph page and the mask, these fill the eight texture units that every device has.
+  static constexpr size_t TexturesPerBatch = 6;
+  static constexpr size_t QuadsPerBatch = 65536 / 4;
+  // The values of Vertex::source beside a batch's texture slots.
+  static constexpr float PlainSource = -1;
+  static constexpr float GlyphSource = TexturesPerBatch;
+
+  struct Corner {
+    Vec2 position{};
+    Vec2 uv{};
+  };
+
+  struct Vertex {
+    // On the virtual screen.
+    Vec2 position;
+    Vec2 uv;
+    // Premultiplied; light that is only added has no alpha.
+    std::array<uint8_t, 4> color;
+    float source;
+    // A picture's greyscale, distance from the shine in half widths and shine strength; or the field value at a glyph's
+    // edge and the screen pixels that one unit of the field spans.
+    std::array<float, 3> effect;
+  };
+
+  // One draw call.
+  struct Batch {
+    size_t firstQuad = 0;
+    size_t quadCount = 0;
+    std::array<Texture*, TexturesPerBatch> textures{};
+    const GlyphPage* glyphs = nullptr;
+    Clipping clipping;
+  };
+
+  void Clear();
+  // For everything added from now on.
+  void SetClipping(const Clipping& clipping);
+
+  // The corners go round the quad; a triangle repeats its last.
+  void AddQuad(const Affine& toScreen, const std::array<Corner, 4>& corners, const Paint& paint);
+  // `uv.min` is the texture's point at `rect.min`.
+  void AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv, const Paint& paint);
+  // Only the part inside `visible`.
+  void AddSlices(const Affine& toScreen, const Slices& slices, const Rect& visible, const Paint& paint);
+  // A slice of a pie, clockwise from the top.
+  void AddSector(const Affine& toScreen, const Slices& whole, float fromDegrees, float toDegrees, const Paint& paint);
+  // The whole sprite, stretched over the rectangle.
+  void AddSprite(const Affine& toScreen, const Sprite& sprite, const Rect& rect, Color color, bool additive = false);
+  // `grow` thickens the glyph by that many pixels all round, which makes an outline.
+  void AddGlyph(const Affine& toScreen, const GlyphPicture& glyph, Vec2 pen, float size, float grow, Color color);
+
+  // Four to a quad.
+  std::span<const Vertex> Vertices() const { return _vertices; }
+  std::span<const Batch> Batches() const { return _batches; }
+
+ private:
+  using Positions = std::array<Vec2, 4>;
+
+  bool IsVisible(const Positions& positions) const;
+  Batch& OpenBatch();
+  Batch& StartBatch();
+  float ClaimSource(Texture* texture);
+
+  std::vector<Vertex> _vertices;
+  std::vector<Batch> _batches;
+  Clipping _clipping;
+  bool _clippingChanged = false;
+};
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,287 @@
+#include "engine/graphics/renderer.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/letterbox.h"
+#include "engine/graphics/shaders.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr int GlyphUnit = DrawList::TexturesPerBatch;
+constexpr int MaskUnit = GlyphUnit + 1;
+constexpr Color BarColor{0.06f, 0.08f, 0.18f, 1};
+
+enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute, EffectAttribute };
+
+void* FindFunction(const char* name) {
+  void* function = SDL_GL_GetProcAddress(name);
+  if (!function) throw std::runtime_error(fmt::format("The graphics driver has no {}", name));
+  return function;
+}
+
+// Looked up at run time, so that the game starts, and can say what is wrong, on a machine without a driver.
+struct Gl {
+#define GL_FUNCTION(name) decltype(&gl##name) name = reinterpret_cast<decltype(&gl##name)>(FindFunction("gl" #name))
+  GL_FUNCTION(ActiveTexture);
+  GL_FUNCTION(AttachShader);
+  GL_FUNCTION(BindAttribLocation);
+  GL_FUNCTION(BindBuffer);
+  GL_FUNCTION(BindFramebuffer);
+  GL_FUNCTION(BindTexture);
+  GL_FUNCTION(BlendFunc);
+  GL_FUNCTION(BufferData);
+  GL_FUNCTION(CheckFramebufferStatus);
+  GL_FUNCTION(Clear);
+  GL_FUNCTION(ClearColor);
+  GL_FUNCTION(CompileShader);
+  GL_FUNCTION(CreateProgram);
+  GL_FUNCTION(CreateShader);
+  GL_FUNCTION(DeleteFramebuffers);
+  GL_FUNCTION(DeleteShader);
+  GL_FUNCTION(DeleteTextures);
+  GL_FUNCTION(Disable);
+  GL_FUNCTION(DrawElements);
+  GL_FUNCTION(Enable);
+  GL_FUNCTION(EnableVertexAttribArray);
+  GL_FUNCTION(FramebufferTexture2D);
+  GL_FUNCTION(GenBuffers);
+  GL_FUNCTION(GenFramebuffers);
+  GL_FUNCTION(GenTextures);
+  GL_FUNCTION(GenerateMipmap);
+  GL_FUNCTION(GetError);
+  GL_FUNCTION(GetProgramInfoLog);
+  GL_FUNCTION(GetProgramiv);
+  GL_FUNCTION(GetUniformLocation);
+  GL_FUNCTION(LinkProgram);
+  GL_FUNCTION(ReadPixels);
+  GL_FUNCTION(Scissor);
+  GL_FUNCTION(ShaderSource);
+  GL_FUNCTION(TexImage2D);
+  GL_FUNCTION(TexParameteri);
+  GL_FUNCTION(TexSubImage2D);
+  GL_FUNCTION(Uniform1f);
+  GL_FUNCTION(Uniform1i);
+  GL_FUNCTION(Uniform1iv);
+  GL_FUNCTION(Uniform2f);
+  GL_FUNCTION(Uniform2fv);
+  GL_FUNCTION(UseProgram);
+  GL_FUNCTION(VertexAttribPointer);
+  GL_FUNCTION(Viewport);
+#undef GL_FUNCTION
+};
+
+// A texture may outlive the context, so it only hands its name back for the renderer to delete.
+struct UploadedTexture {
+  ~UploadedTexture() { released->push_back(name); }
+
+  GLuint name = 0;
+  std::shared_ptr<std::vector<GLuint>> released;
+};
+
+struct UploadedPage {
+  GLuint name = 0;
+  size_t changesSeen = 0;
+};
+
+}  // namespace
+
+class Renderer::Device {
+ public:
+  Device() {
+    LinkProgram();
+    CreateBuffers();
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+  }
+
+  void Draw(const DrawList& list, int width, int height) {
+    _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
+    _released->clear();
+
+    const Letterbox box(Vec2(width, height));
+    _gl.Disable(GL_SCISSOR_TEST);
+    _gl.Clear(GL_COLOR_BUFFER_BIT);
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.Viewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
+    _gl.Uniform1f(Uniform("uPixelScale"), box.scale);
+    _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
+      if (batch.glyphs) Bind(*batch.glyphs);
+      SetScissor(batch.clipping.scissor, box);
+      SetMask(batch.clipping.shape);
+      PointAtVertices(batch.firstQuad);
+      _gl.DrawElements(GL_TRIANGLES, batch.quadCount * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    }
+  }
+
+  Bitmap Capture(const DrawList& list, int width, int height) {
+    const GLuint target = CreateTexture(GL_RGBA, width, height, nullptr);
+    _gl.BindTexture(GL_TEXTURE_2D, 0);
+    GLuint framebuffer = 0;
+    _gl.GenFramebuffers(1, &framebuffer);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {} x {}", width, height));
+    }
+
+    Draw(list, width, height);
+    Bitmap picture = Bitmap::Blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      _gl.ReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));
+    }
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &target);
+    return picture;
+  }
+
+ private:
+  static constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+  GLint Uniform(const char* name) const { return _gl.GetUniformLocation(_program, name); }
+
+  void LinkProgram() {
+    _program = _gl.CreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
+      const GLuint shader = _gl.CreateShader(kind);
+      _gl.ShaderSource(shader, 1, &source, nullptr);
+      _gl.CompileShader(shader);
+      _gl.AttachShader(_program, shader);
+      _gl.DeleteShader(shader);
+    }
+    GLuint attribute = PositionAttribute;
+    for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) {
+      _gl.BindAttribLocation(_program, attribute, name);
+      _gl.EnableVertexAttribArray(attribute++);
+    }
+    _gl.LinkProgram(_program);
+    GLint isLinked = GL_FALSE;
+    _gl.GetProgramiv(_program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+      std::array<char, 1024> reason{};
+      _gl.GetProgramInfoLog(_program, reason.size(), nullptr, reason.data());
+      throw std::runtime_error(fmt::format("The graphics driver refused the game's shader: {}", reason.data()));
+    }
+
+    _gl.UseProgram(_program);
+    std::array<GLint, MaskUnit + 1> units{};
+    std::iota(units.begin(), units.end(), 0);
+    _gl.Uniform1iv(Uniform("uTextures"), units.size(), units.data());
+    _gl.Uniform2f(Uniform("uHalfScreen"), ScreenSize.x / 2, ScreenSize.y / 2);
+  }
+
+  // Both buffers stay bound for good, and go with the context.
+  void CreateBuffers() {
+    std::vector<uint16_t> indices;
+    for (size_t quad = 0; quad < DrawList::QuadsPerBatch; ++quad) {
+      for (const int corner : QuadIndices) indices.push_back(quad * 4 + corner);
+    }
+    std::array<GLuint, 2> buffers{};
+    _gl.GenBuffers(buffers.size(), buffers.data());
+    _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+  }
+
+  void PointAtVertices(size_t firstQuad) {
+    using Vertex = DrawList::Vertex;
+    const auto point = [&](Attribute attribute, int count, GLenum type, size_t field) {
+      _gl.VertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(firstQuad * 4 * sizeof(Vertex) + field));
+    };
+    point(PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, position));
+    point(UvAttribute, 2, GL_FLOAT, offsetof(Vertex, uv));
+    point(ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(EffectAttribute, 4, GL_FLOAT, offsetof(Vertex, source));
+  }
+
+  // Leaves it bound to the active unit.
+  GLuint CreateTexture(GLenum format, int width, int height, const uint8_t* texels) {
+    GLuint name = 0;
+    _gl.GenTextures(1, &name);
+    _gl.BindTexture(GL_TEXTURE_2D, name);
+    _gl.TexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+  }
+
+  void Bind(int unit, Texture& texture) {
+    _gl.ActiveTexture(GL_TEXTURE0 + unit);
+    const auto* known = static_cast<const UploadedTexture*>(texture.uploaded.get());
+    if (known && known->released == _released) {
+      _gl.BindTexture(GL_TEXTURE_2D, known->name);
+      return;
+    }
+    const Bitmap bitmap = texture.Decode();
+    auto uploaded = std::make_shared<UploadedTexture>();
+    uploaded->released = _released;
+    uploaded->name = CreateTexture(GL_RGBA, bitmap.width, bitmap.height, bitmap.pixels.data());
+    // Old devices make mipmaps only for sides that are powers of two.
+    _gl.GenerateMipmap(GL_TEXTURE_2D);
+    if (_gl.GetError() == GL_NO_ERROR) _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    texture.uploaded = std::move(uploaded);
+  }
+
+  void Bind(const GlyphPage& page) {
+    _gl.ActiveTexture(GL_TEXTURE0 + GlyphUnit);
+    UploadedPage& uploaded = _pages[&page];
+    if (uploaded.name == 0) {
+      uploaded = {CreateTexture(GL_ALPHA, GlyphPage::Side, GlyphPage::Side, page.texels.data()), page.changes.size()};
+    }
+    _gl.BindTexture(GL_TEXTURE_2D, uploaded.name);
+    for (const GlyphPage::Rows rows : std::span(page.changes).subspan(uploaded.changesSeen)) {
+      _gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, GlyphPage::Side, rows.count, GL_ALPHA, GL_UNSIGNED_BYTE,
+                        &page.texels[rows.first * GlyphPage::Side]);
+    }
+    uploaded.changesSeen = page.changes.size();
+  }
+
+  void SetScissor(const std::optional<Rect>& scissor, const Letterbox& box) {
+    Vec2 low = box.origin;
+    Vec2 high = box.origin + box.size;
+    if (scissor) {
+      low = glm::clamp(glm::round(box.ToSurface(scissor->min)), low, high);
+      high = glm::clamp(glm::round(box.ToSurface(scissor->max)), low, high);
+    }
+    _gl.Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  }
+
+  void SetMask(const std::optional<ShapeMask>& mask) {
+    _gl.Uniform1i(Uniform("uMasked"), mask.has_value());
+    if (!mask) return;
+    Bind(MaskUnit, *mask->texture);
+    _gl.Uniform2fv(Uniform("uScreenToMask"), mask->screenToLocal.size(), &mask->screenToLocal[0].x);
+    _gl.Uniform2fv(Uniform("uMaskPositions"), mask->slices.positions.size(), &mask->slices.positions[0].x);
+    _gl.Uniform2fv(Uniform("uMaskUvs"), mask->slices.uvs.size(), &mask->slices.uvs[0].x);
+  }
+
+  Gl _gl;
+  GLuint _program = 0;
+  std::map<const GlyphPage*, UploadedPage> _pages;
+  std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
+};
+
+Renderer::Renderer() : _device(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list, int width, int height) { _device->Draw(list, width, height); }
+
+Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
+
+}  // namespace Kelvo::Engine

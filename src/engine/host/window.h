@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/assets/bitmap.h"
+#include "engine/host/window_event.h"
+
+namespace Kelvo::Engine {
+
+class DrawList;
+
+// Its message is meant for the player.
+class DisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The desktop window, which shows the virtual screen letterboxed at the display's full resolution. One at a time.
+class Window {
+ public:
+  // An offscreen window needs no display, and serves only for Capture.
+  enum class Mode { Visible, Offscreen };
+
+  // Throws DisplayError if there is no display or no OpenGL ES 2.
+  explicit Window(const std::string& title, Mode mode = Mode::Visible);
+  ~Window();
+
+  // The next event, if there is one. Minimising is Pause; Pause and Resume alternate.
+  std::optional<WindowEvent> Poll();
+  // Sleeps until there may be an event to poll, or for this long. For the paused game.
+  void WaitForEvent(float seconds);
+
+  // Shows the frame and waits for the display's refresh.
+  void Present(const DrawList& list);
+  Bitmap Capture(const DrawList& list, int width, int height);
+
+  // Text events come only between these. The input method shows its candidates beside `field`.
+  void StartTextInput(const Rect& field);
+  void StopTextInput();
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,90 @@
+#include "engine/text/font.h"
+
+#include <fmt/format.h>
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+#include <hb.h>
+
+#include <stdexcept>
+
+namespace Kelvo::Engine {
+
+struct Font::Face {
+  ~Face() {
+    hb_font_destroy(shaper);
+    FT_Done_FreeType(library);
+  }
+
+  FT_Library library = nullptr;
+  FT_Face outlines = nullptr;
+  hb_font_t* shaper = nullptr;
+};
+
+Font& Font::Get(FontWeight weight) {
+  static GlyphAtlas atlas;
+  static Font black(PEBBLEMOOR_FONT_DIR "/Mplus2-Black.otf", atlas);
+  static Font bold(PEBBLEMOOR_FONT_DIR "/Mplus2-Bold.otf", atlas);
+  return weight == FontWeight::Black ? black : bold;
+}
+
+Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()), _atlas(atlas) {
+  if (FT_Init_FreeType(&_face->library) != 0 || FT_New_Face(_face->library, path, 0, &_face->outlines) != 0) {
+    throw std::runtime_error(fmt::format("{}: cannot open the font", path));
+  }
+  const FT_Int spread = GlyphAtlas::Spread;
+  FT_Property_Set(_face->library, "bsdf", "spread", &spread);
+  FT_Set_Pixel_Sizes(_face->outlines, 0, GlyphAtlas::TexelsPerEm);
+
+  hb_blob_t* file = hb_blob_create_from_file(path);
+  hb_face_t* face = hb_face_create(file, 0);
+  _face->shaper = hb_font_create(face);
+  hb_face_destroy(face);
+  hb_blob_destroy(file);
+}
+
+Font::~Font() = default;
+
+std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
+  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+  hb_buffer_add_utf8(buffer.get(), utf8.data(), static_cast<int>(utf8.size()), 0, -1);
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer.get());
+  // Ligatures would move two letters as one in per-glyph effects.
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(_face->shaper, buffer.get(), &noLigatures, 1);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  const float em = _face->outlines->units_per_EM;
+  std::vector<ShapedGlyph> glyphs;
+  glyphs.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({.id = infos[i].codepoint,
+                      .cluster = infos[i].cluster,
+                      .advance = static_cast<float>(positions[i].x_advance) / em,
+                      .offset = Vec2(positions[i].x_offset, positions[i].y_offset) / em});
+  }
+  return glyphs;
+}
+
+const GlyphPicture& Font::Picture(uint32_t id) {
+  const auto [entry, isNew] = _pictures.try_emplace(id);
+  if (!isNew) return entry->second;
+
+  // The field is taken from a bitmap, which is four times as fast as taking it from the outline.
+  FT_GlyphSlot slot = _face->outlines->glyph;
+  const bool hasInk = FT_Load_Glyph(_face->outlines, id, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 &&
+                      slot->bitmap.width > 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
+  if (hasInk) {
+    entry->second = _atlas.Add({.texels = slot->bitmap.buffer,
+                                .width = static_cast<int>(slot->bitmap.width),
+                                .height = static_cast<int>(slot->bitmap.rows),
+                                .pitch = slot->bitmap.pitch,
+                                .left = slot->bitmap_left,
+                                .top = slot->bitmap_top});
+  }
+  return entry->second;
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/glyph_atlas.h"
+
+namespace Kelvo::Engine {
+
+enum class FontWeight { Black, Bold };
+
+// Lengths are in ems.
+struct ShapedGlyph {
+  uint32_t id = 0;
+  // Where the glyph's first character starts in the shaped text, in bytes.
+  uint32_t cluster = 0;
+  float advance = 0;
+  Vec2 offset{};
+};
+
+// One weight of the game's typeface. Main thread only.
+class Font {
+ public:
+  // The height of a line and of a capital letter, in ems. Text is centred by its capitals.
+  static constexpr float LineHeight = 1.2f;
+  static constexpr float CapHeight = 0.73f;
+
+  // Opens the font on first use; throws, naming the file, if that fails.
+  static Font& Get(FontWeight weight);
+  ~Font();
+
+  std::vector<ShapedGlyph> Shape(std::string_view utf8) const;
+  // Rasterises the glyph on first use, so text that is never drawn costs no more than its layout.
+  const GlyphPicture& Picture(uint32_t id);
+
+ private:
+  struct Face;
+
+  Font(const char* path, GlyphAtlas& atlas);
+
+  std::unique_ptr<Face> _face;
+  GlyphAtlas& _atlas;
+  std::unordered_map<uint32_t, GlyphPicture> _pictures;
+};
+
+}  // namespace Kelvo::Engine

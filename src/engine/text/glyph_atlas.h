@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/runtime/geometry.h"
+
+namespace Kelvo::Engine {
+
+// A square of one-byte texels, top row first. Each holds its distance from a glyph's edge: 128 on it, more inside.
+struct GlyphPage {
+  static constexpr int Side = 2048;
+
+  struct Rows {
+    int first = 0;
+    int count = 0;
+  };
+
+  std::vector<uint8_t> texels = std::vector<uint8_t>(Side * Side);
+  // The rows that each added glyph touched, so that a renderer uploads only what is new to it.
+  std::vector<Rows> changes;
+};
+
+struct GlyphPicture {
+  // Null for a glyph without ink.
+  const GlyphPage* page = nullptr;
+  // In ems from the pen, with the field's margin.
+  Rect bounds;
+  Rect uv;
+};
+
+// Packs the distance fields of glyphs into pages. One field serves every size, outline and shadow.
+class GlyphAtlas {
+ public:
+  static constexpr int TexelsPerEm = 80;
+  // How far the field reaches to either side of an edge, in texels. It limits the width of outlines.
+  static constexpr int Spread = 18;
+
+  struct Field {
+    const uint8_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    // The top left corner, from the pen.
+    int left = 0;
+    int top = 0;
+  };
+
+  GlyphPicture Add(const Field& field);
+
+ private:
+  std::deque<GlyphPage> _pages;
+  int _x = 0;
+  int _shelfTop = 0;
+  int _shelfHeight = 0;
+};
+
+}  // namespace Kelvo::Engine

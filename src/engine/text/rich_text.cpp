@@ -1,0 +1,94 @@
+#include "engine/text/rich_text.h"
+
+#include <charconv>
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr std::string_view ObjectPlaceholder = "\uFFFC";
+constexpr float LargestSize = 1000;
+
+std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view prefix) {
+  if (!tag.starts_with(prefix)) return std::nullopt;
+  tag.remove_prefix(prefix.size());
+  if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') tag = tag.substr(1, tag.size() - 2);
+  return tag;
+}
+
+std::optional<Color> ColorOf(std::string_view value) {
+  const bool hasAlpha = value.size() == std::string_view("#RRGGBBAA").size();
+  if (!value.starts_with('#') || (!hasAlpha && value.size() != std::string_view("#RRGGBB").size())) return std::nullopt;
+  uint32_t rgba = 0;
+  if (std::from_chars(value.begin() + 1, value.end(), rgba, 16).ptr != value.end()) return std::nullopt;
+  if (!hasAlpha) rgba = rgba << 8 | 0xFF;
+  const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::optional<float> SizeOf(std::string_view value, float base) {
+  const bool isPercentage = value.ends_with('%');
+  if (isPercentage) value.remove_suffix(1);
+  float size = 0;
+  if (std::from_chars(value.begin(), value.end(), size).ptr != value.end()) return std::nullopt;
+  if (isPercentage) size *= base / 100;
+  return size > 0 && size <= LargestSize ? std::optional(size) : std::nullopt;
+}
+
+class Parser {
+ public:
+  explicit Parser(float size) : _sizes{size} {}
+
+  RichText Parse(std::string_view markup) && {
+    while (!markup.empty()) {
+      const size_t close = markup.starts_with('<') ? markup.find('>') : std::string_view::npos;
+      if (close != std::string_view::npos && ApplyTag(markup.substr(1, close - 1))) {
+        markup.remove_prefix(close + 1);
+        continue;
+      }
+      const std::string_view literal = markup.substr(0, markup.find('<', 1));
+      Append(literal);
+      markup.remove_prefix(literal.size());
+    }
+    return std::move(_text);
+  }
+
+ private:
+  bool ApplyTag(std::string_view tag) {
+    if (tag == "br") {
+      Append("\n");
+    } else if (tag == "/color") {
+      if (_colors.size() > 1) _colors.pop_back();
+    } else if (tag == "/size") {
+      if (_sizes.size() > 1) _sizes.pop_back();
+    } else if (const auto name = ValueOf(tag, "sprite name="); name && !name->empty()) {
+      Append(ObjectPlaceholder, *name);
+    } else if (const auto color = ColorOf(ValueOf(tag, "color=").value_or(""))) {
+      _colors.push_back(color);
+    } else if (const auto size = SizeOf(ValueOf(tag, "size=").value_or(""), _sizes.front())) {
+      _sizes.push_back(*size);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Append(std::string_view characters, std::string_view sprite = {}) {
+    const size_t begin = _text.characters.size();
+    _text.characters += characters;
+    _text.runs.push_back({begin, _text.characters.size(), _sizes.back(), _colors.back(), std::string(sprite)});
+  }
+
+  RichText _text;
+  std::vector<float> _sizes;
+  std::vector<std::optional<Color>> _colors{std::nullopt};
+};
+
+}  // namespace
+
+RichText RichText::Parse(std::string_view markup, float size) { return Parser(size).Parse(markup); }
+
+RichText RichText::Plain(std::string_view text, float size) {
+  return {.characters = std::string(text), .runs = {{.end = text.size(), .size = size}}};
+}
+
+}  // namespace Kelvo::Engine

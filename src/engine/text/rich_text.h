@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/geometry.h"
+
+namespace Kelvo::Engine {
+
+// A text with its tags taken out, cut into runs of one look.
+struct RichText {
+  struct Run {
+    size_t begin = 0;
+    size_t end = 0;
+    float size = 0;
+    std::optional<Color> color;
+    // If set, the run is one placeholder character that stands for this picture.
+    std::string sprite;
+  };
+
+  // Knows <br>, <color=#RRGGBB[AA]>, <size=40>, <size=80%> and <sprite name=Coin>; values may be quoted. Anything else
+  // stays as it was written.
+  static RichText Parse(std::string_view markup, float size);
+  // For what players typed, where a tag must not act.
+  static RichText Plain(std::string_view text, float size);
+
+  std::string characters;
+  std::vector<Run> runs;
+};
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,154 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/rich_text.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr float SpriteAdvance = 1.25f;  // ems
+constexpr int ShrinkSteps = 8;
+// A box made exactly as wide as its text must hold it in spite of rounding.
+constexpr float Tolerance = 0.01f;
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+// Lengths below are pixels before shrinking.
+struct Item {
+  const RichText::Run* run = nullptr;
+  ShapedGlyph glyph;
+  float advance = 0;
+  bool isBlank = false;
+  bool endsLine = false;
+  bool mayBreakBefore = false;
+};
+
+struct Line {
+  size_t begin = 0;
+  size_t end = 0;
+  float width = 0;
+  float size = 0;
+};
+
+struct Paragraph {
+  std::vector<Line> lines;
+  Vec2 extent{};
+  bool splitsWord = false;
+};
+
+std::vector<Item> Shape(const RichText& text, const Font& font) {
+  const std::string_view characters = text.characters;
+  std::string breaks(characters.size(), LINEBREAK_NOBREAK);
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(characters.data()), characters.size(), nullptr, breaks.data());
+
+  std::vector<Item> items;
+  for (const RichText::Run& run : text.runs) {
+    const auto glyphs = run.sprite.empty() ? font.Shape(characters.substr(run.begin, run.end - run.begin))
+                                           : std::vector<ShapedGlyph>{{.advance = SpriteAdvance}};
+    for (const ShapedGlyph& glyph : glyphs) {
+      const size_t at = run.begin + glyph.cluster;
+      const std::string_view rest = characters.substr(at);
+      const bool isControl = static_cast<unsigned char>(rest.front()) < ' ';
+      items.push_back({.run = &run,
+                       .glyph = glyph,
+                       .advance = isControl ? 0 : glyph.advance * run.size,
+                       .isBlank = isControl || rest.starts_with(' ') || rest.starts_with("\u3000"),
+                       .endsLine = rest.starts_with('\n'),
+                       .mayBreakBefore = at > 0 && breaks[at - 1] == LINEBREAK_ALLOWBREAK});
+    }
+  }
+  return items;
+}
+
+// Where the line that starts at `begin` ends. A word that is wider than a whole line is split.
+size_t FindLineEnd(const std::vector<Item>& items, size_t begin, float width, bool& splitsWord) {
+  size_t lastBreak = begin;
+  float x = 0;
+  for (size_t i = begin; i < items.size(); ++i) {
+    if (items[i].endsLine) return i + 1;
+    if (items[i].mayBreakBefore) lastBreak = i;
+    x += items[i].advance;
+    if (x <= width + Tolerance || items[i].isBlank || i == begin) continue;
+    if (lastBreak > begin) return lastBreak;
+    splitsWord = true;
+    return i;
+  }
+  return items.size();
+}
+
+Paragraph BreakLines(const std::vector<Item>& items, const TextFormat& format, float width) {
+  Paragraph paragraph;
+  for (size_t begin = 0; begin < items.size(); begin = paragraph.lines.back().end) {
+    Line line{begin, FindLineEnd(items, begin, format.wraps ? width : Unlimited, paragraph.splitsWord)};
+    float x = 0;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      x += items[i].advance;
+      if (!items[i].isBlank) line.width = x;
+      line.size = std::max(line.size, items[i].run->size);
+    }
+    paragraph.extent.x = std::max(paragraph.extent.x, line.width);
+    paragraph.extent.y += line.size * Font::LineHeight * (begin == 0 ? 1 : format.lineSpacing);
+    paragraph.lines.push_back(line);
+  }
+  return paragraph;
+}
+
+// The largest scale, up to 1, at which the text fits with its words whole.
+float FindScale(const std::vector<Item>& items, const TextFormat& format, Vec2 limit) {
+  const auto fits = [&](float scale) {
+    const Vec2 room = limit / scale;
+    const Paragraph paragraph = BreakLines(items, format, room.x);
+    return !paragraph.splitsWord && paragraph.extent.x <= room.x + Tolerance &&
+           paragraph.extent.y <= room.y + Tolerance;
+  };
+  if (!format.minSize || *format.minSize >= format.size || fits(1)) return 1;
+
+  float low = std::max(*format.minSize, 1.0f) / format.size;
+  float high = 1;
+  for (int step = 0; step < ShrinkSteps; ++step) {
+    const float middle = (low + high) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
+  const RichText rich = format.hasTags ? RichText::Parse(text, format.size) : RichText::Plain(text, format.size);
+  const std::vector<Item> items = Shape(rich, Font::Get(format.weight));
+  const Vec2 limit(box.x > 0 ? box.x : Unlimited, box.y > 0 ? box.y : Unlimited);
+  const float scale = FindScale(items, format, limit);
+  const Paragraph paragraph = BreakLines(items, format, limit.x / scale);
+
+  TextLayout layout{.extent = paragraph.extent * scale,
+                    .fontSize = format.size * scale,
+                    .lineCount = static_cast<int>(paragraph.lines.size()),
+                    .endPen = box * format.alignment - Vec2(0, format.size * Font::CapHeight * format.alignment.y)};
+  float bottom = (box.y - layout.extent.y) * format.alignment.y + layout.extent.y;
+  for (const Line& line : paragraph.lines) {
+    const float size = line.size * scale;
+    bottom -= size * Font::LineHeight * (line.begin == 0 ? 1 : format.lineSpacing);
+    Vec2 pen((box.x - line.width * scale) * format.alignment.x,
+             bottom + size * (Font::LineHeight - Font::CapHeight) / 2);
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const Item& item = items[i];
+      if (!item.isBlank) {
+        layout.glyphs.push_back({.id = item.glyph.id,
+                                 .pen = pen + item.glyph.offset * item.run->size * scale,
+                                 .advance = item.advance * scale,
+                                 .size = item.run->size * scale,
+                                 .color = item.run->color,
+                                 .sprite = item.run->sprite});
+      }
+      pen.x += item.advance * scale;
+    }
+    layout.endPen = pen;
+  }
+  return layout;
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/letterbox.h"
+#include "engine/host/window.h"
+#include "engine/text/text_layout.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr uint32_t Black = 0x000000, White = 0xFFFFFF, Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF;
+constexpr Rect Square{{-400, -400}, {400, 400}};
+
+Sprite MakeSprite(const std::function<uint32_t(int x, int y)>& rgbaAt) {
+  constexpr int Side = 100;
+  Bitmap bitmap = Bitmap::Blank(Side, Side);
+  for (int i = 0; i < Side * Side * 4; ++i) bitmap.pixels[i] = rgbaAt(i / 4 % Side, i / 4 / Side) >> (24 - i % 4 * 8);
+  return Sprite::FromBitmap(std::move(bitmap));
+}
+
+Sprite Solid(uint32_t rgb) {
+  return MakeSprite([rgb](int, int) { return rgb << 8 | 0xFF; });
+}
+
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)}); }
+
+  // The surface is wider than the screen, so every check also crosses the letterbox.
+  void Expect(std::initializer_list<std::pair<Vec2, uint32_t>> colors) {
+    const Bitmap picture = window.Capture(list, 400, 480);
+    for (const auto& [point, rgb] : colors) {
+      const glm::ivec2 at = Letterbox({400, 480}).ToSurface(point);
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(picture.At(at.x, 479 - at.y)[channel], rgb >> (16 - channel * 8) & 0xFF, 3)
+            << "at " << point.x << ", " << point.y;
+      }
+    }
+  }
+
+  Window window{"Test", Window::Mode::Offscreen};
+  DrawList list;
+};
+
+TEST_F(Drawing, KeepsPicturesUprightAndOffTheBars) {
+  const Sprite sprite = MakeSprite([](int x, int y) { return (y >= 50 ? Blue : x < 50 ? Red : Green) << 8 | 0xFF; });
+  list.AddSprite({}, sprite, {-ScreenSize, ScreenSize}, {});
+  Expect({{{-530, 900}, Red}, {{530, 900}, Green}, {{0, -900}, Blue}, {{560, 900}, 0x0F142E}});
+}
+
+TEST_F(Drawing, BlendsAndAppliesEffects) {
+  const Sprite red = Solid(Red);
+  const auto row = [](float y) { return Rect{{-400, y - 50}, {400, y + 50}}; };
+  Texture* texture = red.texture.get();
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Blue)});
+  list.AddRect({}, row(300), {}, {.texture = texture, .color = {.a = 0.5f}});
+  list.AddRect({}, row(200), {}, {.texture = texture, .color = {.a = 7}});
+  list.AddRect({}, row(100), {}, {.texture = texture, .additive = true});
+  list.AddRect({}, row(0), {}, {.texture = texture, .greyscale = 1});
+  list.AddRect({}, row(-100), {}, {.texture = texture, .shine = {.offset = 200, .halfWidth = 100, .strength = 1}});
+  Expect({{{0, 300}, 0x800080},
+          {{0, 200}, Red},
+          {{0, 100}, 0xFF00FF},
+          {{0, 0}, 0x4C4C4C},
+          {{0, -100}, Red},
+          {{200, -100}, White}});
+}
+
+TEST_F(Drawing, StartsABatchOnlyWhenItRunsOutOfTextureUnits) {
+  std::vector<Sprite> sprites;
+  for (uint32_t i = 0; i < 8; ++i) sprites.push_back(Solid(i * 30));
+  float x = -500;
+  for (const int i : {0, 1, 0, 2, 3, 4, 5, 1, 6, 7}) {
+    list.SetClipping({});
+    list.AddSprite({}, sprites[i], {{x, 0}, {x + 100, 100}}, {});
+    x += 100;
+  }
+  EXPECT_EQ(list.Batches().size(), 2u);
+  Expect({{{-150, 50}, 60}, {{-50, 50}, 90}, {{50, 50}, 120}, {{150, 50}, 150}, {{250, 50}, 30}, {{450, 50}, 210}});
+}
+
+TEST_F(Drawing, DrawsMoreQuadsThanOneCallCanIndex) {
+  for (size_t i = 0; i < DrawList::QuadsPerBatch; ++i) list.AddRect({}, {{0, 0}, {1, 1}}, {}, {});
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Green)});
+  Expect({{{200, 200}, Green}});
+}
+
+TEST_F(Drawing, ClipsToTheScissorAndToASlicedShape) {
+  Sprite disc = MakeSprite([](int x, int y) { return std::hypot(x - 49.5f, y - 49.5f) < 50 ? 0xFFFFFFFF : 0; });
+  disc.border = {49, 49, 49, 49};
+  const ShapeMask rounded{disc.texture.get(), Slices::Bordered(disc, Square, 2), {{{1, 0}, {0, 1}, {0, -100}}}};
+  list.SetClipping({.scissor = Rect{{-540, 0}, {540, 960}}, .shape = rounded});
+  list.AddRect({}, Rect::Screen(), {}, {});
+  list.SetClipping({});
+  list.AddRect({}, {{0, -900}, {100, -800}}, {}, {});
+  Expect({{{350, 450}, White}, {{390, 490}, Black}, {{450, 100}, Black}, {{0, -50}, Black}, {{50, -850}, White}});
+}
+
+TEST_F(Drawing, FillsASectorClockwiseIntoTheCorners) {
+  list.AddSector({}, Slices::Stretched({}, Square), 0, 200, {});
+  Expect({{{390, 390}, White}, {{390, -390}, White}, {{-50, -350}, White}, {{-200, -350}, Black}, {{-20, 350}, Black}});
+}
+
+TEST_F(Drawing, OutlinesGlyphsAddedAfterTheAtlasWasUploaded) {
+  for (const char* bar : {"I", "l"}) {
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    const PlacedGlyph glyph = LayOutText(bar, {.size = 600}, {}).glyphs.at(0);
+    const GlyphPicture& picture = Font::Get(FontWeight::Black).Picture(glyph.id);
+    list.AddGlyph({}, picture, glyph.pen, glyph.size, 60, Color::Rgb(Red));
+    list.AddGlyph({}, picture, glyph.pen, glyph.size, 0, {});
+    const auto below = [&](float pixels) { return Vec2(0, glyph.pen.y - pixels); };
+    Expect({{below(-10), White}, {below(10), Red}, {below(50), Red}, {below(70), Black}});
+  }
+}
+
+}  // namespace
+}  // namespace Kelvo::Engine

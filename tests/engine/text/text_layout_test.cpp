@@ -1,0 +1,84 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/rich_text.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+float WidthOf(std::string_view text) { return LayOutText(text, {}, {}).extent.x; }
+
+std::vector<int> GlyphsPerLine(const TextLayout& layout) {
+  std::vector<int> counts;
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    if (i == 0 || layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) counts.push_back(0);
+    ++counts.back();
+  }
+  return counts;
+}
+
+TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
+  const struct {
+    std::string_view text;
+    std::string_view widthOf;
+    std::vector<int> lines;
+  } cases[] = {
+      {"one two three", "one two", {6, 5}},
+      {"one two three", "one tw", {3, 3, 5}},
+      {"one<br>two\nsix", "one two six", {3, 3, 3}},
+      {"mmmmm", "mm", {2, 2, 1}},
+      {"mm", "i", {1, 1}},
+      // A full stop never starts a line.
+      {"あいう。えお", "あいう", {2, 3, 1}},
+  };
+  for (const auto& [text, widthOf, lines] : cases) {
+    EXPECT_EQ(GlyphsPerLine(LayOutText(text, {.wraps = true}, {WidthOf(widthOf), 0})), lines) << text;
+  }
+}
+
+TEST(TextLayout, ShrinksJustEnoughAndKeepsWordsWhole) {
+  const Vec2 half(WidthOf("Congratulations") / 2, 500);
+  for (const bool wraps : {false, true}) {
+    const TextLayout layout = LayOutText("Congratulations", {.minSize = 10, .wraps = wraps}, half);
+    EXPECT_EQ(layout.lineCount, 1);
+    EXPECT_NEAR(layout.fontSize, 24, 0.2f);
+    EXPECT_LE(layout.extent.x, half.x + 0.01f);
+  }
+  EXPECT_FLOAT_EQ(LayOutText("Congratulations", {.minSize = 36}, half).fontSize, 36);
+  EXPECT_FLOAT_EQ(LayOutText("Hi", {.minSize = 10}, half).fontSize, 48);
+  EXPECT_LE(LayOutText("a<br>b<br>c", {.minSize = 10}, {500, 90}).extent.y, 90.01f);
+}
+
+TEST(TextLayout, AlignsByCapitalsAndIgnoresTrailingSpaces) {
+  const Rect centred = LayOutText("H  ", {}, {400, 200}).glyphs.at(0).Bounds();
+  EXPECT_NEAR(centred.min.x + centred.max.x, 400, 0.01f);
+  EXPECT_NEAR(centred.min.y + centred.max.y, 200, 0.01f);
+
+  const Rect topRight = LayOutText("H", {.alignment = {1, 1}}, {400, 200}).glyphs.at(0).Bounds();
+  EXPECT_NEAR(topRight.max.x, 400, 0.01f);
+  EXPECT_NEAR(topRight.max.y, 190, 5);
+}
+
+TEST(TextLayout, AppliesNestedTags) {
+  const auto glyphs =
+      LayOutText("a<color=#FF000080>b<size=50%>c</size></color><sprite name=\"Coin\"><size=96>d", {}, {}).glyphs;
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_FALSE(glyphs[0].color || glyphs[4].color);
+  EXPECT_NEAR(glyphs[2].color.value().a, 0.5f, 0.01f);
+  EXPECT_EQ(glyphs[2].size, 24);
+  EXPECT_EQ(glyphs[3].sprite, "Coin");
+  EXPECT_EQ(glyphs[3].size, 48);
+  EXPECT_EQ(glyphs[4].size, 96);
+}
+
+TEST(TextLayout, LeavesWhatIsNoTagAsWritten) {
+  for (const char* text : {"1 < 2 > 0", "<color=#12>", "<size=nan>", "<size=-4>", "<sprite name=>", "<br", "<", ""}) {
+    EXPECT_EQ(RichText::Parse(text, 48).characters, text);
+  }
+  EXPECT_EQ(LayOutText("<br>", {.hasTags = false}, {}).glyphs.size(), 4u);
+  EXPECT_EQ(LayOutText("a\xE3\x81", {.wraps = true}, {1, 1}).glyphs.front().id, LayOutText("a", {}, {}).glyphs[0].id);
+}
+
+}  // namespace
+}  // namespace Kelvo::Engine
