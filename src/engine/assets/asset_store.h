@@ -49,6 +49,7 @@ class AssetStore final : public Object {
 
   // Downloads come from "<address>/files/<digest>".
   void SetHostAddress(std::string address) { _hostAddress = std::move(address); }
+  const std::string& HostAddress() const { return _hostAddress; }
   // The bytes still to be fetched. Throws AssetError for an unknown name.
   int64_t DownloadSize(std::string_view name) const;
   // Each file is checked and enters the cache whole or not at all. Fails with AssetError.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "app/player/player_record.h"
+#include "engine/core.h"
+
+namespace Kelvo::Lumora::Journey {
+class IJourneyCacheHelper;
+class JourneyMainModel;
+}  // namespace Kelvo::Lumora::Journey
+namespace Kelvo::Lumora::Services {
+class INetworkLogger;
+}
+
+namespace Kelvo::Lumora::Player {
+
+class DeviceIdRetrievalTask;
+class ILifeCountdownService;
+class LimitModel;
+class OutOfSyncProgressLostTracker;
+class PlayerController;
+class PlayerModel;
+class PlayerSwitchModel;
+class UserCredentialsModel;
+
+// The first step of start-up: after it the player model is filled, from the save or as a new player, and is saved.
+class PrepareLocalPlayerTask final : public Object {
+ public:
+  // An unreadable save is set aside; see PlayerController::NeedsServerRecord.
+  void Execute();
+
+ private:
+  std::optional<PlayerRecord> ReadSavedPlayer();
+  void LoadPlayer(PlayerRecord record);
+
+  Inject<PlayerController> _playerController{this};
+  Inject<PlayerModel> _player{this};
+  Inject<DeviceIdRetrievalTask> _deviceId{this};
+  Inject<UserCredentialsModel> _credentials{this};
+  Inject<PlayerSwitchModel> _switch{this};
+  Inject<LimitModel> _limits{this};
+  Inject<ILifeCountdownService> _lifeCountdown{this};
+  Inject<OutOfSyncProgressLostTracker> _progressLossTracker{this};
+  Inject<Journey::JourneyMainModel> _journey{this};
+  Inject<Journey::IJourneyCacheHelper> _journeyCache{this};
+  Inject<Services::INetworkLogger> _networkLogger{this};
+};
+
+}  // namespace Kelvo::Lumora::Player
