@@ -1,0 +1,61 @@
+#include "engine/widgets/scroll_view.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+// Rates of exponential decay, per second.
+constexpr float Friction = 3;
+constexpr float SpringBack = 14;
+// How much of a drag beyond an end the content follows.
+constexpr float Overdrag = 0.35f;
+constexpr float PixelsPerNotch = 180;
+constexpr float RestingSpeed = 5;
+
+}  // namespace
+
+void ScrollView::Configure(const Attributes& attributes) {
+  HitArea::Configure(attributes);
+  GetNode().SetClips(true);
+}
+
+float ScrollView::MaxOffset() const { return std::max(0.f, _content->Size().y - GetNode().Size().y); }
+
+float ScrollView::NormalizedPosition() const { return MaxOffset() > 0 ? 1 - _offset / MaxOffset() : 1; }
+
+void ScrollView::SetOffset(float offset) {
+  _velocity = 0;
+  MoveTo(std::clamp(offset, 0.f, MaxOffset()));
+}
+
+void ScrollView::MoveTo(float offset) {
+  const float top = GetNode().LocalRect().max.y + offset;
+  _content->SetLocalPosition({_content->LocalPosition().x, top - _content->LocalRect().max.y});
+  if (std::exchange(_offset, offset) != offset) Scrolled.Raise();
+}
+
+void ScrollView::OnLateUpdate() {
+  if (_isDragged) return;
+  const float elapsed = GetRuntime().DeltaTime(Clock::Unscaled);
+  const float offset = _offset + _velocity * elapsed;
+  const float excess = offset - std::clamp(offset, 0.f, MaxOffset());
+  _velocity *= std::exp(-(excess == 0 ? Friction : 2 * SpringBack) * elapsed);
+  if (std::abs(_velocity) < RestingSpeed) _velocity = 0;
+  MoveTo(offset - (std::abs(excess) < 1 ? excess : excess * (1 - std::exp(-SpringBack * elapsed))));
+}
+
+void ScrollView::OnDrag(Vec2, Vec2 delta) {
+  _isDragged = true;
+  const bool isBeyond = _offset < 0 || _offset > MaxOffset();
+  MoveTo(_offset + delta.y * (isBeyond ? Overdrag : 1));
+}
+
+void ScrollView::OnDragEnd(Vec2 velocity) {
+  _isDragged = false;
+  _velocity = velocity.y;
+}
+
+void ScrollView::OnWheel(Vec2 notches) { _velocity -= notches.y * PixelsPerNotch * Friction; }
+
+}  // namespace Kelvo::Engine

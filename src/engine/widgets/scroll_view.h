@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/input/hit_area.h"
+
+namespace Kelvo::Engine {
+
+// A window onto its taller child "Content", moved by dragging and by the mouse wheel. It glides on after a drag, and
+// springs back from beyond the ends.
+class ScrollView final : public HitArea, public IDragHandler {
+ public:
+  Node& Content() const { return *_content; }
+
+  // How far the content's top lies above the window's, from 0 to `MaxOffset`. Setting it stops any gliding.
+  float Offset() const { return _offset; }
+  void SetOffset(float offset);
+  float MaxOffset() const;
+  // 1 at the top, 0 at the bottom.
+  float NormalizedPosition() const;
+  void SetNormalizedPosition(float position) { SetOffset((1 - position) * MaxOffset()); }
+  // Whether the player can move it.
+  void SetScrollable(bool scrollable) { _isScrollable = scrollable; }
+
+  Event<> Scrolled;
+
+ private:
+  void Configure(const Attributes& attributes) override;
+  void OnPress() override { _velocity = 0; }
+  void OnLateUpdate() override;
+  void OnDisable() override { _isDragged = false; }
+  bool AcceptsDrag() const override { return _isScrollable && IsActiveAndEnabled(); }
+  void OnDrag(Vec2 position, Vec2 delta) override;
+  void OnDragEnd(Vec2 velocity) override;
+  void OnWheel(Vec2 notches) override;
+  void MoveTo(float offset);
+
+  Child<Node> _content{this, "Content"};
+  float _offset = 0;
+  float _velocity = 0;
+  bool _isDragged = false;
+  bool _isScrollable = true;
+};
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,84 @@
+#include "engine/widgets/text_field.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr int DefaultMaxLength = 2000;
+constexpr double BlinkPeriod = 1;
+
+bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+
+int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
+
+std::string FirstCharacters(std::string text, int count) {
+  const auto end = std::ranges::find_if(text, [&count](char byte) { return StartsCharacter(byte) && --count < 0; });
+  text.erase(end, text.end());
+  return text;
+}
+
+}  // namespace
+
+void TextField::Configure(const Attributes& attributes) {
+  HitArea::Configure(attributes);
+  _maxLength = attributes.GetInt("max-length", DefaultMaxLength);
+  _isMultiline = attributes.GetBool("multiline");
+}
+
+void TextField::OnAwake() {
+  _input->PointerDown.Subscribe(this, [this](Vec2 position) {
+    if (!Contains(position)) SetFocused(false);
+  });
+  _input->TextTyped.Subscribe(this, &TextField::OnTyped);
+  _input->TextComposed.Subscribe(this, &TextField::OnComposed);
+  _input->KeyPressed.Subscribe(this, &TextField::OnKey);
+}
+
+void TextField::SetText(std::string text) {
+  if (!_isMultiline) std::erase(text, '\n');
+  const std::string former = std::exchange(_value, FirstCharacters(std::move(text), _maxLength));
+  _composition.clear();
+  Show();
+  if (_value != former) Changed.Raise(_value);
+}
+
+void TextField::SetFocused(bool focused) {
+  if (focused == IsFocused()) return;
+  _input->SetKeyboardFocus(focused ? &GetNode() : nullptr);
+  _composition.clear();
+  Show();
+}
+
+void TextField::OnTyped(const std::string& text) {
+  if (IsFocused()) SetText(_value + text);
+}
+
+void TextField::OnComposed(const std::string& text) {
+  if (!IsFocused()) return;
+  _composition = text;
+  Show();
+}
+
+void TextField::OnKey(WindowEvents::Key key) {
+  if (!IsFocused() || !_composition.empty()) return;
+  if (key == WindowEvents::Key::Backspace) {
+    SetText(FirstCharacters(_value, CountCharacters(_value) - 1));
+  } else if (key == WindowEvents::Key::Enter && _isMultiline) {
+    SetText(_value + '\n');
+  } else {
+    SetFocused(false);
+  }
+}
+
+void TextField::Show() {
+  _text->SetText(_value + _composition);
+  _placeholder->SetActive(_text->GetText().empty());
+}
+
+void TextField::OnUpdate() {
+  _caret->SetVisible(IsFocused() && std::fmod(GetRuntime().Time(Clock::Unscaled), BlinkPeriod) < BlinkPeriod / 2);
+  if (IsFocused()) _caret->SetWorldPosition(_text->GetNode().ToWorld(_text->EndPosition()));
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/text.h"
+#include "engine/input/input.h"
+
+namespace Kelvo::Engine {
+
+// A text that the player types, at its end, after tapping it. Its children are "Text", "Placeholder" and "Caret".
+//
+// Attributes: max-length (characters), multiline.
+class TextField final : public HitArea {
+ public:
+  const std::string& GetText() const { return _value; }
+  void SetText(std::string text);
+  bool IsFocused() const { return _input->KeyboardFocus() == &GetNode(); }
+  void SetFocused(bool focused);
+
+  Event<std::string> Changed;
+
+ private:
+  void Configure(const Attributes& attributes) override;
+  void OnAwake() override;
+  void OnUpdate() override;
+  void OnDisable() override { SetFocused(false); }
+  void OnClick() override { SetFocused(true); }
+  void OnTyped(const std::string& text);
+  void OnComposed(const std::string& text);
+  void OnKey(WindowEvents::Key key);
+  void Show();
+
+  Inject<Input> _input{this};
+  Child<Text> _text{this, "Text"};
+  Child<Node> _placeholder{this, "Placeholder"};
+  Child<Node> _caret{this, "Caret"};
+  std::string _value;
+  // What the input method has not confirmed yet.
+  std::string _composition;
+  int _maxLength = 0;
+  bool _isMultiline = false;
+};
+
+}  // namespace Kelvo::Engine
