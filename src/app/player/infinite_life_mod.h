@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/runtime/object.h"
 #include "engine/runtime/wall_clock.h"
 
 namespace Kelvo::Lumora::Player {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Kelvo::inline KelvoLib::inline Util {
+namespace Kelvo::KelvoLib::inline Util {
 
 // The ToString() of each record, with `separator` between them.
 template <class Records>
@@ -17,4 +17,8 @@ std::string JoinTexts(const Records& records, std::string_view separator) {
   return text;
 }
 
-}  // namespace Kelvo::inline KelvoLib::inline Util
+}  // namespace Kelvo::KelvoLib::inline Util
+
+namespace Kelvo {
+using namespace KelvoLib;
+}
