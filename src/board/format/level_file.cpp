@@ -216,7 +216,8 @@ class LevelWriter {
 
   template <class Table>
   void AddProperty(Offset<Table> table) {
-    _propertyTypes.push_back(LevelData::LevelPropertyTraits<Table>::enum_value);
+    constexpr auto Type = LevelData::LevelPropertyTraits<Table>::enum_value;
+    _propertyTypes.push_back(Type);
     _properties.push_back(table.Union());
   }
 
