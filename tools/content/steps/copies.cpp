@@ -18,11 +18,13 @@ struct CopiedKind {
   const char* folder;
   const char* extension;
   void (*check)(std::string_view);
+  // Whether subfolders are part of the key, as in "Build/GooglePlayBuild".
+  bool keyHasFolders;
 };
 
 constexpr CopiedKind CopiedKinds[] = {
-    {"templates", ".xml", CheckXml},
-    {"tables", ".json", CheckJson},
+    {"templates", ".xml", CheckXml, false},
+    {"tables", ".json", CheckJson, true},
 };
 
 void CopyServerFiles(const ContentBuild& build) {
@@ -38,9 +40,10 @@ void CopyServerFiles(const ContentBuild& build) {
 
 void PlanCopies(ContentBuild& build) {
   for (const Path& feature : build.Features()) {
-    for (const auto& [folder, extension, check] : CopiedKinds) {
+    for (const auto& [folder, extension, check, keyHasFolders] : CopiedKinds) {
       for (const Path& file : FilesBelow(feature / folder, extension)) {
-        Publication publication = build.Publish(feature, file.stem());
+        const Path key = keyHasFolders ? file.lexically_relative(feature / folder).replace_extension() : file.stem();
+        Publication publication = build.Publish(feature, key);
         publication.labels.emplace_back(folder);
         build.AddCopy(std::move(publication), file, check);
       }

@@ -1,0 +1,131 @@
+#include "app/player/player_record.h"
+
+#include <fmt/format.h>
+
+#include "app/player/schemas/player_data_generated.h"
+#include "app/player/tick_date.h"
+#include "app/startup/game_config.h"
+
+namespace Kelvo::Lumora::Player {
+namespace {
+
+template <class Table>
+const Table& Require(const Table* table, std::string_view what) {
+  if (!table) throw UnreadableSave(fmt::format("The saved player lacks its {}", what));
+  return *table;
+}
+
+template <class T>
+std::vector<T> ReadList(const flatbuffers::Vector<T>* list) {
+  return list ? std::vector<T>(list->begin(), list->end()) : std::vector<T>{};
+}
+
+void ReadUser(const Save::User& user, PlayerRecord& record) {
+  record.id = user.id();
+  record.name = flatbuffers::GetString(user.name());
+  record.lastName = flatbuffers::GetString(user.last_name());
+  record.isFreshUser = user.is_fresh_user();
+  record.canChangeName = user.can_change_name();
+  record.profileIsSetup = user.profile_is_setup();
+
+  const auto& town = Require(user.town_data(), "town");
+  record.townData = {town.id(), ReadList(town.levels())};
+  if (const auto* country = user.country()) {
+    record.country = {flatbuffers::GetString(country->country_code()), country->is_default()};
+  }
+  if (const auto* avatar = user.avatar_data()) {
+    record.avatarData = {avatar->avatar_id(), avatar->bundle_id(), ReadList(avatar->player_avatar_bundle_ids())};
+  }
+}
+
+void ReadBooster(const Save::PlayerBooster& entry, PlayerBoosterData& boosters) {
+  const auto kind = Require(entry.type(), "booster type").data_type();
+  BoosterModel* booster = boosters.GetBoosterModel(static_cast<BoosterType>(kind));
+  if (!booster) throw UnreadableSave(fmt::format("The saved player has a booster of kind {}", static_cast<int>(kind)));
+  booster->amount = entry.amount();
+}
+
+void ReadMod(const Save::PlayerMod& entry, InfiniteLifeMod& infiniteLife) {
+  const auto& mod = Require(entry.type(), "modifier type");
+  if (mod.data_type() != Save::ModData::InfiniteLife) return;
+  const auto endDate = FromTickDate(Require(mod.data_as_InfiniteLife(), "infinite-life period").end_date_ms());
+  if (!endDate) throw UnreadableSave("The saved player's infinite life ends after the year 9999");
+  infiniteLife.endDate = *endDate;
+}
+
+flatbuffers::Offset<Save::User> WriteUser(flatbuffers::FlatBufferBuilder& builder, const PlayerRecord& record) {
+  const auto& avatar = record.avatarData;
+  return Save::CreateUser(
+      builder, record.id,
+      Save::CreateUserTownDataDirect(builder, static_cast<uint16_t>(record.townData.id), &record.townData.levels),
+      builder.CreateString(record.name), record.isFreshUser, record.canChangeName, record.profileIsSetup,
+      Save::CreateCountry(builder, builder.CreateString(record.country.countryCode), record.country.isDefault),
+      Save::CreateAvatarDataDirect(builder, avatar.avatarId, avatar.bundleId, &avatar.playerAvatarBundleIds),
+      builder.CreateString(record.lastName));
+}
+
+}  // namespace
+
+PlayerRecord PlayerRecord::NewPlayer() {
+  return {.isFreshUser = true,
+          .canChangeName = true,
+          .country = {.countryCode = "US", .isDefault = true},
+          .coin = App::GameConfig::NewPlayerCoin,
+          .hammer = App::GameConfig::NewPlayerHammer,
+          .star = App::GameConfig::NewPlayerStar,
+          .life = App::GameConfig::NewPlayerLife,
+          .nextLevel = 1};
+}
+
+PlayerRecord PlayerRecord::FromBytes(ByteSpan bytes) {
+  flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+  if (!verifier.VerifyBuffer<Save::Player>()) throw UnreadableSave("The saved player is not a well-formed record");
+  const auto& saved = *flatbuffers::GetRoot<Save::Player>(bytes.data());
+
+  PlayerRecord record{.coin = saved.coin(),
+                      .hammer = saved.hammer(),
+                      .star = saved.star(),
+                      .life = saved.life(),
+                      .nextLevel = saved.level(),
+                      .lifeTimestamp = saved.life_timestamp(),
+                      .lastUpdate = saved.last_update()};
+  ReadUser(Require(saved.user(), "user"), record);
+  if (saved.boosters()) {
+    for (const auto* entry : *saved.boosters()) ReadBooster(*entry, record.boosters);
+  }
+  if (saved.mods()) {
+    for (const auto* entry : *saved.mods()) ReadMod(*entry, record.infiniteLife);
+  }
+  if (saved.cards()) {
+    for (const auto* card : *saved.cards()) record.cards.AddCard(CardData{card->id(), card->amount(), card->is_new()});
+  }
+  return record;
+}
+
+Bytes PlayerRecord::GetBytes() const {
+  flatbuffers::FlatBufferBuilder builder;
+
+  // Every booster kind's table is empty, so one serves as the value of all.
+  const auto emptyTable = Save::CreateUndo(builder).Union();
+  std::vector<flatbuffers::Offset<Save::PlayerBooster>> savedBoosters;
+  for (const auto& booster : boosters.All()) {
+    const auto kind = Save::CreateBooster(builder, static_cast<Save::BoosterData>(booster.type), emptyTable);
+    savedBoosters.push_back(Save::CreatePlayerBooster(builder, kind, booster.amount));
+  }
+
+  const auto period = Save::CreateInfiniteLife(builder, ToTickDate(infiniteLife.endDate));
+  const std::vector savedMods{
+      Save::CreatePlayerMod(builder, Save::CreateMod(builder, Save::ModData::InfiniteLife, period.Union()))};
+
+  std::vector<flatbuffers::Offset<Save::PlayerCard>> savedCards;
+  for (const auto& card : cards.Cards()) {
+    savedCards.push_back(Save::CreatePlayerCard(builder, static_cast<int16_t>(card.cardId),
+                                                static_cast<int16_t>(card.amount), card.isNew));
+  }
+
+  builder.Finish(Save::CreatePlayerDirect(builder, WriteUser(builder, *this), lastUpdate, coin, star, life, nextLevel,
+                                          lifeTimestamp, &savedBoosters, &savedMods, hammer, &savedCards));
+  return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+}  // namespace Kelvo::Lumora::Player

@@ -1,0 +1,88 @@
+#include "app/shop/model/player_reward_applier.h"
+
+#include <limits>
+
+#include "app/player/player_model.h"
+#include "engine/runtime/names.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/cards/model/card_collection_model.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+constexpr int MaxStars = std::numeric_limits<uint16_t>::max();
+constexpr int MaxLives = std::numeric_limits<int8_t>::max();
+
+int SaturatingAdd(int total, int64_t amount, int limit) {
+  return std::clamp(total + static_cast<int>(std::clamp<int64_t>(amount, -limit, limit)), -limit, limit);
+}
+
+}  // namespace
+
+struct PlayerRewardApplier::Totals {
+  int64_t coins = 0;
+  int lives = 0;
+  int stars = 0;
+};
+
+void PlayerRewardApplier::ApplyRewardsList(std::span<const RewardBaseModel> rewards) {
+  Totals totals;
+  for (const auto& reward : rewards) Fold(reward, totals);
+  _player->Update({.coinToAdd = totals.coins,
+                   .starToAdd = std::clamp(totals.stars, -_player->Star(), MaxStars - _player->Star()),
+                   .lifeToAdd = totals.lives,
+                   .modsChanged = true});
+}
+
+void PlayerRewardApplier::Fold(const RewardBaseModel& reward, Totals& totals) {
+  switch (reward.type) {
+    case PMPurchaseItemType::None:
+      break;
+    case PMPurchaseItemType::Life:
+      totals.lives = SaturatingAdd(totals.lives, reward.amount, MaxLives);
+      KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add life: {0}", reward.amount);
+      break;
+    case PMPurchaseItemType::Coin:
+      totals.coins += reward.amount;
+      KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Coin: {0}", reward.amount);
+      break;
+    case PMPurchaseItemType::Star:
+      totals.stars = SaturatingAdd(totals.stars, reward.amount, MaxStars);
+      KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Star: {0}", reward.amount);
+      break;
+    case PMPurchaseItemType::Booster:
+      AddBoosters(reward);
+      break;
+    case PMPurchaseItemType::Mod:
+      _player->ExtendInfiniteLife(reward.duration);
+      KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Apply Infinite Life: Duration:{0}", reward.duration.count());
+      break;
+    case PMPurchaseItemType::Card:
+      if (reward.cardPack) totals.stars = SaturatingAdd(totals.stars, AddCardPack(*reward.cardPack), MaxStars);
+      break;
+    default:
+      KelvoLogger::Warn("[PlayerModel] [ApplyRewards] - Unexpected reward type:{0}", EnumName(reward.type));
+  }
+}
+
+void PlayerRewardApplier::AddBoosters(const RewardBaseModel& reward) {
+  Player::BoosterModel* booster = _player->PlayerBooster().GetBoosterModel(reward.boosterType);
+  if (!booster) {
+    KelvoLogger::Warn("[PlayerModel] [ApplyRewards] - Skipped {0} boosters of an unknown type", reward.amount);
+    return;
+  }
+  booster->Update(reward.amount);
+  KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Booster {0} Amount:{1}", EnumName(reward.boosterType),
+                    reward.amount);
+}
+
+int PlayerRewardApplier::AddCardPack(CardPackRewardModel& pack) {
+  // The collection goes first: it decides which of the pack's cards are new.
+  _cardCollection->ApplyCardPackRewardModel(pack);
+  _player->PlayerCard().AddCard(pack);
+  const int stars = pack.NewStarCount();
+  KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Star for card pack: {0}", stars);
+  return stars;
+}
+
+}  // namespace Kelvo::Lumora::Shop
