@@ -7,7 +7,9 @@ namespace Kelvo::Engine {
 Bytes ReadFile(const std::filesystem::path& path) { return FileHandle(path, FileHandle::Mode::Read).ReadAll(); }
 
 void WriteFileAtomically(const std::filesystem::path& path, ByteSpan content) {
-  const std::filesystem::path draft = path.string() + ".partial";
+  // Threads that write the same file must not share a draft.
+  static std::atomic<unsigned> lastDraft = 0;
+  const std::filesystem::path draft = fmt::format("{}.partial-{}", path.string(), ++lastDraft);
   try {
     FileHandle file(draft, FileHandle::Mode::Replace);
     file.Write(content);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/library.h"
+
 namespace Kelvo::KelvoLib::inline Logging {
 
 class ILogger;
@@ -60,11 +62,10 @@ class KelvoLogger {
   static void LogFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
+// The failure's type and message.
+std::string FullText(const std::exception& error);
+
 // A truth value as log lines spell it.
 constexpr std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace Kelvo::KelvoLib::inline Logging
-
-namespace Kelvo {
-using namespace KelvoLib;
-}

@@ -1,0 +1,78 @@
+#include "engine/storage/settings.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace Kelvo::Engine {
+
+Settings::Settings(const std::filesystem::path& file) : _file(file) {
+  try {
+    Load();
+  } catch (const std::runtime_error& error) {
+    // The file may be sound, and this run's defaults must not replace what it holds.
+    _file.reset();
+    Console::Error(fmt::format("Cannot read {}: {}. Nothing will be saved in this run.", file.string(), error.what()));
+  }
+  GetRuntime().Paused.Subscribe(this, &Settings::Persist);
+  GetRuntime().Quitting.Subscribe(this, &Settings::Persist);
+}
+
+void Settings::Load() {
+  try {
+    _values = _file->Load();
+  } catch (const SettingsFile::Damaged& damage) {
+    SetAside(damage);
+  }
+}
+
+void Settings::SetAside(const SettingsFile::Damaged& damage) {
+  const std::filesystem::path aside = _file->SetAside();
+  Console::Error(fmt::format("The settings file is damaged ({}). It was kept as {}.", damage.what(), aside.string()));
+  for (const auto& [key, value] : _values) _changedKeys.insert(key);
+}
+
+template <class T>
+T Settings::Get(std::string_view key, T fallback) const {
+  const auto found = _values.find(key);
+  const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+int Settings::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+
+float Settings::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+void Settings::Set(std::string_view key, SettingValue value) {
+  if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
+  _values.insert_or_assign(std::string(key), std::move(value));
+  _changedKeys.emplace(key);
+}
+
+void Settings::DeleteKey(std::string_view key) {
+  if (_values.erase(std::string(key)) > 0) _changedKeys.emplace(key);
+}
+
+void Settings::DeleteAll() {
+  for (const auto& [key, value] : _values) _changedKeys.insert(key);
+  _values.clear();
+}
+
+void Settings::Persist() {
+  if (!_file || _changedKeys.empty()) return;
+  try {
+    try {
+      _file->Save(_values, _changedKeys);
+    } catch (const SettingsFile::Damaged& damage) {
+      SetAside(damage);
+      _file->Save(_values, _changedKeys);
+    }
+    _changedKeys.clear();
+  } catch (const std::runtime_error& error) {
+    Console::Error(fmt::format("Cannot save the settings: {}", error.what()));
+  }
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/inject.h"
+#include "engine/storage/settings_file.h"
+
+namespace Kelvo::Engine {
+
+// The device's stored values. Changes are seen at once, and reach the disk on `Persist`, when the app pauses or quits,
+// and when the scope closes. Trouble with the file goes to the console and never stops the game.
+class Settings final : public Object, public IDisposable {
+ public:
+  // Keeps the values in memory only.
+  Settings() = default;
+  // A damaged file is set aside, and the settings start empty.
+  explicit Settings(const std::filesystem::path& file);
+  ~Settings() override { Persist(); }
+
+  // A key that is missing or holds another kind of value reads as `fallback`.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Commits all changes or none. Those that could not be written are tried again the next time.
+  void Persist();
+
+  void Dispose() override { Persist(); }
+
+ private:
+  void Load();
+  void SetAside(const SettingsFile::Damaged& damage);
+  void Set(std::string_view key, SettingValue value);
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
+
+  SettingValues _values;
+  std::set<std::string> _changedKeys;
+  std::optional<SettingsFile> _file;
+};
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,73 @@
+#include "foundation/log/log_writer.h"
+
+#include "foundation/log/console_echo.h"
+#include "foundation/log/log_files.h"
+
+namespace Kelvo::KelvoLib::inline Logging {
+
+LogWriter::LogWriter(LogSettings settings, std::mutex& fileLock) : _settings(std::move(settings)), _fileLock(fileLock) {
+  CreateLogFile();
+}
+
+void LogWriter::WriteToFile(std::string_view message) {
+  if (message.empty()) return;
+  const std::lock_guard lock(_fileLock);
+  try {
+    if (!_stream || IsDueForArchiving()) CreateLogFile();
+    if (!_stream) throw std::runtime_error("No log file is open");
+    _stream->Write(AsBytes(fmt::format("{}\n", message)));
+  } catch (const std::exception& error) {
+    ConsoleEcho::Report("Cannot flush streamWriter: {0}", error);
+  }
+}
+
+bool LogWriter::IsDueForArchiving() const {
+  if (_settings.MaxDays == 0) return false;
+  return _stream->Size() >= _settings.MaxFileSize ||
+         _settings.Time->GetTime() - _currentLogFileDate >= std::chrono::days(1);
+}
+
+void LogWriter::CreateLogFile() {
+  _stream.reset();
+  _currentLogFileDate = _settings.Time->GetTime();
+  _logFile = LogFilePath(_settings, _currentLogFileDate);
+  try {
+    _stream.emplace(_logFile, FileHandle::Mode::Append);
+  } catch (const std::exception& error) {
+    ConsoleEcho::Report("Cannot create streamWriter: {0}", error);
+  }
+  // Also after a failed opening, since pruning may make the room that was missing.
+  try {
+    RemoveLogs();
+  } catch (const std::exception& error) {
+    ConsoleEcho::Report("Error occured while checking a log file: {0}", error);
+  }
+}
+
+void LogWriter::RemoveLogs() const {
+  const auto files = ListLogFiles(_settings);
+  int count = 0;
+  std::int64_t totalSize = 0;
+  for (auto file = files.rbegin(); file != files.rend(); ++file) {
+    ++count;
+    totalSize += static_cast<std::int64_t>(std::filesystem::file_size(*file));
+    // The open file is not the newest by name after the clock was set back.
+    if (*file == _logFile) continue;
+    if (count > _settings.MaxFileCount || totalSize >= _settings.MaxTotalLogSize || IsExpired(*file)) {
+      std::filesystem::remove(*file);
+    }
+  }
+}
+
+bool LogWriter::IsExpired(const std::filesystem::path& file) const {
+  if (_settings.MaxDays == 0) return false;
+  try {
+    const auto age = _settings.Time->GetTime() - GetDateFromFileName(file, _settings.LogPrefix);
+    return age >= std::chrono::days(_settings.MaxDays);
+  } catch (const std::invalid_argument& error) {
+    ConsoleEcho::Report("Error occured while checking a log file: {0}", error);
+    return false;
+  }
+}
+
+}  // namespace Kelvo::KelvoLib::inline Logging

@@ -1,0 +1,135 @@
+#include "engine/storage/settings.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "tests/support/console_errors.h"
+#include "tests/support/runtime_test.h"
+#include "tests/support/temp_folder.h"
+
+namespace Kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SettingsTest : Testing::RuntimeTest {
+  Ref<Settings> Open() { return scope.Make<Settings>(file); }
+
+  // What the next start would find if the game were killed now.
+  Ref<Settings> OpenCopy() {
+    const fs::path copy = copies.Path() / std::to_string(++copyCount);
+    fs::copy(folder.Path(), copy);
+    return scope.Make<Settings>(copy / file.filename());
+  }
+
+  TempFolder folder;
+  TempFolder copies;
+  int copyCount = 0;
+  fs::path file = folder.Path() / "settings.db";
+  Testing::ConsoleErrors errors;
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirKindAndReachTheDiskOnPersistPauseAndQuit) {
+  const std::string awkward("'); DROP\0 \xff", 11);
+  const auto settings = Open();
+  settings->SetInt("int", -7);
+  settings->SetFloat("float", 2);
+  settings->SetString("digits", "12");
+  settings->SetString(awkward, awkward);
+  EXPECT_FALSE(OpenCopy()->HasKey("int"));
+
+  settings->Persist();
+  const auto saved = OpenCopy();
+  EXPECT_EQ(saved->GetInt("int"), -7);
+  EXPECT_EQ(saved->GetFloat("float"), 2);
+  EXPECT_EQ(saved->GetString("digits"), "12");
+  EXPECT_EQ(saved->GetInt("digits", 5), 5);
+  EXPECT_EQ(saved->GetString(awkward), awkward);
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+  }
+
+  settings->DeleteKey("int");
+  runtime.Pause();
+  EXPECT_FALSE(OpenCopy()->HasKey("int"));
+  settings->DeleteAll();
+  runtime.Quit();
+  EXPECT_FALSE(OpenCopy()->HasKey("float"));
+  EXPECT_TRUE(errors.lines.empty());
+}
+
+TEST_F(SettingsTest, AKillLeavesAllOfOneCommit) {
+  for (int round = 0; round < 5; ++round) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      const auto settings = Open();
+      for (int version = 1;; ++version) {
+        settings->SetInt("first", version);
+        settings->SetString("second", std::string(20'000, '.') + std::to_string(version));
+        settings->Persist();
+        if (version == 1) close(started[1]);
+      }
+    }
+    close(started[1]);
+    char unused = 0;
+    EXPECT_EQ(read(started[0], &unused, 1), 0);
+    close(started[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const auto settings = Open();
+    EXPECT_TRUE(settings->GetString("second").ends_with(fmt::format(".{}", settings->GetInt("first"))));
+  }
+  EXPECT_TRUE(errors.lines.empty());
+}
+
+TEST_F(SettingsTest, EveryDamagedFileIsKeptAndReported) {
+  Open()->SetString("record", std::string(20'000, 'x'));
+  Bytes cutShort = ReadFile(file);
+  cutShort.resize(cutShort.size() / 2);
+  const std::vector<Bytes> damaged{cutShort, Bytes(5000, 'g')};
+
+  for (const Bytes& content : damaged) {
+    WriteFileAtomically(file, content);
+    EXPECT_FALSE(Open()->HasKey("record"));
+    Open()->SetInt("fresh", 1);
+    EXPECT_EQ(Open()->GetInt("fresh"), 1);
+  }
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), damaged[0]);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), damaged[1]);
+  EXPECT_EQ(errors.lines.size(), 2u);
+}
+
+TEST_F(SettingsTest, AFullDiskIsReportedAndTheChangesAreSavedLater) {
+  const auto settings = Open();
+  settings->SetInt("coins", 1);
+  settings->Persist();
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{.rlim_cur = 200'000, .rlim_max = roomy.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  settings->SetInt("coins", 2);
+  settings->SetString("record", std::string(400'000, 'x'));
+  settings->Persist();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_TRUE(errors.AnyStartsWith("Cannot save the settings"));
+  EXPECT_EQ(OpenCopy()->GetInt("coins"), 1);
+  settings->Persist();
+  EXPECT_EQ(OpenCopy()->GetInt("coins"), 2);
+}
+
+}  // namespace
+}  // namespace Kelvo
