@@ -21,7 +21,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, done, groups)
 
 const Progress SomeProgress{{Booster::Wand, Booster::Undo}, {{3, "b"}, {12, "a"}}};
 
-struct PersistenceTest : Testing::RuntimeTest {
+// A base, so that it outlives the settings, which save themselves when the runtime ends.
+struct WithFolder {
+  TempFolder folder;
+};
+
+struct PersistenceTest : WithFolder, Testing::RuntimeTest {
   PersistenceTest() {
     scope.Bind<Settings>(folder.Path() / "settings.db");
     scope.Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
@@ -36,7 +41,6 @@ struct PersistenceTest : Testing::RuntimeTest {
     return scope.Make<Settings>(copy.Path() / "settings.db")->HasKey(key);
   }
 
-  TempFolder folder;
   IBasicDataPersistence* store;
 };
 
