@@ -18,6 +18,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initiali
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld -pthread LINKER:--as-needed)
+# Named first, or a library that needs a std::string member pulls in whichever of our files holds a copy of it.
+add_link_options(-lstdc++)
 
 if(PEBBLEMOOR_SANITIZE)
   # The wire format cuts the size prefix off its buffers, which leaves 64-bit fields misaligned.
