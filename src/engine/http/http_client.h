@@ -1,28 +1,28 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <memory>
+#include <list>
+#include <map>
 #include <string>
 
 #include "engine/http/http_message.h"
-#include "engine/runtime/object.h"
+#include "engine/runtime/inject.h"
 #include "engine/runtime/task.h"
 
 namespace Kelvo::Engine {
 
 // Sends requests side by side without ever blocking the frame. Only https is spoken, and plain http to loopback or to
 // the configured server; redirects obey the same rule.
-class HttpClient final : public Object {
+class HttpClient final : public Object, public ITickable {
  public:
   using Callback = std::function<void(HttpReply)>;
-
-  static constexpr size_t MaxReplyBytes = 16 << 20;
 
   HttpClient();
   ~HttpClient() override;
 
-  // Calls back exactly once, on the main thread and in a later frame.
+  // Calls back exactly once, on the main thread and in a later frame. The callback must own what it touches;
+  // flows use Fetch.
   void Send(HttpRequest request, Callback onDone);
   Task<HttpReply> Fetch(HttpRequest request);
 
@@ -33,8 +33,8 @@ class HttpClient final : public Object {
   bool IsReachable() const { return _isReachable; }
   void SetReachable(bool isReachable) { _isReachable = isReachable; }
 
-  // For scripted runs: blocks until every request but the long polls has its answer. The next frame delivers the
-  // answers in the order of sending, so a run does not depend on the speed of the network.
+  // For scripted runs: blocks until every request but the long polls has its answer, sending them one by one. The
+  // next frame delivers the answers in that order, so a run does not depend on the speed of the network.
   void WaitUntilIdle();
   // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
   // they were sent. Zero ends the hold.
@@ -43,6 +43,14 @@ class HttpClient final : public Object {
   void Tick() override;
 
  private:
+  struct Call;
+
+  void Start(Call& call) const;
+
+  void* _multi;
+  std::list<Call> _calls;
+  std::map<std::string, float> _holdSeconds;
+  std::string _plainOrigin;
   bool _isReachable = true;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,8 +25,13 @@ struct HttpRequest {
 enum class HttpState { Finished, Error, ConnectionTimedOut, TimedOut };
 
 struct HttpReply {
-  // Whether a whole reply arrived with status 200 to 299 or 304.
-  bool IsSuccess() const;
+  // A longer reply is a failure.
+  static constexpr size_t MaxBodyBytes = 16 << 20;
+
+  bool IsSuccess() const {
+    constexpr int NotModified = 304;
+    return state == HttpState::Finished && (status / 100 == 2 || status == NotModified);
+  }
 
   HttpState state = HttpState::Error;
   int status = 0;  // 0 when no reply arrived.

@@ -1,0 +1,93 @@
+#include "engine/http/http_client.h"
+
+#include <curl/curl.h>
+
+#include "engine/http/http_transfer.h"
+#include "engine/runtime/console.h"
+#include "engine/runtime/runtime.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr int IdleWaitMilliseconds = 100;
+
+CURLM* CreateMultiHandle() {
+  static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (setUp != CURLE_OK) throw std::runtime_error(curl_easy_strerror(setUp));
+  return curl_multi_init();
+}
+
+}  // namespace
+
+struct HttpClient::Call {
+  std::unique_ptr<HttpTransfer> transfer;
+  Callback onDone;
+  int64_t sentFrame;
+  double heldUntil;
+};
+
+HttpClient::HttpClient() : _multi(CreateMultiHandle()) {}
+
+HttpClient::~HttpClient() {
+  _calls.clear();
+  curl_multi_cleanup(_multi);
+}
+
+void HttpClient::Send(HttpRequest request, Callback onDone) {
+  const auto hold = _holdSeconds.find(UrlParts::Parse(request.url).value_or(UrlParts()).path);
+  const double heldUntil = hold == _holdSeconds.end() ? 0 : GetRuntime().Time() + hold->second;
+  _calls.push_back({std::make_unique<HttpTransfer>(_multi, std::move(request), _plainOrigin), std::move(onDone),
+                    GetRuntime().FrameCount(), heldUntil});
+}
+
+Task<HttpReply> HttpClient::Fetch(HttpRequest request) {
+  const Completion<HttpReply> answered;
+  Send(std::move(request), [answered](HttpReply reply) { answered.Resolve(std::move(reply)); });
+  return answered.GetTask();
+}
+
+void HttpClient::AllowPlainHttp(const std::string& serverUrl) {
+  if (const auto url = UrlParts::Parse(serverUrl)) _plainOrigin = url->Origin();
+}
+
+void HttpClient::WaitUntilIdle() {
+  for (Call& call : _calls) {
+    Start(call);
+    HttpTransfer::AdvanceAll(_multi);
+    while (!call.transfer->IsDone() && !call.transfer->IsLongPoll()) {
+      curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
+      HttpTransfer::AdvanceAll(_multi);
+    }
+  }
+}
+
+void HttpClient::HoldPath(const std::string& path, float seconds) { _holdSeconds[path] = seconds; }
+
+void HttpClient::Tick() {
+  if (_calls.empty()) return;
+  // A request leaves in the frame after it was sent, whether its sender runs before this tick or after it.
+  for (Call& call : _calls) {
+    if (call.sentFrame < GetRuntime().FrameCount()) Start(call);
+  }
+  HttpTransfer::AdvanceAll(_multi);
+
+  std::list<Call> answered;
+  for (auto next = _calls.begin(); next != _calls.end();) {
+    const auto call = next++;
+    if (call->transfer->IsDone() && call->heldUntil <= GetRuntime().Time())
+      answered.splice(answered.end(), _calls, call);
+  }
+  for (Call& call : answered) {
+    if (call.onDone) Console::Guard([&call] { call.onDone(call.transfer->TakeReply()); });
+  }
+}
+
+void HttpClient::Start(Call& call) const {
+  if (_isReachable) {
+    call.transfer->Start();
+  } else if (!call.transfer->IsDone()) {
+    call.transfer->Fail("The network is unreachable");
+  }
+}
+
+}  // namespace Kelvo::Engine
