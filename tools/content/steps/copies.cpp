@@ -1,4 +1,4 @@
-// What the programs read as it was written: templates, tables, fonts and the server's files.
+// What the programs read as it was written: templates, tables and the server's files.
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/files.h"
@@ -7,9 +7,6 @@
 
 namespace Kelvo::Tools {
 namespace {
-
-constexpr std::string_view FontFolder = "/usr/share/fonts/opentype/mplus";
-constexpr std::array FontWeights = {"Black", "ExtraBold", "Bold"};
 
 void CheckJson(std::string_view text) { std::ignore = nlohmann::json::parse(text); }
 
@@ -48,11 +45,6 @@ void PlanCopies(ContentBuild& build) {
         build.AddCopy(std::move(publication), file, check);
       }
     }
-  }
-  for (const char* weight : FontWeights) {
-    const Path file = fmt::format("{}/Mplus2-{}.otf", FontFolder, weight);
-    if (!exists(file)) throw ContentError(file.string() + ": the font is missing; scripts/setup installs it");
-    build.AddCopy({.key = fmt::format("fonts/{}", weight)}, file);
   }
   CopyServerFiles(build);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/object.h"
+
+struct Mix_Chunk;
+
+namespace Kelvo::Engine {
+
+struct Playback {
+  float volume = 1;
+  // Where in the clip to start, in seconds.
+  float offset = 0;
+  bool loop = false;
+};
+
+// Numbered voices that each play one clip: first the effect voices, then the music voices.
+// A voice's state follows the frame clock rather than the device, so the game behaves the same when it is silent.
+class Mixer final : public Object {
+ public:
+  static constexpr int EffectVoices = 15;
+  static constexpr int MusicVoices = 2;
+  static constexpr int FirstMusicVoice = EffectVoices;
+
+  enum class Output { Device, Silent };
+
+  // Silent too, with a warning, when the machine has no sound device.
+  explicit Mixer(Output output = Output::Device);
+  ~Mixer() override;
+
+  // Replaces whatever the voice was playing.
+  void Play(int voice, std::shared_ptr<const AudioClip> clip, Playback playback = {});
+  void Stop(int voice);
+  bool IsPlaying(int voice) const;
+  // What the voice was given, even if that has played out; null after Stop.
+  const AudioClip* Clip(int voice) const { return _voices.at(voice).clip.get(); }
+
+  // From 0 to 1.
+  float Volume(int voice) const { return _voices.at(voice).volume; }
+  void SetVolume(int voice, float volume);
+
+ private:
+  struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1;
+    double endTime = 0;
+    // What the device is reading.
+    std::vector<int16_t> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  void OpenDevice();
+
+  std::array<Voice, EffectVoices + MusicVoices> _voices;
+  bool _hasDevice = false;
+};
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,51 @@
+#include "engine/text/terms.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_store.h"
+#include "engine/storage/settings.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+constexpr const char* LanguageSetting = "Engine.Language";
+
+std::string TableKey(std::string_view language) { return fmt::format("terms/{}", language); }
+
+}  // namespace
+
+std::optional<std::string> Terms::Find(std::string_view key) {
+  EnsureLoaded();
+  const auto found = _texts.find(key);
+  if (found == _texts.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string Terms::Get(std::string_view key) { return Find(key).value_or(std::string(key)); }
+
+const std::string& Terms::Language() {
+  EnsureLoaded();
+  return _language;
+}
+
+void Terms::SetLanguage(std::string_view language) {
+  const std::string before = Language();
+  if (language == before) return;
+  LoadTable(language);
+  _settings->SetString(LanguageSetting, _language);
+  if (_language != before) LanguageChanged.Raise();
+}
+
+void Terms::EnsureLoaded() {
+  if (_language.empty()) LoadTable(_settings->GetString(LanguageSetting));
+}
+
+void Terms::LoadTable(std::string_view language) {
+  if (!_assets->FindEntry(TableKey(language))) language = English;
+  nlohmann::json::parse(_assets->LoadText(TableKey(language))).get_to(_texts);
+  _language = language;
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,139 @@
+#include "engine/assets/asset_store.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/http/http_client.h"
+#include "engine/storage/bytes.h"
+#include "tests/support/content_folder.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/runtime_test.h"
+
+namespace Kelvo::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AssetStoreTest : public RuntimeTest {
+ protected:
+  AssetStoreTest() {
+    scope.Bind<HttpClient>();
+    scope.Build();
+  }
+
+  Ref<AssetStore> Open() {
+    auto store = scope.Make<AssetStore>(content.Layout(), content.CacheFolder());
+    store->SetHostAddress(host.Url());
+    return store;
+  }
+
+  // Returns the path at which the host serves it.
+  std::string Host(std::string key, std::string bytes) {
+    const auto path = "/files/" + content.Add({.key = key, .labels = {"Levels"}, .downloadable = true}, bytes).digest;
+    host.Answer(path, {.body = bytes});
+    return path;
+  }
+
+  void Finish(const Task<>& task) {
+    RunUntil([&] {
+      scope.Resolve<HttpClient>().WaitUntilIdle();
+      return task.IsDone();
+    });
+    task.Result();
+  }
+
+  ContentFolder content;
+  LoopbackServer host;
+};
+
+TEST_F(AssetStoreTest, DownloadsALabelOnceAndKeepsItForTheNextRun) {
+  const std::string first = Host("Level1", "one");
+  Host("Level2", "second");
+  const auto store = Open();
+  EXPECT_THAT(store->Keys("Levels"), ElementsAre("Level1", "Level2"));
+  EXPECT_EQ(store->DownloadSize("Levels"), 9);
+  EXPECT_THROW(store->LoadText("Level1"), AssetError);
+
+  Finish(WhenAll(store->Download("Level1"), store->Download("Levels")));
+  EXPECT_EQ(host.Requests(first).size(), 1u);
+  EXPECT_EQ(Open()->LoadText("Level2"), "second");
+
+  store->ClearDownloads("Level1");
+  EXPECT_EQ(store->DownloadSize("Levels"), 3);
+  EXPECT_THROW(store->DownloadSize("../Level1"), AssetError);
+}
+
+TEST_F(AssetStoreTest, ABadDownloadNeverEntersTheCache) {
+  const std::string path = Host("Level", "right");
+  const auto store = Open();
+  for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{200, "wrong"}, {200, "rig"}, {500, "right"}}) {
+    host.Answer(path, reply);
+    EXPECT_THROW(Finish(store->Download("Level")), AssetError);
+    EXPECT_FALSE(store->IsPresent("Level"));
+  }
+  host.Answer(path, {.body = "right"});
+  Finish(store->Download("Level"));
+  EXPECT_TRUE(store->IsPresent("Level"));
+
+  WriteAssetFile(content.CacheFolder() / ContentDigest("right"), "rotty");
+  EXPECT_THROW(store->LoadText("Level"), AssetError);
+  EXPECT_FALSE(store->IsPresent("Level"));
+}
+
+TEST_F(AssetStoreTest, ASecondCatalogueIsAddedWholeOrNotAtAll) {
+  content.Add({.key = "Table"}, "shipped");
+  const auto store = Open();
+  const CatalogueEntry extra{.key = "Extra", .digest = ContentDigest("x"), .size = 1, .downloadable = true};
+  CatalogueEntry escaping = extra;
+  escaping.digest.replace(0, 3, "../");
+  CatalogueEntry overflowing = extra;
+  overflowing.atlasSize = {4, 4};
+  overflowing.sprites = {{.name = "big", .position = {2, 2}, .extent = {4, 4}}};
+  for (const std::string& bad : {std::string("<html>"), std::string(R"({"entries":[7]})"),
+                                 FormatCatalogue({{extra, escaping}}), FormatCatalogue({{extra, overflowing}})}) {
+    EXPECT_THAT([&] { store->AddCatalogue(bad, "second.json"); }, ThrowsMessage<AssetError>(HasSubstr("second.json")));
+    EXPECT_FALSE(store->IsKnown("Extra"));
+  }
+
+  CatalogueEntry repeated = extra;
+  repeated.key = "Table";
+  host.Answer("/second.json", {.body = FormatCatalogue({{extra, repeated}})});
+  Finish(store->DownloadCatalogue(host.Url("/second.json")));
+  EXPECT_TRUE(store->IsKnown("Extra"));
+  EXPECT_EQ(store->LoadText("Table"), "shipped");
+}
+
+TEST_F(AssetStoreTest, SpritesShareAnAtlasThatIsDecodedOnlyToDraw) {
+  content.Add({.key = "Atlas",
+               .source = "content/kit/art",
+               .atlasSize = {8, 4},
+               .sprites = {{.name = "a", .extent = {2, 2}}, {.name = "b", .position = {4, 1}, .extent = {2, 2}}}},
+              "not a picture");
+  const auto store = Open();
+  {
+    const Sprite sprite = store->GetSprite("b");
+    EXPECT_EQ(sprite.texture, store->GetSprite("a").texture);
+    EXPECT_EQ(sprite.uvMin, glm::vec2(0.5f, 0.25f));
+    EXPECT_EQ(sprite.uvMax, glm::vec2(0.75f, 0.75f));
+    EXPECT_EQ(store->UseCount("Atlas"), 1);
+    EXPECT_THAT([&] { sprite.texture->Decode(); }, ThrowsMessage<AssetError>(HasSubstr("content/kit/art")));
+  }
+  EXPECT_EQ(store->UseCount("Atlas"), 0);
+  EXPECT_FALSE(store->FindSprite("c"));
+}
+
+TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {
+  const Bitmap bitmap{2, 1, {200, 0, 40, 255, 100, 50, 0, 127}};
+  Bytes png = bitmap.EncodePng();
+  EXPECT_EQ(Bitmap::Decode(png).value().pixels, bitmap.pixels);
+  EXPECT_THAT(bitmap.Resized(1, 1).pixels, ElementsAre(150, 25, 20, 191));
+  EXPECT_THAT(Texture::FromBitmap(bitmap)->Decode().pixels, ElementsAre(200, 0, 40, 255, 50, 25, 0, 127));
+
+  png.resize(png.size() / 2);
+  EXPECT_FALSE(Bitmap::Decode(png));
+  EXPECT_FALSE(Bitmap::Decode({}));
+}
+
+}  // namespace
+}  // namespace Kelvo::Testing

@@ -1,0 +1,42 @@
+#include "engine/audio/mixer.h"
+
+#include <cstdlib>
+
+#include "engine/assets/asset_store.h"
+#include "engine/http/http_client.h"
+#include "tests/support/runtime_test.h"
+#include "tests/support/temp_folder.h"
+
+namespace Kelvo::Testing {
+namespace {
+
+// The parameter is SDL's audio driver: one that swallows the sound, and one that does not exist.
+class MixerTest : public RuntimeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MixerTest, VoicesLastAsLongAsTheirClipWithOrWithoutADevice) {
+  setenv("SDL_AUDIODRIVER", GetParam(), true);
+  const TempFolder cache;
+  scope.Bind<HttpClient>();
+  scope.Build();
+  const auto assets = scope.Make<AssetStore>(ContentLayout::BesideProgram(), cache.Path());
+  const auto clip = std::make_shared<AudioClip>("MainTheme", assets->LoadBytes("MainTheme"));
+  const auto mixer = scope.Make<Mixer>();
+  runtime.SetTimeScale(0);
+
+  mixer->Play(0, clip, {.offset = clip->Length() - 1});
+  mixer->Play(1, clip, {.offset = clip->Length() + 1});
+  mixer->Play(Mixer::FirstMusicVoice, clip, {.offset = clip->Length() - 1, .loop = true});
+  RunFor(0.9f);
+  EXPECT_TRUE(mixer->IsPlaying(0));
+  EXPECT_FALSE(mixer->IsPlaying(1));
+  RunFor(0.2f);
+  EXPECT_FALSE(mixer->IsPlaying(0));
+  EXPECT_TRUE(mixer->IsPlaying(Mixer::FirstMusicVoice));
+  mixer->Stop(Mixer::FirstMusicVoice);
+  EXPECT_FALSE(mixer->IsPlaying(Mixer::FirstMusicVoice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, MixerTest, testing::Values("dummy", "absent"));
+
+}  // namespace
+}  // namespace Kelvo::Testing
