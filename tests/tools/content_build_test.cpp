@@ -92,7 +92,7 @@ TEST_F(ContentBuildTest, BadArtNamesItsFileAndPublishesNothing) {
 }
 
 TEST(SynthesiserTest, PlaysNotesInTuneAndOnTheBeat) {
-  const AudioClip clip("test", AsBytes(SynthesiseWav({{"tempo 60", ""}, {"beats 2", ""}, {"voice marimba 0.5 1", ""}, {"- Bb4", ""}})));
+  const AudioClip clip("test", AsBytes(SynthesiseWav({{"tempo 60", ""}, {"beats 2", ""}, {"voice bell 0.5 1", ""}, {"- Bb4", ""}})));
   const auto& samples = clip.Samples();
   ASSERT_EQ(clip.Length(), 2);
   EXPECT_EQ(std::count(samples.begin(), samples.begin() + AudioClip::SampleRate, 0), AudioClip::SampleRate);
