@@ -57,7 +57,8 @@ TEST_F(ContentBuildTest, PacksVariantsAndPicturesWhereTheCatalogueSays) {
   auto sprites = ExpandVariants({"unused", R"(<svg width="700" height="700" border="1 2 3 4">
       <variant name="red" fill="#f00"/><variant name="green" fill="#0f0"/><variant name="faint" fill="#ffffff80"/>
       <variant name="black" fill="#000"/><variant name="white" fill="#fff"/>
-      <rect width="700" height="700" fill="{fill}"/></svg>)", "chip.svg"});
+      <rect width="700" height="700" fill="{fill}"/></svg>)",
+                                 "chip.svg"});
   sprites.push_back(PictureArt("blue", "sky", 30, "pictures.txt"));
   BuildSprites(sprites);
 
@@ -92,7 +93,8 @@ TEST_F(ContentBuildTest, BadArtNamesItsFileAndPublishesNothing) {
 }
 
 TEST(SynthesiserTest, PlaysNotesInTuneAndOnTheBeat) {
-  const AudioClip clip("test", AsBytes(SynthesiseWav({{"tempo 60", ""}, {"beats 2", ""}, {"voice bell 0.5 1", ""}, {"- Bb4", ""}})));
+  const AudioClip clip(
+      "test", AsBytes(SynthesiseWav({{"tempo 60", ""}, {"beats 2", ""}, {"voice bell 0.5 1", ""}, {"- Bb4", ""}})));
   const auto& samples = clip.Samples();
   ASSERT_EQ(clip.Length(), 2);
   EXPECT_EQ(std::count(samples.begin(), samples.begin() + AudioClip::SampleRate, 0), AudioClip::SampleRate);

@@ -151,7 +151,8 @@ void AssetStore::AddCatalogue(std::string_view json, std::string_view origin) {
     std::set<std::string> names(asset.entry.labels.begin(), asset.entry.labels.end());
     names.insert(asset.entry.key);
     for (const std::string& name : names) _byName[name].push_back(&asset);
-    for (const AtlasRegion& region : asset.entry.sprites) _sprites.emplace(region.name, SpriteLocation{&asset, &region});
+    for (const AtlasRegion& region : asset.entry.sprites)
+      _sprites.emplace(region.name, SpriteLocation{&asset, &region});
   }
 }
 
@@ -182,8 +183,8 @@ std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
   auto texture = atlas.texture.lock();
   if (texture || !HasFile(atlas.entry)) return texture;
   const CatalogueEntry& entry = atlas.entry;
-  atlas.texture = texture = std::make_shared<Texture>(entry.atlasSize.x, entry.atlasSize.y,
-                                                      [entry, file = PathOf(entry)] { return DecodeAtlas(entry, file); });
+  atlas.texture = texture = std::make_shared<Texture>(
+      entry.atlasSize.x, entry.atlasSize.y, [entry, file = PathOf(entry)] { return DecodeAtlas(entry, file); });
   return texture;
 }
 
