@@ -13,7 +13,6 @@
 #include "board/core/level_fail_controller.h"
 #include "board/core/level_generator.h"
 #include "board/core/tile_controller.h"
-#include "board/core/tileset_container.h"
 #include "board/core/view_tray_controller.h"
 #include "board/history/game_recorder.h"
 #include "board/model/game_model.h"
@@ -32,7 +31,6 @@ void InstallBoardRules(Scope& scope, GameModelSource gameModel) {
   scope.Bind<CollectableAreaLogicModel>();
   scope.Bind<CollectableAreaViewModel>();
   scope.Bind<TileDataMappingModel>();
-  scope.Bind<TilesetContainer>();
   scope.Bind<LevelGenerator>();
 
   scope.Bind<GameInputController>();

@@ -10,7 +10,7 @@ class AssetStore;
 
 namespace Kelvo::Lumora::Game {
 
-// The tilesets of a level, which give each tile kind its icon.
+// The tilesets of a level, which give each tile kind its icon. No rule needs it: a board that is drawn binds one.
 class TilesetContainer final : public Object {
  public:
   // The asset key of a tileset's file.

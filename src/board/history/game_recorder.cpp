@@ -37,9 +37,7 @@ void GameRecorder::AddAction(GameAction::Details details) {
   if (IsAnyOf<BlastAction, MagicWandAction, ShuffleAction, TileReturnAction>(details)) ClearUndoHistory();
 
   _gameHistory.push_back({std::move(details), static_cast<float>(GetRuntime().Time() - *_startTime)});
-  const std::string line = std::string(LogPrefix) + _gameHistory.back().ToString();
-  KelvoLogger::Info(line);
-  OnActionLogged.Raise(line);
+  KelvoLogger::Info("{0}{1}", LogPrefix, _gameHistory.back().ToString());
 }
 
 std::shared_ptr<const GameAction> GameRecorder::PopFromUndoHistory() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/history/game_action.h"
-#include "engine/runtime/event.h"
 #include "engine/runtime/inject.h"
 
 namespace Kelvo::Lumora::Game {
@@ -11,9 +10,6 @@ class GameRecorder final : public Object {
  public:
   // In the log this comes before each action; such lines are what `GameReplayController` reads.
   static constexpr std::string_view LogPrefix = "[GameRecorder][AddAction]";
-
-  // Carries the line as it is logged.
-  Event<std::string> OnActionLogged;
 
   void Start(std::string_view level);
   void Stop();

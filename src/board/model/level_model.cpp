@@ -110,7 +110,6 @@ void LevelModel::InvokeOnTileRemove(std::span<const int> memberIds) {
 
 void LevelModel::TakeBackTile(TileModel& tile) {
   --_currentTileCount;
-  OnTileTakenBack.Raise(tile.Id);
   RemoveMemberModel(tile);
 }
 

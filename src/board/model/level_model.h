@@ -20,8 +20,6 @@ class LevelModel final : public Object {
   // Each carries a member id, and is raised while `FindMember` still knows it.
   Event<int> OnTileAdd;
   Event<int> OnTileRemove;
-  // A spawned tile went back into its maker.
-  Event<int> OnTileTakenBack;
 
   const std::string& LevelId() const { return _levelId; }
   const std::vector<TileSetModel>& Tilesets() const { return _tilesets; }

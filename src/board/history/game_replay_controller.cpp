@@ -1,0 +1,129 @@
+#include "board/history/game_replay_controller.h"
+
+#include <re2/re2.h>
+
+#include "board/blockers/core_blockers_controller.h"
+#include "board/blockers/tile_maker_controller.h"
+#include "board/boosters/booster_rules.h"
+#include "board/boosters/extra_slot_booster_controller.h"
+#include "board/boosters/magic_wand_booster_controller.h"
+#include "board/boosters/shuffle_booster_controller.h"
+#include "board/boosters/tile_return_booster_controller.h"
+#include "board/boosters/undo_booster_controller.h"
+#include "board/core/board_core.h"
+#include "board/core/board_presentation.h"
+#include "board/core/core_controller.h"
+#include "board/model/collectable_area_model.h"
+#include "board/model/level_model.h"
+#include "foundation/log/kelvo_logger.h"
+
+namespace Kelvo::Lumora::Game {
+namespace {
+
+constexpr float MaxSpeedInterval = 0.15f;
+
+constexpr std::array<std::string_view, 2> TapActions{"MoveAction", "GlueMoveAction"};
+constexpr std::array<std::string_view, 5> BoosterActions{"UndoAction", "ExtraSlotAction", "TileReturnAction",
+                                                         "MagicWandAction", "ShuffleAction"};
+
+bool IsAmong(std::span<const std::string_view> types, std::string_view type) {
+  return std::ranges::count(types, type) > 0;
+}
+
+// The number that `pattern` captures, for each of its matches.
+std::vector<int> FindNumbers(re2::StringPiece text, const RE2& pattern) {
+  std::vector<int> numbers;
+  for (int number = 0; RE2::FindAndConsume(&text, pattern, &number);) numbers.push_back(number);
+  return numbers;
+}
+
+std::vector<int> FindCellIds(const std::string& body) { return FindNumbers(body, "CellId: ?([0-9]+)"); }
+
+}  // namespace
+
+void GameReplayController::ParseActions(std::string_view input) {
+  // The body is greedy because it may quote another action with a time stamp of its own.
+  const RE2 line(R"((?i)\[GameRecorder\]\[AddAction\]\[([a-z]+)\](.*)Timestamp: ?([0-9]*\.?[0-9]+(?:e-?[0-9]+)?))");
+  _actionObjects.clear();
+  re2::StringPiece text(input.data(), input.size());
+  for (ActionParseObject action;
+       RE2::FindAndConsume(&text, line, &action.ActionType, &action.Body, &action.TimeStamp);) {
+    _actionObjects.push_back(action);
+  }
+}
+
+Task<> GameReplayController::Replay(float speed, bool isMaxSpeed) {
+  if (!isMaxSpeed && speed <= 0) throw std::invalid_argument("A replay needs a speed above 0");
+  const int replayNumber = ++_replayNumber;
+  const std::vector<ActionParseObject> actions = _actionObjects;
+  size_t remaining = actions.size();
+  float previousTime = 0;
+  Task<> booster;
+
+  for (const ActionParseObject& action : actions) {
+    KelvoLogger::Info("[GameReplayController][{0}]{1}Timestamp: {2}", action.ActionType, action.Body, action.TimeStamp);
+    co_await Delay(isMaxSpeed ? MaxSpeedInterval : (action.TimeStamp - previousTime) / speed);
+    previousTime = action.TimeStamp;
+    while (replayNumber == _replayNumber && (!booster.IsDone() || IsBoardBusyFor(action))) co_await NextFrame();
+    if (replayNumber != _replayNumber) co_return;
+
+    if (IsAmong(TapActions, action.ActionType)) {
+      Tap(action.Body);
+    } else if (IsAmong(BoosterActions, action.ActionType)) {
+      // Not awaited, so that a failure is only logged.
+      booster = UseBooster(action);
+    } else if (action.ActionType == "TileSpawnAction") {
+      _board->TileMakers->HandleLevelShow();
+    } else if (action.ActionType != "BlastAction") {
+      throw std::invalid_argument(fmt::format("[GameReplayController] Unknown action {0}", action.ActionType));
+    }
+    KelvoLogger::Info("[GameReplayController] RemainingMoveCount: {0}", remaining--);
+  }
+  KelvoLogger::Info("[GameReplayController] Replay completed");
+}
+
+void GameReplayController::StopReplay() {
+  KelvoLogger::Info("[GameReplayController] Replay stopped");
+  ++_replayNumber;
+}
+
+bool GameReplayController::IsBoardBusyFor(const ActionParseObject& action) const {
+  if (_board->TileMakers->IsBusy()) return true;
+  return IsAmong(BoosterActions, action.ActionType) &&
+         (_board->Animations->IsAnyAnimationInProgress() || _board->Blockers->IsAnyBlockerInProgress());
+}
+
+void GameReplayController::Tap(const std::string& body) {
+  const std::vector<int> ids = FindCellIds(body);
+  _board->Core->OnCellUp(_board->Level->GetCellModel(ids.empty() ? 0 : ids.front()).Id);
+}
+
+Task<> GameReplayController::UseBooster(ActionParseObject action) {
+  auto& trayCells = _board->LogicTray->CellModels;
+  if (action.ActionType == "UndoAction") {
+    co_await _boosters->Undo->Use();
+  } else if (action.ActionType == "ExtraSlotAction") {
+    co_await _boosters->ExtraSlot->Use();
+  } else if (action.ActionType == "TileReturnAction") {
+    std::vector<CellModel*> cells;
+    for (const int slot : FindCellIds(action.Body)) cells.push_back(&trayCells.at(slot));
+    co_await _boosters->TileReturn->Use(cells);
+  } else if (action.ActionType == "MagicWandAction") {
+    const RE2 pick(R"(from: (\w+) Cell:\[CellModel\] CellId:([0-9]+))");
+    std::vector<SelectedCell> picks;
+    re2::StringPiece text(action.Body);
+    std::string place;
+    for (int id = 0; RE2::FindAndConsume(&text, pick, &place, &id);) {
+      picks.push_back(place == "CollectableArea"
+                          ? SelectedCell{SelectedCell::Location::CollectableArea, &trayCells.at(id)}
+                          : SelectedCell{SelectedCell::Location::Grid, &_board->Level->GetCellModel(id)});
+    }
+    co_await _boosters->MagicWand->Use(picks);
+  } else {
+    std::string newCells;
+    RE2::PartialMatch(action.Body, R"(NewCells:\[(.*)\])", &newCells);
+    co_await _boosters->Shuffle->Use(FindNumbers(newCells, "([0-9]+)"));
+  }
+}
+
+}  // namespace Kelvo::Lumora::Game
