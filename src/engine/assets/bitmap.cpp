@@ -30,6 +30,19 @@ size_t AppendToVector(SDL_RWops* stream, const void* data, size_t size, size_t c
   return count;
 }
 
+template <class Save, class... Options>
+std::vector<uint8_t> Encode(const Bitmap& bitmap, Save save, Options... options) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, Bitmap::BytesPerPixel * CHAR_BIT,
+      bitmap.width * Bitmap::BytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+  std::vector<uint8_t> bytes;
+  SDL_RWops sink{};
+  sink.write = AppendToVector;
+  sink.hidden.unknown.data1 = &bytes;
+  if (!surface || save(surface.get(), &sink, 0, options...) != 0) throw std::runtime_error(SDL_GetError());
+  return bytes;
+}
+
 }  // namespace
 
 Bitmap Bitmap::Blank(int width, int height) {
@@ -56,16 +69,14 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes) {
   return bitmap;
 }
 
-std::vector<uint8_t> Bitmap::EncodePng() const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height,
-                                                           BytesPerPixel * CHAR_BIT, width * BytesPerPixel,
-                                                           SDL_PIXELFORMAT_RGBA32));
-  std::vector<uint8_t> png;
-  SDL_RWops sink{};
-  sink.write = AppendToVector;
-  sink.hidden.unknown.data1 = &png;
-  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) throw std::runtime_error(SDL_GetError());
-  return png;
+std::vector<uint8_t> Bitmap::EncodePng() const { return Encode(*this, IMG_SavePNG_RW); }
+
+std::vector<uint8_t> Bitmap::EncodeJpeg(int quality) const { return Encode(*this, IMG_SaveJPG_RW, quality); }
+
+Bitmap Bitmap::WithMaxHeight(int maxHeight) const {
+  if (height <= maxHeight) return *this;
+  const float scale = static_cast<float>(maxHeight) / static_cast<float>(height);
+  return Resized(std::max(1, static_cast<int>(scale * static_cast<float>(width))), maxHeight);
 }
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {

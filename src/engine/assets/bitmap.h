@@ -17,6 +17,10 @@ struct Bitmap {
   static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes);
 
   std::vector<uint8_t> EncodePng() const;
+  // `quality` runs from 0 to 100.
+  std::vector<uint8_t> EncodeJpeg(int quality) const;
+  // Keeps the aspect ratio, and never enlarges.
+  Bitmap WithMaxHeight(int maxHeight) const;
   // Averages the pixels that each new pixel covers.
   Bitmap Resized(int newWidth, int newHeight) const;
   // Multiplies the colours by alpha, which is the form that is drawn.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/event.h"
+#include "foundation/library.h"
 
 namespace Kelvo::KelvoLib::inline Net {
 
@@ -33,7 +34,3 @@ class INetworkChecker {
 };
 
 }  // namespace Kelvo::KelvoLib::inline Net
-
-namespace Kelvo {
-using namespace KelvoLib;
-}

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "foundation/library.h"
+
 namespace Kelvo::KelvoLib::inline Net {
 
 // Hands work from any thread to the thread that should do it.
@@ -19,7 +21,3 @@ class SameThreadDispatcher final : public IThreadDispatcher {
 };
 
 }  // namespace Kelvo::KelvoLib::inline Net
-
-namespace Kelvo {
-using namespace KelvoLib;
-}

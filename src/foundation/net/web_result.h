@@ -6,6 +6,7 @@
 
 #include "engine/http/http_message.h"
 #include "engine/storage/bytes.h"
+#include "foundation/library.h"
 
 namespace Kelvo::KelvoLib::inline Net {
 
@@ -31,7 +32,3 @@ struct WebFailure : AbstractWebResult {
 using WebOutcome = std::variant<WebResponse, WebFailure>;
 
 }  // namespace Kelvo::KelvoLib::inline Net
-
-namespace Kelvo {
-using namespace KelvoLib;
-}

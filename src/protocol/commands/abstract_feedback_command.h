@@ -4,8 +4,9 @@
 #include "protocol/transport/abstract_web_command.h"
 
 namespace Kelvo::Lumora::App {
-class BuildInfo;
-}
+struct BuildInfo;
+class IEngineVersionReader;
+}  // namespace Kelvo::Lumora::App
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 }
@@ -23,6 +24,7 @@ class AbstractFeedbackCommand : public AbstractWebCommand {
  private:
   Inject<Player::PlayerModel> _player{this};
   Inject<App::BuildInfo> _buildInfo{this};
+  Inject<App::IEngineVersionReader> _engineVersion{this};
   Inject<IWebService> _webService{this};
 };
 

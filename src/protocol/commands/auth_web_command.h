@@ -6,12 +6,12 @@
 #include "protocol/transport/abstract_web_command.h"
 
 namespace Kelvo::Lumora::App {
-class BuildInfo;
+struct BuildInfo;
 }
 namespace Kelvo::Lumora::Player {
 class AuthModel;
 class PlayerModel;
-class WebAuthPlayerModel;
+struct WebAuthPlayerModel;
 }  // namespace Kelvo::Lumora::Player
 namespace Kelvo::Lumora::Services {
 class AdMonModel;

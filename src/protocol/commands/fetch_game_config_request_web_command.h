@@ -3,7 +3,7 @@
 #include "protocol/transport/abstract_web_command.h"
 
 namespace Kelvo::Lumora::Game {
-class LevelFailTrackingModel;
+struct LevelFailTrackingModel;
 }
 namespace Kelvo::Lumora::Player {
 class FeatureUnlockModel;

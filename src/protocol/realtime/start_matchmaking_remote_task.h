@@ -12,12 +12,14 @@ class MatchmakingModel;
 class StartMatchmakingWebCommand;
 
 // One attempt to find an opponent: get a ticket, then wait for the match that names it.
-class StartMatchmakingRemoteTask final : public Object, public IInitializable {
+class StartMatchmakingRemoteTask final : public Object, public IInitializable, public IDisposable {
  public:
   // For the whole attempt, in seconds of game time.
   static constexpr float Timeout = 31;
 
   void Initialize() override;
+  // The polling belongs to an outer scope, and would otherwise go on.
+  void Dispose() override { Cancel(); }
 
   // Whether an opponent was accepted in time.
   Task<bool> Execute(MatchmakingType type);
@@ -30,7 +32,7 @@ class StartMatchmakingRemoteTask final : public Object, public IInitializable {
  private:
   struct Attempt {
     Completion<bool> opponentFound;
-    bool isCancelled = false;
+    bool isOver = false;
   };
 
   Task<bool> Search(MatchmakingType type, std::shared_ptr<Attempt> attempt);

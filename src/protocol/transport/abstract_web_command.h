@@ -40,6 +40,8 @@ class AbstractWebCommand : public Object {
 
   // Logs and refuses a reply that lacks a table which the command cannot do without.
   static FlatWebFailure Incomplete(std::string_view missingTable);
+  // "[ClassName] success" or "[ClassName] failed".
+  void LogOutcome(const WebResult& result) const;
 
   Inject<Player::UserCredentialsModel> _credentials{this};
 

@@ -15,14 +15,11 @@ void Require(bool isSet, flatbuffers::voffset_t field) {
   if (!isSet) throw WireError(fmt::format("FlatBuffers: field {} must be set", field));
 }
 
-// A feedback's message is required too, but is empty in a progress-loss report.
+// A feedback's message and a social token report are required too, but may be sent empty.
 void CheckRequiredFields(const WebRequestDataTypeUnion& request) {
   Require(request.value != nullptr, Request::VT_REQUEST_DATA);
   if (const auto* auth = request.AsAuthRequest()) {
     Require(!auth->device.empty(), AuthRequest::VT_DEVICE);
-  } else if (const auto* token = request.AsFbTokenRequest()) {
-    Require(!token->fb_token.empty(), FbTokenRequest::VT_FB_TOKEN);
-    Require(!token->fb_uid.empty(), FbTokenRequest::VT_FB_UID);
   } else if (const auto* link = request.AsLinkRequest()) {
     Require(!link->fb_token.empty(), LinkRequest::VT_FB_TOKEN);
   } else if (const auto* payment = request.AsProcessPaymentRequest()) {

@@ -1,0 +1,136 @@
+#include "engine/http/http_client.h"
+
+#include "tests/support/http_test.h"
+
+namespace Kelvo::Testing {
+namespace {
+
+class HttpClientTest : public HttpTest {
+ protected:
+  HttpReply Get(const std::string& url, HttpHeaders headers = {}) {
+    HttpRequest request;
+    request.url = url;
+    request.headers = std::move(headers);
+    return Answer(http->Fetch(request));
+  }
+
+  void Send(const std::string& path, bool isLongPoll = false) {
+    HttpRequest request;
+    request.url = server.Url(path);
+    request.isLongPoll = isLongPoll;
+    http->Send(request, [this, path](const HttpReply&) { answered += path; });
+  }
+
+  void Redirect(const std::string& path, const std::string& target) {
+    server.Answer(path, {.status = 302, .headers = {{"Location", target}}});
+  }
+
+  std::string answered;
+};
+
+TEST_F(HttpClientTest, AddsNothingToAPutAndKeepsTheBodyOfAFailure) {
+  server.Answer("/up", {.status = 503, .body = "later", .headers = {{"Retry-After", "3"}}});
+  HttpRequest request;
+  request.url = server.Url("/up");
+  request.method = HttpMethod::Put;
+  request.body.assign(2 << 20, 0);
+  const HttpReply reply = Answer(http->Fetch(request));
+
+  EXPECT_FALSE(reply.IsSuccess());
+  EXPECT_EQ(reply.message, "Service Unavailable");
+  EXPECT_EQ(std::string(reply.body.begin(), reply.body.end()), "later");
+  EXPECT_EQ(std::ranges::count(reply.headers, HttpHeaders::value_type("Retry-After", "3")), 1);
+  const auto sent = server.Requests("/up").at(0);
+  EXPECT_EQ(sent.method, "PUT");
+  EXPECT_EQ(sent.body.size(), request.body.size());
+  EXPECT_EQ(sent.Header("Content-Type") + sent.Header("Expect"), "");
+}
+
+TEST_F(HttpClientTest, RefusesWhatIsUnsafeAtOnceOrAfterARedirect) {
+  LoopbackServer selfSigned(LoopbackServer::Security::SelfSigned);
+  selfSigned.Answer("/ok", {});
+  server.Answer("/ok", {});
+  server.Answer("/huge", {.body = std::string(HttpReply::MaxBodyBytes + 1, 'x')});
+  Redirect("/loop", "/loop");
+  // Reaches this machine, but is no loopback address.
+  const std::string foreign = "http://0.0.0.0" + server.Url("/ok").substr(server.Url().rfind(':'));
+
+  for (const std::string& url : {std::string("file:///etc/hostname"), foreign, selfSigned.Url("/ok"),
+                                 server.Url("/huge"), server.Url("/loop")}) {
+    Redirect("/hop", url);
+    for (const HttpReply& reply : {Get(url), Get(server.Url("/hop"))}) {
+      EXPECT_EQ(reply.state, HttpState::Error) << url;
+      EXPECT_EQ(reply.status, 0) << url;
+    }
+  }
+  EXPECT_EQ(Get(server.Url("/ok"), {{"Authorization", "a\r\nX-Forged: b"}}).status, 0);
+  EXPECT_TRUE(server.Requests("/ok").empty());
+  EXPECT_NE(Get(selfSigned.Url("/ok")).message.find("certificate"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, ARedirectToAnotherOriginLosesTheCredentials) {
+  LoopbackServer other;
+  other.Answer("/end", {});
+  Redirect("/start", "/next");
+  Redirect("/next", other.Url("/end"));
+  EXPECT_TRUE(Get(server.Url("/start"), {{"Authorization", "secret"}}).IsSuccess());
+  EXPECT_EQ(server.Requests("/next").at(0).Header("Authorization"), "secret");
+  EXPECT_EQ(other.Requests("/end").at(0).Header("Authorization"), "");
+}
+
+TEST_F(HttpClientTest, FramesGoOnWhileOneRequestHangsAndAnotherOvertakesIt) {
+  server.Park("/slow");
+  Send("/slow");
+  Send("/quick");
+  ASSERT_TRUE(PumpUntil([this] { return answered == "/quick"; }));
+  server.Release("/slow", {});
+  EXPECT_TRUE(PumpUntil([this] { return answered == "/quick/slow"; }));
+}
+
+TEST_F(HttpClientTest, AScriptedRunGetsItsAnswersInOrderInTheNextFrame) {
+  server.Park("/poll");
+  http->HoldPath("/held", 2);
+  Send("/poll", /*isLongPoll=*/true);
+  for (const char* path : {"/a", "/held", "/b"}) Send(path);
+  http->WaitUntilIdle();
+  EXPECT_EQ(answered, "");
+  Step();
+  EXPECT_EQ(answered, "/a/b");
+  RunFor(1.9f);
+  EXPECT_EQ(answered, "/a/b");
+  RunFor(0.2f);
+  EXPECT_EQ(answered, "/a/b/held");
+}
+
+TEST_F(HttpClientTest, OfflineRequestsFailOnceAndNeverInsideTheSend) {
+  http->SetReachable(false);
+  Send("/a");
+  EXPECT_EQ(answered, "");
+  Step(3);
+  EXPECT_EQ(answered, "/a");
+  EXPECT_EQ(Get(server.Url("/a")).status, 0);
+  EXPECT_TRUE(server.Requests("/a").empty());
+}
+
+TEST_F(HttpClientTest, AFlowWhoseScopeClosesNeverHearsOfItsReply) {
+  struct Caller final : Object {
+    Task<> Call(HttpRequest request) {
+      co_await client->Fetch(request);
+      ADD_FAILURE() << "The flow outlived its scope";
+    }
+    Inject<HttpClient> client{this};
+  };
+  const auto scene = scope.CreateChild("scene");
+  scene->Build();
+  HttpRequest request;
+  request.url = server.Url("/a");
+  http->HoldPath("/a", 1);
+  const Task<> flow = scene->Make<Caller>()->Call(request);
+  Await(scene->Close());
+  Play(2);
+  EXPECT_EQ(server.Requests("/a").size(), 1u);
+  EXPECT_THROW(flow.Result(), Cancelled);
+}
+
+}  // namespace
+}  // namespace Kelvo::Testing
