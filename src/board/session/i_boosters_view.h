@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/booster_type.h"
+#include "ui/particles/i_particle_target.h"
 
 namespace Kelvo::Lumora::Game {
 
@@ -21,6 +22,9 @@ class IBoostersView {
   virtual void ShowUnlockAtText(BoosterType type, int unlockLevel) = 0;
   virtual void ShowDisableText(BoosterType type) = 0;
   virtual void CancelTextNotifications() = 0;
+
+  // Null for a type without a button.
+  virtual Ui::IBoosterParticleAnimationTarget* GetButtonFromType(BoosterType type) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core.h"
+
+namespace Kelvo::Lumora::Profile {
+
+struct AvatarData {
+  // The index of the picture in its bundle.
+  int id = 0;
+  int bundleId = 0;
+  std::string bundleTitle{};
+  // For the avatar grid: a cell that only fills a row, and the cell of the social-network picture.
+  bool isDummy = false;
+  std::string fbUrl{};
+};
+
+struct AvatarBundle {
+  int id = 0;
+  std::vector<AvatarData> avatars{};
+  std::string title{};
+};
+
+// The catalogue of avatars, and the player's choice and bundles.
+class AvatarModel final : public Object {
+ public:
+  static constexpr int DefaultBundleId = 1;
+
+  void Initialize(std::vector<AvatarBundle> allAvatarBundles) { _allBundles = std::move(allAvatarBundles); }
+  // Ids that the catalogue lacks are dropped.
+  void Update(int avatarId, int bundleId, const std::vector<int>& playerAvatarBundleIds);
+
+  int PlayerAvatarId() const { return _avatarId; }
+  int PlayerAvatarBundleId() const { return _bundleId; }
+  // No avatar is chosen.
+  bool AreAvatarAndBundleIdZero() const { return _avatarId == 0 && _bundleId == 0; }
+
+  const std::vector<AvatarBundle>& AllAvatarBundles() const { return _allBundles; }
+  // In the catalogue's order.
+  const std::vector<AvatarBundle>& PlayerAvatarBundles() const { return _playerBundles; }
+  // An empty bundle for an unknown id.
+  AvatarBundle GetAvatarsFromBundle(int bundleId) const;
+  AvatarBundle DefaultAvatarBundle() const { return GetAvatarsFromBundle(DefaultBundleId); }
+  bool IsPlayerHasAnyLockedAvatarBundle() const { return _playerBundles.size() < _allBundles.size(); }
+  bool IsPlayerUnlockedAnyAvatarBundle() const { return _playerBundles.size() > 1; }
+
+ private:
+  std::vector<AvatarBundle> _allBundles;
+  std::vector<AvatarBundle> _playerBundles;
+  int _avatarId = 0;
+  int _bundleId = 0;
+};
+
+}  // namespace Kelvo::Lumora::Profile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core.h"
+#include "ui/particles/i_particle_target.h"
+
+namespace Kelvo::Lumora::Town {
+
+class ITownCanvasButtonListener;
+
+// The Play, Build and Back buttons over the town.
+class ITownCanvasView {
+ public:
+  virtual ~ITownCanvasView() = default;
+
+  virtual void Init(Weak<ITownCanvasButtonListener> listener) = 0;
+  virtual Task<> ShowBottomContainer() = 0;
+  virtual Task<> HideBottomContainer() = 0;
+  virtual Task<> HideBottomContainerForGame() = 0;
+  virtual void HideBackButtonForLevelOpen() = 0;
+  virtual void HideBackButton() = 0;
+  // Refreshes the buttons' texts.
+  virtual void UpdateView() = 0;
+  virtual void UpdateBuildButtonHammerCountIndicator() = 0;
+  virtual void SetInteraction(bool isInteractable) = 0;
+  virtual void WarmUpAnimations() = 0;
+  virtual Ui::IBoosterParticleAnimationTarget& GetPlayButton() = 0;
+};
+
+}  // namespace Kelvo::Lumora::Town
