@@ -59,6 +59,8 @@ void LifeCountdownService::OnLoadInitialSettings() {
 
 void LifeCountdownService::OnPlayerModelUpdated() {
   if (_player->Life() >= _maxLife || IsCountdownActive()) return;
+  // The capacity may just have dropped. A period begun on full lives would pay for the next life spent at once.
+  if (_player->Life() >= _player->GetMaxLife()) return;
   _player->Update({.lifeTimestamp = GetNow()});
   ProcessLifeUpdate();
 }

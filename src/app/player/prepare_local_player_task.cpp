@@ -1,0 +1,65 @@
+#include "app/player/prepare_local_player_task.h"
+
+#include "app/player/device_id_retrieval_task.h"
+#include "app/player/i_life_countdown_service.h"
+#include "app/player/limits/limit_model.h"
+#include "app/player/out_of_sync_progress_lost_tracker.h"
+#include "app/player/player_controller.h"
+#include "app/player/player_model.h"
+#include "app/player/player_switch_model.h"
+#include "app/player/user_credentials_model.h"
+#include "app/services/diagnostics/i_network_logger.h"
+#include "app/startup/game_config.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/journey/i_journey_cache_helper.h"
+#include "meta/journey/model/journey_main_model.h"
+
+namespace Kelvo::Lumora::Player {
+
+void PrepareLocalPlayerTask::Execute() {
+  const bool isSwitchToNewPlayer = _switch->IsNewPlayer();
+  std::optional<PlayerRecord> saved = isSwitchToNewPlayer ? std::nullopt : ReadSavedPlayer();
+
+  KelvoLogger::Info("*** Retrieve Device Id");
+  _credentials->SetDeviceId(_deviceId->Execute());
+  _limits->Update(App::GameConfig::MaxLevelId, App::GameConfig::MaxTownId);
+  // Before the lives are checked, since a gold pass raises their capacity.
+  if (const auto journeyState = _journeyCache->GetUserState()) _journey->UpdateUserState(journeyState.get());
+
+  if (saved) {
+    LoadPlayer(std::move(*saved));
+  } else {
+    KelvoLogger::Info("[PrepareLocalPlayerTask][CreateNewLocalPlayer] there is no local player data.");
+    _playerController->CreateNewPlayer();
+  }
+
+  _progressLossTracker->Execute(/*shouldIgnoreCheck=*/isSwitchToNewPlayer);
+  if (isSwitchToNewPlayer) {
+    _player->Update({.coinToAdd = _switch->CoinAmount()});
+    _switch->OnNewFbPlayerCreated();
+  }
+}
+
+std::optional<PlayerRecord> PrepareLocalPlayerTask::ReadSavedPlayer() {
+  try {
+    return _playerController->GetLocalPlayerData();
+  } catch (const UnreadableSave& error) {
+    KelvoLogger::Error("[PrepareLocalPlayerTask] {0}; it is set aside until the server's record arrives", error.what());
+    _playerController->SetAsideUnreadableSave();
+    return std::nullopt;
+  }
+}
+
+void PrepareLocalPlayerTask::LoadPlayer(PlayerRecord record) {
+  KelvoLogger::Info("[PrepareLocalPlayerTask][ReadLocalPlayerData] local player save found.");
+  const bool needsCoinRepair = record.coin > PlayerModel::MaxPlausibleCoin;
+  if (needsCoinRepair) {
+    KelvoLogger::Info("***** INT -> LONG bug fix workaround applied, weird coin : {0} ***** ", record.coin);
+    _networkLogger->LogIntToLong(record.coin, _player->Id());
+  }
+  _player->InitForLocalSave(std::move(record));
+  _lifeCountdown->AdjustMaxLife();
+  if (needsCoinRepair) _playerController->SavePlayerModel();
+}
+
+}  // namespace Kelvo::Lumora::Player

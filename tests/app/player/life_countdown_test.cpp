@@ -1,0 +1,71 @@
+#include "app/player/i_life_countdown_service.h"
+#include "app/player/i_time_service.h"
+#include "app/player/player_controller.h"
+#include "meta/journey/model/journey_main_model.h"
+#include "protocol/messages.h"
+#include "tests/app/player/player_test.h"
+
+namespace Kelvo::Lumora::Player {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LifeCountdown : public PlayerTest {
+ protected:
+  ILifeCountdownService& Countdown() { return Get<ILifeCountdownService>(); }
+};
+
+TEST_F(LifeCountdown, AnAbsencePaysEveryWholePeriodAndKeepsTheRest) {
+  struct Case {
+    int lives, secondsAway, expectedLives, expectedRemaining;
+  };
+  for (const Case& each : {Case{4, 1799, 4, 1}, {3, 1800, 4, 1800}, {2, 4000, 4, 1400}, {1, 100'000, 5, -1}}) {
+    Restart();
+    Me().Update({.lifeToAdd = each.lives - Me().Life(), .lifeTimestamp = Countdown().GetNow() - each.secondsAway});
+    Restart();
+    int64_t remaining = 0;
+    Countdown().OnCountdownUpdated.Subscribe(probe.Get(), [&](int64_t seconds) { remaining = seconds; });
+    Countdown().StartCountdownUpdate();
+    EXPECT_EQ(Me().Life(), each.expectedLives);
+    EXPECT_EQ(remaining, each.expectedRemaining);
+  }
+}
+
+TEST_F(LifeCountdown, ASpentLifeComesBackAndNoSaveCanPayItTwice) {
+  Countdown().StartCountdownUpdate();
+  Me().Update({.lifeToAdd = -3});
+  EXPECT_EQ(Countdown().GetRemaining(), 1800);
+  const int64_t start = Me().LifeTimestamp();
+
+  std::vector<std::pair<int, int64_t>> saves;
+  Get<PlayerController>().OnPlayerDataPersisted.Subscribe(probe.Get(), [&] {
+    const auto saved = Get<PlayerController>().GetLocalPlayerData();
+    saves.emplace_back(saved->life, saved->lifeTimestamp - start);
+  });
+  Pass(1801s);
+  EXPECT_EQ(saves, (decltype(saves){{3, 1800}}));
+}
+
+TEST_F(LifeCountdown, TheGoldPassRaisesTheCapacityUntilTheSeasonEnds) {
+  Get<ITimeService>().StartTimeService();
+  Wire::EventT season;
+  season.event_duration_seconds = 600;
+  Get<Journey::JourneyMainModel>().Update(season);
+  Me().Update({.lifeToAdd = -3});
+  GiveGoldPass();
+  Countdown().MaxLifeIncreased();
+  EXPECT_EQ(std::pair(Me().Life(), Me().LifeTimestamp()), std::pair(8, NoLifeCountdown));
+
+  Me().Update({.lifeToAdd = -1});
+  Pass(600s);
+  Countdown().AdjustMaxLife();
+  EXPECT_EQ(std::pair(Me().Life(), Me().LifeTimestamp()), std::pair(5, NoLifeCountdown));
+}
+
+TEST_F(LifeCountdown, ASavedPlayerWithMissingLivesAndNoCountdownGetsOne) {
+  RestartWith([](PlayerRecord& record) { record.life = 3; });
+  EXPECT_EQ(Countdown().GetRemaining(), 1800);
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Player

@@ -1,0 +1,108 @@
+#include "app/player/i_player_reward_applier.h"
+#include "app/shop/model/cost_base_model.h"
+#include "app/shop/model/reward_unpack_helper.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "protocol/messages.h"
+#include "tests/app/player/player_test.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+using namespace std::chrono_literals;
+using Reward = RewardBaseModel;
+
+template <class Good>
+std::unique_ptr<Wire::ItemT> Item(int amount, Good good = {}) {
+  good.amount = amount;
+  auto item = std::make_unique<Wire::ItemT>();
+  item->data.Set(std::move(good));
+  item->type = static_cast<Wire::ItemType>(item->data.type);
+  return item;
+}
+
+Wire::BoosterT Booster(int type) {
+  Wire::BoosterT booster;
+  booster.type = static_cast<Wire::BoosterType>(type);
+  return booster;
+}
+
+std::optional<CostBaseModel> ItemCost(std::unique_ptr<Wire::ItemT> item) {
+  Wire::ItemCostT details;
+  details.item = std::move(item);
+  Wire::CostT cost;
+  cost.cost_type = Wire::CostType::ITEM;
+  cost.cost_data.Set(std::move(details));
+  return CostHelper::CreateCostModel(cost);
+}
+
+TEST(RewardUnpacking, KeepsThePlaceOfWhatItCannotGrant) {
+  std::vector<std::unique_ptr<Wire::ItemT>> items;
+  items.push_back(Item<Wire::CoinT>(50));
+  items.push_back(Item<Wire::HammerT>(2));
+  items.push_back(std::make_unique<Wire::ItemT>());
+  items.push_back(Item(3, Booster(7)));
+  items.push_back(Item<Wire::AvatarBundleT>(3));
+
+  std::vector<std::string> texts;
+  for (const Reward& reward : RewardUnpackHelper::UnpackReward(items)) texts.push_back(reward.ToString());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "{ Type: Coin, Amount: 50 }", "{ Type: None, Amount: 0 }", "{ Type: None, Amount: 0 }",
+                       "{ Type: Booster, Amount: 3 }, BoosterType: None, Amount: 3", "{ Type: Avatar, Amount: 1 }"}));
+}
+
+TEST(Costs, AreReadByTheirKindOrRefused) {
+  EXPECT_EQ(CostHelper::CreateCostModel({})->type, CostType::None);
+  EXPECT_EQ(ItemCost(Item<Wire::HammerT>(4))->ToString(), "CostModel = Type Hammer amount 4");
+  EXPECT_EQ(ItemCost(Item(2, Booster(1)))->boosterType, BoosterType::Undo);
+  EXPECT_FALSE(ItemCost(Item<Wire::CardPackT>(1)));
+  EXPECT_THROW(ItemCost(Item(2, Booster(7))), std::out_of_range);
+  EXPECT_THROW(ItemCost(Item<Wire::AvatarBundleT>(1)), std::out_of_range);
+  EXPECT_THROW(ItemCost(nullptr), std::invalid_argument);
+}
+
+class Rewards : public Player::PlayerTest {
+ protected:
+  void Apply(const RewardList& rewards) { Get<Player::IPlayerRewardApplier>().ApplyRewardsList(rewards); }
+};
+
+TEST_F(Rewards, AListIsOneUpdateAndAnUnknownBoosterDoesNotEndIt) {
+  int updates = 0;
+  Me().OnPlayerModelUpdated.Subscribe(probe.Get(), [&] { ++updates; });
+  Apply({Reward::Coins(100),
+         Reward::Boosters(BoosterType::None, 1),
+         Reward::Coins(250),
+         Reward::Stars(3),
+         {},
+         Reward::Boosters(BoosterType::Undo, 2),
+         Reward::InfiniteLife(1h),
+         Reward::AvatarBundle(2)});
+  EXPECT_EQ(updates, 1);
+  Restart();
+  EXPECT_EQ(std::tuple(Me().Coin(), Me().Star(), Me().PlayerBooster().Amount(BoosterType::Undo)),
+            std::tuple(370, 3, 2));
+  EXPECT_TRUE(Me().IsInfiniteLifeActive());
+}
+
+TEST_F(Rewards, LargeAmountsSaturate) {
+  Me().Update({.starToAdd = 10, .lifeToAdd = -4});
+  Apply({Reward::Lives(200), Reward::Stars(70'000), Reward::Stars(70'000)});
+  EXPECT_EQ(std::pair(Me().Life(), Me().Star()), std::pair(5, 65'535));
+}
+
+TEST_F(Rewards, APackPaysStarsForTheCardsThatTheCollectionLacked) {
+  using Cards::Rarity;
+  auto& collection = Get<Cards::CardCollectionModel>();
+  collection.SetBookModels({std::make_shared<Cards::CardBookModel>(Cards::CardBookModel{
+      .id = 1, .cards = {{.id = 1, .amount = 1}, {.id = 2}}, .totalCardCount = 2, .collectedCardCount = 1})});
+  const Reward pack = Reward::CardPack({.cards = {{.id = 1, .amount = 1, .book = 1, .isNew = true},
+                                                  {.id = 2, .amount = 1, .book = 1, .rarity = Rarity::Epic},
+                                                  {.id = 2, .amount = 1, .book = 1, .rarity = Rarity::Epic}}});
+  Apply({pack});
+  EXPECT_EQ(Me().Star(), 4);
+  EXPECT_EQ(Me().PlayerCard().Cards().back(), (Player::CardData{2, 2, false}));
+  EXPECT_EQ(collection.UnclaimedCompletedBooks().size(), 1u);
+  EXPECT_FALSE(pack.cardPack->cards[0].isNew);
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Shop
