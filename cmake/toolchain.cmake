@@ -25,6 +25,8 @@ if(PEBBLEMOOR_SANITIZE)
   # The wire format cuts the size prefix off its buffers, which leaves 64-bit fields misaligned.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=alignment -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
+  # Coverage for the fuzzers.
+  add_compile_options(-fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
