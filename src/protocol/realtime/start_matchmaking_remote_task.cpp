@@ -30,6 +30,7 @@ Task<bool> StartMatchmakingRemoteTask::Execute(MatchmakingType type) {
   _longPolling->Start(ListenerName);
   const bool isFound = co_await Search(type, attempt);
   attempt->isOver = true;
+  attempt->opponentFound.Resolve(false);
   // A newer attempt polls under the same name.
   if (_attempt == attempt) _longPolling->Stop(ListenerName);
   co_return isFound;
