@@ -18,7 +18,7 @@ struct ServerOptions {
   std::filesystem::path dataFolder;
   // The built content's "server" folder: prices, unlocks and the other tables.
   std::filesystem::path tablesFolder;
-  // Its files are served below AssetsUrl(). None are when it is empty.
+  // The built content's "remote" folder, served below AssetsUrl(). May be empty.
   std::filesystem::path assetsFolder;
   std::string host = "127.0.0.1";
   // 0 takes a free one.
@@ -60,11 +60,12 @@ class LocalServer {
   //   delay              PATH=MILLISECONDS | PATH=off | off
   //   error              PATH=STATUS | PATH=ERROR_TYPE | PATH=off | off      as in "/sync=500", "/auth=USER_BANNED"
   //   lose-reply         PATH=on | PATH=off | off     the call takes effect, but is answered with 502
+  // A PATH that ends in * stands for all that begin so. Delays run on the options' clock.
   void SetSwitch(std::string_view name, std::string_view value);
 
   // The player as a login would return them now; null when there is none. Ids count from 1.
   std::unique_ptr<Lumora::Wire::PlayerT> StoredPlayer(std::int64_t userId) const;
-  // How many requests for the path have been answered, refused ones included.
+  // How many requests for a call's path have been answered, refused ones included.
   int RequestCount(std::string_view path) const;
 
  private:

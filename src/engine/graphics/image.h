@@ -8,6 +8,9 @@
 
 namespace Kelvo::Engine {
 
+struct Clipping;
+struct Slices;
+
 // Where a partly filled image starts: at an edge, or at the top and then clockwise.
 enum class FillFrom { Left, Right, Bottom, Top, Radial };
 
@@ -34,9 +37,12 @@ class Image final : public Graphic {
   bool IsMask() const override { return _isMask; }
   Vec2 PreferredSize() override { return _sprite.size; }
   void Draw(DrawList& list, const DrawState& state) override;
+  // Narrows the clipping to this image, as a mask.
+  void Clip(Clipping& clipping) const;
 
  private:
   void Configure(const Attributes& attributes) override;
+  Slices Slice() const;
 
   Sprite _sprite;
   float _borderScale = 1;
@@ -47,6 +53,8 @@ class Image final : public Graphic {
   bool _isGreyscale = false;
   bool _isAdditive = false;
   bool _isMask = false;
+  // A colour without a sprite is a plain rectangle.
+  bool _isPlain = false;
 };
 
 }  // namespace Kelvo::Engine

@@ -11,6 +11,8 @@
 
 namespace Kelvo::Engine {
 
+struct TextLayout;
+
 // A text in the node's rectangle; a side that is 0 sets no limit. It understands <br>, <color=#rrggbb>, <size=n> and
 // <sprite name=Coin>.
 //
@@ -55,6 +57,11 @@ class Text final : public Graphic {
 
   void Configure(const Attributes& attributes) override;
   void BindTerm(std::string key, std::vector<std::string> arguments);
+  void ApplyStyle(const Attributes& attributes);
+  void ShowTerm();
+  void Show(std::string text);
+  const TextLayout& Layout();
+  void FindInks();
 
   std::string _text;
   std::string _termKey;

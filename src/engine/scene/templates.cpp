@@ -150,7 +150,6 @@ void Templates::Include(Element& element, const std::string& key) {
   // A template built on another keeps that one's forwarding and adds its own.
   const std::string forward = fmt::format("{} {}", included.ValueOf("forward"), element.Take("forward"));
   const std::string slot = element.Take("slot");
-  if (!element.Find("name")) included.Take("name");
   included.file = element.file;
   included.line = element.line;
   Merge(included, std::move(element));
@@ -203,7 +202,6 @@ Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* paren
   auto styled = _styled.find(key);
   if (styled == _styled.end()) {
     auto element = std::make_unique<Element>(Expanded(key));
-    if (!element->Find("name")) element->Set({"name", std::string(key)});
     ApplyStyles(*element);
     styled = _styled.emplace(key, std::move(element)).first;
   }

@@ -15,7 +15,7 @@ void Require(bool isSet, flatbuffers::voffset_t field) {
   if (!isSet) throw WireError(fmt::format("FlatBuffers: field {} must be set", field));
 }
 
-// A feedback's message and a social token report are required too, but may be sent empty.
+// The other required fields may be empty: a feedback's message, and the reported social and push credentials.
 void CheckRequiredFields(const WebRequestDataTypeUnion& request) {
   Require(request.value != nullptr, Request::VT_REQUEST_DATA);
   if (const auto* auth = request.AsAuthRequest()) {
@@ -25,9 +25,6 @@ void CheckRequiredFields(const WebRequestDataTypeUnion& request) {
   } else if (const auto* payment = request.AsProcessPaymentRequest()) {
     Require(!payment->transaction_id.empty(), ProcessPaymentRequest::VT_TRANSACTION_ID);
     Require(!payment->payload.empty(), ProcessPaymentRequest::VT_PAYLOAD);
-  } else if (const auto* push = request.AsUpdatePushCredentialsRequest()) {
-    Require(!push->one_signal_id.empty(), UpdatePushCredentialsRequest::VT_ONE_SIGNAL_ID);
-    Require(!push->push_token.empty(), UpdatePushCredentialsRequest::VT_PUSH_TOKEN);
   }
 }
 

@@ -1,0 +1,34 @@
+// Players, the devices that they play on and their sessions.
+#pragma once
+
+#include "protocol/messages.h"
+#include "server/core/call.h"
+
+namespace Kelvo::Server {
+
+// Whether a device's copy of the player may replace the server's.
+enum DeviceState : std::int64_t {
+  InStep,
+  // Another device has synced since this one did.
+  Behind,
+  // It has been sent the other device's data, which it takes over at its next login.
+  Told,
+};
+
+void CreateAccountTables(Database& database);
+
+std::int64_t CreatePlayer(const Call& call);
+// Infinite life is stored as its end, and loads as the time left at `now`.
+std::optional<Wire::PlayerT> FindPlayer(Database& database, std::int64_t id, Milliseconds now);
+// The caller's record.
+Wire::PlayerT LoadPlayer(const Call& call);
+void StorePlayer(const Call& call, const Wire::PlayerT& player);
+
+// Returns the bearer token. The player's sessions on other devices are superseded.
+std::string OpenSession(Database& database, std::int64_t playerId, const std::string& device);
+// Throws a Refusal unless the token is that of a session in force.
+Session Authorise(Database& database, std::string_view bearer);
+// Supersedes every session, as a login from elsewhere would, or takes that back.
+void SimulateOtherDevice(Database& database, bool loggedIn);
+
+}  // namespace Kelvo::Server

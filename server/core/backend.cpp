@@ -1,0 +1,140 @@
+#include "server/core/backend.h"
+
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+// A test's clock tells nobody when it moves.
+constexpr Milliseconds ClockCheckInterval{2};
+
+Milliseconds SystemTime() {
+  return std::chrono::duration_cast<Milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+}
+
+std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
+  if (std::filesystem::create_directories(folder)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
+  return folder / "server.sqlite";
+}
+
+}  // namespace
+
+Backend::Backend(ServerOptions options)
+    : _options(std::move(options)),
+      _router(std::make_unique<Router>()),
+      _database(DatabaseIn(_options.dataFolder)),
+      _random(_options.seed.value_or(std::random_device()())) {
+  if (!_options.clock) _options.clock = SystemTime;
+  _database.Transact([&] {
+    CreateAccountTables(_database);
+    AddFeatures({*_router, _database, _options});
+  });
+}
+
+Backend::~Backend() = default;
+
+Reply Backend::Handle(const Incoming& request) {
+  const Route* route = _router->Find(request.method, request.path);
+  if (!route) {
+    Log(request, Http::NotFound, "Unknown path");
+    return Refusal::NotFound().ToReply();
+  }
+
+  Lock lock(_mutex);
+  Reply reply;
+  try {
+    reply = Answer(*route, request, lock);
+  } catch (const Refusal& refusal) {
+    Log(request, refusal.status, refusal.what());
+    reply = refusal.ToReply();
+  } catch (const std::exception& error) {
+    Log(request, Http::InternalError, error.what());
+    reply = Refusal(Http::InternalError, Wire::ErrorType::RETRY_REQUEST, "Internal error").ToReply();
+  }
+  ++_requestCounts[route->path];
+  return reply;
+}
+
+Reply Backend::Answer(const Route& route, const Incoming& request, Lock& lock) {
+  Delay(_switches.DelayFor(request.path), lock);
+  if (const std::optional<Refusal> refusal = _switches.RefusalFor(request)) throw *refusal;
+  if (request.body.size() > route.maxBodySize) {
+    throw Refusal(Http::TooLarge, Wire::ErrorType::INVALID_ARGUMENT, "The request is too large");
+  }
+  Reply reply = RunHandler(route, request, lock);
+  return _switches.LosesReply(request.path) ? Reply{.status = Http::BadGateway} : reply;
+}
+
+void Backend::Delay(Milliseconds duration, Lock& lock) {
+  if (duration == Milliseconds::zero()) return;
+  const Milliseconds end = _options.clock() + duration;
+  while (_options.clock() < end) {
+    if (_stopping) throw Refusal(Http::BadGateway, Wire::ErrorType::RETRY_REQUEST, "The server is stopping");
+    _changed.wait_for(lock, ClockCheckInterval);
+  }
+}
+
+Reply Backend::RunHandler(const Route& route, const Incoming& request, Lock& lock) {
+  const auto deadline = std::chrono::steady_clock::now() + _options.pollHold;
+  while (true) {
+    Call call{.request = request,
+              .subpath = std::string_view(request.path).substr(route.path.size()),
+              .database = _database,
+              .random = _random,
+              .now = _options.clock()};
+    Reply reply;
+    _database.Transact([&] {
+      if (route.access == Access::Player) call.session = Authorise(_database, request.bearer);
+      reply = route.handler(call);
+    });
+    if (!call.wantsToWait) {
+      _changed.notify_all();
+      return reply;
+    }
+    if (_stopping || _waitingPolls >= MaxWaitingPolls || std::chrono::steady_clock::now() >= deadline) return reply;
+    ++_waitingPolls;
+    _changed.wait_until(lock, deadline);
+    --_waitingPolls;
+  }
+}
+
+void Backend::Log(const Incoming& request, int status, std::string_view reason) const {
+  if (!_options.log) return;
+  // An upload's path holds its secret, so only the route's own part is written. Other paths are escaped.
+  const Route* route = _router->Find(request.method, request.path);
+  _options.log(fmt::format("{} {:?}: {} {}", request.method, route ? route->path : request.path, status, reason));
+}
+
+void Backend::SetStopping(bool stopping) {
+  const Lock lock(_mutex);
+  _stopping = stopping;
+  _changed.notify_all();
+}
+
+void Backend::SetSwitch(std::string_view name, std::string_view value) {
+  const Lock lock(_mutex);
+  if (name == "duplicate-session") {
+    SimulateOtherDevice(_database, Switches::IsOn(value));
+    _changed.notify_all();
+  } else {
+    _switches.Set(name, value);
+  }
+}
+
+std::unique_ptr<Wire::PlayerT> Backend::StoredPlayer(std::int64_t userId) {
+  const Lock lock(_mutex);
+  std::optional<Wire::PlayerT> player = FindPlayer(_database, userId, _options.clock());
+  return player ? Boxed(std::move(*player)) : nullptr;
+}
+
+int Backend::RequestCount(std::string_view path) {
+  const Lock lock(_mutex);
+  const auto found = _requestCounts.find(path);
+  return found == _requestCounts.end() ? 0 : found->second;
+}
+
+}  // namespace Kelvo::Server

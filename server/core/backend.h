@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+#include "server/core/call.h"
+#include "server/core/switches.h"
+#include "server/local_server.h"
+
+namespace Kelvo::Server {
+
+class Router;
+struct Route;
+
+// The whole server but its socket: answers requests from any thread.
+class Backend {
+ public:
+  static constexpr std::size_t MaxBodySize = 16 << 20;
+  // Further polls are answered at once, so that they cannot take every thread.
+  static constexpr int MaxWaitingPolls = 16;
+
+  explicit Backend(ServerOptions options);
+  ~Backend();
+
+  // Never throws; blocks for a long poll or a delay.
+  Reply Handle(const Incoming& request);
+  // While set, nothing waits.
+  void SetStopping(bool stopping);
+
+  void SetSwitch(std::string_view name, std::string_view value);
+  std::unique_ptr<Wire::PlayerT> StoredPlayer(std::int64_t userId);
+  int RequestCount(std::string_view path);
+
+ private:
+  using Lock = std::unique_lock<std::mutex>;
+
+  Reply Answer(const Route& route, const Incoming& request, Lock& lock);
+  void Delay(Milliseconds duration, Lock& lock);
+  Reply RunHandler(const Route& route, const Incoming& request, Lock& lock);
+  void Log(const Incoming& request, int status, std::string_view reason) const;
+
+  ServerOptions _options;
+  std::unique_ptr<Router> _router;
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  Database _database;
+  std::mt19937 _random;
+  Switches _switches;
+  std::map<std::string, int, std::less<>> _requestCounts;
+  int _waitingPolls = 0;
+  bool _stopping = false;
+};
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "server/core/database.h"
+#include "server/core/exchange.h"
+
+namespace Kelvo::Server {
+
+using Milliseconds = std::chrono::milliseconds;
+
+struct Session {
+  std::int64_t id = 0;
+  std::int64_t playerId = 0;
+  // The digest of the device id.
+  std::string device;
+};
+
+// What a handler works with. Handlers run one at a time, each in a transaction.
+struct Call {
+  // The player's named numbers, 0 until set: all that most features have to remember.
+  std::int64_t Tally(const std::string& name) const;
+  void SetTally(const std::string& name, std::int64_t value) const;
+  void CountUp(const std::string& name) const { SetTally(name, Tally(name) + 1); }
+
+  const Incoming& request;
+  // What follows the route's own path, for a route that ends in '/'.
+  std::string_view subpath;
+  Database& database;
+  std::mt19937& random;
+  // Since the Unix epoch.
+  Milliseconds now;
+  // Empty on a route that is open to all.
+  Session session;
+  // Set by a long poll without news. It is run again when another call has ended, until its time is up.
+  bool wantsToWait = false;
+};
+
+// The round of an event that starts anew, for every player, each `period`.
+struct Cycle {
+  Cycle(Milliseconds now, std::chrono::hours period)
+      : number(now / period), secondsLeft(std::chrono::ceil<std::chrono::seconds>(period - now % period).count()) {}
+
+  std::int64_t number;
+  std::int64_t secondsLeft;
+};
+
+}  // namespace Kelvo::Server

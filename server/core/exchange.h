@@ -1,0 +1,59 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "protocol/messages_fwd.h"
+
+namespace Kelvo::Server {
+
+namespace Wire = Lumora::Wire;
+
+namespace Http {
+enum Status {
+  Ok = 200,
+  BadRequest = 400,
+  Forbidden = 403,
+  NotFound = 404,
+  Conflict = 409,
+  TooLarge = 413,
+  UpgradeRequired = 426,
+  InternalError = 500,
+  BadGateway = 502,
+  Unavailable = 503,
+};
+}
+
+inline constexpr char MessageContentType[] = "application/x-fb;charset=UTF-8";
+
+struct Incoming {
+  std::string method;
+  std::string path;
+  std::string bearer;
+  // The server's address as the client knows it, for links in replies.
+  std::string origin;
+  std::string body;
+};
+
+struct Reply {
+  int status = Http::Ok;
+  std::string contentType = "text/plain";
+  std::string body;
+};
+
+// Thrown to undo a call's changes and answer with an ErrorResponse. The status is never a success, because the game
+// does not read every reply's body.
+struct Refusal : std::runtime_error {
+  Refusal(int status, Wire::ErrorType type, const std::string& message)
+      : std::runtime_error(message), status(status), type(type) {}
+
+  static Refusal Invalid(const std::string& message);
+  static Refusal NotFound();
+
+  Reply ToReply() const;
+
+  int status;
+  Wire::ErrorType type;
+};
+
+}  // namespace Kelvo::Server

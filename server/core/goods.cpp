@@ -1,0 +1,66 @@
+#include "server/core/goods.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+template <class Good>
+ItemT ItemOf(Good good) {
+  ItemT item;
+  item.data.Set(std::move(good));
+  // The two lists of goods are numbered alike.
+  item.type = static_cast<ItemType>(item.data.type);
+  return item;
+}
+
+ItemT ReadGood(const std::string& name, std::int64_t amount) {
+  if (name == "COIN") return ItemOf(CoinT{.amount = amount});
+  if (name == "LIFE") return ItemOf(LifeT{.amount = amount});
+  if (name == "STAR") return ItemOf(StarT{.amount = amount});
+  if (name == "INFINITE_LIFE_MINUTES") return ItemOf(InfiniteLifeMod(std::chrono::minutes(amount)));
+  return ItemOf(BoosterT{.type = ValueNamed(name, EnumValuesBoosterType(), EnumNameBoosterType), .amount = amount});
+}
+
+}  // namespace
+
+ModT InfiniteLifeMod(std::chrono::milliseconds duration) {
+  ModT mod{.type = ModType::INFINITE_LIFE};
+  mod.data.Set(InfiniteLifeT{.duration = duration.count()});
+  return mod;
+}
+
+Goods ReadGoods(const Json& goods) {
+  Goods items;
+  for (const auto& good : goods.items()) items.push_back(ReadGood(good.key(), good.value()));
+  return items;
+}
+
+CostT ReadCost(const Json& cost) {
+  CostT result;
+  if (cost.contains("coins")) {
+    ItemCostT coins;
+    coins.item = Boxed(ReadGood("COIN", cost.at("coins")));
+    result.cost_type = CostType::ITEM;
+    result.cost_data.Set(std::move(coins));
+  } else if (cost.contains("ads")) {
+    result.cost_type = CostType::AD;
+    result.cost_data.Set(AdCostT{.required_ad_watch_count = ReadPositive(cost, "ads")});
+  } else {
+    result.cost_type = CostType::PURCHASE;
+    result.cost_data.Set(PurchaseCostT{.product_id = cost.at("product")});
+  }
+  return result;
+}
+
+int ReadPositive(const Json& table, const char* key) {
+  const int value = table.at(key);
+  if (value <= 0) throw std::invalid_argument(fmt::format("\"{}\" must be above 0", key));
+  return value;
+}
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/core/exchange.h"
+
+namespace Kelvo::Server {
+
+// The ways in which tests have asked the server to misbehave. LocalServer::SetSwitch lists them.
+class Switches {
+ public:
+  // Both throw std::invalid_argument.
+  static bool IsOn(std::string_view value);
+  void Set(std::string_view name, std::string_view value);
+
+  std::chrono::milliseconds DelayFor(std::string_view path) const;
+  std::optional<Refusal> RefusalFor(const Incoming& request) const;
+  bool LosesReply(std::string_view path) const;
+
+ private:
+  template <class Value>
+  using ByPath = std::map<std::string, Value, std::less<>>;
+
+  bool _maintenance = false;
+  bool _forceUpdate = false;
+  ByPath<std::chrono::milliseconds> _delays;
+  ByPath<Refusal> _errors;
+  ByPath<bool> _lostReplies;
+};
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,64 @@
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+struct AdSettings {
+  AdMonConfigT config;
+  int interstitialsFromLevel = 0;
+};
+
+AdSettings ReadAdSettings(const Json& table) {
+  AdSettings settings;
+  AdMonConfigT& config = settings.config;
+  // The two fields' names are swapped in the protocol.
+  config.life_refill_limit = table.at("life_refill").at("lives_per_ad");
+  config.life_refill_amount = table.at("life_refill").at("ads");
+  config.level_complete_multiplier_limit = table.at("win_multiplier").at("ads");
+  config.level_complete_multiplier_rate = table.at("win_multiplier").at("rate");
+
+  const Json& interstitials = table.at("interstitials");
+  settings.interstitialsFromLevel = interstitials.at("from_level");
+  config.interstitial_ad_time_delay_seconds = interstitials.at("seconds_between");
+  config.level_end_interstitial_sequential_ad_level_count = interstitials.at("levels_between");
+  config.level_end_interstitial_limit = interstitials.at("after_levels");
+  config.town_complete_interstitial_limit = interstitials.at("after_towns");
+  // Makes the game ask again on reaching that level.
+  config.placement_data.push_back(Boxed(
+      PlacementDataT{.type = PlacementType::INTERSTITIAL_LEVEL_END, .minimum_level = settings.interstitialsFromLevel}));
+  return settings;
+}
+
+AdMonEligibilityResponseT CountAd(Call& call, const AdMonSeenRequestT& request) {
+  if (request.placement_type == PlacementType::AVATAR_BUNDLE) {
+    if (!request.extra_data) throw Refusal::Invalid("The ad names no avatar bundle");
+    call.CountUp(AvatarAdsTally(request.extra_data->bundle_id));
+  }
+  call.CountUp(fmt::format("ads at {}", EnumNamePlacementType(request.placement_type)));
+  return {.eligible = true};
+}
+
+}  // namespace
+
+void AddAds(const Setup& setup) {
+  AdSettings settings;
+  setup.ReadTable("ads", [&](const Json& table) { settings = ReadAdSettings(table); });
+
+  setup.router.On<AdMonAvailableRequestT>("/ad-mon-available", [settings](Call& call, const auto& request) {
+    AdMonAvailableResponseT response;
+    response.rewarded_ads_available = true;
+    // The game forgets the remove-ads purchase when it quits.
+    response.interstitial_ads_available =
+        request.current_level >= settings.interstitialsFromLevel && !call.Tally(AdsRemovedTally);
+    response.config = Boxed(settings.config);
+    return response;
+  });
+  setup.router.On<AdMonSeenRequestT>("/ad-watched", CountAd);
+}
+
+}  // namespace Kelvo::Server

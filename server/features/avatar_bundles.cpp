@@ -1,0 +1,75 @@
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+using Prices = std::map<int, CostT>;
+
+bool Owns(const PlayerT& player, int bundleId) { return std::ranges::count(player.avatar_bundle_ids, bundleId) > 0; }
+
+// Coins are the game's to take.
+bool HasPaid(const Call& call, int bundleId, const CostT& cost) {
+  if (const AdCostT* ads = cost.cost_data.AsAdCost()) {
+    return call.Tally(AvatarAdsTally(bundleId)) >= ads->required_ad_watch_count;
+  }
+  const PurchaseCostT* purchase = cost.cost_data.AsPurchaseCost();
+  return !purchase || call.Tally(PurchasesTally(purchase->product_id)) > 0;
+}
+
+std::vector<std::unique_ptr<UnlockableAvatarBundleT>> OnSale(const Call& call, const Prices& prices,
+                                                             const PlayerT& player) {
+  std::vector<std::unique_ptr<UnlockableAvatarBundleT>> bundles;
+  for (const auto& [bundleId, cost] : prices) {
+    if (Owns(player, bundleId)) continue;
+    UnlockableAvatarBundleT bundle;
+    bundle.bundle_id = bundleId;
+    bundle.cost = Boxed(cost);
+    if (AdCostT* ads = bundle.cost->cost_data.AsAdCost()) {
+      ads->watched_ad_count = static_cast<std::int32_t>(call.Tally(AvatarAdsTally(bundleId)));
+    }
+    bundles.push_back(Boxed(std::move(bundle)));
+  }
+  return bundles;
+}
+
+UnlockAvatarBundleResponseT Unlock(const Call& call, const Prices& prices, int bundleId) {
+  PlayerT player = LoadPlayer(call);
+  if (!Owns(player, bundleId)) {
+    const auto price = prices.find(bundleId);
+    if (price == prices.end()) throw Refusal::Invalid("This bundle is not on sale");
+    if (!HasPaid(call, bundleId, price->second)) throw Refusal::Invalid("This bundle has not been paid for");
+    player.avatar_bundle_ids.push_back(bundleId);
+    StorePlayer(call, player);
+  }
+  UnlockAvatarBundleResponseT response;
+  response.unlocked_avatar_bundles = player.avatar_bundle_ids;
+  response.unlockable_avatar_bundles = OnSale(call, prices, player);
+  return response;
+}
+
+}  // namespace
+
+void AddAvatarBundles(const Setup& setup) {
+  Prices prices;
+  setup.ReadTable("shop", [&](const Json& table) {
+    for (const Json& bundle : table.at("avatar_bundles")) prices[bundle.at("id")] = ReadCost(bundle);
+  });
+
+  setup.router.On<GetUnlockableAvatarBundlesRequestT>(
+      "/get-unlock-able-avatar-bundles", [prices](Call& call, const auto&) {
+        GetUnlockableAvatarBundlesResponseT response;
+        response.avatar_bundles = OnSale(call, prices, LoadPlayer(call));
+        return response;
+      });
+  setup.router.On<UnlockAvatarBundleRequestT>("/unlock-avatar-bundle", [prices](Call& call, const auto& request) {
+    return Unlock(call, prices, request.bundle_id);
+  });
+}
+
+}  // namespace Kelvo::Server

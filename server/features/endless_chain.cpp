@@ -1,0 +1,93 @@
+#include "server/features/endless_chain.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+
+namespace Kelvo::Server {
+
+using namespace Wire;
+
+EndlessChain::EndlessChain(const Json& table, const Products& products)
+    : _fromLevel(table.at("from_level")),
+      _period(ReadPositive(table, "hours")),
+      _art{.icon_key = table.at("icon"), .template_key = table.at("template"), .art_key = table.at("art")} {
+  for (const Json& cell : table.at("cells")) {
+    _cells.push_back(cell.contains("product") ? ProductNamed(products, cell.at("product")) : ReadPackage("", cell));
+  }
+  for (const Json& entry : table.at("chests")) {
+    EndlessOfferCheckPointT& checkpoint = _chests.emplace_back();
+    checkpoint.target_score = entry.at("after_cells");
+    checkpoint.chest = std::make_unique<RemoteChestT>();
+    checkpoint.chest->skin = entry.at("skin");
+    checkpoint.chest->rewards = BoxedAll(ReadGoods(entry.at("goods")));
+  }
+}
+
+std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
+  if (!IsOpen(call)) return std::nullopt;
+  EndlessOfferT chain;
+  chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(call)));
+  chain.check_points = BoxedAll(_chests);
+
+  const Cycle round(call.now, _period);
+  PopupOfferT offer;
+  offer.offer_id = round.number;
+  offer.expire_seconds = round.secondsLeft;
+  offer.session_show_limit = 1;
+  offer.daily_show_limit = 1;
+  offer.analytics_content_id = "endless";
+  offer.remote_asset_key = Boxed(_art);
+  for (std::size_t cell = chain.score; cell < _cells.size(); ++cell)
+    offer.purchase_packages.push_back(Boxed(_cells[cell]));
+  offer.offer_data.Set(std::move(chain));
+  return offer;
+}
+
+BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::int64_t offerId) const {
+  RequireOpen(call, offerId);
+  const PurchasePackageT* cell = NextCell(call);
+  if (!cell || !cell->product_id.empty()) throw Refusal::Invalid("The next cell is not free");
+  call.CountUp(ScoreTally(call));
+  BuyFreeEndlessOfferResponseT response;
+  response.offer_id = offerId;
+  response.rewards = GoodsIn(*cell);
+  return response;
+}
+
+EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const {
+  RequireOpen(call, offerId);
+  const std::string opened = fmt::format("{} chest {}", ScoreTally(call), chestIndex);
+  if (chestIndex < 0 || chestIndex >= std::ssize(_chests) || call.Tally(opened) ||
+      call.Tally(ScoreTally(call)) < _chests[chestIndex].target_score) {
+    throw Refusal::Invalid("This chest cannot be opened");
+  }
+  call.SetTally(opened, 1);
+  EndlessOfferClaimChestResponseT response;
+  response.chest_index = chestIndex;
+  response.rewards = RemoteChestT(*_chests[chestIndex].chest).rewards;
+  return response;
+}
+
+void EndlessChain::OnPurchase(const Call& call, const std::string& productId) const {
+  const PurchasePackageT* cell = NextCell(call);
+  if (cell && cell->product_id == productId) call.CountUp(ScoreTally(call));
+}
+
+bool EndlessChain::IsOpen(const Call& call) const { return LoadPlayer(call).level >= _fromLevel; }
+
+void EndlessChain::RequireOpen(const Call& call, std::int64_t offerId) const {
+  if (!IsOpen(call) || offerId != Cycle(call.now, _period).number) throw Refusal::Invalid("This offer is not running");
+}
+
+std::string EndlessChain::ScoreTally(const Call& call) const {
+  return fmt::format("endless offer {}", Cycle(call.now, _period).number);
+}
+
+const PurchasePackageT* EndlessChain::NextCell(const Call& call) const {
+  const std::int64_t score = call.Tally(ScoreTally(call));
+  return score < std::ssize(_cells) ? &_cells[score] : nullptr;
+}
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,39 @@
+#include "server/features/features.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/files.h"
+
+namespace Kelvo::Server {
+
+void Setup::ReadTable(std::string_view name, const std::function<void(const Json&)>& read) const {
+  const std::filesystem::path file = options.tablesFolder / fmt::format("{}.json", name);
+  try {
+    const std::optional<std::string> text = ReadWhole(file);
+    if (!text) throw std::runtime_error("cannot be read");
+    read(Json::parse(*text));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+void AddFeatures(const Setup& setup) {
+  for (const auto add : {AddAds, AddAvatarBundles, AddCardPacks, AddConfiguration, AddFeedback, AddHosting, AddLogin,
+                         AddMatchmaking, AddProfile, AddRealtimeUpdates, AddReports, AddShop, AddSocial, AddStoreReview,
+                         AddSync, AddTutorials, AddVideoMeter}) {
+    add(setup);
+  }
+}
+
+Reply FileReply(const std::filesystem::path& file, std::string contentType) {
+  std::optional<std::string> content = ReadWhole(file);
+  if (!content) throw Refusal::NotFound();
+  return {.contentType = std::move(contentType), .body = std::move(*content)};
+}
+
+std::string PurchasesTally(std::string_view productId) { return fmt::format("purchases of {}", productId); }
+
+std::string AvatarAdsTally(int bundleId) { return fmt::format("ads for avatar bundle {}", bundleId); }
+
+}  // namespace Kelvo::Server

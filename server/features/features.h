@@ -1,0 +1,51 @@
+// Each feature of the server is one function, in a file of its own, that reads its tables and adds its routes.
+#pragma once
+
+#include "server/core/goods.h"
+#include "server/core/router.h"
+#include "server/local_server.h"
+
+namespace Kelvo::Server {
+
+struct Setup {
+  // Hands `read` the table "<name>.json". Whatever it throws is thrown on with the file's name.
+  void ReadTable(std::string_view name, const std::function<void(const Json&)>& read) const;
+
+  Router& router;
+  Database& database;
+  const ServerOptions& options;
+};
+
+void AddFeatures(const Setup& setup);
+
+void AddAds(const Setup& setup);
+void AddAvatarBundles(const Setup& setup);
+void AddCardPacks(const Setup& setup);
+void AddConfiguration(const Setup& setup);
+void AddFeedback(const Setup& setup);
+void AddHosting(const Setup& setup);
+void AddLogin(const Setup& setup);
+void AddMatchmaking(const Setup& setup);
+void AddProfile(const Setup& setup);
+void AddRealtimeUpdates(const Setup& setup);
+void AddReports(const Setup& setup);
+void AddShop(const Setup& setup);
+void AddSocial(const Setup& setup);
+void AddStoreReview(const Setup& setup);
+void AddSync(const Setup& setup);
+void AddTutorials(const Setup& setup);
+void AddVideoMeter(const Setup& setup);
+
+// Throws a Refusal when there is no such file.
+Reply FileReply(const std::filesystem::path& file, std::string contentType);
+
+// The tallies that one feature keeps and another reads.
+inline constexpr char AdsRemovedTally[] = "ads removed";
+std::string PurchasesTally(std::string_view productId);
+std::string AvatarAdsTally(int bundleId);
+
+// Queues an update for the caller's long poll. `topic` names it to WithdrawUpdates, which says whether any was left.
+void QueueUpdate(const Call& call, const std::string& topic, Wire::RealtimeUpdateValueUnion update);
+bool WithdrawUpdates(const Call& call, const std::string& topic);
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,42 @@
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/core/tokens.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+// The identity token names the account; without a known one the device does; an unknown device gets a new account.
+AuthResponseT LogIn(Call& call, const AuthRequestT& request) {
+  if (request.device.empty()) throw Refusal::Invalid("The device id is empty");
+  Database& database = call.database;
+  const std::string device = DigestOf(std::string(request.device.begin(), request.device.end()));
+  const auto byIdentity = database.First("SELECT player FROM devices WHERE identity = ?", {DigestOf(request.id_token)});
+  const auto byDevice = database.First("SELECT player, state FROM devices WHERE device = ?", {device});
+  const std::int64_t playerId = byIdentity ? byIdentity->Integer(0)
+                                : byDevice ? byDevice->Integer(0)
+                                           : CreatePlayer(call);
+  const bool hasSynced = database.First("SELECT has_synced FROM players WHERE id = ?", {playerId})->Integer(0);
+
+  // A game that holds no identity token takes over the record in this reply; any other keeps its own.
+  const bool keptInStep = byDevice && byDevice->Integer(0) == playerId && byDevice->Integer(1) != Behind;
+  const bool inStep = request.id_token.empty() || !hasSynced || keptInStep;
+
+  AuthResponseT response;
+  response.id_token = byIdentity ? request.id_token : NewToken();
+  database.Run("REPLACE INTO devices VALUES (?, ?, ?, ?)",
+               {device, DigestOf(response.id_token), playerId, inStep ? InStep : Behind});
+  response.token = OpenSession(database, playerId, device);
+  response.player = Boxed(FindPlayer(database, playerId, call.now).value());
+  // Still fresh when the creating login's reply was lost: the empty record must not replace what was played offline.
+  response.player->user->is_fresh_user = !byIdentity && !hasSynced;
+  return response;
+}
+
+}  // namespace
+
+void AddLogin(const Setup& setup) { setup.router.On<AuthRequestT>("/auth", LogIn, Access::Anyone); }
+
+}  // namespace Kelvo::Server

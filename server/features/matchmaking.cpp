@@ -1,0 +1,90 @@
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/tokens.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+constexpr int MaxTileOffset = 100;
+
+int Between(const Call& call, int low, int high) { return std::uniform_int_distribution(low, high)(call.random); }
+
+// Pairs every player with a bot, at once.
+class Matchmaker {
+ public:
+  explicit Matchmaker(const Json& table)
+      : _botNames(table.at("bot_names").get<std::vector<std::string>>()),
+        _botAvatars(ReadPositive(table, "bot_avatars")),
+        _duelLevels(ReadPositive(table.at("duel"), "levels")),
+        _duelSeconds(table.at("duel").at("seconds")),
+        _challengeSeconds(table.at("knights_challenge").at("seconds")) {
+    if (_botNames.empty()) throw std::invalid_argument("there are no bot names");
+  }
+
+  StartMatchmakingResponseT Start(const Call& call, MatchmakingType type) const {
+    const std::string ticket = NewToken();
+    MatchFoundT found;
+    found.type = type;
+    found.ticket_id = ticket;
+    found.match = NewMatch(call, type);
+    found.opponents.push_back(Boxed(PickBot(call)));
+    RealtimeUpdateValueUnion update;
+    update.Set(std::move(found));
+    QueueUpdate(call, ticket, std::move(update));
+    return {.ticket_id = ticket};
+  }
+
+ private:
+  MatchUnion NewMatch(const Call& call, MatchmakingType type) const {
+    MatchUnion match;
+    if (type == MatchmakingType::INSTANT_DUEL) {
+      match.Set(InstantDuelMatchT{.duel_id = NewToken(),
+                                  .level = Between(call, 1, _duelLevels),
+                                  .duration_seconds = _duelSeconds,
+                                  .tile_offset = Between(call, 1, MaxTileOffset),
+                                  .bot_difficulty = 1});
+    } else if (type == MatchmakingType::KNIGHTS_CHALLENGE) {
+      match.Set(KnightsChallengeMatchT{.challenge_duration_seconds = _challengeSeconds,
+                                       .challenge_id = NewToken(),
+                                       .bot_type = KnightsChallengeBotType::DEFAULT});
+    } else {
+      throw Refusal::Invalid("There is no such kind of match");
+    }
+    return match;
+  }
+
+  UserProfileSlimT PickBot(const Call& call) const {
+    const int number = Between(call, 1, static_cast<int>(_botNames.size()));
+    UserProfileSlimT bot;
+    // The game knows a bot by its negative id.
+    bot.user_id = -number;
+    bot.name = _botNames[number - 1];
+    bot.avatar = Boxed(UserAvatarT{.avatar_id = number % _botAvatars, .avatar_bundle_id = 1});
+    return bot;
+  }
+
+  std::vector<std::string> _botNames;
+  int _botAvatars;
+  int _duelLevels;
+  int _duelSeconds;
+  int _challengeSeconds;
+};
+
+}  // namespace
+
+void AddMatchmaking(const Setup& setup) {
+  std::shared_ptr<const Matchmaker> matchmaker;
+  setup.ReadTable("matchmaking", [&](const Json& table) { matchmaker = std::make_shared<Matchmaker>(table); });
+  setup.router.On<StartMatchmakingRequestT>("/start-matchmaking", [matchmaker](Call& call, const auto& request) {
+    return matchmaker->Start(call, request.type);
+  });
+  setup.router.On<CancelMatchmakingRequestT>("/cancel-matchmaking", [](Call& call, const auto& request) {
+    return CancelMatchmakingResponseT{.success = WithdrawUpdates(call, request.ticket_id)};
+  });
+}
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,65 @@
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+// The game allows twelve characters, of at most four bytes each.
+constexpr std::size_t MaxNameBytes = 48;
+
+void SetName(PlayerT& player, const std::string& name) {
+  if (name.empty() || name.size() > MaxNameBytes) throw Refusal::Invalid("The name is empty or too long");
+  player.user->name = name;
+}
+
+// Bundle 0 stands for the social picture.
+void SetAvatar(PlayerT& player, int avatarId, int bundleId) {
+  if (avatarId < 0 || (bundleId != 0 && std::ranges::count(player.avatar_bundle_ids, bundleId) == 0)) {
+    throw Refusal::Invalid("The player does not own this avatar");
+  }
+  *player.user->avatar = {.avatar_id = avatarId, .avatar_bundle_id = bundleId};
+}
+
+SetupUserProfileResponseT SetUpProfile(Call& call, const SetupUserProfileRequestT& request) {
+  PlayerT player = LoadPlayer(call);
+  SetName(player, request.user_name);
+  SetAvatar(player, request.avatar_id, request.avatar_bundle_id);
+  player.user->profile_is_setup = true;
+  StorePlayer(call, player);
+
+  SetupUserProfileResponseT response;
+  response.user_profile = Boxed(UserProfileT{.user_id = call.session.playerId,
+                                             .name = request.user_name,
+                                             .user_selected_avatar = request.avatar_id,
+                                             .user_selected_avatar_bundle = request.avatar_bundle_id,
+                                             .user_owned_avatar_bundles = player.avatar_bundle_ids});
+  return response;
+}
+
+ChangeNameResponseT ChangeName(Call& call, const ChangeNameRequestT& request) {
+  PlayerT player = LoadPlayer(call);
+  SetName(player, request.name);
+  StorePlayer(call, player);
+  return {.can_change_name = true};
+}
+
+ChangeAvatarResponseT ChangeAvatar(Call& call, const ChangeAvatarRequestT& request) {
+  PlayerT player = LoadPlayer(call);
+  SetAvatar(player, request.avatar_id, request.avatar_bundle_id);
+  StorePlayer(call, player);
+  return {};
+}
+
+}  // namespace
+
+// Every login overwrites the game's name and avatar and no sync carries them, so they are stored from these calls.
+void AddProfile(const Setup& setup) {
+  setup.router.On<SetupUserProfileRequestT>("/setup-profile", SetUpProfile);
+  setup.router.On<ChangeNameRequestT>("/change-name", ChangeName);
+  setup.router.On<ChangeAvatarRequestT>("/change-avatar", ChangeAvatar);
+}
+
+}  // namespace Kelvo::Server

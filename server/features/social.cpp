@@ -1,0 +1,136 @@
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/core/tokens.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+constexpr Milliseconds SwitchOfferLife = std::chrono::hours(1);
+
+// There is no social network to ask. The game's stand-in for it issues tokens of the form "<user id>:<anything>".
+std::string SocialIdIn(const std::string& token) {
+  std::string id = token.substr(0, token.find(':'));
+  if (id.empty() || id == token) throw Refusal::Invalid("The social network does not know this token");
+  return id;
+}
+
+std::optional<std::string> LinkedSocialId(const Call& call) {
+  const auto row = call.database.First("SELECT social_id FROM players WHERE id = ? AND social_id IS NOT NULL",
+                                       {call.session.playerId});
+  return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+std::optional<std::int64_t> OwnerOf(const Call& call, const std::string& socialId) {
+  const auto row = call.database.First("SELECT id FROM players WHERE social_id = ?", {socialId});
+  return row ? std::optional(row->Integer(0)) : std::nullopt;
+}
+
+// The game puts the width and the height that it wants into the address.
+std::string PictureUrl(const Call& call) { return call.request.origin + "/pictures/{0}x{1}.png"; }
+
+// A linked player shows their picture in place of an avatar.
+void Link(const Call& call, std::int64_t playerId, const std::string& socialId) {
+  call.database.Run("UPDATE players SET social_id = ? WHERE id = ?", {socialId, playerId});
+  const PlayerT player = FindPlayer(call.database, playerId, call.now).value();
+  *player.user->avatar = {};
+  StorePlayer(call, player);
+}
+
+class Social {
+ public:
+  explicit Social(const Json& table)
+      : _reward(ReadGoods(table.at("link_reward"))), _offerBelowLevel(table.at("offer_link_below_level")) {}
+
+  FbUserStateResponseT State(const Call& call) const {
+    FbUserStateResponseT response;
+    response.max_level_to_show_pop_up = _offerBelowLevel;
+    if (const std::optional<std::string> socialId = LinkedSocialId(call)) {
+      response.facebook_id = *socialId;
+      response.picture_url = PictureUrl(call);
+    } else {
+      response.reward = BoxedAll(_reward);
+    }
+    return response;
+  }
+
+  LinkResponseT LinkOrOfferSwitch(const Call& call, const std::string& socialId) const {
+    const std::optional<std::int64_t> owner = OwnerOf(call, socialId);
+    const bool wasLinked = LinkedSocialId(call).has_value();
+    LinkResponseT response;
+    response.picture_url = PictureUrl(call);
+    if (owner == call.session.playerId || (!owner && !wasLinked)) {
+      Link(call, call.session.playerId, socialId);
+      if (!wasLinked) response.reward = BoxedAll(_reward);
+      return response;
+    }
+
+    response.switch_info =
+        Boxed(SwitchInfoT{.token = NewToken(),
+                          .name = owner ? FindPlayer(call.database, *owner, call.now).value().user->name : socialId,
+                          .user_will_be_lost = !wasLinked,
+                          .new_user = !owner});
+    call.database.Run(
+        "REPLACE INTO switch_offers VALUES (?, ?, ?, ?)",
+        {call.session.device, DigestOf(response.switch_info->token), socialId, (call.now + SwitchOfferLife).count()});
+    return response;
+  }
+
+  // The offer stays valid, so that the game can ask again when the reply is lost.
+  SwitchResponseT Switch(const Call& call, const std::string& token) const {
+    const auto offer =
+        call.database.First("SELECT social_id FROM switch_offers WHERE device = ? AND token = ? AND expiry > ?",
+                            {call.session.device, DigestOf(token), call.now.count()});
+    if (!offer) throw Refusal::Invalid("Unknown switch token");
+
+    SwitchResponseT response;
+    std::optional<std::int64_t> target = OwnerOf(call, offer->Text(0));
+    if (!target) {
+      target = CreatePlayer(call);
+      Link(call, *target, offer->Text(0));
+      // A reward is how the game learns that it starts afresh.
+      response.reward = BoxedAll(_reward);
+    }
+    call.database.Run("UPDATE devices SET player = ?, identity = NULL, state = ? WHERE device = ?",
+                      {*target, Behind, call.session.device});
+    return response;
+  }
+
+ private:
+  Goods _reward;
+  int _offerBelowLevel;
+};
+
+void CheckCredentials(Call&, const FbTokenRequestT& request) {
+  if (SocialIdIn(request.fb_token) != request.fb_uid) throw Refusal::Invalid("The token is another user's");
+}
+
+}  // namespace
+
+void AddSocial(const Setup& setup) {
+  setup.database.Run(R"(CREATE TABLE IF NOT EXISTS switch_offers (
+      device TEXT PRIMARY KEY, token TEXT, social_id TEXT, expiry INTEGER))");
+  std::shared_ptr<const Social> social;
+  setup.ReadTable("social", [&](const Json& table) { social = std::make_shared<Social>(table); });
+
+  Router& router = setup.router;
+  router.On<FbUserStateRequestT>("/fb-state", [social](Call& call, const auto&) { return social->State(call); });
+  router.On<FbTokenRequestT>("/fb-token", CheckCredentials);
+  router.On<LinkRequestT>("/fb-link", [social](Call& call, const auto& request) {
+    return social->LinkOrOfferSwitch(call, SocialIdIn(request.fb_token));
+  });
+  router.On<SwitchRequestT>(
+      "/switch-user", [social](Call& call, const auto& request) { return social->Switch(call, request.switch_token); });
+  router.Add({.method = "GET",
+              .path = "/pictures/",
+              .access = Access::Anyone,
+              .handler = [file = setup.options.tablesFolder / "social_picture.png"](Call&) {
+                return FileReply(file, "image/png");
+              }});
+}
+
+}  // namespace Kelvo::Server

@@ -1,0 +1,82 @@
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+SyncResponseT OtherDevicesData(PlayerT player) {
+  SyncResponseT response;
+  response.level = static_cast<std::int32_t>(player.level);
+  response.town = std::move(player.town);
+  response.inventory = std::make_unique<InventoryT>();
+  InventoryT& inventory = *response.inventory;
+  inventory.coin = player.coin;
+  inventory.star = player.star;
+  inventory.life = player.life;
+  inventory.hammer = player.hammer;
+  inventory.boosters = std::move(player.boosters);
+  inventory.mods = std::move(player.mods);
+  inventory.cards = std::move(player.cards);
+  inventory.avatar_bundle_ids = std::move(player.avatar_bundle_ids);
+  return response;
+}
+
+// The game is the authority on the player's holdings, so its snapshot is taken as it is.
+void TakeSnapshot(PlayerT& player, SyncRequestT snapshot) {
+  player.coin = snapshot.coin;
+  player.star = snapshot.star;
+  player.life = snapshot.life;
+  player.level = snapshot.level;
+  player.hammer = static_cast<std::int32_t>(snapshot.hammer);
+  player.town = std::move(snapshot.town);
+  player.mods = std::move(snapshot.mods);
+  // A login must return all five boosters, whatever was sent.
+  for (const auto& booster : player.boosters) {
+    const auto sent = std::ranges::find(snapshot.boosters, booster->type, &BoosterT::type);
+    if (sent != snapshot.boosters.end()) booster->amount = (*sent)->amount;
+  }
+  if (snapshot.should_update_cards) player.cards = std::move(snapshot.cards);
+  if (snapshot.should_update_avatar_bundle_ids) player.avatar_bundle_ids = std::move(snapshot.avatar_bundle_ids);
+}
+
+SyncResponseT Sync(Call& call, const SyncRequestT& request) {
+  if (!request.town || request.level < 1) throw Refusal::Invalid("The snapshot lacks its town or level");
+  Database& database = call.database;
+  const Session& session = call.session;
+
+  // A device that has switched account is refused in this way too: after a 403 the game would log in as the other
+  // player and send the same snapshot again.
+  const auto device =
+      database.First("SELECT state FROM devices WHERE device = ? AND player = ?", {session.device, session.playerId});
+  const bool isNewest =
+      database
+          .First("UPDATE sessions SET sync_counter = ?1 WHERE id = ?2 AND sync_counter < ?1 RETURNING id",
+                 {request.counter, session.id})
+          .has_value();
+  if (!device || !isNewest) throw Refusal(Http::Conflict, ErrorType::SYNC_OUT_OF_ORDER, "The snapshot is out of date");
+
+  PlayerT player = LoadPlayer(call);
+  if (device->Integer(0) != InStep) {
+    database.Run("UPDATE devices SET state = ? WHERE device = ?", {Told, session.device});
+    return OtherDevicesData(std::move(player));
+  }
+
+  TakeSnapshot(player, request);
+  StorePlayer(call, player);
+  database.Run("UPDATE players SET has_synced = 1 WHERE id = ?", {session.playerId});
+  database.Run("UPDATE devices SET state = ? WHERE player = ? AND device != ?",
+               {Behind, session.playerId, session.device});
+  // A late snapshot from before this device's latest login must not follow this one.
+  database.Run("UPDATE sessions SET sync_counter = ? WHERE device = ? AND id < ?",
+               {std::numeric_limits<std::int64_t>::max(), session.device, session.id});
+  return {};
+}
+
+}  // namespace
+
+void AddSync(const Setup& setup) { setup.router.On<SyncRequestT>("/sync", Sync); }
+
+}  // namespace Kelvo::Server

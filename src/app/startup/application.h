@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
+
+namespace Kelvo::Server {
+class LocalServer;
+}
+
+namespace Kelvo::Lumora::App {
+
+struct LaunchOptions {
+  std::filesystem::path dataFolder = DataFolder::DefaultPath();
+  // The local server runs in this process unless another is named or the game is offline.
+  std::string serverUrl;
+  bool isOffline = false;
+  bool isAudible = true;
+  RuntimeOptions runtime;
+};
+
+// The whole game, from its data folder to its first scene. A host then runs its frames, with a window or without.
+class Application {
+ public:
+  // Throws with a message for the player.
+  explicit Application(const LaunchOptions& options);
+  ~Application();
+
+  Runtime& GetRuntime() { return _runtime; }
+  // Null unless the server runs in this process.
+  Server::LocalServer* GetLocalServer() const { return _server.get(); }
+
+ private:
+  DataFolder _dataFolder;
+  std::unique_ptr<Server::LocalServer> _server;
+  Runtime _runtime;
+};
+
+}  // namespace Kelvo::Lumora::App

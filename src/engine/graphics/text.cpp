@@ -1,0 +1,210 @@
+#include "engine/graphics/text.h"
+
+#include <fmt/args.h>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/runtime/scope.h"
+#include "engine/scene/templates.h"
+#include "engine/text/terms.h"
+#include "engine/text/text_layout.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+const ViewRegistration<Text> Registration;
+
+constexpr Color DefaultOutlineColor = Color::Rgb(0x26305C);
+constexpr float DefaultShadowPerOutline = 0.5f;
+constexpr float InlineSpriteEms = 1.15f;
+
+// A term whose placeholders do not match its arguments is shown as it stands.
+std::string FillIn(const std::string& pattern, const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return pattern;
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const std::string& argument : arguments) store.push_back(argument);
+  try {
+    return fmt::vformat(pattern, store);
+  } catch (const fmt::format_error&) {
+    return pattern;
+  }
+}
+
+Rect InlineSpriteRect(const PlacedGlyph& glyph, const Sprite& sprite) {
+  const Vec2 half = sprite.size / std::max(sprite.size.x, sprite.size.y) * glyph.size * InlineSpriteEms / 2.f;
+  return {glyph.Bounds().Center() - half, glyph.Bounds().Center() + half};
+}
+
+}  // namespace
+
+struct Text::State {
+  // What a glyph of the layout is drawn with: a picture of the font, or a sprite.
+  struct Ink {
+    const GlyphPicture* picture = nullptr;
+    Sprite sprite;
+  };
+
+  TextFormat format;
+  float outline = 0;
+  float shadow = 0;
+  Color outlineColor = DefaultOutlineColor;
+
+  std::vector<std::string> termArguments;
+  bool followsLanguage = false;
+
+  TextLayout layout;
+  // The box that `layout` was made for; nothing while it is out of date.
+  std::optional<Vec2> box;
+  // Filled when the layout is first drawn.
+  std::vector<Ink> inks;
+  // Only as long as the last glyph that has one.
+  std::vector<Affine> transforms;
+};
+
+Text::Text() : _state(std::make_unique<State>()) {}
+
+Text::~Text() = default;
+
+void Text::Configure(const Attributes& attributes) {
+  ApplyStyle(attributes);
+  SetText(attributes.GetText("text"));
+  if (std::string term = attributes.GetText("term"); !term.empty()) BindTerm(std::move(term), {});
+}
+
+void Text::ApplyStyle(const Attributes& attributes) {
+  Graphic::Configure(attributes);
+  TextFormat& format = _state->format;
+  format.size = attributes.GetFloat("font-size", format.size);
+  if (format.size <= 0) attributes.Fail("font-size must be above 0");
+  if (attributes.Has("min-font-size")) format.minSize = attributes.GetFloat("min-font-size");
+  format.weight = attributes.GetEnum("weight", format.weight);
+  format.alignment = attributes.GetPlace("align", format.alignment);
+  format.wraps = attributes.GetBool("wrap", format.wraps);
+  format.hasTags = attributes.GetBool("tags", format.hasTags);
+  format.lineSpacing = attributes.GetFloat("line-spacing", format.lineSpacing);
+  _state->box.reset();
+
+  if (attributes.Has("outline")) {
+    _state->outline = attributes.GetFloat("outline");
+    _state->shadow = _state->outline * DefaultShadowPerOutline;
+  }
+  _state->shadow = attributes.GetFloat("shadow", _state->shadow);
+  _state->outlineColor = attributes.GetColor("outline-color", _state->outlineColor);
+}
+
+void Text::SetStyle(std::string_view name) {
+  if (IsAlive()) ApplyStyle(GetScope().Resolve<Templates>().GetStyle(name));
+}
+
+void Text::SetText(std::string text) {
+  _termKey.clear();
+  Show(std::move(text));
+}
+
+void Text::BindTerm(std::string key, std::vector<std::string> arguments) {
+  if (!IsAlive()) return;
+  _termKey = std::move(key);
+  _state->termArguments = std::move(arguments);
+  if (!std::exchange(_state->followsLanguage, true)) {
+    GetScope().Resolve<Terms>().LanguageChanged.Subscribe(this, &Text::ShowTerm);
+  }
+  ShowTerm();
+}
+
+void Text::ShowTerm() {
+  if (!_termKey.empty()) Show(FillIn(GetScope().Resolve<Terms>().Get(_termKey), _state->termArguments));
+}
+
+void Text::Show(std::string text) {
+  _state->transforms.clear();
+  if (text == _text) return;
+  _text = std::move(text);
+  _state->box.reset();
+}
+
+float Text::FontSize() const { return _state->format.size; }
+
+void Text::SetFontSize(float size) {
+  _state->format.size = std::max(size, 1.f);
+  _state->box.reset();
+}
+
+void Text::SetOutlineColor(const Color& color) { _state->outlineColor = color; }
+
+const TextLayout& Text::Layout() {
+  const Vec2 box = GetNode().Size();
+  if (_state->box != box) {
+    _state->layout = LayOutText(_text, _state->format, box);
+    _state->box = box;
+    _state->inks.clear();
+  }
+  return _state->layout;
+}
+
+Vec2 Text::PreferredSize() { return Layout().extent; }
+
+Vec2 Text::EndPosition() { return GetNode().LocalRect().min + Layout().endPen; }
+
+int Text::GlyphCount() { return static_cast<int>(Layout().glyphs.size()); }
+
+Rect Text::GlyphBounds(int index) {
+  return Affine{.origin = GetNode().LocalRect().min}.Apply(Layout().glyphs.at(index).Bounds());
+}
+
+void Text::SetGlyphTransform(int index, const Affine& transform) {
+  if (index < 0 || index >= GlyphCount()) return;
+  if (index >= std::ssize(_state->transforms)) _state->transforms.resize(index + 1);
+  _state->transforms[index] = transform;
+}
+
+void Text::FindInks() {
+  Font& font = Font::Get(_state->format.weight);
+  for (const PlacedGlyph& glyph : _state->layout.glyphs) {
+    State::Ink& ink = _state->inks.emplace_back();
+    if (glyph.sprite.empty()) {
+      ink.picture = &font.Picture(glyph.id);
+    } else {
+      ink.sprite = GetScope().Resolve<Templates>().FindSprite(glyph.sprite);
+    }
+  }
+}
+
+void Text::Draw(DrawList& list, const DrawState& state) {
+  const std::vector<PlacedGlyph>& glyphs = Layout().glyphs;
+  if (_state->inks.empty()) FindInks();
+
+  const Affine& toScreen = GetNode().WorldTransform();
+  const Affine boxToNode{.origin = GetNode().LocalRect().min};
+  const Affine boxToScreen = toScreen * boxToNode;
+  const auto placeOf = [&](size_t index) {
+    return index < _state->transforms.size() ? toScreen * _state->transforms[index] * boxToNode : boxToScreen;
+  };
+  const float alpha = std::clamp(Alpha(), 0.f, 1.f) * state.alpha;
+
+  // All outlines lie under all letters. They would darken a fading letter from behind, so they fade sooner.
+  const Color outlineColor = _state->outlineColor * Color{.a = alpha * alpha};
+  const auto addOutlines = [&](float drop) {
+    for (size_t index = 0; index < glyphs.size(); ++index) {
+      const PlacedGlyph& glyph = glyphs[index];
+      const float scale = glyph.size / _state->format.size;
+      if (const GlyphPicture* picture = _state->inks[index].picture) {
+        list.AddGlyph(placeOf(index), *picture, glyph.pen - Vec2(0, drop * scale), glyph.size, _state->outline * scale,
+                      outlineColor);
+      }
+    }
+  };
+  if (_state->shadow != 0) addOutlines(_state->shadow);
+  if (_state->outline > 0) addOutlines(0);
+
+  for (size_t index = 0; index < glyphs.size(); ++index) {
+    const PlacedGlyph& glyph = glyphs[index];
+    const auto& [picture, sprite] = _state->inks[index];
+    if (picture) {
+      const Color color = glyph.color.value_or(GetColor().WithAlpha(1)) * Color{.a = alpha};
+      list.AddGlyph(placeOf(index), *picture, glyph.pen, glyph.size, 0, color);
+    } else if (sprite) {
+      list.AddSprite(placeOf(index), sprite, InlineSpriteRect(glyph, sprite), {.a = alpha});
+    }
+  }
+}
+
+}  // namespace Kelvo::Engine

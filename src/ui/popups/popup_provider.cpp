@@ -1,0 +1,32 @@
+#include "ui/popups/popup_provider.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
+#include "ui/popups/i_popup_canvas.h"
+
+namespace Kelvo::Lumora::Ui {
+
+Task<Ref<IPopup>> PopupProvider::Create(std::string address, CancellationToken token) {
+  co_await NextFrame();
+  if (!IsCached(address) && !co_await Cache(address)) co_return nullptr;
+  if (token.IsCancelled()) co_return nullptr;
+
+  const Ref<IPopup> popup = Instantiate<IPopup>(*this, address, _popupCanvas->PopupContainer());
+  popup->Init(*_popupCanvas);
+  co_return popup;
+}
+
+bool PopupProvider::IsCached(std::string_view address) const { return _assets->IsPresent(address); }
+
+Task<bool> PopupProvider::Cache(std::string address) {
+  try {
+    co_await _assets->Download(address);
+    co_return true;
+  } catch (const AssetError& error) {
+    KelvoLogger::Error("[PopupProvider] {0} cannot be loaded: {1}", address, error.what());
+    co_return false;
+  }
+}
+
+}  // namespace Kelvo::Lumora::Ui

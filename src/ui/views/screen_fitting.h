@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Kelvo::Lumora::Ui {
+
+enum class ScreenType { None, Tablet, Wide, Narrow };
+
+// The screen that the game is fitted to, in its own pixels. By default it is the engine's virtual one, which the window
+// then scales; a port with notches or other proportions binds its own.
+class ScreenMetrics final : public Object {
+ public:
+  static constexpr Vec2 MobileRef = ScreenSize;
+  static constexpr Vec2 TabletRef{1440, 1920};
+  static constexpr float PhoneDpi = 420;
+
+  explicit ScreenMetrics(Vec2 size = ScreenSize, Rect safeArea = Rect::Screen(), float dpi = PhoneDpi)
+      : _size(size), _safeArea(safeArea), _dpi(dpi) {}
+
+  Vec2 Size() const { return _size; }
+  // Around the screen's centre.
+  const Rect& SafeArea() const { return _safeArea; }
+  // What makes the reference screen fit the safe area.
+  float ScaleFactor() const;
+  ScreenType GetScreenType() const;
+  bool IsWideOrTablet() const { return GetScreenType() != ScreenType::Narrow; }
+
+ private:
+  Vec2 _size;
+  Rect _safeArea;
+  float _dpi;
+};
+
+// Scales its node to the safe area and centres it there, once, when it first starts.
+//
+// Attribute: center-to-safe-area.
+class GameScaler final : public Component {
+ private:
+  void Configure(const Attributes& attributes) override;
+  void OnStart() override;
+
+  Inject<ScreenMetrics> _screen{this};
+  bool _centersToSafeArea = true;
+};
+
+// Gives its node, a canvas or a background, the size of the whole screen, once, when it first starts.
+class ScreenFitter final : public Component {
+ private:
+  void OnStart() override { GetNode().SetSize(_screen->Size()); }
+
+  Inject<ScreenMetrics> _screen{this};
+};
+
+}  // namespace Kelvo::Lumora::Ui

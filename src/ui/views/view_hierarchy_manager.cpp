@@ -1,0 +1,77 @@
+#include "ui/views/view_hierarchy_manager.h"
+
+#include "foundation/log/kelvo_logger.h"
+#include "ui/views/view_behaviour.h"
+
+namespace Kelvo::Lumora::Ui {
+namespace {
+
+void WarnOfUnknown(int id) { KelvoLogger::Warn("[ViewHierarchy] There is no item with id: {0}", id); }
+
+}  // namespace
+
+// Holds a copy of the view's name and id, since it can outlive the view.
+struct ViewHierarchyManager::ViewTreeNode {
+  bool RemoveDescendant(ViewBehaviour& view) {
+    const auto found = std::ranges::find(children, view.Id(), &ViewTreeNode::id);
+    if (found == children.end()) {
+      return std::ranges::any_of(children, [&view](const auto& child) { return child->RemoveDescendant(view); });
+    }
+    const std::shared_ptr<ViewTreeNode> removed = *found;
+    view.OnBeforeRemove();
+    std::erase(children, removed);
+    view.OnAfterRemove();
+    KelvoLogger::Info("[ViewHierarchy] {0} - {1} found and removed", removed->id, removed->name);
+    return true;
+  }
+
+  void Print(const std::string& indent, bool isLast, std::string& text) const {
+    text += fmt::format("{}{}{} - {}\n", indent, isLast ? "\\-" : "|-", name, id);
+    for (const auto& child : children) child->Print(indent + (isLast ? "  " : "| "), child == children.back(), text);
+  }
+
+  std::string name;
+  int id;
+  std::weak_ptr<ViewTreeNode> parent;
+  std::vector<std::shared_ptr<ViewTreeNode>> children;
+};
+
+void ViewHierarchyManager::Add(ViewBehaviour& view) {
+  const auto node =
+      std::make_shared<ViewTreeNode>(ViewTreeNode{.name = view.Name(), .id = view.Id(), .parent = _cursor});
+  if (_root) {
+    _cursor->children.push_back(node);
+  } else {
+    _root = node;
+  }
+  _cursor = _allItems[node->id] = node;
+}
+
+void ViewHierarchyManager::Remove(ViewBehaviour& view) {
+  const std::shared_ptr<ViewTreeNode> parent = _cursor ? _cursor->parent.lock() : nullptr;
+  if (!parent) return KelvoLogger::Warn("[ViewHierarchy] [Remove] No parent node");
+
+  KelvoLogger::Info("[ViewHierarchy] {0} going to be removed from {1}", view.Id(), parent->name);
+  parent->RemoveDescendant(view);
+  _cursor = parent;
+  if (_allItems.erase(view.Id()) == 0) WarnOfUnknown(view.Id());
+}
+
+void ViewHierarchyManager::SwitchCursorTo(ViewBehaviour& view) {
+  const auto item = _allItems.find(view.Id());
+  if (item == _allItems.end()) return WarnOfUnknown(view.Id());
+  _cursor = item->second;
+}
+
+void ViewHierarchyManager::SwitchCursorToParent() {
+  if (_cursor && !_cursor->parent.expired()) _cursor = _cursor->parent.lock();
+}
+
+void ViewHierarchyManager::Print() const {
+  if (!_root) return;
+  std::string tree;
+  _root->Print("", true, tree);
+  KelvoLogger::Info("[ViewHierarchy] Current cursor: {0} - {1}\n{2}", _cursor->name, _cursor->id, tree);
+}
+
+}  // namespace Kelvo::Lumora::Ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/host/engine_installer.h"
+#include "engine/host/headless_host.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
+#include "tests/support/runtime_test.h"
+#include "tests/support/temp_folder.h"
+
+namespace Kelvo::Testing {
+
+// Outlives the runtime, whose services write into it as they close.
+struct WithDataFolder {
+  TempFolder dataFolder;
+};
+
+// The whole engine with the built content and an empty screen. A test binds its own services in `game` and builds it.
+class SceneTest : protected WithDataFolder, public RuntimeTest {
+ protected:
+  SceneTest() {
+    InstallEngine(scope, {.dataFolder = dataFolder.Path()});
+    scope.Build();
+    screen = scope.Resolve<Stage>().AddRoot(*game, "Screen");
+  }
+
+  // Puts a template of the content on the screen.
+  template <class T = Node>
+  Ref<T> Show(std::string_view key) {
+    return Instantiate<T>(*screen, key, *screen);
+  }
+  // The same for one written in the test.
+  template <class T = Node>
+  Ref<T> ShowXml(std::string xml) {
+    const std::string key = "Test" + std::to_string(++_templateCount);
+    scope.Resolve<Templates>().Define(key, std::move(xml));
+    return Show<T>(key);
+  }
+
+  void Tap(std::string_view path) {
+    const Node* node = host.FindVisible(path);
+    ASSERT_TRUE(node) << path << " is not on the screen:\n" << host.DescribeScreen();
+    host.Tap(node->WorldRect().Center());
+  }
+
+  HeadlessHost host{runtime};
+  std::shared_ptr<Scope> game = scope.CreateChild("Game");
+  Ref<Node> screen;
+
+ private:
+  int _templateCount = 0;
+};
+
+}  // namespace Kelvo::Testing

@@ -1,0 +1,209 @@
+#include "tests/support/log_capture.h"
+#include "tests/support/scene_test.h"
+#include "ui/panels/camera_panel.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/panels/panel_settings.h"
+#include "ui/panels/scene_loader.h"
+#include "ui/panels/scene_manager.h"
+#include "ui/panels/scene_transition_view.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_canvas_view.h"
+#include "ui/popups/popup_provider.h"
+#include "ui/ui_installer.h"
+#include "ui/views/screen_fitting.h"
+#include "ui/views/view_hierarchy_manager.h"
+
+namespace Kelvo::Lumora::Ui {
+namespace {
+
+class CountingPopup final : public Popup {
+ public:
+  int taps = 0;
+
+ private:
+  void OnAwake() override {
+    OnTap(*_ok, [this] { ++taps; });
+  }
+
+  Child<Button> _ok{this, "Ok"};
+};
+
+const ViewRegistration<CountingPopup> Registration;
+
+class PopupTest : public Testing::SceneTest {
+ protected:
+  PopupTest() {
+    game->Bind<ViewHierarchyManager>();
+    game->BindInstance<IPopupCanvas>(canvas);
+    game->Bind<PopupProvider>();
+    game->Build();
+    scope.Resolve<Templates>().Define("Counting", R"(
+      <CountingPopup stretch="both">
+        <PopupBody scale-in-duration="0.5" fade-out-duration="0.3"><GreenButton name="Ok"/></PopupBody>
+      </CountingPopup>)");
+  }
+
+  Ref<CountingPopup> Create() {
+    const auto popup = Instantiate<CountingPopup>(*canvas, "Counting", canvas->PopupContainer());
+    popup->Init(*canvas);
+    return popup;
+  }
+
+  Ref<PopupCanvasView> canvas = Show<PopupCanvasView>("PopupCanvas");
+};
+
+TEST_F(PopupTest, TakesTapsFromLateInItsEntranceUntilItStartsToGo) {
+  const Ref<CountingPopup> popup = Create();
+  popup->Show().RunSilent();
+  Tap("Ok");
+  EXPECT_EQ(popup->taps, 0);
+  RunFor(0.2f);
+  Tap("Ok");
+  EXPECT_FALSE(popup->GetShowAwaiter().IsDone());
+
+  const Task<> first = popup->Dismiss();
+  EXPECT_TRUE(popup->Dismiss().IsDone());
+  Tap("Ok");
+  Await(first);
+  EXPECT_EQ(popup->taps, 1);
+  EXPECT_TRUE(popup->GetDismissAwaiter().IsDone());
+  EXPECT_TRUE(popup->IsDestroyed());
+  EXPECT_FALSE(host.FindVisible("Overlay"));
+}
+
+TEST_F(PopupTest, TheOverlayStaysForThePopupThatFollows) {
+  const Ref<CountingPopup> first = Create();
+  Await(first->Show());
+  canvas->DismissActivePopupsInstantly();
+  EXPECT_FALSE(host.FindVisible("Overlay"));
+
+  Await(Create()->Show());
+  first->DismissInstantly();
+  Await(first->Hide());
+  RunFor(1);
+  EXPECT_TRUE(host.FindVisible("Overlay"));
+}
+
+TEST_F(PopupTest, AnUnknownAddressYieldsNoPopup) {
+  const LogCapture log;
+  EXPECT_FALSE(Await(game->Resolve<PopupProvider>().Create("NoSuchPopup", {})));
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(PopupTest, TheHierarchyFollowsOpeningAndClosing) {
+  const LogCapture log;
+  std::vector<Ref<CountingPopup>> popups;
+  for (int count = 0; count < 4; ++count) {
+    popups.push_back(Create());
+    Step();
+  }
+  popups[3]->GetNode().Destroy();
+  Step();
+  auto& hierarchy = game->Resolve<ViewHierarchyManager>();
+  hierarchy.SwitchCursorTo(*popups[0]);
+  Create();
+  Step();
+  hierarchy.Print();
+
+  EXPECT_EQ(log.Lines().back(),
+            "[ViewHierarchy] Current cursor: CountingPopup - 5\n"
+            "\\-CountingPopup - 1\n  |-CountingPopup - 2\n  | \\-CountingPopup - 3\n  \\-CountingPopup - 5\n");
+}
+
+TEST_F(PopupTest, TheTransitionSwitchesWhileTheScreenIsCovered) {
+  const auto view = Show<SceneTransitionView>("SceneTransition");
+  int switches = 0;
+  const Task<> replaced = view->Play([] { FAIL(); });
+  const Task<> played = view->Play([&] { switches += host.IsTappable(view->GetNode()); });
+  EXPECT_TRUE(replaced.IsDone());
+  Await(played);
+  EXPECT_EQ(switches, 1);
+  EXPECT_FALSE(view->GetNode().IsActive());
+}
+
+class StripTest : public Testing::SceneTest {
+ protected:
+  StripTest() {
+    InstallPanelFramework(*game);
+    game->Bind<PanelSettings>(PanelSettings::Table{.panels = {"A", "B", "C"}, .external = {"Level"}});
+    game->Build();
+    for (const std::string name : {"A", "B", "C", "Level"}) {
+      scope.Resolve<Templates>().Define(name, fmt::format(R"(
+        <CameraPanel panel-type="{1}" stretch="both"><Node name="Content">
+          <Node name="{0}Marker" size="10"/><HitArea with="SwipeBlocker" at="0 800" size="1080 200"/>
+        </Node></CameraPanel>)",
+                                                          name, name == "Level" ? "External" : "Normal"));
+    }
+    Await(Panels().InitParallel());
+    Panels().RemoveBlocker("PanelManager");
+  }
+
+  PanelManager& Panels() { return game->Resolve<PanelManager>(); }
+  SceneManager& Scenes() { return game->Resolve<SceneManager>(); }
+
+  std::string Shown() const {
+    std::string shown;
+    for (const std::string name : {"A", "B", "C", "Level"}) shown += host.FindVisible(name + "Marker") ? name : "";
+    return shown;
+  }
+};
+
+TEST_F(StripTest, DragsAndFlicksMoveOnePanelOrSnapBack) {
+  const struct {
+    Vec2 from, to;
+    float seconds;
+    const char* expected;
+  } strokes[] = {
+      {{-500, 0}, {500, 0}, 1, "A"},     {{200, 0}, {-200, 0}, 1, "A"},    {{500, 0}, {-500, 0}, 1, "B"},
+      {{500, 800}, {-500, 800}, 1, "B"}, {{100, 0}, {-100, 0}, 0.1f, "C"}, {{100, 0}, {-100, 0}, 0.1f, "C"},
+      {{-100, 0}, {100, 0}, 0.1f, "B"},
+  };
+  for (const auto& stroke : strokes) {
+    host.Drag(stroke.from, stroke.to, stroke.seconds);
+    RunFor(0.5f);
+    EXPECT_EQ(Shown(), stroke.expected);
+    EXPECT_EQ(Panels().GetCurrentPanelName(), stroke.expected);
+    EXPECT_FALSE(Panels().IsMoving());
+  }
+}
+
+TEST_F(StripTest, AnExternalSceneReplacesTheStripAndLocksIt) {
+  Await(Scenes().CacheScene("Level"));
+  EXPECT_EQ(Shown(), "A");
+  Await(Scenes().Open("Level"));
+  host.Drag({500, 0}, {-500, 0}, 1);
+  EXPECT_EQ(Shown(), "Level");
+
+  Await(Scenes().OpenToLastPanel());
+  EXPECT_EQ(Shown(), "A");
+  EXPECT_EQ(Scenes().LastScene(), "Level");
+  EXPECT_TRUE(Panels().IsSwipeEnabled());
+
+  Await(Scenes().ReleaseAllScenesReverse({"A"}));
+  EXPECT_TRUE(game->Resolve<SceneLoader>().FindScene("A"));
+  EXPECT_FALSE(game->Resolve<SceneLoader>().FindScene("Level"));
+}
+
+TEST_F(StripTest, TransitionsSlideThereAndBack) {
+  for (const std::string target : {"C", "Level"}) {
+    Await(Scenes().TransitionTo(target, 1));
+    RunFor(0.5f);
+    EXPECT_EQ(Shown(), target);
+  }
+  Await(Scenes().TransitionToPrevious());
+  RunFor(0.5f);
+  EXPECT_EQ(Shown(), "C");
+  EXPECT_TRUE(Panels().IsSwipeEnabled());
+}
+
+TEST_F(StripTest, ScreensAreToldApartBySizeAndShape) {
+  const auto typeOf = [this](Vec2 size, float dpi) {
+    return scope.Make<ScreenMetrics>(size, Rect::Screen(), dpi)->GetScreenType();
+  };
+  EXPECT_EQ(typeOf({1080, 1920}, 420), ScreenType::Narrow);
+  EXPECT_EQ(typeOf({1600, 2560}, 320), ScreenType::Tablet);
+  EXPECT_EQ(typeOf({1080, 1800}, 400), ScreenType::Wide);
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Ui

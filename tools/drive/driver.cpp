@@ -1,0 +1,112 @@
+#include "tools/drive/driver.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "engine/scene/node.h"
+
+namespace Kelvo::Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Buttons that pulse never stand quite still.
+constexpr float RestingPixelsPerFrame = 1.5f;
+constexpr int RestingFrames = 12;
+
+void CopySettingsFiles(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (const char* name : {"settings.db", "settings.db-wal"}) {
+    fs::remove(to / name);
+    if (fs::exists(from / name)) fs::copy_file(from / name, to / name);
+  }
+}
+
+}  // namespace
+
+bool Arguments::HasMore() { return !(_words >> std::ws).eof(); }
+
+std::string Arguments::Word() {
+  std::string word;
+  if (!(_words >> word)) throw std::runtime_error("An argument is missing.");
+  return word;
+}
+
+float Arguments::Number() {
+  const std::string word = Word();
+  float number = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  if (error != std::errc() || *end) throw std::runtime_error(fmt::format("\"{}\" is no number.", word));
+  return number;
+}
+
+Vec2 Arguments::Point() {
+  const float x = Number();
+  return HeadlessHost::FromScreenshot({x, Number()});
+}
+
+std::string Arguments::Rest() {
+  std::string rest;
+  std::getline(_words >> std::ws, rest);
+  return rest;
+}
+
+Driver::Driver(Lumora::App::LaunchOptions options) : _options(std::move(options)) {
+  AddScreenCommands(_commands);
+  Start();
+}
+
+Driver::~Driver() {
+  if (_application) GetRuntime().Quit();
+}
+
+void Driver::Start() {
+  _application = std::make_unique<Lumora::App::Application>(_options);
+  _host.emplace(GetRuntime());
+}
+
+void Driver::Run(const std::string& line) {
+  Arguments arguments(line);
+  if (!arguments.HasMore()) return;
+  const std::string name = arguments.Word();
+  if (name.starts_with('#')) return;
+  const auto command = _commands.find(name);
+  if (command == _commands.end()) throw std::runtime_error(fmt::format("There is no command \"{}\".", name));
+  command->second(*this, arguments);
+  if (arguments.HasMore()) throw std::runtime_error(fmt::format("\"{}\" is too much.", arguments.Rest()));
+}
+
+void Driver::Press(const std::string& path, float seconds) {
+  Vec2 center{0, 0};
+  int framesAtRest = 0;
+  const auto isReady = [&] {
+    const Node* node = Host().FindVisible(path);
+    const Vec2 former = std::exchange(center, node ? node->WorldRect().Center() : center);
+    const bool isAtRest = node && Host().IsTappable(*node) && glm::distance(former, center) < RestingPixelsPerFrame;
+    framesAtRest = isAtRest ? framesAtRest + 1 : 0;
+    return framesAtRest >= RestingFrames;
+  };
+  if (!Host().RunUntil(isReady, seconds)) throw std::runtime_error(fmt::format("{} cannot be tapped.", path));
+  Host().Tap(center);
+}
+
+void Driver::Restart(Ending ending) {
+  // Closing the game commits its settings, so a kill puts back the files as they were before.
+  const fs::path committed = _options.dataFolder / "committed";
+  if (ending == Ending::Kill) {
+    CopySettingsFiles(_options.dataFolder, committed);
+  } else {
+    GetRuntime().Quit();
+  }
+  _options.runtime = {.seed = GetRuntime().GetRandom().Next(), .now = GetRuntime().GetWallClock().UtcNow()};
+  _host.reset();
+  _application.reset();
+  if (ending == Ending::Kill) {
+    CopySettingsFiles(committed, _options.dataFolder);
+    fs::remove_all(committed);
+  }
+  Start();
+}
+
+}  // namespace Kelvo::Tools

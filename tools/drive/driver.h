@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/startup/application.h"
+#include "engine/host/headless_host.h"
+
+namespace Kelvo::Tools {
+
+// What follows a command's name on its line. Each getter throws if its word is missing or malformed.
+class Arguments {
+ public:
+  explicit Arguments(const std::string& line) : _words(line) {}
+
+  bool HasMore();
+  std::string Word();
+  float Number();
+  float NumberOr(float fallback) { return HasMore() ? Number() : fallback; }
+  // Two numbers in the pixels of a screenshot.
+  Vec2 Point();
+  std::string Rest();
+
+ private:
+  std::istringstream _words;
+};
+
+// Plays the game without a window, one command at a time. A command that fails throws.
+class Driver {
+ public:
+  using Command = std::function<void(Driver&, Arguments&)>;
+  using Commands = std::map<std::string, Command>;
+
+  // How long a command waits for what it needs, in seconds of game time, unless it is told otherwise.
+  static constexpr float Patience = 30;
+
+  explicit Driver(Lumora::App::LaunchOptions options);
+  ~Driver();
+
+  void Run(const std::string& line);
+
+  Lumora::App::Application& GetApplication() { return *_application; }
+  Runtime& GetRuntime() { return _application->GetRuntime(); }
+  HeadlessHost& Host() { return *_host; }
+  bool IsRunning() const { return _host.has_value(); }
+  // Takes effect at the next restart.
+  Lumora::App::LaunchOptions& Options() { return _options; }
+
+  // Waits until the node can be tapped and has stopped moving, and taps it.
+  void Press(const std::string& path, float seconds = Patience);
+
+  enum class Ending { Quit, Kill };
+  // Ends the game and starts it again on the same data folder. A killed game keeps only what it had committed.
+  void Restart(Ending ending);
+
+ private:
+  void Start();
+
+  Lumora::App::LaunchOptions _options;
+  Commands _commands;
+  std::unique_ptr<Lumora::App::Application> _application;
+  std::optional<HeadlessHost> _host;
+};
+
+// The commands that know only the screen.
+void AddScreenCommands(Driver::Commands& commands);
+
+}  // namespace Kelvo::Tools

@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "engine/graphics/text.h"
+#include "engine/http/http_client.h"
+#include "engine/runtime/scope.h"
+#include "engine/text/terms.h"
+#include "tools/drive/driver.h"
+
+namespace Kelvo::Tools {
+namespace {
+
+constexpr float DragSeconds = 0.4f;
+
+template <class Service>
+Service& Resolve(Driver& driver) {
+  return driver.GetRuntime().ProcessScope().Resolve<Service>();
+}
+
+void AwaitPresence(Driver& driver, Arguments& arguments, bool isWanted) {
+  const std::string path = arguments.Word();
+  const auto isAsWanted = [&] { return (driver.Host().FindVisible(path) != nullptr) == isWanted; };
+  if (!driver.Host().RunUntil(isAsWanted, arguments.NumberOr(Driver::Patience))) {
+    throw std::runtime_error(fmt::format("{} did not {}.", path, isWanted ? "appear" : "go"));
+  }
+}
+
+void AwaitText(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const std::string expected = arguments.Rest();
+  const auto isShown = [&] {
+    const Node* node = driver.Host().FindVisible(path);
+    return node && node->Get<Text>().GetText() == expected;
+  };
+  if (!driver.Host().RunUntil(isShown, Driver::Patience)) {
+    throw std::runtime_error(fmt::format("{} does not show \"{}\".", path, expected));
+  }
+}
+
+void Tap(Driver& driver, Arguments& arguments) {
+  const std::string target = arguments.Rest();
+  if (!target.empty() && std::isdigit(static_cast<unsigned char>(target.front()))) {
+    return driver.Host().Tap(Arguments(target).Point());
+  }
+  const Node* node = driver.Host().FindVisible(target);
+  if (!node) throw std::runtime_error(fmt::format("{} is not on the screen.", target));
+  driver.Host().Tap(node->WorldRect().Center());
+}
+
+void Press(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  driver.Press(path, arguments.NumberOr(Driver::Patience));
+}
+
+void Drag(Driver& driver, Arguments& arguments) {
+  const Vec2 from = arguments.Point();
+  const Vec2 to = arguments.Point();
+  driver.Host().Drag(from, to, arguments.NumberOr(DragSeconds));
+}
+
+void Shot(Driver& driver, Arguments& arguments) {
+  const std::string file = arguments.Word();
+  driver.Host().SaveScreenshot(file, static_cast<int>(arguments.NumberOr(ScreenWidth)));
+}
+
+void Restart(Driver& driver, Arguments& arguments, Driver::Ending ending) {
+  if (arguments.HasMore()) {
+    const std::string mode = arguments.Word();
+    if (mode != "online" && mode != "offline") throw std::runtime_error("The game restarts online or offline.");
+    driver.Options().isOffline = mode == "offline";
+  }
+  driver.Restart(ending);
+}
+
+void SetNetwork(Driver& driver, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  if (state != "on" && state != "off") throw std::runtime_error("The network is on or off.");
+  Resolve<HttpClient>(driver).SetReachable(state == "on");
+}
+
+void Hold(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  Resolve<HttpClient>(driver).HoldPath(path, arguments.Number());
+}
+
+}  // namespace
+
+void AddScreenCommands(Driver::Commands& commands) {
+  commands.insert({
+      {"wait", [](Driver& driver, Arguments& arguments) { driver.Host().RunFor(arguments.Number()); }},
+      {"until", [](Driver& driver, Arguments& arguments) { AwaitPresence(driver, arguments, true); }},
+      {"gone", [](Driver& driver, Arguments& arguments) { AwaitPresence(driver, arguments, false); }},
+      {"text", AwaitText},
+      {"tap", Tap},
+      {"press", Press},
+      {"drag", Drag},
+      {"type", [](Driver& driver, Arguments& arguments) { driver.Host().Type(arguments.Rest()); }},
+      {"pause", [](Driver& driver, Arguments&) { driver.GetRuntime().Pause(); }},
+      {"resume", [](Driver& driver, Arguments&) { driver.GetRuntime().Resume(); }},
+      {"advance",
+       [](Driver& driver, Arguments& arguments) {
+         driver.GetRuntime().GetWallClock().Advance(FromSeconds(arguments.Number()));
+       }},
+      {"shot", Shot},
+      {"tree", [](Driver& driver, Arguments&) { fmt::print("{}", driver.Host().DescribeScreen()); }},
+      {"language", [](Driver& driver, Arguments& arguments) { Resolve<Terms>(driver).SetLanguage(arguments.Word()); }},
+      {"restart", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Quit); }},
+      {"kill", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Kill); }},
+      {"network", SetNetwork},
+      {"hold", Hold},
+  });
+}
+
+}  // namespace Kelvo::Tools
