@@ -11,6 +11,7 @@ constexpr int SolveTries = 200;
 // A frog jumps at random, so its level must be won wherever it goes in this many games.
 constexpr int FrogSeeds = 6;
 constexpr int TuningGames = 20;
+constexpr float EasyWinRate = 0.95f;
 constexpr int FewestKinds = 5;
 constexpr int MostKinds = 24;
 
@@ -105,7 +106,7 @@ bool Dealer::Proves(const ProvedLevel& candidate, bool hasFrog) {
 std::optional<ProvedLevel> Dealer::DealEasy(const Sketch& sketch, int kinds) {
   const std::optional<Solution> order = FindOrder(sketch);
   std::optional<ProvedLevel> dealt = order ? DealAlong(sketch, *order, kinds) : std::nullopt;
-  return dealt && MeasureWinRate(_board, dealt->level, 2 * TuningGames, _random) == 1 ? dealt : std::nullopt;
+  return dealt && MeasureWinRate(_board, dealt->level, 2 * TuningGames, _random) >= EasyWinRate ? dealt : std::nullopt;
 }
 
 std::optional<ProvedLevel> Dealer::DealForWinRate(const Sketch& sketch, float winRate) {

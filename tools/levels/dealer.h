@@ -21,7 +21,7 @@ class Dealer {
 
   // These give nothing if they have no luck; another try, or another layout, may do.
 
-  // So that the simple player does not lose.
+  // So that the simple player hardly ever loses.
   std::optional<ProvedLevel> DealEasy(const Sketch& sketch, int kinds);
   // With the number of kinds that brings the simple player nearest to this share of wins.
   std::optional<ProvedLevel> DealForWinRate(const Sketch& sketch, float winRate);
