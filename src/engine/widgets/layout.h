@@ -15,6 +15,7 @@ class Layout : public Component {
   // Lays out now, for code that needs the positions in this frame.
   void Apply();
   void SetSpacing(float spacing) { _spacing = {spacing, spacing}; }
+  void SetPadding(Vec2 padding) { _padding = padding; }
 
  protected:
   // Children fill lines from the left, and lines follow each other from the top.

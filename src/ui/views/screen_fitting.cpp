@@ -5,8 +5,9 @@
 namespace Kelvo::Lumora::Ui {
 namespace {
 
-const ViewRegistration<GameScaler, ScreenFitter> Registration;
+const ViewRegistration<GameScaler, ScreenFitter, SafeAreaFitter> Registration;
 
+constexpr float MaxPixelHeight = 2740;
 constexpr float SmallestTabletInches = 6.5f;
 constexpr float TallestTabletRatio = 1.6f;
 constexpr float TallestWideRatio = 1.7f;
@@ -20,7 +21,7 @@ float ScreenMetrics::ScaleFactor() const {
 
 ScreenType ScreenMetrics::GetScreenType() const {
   const float ratio = _size.y / _size.x;
-  if (glm::length(_size) / _dpi >= SmallestTabletInches && ratio <= TallestTabletRatio) return ScreenType::Tablet;
+  if (Inches() >= SmallestTabletInches && ratio <= TallestTabletRatio) return ScreenType::Tablet;
   return ratio <= TallestWideRatio ? ScreenType::Wide : ScreenType::Narrow;
 }
 
@@ -32,6 +33,28 @@ void GameScaler::OnStart() {
   Node& node = GetNode();
   node.SetScale(node.Scale() * _screen->ScaleFactor());
   if (_centersToSafeArea) node.SetLocalPosition(node.LocalPosition() + _screen->SafeArea().Center());
+}
+
+bool ScreenMetrics::IsWideByTargetResolution() const {
+  return _safeArea.Size().y / _safeArea.Size().x > MobileRef.y / MobileRef.x;
+}
+
+void SafeAreaFitter::Configure(const Attributes& attributes) {
+  _calculateTop = attributes.GetBool("safe-top", true);
+  _calculateBottom = attributes.GetBool("safe-bottom", true);
+  _limitsHeight = attributes.GetBool("limit-height");
+}
+
+void SafeAreaFitter::OnStart() {
+  Rect area = _screen->SafeArea();
+  if (_limitsHeight) {
+    const Vec2 half = Vec2(_screen->Size().x, std::min(MaxPixelHeight * _screen->ScaleFactor(), area.Size().y)) / 2.f;
+    const Vec2 center(0, area.Center().y);
+    area = {center - half, center + half};
+  }
+  Node& node = GetNode();
+  node.SetAnchors(_calculateBottom ? area.min / _screen->Size() + 0.5f : node.AnchorMin(),
+                  _calculateTop ? area.max / _screen->Size() + 0.5f : node.AnchorMax());
 }
 
 }  // namespace Kelvo::Lumora::Ui

@@ -12,6 +12,7 @@ class ScreenMetrics final : public Object {
  public:
   static constexpr Vec2 MobileRef = ScreenSize;
   static constexpr Vec2 TabletRef{1440, 1920};
+  static constexpr float GameHeaderHeight = 170;
   static constexpr float PhoneDpi = 420;
 
   explicit ScreenMetrics(Vec2 size = ScreenSize, Rect safeArea = Rect::Screen(), float dpi = PhoneDpi)
@@ -22,6 +23,12 @@ class ScreenMetrics final : public Object {
   const Rect& SafeArea() const { return _safeArea; }
   // What makes the reference screen fit the safe area.
   float ScaleFactor() const;
+  float Inches() const { return glm::length(_size) / _dpi; }
+  // What the safe area leaves of the screen.
+  float TopPadding() const { return _size.y / 2 - _safeArea.max.y; }
+  float BottomPadding() const { return _size.y / 2 + _safeArea.min.y; }
+  // Whether the safe area is taller for its width than the reference screen.
+  bool IsWideByTargetResolution() const;
   ScreenType GetScreenType() const;
   bool IsWideOrTablet() const { return GetScreenType() != ScreenType::Narrow; }
 
@@ -49,6 +56,20 @@ class ScreenFitter final : public Component {
   void OnStart() override { GetNode().SetSize(_screen->Size()); }
 
   Inject<ScreenMetrics> _screen{this};
+};
+
+// Anchors its node, whose parent fills the screen, to the safe area, once, when it first starts.
+//
+// Attributes: safe-top, safe-bottom, limit-height (a very tall screen is used only in its middle).
+class SafeAreaFitter final : public Component {
+ private:
+  void Configure(const Attributes& attributes) override;
+  void OnStart() override;
+
+  Inject<ScreenMetrics> _screen{this};
+  bool _calculateTop = true;
+  bool _calculateBottom = true;
+  bool _limitsHeight = false;
 };
 
 }  // namespace Kelvo::Lumora::Ui

@@ -1,6 +1,7 @@
 #include "meta/profile/model/avatar_model.h"
 
 #include "foundation/log/kelvo_logger.h"
+#include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Profile {
 
@@ -21,6 +22,29 @@ void AvatarModel::Update(int avatarId, int bundleId, const std::vector<int>& pla
 AvatarBundle AvatarModel::GetAvatarsFromBundle(int bundleId) const {
   const auto bundle = std::ranges::find(_allBundles, bundleId, &AvatarBundle::id);
   return bundle == _allBundles.end() ? AvatarBundle() : *bundle;
+}
+
+void AvatarModel::SetShopAvatarBundle(const std::vector<std::unique_ptr<Wire::UnlockableAvatarBundleT>>& entries,
+                                      const ProductLookup& findProduct) {
+  _shopList.emplace();
+  for (const auto& entry : entries) {
+    const auto bundle = std::ranges::find(_allBundles, entry->bundle_id, &AvatarBundle::id);
+    if (bundle == _allBundles.end() || !entry->cost) continue;
+    std::optional<Shop::CostBaseModel> cost = Shop::CostHelper::CreateCostModel(*entry->cost);
+    if (!cost) continue;
+    if (cost->type == Shop::CostType::Purchase) {
+      cost->purchaseItem = findProduct(cost->productId);
+      if (!cost->purchaseItem) KelvoLogger::Error("[AvatarModel] cannot found product by sku {0}", cost->productId);
+    }
+    _shopList->push_back({*bundle, std::move(*cost)});
+  }
+  OnShopAvatarBundleListSet.Raise();
+}
+
+ShopAvatarBundleData* AvatarModel::GetShopAvatarBundleData(int bundleId) {
+  if (!_shopList) return nullptr;
+  const auto offer = std::ranges::find(*_shopList, bundleId, [](const auto& each) { return each.avatarBundle.id; });
+  return offer == _shopList->end() ? nullptr : &*offer;
 }
 
 }  // namespace Kelvo::Lumora::Profile

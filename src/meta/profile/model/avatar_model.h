@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/shop/model/cost_base_model.h"
 #include "engine/core.h"
+
+namespace Kelvo::Lumora::Wire {
+struct UnlockableAvatarBundleT;
+}
 
 namespace Kelvo::Lumora::Profile {
 
@@ -21,6 +26,16 @@ struct AvatarBundle {
   int id = 0;
   std::vector<AvatarData> avatars{};
   std::string title{};
+};
+
+// A bundle that the server offers for unlocking.
+struct ShopAvatarBundleData {
+  void AdWatched() {
+    if (cost.type == Shop::CostType::Ad) cost.IncreaseWatchCount();
+  }
+
+  AvatarBundle avatarBundle;
+  Shop::CostBaseModel cost;
 };
 
 // The catalogue of avatars, and the player's choice and bundles.
@@ -46,7 +61,21 @@ class AvatarModel final : public Object {
   bool IsPlayerHasAnyLockedAvatarBundle() const { return _playerBundles.size() < _allBundles.size(); }
   bool IsPlayerUnlockedAnyAvatarBundle() const { return _playerBundles.size() > 1; }
 
+  // Gives a store product's catalogue item, or null while the store is not ready.
+  using ProductLookup = std::function<std::shared_ptr<Shop::PMPurchaseItem>(const std::string& productId)>;
+
+  // Entries that the catalogue lacks, or that have no price, are dropped.
+  void SetShopAvatarBundle(const std::vector<std::unique_ptr<Wire::UnlockableAvatarBundleT>>& entries,
+                           const ProductLookup& findProduct);
+  void SetShopAvatarBundleFromCache(std::vector<ShopAvatarBundleData> list) { _shopList = std::move(list); }
+  // Nothing until the first list has arrived.
+  const std::optional<std::vector<ShopAvatarBundleData>>& ShopAvatarBundleList() const { return _shopList; }
+  ShopAvatarBundleData* GetShopAvatarBundleData(int bundleId);
+
+  Event<> OnShopAvatarBundleListSet;
+
  private:
+  std::optional<std::vector<ShopAvatarBundleData>> _shopList;
   std::vector<AvatarBundle> _allBundles;
   std::vector<AvatarBundle> _playerBundles;
   int _avatarId = 0;

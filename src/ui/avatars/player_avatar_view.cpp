@@ -1,0 +1,43 @@
+#include "ui/avatars/player_avatar_view.h"
+
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::Ui {
+namespace {
+
+const ViewRegistration<PlayerAvatarView> Registration;
+
+}  // namespace
+
+void PlayerAvatarView::SetAvatar(ProfilePictureParams picture, IPMProfilePictureProvider& provider) {
+  if (IsDestroyed()) return;
+  _requestParams = picture;
+  _pictureProvider = &provider;
+  SetLoading(true);
+  SetDefaultSprite();
+  _maskImage->SetEnabled(picture.IsFacebook());
+  provider.GetProfilePic(picture, [view = Weak(this), picture](const Sprite& sprite) {
+    if (!view || view->_requestParams != picture) return;
+    if (sprite) view->_avatarImage->SetSprite(sprite);
+    view->SetLoading(false);
+  });
+}
+
+void PlayerAvatarView::PrepareForReuse() {
+  SetFrame(true);
+  SetLoading(false);
+  SetDefaultSprite();
+}
+
+void PlayerAvatarView::SetLoading(bool isLoading) {
+  _isLoadingAvatar = isLoading;
+  if (_loadingCircleView) _loadingCircleView->SetVisibility(isLoading);
+}
+
+void PlayerAvatarView::SetDefaultSprite() {
+  if (!_pictureProvider) return;
+  _avatarImage->SetSprite(_requestParams.IsFacebook() ? _pictureProvider->EmptyAvatarTexture()
+                                                      : _pictureProvider->EmptyAvatarSprite());
+}
+
+}  // namespace Kelvo::Lumora::Ui

@@ -1,0 +1,38 @@
+#include "ui/widgets/formatters.h"
+
+#include <fmt/format.h>
+
+#include "foundation/util/string_extensions.h"
+
+namespace Kelvo::Lumora::Ui {
+namespace {
+
+using namespace std::chrono;
+
+hh_mm_ss<seconds> TimeOfDay(TimeSpan span) { return hh_mm_ss(floor<seconds>(std::max(span, TimeSpan(0))) % days(1)); }
+
+}  // namespace
+
+std::string TimerUtil::GetFormattedString(TimeSpan span) {
+  const auto time = TimeOfDay(span);
+  if (span >= days(1)) return fmt::format("{}d {:02}h", floor<days>(span).count(), time.hours().count());
+  return fmt::format("{:02}:{}", time.hours().count(), GetMinuteFormattedString(span));
+}
+
+std::string TimerUtil::GetMinuteFormattedString(TimeSpan span) {
+  const auto time = TimeOfDay(span);
+  return fmt::format("{:02}:{:02}", time.minutes().count(), time.seconds().count());
+}
+
+std::string RewardFormatUtil::GetAmountFormatted(int64_t amount, int64_t threshold) {
+  return SFormat(amount, threshold);
+}
+
+std::string RewardFormatUtil::GetDurationFormatted(milliseconds duration) {
+  const auto time = TimeOfDay(duration);
+  if (time.minutes() == 0min && time.hours() > 0h) return fmt::format("{}h", floor<hours>(duration).count());
+  if (time.minutes() == 0min && time.seconds() > 0s) return fmt::format("{}sec", floor<seconds>(duration).count());
+  return fmt::format("{}min", floor<minutes>(duration).count());
+}
+
+}  // namespace Kelvo::Lumora::Ui
