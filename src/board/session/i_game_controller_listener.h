@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/runtime/task.h"
+
+namespace Kelvo::Lumora::Game {
+
+// How the rest of the game prepares, opens and closes a level. The scene "Game" exports it.
+class IGameControllerListener {
+ public:
+  virtual ~IGameControllerListener() = default;
+
+  // Builds the player's next level, or the practice level that has to come before it.
+  virtual Task<> LoadAndGenerateNextLevel() = 0;
+  // Builds the level that was loaded last.
+  virtual Task<> GenerateLevel() = 0;
+  // Ends when the board takes input.
+  virtual Task<> ShowLevel() = 0;
+  virtual void OnGameStart() = 0;
+  // Leaves the level as lost. Ends in the town.
+  virtual Task<> OnExitConfirmed() = 0;
+};
+
+}  // namespace Kelvo::Lumora::Game
