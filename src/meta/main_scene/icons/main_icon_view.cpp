@@ -1,0 +1,127 @@
+#include "meta/main_scene/icons/main_icon_view.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/util/view_extensions.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+namespace {
+
+constexpr int MinIconCount = 5;
+constexpr float IconHeight = 273;
+constexpr float TranslationAmount = 300;
+constexpr float DelayBetweenIcons = 0.05f;
+constexpr float TopInset = 170;
+constexpr float ShrunkTopInset = 270;
+constexpr float InsetDuration = 0.35f;
+
+const ViewRegistration<MainIconView> Registration;
+
+}  // namespace
+
+float IconCountCalculator::GetScaleRatio(float columnHeight, int iconCount) {
+  return std::min(1.f, std::abs(columnHeight) / (std::max(iconCount, MinIconCount) * IconHeight));
+}
+
+void MainIconView::ActivateIcon(IconViewBase& icon) {
+  KelvoLogger::Info("[MainIconController] Request Activate icon - {0}", icon.ToString());
+  icon.MarkVisibility(true);
+  if (IsRegistered(icon)) return;
+  _icons.emplace_back(&icon);
+  icon.SetInteraction(_isInteractable);
+}
+
+void MainIconView::DisableIcon(IconViewBase& icon) {
+  if (!IsRegistered(icon)) return;
+  KelvoLogger::Info("[MainIconController] Request DeActivate icon: {0}", icon.ToString());
+  icon.MarkVisibility(false);
+}
+
+void MainIconView::SetInteraction(bool isInteractable) {
+  for (const auto& icon : _icons) icon->SetInteraction(isInteractable);
+  _isInteractable = isInteractable;
+}
+
+bool MainIconView::IsRegistered(const IconViewBase& icon) const {
+  return std::ranges::any_of(_icons, [&](const auto& other) { return other.Get() == &icon; });
+}
+
+MainIconView::Icons MainIconView::IconsOn(IconSide side) const {
+  Icons icons = _icons;
+  std::erase_if(icons, [side](const auto& icon) { return icon->GetSide() != side; });
+  return icons;
+}
+
+void MainIconView::UpdateIconPositions(std::string_view panelName) {
+  const Icons left = IconsOn(IconSide::Left);
+  const Icons right = IconsOn(IconSide::Right);
+  const auto isShown = [&](const auto& icon) { return icon->IsVisibleInScene(panelName); };
+  const auto maxIconCount = std::max(std::ranges::count_if(left, isShown), std::ranges::count_if(right, isShown));
+  const float scale = IconCountCalculator::GetScaleRatio(GetNode().Size().y, static_cast<int>(maxIconCount));
+  LayOutColumn(right, *_rightParent, panelName, scale);
+  LayOutColumn(left, *_leftParent, panelName, scale);
+}
+
+void MainIconView::LayOutColumn(Icons icons, Node& column, std::string_view panelName, float scale) {
+  std::ranges::stable_sort(icons, std::greater(), [](const auto& icon) { return icon->GetPriority(); });
+  auto leaving = std::ranges::count_if(icons, [&](const auto& icon) { return !icon->IsVisibleInScene(panelName); });
+  int slot = 0;
+  for (const Ref<IconViewBase>& icon : icons) {
+    if (icon->IsVisibleInScene(panelName)) {
+      const float yPos = slot * icon->GetNode().Size().y * scale;
+      icon->TranslateShow(column, _isVisible, yPos, _isVisible ? slot * DelayBetweenIcons : 0, scale);
+      ++slot;
+    } else {
+      // The lowest leaves first.
+      --leaving;
+      icon->TranslateHide(leaving * DelayBetweenIcons, [this, gone = icon.Get()] { Remove(gone).RunSilent(); });
+    }
+  }
+}
+
+Task<> MainIconView::Remove(Ref<IconViewBase> icon) {
+  co_await NextFrame();
+  std::erase(_icons, icon);
+  icon->GetNode().Destroy();
+}
+
+Task<> MainIconView::Slide(bool show, float duration, Ease ease) {
+  if (_slide.IsActive() && _isSlidingIn == show) return {};
+  KelvoLogger::Info("[MainIconController] TriggerPreIconVisibilityChange: {0}", BoolText(show));
+  for (const auto& icon : Icons(_icons)) icon->OnIconVisibilityWillChange(show);
+  _slide.Complete();
+  if (show) WarmUpAnimations();
+
+  const float outwards = show ? 0 : TranslationAmount;
+  _isSlidingIn = show;
+  _slide = Tweens::Sequence(*this)
+               .Append(Tweens::AnchoredMoveX(_leftParent, -outwards, duration).SetEase(ease))
+               .Join(Tweens::AnchoredMoveX(_rightParent, outwards, duration).SetEase(ease))
+               .OnComplete([this, show] { OnSlideCompleted(show); });
+  return _slide;
+}
+
+void MainIconView::OnSlideCompleted(bool show) {
+  _leftParent->SetActive(show);
+  _rightParent->SetActive(show);
+  _isVisible = show;
+  KelvoLogger::Info("[MainIconController] TriggerIconsVisibility: {0}", BoolText(show));
+  for (const auto& icon : Icons(_icons)) icon->OnIconVisibilityDidChange(show);
+}
+
+void MainIconView::WarmUpAnimations() {
+  _leftParent->SetActive(true);
+  _rightParent->SetActive(true);
+}
+
+void MainIconView::Shrink() { MoveTop(TopInset, ShrunkTopInset); }
+
+void MainIconView::Expand() { MoveTop(ShrunkTopInset, TopInset); }
+
+void MainIconView::MoveTop(float from, float to) {
+  Tweens::Value(*this, from, to, InsetDuration, [this](float inset) { SetTop(GetNode(), inset); });
+}
+
+}  // namespace Kelvo::Lumora::MainScene

@@ -1,0 +1,92 @@
+#include "app/installers/web_installer.h"
+#include "board/presentation/particles/lumora_particle_system.h"
+#include "engine/runtime/scope.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "meta/dormant/dormant_main_installer.h"
+#include "meta/main_scene/footer/footer_icons_controller.h"
+#include "meta/main_scene/header/game_header_view.h"
+#include "meta/main_scene/header/game_header_view_model.h"
+#include "meta/main_scene/header/infinite_life_mod_controller.h"
+#include "meta/main_scene/icons/icon_score_animation_manager.h"
+#include "meta/main_scene/icons/icons_panel_controller.h"
+#include "meta/main_scene/icons/main_icon_controller.h"
+#include "meta/main_scene/level_loading_controller.h"
+#include "meta/main_scene/main_view.h"
+#include "meta/main_scene/overlays/level_loading_view.h"
+#include "meta/main_scene/overlays/loading_canvas_view.h"
+#include "ui/popups/popup_canvas_view.h"
+#include "ui/popups/popup_provider.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+// Fills the scope of the scene "Main", which holds the town and the level. A feature adds one call at the end of
+// `InstallBindings`; if it has layers of its own, it instantiates them under `GetNode()`.
+class MainInstaller final : public SceneInstaller {
+ public:
+  void InstallBindings(Scope& scope) override {
+    scope.BindInstance(Ref(_mainView.Get()));
+    BindLoadingScreens(scope);
+    BindPopups(scope);
+    BindHeader(scope);
+    BindIcons(scope);
+    BindRewardAnimations(scope);
+
+    App::InstallEventWebCommands(scope);
+    InstallDormantMainFeatures(scope);
+  }
+
+ private:
+  void BindLoadingScreens(Scope& scope) {
+    scope.BindInstance<ILevelLoadingView>(Ref(_levelLoadingView.Get()));
+    scope.Bind<LevelLoadingController>().Export();
+    scope.BindInstance<ILoadingViewController>(Ref(_loadingCanvasView.Get())).Export();
+  }
+
+  void BindPopups(Scope& scope) {
+    _popupCanvas->SetLoadingCanvas(_loadingCanvasView->GetNode());
+    scope.BindInstance<Ui::IPopupCanvas>(Ref(_popupCanvas.Get())).Export();
+    scope.Bind<Ui::PopupProvider, Ui::IPopupProvider>().Export();
+  }
+
+  void BindHeader(Scope& scope) {
+    scope.BindInstance<IGameHeaderView>(Ref(_header.Get())).Export();
+    scope.Bind<GameHeaderViewModel>();
+    scope.Bind<InfiniteLifeModController, IInfiniteLifeController>().Export();
+  }
+
+  void BindIcons(Scope& scope) {
+    scope.BindInstance(Ref(_mainIconView.Get()));
+    scope.Bind<MainIconController, IMainIconController>().Export();
+    scope.Bind<IconScoreAnimationManager, IIconScoreAnimationManager>().Export();
+    scope.BindInstance<IFooterIconsView>(Ref(_footer.Get())).Export();
+    scope.BindInstance(Ref(&_footer->GetIcon(FooterIconType::Leaderboard))).WithId("LeaderboardIcon");
+    scope.BindInstance(Ref(&_footer->GetIcon(FooterIconType::CardCollection))).WithId("CardCollectionIcon");
+    scope.Bind<FooterIconsController, IFooterIconsController>().Export();
+    scope.Bind<IconsPanelController, IIconsPanelController>().Export();
+  }
+
+  void BindRewardAnimations(Scope& scope) {
+    Game::LumoraParticleSystem::Install(scope, GetNode(),
+                                        {.coinView = &_header->Element(HeaderViewType::Coin),
+                                         .lifeView = &_header->Element(HeaderViewType::Life),
+                                         .starView = &_header->Element(HeaderViewType::Star),
+                                         .menuButtonView = &_header->Element(HeaderViewType::Menu)});
+  }
+
+  Child<MainView> _mainView{this};
+  Child<GameHeaderView> _header{this, "Header"};
+  Child<MainIconView> _mainIconView{this, "EventIcons"};
+  Child<FooterIconsView> _footer{this, "Footer"};
+  Child<LevelLoadingView> _levelLoadingView{this, "LevelLoading"};
+  Child<LoadingCanvasView> _loadingCanvasView{this, "LoadingCanvas"};
+  Child<Ui::PopupCanvasView> _popupCanvas{this, "PopupCanvas"};
+};
+
+namespace {
+
+const ViewRegistration<MainInstaller> Registration;
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::MainScene

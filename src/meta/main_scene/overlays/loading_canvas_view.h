@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/motion/tween.h"
+#include "engine/view.h"
+#include "meta/main_scene/i_loading_view_controller.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+// The spinner overlay. Its template is "LoadingCanvas".
+class LoadingCanvasView final : public Component, public ILoadingViewController {
+ public:
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void SetCanvasEnable(bool isEnabled);
+  void FadeOverlay(bool isShown);
+
+  Child<Image> _overlay{this, "Overlay"};
+  Child<Node> _spinner{this, "Spinner"};
+  Tween _fade;
+  // The dimming after a show, or the switching off after a hide.
+  Timer _pending;
+};
+
+}  // namespace Kelvo::Lumora::MainScene

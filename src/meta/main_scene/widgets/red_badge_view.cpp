@@ -1,0 +1,41 @@
+#include "meta/main_scene/widgets/red_badge_view.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+namespace {
+
+constexpr int LargestCount = 9;
+constexpr float ShakeDelay = 1;
+constexpr float ShakeDuration = 0.4f;
+constexpr float ShakePause = 3;
+constexpr ShakeOptions Shake{.strength = 5, .vibrato = 30};
+
+const ViewRegistration<RedBadgeView> Registration;
+
+}  // namespace
+
+void RedBadgeView::AutoSetVisibility(int count, bool startShakeAnimation) {
+  _badgeCount = count;
+  SetActive(count > 0);
+  SetBadgeCount(count);
+  if (startShakeAnimation) PlayNotificationShakeAnim(ShakeDelay);
+}
+
+void RedBadgeView::SetBadgeCount(int count) {
+  if (count > 0) _value->SetText(count > LargestCount ? "9+" : std::to_string(count));
+}
+
+void RedBadgeView::PlayNotificationShakeAnim(float startDelay) {
+  KillShakeTween();
+  if (!GetNode().IsActive()) return;
+  _sequence = Tweens::Sequence(*this)
+                  .AppendInterval(startDelay)
+                  .Append(Tweens::ShakePosition(*this, ShakeDuration, Shake))
+                  .AppendInterval(ShakePause)
+                  .SetLoops(LoopForever);
+}
+
+}  // namespace Kelvo::Lumora::MainScene

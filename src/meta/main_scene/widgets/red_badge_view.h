@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/motion/tween.h"
+#include "engine/view.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+// A count of new things, up to "9+". It goes with the kit's badge: `<Badge with="RedBadgeView"/>`.
+class RedBadgeView final : public Component {
+ public:
+  // Hides the badge unless the count is positive.
+  void AutoSetVisibility(int count, bool startShakeAnimation);
+  int BadgeCount() const { return _badgeCount; }
+  // Changes only the text, and only to a positive count.
+  void SetBadgeCount(int count);
+  // Shakes every few seconds, until the badge is hidden.
+  void PlayNotificationShakeAnim(float startDelay);
+  void KillShakeTween() { _sequence.Kill(); }
+
+ private:
+  void OnDisable() override { KillShakeTween(); }
+
+  Child<Text> _value{this, "Count"};
+  int _badgeCount = 0;
+  Tween _sequence;
+};
+
+}  // namespace Kelvo::Lumora::MainScene
