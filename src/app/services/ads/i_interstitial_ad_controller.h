@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/services/ads/ad_mon_placement.h"
+#include "engine/runtime/task.h"
+
+namespace Kelvo::Lumora::Services {
+
+class IInterstitialAdController {
+ public:
+  virtual ~IInterstitialAdController() = default;
+
+  // Shows an interstitial if one is allowed and ready, and ends once it has been closed and reported.
+  virtual Task<> TryShowAd(AdMonPlacement placement) = 0;
+};
+
+}  // namespace Kelvo::Lumora::Services
