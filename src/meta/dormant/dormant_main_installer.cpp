@@ -1,7 +1,14 @@
 #include "meta/dormant/dormant_main_installer.h"
 
 #include "engine/runtime/scope.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/i_card_content_gate.h"
+#include "meta/cards/i_card_reward_controller.h"
+#include "meta/cards/i_open_scene_task.h"
 #include "meta/ladybug/i_lady_bug_progress_controller.h"
+#include "meta/leaderboard/i_leaderboard_analytics.h"
+#include "meta/profile/i_player_profile_popup_controller.h"
+#include "meta/profile/i_player_setup_profile_controller.h"
 
 namespace Kelvo::Lumora {
 namespace {
@@ -15,9 +22,43 @@ class DormantLadyBugProgress final : public Object, public LadyBug::ILadyBugProg
   void TryToRemoveProgressBar() override {}
 };
 
+class DormantCards final : public Object,
+                           public Cards::ICardRewardController,
+                           public Cards::ICardContentGate,
+                           public Cards::ICardCollectionAnalytics,
+                           public Cards::IOpenSceneTask {
+ public:
+  Task<> ShowRewardAnimations(Cards::CardPackAnimationData, MainScene::HeaderState, MainScene::HeaderState) override {
+    return {};
+  }
+  Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(false); }
+  void LogEventCollectionOpen(std::string_view) override {}
+  Task<bool> ExecuteOpenScene(std::string) override { return Completed(false); }
+};
+
+class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILeaderboardAnalytics {
+ public:
+  void LeaderboardClick(std::string_view) override {}
+};
+
+class DormantProfilePopups final : public Object,
+                                   public Profile::IPlayerSetupProfileController,
+                                   public Profile::IPlayerProfilePopupController {
+ public:
+  Task<> TryShow(bool, bool, std::function<void()>) override { return {}; }
+  bool ShouldShowPopup() const override { return false; }
+  Task<> ShowInternalFromMenu(std::function<void()>) override { return {}; }
+};
+
 }  // namespace
 
 void InstallDormantMainFeatures(Scope& main) {
+  main.Bind<DormantCards, Cards::ICardRewardController, Cards::ICardContentGate, Cards::ICardCollectionAnalytics,
+            Cards::IOpenSceneTask>()
+      .Export();
+  main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>();
+  main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
+      .Export();
   main.Bind<DormantLadyBugProgress, LadyBug::ILadyBugProgressController>().Export();
 }
 

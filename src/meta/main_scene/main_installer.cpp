@@ -15,6 +15,7 @@
 #include "meta/main_scene/main_view.h"
 #include "meta/main_scene/overlays/level_loading_view.h"
 #include "meta/main_scene/overlays/loading_canvas_view.h"
+#include "meta/main_scene/rewards/reward_claim_controller.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
 
@@ -72,6 +73,7 @@ class MainInstaller final : public SceneInstaller {
                                          .lifeView = &_header->Element(HeaderViewType::Life),
                                          .starView = &_header->Element(HeaderViewType::Star),
                                          .menuButtonView = &_header->Element(HeaderViewType::Menu)});
+    scope.Bind<RewardClaimController, IRewardClaimController>().Export();
   }
 
   Child<MainView> _mainView{this};
