@@ -11,7 +11,8 @@ namespace Kelvo::Platform {
 
 struct Parameter {
   std::string name;
-  std::variant<std::string, int64_t, double> value;
+  // Null is a text that was left unset.
+  std::variant<std::string, int64_t, double, std::nullptr_t> value;
 };
 using Parameters = std::vector<Parameter>;
 

@@ -10,7 +10,7 @@ namespace Kelvo::Engine {
 class AssetStore;
 }
 namespace Kelvo::Lumora::Services {
-class IProfilePictureService;
+class IPictureService;
 }
 
 namespace Kelvo::Lumora::Ui {
@@ -62,14 +62,14 @@ class AvatarProvider final : public Object {
 class PMProfilePictureProvider final : public Object, public IPMProfilePictureProvider {
  public:
   Sprite EmptyAvatarSprite() override { return _avatarProvider->EmptyAvatarSprite(); }
-  Sprite EmptyAvatarTexture() override;
+  Sprite EmptyAvatarTexture() override { return EmptyAvatarSprite(); }
   void GetProfilePic(const ProfilePictureParams& params, std::function<void(Sprite)> onComplete) override;
 
  private:
   Task<> Deliver(ProfilePictureParams params, std::function<void(Sprite)> onComplete);
 
   Inject<AvatarProvider> _avatarProvider{this};
-  Inject<Services::IProfilePictureService> _pictureService{this};
+  Inject<Services::IPictureService> _pictureService{this};
 };
 
 }  // namespace Kelvo::Lumora::Ui

@@ -1,0 +1,40 @@
+#include "analytics/analytics_helper.h"
+
+namespace Kelvo::Lumora::Analytics::AnalyticsHelper {
+
+using enum Shop::PMPurchaseItemType;
+
+std::string GetBoosterType(BoosterType type) { return fmt::format("booster_{0}", BoosterId(type)); }
+
+std::string ResolveBlocker(Game::BlockerType type) { return WordFor(type, {"", "chain", "", "ice", "bomb", "grass"}); }
+
+std::string ResolveBlockerId(Game::BlockerType type) { return WordFor(type, {"", "0", "2", "1", "5", "7", "6"}); }
+
+std::string GetRewardName(const Shop::RewardBaseModel& reward) {
+  switch (reward.type) {
+    case Coin:
+      return "coin";
+    case Star:
+      return "star";
+    case Booster:
+      return GetBoosterType(reward.boosterType);
+    case Mod:
+      return "life";
+    case Avatar:
+      return fmt::format("avatar_{0}", reward.bundleId);
+    case Card:
+      return WordFor(reward.cardPack->packType, {"none", "classic", "big", "jumbo"}) + "_cardPack";
+    case None:
+    case Life:
+      break;
+  }
+  return {};
+}
+
+int64_t GetRewardAmount(const Shop::RewardBaseModel& reward) {
+  if (reward.type == None || reward.type == Life) return 0;
+  if (reward.type == Mod) return std::chrono::ceil<std::chrono::minutes>(reward.duration).count();
+  return reward.type == Card ? std::max<int64_t>(reward.amount, 1) : reward.amount;
+}
+
+}  // namespace Kelvo::Lumora::Analytics::AnalyticsHelper

@@ -1,0 +1,44 @@
+// The words that analytics uses for the game's things. Each is empty for a kind that it has no word for.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+#include "app/shop/model/cost_base_model.h"
+#include "app/shop/model/reward_base_model.h"
+#include "board/format/level_description.h"
+
+namespace Kelvo::Lumora::Analytics::AnalyticsHelper {
+
+template <class Items, class Describe>
+std::string Join(const Items& items, std::string_view separator, Describe describe) {
+  std::string text;
+  std::string_view lead;
+  for (const auto& item : items)
+    text += fmt::format("{}{}", std::exchange(lead, separator), std::invoke(describe, item));
+  return text;
+}
+
+// The word at an enumerator's place in a table.
+template <class Enum, size_t Count>
+std::string WordFor(Enum value, const char* const (&words)[Count]) {
+  return static_cast<size_t>(value) < Count ? words[static_cast<size_t>(value)] : "";
+}
+
+constexpr int BoosterId(BoosterType type) { return static_cast<int>(type) - 1; }
+// "booster_2"
+std::string GetBoosterType(BoosterType type);
+
+// As a reason for failing, and as an id.
+std::string ResolveBlocker(Game::BlockerType type);
+std::string ResolveBlockerId(Game::BlockerType type);
+
+std::string GetRewardName(const Shop::RewardBaseModel& reward);
+// Infinite life counts in minutes.
+int64_t GetRewardAmount(const Shop::RewardBaseModel& reward);
+inline std::string GetRewardNames(const Shop::RewardList& rewards) { return Join(rewards, ";", GetRewardName); }
+inline std::string GetRewardAmounts(const Shop::RewardList& rewards) { return Join(rewards, ";", GetRewardAmount); }
+
+}  // namespace Kelvo::Lumora::Analytics::AnalyticsHelper

@@ -1,0 +1,29 @@
+#include "analytics/analytics_installer.h"
+
+#include "analytics/firebase_recommended_analytics.h"
+#include "analytics/monetization_analytics.h"
+#include "analytics/popup_analytics.h"
+#include "analytics/session_analytics.h"
+#include "analytics/session_manager.h"
+#include "analytics/town_analytics.h"
+#include "analytics/tutorial_analytics.h"
+#include "engine/runtime/scope.h"
+
+namespace Kelvo::Lumora::Analytics {
+
+void InstallSessions(Scope& scope) { scope.Bind<SessionManager>(); }
+
+void InstallAnalytics(Scope& scope) {
+  scope.Bind<AppAnalytics>();
+  scope.Bind<SessionAnalytics>();
+  scope.Bind<FirebaseRecommendedAnalytics>();
+  scope.Bind<MonetizationAnalytics>();
+  scope.Bind<PopupAnalytics, IPopupAnalytics>();
+  scope.Bind<TownAnalytics>();
+  scope.Bind<TutorialAnalytics>();
+  scope.Bind<LeaderboardTutorialAnalytics>();
+  scope.Bind<ProfileAvatarTutorialAnalytics>();
+  scope.Bind<FeatureUnlockAnalytics>();
+}
+
+}  // namespace Kelvo::Lumora::Analytics
