@@ -5,6 +5,7 @@
 #include "meta/cards/i_card_content_gate.h"
 #include "meta/cards/i_card_reward_controller.h"
 #include "meta/cards/i_open_scene_task.h"
+#include "meta/dormant/dormant_level_features.h"
 #include "meta/ladybug/i_lady_bug_progress_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/profile/i_player_profile_popup_controller.h"
@@ -53,6 +54,7 @@ class DormantProfilePopups final : public Object,
 }  // namespace
 
 void InstallDormantMainFeatures(Scope& main) {
+  InstallDormantLevelFollowers(main);
   main.Bind<DormantCards, Cards::ICardRewardController, Cards::ICardContentGate, Cards::ICardCollectionAnalytics,
             Cards::IOpenSceneTask>()
       .Export();

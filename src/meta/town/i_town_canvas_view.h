@@ -24,6 +24,8 @@ class ITownCanvasView {
   virtual void SetInteraction(bool isInteractable) = 0;
   virtual void WarmUpAnimations() = 0;
   virtual Ui::IBoosterParticleAnimationTarget& GetPlayButton() = 0;
+  // The hammer of a won level lands on it.
+  virtual Ui::IParticleTarget& GetBuildButton() = 0;
 };
 
 }  // namespace Kelvo::Lumora::Town

@@ -1,0 +1,94 @@
+#include "meta/dormant/dormant_level_features.h"
+
+#include "engine/runtime/scope.h"
+#include "meta/car_race/i_car_race_main_controller.h"
+#include "meta/cards/i_card_collection_tutorial_main_controller.h"
+#include "meta/journey/i_journey_main_controller.h"
+#include "meta/knights/i_knights_challenge_main_controller.h"
+#include "meta/ladybug/i_lady_bug_game_controller.h"
+#include "meta/ladybug/i_lady_bug_league_controller.h"
+#include "meta/leaderboard/i_leaderboard_tutorial_main_controller.h"
+#include "meta/league/i_league_main_controller.h"
+#include "meta/live_events/i_pm_event_controller.h"
+#include "meta/live_events/i_video_meter_controller.h"
+#include "meta/offers/i_avatar_offer_controller.h"
+#include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
+#include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
+
+namespace Kelvo::Lumora {
+namespace {
+
+template <class Interface>
+class DormantWinFollower : public Object, public Interface {
+ public:
+  void OnLevelCompleted() override {}
+};
+
+template <class Interface>
+class DormantAttemptFollower : public DormantWinFollower<Interface> {
+ public:
+  void OnLevelStarted() override {}
+  void OnLevelFailed() override {}
+};
+
+class DormantCardCollectionTutorial final : public Object, public Cards::ICardCollectionTutorialMainController {
+ public:
+  void TryShowTutorialAfterGame() override {}
+};
+
+class DormantLiveEvents final : public Object, public LiveEvents::IPMEventController {
+ public:
+  void FetchEventsImmediately() override {}
+  void Pause() override {}
+  void Resume(bool) override {}
+  void EnableEventSync(bool) override {}
+};
+
+class DormantAvatarOffer final : public Object, public Offers::IAvatarOfferController {
+ public:
+  Task<> TryShow() override { return {}; }
+};
+
+class DormantRemoveAdOffer final : public Object, public Offers::IRemoveInterstitialAdOfferController {
+ public:
+  bool DidPurchaseOffer() const override { return false; }
+  void DidShowAd() override {}
+  Task<> TryToShowAfterInterstitial() override { return {}; }
+};
+
+class DormantLadyBugGame final : public Object, public LadyBug::ILadyBugGameController {
+ public:
+  void PrepareForNewLevel() override {}
+  Task<> TryShowTutorial() override { return {}; }
+  void Start() override {}
+  void Stop() override {}
+  Task<> AwaitAnims() override { return {}; }
+  void Exit() override {}
+  void UpdateEventModel() override {}
+};
+
+template <template <class> class Follower, class Interface>
+void BindFollower(Scope& scope) {
+  scope.Bind<Follower<Interface>, Interface>().Export();
+}
+
+}  // namespace
+
+void InstallDormantLevelFollowers(Scope& main) {
+  BindFollower<DormantAttemptFollower, League::ILeagueMainController>(main);
+  BindFollower<DormantAttemptFollower, LadyBug::ILadyBugLeagueController>(main);
+  BindFollower<DormantAttemptFollower, Knights::IKnightsChallengeMainController>(main);
+  BindFollower<DormantWinFollower, CarRace::ICarRaceMainController>(main);
+  BindFollower<DormantWinFollower, LiveEvents::IVideoMeterController>(main);
+  BindFollower<DormantWinFollower, Journey::IJourneyMainController>(main);
+  BindFollower<DormantWinFollower, Leaderboard::ILeaderboardTutorialMainController>(main);
+  BindFollower<DormantWinFollower, Profile::IProfileAvatarTutorialMainController>(main);
+  main.Bind<DormantCardCollectionTutorial, Cards::ICardCollectionTutorialMainController>().Export();
+  main.Bind<DormantLiveEvents, LiveEvents::IPMEventController>().Export();
+  main.Bind<DormantAvatarOffer, Offers::IAvatarOfferController>().Export();
+  main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
+}
+
+void InstallDormantLevelFeatures(Scope& game) { game.Bind<DormantLadyBugGame, LadyBug::ILadyBugGameController>(); }
+
+}  // namespace Kelvo::Lumora

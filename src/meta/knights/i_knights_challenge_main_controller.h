@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Kelvo::Lumora::Knights {
+
+// The challenge against one opponent, scored by won levels.
+class IKnightsChallengeMainController {
+ public:
+  virtual ~IKnightsChallengeMainController() = default;
+
+  virtual void OnLevelStarted() = 0;
+  virtual void OnLevelCompleted() = 0;
+  virtual void OnLevelFailed() = 0;
+};
+
+}  // namespace Kelvo::Lumora::Knights
