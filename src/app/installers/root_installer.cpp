@@ -1,0 +1,32 @@
+#include "analytics/analytics_installer.h"
+#include "app/installers/player_installer.h"
+#include "app/installers/web_installer.h"
+#include "app/queue_tasks/queue_contexts.h"
+#include "engine/runtime/scope.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "meta/profile/i_avatar_controller.h"
+#include "ui/views/view_hierarchy_manager.h"
+
+namespace Kelvo::Lumora::App {
+
+// Fills the scope of the scene "Root": the services of the meta-game, which a soft restart builds afresh.
+class RootInstaller final : public SceneInstaller {
+ public:
+  void InstallBindings(Scope& root) override {
+    root.Bind<Ui::ViewHierarchyManager>();
+    InstallActionQueue(root);
+    InstallPlayer(root);
+    InstallWebCommands(root);
+    Analytics::InstallAnalytics(root);
+    Profile::InstallAvatars(root);
+  }
+};
+
+namespace {
+
+const ViewRegistration<RootInstaller> Registration;
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::App

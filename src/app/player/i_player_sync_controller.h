@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+
+namespace Kelvo::Lumora::Player {
+
+// Keeps the server's copy of the player in step with the local one.
+class IPlayerSyncController {
+ public:
+  virtual ~IPlayerSyncController() = default;
+
+  // With whether it is the first sync since start-up or since a login.
+  Event<bool> OnPlayerSyncSuccess;
+};
+
+}  // namespace Kelvo::Lumora::Player
