@@ -1,0 +1,138 @@
+#include "protocol/messages.h"
+#include "server/core/files.h"
+#include "server/core/goods.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+using ServerAccounts = ServerTest;
+
+TEST_F(ServerAccounts, ANewPlayerIsCompleteAndIsFoundAgainAfterARestart) {
+  const AuthResponseT first = LogIn("my-phone");
+  const PlayerT& player = *first.player;
+  EXPECT_TRUE(player.user->is_fresh_user);
+  EXPECT_TRUE(player.user->avatar);
+  EXPECT_EQ(std::tuple(player.level, player.coin, player.life), std::tuple(1, 20, 5));
+  EXPECT_EQ(player.boosters.size(), 5u);
+  EXPECT_EQ(player.town->items.size(), 5u);
+  EXPECT_EQ(player.avatar_bundle_ids, std::vector{1});
+  EXPECT_TRUE(LogIn("my-phone").player->user->is_fresh_user) << "the first reply may have been lost";
+
+  Restart();
+  Sync(first.token, 1, 7);
+  const AuthResponseT byDevice = LogIn("my-phone");
+  EXPECT_FALSE(byDevice.player->user->is_fresh_user);
+  EXPECT_EQ(byDevice.player->level, 7);
+  EXPECT_EQ(LogIn("tablet", byDevice.id_token).player->level, 7);
+  EXPECT_EQ(LogIn("stranger", "guess").player->level, 1);
+
+  _server.reset();
+  const std::string database = ReadWhole(_folder.Path() / "data/server.sqlite").value();
+  EXPECT_NE(database.find("Player1"), std::string::npos);
+  for (const std::string& secret : {first.token, byDevice.id_token, std::string("my-phone")}) {
+    EXPECT_EQ(database.find(secret), std::string::npos);
+  }
+}
+
+TEST_F(ServerAccounts, SyncStoresTheNewestSnapshot) {
+  const std::string bearer = LogIn("phone").token;
+  SyncRequestT snapshot = Snapshot(3, 5);
+  snapshot.boosters.push_back(Boxed(BoosterT{.type = BoosterType::SHUFFLE, .amount = 4}));
+  snapshot.cards.push_back(Boxed(CardSlimT{.card_id = 101, .count = 2}));
+  snapshot.should_update_cards = true;
+  Ask<SyncResponseT>("/sync", snapshot, bearer);
+
+  const Outcome outOfOrder{Http::Conflict, ErrorType::SYNC_OUT_OF_ORDER};
+  EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(2, 4), bearer)), outOfOrder);
+  EXPECT_EQ(ErrorOf(Post("/sync", SyncRequestT(), bearer)), Invalid);
+
+  snapshot = Snapshot(1, 6);
+  snapshot.mods.push_back(Boxed(InfiniteLifeMod(10min)));
+  Ask<SyncResponseT>("/sync", snapshot, LogIn("phone").token);
+  EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(4, 5), bearer)), outOfOrder) << "a straggler of the session before";
+
+  Advance(4min);
+  const auto stored = _server->StoredPlayer(1);
+  EXPECT_EQ(stored->level, 6);
+  EXPECT_EQ(stored->boosters.at(1)->amount, 4);
+  EXPECT_EQ(stored->cards.size(), 1u) << "lists are replaced only when flagged";
+  EXPECT_EQ(stored->avatar_bundle_ids, std::vector{1});
+  EXPECT_EQ(stored->mods.at(0)->data.AsInfiniteLife()->duration, 360'000);
+}
+
+TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
+  const AuthResponseT phone = LogIn("phone");
+  Sync(phone.token, 1, 5);
+  LogIn("tablet", phone.id_token);
+  EXPECT_FALSE(Sync(LogIn("tablet").token, 1, 9).inventory);
+  EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(2, 6), phone.token)), Outcome(Http::Conflict, ErrorType::DUPLICATE_SESSION));
+
+  const std::string reconnected = LogIn("phone", phone.id_token).token;
+  for (const int counter : {1, 2}) {
+    const SyncResponseT other = Sync(reconnected, counter, 6);
+    ASSERT_TRUE(other.inventory && other.town);
+    EXPECT_EQ(other.level, 9);
+    EXPECT_EQ(other.inventory->coin, 90);
+  }
+
+  EXPECT_FALSE(Sync(LogIn("phone", phone.id_token).token, 1, 10).inventory);
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 10);
+}
+
+TEST_F(ServerAccounts, LinkingPaysOnceAndLetsAnotherDeviceSwitch) {
+  const std::string phone = PlayerAt(30);
+  EXPECT_EQ(ErrorOf(Post("/fb-link", LinkRequestT{.fb_token = "forged"}, phone)), Invalid);
+  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:1"}, phone).reward.empty());
+  EXPECT_TRUE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:2"}, phone).reward.empty());
+  const auto state = Ask<FbUserStateResponseT>("/fb-state", FbUserStateRequestT(), phone);
+  EXPECT_EQ(state.facebook_id, "ann");
+  EXPECT_TRUE(Send("GET", fmt::format(fmt::runtime(state.picture_url), 100, 100)).body.starts_with("\x89PNG"));
+
+  const std::string tablet = PlayerAt(2, "tablet");
+  const auto link = Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:3"}, tablet);
+  ASSERT_TRUE(link.switch_info);
+  const SwitchRequestT accept{.switch_token = link.switch_info->token};
+  EXPECT_EQ(ErrorOf(Post("/switch-user", accept, phone)), Invalid);
+  EXPECT_TRUE(Ask<SwitchResponseT>("/switch-user", accept, tablet).reward.empty());
+  EXPECT_EQ(Post("/sync", Snapshot(2, 3), tablet).status, Http::Conflict);
+
+  const AuthResponseT switched = LogIn("tablet");
+  EXPECT_EQ(switched.player->level, 30);
+  EXPECT_FALSE(Sync(switched.token, 1, 31).inventory);
+
+  // A second social account gets a new player.
+  const auto second = Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "bob:1"}, switched.token);
+  const SwitchRequestT toNew{.switch_token = second.switch_info->token};
+  EXPECT_FALSE(Ask<SwitchResponseT>("/switch-user", toNew, switched.token).reward.empty());
+  EXPECT_EQ(LogIn("tablet").player->level, 1);
+}
+
+TEST_F(ServerAccounts, RemembersTheProfileTutorialsAndReview) {
+  const std::string bearer = PlayerAt(40);
+  Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .avatar_id = 3, .user_name = "'); --"},
+       bearer);
+  EXPECT_EQ(ErrorOf(Post("/change-avatar", ChangeAvatarRequestT{.avatar_bundle_id = 2}, bearer)), Invalid);
+  Post("/feature-tutorial-sync", FeatureTutorialSyncRequestT{.seen_tutorials = {FeatureTutorial::GLUE}}, bearer);
+  const auto maySeeReview = [&] {
+    return Ask<GetUserStoreReviewStateResponseT>("/user-store-review-state", GetUserStoreReviewStateRequestT(), bearer)
+        .can_see_popup;
+  };
+  EXPECT_TRUE(maySeeReview());
+  Post("/user-seen-store-review-popup", UserSeenStoreReviewPopupRequestT{.made_review = true}, bearer);
+
+  Restart();
+  EXPECT_FALSE(maySeeReview());
+  const auto unseen =
+      Ask<FeatureTutorialSyncResponseT>("/feature-tutorial-sync", FeatureTutorialSyncRequestT(), bearer);
+  EXPECT_EQ(unseen.tutorials.size(), 10u);
+  EXPECT_EQ(unseen.tutorials.at(0), FeatureTutorial::TILE_MAKER);
+  const auto user = std::move(LogIn("phone").player->user);
+  EXPECT_EQ(std::tuple(user->name, user->avatar->avatar_id, user->profile_is_setup), std::tuple("'); --", 3, true));
+}
+
+}  // namespace
+}  // namespace Kelvo::Server

@@ -1,0 +1,157 @@
+#include <future>
+
+#include "protocol/messages.h"
+#include "server/core/files.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+class ServerHttp : public ServerTest {
+ protected:
+  std::vector<RealtimeEvent> Poll(const std::string& bearer, std::int64_t after) {
+    std::vector<RealtimeEvent> events;
+    const auto reply = Ask<GetRealtimeUpdatesResponseT>("/get-realtime-updates",
+                                                        GetRealtimeUpdatesRequestT{.last_seen_id = after}, bearer);
+    for (const auto& entry : reply.updates) events.push_back(UnpackRealtimeEvent(*entry).value());
+    return events;
+  }
+
+  std::string FindDuel(const std::string& bearer) {
+    return Ask<StartMatchmakingResponseT>("/start-matchmaking",
+                                          StartMatchmakingRequestT{.type = MatchmakingType::INSTANT_DUEL}, bearer)
+        .ticket_id;
+  }
+};
+
+TEST_F(ServerHttp, BadRequestsGetAnErrorResponse) {
+  const std::string bearer = PlayerAt(3);
+  for (const char* wrong : {"", "guess"}) {
+    EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(2, 9), wrong)), Outcome(Http::Forbidden, ErrorType::INVALID_TOKEN));
+  }
+  EXPECT_EQ(ErrorOf(Send("POST", "/sync", "not a message at all", bearer)), Invalid);
+  EXPECT_EQ(ErrorOf(Send("POST", "/auth")), Invalid);
+  EXPECT_EQ(ErrorOf(Post("/sync", FetchGameConfigRequestT(), bearer)), Invalid);
+  EXPECT_EQ(Send("POST", "/sync", std::string(2 << 20, 'x'), bearer).status, Http::TooLarge);
+  EXPECT_EQ(Post("/nowhere", Snapshot(2, 9), bearer).status, Http::NotFound);
+  EXPECT_EQ(Send("DELETE", "/ping").status, Http::NotFound);
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 3);
+  EXPECT_EQ(Ask<FetchGameConfigResponseT>("/fetch-game-config", FetchGameConfigRequestT(), "").booster_costs.size(),
+            5u);
+}
+
+TEST_F(ServerHttp, StartingFailsClearly) {
+  ServerOptions options = Options();
+  options.port = _server->Port();
+  EXPECT_THROW(LocalServer{options}, std::runtime_error);
+
+  options.port = 0;
+  options.tablesFolder = _folder.Path() / "tables";
+  std::filesystem::copy(Options().tablesFolder, options.tablesFolder);
+  WriteWhole(options.tablesFolder / "social.json", R"({"link_reward": {"GEMS": 1}})");
+  try {
+    LocalServer server(options);
+    ADD_FAILURE();
+  } catch (const std::runtime_error& error) {
+    EXPECT_TRUE(std::string_view(error.what()).ends_with("social.json: unknown name \"GEMS\"")) << error.what();
+  }
+}
+
+TEST_F(ServerHttp, SwitchesMakeItMisbehaveUntilTurnedOff) {
+  const std::string bearer = PlayerAt(3);
+  int counter = 1;
+  const std::function<Reply()> ping = [&] { return Send("GET", "/ping"); };
+  const std::function<Reply()> login = [&] { return Post("/auth", AuthRequestT{.device = {1}}, ""); };
+  const std::function<Reply()> sync = [&] { return Post("/sync", Snapshot(++counter, 3), bearer); };
+  for (const auto& [name, value, request, status] : {std::tuple("running", "off", ping, 0),
+                                                     {"maintenance", "on", ping, 503},
+                                                     {"force-update", "on", login, 426},
+                                                     {"duplicate-session", "on", sync, 409},
+                                                     {"error", "/sync=INVALID_TOKEN", sync, 403},
+                                                     {"error", "/p*=500", ping, 500}}) {
+    _server->SetSwitch(name, value);
+    EXPECT_EQ(request().status, status) << name;
+    _server->SetSwitch(name, std::string_view(name) == "running" ? "on" : "off");
+    EXPECT_EQ(request().status, Http::Ok) << name;
+  }
+  EXPECT_THROW(_server->SetSwitch("error", "/sync=200"), std::invalid_argument);
+  EXPECT_THROW(_server->SetSwitch("weather", "on"), std::invalid_argument);
+
+  _server->SetSwitch("lose-reply", "/sync=on");
+  EXPECT_EQ(Post("/sync", Snapshot(99, 8), bearer).status, Http::BadGateway);
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 8);
+
+  _server->SetSwitch("delay", "/ping=3000");
+  auto delayed = std::async(std::launch::async, ping);
+  EXPECT_EQ(delayed.wait_for(50ms), std::future_status::timeout);
+  EXPECT_EQ(login().status, Http::Ok);
+  while (delayed.wait_for(5ms) == std::future_status::timeout) Advance(1s);
+  EXPECT_EQ(delayed.get().status, Http::Ok);
+}
+
+TEST_F(ServerHttp, APollWaitsForItsMatchAndIdsRiseAcrossRestarts) {
+  const std::string bearer = PlayerAt(3);
+  auto waiting = std::async(std::launch::async, [&] { return Poll(bearer, 0); });
+  FindDuel(PlayerAt(3, "other"));
+  EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
+  const std::string ticket = FindDuel(bearer);
+  const RealtimeEvent first = waiting.get().at(0);
+  const MatchFoundT& found = *first.update.AsMatchFound();
+  EXPECT_EQ(found.ticket_id, ticket);
+  EXPECT_LT(found.opponents.at(0)->user_id, 0);
+  EXPECT_TRUE(found.match.AsInstantDuelMatch());
+
+  Advance(5min);
+  Restart();
+  EXPECT_TRUE(Ask<CancelMatchmakingResponseT>("/cancel-matchmaking",
+                                              CancelMatchmakingRequestT{.ticket_id = FindDuel(bearer)}, bearer)
+                  .success);
+  FindDuel(bearer);
+  const std::vector<RealtimeEvent> later = Poll(bearer, 0);
+  ASSERT_EQ(later.size(), 1u) << "neither the expired nor the cancelled match";
+  EXPECT_GT(later[0].id, first.id);
+
+  auto held = std::async(std::launch::async, [&] {
+    return Post("/get-realtime-updates", GetRealtimeUpdatesRequestT{.last_seen_id = later[0].id}, bearer);
+  });
+  EXPECT_EQ(held.wait_for(50ms), std::future_status::timeout);
+  const auto start = std::chrono::steady_clock::now();
+  _server->Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+TEST_F(ServerHttp, AnUploadAddressTakesOneFile) {
+  const auto reply =
+      Ask<FeedbackResponseT>("/feedback", FeedbackRequestT{.message = "Lovely \xff", .picture_count = 1}, PlayerAt(3));
+  EXPECT_EQ(Send("PUT", "/uploads/guess", "x").status, Http::NotFound);
+  const std::string log(100'000, 'l');
+  EXPECT_EQ(Send("PUT", reply.log_url, log).status, Http::Ok);
+  EXPECT_EQ(Send("PUT", reply.log_url, "again").status, Http::NotFound);
+  Advance(2h);
+  EXPECT_EQ(Send("PUT", reply.picture_urls.at(0), "late").status, Http::NotFound);
+
+  EXPECT_EQ(ReadWhole(_folder.Path() / "data/feedback/1-1.log"), log);
+  EXPECT_NE(ReadWhole(_folder.Path() / "data/feedback/1-1.json").value().find("Lovely"), std::string::npos);
+}
+
+TEST_F(ServerHttp, ServesAssetsAndNothingBesideThem) {
+  WriteWhole(_folder.Path() / "remote/secondary.json", "[]");
+  WriteWhole(_folder.Path() / "remote/files/ab12", "bytes");
+  EXPECT_EQ(Send("GET", "/assets/1.0/Android/Secondary/catalog_7.json").body, "[]");
+  EXPECT_EQ(Send("GET", "/assets/files/ab12").body, "bytes");
+  for (const char* path : {"files/cd34", "files/", "files/../../data/server.sqlite", "../data/server.sqlite"}) {
+    EXPECT_EQ(Send("GET", std::string("/assets/") + path).status, Http::NotFound) << path;
+  }
+}
+
+TEST_F(ServerHttp, KeepsOneDiagnosticRecordALine) {
+  EXPECT_EQ(Send("POST", _server->DiagnosticsUrl(), "{\n\"step\": 1}").status, Http::Ok);
+  EXPECT_EQ(ErrorOf(Send("POST", _server->DiagnosticsUrl(), "{")), Invalid);
+  EXPECT_EQ(ReadWhole(_folder.Path() / "data/diagnostics.jsonl"), "{\"step\": 1}\n");
+}
+
+}  // namespace
+}  // namespace Kelvo::Server

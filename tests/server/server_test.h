@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "protocol/wire/envelope.h"
+#include "server/core/exchange.h"
+#include "server/local_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace Kelvo::Server {
+
+// A server with the game's own tables and a clock that the test moves, reached over HTTP.
+class ServerTest : public testing::Test {
+ protected:
+  using Outcome = std::pair<int, Wire::ErrorType>;
+  static constexpr Outcome Invalid{Http::BadRequest, Wire::ErrorType::INVALID_ARGUMENT};
+
+  ServerTest() { Restart(); }
+
+  ServerOptions Options();
+  // A new server on the same data.
+  void Restart();
+  void Advance(std::chrono::milliseconds time) { _now += time.count(); }
+
+  // `target` is a path or one of the server's own addresses. The status is 0 when nothing answers.
+  Reply Send(const std::string& method, std::string target, const std::string& body = {},
+             const std::string& bearer = {});
+
+  template <class Body>
+  Reply Post(const std::string& path, Body body, const std::string& bearer) {
+    const Wire::Buffer bytes = Wire::PackRequest(std::move(body));
+    return Send("POST", path, {bytes.begin(), bytes.end()}, bearer);
+  }
+
+  // Throws unless the answer is a Response.
+  template <class Response, class Body>
+  Response Ask(const std::string& path, Body body, const std::string& bearer) {
+    return Decode<Response>(Post(path, std::move(body), bearer));
+  }
+
+  template <class Response>
+  static Response Decode(const Reply& reply) {
+    Wire::ResponseDataUnion response = Wire::UnpackResponse(Wire::Buffer(reply.body.begin(), reply.body.end()));
+    if (auto* body = Wire::BodyOf<Response>(response)) return std::move(*body);
+    throw std::runtime_error(
+        fmt::format("Unexpected {} with status {}", EnumNameResponseData(response.type), reply.status));
+  }
+
+  static Outcome ErrorOf(const Reply& reply) { return {reply.status, Decode<Wire::ErrorResponseT>(reply).error_type}; }
+
+  Wire::AuthResponseT LogIn(std::string_view device, const std::string& idToken = {});
+  static Wire::SyncRequestT Snapshot(int counter, int level);
+  Wire::SyncResponseT Sync(const std::string& bearer, int counter, int level);
+  // The bearer of a player who has reached the level.
+  std::string PlayerAt(int level, std::string_view device = "phone");
+
+  TempFolder _folder;
+  std::atomic<std::int64_t> _now = 1'800'000'000'000;
+  std::optional<LocalServer> _server;
+};
+
+}  // namespace Kelvo::Server

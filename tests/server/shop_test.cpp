@@ -1,0 +1,119 @@
+#include "protocol/messages.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+
+class ServerShop : public ServerTest {
+ protected:
+  static ProcessPaymentRequestT Receipt(std::string transaction, std::string_view product) {
+    return {.transaction_id = std::move(transaction), .payload = fmt::format(R"({{"productId": "{}"}})", product)};
+  }
+
+  ListPurchasePackagesResponseT Catalogue() {
+    return Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), _bearer);
+  }
+
+  const std::string _bearer = PlayerAt(50);
+};
+
+TEST_F(ServerShop, APaymentIsAnsweredAlikeEachTimeAndNeverCredited) {
+  const auto package = std::move(Catalogue().shop_purchase_packages.at(0));
+  const ProcessPaymentRequestT receipt = Receipt("t1", package->product_id);
+  const Reply first = Post("/payment", receipt, _bearer);
+  EXPECT_EQ(Decode<ProcessPaymentResponseT>(first).items.at(0)->data.AsCoin()->amount,
+            package->items.at(0)->item->data.AsCoin()->amount);
+  Restart();
+  EXPECT_EQ(Post("/payment", receipt, _bearer).body, first.body);
+  EXPECT_EQ(_server->StoredPlayer(1)->coin, 500);
+
+  const Outcome refused{Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED};
+  EXPECT_EQ(ErrorOf(Post("/payment", receipt, PlayerAt(2, "thief"))), refused);
+  for (const ProcessPaymentRequestT& bad :
+       {Receipt("t1", "mega_coin_pack_pm"), Receipt("t2", "moon"), Receipt("t3", "\"")}) {
+    EXPECT_EQ(ErrorOf(Post("/payment", bad, _bearer)), refused) << bad.payload;
+  }
+}
+
+TEST_F(ServerShop, RemovingAdsEndsInterstitials) {
+  const auto interstitialsAt = [&](int level) {
+    return Ask<AdMonAvailableResponseT>("/ad-mon-available", AdMonAvailableRequestT{.current_level = level}, _bearer)
+        .interstitial_ads_available;
+  };
+  EXPECT_FALSE(interstitialsAt(1));
+  EXPECT_TRUE(interstitialsAt(500));
+  const std::size_t bundles = Catalogue().bundle_purchase_packages.size();
+  Post("/payment", Receipt("t1", "ad_remove_bundle_pm"), _bearer);
+  EXPECT_FALSE(interstitialsAt(500));
+  EXPECT_EQ(Catalogue().bundle_purchase_packages.size(), bundles - 1);
+}
+
+TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
+  const PopupOfferT offer = *Catalogue().popup_offers.at(0);
+  const BuyFreeEndlessOfferRequestT claim{.offer_id = offer.offer_id};
+  const EndlessOfferClaimChestRequestT chest{.offer_id = offer.offer_id};
+  EXPECT_EQ(ErrorOf(Post("/claim-chest", chest, _bearer)), Invalid);
+
+  for (const auto& cell : offer.purchase_packages) {
+    const Reply reply = Post("/buy-free-endless-offer", claim, _bearer);
+    EXPECT_EQ(reply.status == Http::Ok, cell->product_id.empty());
+    if (!cell->product_id.empty()) Post("/payment", Receipt(cell->product_id, cell->product_id), _bearer);
+  }
+  EXPECT_TRUE(Catalogue().popup_offers.at(0)->purchase_packages.empty());
+  EXPECT_FALSE(Ask<EndlessOfferClaimChestResponseT>("/claim-chest", chest, _bearer).rewards.empty());
+  EXPECT_EQ(ErrorOf(Post("/claim-chest", chest, _bearer)), Invalid);
+
+  Advance(std::chrono::seconds(offer.expire_seconds));
+  EXPECT_EQ(ErrorOf(Post("/buy-free-endless-offer", claim, _bearer)), Invalid);
+  EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
+}
+
+TEST_F(ServerShop, TheVideoMeterPaysEachCheckpointOnce) {
+  const auto meter = Ask<VideoMeterEventStateResponseT>("/video-meter-state", VideoMeterAdWatchRequestT(), _bearer);
+  std::size_t paid = 0;
+  for (int ad = 0; ad < meter.check_points.back()->target_ad_watch_count; ++ad) {
+    paid +=
+        !Ask<VideoMeterAdWatchResponseT>("/video-meter-watched", VideoMeterAdWatchRequestT(), _bearer).rewards.empty();
+  }
+  EXPECT_EQ(paid, meter.check_points.size());
+  EXPECT_EQ(ErrorOf(Post("/video-meter-watched", VideoMeterAdWatchRequestT(), _bearer)), Invalid);
+}
+
+TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
+  const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",
+                                                               GetUnlockableAvatarBundlesRequestT(), _bearer);
+  const auto found = std::ranges::find_if(onSale.avatar_bundles,
+                                          [](const auto& bundle) { return bundle->cost->cost_type == CostType::AD; });
+  ASSERT_NE(found, onSale.avatar_bundles.end());
+  const UnlockAvatarBundleRequestT unlock{.bundle_id = (*found)->bundle_id};
+  AdMonSeenRequestT ad;
+  ad.placement_type = PlacementType::AVATAR_BUNDLE;
+  ad.extra_data = std::make_unique<PlacementExtraDataT>(PlacementExtraDataT{.bundle_id = unlock.bundle_id});
+
+  for (int watched = 0; watched < (*found)->cost->cost_data.AsAdCost()->required_ad_watch_count; ++watched) {
+    EXPECT_EQ(ErrorOf(Post("/unlock-avatar-bundle", unlock, _bearer)), Invalid);
+    Post("/ad-watched", ad, _bearer);
+  }
+  const auto unlocked = Ask<UnlockAvatarBundleResponseT>("/unlock-avatar-bundle", unlock, _bearer);
+  EXPECT_EQ(unlocked.unlocked_avatar_bundles, (std::vector{1, unlock.bundle_id}));
+  EXPECT_EQ(unlocked.unlockable_avatar_bundles.size(), onSale.avatar_bundles.size() - 1);
+}
+
+TEST_F(ServerShop, ACardPackHoldsDifferentCardsOfOpenBooks) {
+  for (int pack = 0; pack < 20; ++pack) {
+    const auto bought = Ask<BuyCardPackResponseT>("/buy-card-pack",
+                                                  BuyCardPackRequestT{.card_pack_type = CardPackType::JUMBO}, _bearer);
+    std::set<int> ids;
+    for (const auto& card : bought.card_pack->cards) {
+      ids.insert(card->card_id);
+      EXPECT_LT(card->book_id, 3);
+    }
+    EXPECT_EQ(std::ssize(ids), bought.card_pack->amount);
+  }
+  EXPECT_EQ(ErrorOf(Post("/buy-card-pack", BuyCardPackRequestT(), _bearer)), Invalid);
+}
+
+}  // namespace
+}  // namespace Kelvo::Server
