@@ -58,7 +58,7 @@ void InstallDormantMainFeatures(Scope& main) {
   main.Bind<DormantCards, Cards::ICardRewardController, Cards::ICardContentGate, Cards::ICardCollectionAnalytics,
             Cards::IOpenSceneTask>()
       .Export();
-  main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>();
+  main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
   main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
       .Export();
   main.Bind<DormantLadyBugProgress, LadyBug::ILadyBugProgressController>().Export();

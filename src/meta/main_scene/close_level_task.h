@@ -15,6 +15,9 @@ class IGameHeaderView;
 class IIconsPanelController;
 class IMainIconController;
 
+// How long the header and the icons take to leave the town, or to come back.
+inline constexpr float ChromeSlideDuration = 0.35f;
+
 // Brings the town's buildings, buttons, header and icons back once its scene is open again after a level.
 class CloseLevelTask final : public BaseTask<bool> {
  public:

@@ -4,20 +4,22 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "meta/dormant/dormant_main_installer.h"
+#include "meta/main_scene/car_race_scene_tasks.h"
 #include "meta/main_scene/footer/footer_icons_controller.h"
-#include "meta/main_scene/header/game_header_view.h"
-#include "meta/main_scene/header/game_header_view_model.h"
+#include "meta/main_scene/header/game_header_controller.h"
 #include "meta/main_scene/header/infinite_life_mod_controller.h"
 #include "meta/main_scene/icons/icon_score_animation_manager.h"
 #include "meta/main_scene/icons/icons_panel_controller.h"
 #include "meta/main_scene/icons/main_icon_controller.h"
 #include "meta/main_scene/level_loading_controller.h"
 #include "meta/main_scene/main_view.h"
+#include "meta/main_scene/menu/main_menu_controller.h"
 #include "meta/main_scene/overlays/level_loading_view.h"
 #include "meta/main_scene/overlays/loading_canvas_view.h"
 #include "meta/main_scene/rewards/reward_claim_controller.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
+#include "ui/widgets/in_game_notification_controller.h"
 
 namespace Kelvo::Lumora::MainScene {
 
@@ -27,17 +29,25 @@ class MainInstaller final : public SceneInstaller {
  public:
   void InstallBindings(Scope& scope) override {
     scope.BindInstance(Ref(_mainView.Get()));
+    BindTasks(scope);
     BindLoadingScreens(scope);
     BindPopups(scope);
     BindHeader(scope);
     BindIcons(scope);
+    BindMainMenu(scope);
     BindRewardAnimations(scope);
 
+    Ui::InstallInGameNotifications(scope, GetNode());
     App::InstallEventWebCommands(scope);
     InstallDormantMainFeatures(scope);
   }
 
  private:
+  void BindTasks(Scope& scope) {
+    scope.Bind<OpenCarRaceSceneTask>().Export();
+    scope.Bind<CloseCarRaceSceneTask>().Export();
+  }
+
   void BindLoadingScreens(Scope& scope) {
     scope.BindInstance<ILevelLoadingView>(Ref(_levelLoadingView.Get()));
     scope.Bind<LevelLoadingController>().Export();
@@ -53,6 +63,7 @@ class MainInstaller final : public SceneInstaller {
   void BindHeader(Scope& scope) {
     scope.BindInstance<IGameHeaderView>(Ref(_header.Get())).Export();
     scope.Bind<GameHeaderViewModel>();
+    scope.Bind<GameHeaderController, IGameHeaderController>().Export();
     scope.Bind<InfiniteLifeModController, IInfiniteLifeController>().Export();
   }
 
@@ -65,6 +76,11 @@ class MainInstaller final : public SceneInstaller {
     scope.BindInstance(Ref(&_footer->GetIcon(FooterIconType::CardCollection))).WithId("CardCollectionIcon");
     scope.Bind<FooterIconsController, IFooterIconsController>().Export();
     scope.Bind<IconsPanelController, IIconsPanelController>().Export();
+  }
+
+  void BindMainMenu(Scope& scope) {
+    scope.BindInstance(Ref(_mainMenuParentView.Get()));
+    scope.Bind<MainMenuController, IMainMenuController>().Export();
   }
 
   void BindRewardAnimations(Scope& scope) {
@@ -80,6 +96,7 @@ class MainInstaller final : public SceneInstaller {
   Child<GameHeaderView> _header{this, "Header"};
   Child<MainIconView> _mainIconView{this, "EventIcons"};
   Child<FooterIconsView> _footer{this, "Footer"};
+  Child<MainMenuParentView> _mainMenuParentView{this, "MenuHolder"};
   Child<LevelLoadingView> _levelLoadingView{this, "LevelLoading"};
   Child<LoadingCanvasView> _loadingCanvasView{this, "LoadingCanvas"};
   Child<Ui::PopupCanvasView> _popupCanvas{this, "PopupCanvas"};

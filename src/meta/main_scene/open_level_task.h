@@ -20,6 +20,7 @@ class SceneManager;
 
 namespace Kelvo::Lumora::MainScene {
 
+class CloseLevelTask;
 class IGameHeaderController;
 class IIconsPanelController;
 
@@ -27,13 +28,16 @@ class IIconsPanelController;
 class OpenLevelTask final : public ReusableQueueTask {
  private:
   Task<> Execute() override;
-  Task<> CollapseTown();
+  Task<> OpenLevel();
+  // So that a level that cannot be shown does not strand the player.
+  Task<> ReturnToTown();
 
   Inject<Ui::SceneManager> _sceneManager{this};
   Inject<IQueueController> _queueController{this};
   Inject<Ui::IMainAudioController> _mainAudioController{this};
   Inject<IGameHeaderController> _gameHeaderController{this};
   Inject<IIconsPanelController> _iconsPanelController{this};
+  Inject<CloseLevelTask> _closeLevelTask{this};
   Lazy<Game::IGameControllerListener> _gameControllerListener{this};
   Lazy<Game::IGameIconsView> _gameIconsView{this};
   Lazy<Town::TownViewContainer> _townViewContainer{this};

@@ -35,4 +35,15 @@ Task<Sprite> LoadSprite(Object& owner, std::string spriteName, std::string atlas
 // Empty too if the token was cancelled or the parent destroyed during the download.
 Task<Ref<Node>> InstantiateRemoteAsset(Object& owner, std::string key, Ref<Node> parent, CancellationToken token = {});
 
+// The same for the root's `T`; a template without one is logged and leaves nothing behind.
+template <class T>
+Task<Ref<T>> InstantiateComponent(Object& owner, std::string key, Ref<Node> parent, CancellationToken token = {}) {
+  const Ref<Node> root = co_await InstantiateRemoteAsset(owner, key, parent, token);
+  if (!root) co_return nullptr;
+  if (T* component = root->TryGet<T>()) co_return Ref<T>(component);
+  KelvoLogger::Error("The root of {} has no {}", key, TypeName<T>());
+  root->Destroy();
+  co_return nullptr;
+}
+
 }  // namespace Kelvo::Lumora::Services

@@ -14,6 +14,13 @@ class HeaderCounter {
   void Set(int64_t value) {
     if (std::exchange(_value, value) != value) Updated.Raise(value);
   }
+  // The same, at once or counting. Without a change the task is that of the change before.
+  Task<> Show(int64_t value, bool isAnimated) {
+    animate = isAnimated;
+    Set(value);
+    return animTask;
+  }
+  Task<> Add(int64_t amount, bool isAnimated) { return Show(_value + amount, isAnimated); }
 
   // Whether the next change is counted visibly.
   bool animate = false;

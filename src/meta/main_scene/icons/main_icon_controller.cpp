@@ -1,6 +1,6 @@
 #include "meta/main_scene/icons/main_icon_controller.h"
 
-#include "engine/scene/templates.h"
+#include "app/services/assets/remote_assets.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/main_scene/i_icon_score_animation_manager.h"
 #include "ui/panels/panel_manager.h"
@@ -12,9 +12,10 @@ void MainIconController::Initialize() {
 }
 
 Task<Ref<IconViewBase>> MainIconController::InstantiateIconView(std::string assetKey, CancellationToken token) {
+  // An icon takes at least a frame, downloaded or not, so that its event meets one behaviour.
   co_await NextFrame();
   if (token.IsCancelled()) co_return nullptr;
-  co_return Instantiate<IconViewBase>(*this, assetKey, _view->GetNode());
+  co_return co_await Services::InstantiateComponent<IconViewBase>(*this, std::move(assetKey), &_view->GetNode(), token);
 }
 
 void MainIconController::UpdateIcons() { _view->UpdateIconPositions(_panelManager->GetCurrentPanelName()); }

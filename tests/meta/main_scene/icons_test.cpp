@@ -1,0 +1,116 @@
+#include "app/player/time_model.h"
+#include "meta/main_scene/icons/icon_score_animation_manager.h"
+#include "meta/main_scene/icons/main_icon_controller.h"
+#include "meta/main_scene/icons/remote_icon_controller.h"
+#include "tests/support/scene_test.h"
+#include "ui/audio/i_main_audio_controller.h"
+#include "ui/ui_installer.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Neighbours final : Object, INetworkChecker, Ui::IMainAudioController {
+  void Init() override {}
+  void UpdateToMaintenance() override {}
+  NetworkStatus Status() const override { return NetworkStatus::Connected; }
+  bool IsSlowConnection() const override { return false; }
+  bool IsNotReachableToNetwork() const override { return false; }
+  void PlayMainThemeMusic() override {}
+  void PlayLevelTheme() override {}
+  void PlayLastMusic() override {}
+  void StopMusic() override {}
+  void PlayTileTap() override {}
+  void PlayTileMerge() override {}
+};
+
+struct TestIcon final : RemoteIconController {
+  explicit TestIcon(IconData data) { Init(std::move(data), "EventIcon"); }
+  using RemoteIconController::View;
+
+  Rect Bounds() const { return View()->GetNode().WorldRect(); }
+  void OnIconTimerExpired() override { ++expiries; }
+
+  int expiries = 0;
+};
+
+class IconsTest : public Testing::SceneTest {
+ protected:
+  IconsTest() {
+    Ui::InstallPanelFramework(*game);
+    game->Bind<Player::TimeModel>();
+    game->BindInstance<INetworkChecker, Ui::IMainAudioController>(game->Make<Neighbours>());
+    game->BindInstance(ShowXml<MainIconView>(R"(<MainIconView size="1080 1365">
+        <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
+        <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
+    game->Bind<IconScoreAnimationManager, IIconScoreAnimationManager>();
+    game->Bind<MainIconController, IMainIconController>();
+    game->Build();
+    Await(Columns().UpdateAndShow(0.35f, Ease::OutBack));
+  }
+
+  IMainIconController& Columns() { return game->Resolve<IMainIconController>(); }
+  Ref<TestIcon> Add(IconPriority priority, IconSide side = IconSide::Left) {
+    const auto icon = game->Make<TestIcon>(IconData{.priority = priority, .side = side, .expireDate = StartTime + 30h});
+    Await(icon->SetActive(true, true));
+    RunFor(1);
+    return icon;
+  }
+};
+
+TEST_F(IconsTest, IconsStandByPriorityAndCloseTheGapOfOneThatLeaves) {
+  const auto first = Add(IconPriority::Normal);
+  const auto second = Add(IconPriority::Normal);
+  const auto high = Add(IconPriority::High);
+  const float top = high->Bounds().max.y;
+  EXPECT_NEAR(first->Bounds().max.y, top - 273, 0.1f);
+  EXPECT_NEAR(second->Bounds().max.y, top - 2 * 273, 0.1f);
+  EXPECT_NEAR(high->Bounds().min.x, -525, 0.1f);
+
+  const Ref<IconViewBase> leaving = high->View();
+  Await(high->SetActive(false, true));
+  RunFor(1);
+  EXPECT_TRUE(leaving->IsDestroyed());
+  EXPECT_EQ(Columns().ActiveIconsOnSide(IconSide::Left), 2);
+  EXPECT_NEAR(first->Bounds().max.y, top, 0.1f);
+}
+
+TEST_F(IconsTest, TheFullerColumnScalesBoth) {
+  const auto right = Add(IconPriority::Low, IconSide::Right);
+  for (int i = 0; i < 6; ++i) Add(IconPriority::Normal);
+  EXPECT_FLOAT_EQ(right->View()->GetNode().Scale().x, 1365.f / 1638);
+}
+
+TEST_F(IconsTest, AnIconWhoseEventEndsWhileItLoadsNeverAppears) {
+  const auto icon = game->Make<TestIcon>(IconData{});
+  const Task<> activation = icon->SetActive(true, true);
+  ASSERT_FALSE(activation.IsDone());
+  Await(icon->SetActive(false, true));
+  Await(activation);
+  EXPECT_FALSE(icon->IsActive());
+  EXPECT_EQ(Columns().ActiveIconsOnSide(IconSide::Left), 0);
+
+  Await(WhenAll(icon->SetActive(true, true), icon->SetActive(true, true)));
+  EXPECT_EQ(Columns().ActiveIconsOnSide(IconSide::Left), 1);
+}
+
+TEST_F(IconsTest, TheCountdownReportsItsEndOnce) {
+  const auto icon = Add(IconPriority::Normal);
+  const auto pass = [this](TimeSpan time) {
+    runtime.GetWallClock().Advance(time);
+    game->Resolve<Player::TimeModel>().UpdateTime();
+    RunFor(3);
+  };
+  EXPECT_EQ(host.FindVisible("Timer/Time")->Get<Text>().GetText(), "1d 05h");
+  pass(29h);
+  EXPECT_EQ(icon->expiries, 0);
+  pass(1h);
+  EXPECT_EQ(icon->expiries, 1);
+  EXPECT_TRUE(host.FindVisible("Timer/EndMessage"));
+}
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::MainScene
