@@ -67,6 +67,7 @@ class FakeHeader final : public Object,
 class FakeTown final : public Object, public Town::ITownCanvasView {
  public:
   Ui::IParticleTarget& GetPlayButton() override { return *button; }
+  Ui::IParticleTarget& GetBuildButton() override { return *button; }
 
   void Init(Weak<Town::ITownCanvasButtonListener>) override {}
   Task<> ShowBottomContainer() override { return {}; }
