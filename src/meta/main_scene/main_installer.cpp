@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "meta/dormant/dormant_main_installer.h"
 #include "meta/main_scene/car_race_scene_tasks.h"
+#include "meta/main_scene/close_level_task.h"
 #include "meta/main_scene/footer/footer_icons_controller.h"
 #include "meta/main_scene/header/game_header_controller.h"
 #include "meta/main_scene/header/infinite_life_mod_controller.h"
@@ -14,6 +15,7 @@
 #include "meta/main_scene/level_loading_controller.h"
 #include "meta/main_scene/main_view.h"
 #include "meta/main_scene/menu/main_menu_controller.h"
+#include "meta/main_scene/open_level_task.h"
 #include "meta/main_scene/overlays/level_loading_view.h"
 #include "meta/main_scene/overlays/loading_canvas_view.h"
 #include "meta/main_scene/rewards/reward_claim_controller.h"
@@ -44,6 +46,8 @@ class MainInstaller final : public SceneInstaller {
 
  private:
   void BindTasks(Scope& scope) {
+    scope.Bind<OpenLevelTask>().Export();
+    scope.Bind<CloseLevelTask>().Export();
     scope.Bind<OpenCarRaceSceneTask>().Export();
     scope.Bind<CloseCarRaceSceneTask>().Export();
   }
