@@ -2,8 +2,8 @@
 #include "meta/main_scene/icons/icon_score_animation_manager.h"
 #include "meta/main_scene/icons/main_icon_controller.h"
 #include "meta/main_scene/icons/remote_icon_controller.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
-#include "ui/audio/i_main_audio_controller.h"
 #include "ui/ui_installer.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -11,20 +11,6 @@ namespace Kelvo::Lumora::MainScene {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Neighbours final : Object, INetworkChecker, Ui::IMainAudioController {
-  void Init() override {}
-  void UpdateToMaintenance() override {}
-  NetworkStatus Status() const override { return NetworkStatus::Connected; }
-  bool IsSlowConnection() const override { return false; }
-  bool IsNotReachableToNetwork() const override { return false; }
-  void PlayMainThemeMusic() override {}
-  void PlayLevelTheme() override {}
-  void PlayLastMusic() override {}
-  void StopMusic() override {}
-  void PlayTileTap() override {}
-  void PlayTileMerge() override {}
-};
 
 struct TestIcon final : RemoteIconController {
   explicit TestIcon(IconData data) { Init(std::move(data), "EventIcon"); }
@@ -41,7 +27,7 @@ class IconsTest : public Testing::SceneTest {
   IconsTest() {
     Ui::InstallPanelFramework(*game);
     game->Bind<Player::TimeModel>();
-    game->BindInstance<INetworkChecker, Ui::IMainAudioController>(game->Make<Neighbours>());
+    game->BindInstance<INetworkChecker, Ui::IMainAudioController>(game->Make<FakeDevice>());
     game->BindInstance(ShowXml<MainIconView>(R"(<MainIconView size="1080 1365">
         <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
         <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
