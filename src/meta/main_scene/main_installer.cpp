@@ -1,5 +1,6 @@
 #include "app/installers/web_installer.h"
 #include "board/presentation/particles/lumora_particle_system.h"
+#include "board/session/level_end/level_end_view.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -42,6 +43,7 @@ class MainInstaller final : public SceneInstaller {
     Ui::InstallInGameNotifications(scope, GetNode());
     App::InstallEventWebCommands(scope);
     InstallDormantMainFeatures(scope);
+    Game::InstallLevelEndViews(scope, GetNode());
   }
 
  private:
