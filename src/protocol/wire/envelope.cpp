@@ -40,14 +40,14 @@ template <class Root>
 Buffer FinishEnvelope(FlatBufferBuilder& builder, flatbuffers::Offset<Root> root) {
   builder.FinishSizePrefixed(root);
   const auto bytes = builder.GetBufferSpan();
-  return {bytes.begin() + sizeof(flatbuffers::uoffset_t), bytes.end()};
+  return {bytes.data() + sizeof(flatbuffers::uoffset_t), bytes.data() + bytes.size()};
 }
 
 template <class Root>
 Buffer FinishNested(FlatBufferBuilder& builder, flatbuffers::Offset<Root> root) {
   builder.Finish(root);
   const auto bytes = builder.GetBufferSpan();
-  return {bytes.begin(), bytes.end()};
+  return {bytes.data(), bytes.data() + bytes.size()};
 }
 
 template <class Root>
