@@ -4,6 +4,15 @@
 #include "ui/panels/scene_transition_view.h"
 #include "ui/views/view_behaviour.h"
 
+namespace Kelvo::Lumora {
+namespace Popups {
+class UserLocalSettingsViewModel;
+}
+namespace Services {
+class IHaptic;
+}
+}  // namespace Kelvo::Lumora
+
 namespace Kelvo::Lumora::MainScene {
 
 // The main scene as the panel framework sees it.
@@ -18,6 +27,8 @@ class MainView final : public Ui::ViewBehaviour, public Ui::IMainScene, public I
 
  private:
   Inject<Ui::PanelManager> _panelManager{this};
+  Inject<Popups::UserLocalSettingsViewModel> _localSettings{this};
+  Inject<Services::IHaptic> _haptic{this};
   Child<Node> _overlayCanvas{this, "OverlayCanvas"};
   Child<Ui::SceneTransitionView> _sceneTransitionView{this, "SceneTransition"};
 };
