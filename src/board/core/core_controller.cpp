@@ -1,6 +1,7 @@
 #include "board/core/core_controller.h"
 
 #include "board/blockers/core_blockers_controller.h"
+#include "board/blockers/glue_blocker_controller.h"
 #include "board/blockers/tile_maker_controller.h"
 #include "board/core/board_presentation.h"
 #include "board/core/level_fail_controller.h"
@@ -67,7 +68,10 @@ bool CoreController::IsCellUpValid(int cellId) {
                       cell->BlockerModel->ToString());
     return false;
   }
-  if (_viewTray->OccupiedCellCount() >= CollectableAreaModel::AreaMaxSize) {
+  // A tile that is inserted pushes all behind it to the right, gaps included, so it is the last slots that must be
+  // free.
+  const int neededSlots = GlueBlockerController::IsGlued(*cell) ? 2 : 1;
+  if (std::ranges::any_of(std::span(_viewTray->CellModels).last(neededSlots), &CellModel::Tile)) {
     KelvoLogger::Info("[AbstractCoreController][OnCellUp] collectable area view model occupied");
     Deselect();
     return false;

@@ -48,6 +48,16 @@ TraySlide ViewTrayController::FinishBlast(int firstMemberId) {
   return slide;
 }
 
+std::optional<TraySlide> ViewTrayController::CloseNextGap() {
+  const bool isBlasting = std::ranges::any_of(_viewModel->CellModels, [](const CellModel& cell) {
+    return cell.Tile() && cell.Tile()->Animation.State == TileState::Blast;
+  });
+  const TraySlide slide = GetBlastShift(*_viewModel);
+  if (isBlasting || slide.FirstSlot > slide.LastSlot) return std::nullopt;
+  CollectableAreaController::ShiftLeft(*_viewModel, slide.FirstSlot, slide.LastSlot, slide.Shift);
+  return slide;
+}
+
 int ViewTrayController::UndoMove(TileModel& tile) {
   tile.Animation.State = TileState::Move;
   return Remove(tile, LogicAction::Undo);

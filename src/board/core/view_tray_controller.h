@@ -6,7 +6,7 @@ namespace Kelvo::Lumora::Game {
 
 class LevelModel;
 
-// The tiles of the slots `FirstSlot` to `LastSlot` have moved by `Shift`, which is negative. The range may be empty.
+// The tiles of the slots `FirstSlot` to `LastSlot` have moved by `Shift`, negative for left. The range may be empty.
 struct TraySlide {
   int FirstSlot = 0;
   int LastSlot = -1;
@@ -25,6 +25,8 @@ class ViewTrayController final : public Object {
   std::optional<int> StartBlast();
   // The blast has been shown: the tiles go back to the pool and the gap closes up to the next blasting tile.
   TraySlide FinishBlast(int firstMemberId);
+  // Blasts that overlap can leave further gaps. Closes one of them, once no tile is blasting any more.
+  std::optional<TraySlide> CloseNextGap();
 
   // The tile starts to fly back to the board. Returns the slot it had.
   int UndoMove(TileModel& tile);

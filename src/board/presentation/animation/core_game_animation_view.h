@@ -38,7 +38,6 @@ class CoreGameAnimationView final : public Object {
   Inject<ShiftAnimationController> _shifts{this};
   Inject<BlastAnimationController> _blasts{this};
   Inject<IBlockersAnimationController> _blockers{this};
-  Inject<LevelModel> _level{this};
   Inject<GridView> _grid{this};
   std::vector<MoveAnimationHandle> _moveHandles;
   std::vector<AnimationHandle> _blastHandles;

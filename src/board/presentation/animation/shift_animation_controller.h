@@ -5,7 +5,8 @@
 
 namespace Kelvo::Lumora::Game {
 
-// Each gets the member id of the tile in the first slot of the slide, and none is called if no tile has landed there.
+// All three or none. Each gets the member id of the tile in the first slot of the slide, and none is called if no tile
+// has landed there.
 struct ShiftCallbacks {
   std::function<void(int)> OnStarted{};
   // Also after `OnComplete`.

@@ -8,8 +8,6 @@
 
 namespace Kelvo::Lumora::Game {
 
-class TileAnimationBase;
-
 // The tints of whatever lies on a free cell, and on a covered one.
 inline constexpr Color DefaultTileColor{1, 1, 1, 1};
 inline constexpr Color InactiveTileColor{0.5f, 0.5f, 0.5f, 1};
@@ -41,7 +39,7 @@ class BaseCellMemberView : public Component {
 
   // For the pool.
   void SpawnTileView(Node& parent, std::string assetName);
-  virtual void OnDespawned() { OnDespawn = nullptr; }
+  virtual void OnDespawned() {}
 
  protected:
   virtual void PrepareToShow() { SetDefaultColor(false, 0); }

@@ -7,6 +7,7 @@ namespace Kelvo::Lumora::Game {
 
 class CellView;
 class SpriteAtlasCache;
+class TileAnimationBase;
 
 // One tile. Clips that are lent to it may drive its nodes "Body" and "Background".
 class TileView final : public BaseCellMemberView {

@@ -1,0 +1,40 @@
+#include "board/presentation/animation/tile_animation_pool.h"
+
+namespace Kelvo::Lumora::Game {
+namespace {
+
+const ViewRegistration<TileAnimationPool> Registration;
+
+constexpr std::pair<AnimationType, int> InitialSizes[] = {
+    {AnimationType::Explosion, 6},          {AnimationType::ExplosionAlternative, 3}, {AnimationType::ShuffleShine, 50},
+    {AnimationType::ShuffleShineFaded, 50}, {AnimationType::MagicDust, 10},           {AnimationType::GlueBreak, 2},
+    {AnimationType::GlueBreakParticle, 4},  {AnimationType::BombDefuse, 10},
+};
+
+}  // namespace
+
+void TileAnimationPool::Initialize() {
+  for (const auto& [type, size] : InitialSizes) PoolOf(type).Prewarm(size);
+}
+
+ViewPool<TileAnimationBase>& TileAnimationPool::PoolOf(AnimationType type) {
+  return _pools.try_emplace(type, EnumName(type) + "Effect", GetNode()).first->second;
+}
+
+TileAnimationBase& TileAnimationPool::Spawn(AnimationType type) {
+  TileAnimationBase* animation = PoolOf(type).Spawn(GetNode()).Get();
+  _active.emplace_back(animation);
+  animation->SetActive(false);
+  animation->GetNode().SetName(EnumName(type));
+  animation->OnDespawn = [this, type, animation] {
+    std::erase(_active, animation);
+    PoolOf(type).Despawn(animation);
+  };
+  return *animation;
+}
+
+void TileAnimationPool::DespawnAll() {
+  while (!_active.empty()) _active.back()->Despawn();
+}
+
+}  // namespace Kelvo::Lumora::Game
