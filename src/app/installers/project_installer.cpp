@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_installer.h"
 #include "app/installers/player_installer.h"
+#include "app/installers/services_installer.h"
 #include "app/installers/web_installer.h"
 #include "engine/runtime/scope.h"
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
@@ -28,6 +29,7 @@ void InstallProject(Scope& process, const std::filesystem::path& dataFolder, con
   InstallWebServices(process, serverUrl);
   Ui::InstallPanelFramework(process);
   Analytics::InstallSessions(process);
+  InstallPlatformServices(process);
 }
 
 }  // namespace Kelvo::Lumora::App

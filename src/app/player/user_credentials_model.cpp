@@ -24,8 +24,8 @@ Bytes ReadOrCreateKey(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string UserCredentialsModel::PublicDeviceId() const {
-  return _deviceId.empty() ? "" : ToHex(Sha256(AsBytes(_deviceId))).substr(0, PublicDeviceIdLength);
+std::string UserCredentialsModel::PublicIdOf(const std::string& deviceId) {
+  return deviceId.empty() ? "" : ToHex(Sha256(AsBytes(deviceId))).substr(0, PublicDeviceIdLength);
 }
 
 const std::string& UserCredentialsModel::IdToken() {

@@ -25,7 +25,8 @@ class UserCredentialsModel final : public Object {
   // As the login request carries it.
   std::vector<int8_t> DeviceIdAsBytes() const { return {_deviceId.begin(), _deviceId.end()}; }
   // Names the install to attribution and diagnostics, but cannot log in. Empty while the device id is.
-  std::string PublicDeviceId() const;
+  std::string PublicDeviceId() const { return PublicIdOf(_deviceId); }
+  static std::string PublicIdOf(const std::string& deviceId);
 
   // The bearer of every call. Empty before the first login of this process.
   const std::string& Token() const { return _token; }

@@ -57,7 +57,7 @@ class AdMonAvailableTask final : public BaseTask<bool> {
 // A confirmation after the time-out is still counted in the model.
 class AdWatchTask final : public BaseTask<bool> {
  public:
-  void SetBundleId(int bundleId);
+  void SetBundleId(int bundleId) { _bundleId = bundleId; }
   Task<bool> Execute() override;
 
   AdMonPlacement placement = AdMonPlacement::LifeRefill;
@@ -67,6 +67,7 @@ class AdWatchTask final : public BaseTask<bool> {
 
   Inject<AdMonModel> _model{this};
   Inject<Network::AdMonSeenWebCommand> _command{this};
+  int _bundleId = 0;
 };
 
 // All are optional, and none is called once the scope that made the task has closed.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/bitmap.h"
+#include "foundation/library.h"
 
 namespace Kelvo::Lumora::Services::TextureUtils {
 

@@ -48,6 +48,8 @@ class JourneyMainModel final : public Object {
   // From two seconds before the end.
   bool IsEventExpired() const;
   DateTime EndDate() const { return _endDate; }
+  // Empty until the season's configuration has arrived.
+  const std::string& SeasonName() const { return _seasonName; }
 
  private:
   Inject<Player::TimeModel> _time{this};
@@ -55,6 +57,7 @@ class JourneyMainModel final : public Object {
   // What was left of the season when its record arrived.
   std::optional<std::chrono::seconds> _eventDuration;
   DateTime _endDate = MinDateTime;
+  std::string _seasonName;
   bool _isEventActive = false;
   bool _didInit = false;
   bool _didInitFromCache = false;

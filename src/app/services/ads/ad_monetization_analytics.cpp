@@ -1,0 +1,64 @@
+#include "app/services/ads/ad_monetization_analytics.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/log/kelvo_logger.h"
+#include "meta/town/model/town_model.h"
+#include "platform/ads.h"
+
+namespace Kelvo::Lumora::Services {
+
+void AdMonetizationAnalytics::Initialize() {
+  const Field country{"country", &KelvoAdInfo::country};
+  const Field network{"network", &KelvoAdInfo::network};
+  const Field reason{"reason", &KelvoAdInfo::failReason};
+  const Field placement{"placement", &KelvoAdInfo::placement};
+  const Field revenue{"revenue", &KelvoAdInfo::revenue};
+  const std::vector<Field> showing{placement, revenue, network, country};
+
+  Report(_ads->AdDownloadStarted, "AdDownloadStarted", "ad_download_start", {country});
+  Report(_ads->AdDownloadReady, "AdDownloadReady", "ad_download_ready", {network, country});
+  Report(_ads->AdDownloadFail, "AdDownloadFail", "ad_download_fail", {network, reason, country});
+  Report(_ads->AdShow, "OnShow", "ad_button_click", {placement, network, country, revenue});
+  Report(_ads->AdShowFail, "OnShowFail", "ad_show_fail", {country, placement, network, reason, revenue});
+  Report(_ads->AdStart, "LogAdEvent", "ad_start", showing);
+  Report(_ads->AdClick, "LogAdEvent", "ad_direct", showing);
+  Report(_ads->AdComplete, "LogAdEvent", "ad_complete", showing);
+  Report(_ads->AdClose, "LogAdEvent", "ad_close", showing);
+  _ads->AdRevenuePaid.Subscribe(this, &AdMonetizationAnalytics::OnAdRevenuePaid);
+  _ads->AdComplete.Subscribe(this, [this](const KelvoAdInfo& ad) {
+    PersistAdWatch("ad_watch_" + ad.adType);
+    PersistAdWatch("ad_watch_total");
+  });
+}
+
+void AdMonetizationAnalytics::Report(Event<KelvoAdInfo>& step, std::string tag, std::string eventName, std::vector<Field> fields) {
+  step.Subscribe(this, [=, this](const KelvoAdInfo& ad) {
+    Platform::Parameters parameters{TownParameter(), Level(), {"ad_type", ad.adType}, {"tracking_id", ad.trackingId}};
+    std::string line = fmt::format("town:{} ad_Type:{} tracking_Id:{}", _town->Id(), ad.adType, ad.trackingId);
+    for (const auto& [name, text] : fields) {
+      parameters.push_back({name, ad.*text});
+      line += fmt::format(" {}:{}", name, ad.*text);
+    }
+    KelvoLogger::Info("[AdMonetizationAnalytics][{}][{}] {}", tag, eventName, line);
+    Send(eventName, std::move(parameters));
+  });
+}
+
+void AdMonetizationAnalytics::OnAdRevenuePaid(const KelvoAdInfo& ad) {
+  Send("ad_impression", {{"ad_platform", _sdk->PlatformName()}, {"ad_source", ad.network}, {"ad_unit_name", ad.adUnit},
+                         {"ad_format", ad.adFormat}, {"value", ad.rawRevenue}, {"currency", "USD"}});
+}
+
+void AdMonetizationAnalytics::PersistAdWatch(const std::string& eventName) {
+  constexpr std::array Milestones{5, 10, 25, 50, 75, 100};
+  const int count = _persistence->GetInt(eventName) + 1;
+  _persistence->SetInt(eventName, count, /*addToDeletionList=*/true);
+  KelvoLogger::Info("[AdMonetizationAnalytics][PersistAdWatchByType] Ad Watch {0} Persisted: {1}", eventName, count);
+  if (!std::ranges::binary_search(Milestones, count)) return;
+  SendMilestone(fmt::format("{0}_{1}", eventName, count));
+  KelvoLogger::Info("[AdMonetizationAnalytics][PersistAdWatchByType][{}]", eventName);
+}
+
+}  // namespace Kelvo::Lumora::Services

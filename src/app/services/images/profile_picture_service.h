@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/services/images/i_picture_service.h"
+#include "app/services/images/image_repo.h"
+#include "engine/assets/asset_store.h"
+
+namespace Kelvo::Lumora::Services {
+
+class FacebookSDKService;
+
+class ProfilePictureService final : public Object, public IPictureService {
+ public:
+  ProfilePictureService();
+
+  Task<Sprite> GetPictureWithUrl(std::string rawUrl) override;
+  Task<Sprite> GetPictureWithId(std::string facebookUserId) override;
+  void Clear() override { _imageRepo->ClearCache(); }
+
+ private:
+  Task<Sprite> GetPicture(std::string url);
+
+  Inject<ImageRepo> _imageRepo{this};
+  Inject<FacebookSDKService> _facebook{this};
+  Inject<AssetStore> _assets{this};
+  int _profilePictureSize;
+};
+
+}  // namespace Kelvo::Lumora::Services

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/services/store/i_purchase_service.h"
+
+namespace Kelvo::Lumora::Services {
+
+// Stands in front of the store: every purchase that it delivers is verified, reported and only then confirmed.
+class PurchaseService final : public Object, public IPurchaseService {
+ public:
+  PurchaseService();
+
+  Task<Products> Initialize(std::set<std::string> catalog) override;
+  bool IsInitialized() const override { return _isInitialized; }
+  void Purchase(const std::string& productId) override;
+  bool PurchaseInitiated() const override { return _initiatedProductId.has_value(); }
+
+ private:
+  Task<> InitializeStore(Completion<Products> pending);
+  Task<> FetchAdditionalProducts(std::vector<std::string> newIds, Completion<Products> pending);
+  void RebuildProducts();
+  Task<> ProcessPurchase(Platform::StoreProduct product);
+  void OnPurchaseFailed(const std::string& sku, Platform::PurchaseFailureReason reason);
+
+  Inject<Platform::IStore> _store{this};
+  Inject<IReceiptVerificationService> _verification{this};
+  std::optional<Completion<Products>> _pendingInitialization;
+  std::set<std::string> _catalog;
+  Products _products;
+  std::optional<std::string> _initiatedProductId;
+  bool _isInitialized = false;
+};
+
+}  // namespace Kelvo::Lumora::Services

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+#include "engine/runtime/object.h"
+
+namespace Kelvo::Platform {
+
+// The files of the stand-ins, in "platform" below the data folder. Trouble with them never stops the game.
+using Json = nlohmann::ordered_json;
+
+// Adds one line to "<name>.jsonl". A file that has grown large is set aside first, replacing the one before.
+void AppendRecord(const Object& owner, std::string_view name, const Json& record);
+// The state in "<name>.json"; `fallback` if there is none of its kind.
+Json LoadState(const Object& owner, std::string_view name, const Json& fallback);
+void SaveState(const Object& owner, std::string_view name, const Json& state);
+
+}  // namespace Kelvo::Platform
