@@ -7,7 +7,8 @@ namespace Kelvo::Lumora::Services {
 
 ServiceSettings::ServiceSettings() {
   const nlohmann::json table = Player::LoadTable(*this, "ServiceSettings");
-  const nlohmann::json& social = table.at(App::BuildInfo::IsDevelopmentBuild() ? "social_development" : "social_release");
+  const nlohmann::json& social =
+      table.at(App::BuildInfo::IsDevelopmentBuild() ? "social_development" : "social_release");
   adSdkKey = table.at("ad_sdk_key");
   interstitialAdUnitId = table.at("interstitial_ad_unit_id");
   rewardedAdUnitId = table.at("rewarded_ad_unit_id");

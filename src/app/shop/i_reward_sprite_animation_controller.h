@@ -12,8 +12,10 @@ class IRewardSpriteAnimationController {
   virtual ~IRewardSpriteAnimationController() = default;
 
   // Lays the rewards out on a grid first.
-  virtual Task<> AutoPlay(RewardList rewards, bool runInCurrentQueue, float delay, int layerSortingOrder, bool setToModelValues, bool isTownContext) = 0;
-  virtual Task<> AutoPlayParticlesOnly(RewardList rewards, bool runInCurrentQueue, bool setToModelValues, bool isTownContext) = 0;
+  virtual Task<> AutoPlay(RewardList rewards, bool runInCurrentQueue, float delay, int layerSortingOrder,
+                          bool setToModelValues, bool isTownContext) = 0;
+  virtual Task<> AutoPlayParticlesOnly(RewardList rewards, bool runInCurrentQueue, bool setToModelValues,
+                                       bool isTownContext) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Shop

@@ -24,7 +24,8 @@ void DesktopAdUnit::Load() {
 
 Task<> DesktopAdUnit::Play() {
   _isReady = false;
-  const Sheet sheet{"Platform/ad_heading", "Platform/ad_message", {"WatchToEnd", "Skip", "VisitAdvertiser", "FailToPlay"}};
+  const Sheet sheet{
+      "Platform/ad_heading", "Platform/ad_message", {"WatchToEnd", "Skip", "VisitAdvertiser", "FailToPlay"}};
   const std::string choice = co_await Ask(*this, sheet);
   if (choice == "FailToPlay") {
     DisplayFailed.Raise({"DisplayFailed", "The test ad was told to fail"}, _description);

@@ -87,10 +87,13 @@ class DesktopPush final : public Object, public IPushSdk {
 // Keeps the pending notifications in a file, by id, and delivers none.
 class DesktopNotificationCenter final : public Object, public INotificationCenter {
  public:
-  void RegisterChannel(const NotificationChannel& channel) override { AppendRecord(*this, Name, {{"channel", channel.id}}); }
+  void RegisterChannel(const NotificationChannel& channel) override {
+    AppendRecord(*this, Name, {{"channel", channel.id}});
+  }
   int Schedule(const LocalNotification& notification) override {
     const auto time = std::chrono::floor<std::chrono::seconds>(notification.deliveryTime).time_since_epoch().count();
-    const Json record{{"title", notification.title}, {"body", notification.body}, {"group", notification.group}, {"time", time}};
+    const Json record{
+        {"title", notification.title}, {"body", notification.body}, {"group", notification.group}, {"time", time}};
     _pending[std::to_string(++_lastId)] = record;
     Record({{"scheduled", _lastId}, {"notification", record}});
     return _lastId;
@@ -120,7 +123,9 @@ class DesktopNotificationCenter final : public Object, public INotificationCente
 
 class DesktopDevice final : public Object, public IVibrator, public IGallery, public IWebView, public IInstalledApps {
  public:
-  void Vibrate(int64_t milliseconds, int amplitude) override { KelvoLogger::Debug("[Haptics] {} ms at {}", milliseconds, amplitude); }
+  void Vibrate(int64_t milliseconds, int amplitude) override {
+    KelvoLogger::Debug("[Haptics] {} ms at {}", milliseconds, amplitude);
+  }
   void Play(Pattern pattern) override { KelvoLogger::Debug("[Haptics] {}", EnumName(pattern)); }
 
   bool IsBusy() const override { return _isPicking; }

@@ -24,11 +24,13 @@ Task<> DesktopSocial::Initialize() {
 std::optional<AccessToken> DesktopSocial::CurrentToken() const {
   const Json session = LoadState(*this, Session, Json::object());
   if (!session.contains("token")) return std::nullopt;
-  return AccessToken{session.at("token"), FromTicks(session.at("expiry")), session.at("permissions"), session.at("user")};
+  return AccessToken{session.at("token"), FromTicks(session.at("expiry")), session.at("permissions"),
+                     session.at("user")};
 }
 
 Task<SocialResult> DesktopSocial::LogIn(std::vector<std::string> permissions) {
-  const Sheet sheet{"Platform/login_heading", "Platform/login_message", {"LogInAsAlex", "LogInAsSam", "FailToLogIn", "Cancel"}};
+  const Sheet sheet{
+      "Platform/login_heading", "Platform/login_message", {"LogInAsAlex", "LogInAsSam", "FailToLogIn", "Cancel"}};
   const std::string choice = co_await Ask(*this, sheet);
   if (choice == "Cancel") co_return SocialResult{.cancelled = true};
   if (choice == "FailToLogIn") co_return SocialResult{.error = "The test login was told to fail"};
@@ -51,7 +53,8 @@ void DesktopSocial::LogOut() { SaveState(*this, Session, Json::object()); }
 
 void DesktopSocial::IssueToken(const std::string& userId, const std::vector<std::string>& permissions) {
   const int64_t expiry = ToTicks(GetRuntime().GetWallClock().LocalNow() + TokenLife);
-  SaveState(*this, Session, {{"token", userId + ":" + NewGuid()}, {"expiry", expiry}, {"permissions", permissions}, {"user", userId}});
+  SaveState(*this, Session,
+            {{"token", userId + ":" + NewGuid()}, {"expiry", expiry}, {"permissions", permissions}, {"user", userId}});
 }
 
 }  // namespace Kelvo::Platform

@@ -28,9 +28,12 @@ std::string ReceiptOf(const std::string& productId, const std::string& transacti
 Task<std::optional<std::string>> DesktopStore::Initialize(std::vector<std::string> productIds) {
   _productIds.clear();
   co_await FetchAdditionalProducts(std::move(productIds));
-  After(0, [this, open = LoadOpenPurchases(*this)] {
-    for (const auto& purchase : open.items()) Deliver(purchase.value(), purchase.key());
-  }, Clock::Unscaled);
+  After(
+      0,
+      [this, open = LoadOpenPurchases(*this)] {
+        for (const auto& purchase : open.items()) Deliver(purchase.value(), purchase.key());
+      },
+      Clock::Unscaled);
   co_return std::nullopt;
 }
 
@@ -65,7 +68,8 @@ Task<> DesktopStore::Sell(std::string productId) {
   const std::string offer = fmt::format("{}\n{} {}", product.title, product.price, product.currency);
   const std::string choice = co_await Ask(*this, {"Platform/purchase_heading", offer, {"Buy", "Decline", "Cancel"}});
   if (choice != "Buy") {
-    PurchaseFailed.Raise(productId, choice == "Cancel" ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined);
+    PurchaseFailed.Raise(
+        productId, choice == "Cancel" ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined);
     co_return;
   }
   const std::string transactionId = NewGuid();

@@ -33,7 +33,8 @@ void AdMonetizationAnalytics::Initialize() {
   });
 }
 
-void AdMonetizationAnalytics::Report(Event<KelvoAdInfo>& step, std::string tag, std::string eventName, std::vector<Field> fields) {
+void AdMonetizationAnalytics::Report(Event<KelvoAdInfo>& step, std::string tag, std::string eventName,
+                                     std::vector<Field> fields) {
   step.Subscribe(this, [=, this](const KelvoAdInfo& ad) {
     Platform::Parameters parameters{TownParameter(), Level(), {"ad_type", ad.adType}, {"tracking_id", ad.trackingId}};
     std::string line = fmt::format("town:{} ad_Type:{} tracking_Id:{}", _town->Id(), ad.adType, ad.trackingId);
@@ -47,8 +48,12 @@ void AdMonetizationAnalytics::Report(Event<KelvoAdInfo>& step, std::string tag, 
 }
 
 void AdMonetizationAnalytics::OnAdRevenuePaid(const KelvoAdInfo& ad) {
-  Send("ad_impression", {{"ad_platform", _sdk->PlatformName()}, {"ad_source", ad.network}, {"ad_unit_name", ad.adUnit},
-                         {"ad_format", ad.adFormat}, {"value", ad.rawRevenue}, {"currency", "USD"}});
+  Send("ad_impression", {{"ad_platform", _sdk->PlatformName()},
+                         {"ad_source", ad.network},
+                         {"ad_unit_name", ad.adUnit},
+                         {"ad_format", ad.adFormat},
+                         {"value", ad.rawRevenue},
+                         {"currency", "USD"}});
 }
 
 void AdMonetizationAnalytics::PersistAdWatch(const std::string& eventName) {

@@ -13,10 +13,14 @@ namespace {
 
 std::string PlacementText(AdMonPlacement placement) {
   switch (placement) {
-    case AdMonPlacement::LifeRefill: return AdMonetizationConstants::LifeRefill;
-    case AdMonPlacement::LevelEnd: return AdMonetizationConstants::LevelEnd;
-    case AdMonPlacement::TownComplete: return AdMonetizationConstants::TownComplete;
-    default: return {};
+    case AdMonPlacement::LifeRefill:
+      return AdMonetizationConstants::LifeRefill;
+    case AdMonPlacement::LevelEnd:
+      return AdMonetizationConstants::LevelEnd;
+    case AdMonPlacement::TownComplete:
+      return AdMonetizationConstants::TownComplete;
+    default:
+      return {};
   }
 }
 
@@ -28,7 +32,8 @@ Task<> InterstitialAdController::TryShowAd(AdMonPlacement placement) {
   const Ref<AdPlacementModel> limits = _model->GetPlacementModel(placement);
   if (!limits) co_return;
   const bool canWatch = limits->CanWatchAd();
-  KelvoLogger::Info("[InterstitialAdController][TryShowAd] CanWatchAd: {0}, source: {1}", BoolText(canWatch), EnumName(placement));
+  KelvoLogger::Info("[InterstitialAdController][TryShowAd] CanWatchAd: {0}, source: {1}", BoolText(canWatch),
+                    EnumName(placement));
   if (!canWatch) co_return;
 
   const bool didShow = co_await Make<ShowInterstitialTask>(PlacementText(placement))->Execute();

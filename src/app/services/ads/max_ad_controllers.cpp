@@ -97,7 +97,8 @@ void MaxAdController::OnDisplayFailed(const AdError& error, const AdDescription&
 }
 
 MaxInterstitialAdController::MaxInterstitialAdController(Platform::IAdUnit& unit, AdEvents& events)
-    : MaxAdController(unit, events, {AdMonetizationConstants::Interstitial, "Load Interstitial Ad", "Interstitial loaded",
+    : MaxAdController(unit, events,
+                      {AdMonetizationConstants::Interstitial, "Load Interstitial Ad", "Interstitial loaded",
                        "Interstitial Load Failed.", "Interstitial ad", "Interstitial failed to display"}) {
   unit.Hidden.Subscribe(this, &MaxInterstitialAdController::OnHidden);
 }
@@ -117,7 +118,8 @@ void MaxInterstitialAdController::OnHidden(const AdDescription& ad) {
 }
 
 MaxRewardedAdController::MaxRewardedAdController(Platform::IAdUnit& unit, AdEvents& events)
-    : MaxAdController(unit, events, {AdMonetizationConstants::Rewarded, "Load Rewarded Ad", "Rewarded Ad Loaded",
+    : MaxAdController(unit, events,
+                      {AdMonetizationConstants::Rewarded, "Load Rewarded Ad", "Rewarded Ad Loaded",
                        "Rewarded Ad Load Failed.", "Rewarded ad", "Rewarded ad failed to display"}) {
   unit.RewardReceived.Subscribe(this, &MaxRewardedAdController::OnRewardReceived);
   unit.Hidden.Subscribe(this, &MaxRewardedAdController::OnHidden);
@@ -136,7 +138,8 @@ void MaxRewardedAdController::ShowRewardedAd(std::string_view placement) {
 
 bool MaxRewardedAdController::IsGrantedRewardedAd(std::string_view placement) const {
   const bool isGranted = !_grantedRewardedAd.empty() && _grantedRewardedAd == placement;
-  KelvoLogger::Info("[MaxRewardedAdController][IsGrantedRewardedAd] isGranted:{0} placement:{1}", BoolText(isGranted), placement);
+  KelvoLogger::Info("[MaxRewardedAdController][IsGrantedRewardedAd] isGranted:{0} placement:{1}", BoolText(isGranted),
+                    placement);
   return isGranted;
 }
 

@@ -45,7 +45,8 @@ Task<> MaxAdMonetizationService::OnPlayerAuth() {
 void MaxAdMonetizationService::InitControllers() {
   if (_rewarded) return;
   using Platform::AdFormat;
-  _interstitial = Make<MaxInterstitialAdController>(_sdk->Unit(AdFormat::Interstitial, _settings->interstitialAdUnitId), *this);
+  _interstitial =
+      Make<MaxInterstitialAdController>(_sdk->Unit(AdFormat::Interstitial, _settings->interstitialAdUnitId), *this);
   _rewarded = Make<MaxRewardedAdController>(_sdk->Unit(AdFormat::Rewarded, _settings->rewardedAdUnitId), *this);
 }
 

@@ -30,8 +30,12 @@ class MaxAdMonetizationService final : public Object, public IAdMonetizationCont
   void ShowInterstitial(std::string_view placement) override {
     if (_interstitial) _interstitial->ShowInterstitial(placement);
   }
-  bool IsGrantedRewardedAd(std::string_view placement) const override { return _rewarded && _rewarded->IsGrantedRewardedAd(placement); }
-  bool ConsumeRewardedAd(std::string_view placement) override { return _rewarded && _rewarded->ConsumeRewardedAd(placement); }
+  bool IsGrantedRewardedAd(std::string_view placement) const override {
+    return _rewarded && _rewarded->IsGrantedRewardedAd(placement);
+  }
+  bool ConsumeRewardedAd(std::string_view placement) override {
+    return _rewarded && _rewarded->ConsumeRewardedAd(placement);
+  }
 
  private:
   Task<> OnPlayerAuth();

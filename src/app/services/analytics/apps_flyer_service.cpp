@@ -49,8 +49,12 @@ void AppsFlyerService::LogEvent(const std::string& eventName, const Platform::Pa
 
 void AppsFlyerService::LogPurchaseSuccess(const PurchaseItem& product, const PurchaseResult& result) {
   if (result.isTest) return;
-  LogEvent("af_purchase", {{"af_revenue", product.price}, {"af_currency", product.currency}, {"af_quantity", ""},
-                           {"af_content_id", product.productId}, {"af_order_id", ""}, {"af_receipt_id", ""}});
+  LogEvent("af_purchase", {{"af_revenue", product.price},
+                           {"af_currency", product.currency},
+                           {"af_quantity", ""},
+                           {"af_content_id", product.productId},
+                           {"af_order_id", ""},
+                           {"af_receipt_id", ""}});
 }
 
 void AppsFlyerService::ListenToConversions() {
@@ -62,8 +66,10 @@ void AppsFlyerService::ListenToConversions() {
     Log(json);
     Log("[ProcessOnAppOpenAttribution] attributionDataDictionary: " + EntriesOf(json));
   });
-  _sdk->ConversionDataFailed.Subscribe(this, [](const std::string& error) { Log("[onConversionDataFail] error: " + error); });
-  _sdk->AppOpenAttributionFailed.Subscribe(this, [](const std::string& error) { Log("[onAppOpenAttributionFailure] error: " + error); });
+  _sdk->ConversionDataFailed.Subscribe(this,
+                                       [](const std::string& error) { Log("[onConversionDataFail] error: " + error); });
+  _sdk->AppOpenAttributionFailed.Subscribe(
+      this, [](const std::string& error) { Log("[onAppOpenAttributionFailure] error: " + error); });
 }
 
 }  // namespace Kelvo::Lumora::Services

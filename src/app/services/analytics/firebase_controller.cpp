@@ -20,7 +20,8 @@ Task<bool> FirebaseInitController::Start() {
 Task<> FirebaseController::SetUserId(int64_t playerId) {
   const bool isReady = co_await AwaitInitializationTask();
   if (isReady) _sdk->SetUserId(std::to_string(playerId));
-  _networkLogger->LogNetworkMessage(isReady ? "FirebaseSDKInitialize-Success" : "FirebaseSDKInitialize-Failed", playerId);
+  _networkLogger->LogNetworkMessage(isReady ? "FirebaseSDKInitialize-Success" : "FirebaseSDKInitialize-Failed",
+                                    playerId);
 }
 
 Task<> FirebaseController::FireEvent(std::string eventName, Platform::Parameters parameters) {
@@ -29,7 +30,8 @@ Task<> FirebaseController::FireEvent(std::string eventName, Platform::Parameters
   const int64_t sessionId = _session->LastSessionTimestamp();
   parameters.push_back({"custom_session_id", sessionId});
   parameters.push_back({"isOffline", isOffline});
-  KelvoLogger::Info("Firebase {0} event has been fired!, isOffline:{1}, LastSessionTimestamp: {2}", eventName, isOffline, sessionId);
+  KelvoLogger::Info("Firebase {0} event has been fired!, isOffline:{1}, LastSessionTimestamp: {2}", eventName,
+                    isOffline, sessionId);
   _sdk->LogEvent(eventName, parameters);
 }
 

@@ -16,7 +16,8 @@ void CacheManager::CacheOrder(std::string key, PriorityLevel level, std::functio
     KelvoLogger::Error("[CacheManager] Key is null or empty");
     return;
   }
-  const auto same = std::ranges::find_if(_orders, [&](const Order& order) { return order.key == key && !order.callback; });
+  const auto same =
+      std::ranges::find_if(_orders, [&](const Order& order) { return order.key == key && !order.callback; });
   if (!callback && same != _orders.end()) {
     same->level = level;
   } else {

@@ -24,7 +24,8 @@ class AudioContainer final : public Object {
   Task<> Init(std::string label) {
     if (!co_await EnsureRemoteAsset(*this, label)) co_return;
     for (const std::string& key : _assets->Keys(label)) {
-      if (const auto type = ParseEnum<T>(key)) _itemMap[*type] = {std::make_shared<AudioClip>(key, _assets->LoadBytes(key))};
+      if (const auto type = ParseEnum<T>(key))
+        _itemMap[*type] = {std::make_shared<AudioClip>(key, _assets->LoadBytes(key))};
     }
   }
 

@@ -27,7 +27,9 @@ Task<> KelvoAudioManager::StopSoundSlowly(KelvoSound sound, float transitionDura
   if (const auto voice = FindVoice(sound)) co_await Fade(*voice, 0, transitionDuration);
 }
 
-bool KelvoAudioManager::IsActive(const KelvoSound& sound) const { return FindVoice(sound) || Plays(_activeMusic, sound); }
+bool KelvoAudioManager::IsActive(const KelvoSound& sound) const {
+  return FindVoice(sound) || Plays(_activeMusic, sound);
+}
 
 Task<> KelvoAudioManager::SetMusicVolume(float volume, float transitionDuration, std::optional<float> duration) {
   constexpr float ReturnSlowness = 5;
@@ -56,7 +58,8 @@ Task<> KelvoAudioManager::StartMusic(KelvoMusic music, bool crossFade) {
   std::swap(_activeMusic, _passiveMusic);
   const int fading = _passiveMusic;
   _mixer->Play(_activeMusic, sound.audioClip, {0, sound.fastForward, music.loop});
-  co_await WhenAll(Fade(fading, 0, MusicTransitionTimeSeconds), Fade(_activeMusic, sound.volume, MusicTransitionTimeSeconds));
+  co_await WhenAll(Fade(fading, 0, MusicTransitionTimeSeconds),
+                   Fade(_activeMusic, sound.volume, MusicTransitionTimeSeconds));
   if (fading == _passiveMusic) _mixer->Stop(fading);
 }
 

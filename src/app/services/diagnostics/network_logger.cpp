@@ -46,7 +46,10 @@ void NetworkLogger::AddCommonFields(nlohmann::ordered_json& record, std::string_
 void NetworkLogger::Post(const nlohmann::ordered_json& record) {
   const std::string& collector = _settings->diagnosticsAddress;
   WebRequest request(collector.empty() ? _gameServer->Url("/diagnostics") : collector);
-  request.Type(WebReqType::Post).AddHeader("Content-type", "application/json; charset=utf-8").Body(record.dump()).Build();
+  request.Type(WebReqType::Post)
+      .AddHeader("Content-type", "application/json; charset=utf-8")
+      .Body(record.dump())
+      .Build();
   _web->Send(request, {}, {});
 }
 

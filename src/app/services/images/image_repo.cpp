@@ -13,7 +13,8 @@ constexpr std::chrono::days Expiry{5};
 
 }  // namespace
 
-ImageRepo::ImageRepo() : _diskCache(Make<DiskCache>(MaxFiles, GetScope().Resolve<AppFolders>().Data() / "imageRepo", Expiry)) {
+ImageRepo::ImageRepo()
+    : _diskCache(Make<DiskCache>(MaxFiles, GetScope().Resolve<AppFolders>().Data() / "imageRepo", Expiry)) {
   _diskCache->Init();
 }
 

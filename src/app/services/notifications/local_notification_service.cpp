@@ -48,22 +48,30 @@ void LocalNotificationService::CancelAllAndSetAgain(std::string_view location) {
   KelvoLogger::Info("[LocalNotificationService] {} Cancel all and set again", location);
 
   const int livesAfterNext = _player->GetMaxLife() - _player->Life() - 1;
-  _livesReminder = ScheduleNotification(_terms->Get("LocalNotifications/life_full_title"), _terms->Get("LocalNotifications/life_full_text"),
-                           livesAfterNext * TimePerLife + std::chrono::seconds(_lifeCountdown->GetRemaining()));
+  _livesReminder = ScheduleNotification(
+      _terms->Get("LocalNotifications/life_full_title"), _terms->Get("LocalNotifications/life_full_text"),
+      livesAfterNext * TimePerLife + std::chrono::seconds(_lifeCountdown->GetRemaining()));
 
   if (!_journey->UserStateModel().HasClaimableRewards()) return;
-  const std::string title = _terms->Find("LocalNotifications/journey_title_reward_claim").value_or("📢 Collect rewards on {0} Journey!");
-  _journeyReminder = ScheduleNotification(fmt::format(fmt::runtime(title), _journey->SeasonName()),
-      _terms->Find("LocalNotifications/journey_reward_claim").value_or("Collect your rewards now!"), JourneyReminderDelay);
+  const std::string title =
+      _terms->Find("LocalNotifications/journey_title_reward_claim").value_or("📢 Collect rewards on {0} Journey!");
+  _journeyReminder = ScheduleNotification(
+      fmt::format(fmt::runtime(title), _journey->SeasonName()),
+      _terms->Find("LocalNotifications/journey_reward_claim").value_or("Collect your rewards now!"),
+      JourneyReminderDelay);
 }
 
-std::optional<int> LocalNotificationService::ScheduleNotification(std::string title, std::string text, std::chrono::seconds delay) {
+std::optional<int> LocalNotificationService::ScheduleNotification(std::string title, std::string text,
+                                                                  std::chrono::seconds delay) {
   if (delay.count() <= 0) return std::nullopt;
   const auto time = std::chrono::floor<std::chrono::seconds>(GetRuntime().GetWallClock().LocalNow()) + delay;
   const std::tm calendarTime = fmt::gmtime(time.time_since_epoch().count());
-  KelvoLogger::Info("[LocalNotificationService] Notification before => id :  scheduled: False, deliveryTime: {:%F %T}", calendarTime);
+  KelvoLogger::Info("[LocalNotificationService] Notification before => id :  scheduled: False, deliveryTime: {:%F %T}",
+                    calendarTime);
   const int id = _center->Schedule({title, std::move(text), DefaultChannel, time});
-  KelvoLogger::Info("[LocalNotificationService] Notification created => id : {} scheduled: True, title: {}, deliveryTime: {:%F %T}", id, title, calendarTime);
+  KelvoLogger::Info(
+      "[LocalNotificationService] Notification created => id : {} scheduled: True, title: {}, deliveryTime: {:%F %T}",
+      id, title, calendarTime);
   return id;
 }
 

@@ -10,7 +10,7 @@ class JourneyMainModel;
 namespace Kelvo::Lumora::Player {
 class ILifeCountdownService;
 class PlayerModel;
-}
+}  // namespace Kelvo::Lumora::Player
 
 namespace Kelvo::Lumora::Services {
 

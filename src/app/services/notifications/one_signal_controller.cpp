@@ -1,8 +1,8 @@
 #include "app/services/notifications/one_signal_controller.h"
 
 #include "app/player/auth_model.h"
-#include "app/player/player_model.h"
 #include "app/player/i_player_sync_controller.h"
+#include "app/player/player_model.h"
 #include "app/services/notifications/push_notification_model.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/log/kelvo_logger.h"

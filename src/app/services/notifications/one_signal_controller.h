@@ -12,7 +12,7 @@ namespace Kelvo::Lumora::Player {
 class AuthModel;
 class PlayerModel;
 class IPlayerSyncController;
-}
+}  // namespace Kelvo::Lumora::Player
 
 namespace Kelvo::Lumora::Services {
 

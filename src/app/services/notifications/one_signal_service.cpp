@@ -17,12 +17,14 @@ void Log(std::string_view message) { KelvoLogger::Info("OneSignal => {}", messag
 
 void LogOpened(const std::optional<PushMessage>& message) {
   Log("Notification opened!");
-  Log(message ? fmt::format("Notification opened: Body:{}, Title:{}, Subtitle: {}", message->body, message->title, message->subtitle)
+  Log(message ? fmt::format("Notification opened: Body:{}, Title:{}, Subtitle: {}", message->body, message->title,
+                            message->subtitle)
               : "Notification result is empty!");
 }
 
 void LogReceived(const PushMessage& message) {
-  Log(fmt::format("OnNotificationWillShow => id: {}, templateId: {}, rawPayload: {}", message.id, message.templateId, message.rawPayload));
+  Log(fmt::format("OnNotificationWillShow => id: {}, templateId: {}, rawPayload: {}", message.id, message.templateId,
+                  message.rawPayload));
 }
 
 }  // namespace
@@ -32,7 +34,8 @@ void OneSignalService::Initialize() {
   _sdk->ReceivedInForeground.Subscribe(this, LogReceived);
   _sdk->SubscriptionChanged.Subscribe(this, &OneSignalService::OnSubscriptionChanged);
   _sdk->PermissionChanged.Subscribe(this, [this](PushPermission current, PushPermission previous) {
-    Log(fmt::format("OnNotificationPermissionChanged current : {0} previous : {1}", EnumName(current), EnumName(previous)));
+    Log(fmt::format("OnNotificationPermissionChanged current : {0} previous : {1}", EnumName(current),
+                    EnumName(previous)));
     LogSubscription();
   });
   Start().RunSilent();
@@ -61,12 +64,14 @@ Task<> OneSignalService::Start() {
   SetTimeZoneTag();
 }
 
-void OneSignalService::OnSubscriptionChanged(const std::optional<PushSubscription>& current, const PushSubscription& previous) {
+void OneSignalService::OnSubscriptionChanged(const std::optional<PushSubscription>& current,
+                                             const PushSubscription& previous) {
   if (!current) {
     Log("OnPushSubscriptionStateChanged current is null");
     return;
   }
-  Log(fmt::format("OnPushSubscriptionStateChanged current : {} previous : {} userId : {}", BoolText(current->isSubscribed), BoolText(previous.isSubscribed), current->userId));
+  Log(fmt::format("OnPushSubscriptionStateChanged current : {} previous : {} userId : {}",
+                  BoolText(current->isSubscribed), BoolText(previous.isSubscribed), current->userId));
   LogSubscription();
   if (!current->isSubscribed) return;
 
@@ -81,7 +86,8 @@ void OneSignalService::OnSubscriptionChanged(const std::optional<PushSubscriptio
 
 void OneSignalService::LogSubscription() const {
   const PushSubscription state = _sdk->Subscription();
-  Log(fmt::format("userId : {} isSubscribed : {} isPushDisabled : {}", state.userId, BoolText(state.isSubscribed), BoolText(state.isPushDisabled)));
+  Log(fmt::format("userId : {} isSubscribed : {} isPushDisabled : {}", state.userId, BoolText(state.isSubscribed),
+                  BoolText(state.isPushDisabled)));
 }
 
 void OneSignalService::SetTimeZoneTag() {

@@ -17,7 +17,8 @@ class OneSignalService final : public Object, public IOneSignalService, public I
 
  private:
   Task<> Start();
-  void OnSubscriptionChanged(const std::optional<Platform::PushSubscription>& current, const Platform::PushSubscription& previous);
+  void OnSubscriptionChanged(const std::optional<Platform::PushSubscription>& current,
+                             const Platform::PushSubscription& previous);
   void LogSubscription() const;
   void SetTimeZoneTag();
 

@@ -10,19 +10,19 @@ namespace Kelvo::Lumora {
 namespace Analytics {
 class FirebaseRecommendedAnalytics;
 class SessionAnalytics;
-}
+}  // namespace Analytics
 namespace MainScene {
 class ILoadingViewController;
 }
 namespace Network {
 class FacebookLinkWebCommand;
 class FacebookTokenWebCommand;
-}
+}  // namespace Network
 namespace Player {
 class AuthModel;
 class PlayerModel;
 class PlayerSwitchModel;
-}
+}  // namespace Player
 namespace Popups {
 class IBadNetworkPopupController;
 }
@@ -32,7 +32,7 @@ class IAvatarController;
 namespace Shop {
 class IRewardSpriteAnimationController;
 }
-}
+}  // namespace Kelvo::Lumora
 
 namespace Kelvo::Lumora::Services {
 

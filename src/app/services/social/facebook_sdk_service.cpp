@@ -25,7 +25,8 @@ bool Grants(const Platform::AccessToken& token, std::string_view permission) {
 }  // namespace
 
 std::string FacebookError::ToString() const {
-  return fmt::format("FacebookErrorType: {0}, Error: {1}, Cancelled: {2}, RawResult: {3}", EnumName(type), result.error, BoolText(result.cancelled), result.rawResult);
+  return fmt::format("FacebookErrorType: {0}, Error: {1}, Cancelled: {2}, RawResult: {3}", EnumName(type), result.error,
+                     BoolText(result.cancelled), result.rawResult);
 }
 
 void FacebookSDKService::Initialize() {
@@ -68,8 +69,9 @@ std::optional<std::string> FacebookSDKService::FacebookUserId() const {
 
 std::string FacebookSDKService::GetProfilePictureUrl(std::string_view facebookUserId, int width, int height) const {
   const std::string& graph = _settings->socialGraphAddress;
-  return fmt::format("{}/{}/picture?width={}&height={}&access_token={}|{}", graph.empty() ? _gameServer->Url("/pictures") : graph,
-                     facebookUserId, width, height, _settings->socialAppId, _settings->socialClientToken);
+  return fmt::format("{}/{}/picture?width={}&height={}&access_token={}|{}",
+                     graph.empty() ? _gameServer->Url("/pictures") : graph, facebookUserId, width, height,
+                     _settings->socialAppId, _settings->socialClientToken);
 }
 
 Task<bool> FacebookSDKService::Start() {
@@ -82,7 +84,8 @@ Task<bool> FacebookSDKService::Start() {
 Task<AuthResult> FacebookSDKService::StartAuthentication(std::vector<std::string> permissions) {
   if (!IsSdkInitialized()) {
     Log("SDK still not initialized");
-    if (!co_await Start()) co_return FacebookError{FacebookErrorType::SDKInitializationIssue, {.error = "SDK couldn't be start"}};
+    if (!co_await Start())
+      co_return FacebookError{FacebookErrorType::SDKInitializationIssue, {.error = "SDK couldn't be start"}};
     Log("continue to auth flow after SDK initialization!");
   }
   Log("StartAuthentication");

@@ -60,7 +60,8 @@ Task<> FbConnectPopupController::EnqueueToTown() {
     co_return;
   }
   const Finally done([this] { _isEnqueued = false; });
-  const auto task = Make<App::ConditionalPopupTask>([this] { return Logged("IsQueuedItemValid", CanShow()); }, Popups::PopupType::FbConnectPopup);
+  const auto task = Make<App::ConditionalPopupTask>([this] { return Logged("IsQueuedItemValid", CanShow()); },
+                                                    Popups::PopupType::FbConnectPopup);
   _queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
   const Ref<FbConnectPopup> popup = co_await task->GetPopup<FbConnectPopup>();
   if (!popup) co_return;

@@ -16,7 +16,8 @@ Task<bool> BuyPurchaseItemTask::Execute() {
   _service->Purchase(_productId);
   _result = co_await outcome;
   _service->OnResult.Unsubscribe(this);
-  KelvoLogger::Info("[BuyPurchaseItemTask] purchase completed on Web server! isSuccess = {0}", BoolText(_result.isSuccess));
+  KelvoLogger::Info("[BuyPurchaseItemTask] purchase completed on Web server! isSuccess = {0}",
+                    BoolText(_result.isSuccess));
   co_return _result.isSuccess;
 }
 

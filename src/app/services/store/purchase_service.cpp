@@ -29,12 +29,15 @@ std::string ReceiptField(const nlohmann::json& receipt, const char* name) {
 }  // namespace
 
 std::string PurchaseItem::ToString() const {
-  return fmt::format("ProductId: {}, Title: {}, Desc: {}, Price: {}, Currency: {}", productId, title, description, price, currency);
+  return fmt::format("ProductId: {}, Title: {}, Desc: {}, Price: {}, Currency: {}", productId, title, description,
+                     price, currency);
 }
 
 std::string PurchaseResult::ToString() const {
-  return fmt::format("IsSuccess: {}, IsRetry: {}, IsTest: {}, Sku: {}, FailReason: {}, EngineFailureReason: {}, StorePurchaseId: {}",
-                     BoolText(isSuccess), BoolText(isRetry), BoolText(isTest), sku, EnumName(failReason), EnumName(engineFailureReason), transactionId);
+  return fmt::format(
+      "IsSuccess: {}, IsRetry: {}, IsTest: {}, Sku: {}, FailReason: {}, EngineFailureReason: {}, StorePurchaseId: {}",
+      BoolText(isSuccess), BoolText(isRetry), BoolText(isTest), sku, EnumName(failReason),
+      EnumName(engineFailureReason), transactionId);
 }
 
 PurchaseService::PurchaseService() {
@@ -46,7 +49,8 @@ Task<IPurchaseService::Products> PurchaseService::Initialize(std::set<std::strin
   const bool isChanged = !_catalog.empty() && _catalog != catalog;
   Log("[Initialize] Trying to initialize. isCatalogChanged: {0}", BoolText(isChanged));
   while (_pendingInitialization && !_pendingInitialization->IsDone()) {
-    Log("[Initialize] Initialize task is already in progress, waiting for task to complete. isCatalogChanged: {0}", BoolText(isChanged));
+    Log("[Initialize] Initialize task is already in progress, waiting for task to complete. isCatalogChanged: {0}",
+        BoolText(isChanged));
     const Products products = co_await _pendingInitialization->GetTask();
     if (!isChanged) co_return products;
   }
@@ -100,20 +104,28 @@ void PurchaseService::RebuildProducts() {
   for (const Platform::StoreProduct& product : _store->Products()) {
     _products->push_back({product.id, product.title, product.description, product.price, product.currency});
     Log("purchaseItem : {0}", _products->back().ToString());
-    if (!product.receipt.empty()) Log("{} has an unfinished receipt, which the store will deliver shortly.", product.id);
+    if (!product.receipt.empty())
+      Log("{} has an unfinished receipt, which the store will deliver shortly.", product.id);
   }
 }
 
 void PurchaseService::Purchase(const std::string& productId) {
   if (!_isInitialized) {
     Log("[Purchase] Purchase failed, not initialized.");
-    OnResult.Raise({.sku = productId, .failReason = KelvoPurchaseFailureReason::InitializationFailed, .engineFailureReason = PurchaseFailureReason::PurchasingUnavailable});
+    OnResult.Raise({.sku = productId,
+                    .failReason = KelvoPurchaseFailureReason::InitializationFailed,
+                    .engineFailureReason = PurchaseFailureReason::PurchasingUnavailable});
     return;
   }
-  const auto isOnSale = [&](const Platform::StoreProduct& product) { return product.id == productId && product.isAvailable; };
+  const auto isOnSale = [&](const Platform::StoreProduct& product) {
+    return product.id == productId && product.isAvailable;
+  };
   if (std::ranges::none_of(_store->Products(), isOnSale)) {
-    Log("Purchase failed. Not purchasing product : {0}, either is not found or is not available for purchase", productId);
-    OnResult.Raise({.sku = productId, .failReason = KelvoPurchaseFailureReason::Unknown, .engineFailureReason = PurchaseFailureReason::ProductUnavailable});
+    Log("Purchase failed. Not purchasing product : {0}, either is not found or is not available for purchase",
+        productId);
+    OnResult.Raise({.sku = productId,
+                    .failReason = KelvoPurchaseFailureReason::Unknown,
+                    .engineFailureReason = PurchaseFailureReason::ProductUnavailable});
     return;
   }
   Log("Purchasing product asynchronously: {0}", productId);
@@ -123,17 +135,21 @@ void PurchaseService::Purchase(const std::string& productId) {
 
 Task<> PurchaseService::ProcessPurchase(Platform::StoreProduct product) {
   const auto receipt = nlohmann::json::parse(product.receipt, nullptr, /*allow_exceptions=*/false);
-  const VerificationItem item{product.id, ReceiptField(receipt, "TransactionID"), ReceiptField(receipt, "Payload"), /*retry=*/_initiatedProductId != product.id};
-  Log("Processing purchase of {}, retry: {}, store: {}, transaction: {}", item.item, BoolText(item.retry), ReceiptField(receipt, "Store"), item.transactionId);
+  const VerificationItem item{product.id, ReceiptField(receipt, "TransactionID"), ReceiptField(receipt, "Payload"),
+                              /*retry=*/_initiatedProductId != product.id};
+  Log("Processing purchase of {}, retry: {}, store: {}, transaction: {}", item.item, BoolText(item.retry),
+      ReceiptField(receipt, "Store"), item.transactionId);
   if (!item.retry) _initiatedProductId.reset();
 
   const VerificationResult result = co_await _verification->VerifyReceipt(item);
-  Log("verification {0} for item : {1}, retry: {2}", result.isSuccess ? "Success" : "Fail", result.item, BoolText(result.retried));
+  Log("verification {0} for item : {1}, retry: {2}", result.isSuccess ? "Success" : "Fail", result.item,
+      BoolText(result.retried));
   OnResult.Raise({.isSuccess = result.isSuccess,
                   .isRetry = result.retried,
                   .isTest = result.isTest,
                   .sku = result.item,
-                  .failReason = result.isSuccess ? KelvoPurchaseFailureReason::None : KelvoPurchaseFailureReason::VerificationFailed,
+                  .failReason = result.isSuccess ? KelvoPurchaseFailureReason::None
+                                                 : KelvoPurchaseFailureReason::VerificationFailed,
                   .transactionId = item.transactionId,
                   .rewards = result.rewards});
 
@@ -148,7 +164,10 @@ void PurchaseService::OnPurchaseFailed(const std::string& sku, PurchaseFailureRe
   Log("OnPurchaseFailed, Product : {0}, Reason : {1}", sku, EnumName(reason));
   _initiatedProductId.reset();
   const bool isCancelled = reason == PurchaseFailureReason::UserCancelled;
-  OnResult.Raise({.sku = sku, .failReason = isCancelled ? KelvoPurchaseFailureReason::UserCancelled : KelvoPurchaseFailureReason::PaymentFailed, .engineFailureReason = reason});
+  OnResult.Raise({.sku = sku,
+                  .failReason = isCancelled ? KelvoPurchaseFailureReason::UserCancelled
+                                            : KelvoPurchaseFailureReason::PaymentFailed,
+                  .engineFailureReason = reason});
 }
 
 }  // namespace Kelvo::Lumora::Services
