@@ -1,7 +1,6 @@
 #include "ui/popups/popup.h"
 
 #include "engine/scene/templates.h"
-#include "ui/popups/i_popup_canvas.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {

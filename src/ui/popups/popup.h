@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/popups/i_popup.h"
+#include "ui/popups/i_popup_canvas.h"
 #include "ui/views/animations.h"
 #include "ui/views/view_behaviour.h"
 
