@@ -11,7 +11,7 @@
 
 namespace Kelvo::Lumora::Analytics {
 
-void InstallSessions(Scope& scope) { scope.Bind<SessionManager>(); }
+void InstallSessions(Scope& scope) { scope.Bind<SessionManager, App::ISwitchListener>(); }
 
 void InstallAnalytics(Scope& scope) {
   scope.Bind<AppAnalytics>();

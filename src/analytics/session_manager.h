@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/startup/i_switch_listener.h"
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
@@ -14,10 +15,10 @@ class TimeModel;
 namespace Kelvo::Lumora::Analytics {
 
 // The game's own sessions: a new one begins when the player comes back after five minutes or more.
-class SessionManager final : public Object, public IInitializable {
+class SessionManager final : public Object, public IInitializable, public App::ISwitchListener {
  public:
-  // Also for when the local player has been replaced.
   void Initialize() override;
+  void OnSwitched() override { Initialize(); }
   // Counts a start of the app, and follows its pauses until `Dispose`.
   void Init();
   void Dispose();

@@ -68,5 +68,7 @@ class Driver {
 
 // The commands that know only the screen.
 void AddScreenCommands(Driver::Commands& commands);
+// Those that know the player and the server.
+void AddGameCommands(Driver::Commands& commands);
 
 }  // namespace Kelvo::Tools

@@ -1,6 +1,7 @@
 #include "analytics/analytics_installer.h"
 #include "app/installers/player_installer.h"
 #include "app/installers/services_installer.h"
+#include "app/installers/startup_installer.h"
 #include "app/installers/web_installer.h"
 #include "app/queue_tasks/queue_contexts.h"
 #include "engine/runtime/scope.h"
@@ -18,6 +19,7 @@ class RootInstaller final : public SceneInstaller {
     root.Bind<Ui::ViewHierarchyManager>();
     InstallActionQueue(root);
     InstallPlayer(root);
+    InstallStartup(root);
     InstallWebCommands(root);
     InstallServices(root);
     Analytics::InstallAnalytics(root);

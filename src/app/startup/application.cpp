@@ -1,19 +1,87 @@
 #include "app/startup/application.h"
 
+#include <atomic>
+
+#include "app/installers/project_installer.h"
+#include "app/startup/build_info.h"
+#include "engine/assets/catalogue.h"
 #include "engine/host/engine_installer.h"
 #include "engine/http/http_client.h"
 #include "engine/runtime/scope.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/log/log_settings.h"
 #include "server/local_server.h"
+#include "ui/panels/scene_loader.h"
 
 namespace Kelvo::Lumora::App {
+namespace {
 
-Application::Application(const LaunchOptions& options) : _dataFolder(options.dataFolder), _runtime(options.runtime) {
+using std::chrono::milliseconds;
+
+// Nothing listens on port 0.
+constexpr const char* NoServerUrl = "http://127.0.0.1:0";
+
+// Lets the server's threads read the runtime's simulated clock.
+class ServerClock final : public Object, public IInitializable {
+ public:
+  ServerClock() { Publish(); }
+
+  void Initialize() override { GetRuntime().FrameStarting.Subscribe(this, &ServerClock::Publish); }
+  std::function<milliseconds()> Reader() const {
+    return [now = _now] { return now->load(); };
+  }
+
+ private:
+  void Publish() { *_now = std::chrono::floor<milliseconds>(GetRuntime().GetWallClock().UtcNow().time_since_epoch()); }
+
+  std::shared_ptr<std::atomic<milliseconds>> _now = std::make_shared<std::atomic<milliseconds>>();
+};
+
+std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std::filesystem::path& dataFolder,
+                                                      const RuntimeOptions& runtime) {
+  const ContentLayout content = ContentLayout::BesideProgram();
+  Server::ServerOptions options{.dataFolder = dataFolder / "server",
+                                .tablesFolder = content.ServerFiles(),
+                                .assetsFolder = content.RemoteFiles().parent_path(),
+                                .log = [](std::string_view line) { KelvoLogger::Info("[LocalServer] {0}", line); }};
+  if (runtime.seed) options.seed = static_cast<uint32_t>(*runtime.seed);
+  if (runtime.now) {
+    const Ref<ServerClock> clock = process.Make<ServerClock>();
+    process.BindInstance(clock);
+    options.clock = clock->Reader();
+  }
+  return std::make_unique<Server::LocalServer>(std::move(options));
+}
+
+}  // namespace
+
+LumoraStartService::LumoraStartService(const std::filesystem::path& dataFolder) {
+  KelvoLogger::Initialize({.Path = dataFolder / "logs",
+                           .LogPrefix = "quarry-mark",
+                           .MaxDays = 14,
+                           .SaveInterval = milliseconds(100),
+                           .ConsoleLogsEnabled = BuildInfo::IsDevelopmentBuild() || BuildInfo::IsEditor(),
+                           .HighlightConsoleLogs = BuildInfo::IsEditor()});
+}
+
+LumoraStartService::~LumoraStartService() { KelvoLogger::Terminate(); }
+
+Application::Application(const LaunchOptions& options)
+    : _dataFolder(options.dataFolder), _startService(_dataFolder.Path()), _runtime(options.runtime) {
   Scope& process = _runtime.ProcessScope();
+  std::string serverUrl = options.isOffline ? NoServerUrl : options.serverUrl;
+  if (serverUrl.empty()) {
+    _server = StartLocalServer(process, _dataFolder.Path(), options.runtime);
+    serverUrl = _server->BaseUrl();
+  }
+
   InstallEngine(
       process,
       {.dataFolder = _dataFolder.Path(), .settingsFile = _dataFolder.SettingsFile(), .isAudible = options.isAudible});
+  InstallProject(process, _dataFolder.Path(), serverUrl);
   process.Resolve<HttpClient>().SetReachable(!options.isOffline);
   process.Build();
+  process.Resolve<Ui::SceneLoader>().LoadSceneAdditive("Intro").RunSilent();
 }
 
 Application::~Application() = default;

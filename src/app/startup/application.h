@@ -23,6 +23,14 @@ struct LaunchOptions {
   RuntimeOptions runtime;
 };
 
+// Keeps the log files open for as long as it lives.
+class LumoraStartService {
+ public:
+  explicit LumoraStartService(const std::filesystem::path& dataFolder);
+  LumoraStartService(const LumoraStartService&) = delete;
+  ~LumoraStartService();
+};
+
 // The whole game, from its data folder to its first scene. A host then runs its frames, with a window or without.
 class Application {
  public:
@@ -35,7 +43,9 @@ class Application {
   Server::LocalServer* GetLocalServer() const { return _server.get(); }
 
  private:
+  // Each of these outlives the ones below it.
   DataFolder _dataFolder;
+  LumoraStartService _startService;
   std::unique_ptr<Server::LocalServer> _server;
   Runtime _runtime;
 };

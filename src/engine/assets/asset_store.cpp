@@ -133,6 +133,11 @@ Task<> AssetStore::Download(std::string name) {
   co_await WhenAll(std::move(batch));
 }
 
+void AssetStore::ClearAllDownloads() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_cacheFolder, ignored);
+}
+
 void AssetStore::ClearDownloads(std::string_view name) {
   for (const std::string& key : Keys(name)) {
     const Asset& asset = RequireKey(key);

@@ -55,6 +55,8 @@ class AssetStore final : public Object {
   // Each file is checked and enters the cache whole or not at all. Fails with AssetError.
   Task<> Download(std::string name);
   void ClearDownloads(std::string_view name);
+  // Also those that no catalogue lists any more.
+  void ClearAllDownloads();
 
   // Adds entries; a key that is known already keeps its first entry. Throws AssetError, and adds nothing, if it is bad.
   void AddCatalogue(std::string_view json, std::string_view origin);

@@ -1,0 +1,25 @@
+#include "app/installers/startup_installer.h"
+
+#include "app/startup/duplicate_session_controller.h"
+#include "app/startup/prepare_level_task.h"
+#include "app/startup/reload_player_task.h"
+#include "app/startup/root_controller.h"
+#include "app/startup/startup_tasks.h"
+#include "engine/runtime/scope.h"
+
+namespace Kelvo::Lumora::App {
+
+void InstallStartup(Scope& root) {
+  root.Bind<RootController>().InitializeOrder(1);
+  root.Bind<FetchGameConfigTask>();
+  root.Bind<TownDataLoadTask, ITownDataLoadTask>();
+  root.Bind<PrepareLevelTask>();
+
+  root.Bind<Player::PlayerAuthTask>();
+  root.Bind<Player::PlayerSyncController, Player::IPlayerSyncController>();
+  root.Bind<ReloadPlayerTask, Player::IReloadPlayerTask>();
+  root.Bind<DuplicateSessionController, Player::IPlayerSyncDuplicateSessionListener>();
+  root.Bind<RestartAppFromRootTask>();
+}
+
+}  // namespace Kelvo::Lumora::App

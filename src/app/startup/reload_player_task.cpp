@@ -1,0 +1,54 @@
+#include "app/startup/reload_player_task.h"
+
+#include "app/player/groups/player_group_controller.h"
+#include "app/queue_tasks/queue_contexts.h"
+#include "app/startup/startup_tasks.h"
+#include "board/session/i_game_controller_listener.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/main_scene/i_game_header_controller.h"
+#include "meta/main_scene/i_infinite_life_controller.h"
+#include "meta/main_scene/level_loading_controller.h"
+#include "meta/town/i_town_controller.h"
+#include "tutorials/i_tutorial_controller.h"
+#include "tutorials/tutorial_model.h"
+
+namespace Kelvo::Lumora::App {
+
+Task<> ReloadPlayerTask::Execute() {
+  KelvoLogger::Info("[PlayerSyncController]ShowLoadingScreen");
+  co_await _loading->Show();
+  const Task<bool> gameConfig = _fetchGameConfig->Execute();
+  co_await WhenAll(gameConfig, _playerGroup->Init());
+
+  // Emptied first, since the next item would start as soon as the active one is cancelled.
+  _queue->CurrentContext()->ClearQueue();
+  _queue->CancelActiveItem();
+
+  co_await ReloadLevel();
+  co_await ReloadTown();
+  KelvoLogger::Info("[PlayerSyncController]HideLoadingScreen");
+  co_await _loading->Hide();
+}
+
+Task<> ReloadPlayerTask::ReloadLevel() {
+  // The level scene is not there if the last player's next level could not be had.
+  if (!_game) co_return;
+  if (_queue->CurrentContextType() == QueueContexts::Game) {
+    KelvoLogger::Info("[PlayerSyncController]closing game scene");
+    co_await _game->OnExitConfirmed();
+  }
+  co_await _game->LoadAndGenerateNextLevel();
+}
+
+Task<> ReloadPlayerTask::ReloadTown() {
+  co_await _loadTownData->Execute();
+  _tutorials->CancelTutorial();
+  _tutorialModel->SetTutorialsAsCompleted();
+  _header->UpdateAll();
+  co_await _town->TownUpgradeWithoutAnimationAndLoading();
+  _town->HideBuildView();
+  _town->ShowBottomContainer().RunSilent();
+  _infiniteLife->UpdateHeader();
+}
+
+}  // namespace Kelvo::Lumora::App
