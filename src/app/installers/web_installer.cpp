@@ -12,6 +12,7 @@
 #include "foundation/net/network_checker.h"
 #include "foundation/net/web_service.h"
 #include "meta/duel/duel_match_model.h"
+#include "meta/knights/knights_challenge_game_model.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "meta/live_events/video_meter_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
@@ -100,6 +101,7 @@ void InstallWebCommands(Scope& root) {
 void InstallEventWebCommands(Scope& main) {
   main.Bind<LiveEvents::VideoMeterModel>();
   main.Bind<Knights::KnightsChallengeModel>().Export();
+  main.Bind<Knights::KnightsChallengeGameModel>().Export();
 
   main.Bind<VideoMeterStateWebCommand>();
   main.Bind<VideoMeterWatchCommand>();

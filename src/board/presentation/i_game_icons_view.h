@@ -5,8 +5,9 @@
 #include "engine/core.h"
 
 namespace Kelvo::Engine {
+class Curve;
 class Node;
-}
+}  // namespace Kelvo::Engine
 
 namespace Kelvo::Lumora::Game {
 
@@ -34,6 +35,9 @@ class IGameIconsView {
   virtual IGameIconBase* GetIcon(const std::string& key) const = 0;
   virtual void RemoveIcon(const GameIconData& data) = 0;
   virtual void SetInteraction(bool isInteractable) = 0;
+  // Slide the columns in and out with the board.
+  virtual void PlayEnterAnim(float duration, float delay, const Curve& curve) = 0;
+  virtual void Hide(float duration, float delay, const Curve& curve) = 0;
   virtual Node& SortingGroup() const = 0;
   virtual int DefaultSortingOrder() const = 0;
 };

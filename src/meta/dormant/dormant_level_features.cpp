@@ -7,6 +7,7 @@
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_game_controller.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
+#include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/leaderboard/i_leaderboard_tutorial_main_controller.h"
 #include "meta/league/i_league_main_controller.h"
 #include "meta/live_events/i_pm_event_controller.h"
@@ -56,6 +57,16 @@ class DormantRemoveAdOffer final : public Object, public Offers::IRemoveIntersti
   Task<> TryToShowAfterInterstitial() override { return {}; }
 };
 
+class DormantLadyBugMain final : public Object, public LadyBug::ILadyBugMainController {
+ public:
+  bool IsAnyLadyBugEventActive() const override { return false; }
+  void GameIconUpdate() override {}
+  void TryToSyncProgressPoint() override {}
+  Task<> TryShowProgressEventIntro() override { return {}; }
+  Task<> TryToUpdateProgress() override { return {}; }
+  Task<bool> AreAssetsReady() override { return Completed(false); }
+};
+
 class DormantLadyBugGame final : public Object, public LadyBug::ILadyBugGameController {
  public:
   void PrepareForNewLevel() override {}
@@ -84,6 +95,7 @@ void InstallDormantLevelFollowers(Scope& main) {
   BindFollower<DormantWinFollower, Leaderboard::ILeaderboardTutorialMainController>(main);
   BindFollower<DormantWinFollower, Profile::IProfileAvatarTutorialMainController>(main);
   main.Bind<DormantCardCollectionTutorial, Cards::ICardCollectionTutorialMainController>().Export();
+  main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantLiveEvents, LiveEvents::IPMEventController>().Export();
   main.Bind<DormantAvatarOffer, Offers::IAvatarOfferController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();

@@ -5,7 +5,7 @@
 #include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/i_infinite_life_controller.h"
 #include "meta/profile/model/avatar_model.h"
-#include "meta/town/i_town_canvas_view.h"
+#include "tests/meta/town/fake_town.h"
 #include "tests/support/scene_test.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
 
@@ -62,25 +62,6 @@ class FakeHeader final : public Object,
     log += fmt::format("{}{} ", amount, animate ? "~" : "");
     return {};
   }
-};
-
-class FakeTown final : public Object, public Town::ITownCanvasView {
- public:
-  Ui::IParticleTarget& GetPlayButton() override { return *button; }
-  Ui::IParticleTarget& GetBuildButton() override { return *button; }
-
-  void Init(Weak<Town::ITownCanvasButtonListener>) override {}
-  Task<> ShowBottomContainer() override { return {}; }
-  Task<> HideBottomContainer() override { return {}; }
-  Task<> HideBottomContainerForGame() override { return {}; }
-  void HideBackButtonForLevelOpen() override {}
-  void HideBackButton() override {}
-  void UpdateView() override {}
-  void UpdateBuildButtonHammerCountIndicator() override {}
-  void SetInteraction(bool) override {}
-  void WarmUpAnimations() override {}
-
-  Ref<FakeHeader> button = Make<FakeHeader>();
 };
 
 class RewardFlightsTest : public Testing::SceneTest {
@@ -153,7 +134,7 @@ TEST_F(RewardFlightsTest, BoostersFinishTheirFlightWhenTheTownClosesUnderThem) {
   const auto town = game->CreateChild("Town");
   town->Bind<FakeTown, Town::ITownCanvasView>().Export();
   town->Build();
-  const Ref<FakeHeader> button = town->Resolve<FakeTown>().button;
+  const Ref<FakeTown> button = &town->Resolve<FakeTown>();
   const auto flight = particles->CreateBoosterParticles(5, BoosterType::Shuffle, true);
   flight.Play().RunSilent();
   ASSERT_TRUE(RunUntil([&] { return button->hits == 1; }));

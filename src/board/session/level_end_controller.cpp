@@ -1,0 +1,100 @@
+#include "board/session/level_end_controller.h"
+
+#include "analytics/tutorial_analytics.h"
+#include "app/popups/i_bad_network_popup_controller.h"
+#include "app/services/ads/ad_mon_model.h"
+#include "app/services/ads/ad_tasks.h"
+#include "board/presentation/scene/i_level_view.h"
+#include "board/session/level_end/level_end_view.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/knights/knights_challenge_game_model.h"
+#include "meta/knights/knights_challenge_model.h"
+
+namespace Kelvo::Lumora::Game {
+namespace {
+
+constexpr const char* AdPlacement = Services::AdMonetizationConstants::LevelComplete;
+
+}  // namespace
+
+void LevelEndController::Initialize() { _levelView->SetDelegate(this); }
+
+Task<> LevelEndController::PlayExitAnim(bool animateBlur) { return _levelView->PlayExitAnim(animateBlur); }
+
+Task<> LevelEndController::PlayFailAnim() { return _levelView->PlayFailAnim(); }
+
+Task<> LevelEndController::StartLevelCompleteAnim() {
+  const auto placement = _adMonModel->LevelCompletePlacement();
+  const bool canShowAd = placement && placement->CanWatchAd() && _ads->IsSDKInitialized() && _ads->IsRewardedAdReady();
+  const float multiplier = placement ? placement->RewardMultiplier() : 0;
+  co_await PlayLevelEndContexts();
+  co_await _levelView->PlayLevelCompleteAnim(canShowAd, multiplier);
+}
+
+Task<> LevelEndController::CompleteLevelCompleteAnim() { return _levelView->FinishLevelCompleteAnim(); }
+
+Task<> LevelEndController::StartTutorialLevelCompleteAnim(bool isCompleted) {
+  return _levelView->PlayTutorialLevelCompleteAnim(isCompleted);
+}
+
+Task<> LevelEndController::CompleteTutorialLevelCompleteAnim() { return _levelView->FinishTutorialLevelCompleteAnim(); }
+
+Task<> LevelEndController::PlayLevelEndContexts() {
+  const bool isInChallenge = _knights->userState == Knights::KnightsChallengeUserState::InChallenge;
+  if (_network->IsConnected() && isInChallenge && _knightsGame->CanShowLevelEnd()) {
+    co_await PlayContext("KnightsChallengeLevelEndAnim");
+  }
+}
+
+Task<> LevelEndController::PlayContext(std::string key) {
+  const Ref<LevelEndContextView> view = co_await _levelEndView->GetContextView(key);
+  if (!view) co_return;
+  view->Play();
+  co_await view->GetAwaiterAsync();
+  view->DestroyItself();
+}
+
+bool LevelEndController::OnWatchAdClicked() {
+  KelvoLogger::Info("[LevelController] OnWatchAdClicked");
+  if (!_network->IsConnected()) {
+    _badNetworkPopup->ShowNoNetwork(/*isInternal=*/true).RunSilent();
+    return false;
+  }
+  WatchAd().RunSilent();
+  return true;
+}
+
+Task<> LevelEndController::WatchAd() {
+  // The screen hides its buttons after the click; a failure that came at once would have its answer hidden too.
+  co_await NextFrame();
+  const auto onEarned = [this] { ProcessAdShown(); };
+  const auto onFailed = [this] { OnAdWatchFail("ShowRewardedAdFail"); };
+  const Services::ShowAndConsumeRewardedAdCallbacks callbacks{
+      .grantedRewardConsumeSuccess = onEarned,
+      .grantedRewardConsumeFail = onFailed,
+      .showRewardedAdNotReady = [this] { OnAdWatchFail("ShowRewardedAdNotReady"); },
+      .showRewardedAdSuccess = onEarned,
+      .showRewardedAdFail = onFailed};
+  _adWatchTask->placement = Services::AdMonPlacement::LevelComplete;
+  co_await Make<Services::ShowAndConsumeRewardedAdTask>(AdPlacement, _adWatchTask.Get(), callbacks)->Execute();
+}
+
+void LevelEndController::ProcessAdShown() {
+  const auto placement = _adMonModel->LevelCompletePlacement();
+  KelvoLogger::Info("[LevelController] AdShown giving rewards, multiplier:{0}",
+                    placement ? fmt::to_string(placement->RewardMultiplier()) : "");
+  if (placement) placement->didEarn = true;
+  _ads->ConsumeRewardedAd(AdPlacement);
+  _levelView->OnLevelCompleteAdWatchSuccess(placement ? placement->RewardMultiplier() : 1);
+}
+
+void LevelEndController::OnAdWatchFail(std::string_view reason) {
+  KelvoLogger::Info("[LevelController] OnAdWatchFail {0}", reason);
+  _levelView->OnLevelCompleteAdWatchFail();
+}
+
+void LevelEndController::OnFeatureUnlockTutorialCompleted(Player::FeatureUnlockType type) {
+  _unlockAnalytics->LogFeatureUnlockLevelEnd(type);
+}
+
+}  // namespace Kelvo::Lumora::Game

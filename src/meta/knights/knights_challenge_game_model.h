@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core.h"
+
+namespace Kelvo::Lumora::Knights {
+
+// What the level being played is worth in a knights challenge: the less, the more often it was lost.
+class KnightsChallengeGameModel final : public Object {
+ public:
+  // The points of a win, by the number of failed tries before it.
+  void ApplyData(std::vector<int> points) { _scoreToGain = std::move(points); }
+  void ResetModel();
+
+  int TryCount() const { return _currentLevelRetryCount; }
+  void UpdateRetryCount(int retryCount);
+  void UpdateTryCountForLevel() { UpdateRetryCount(TryCount() + 1); }
+  bool CanShowLevelEnd() const { return TryCount() < ScoringTries; }
+
+  // What a win would earn now. Tries beyond the list earn its last entry.
+  int NextScore() const;
+  // What the last win earned; 0 when nothing is pending.
+  int Score() const { return _score; }
+  void UpdateScore() { _score = NextScore(); }
+
+  // The level's start could not be reported to the server.
+  bool unregistredLevelPlay = false;
+  Event<> OnTryCountUpdated;
+
+ private:
+  static constexpr int ScoringTries = 3;
+
+  std::vector<int> _scoreToGain;
+  int _currentLevelRetryCount = 0;
+  int _score = 0;
+};
+
+}  // namespace Kelvo::Lumora::Knights
