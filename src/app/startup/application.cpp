@@ -56,7 +56,9 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std:
 }  // namespace
 
 LumoraStartService::LumoraStartService(const std::filesystem::path& dataFolder) {
-  KelvoLogger::Initialize({.Path = dataFolder / "logs",
+  const std::filesystem::path logFolder = dataFolder / "logs";
+  std::filesystem::create_directories(logFolder);
+  KelvoLogger::Initialize({.Path = logFolder,
                            .LogPrefix = "quarry-mark",
                            .MaxDays = 14,
                            .SaveInterval = milliseconds(100),
