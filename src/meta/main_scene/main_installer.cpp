@@ -20,6 +20,7 @@
 #include "meta/main_scene/overlays/level_loading_view.h"
 #include "meta/main_scene/overlays/loading_canvas_view.h"
 #include "meta/main_scene/rewards/reward_claim_controller.h"
+#include "meta/main_scene/rewards/reward_sprite_animation_player.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
 #include "ui/widgets/in_game_notification_controller.h"
@@ -96,6 +97,7 @@ class MainInstaller final : public SceneInstaller {
                                          .starView = &_header->Element(HeaderViewType::Star),
                                          .menuButtonView = &_header->Element(HeaderViewType::Menu)});
     scope.Bind<RewardClaimController, IRewardClaimController>().Export();
+    scope.BindInstance<IRewardSpriteAnimationPlayer>(Ref(_rewardSprites.Get())).Export();
   }
 
   Child<MainView> _mainView{this};
@@ -103,6 +105,7 @@ class MainInstaller final : public SceneInstaller {
   Child<MainIconView> _mainIconView{this, "EventIcons"};
   Child<FooterIconsView> _footer{this, "Footer"};
   Child<MainMenuParentView> _mainMenuParentView{this, "MenuHolder"};
+  Child<RewardSpriteAnimationPlayer> _rewardSprites{this, "RewardSprites"};
   Child<LevelLoadingView> _levelLoadingView{this, "LevelLoading"};
   Child<LoadingCanvasView> _loadingCanvasView{this, "LoadingCanvas"};
   Child<Ui::PopupCanvasView> _popupCanvas{this, "PopupCanvas"};

@@ -1,0 +1,82 @@
+#include "app/shop/view/generic_reward_view.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/util/string_extensions.h"
+#include "ui/widgets/formatters.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+constexpr int64_t LargestFullAmount = 999;
+
+const ViewRegistration<GenericRewardView> Registration;
+
+struct Look {
+  // Empty for a reward that is not shown.
+  std::string_view sprite;
+  std::string amount;
+};
+
+std::string_view BoosterSprite(BoosterType type) {
+  switch (type) {
+    case BoosterType::Undo:
+      return "booster_undo";
+    case BoosterType::Shuffle:
+      return "booster_shuffle";
+    case BoosterType::MagicWand:
+      return "booster_magic_wand";
+    case BoosterType::ExtraSlot:
+      return "booster_extra_slot";
+    case BoosterType::TileReturn:
+      return "booster_tile_return";
+    default:
+      KelvoLogger::Error("Could not proper boosterView for type: {0}", EnumName(type));
+      return {};
+  }
+}
+
+std::string_view PackSprite(CardPackType type) {
+  if (type == CardPackType::Jumbo) return "card_pack_jumbo";
+  return type == CardPackType::Big ? "card_pack_big" : "card_pack_classic";
+}
+
+Look LookOf(const RewardBaseModel& reward, bool abbreviatesCoins) {
+  const std::string abbreviated = SFormat(reward.amount, LargestFullAmount);
+  switch (reward.type) {
+    case PMPurchaseItemType::Coin:
+      return {"coin", abbreviatesCoins ? abbreviated : std::to_string(reward.amount)};
+    case PMPurchaseItemType::Star:
+      return {"star", abbreviated};
+    case PMPurchaseItemType::Booster:
+      return {BoosterSprite(reward.boosterType), "x" + abbreviated};
+    case PMPurchaseItemType::Mod:
+      return {"heart_infinite", Ui::RewardFormatUtil::GetDurationFormatted(reward.duration)};
+    case PMPurchaseItemType::Card:
+      return {PackSprite(reward.cardPack ? reward.cardPack->packType : CardPackType::Classic),
+              fmt::format("x{0}", std::max<int64_t>(reward.amount, 1))};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void GenericRewardView::Configure(const RewardBaseModel& reward, bool showText, bool showFormat) {
+  _reward = reward;
+  Look look = LookOf(reward, showFormat);
+  _item->SetActive(!look.sprite.empty());
+  if (look.sprite.empty()) return;
+  _icon->SetSprite(look.sprite);
+  _amount->SetActive(showText || IsCardReward());
+  _amount->SetText(std::move(look.amount));
+}
+
+void GenericRewardView::FadeInGlow(float duration, float delay) {
+  if (IsCardReward()) return;
+  _glow->SetActive(true);
+  Tweens::Fade(_glow, 1, duration).From(0.f).SetDelay(delay);
+}
+
+}  // namespace Kelvo::Lumora::Shop

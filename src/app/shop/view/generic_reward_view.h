@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/shop/model/reward_base_model.h"
+#include "engine/view.h"
+
+namespace Kelvo::Lumora::Shop {
+
+// The picture and amount of one reward of any kind. Its template is "GenericReward".
+//
+// Attribute: glow (shines from the start).
+class GenericRewardView : public Component {
+ public:
+  // Lives and avatars show nothing. `showFormat` abbreviates coins; other amounts always are.
+  void Configure(const RewardBaseModel& reward, bool showText, bool showFormat);
+  const RewardBaseModel& Reward() const { return _reward; }
+  bool IsCardReward() const { return _reward.type == PMPurchaseItemType::Card; }
+  virtual void HideAllRewards() { _item->SetActive(false); }
+  // Card packs have no such fade.
+  void FadeInGlow(float duration, float delay);
+
+  // Null while nothing is shown.
+  Text* GetActiveRewardText() const { return _item->IsActiveSelf() ? _amount.Get() : nullptr; }
+  Image* GetActiveRewardIcon() const { return _item->IsActiveSelf() ? _icon.Get() : nullptr; }
+  Node* GetActiveRewardTransform() const { return _item->IsActiveSelf() ? _item.Get() : nullptr; }
+  void SetScale(Vec2 scale) { _item->SetScale(scale); }
+
+ protected:
+  void Configure(const Attributes& attributes) override { _glow->SetActive(attributes.GetBool("glow")); }
+
+ private:
+  Child<Node> _item{this, "Item"};
+  Child<Image> _glow{this, "Glow"};
+  Child<Image> _icon{this, "Icon"};
+  Child<Text> _amount{this, "Amount"};
+  RewardBaseModel _reward;
+};
+
+}  // namespace Kelvo::Lumora::Shop
