@@ -3,6 +3,7 @@
 #include "app/installers/services_installer.h"
 #include "app/installers/startup_installer.h"
 #include "app/installers/web_installer.h"
+#include "app/popups/popup_controllers.h"
 #include "app/queue_tasks/queue_contexts.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
@@ -22,6 +23,7 @@ class RootInstaller final : public SceneInstaller {
     InstallStartup(root);
     InstallWebCommands(root);
     InstallServices(root);
+    Popups::InstallRootPopups(root);
     Analytics::InstallAnalytics(root);
     Profile::InstallAvatars(root);
   }

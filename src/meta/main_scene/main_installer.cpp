@@ -1,4 +1,5 @@
 #include "app/installers/web_installer.h"
+#include "app/popups/popup_controllers.h"
 #include "board/presentation/particles/lumora_particle_system.h"
 #include "board/session/level_end/level_end_view.h"
 #include "engine/runtime/scope.h"
@@ -43,6 +44,7 @@ class MainInstaller final : public SceneInstaller {
 
     Ui::InstallInGameNotifications(scope, GetNode());
     App::InstallEventWebCommands(scope);
+    Popups::InstallMainPopups(scope);
     InstallDormantMainFeatures(scope);
     Game::InstallLevelEndViews(scope, GetNode());
   }
