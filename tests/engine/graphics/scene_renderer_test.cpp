@@ -1,0 +1,93 @@
+#include "engine/graphics/scene_renderer.h"
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "engine/text/terms.h"
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+class SceneDrawing : public Testing::SceneTest {
+ protected:
+  const DrawList& Draw() { return renderer.Build(scope.Resolve<Stage>()); }
+
+  std::optional<Rect> DrawnBounds() {
+    std::optional<Rect> bounds;
+    for (const DrawList::Vertex& vertex : Draw().Vertices()) {
+      const Vec2 point = glm::round(vertex.position);
+      bounds = bounds ? Rect{glm::min(bounds->min, point), glm::max(bounds->max, point)} : Rect{point, point};
+    }
+    return bounds;
+  }
+
+  SceneRenderer renderer;
+};
+
+TEST_F(SceneDrawing, ImagesCoverWhatTheirAttributesSay) {
+  const std::pair<std::string_view, std::optional<Rect>> cases[] = {
+      {R"(color="dim")", Rect{{-200, -100}, {200, 100}}},
+      {R"(sprite="coin" keep-aspect="true")", Rect{{-100, -100}, {100, 100}}},
+      {R"(sprite="panel" fill="0.25" fill-from="Right")", Rect{{100, -100}, {200, 100}}},
+      {R"(sprite="coin" fill="0.25" fill-from="Bottom")", Rect{{-200, -100}, {200, -50}}},
+      {R"(sprite="coin" fill="0.25" fill-from="Radial")", Rect{{0, 0}, {200, 100}}},
+      {R"(sprite="coin" fill="0")", std::nullopt},
+      {R"(sprite="coin" at="2000 0")", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [attributes, bounds] : cases) {
+    const Ref<Node> image = ShowXml(fmt::format(R"(<Image size="400 200" {}/>)", attributes));
+    EXPECT_EQ(DrawnBounds(), bounds) << attributes;
+    image->Destroy();
+  }
+}
+
+TEST_F(SceneDrawing, AMaskClipsOnlyWhatIsBelowIt) {
+  ShowXml(R"(<Node alpha="0.5">
+    <Image sprite="circle" mask="true" size="100" at="50 50"> <Image sprite="coin"/> </Image>
+    <Image sprite="coin" color="#ffffff80"/>
+  </Node>)");
+  const DrawList& list = Draw();
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_TRUE(list.Batches()[0].clipping.shape);
+  EXPECT_EQ(list.Batches()[0].clipping.scissor, (Rect{{0, 0}, {100, 100}}));
+  EXPECT_FALSE(list.Batches()[1].clipping.shape);
+  EXPECT_EQ(list.Vertices().back().color[3], 64);
+}
+
+TEST_F(SceneDrawing, ATermFollowsTheLanguageUntilATextReplacesIt) {
+  auto& terms = scope.Resolve<Terms>();
+  const Ref<Text> text = ShowXml<Text>("<Text/>");
+  text->SetTerm("Tutorial/play_level", 7);
+  EXPECT_EQ(text->GetText(), "Level 7");
+  EXPECT_EQ(text->GlyphCount(), 6);
+
+  terms.SetLanguage(Terms::Japanese);
+  EXPECT_EQ(text->GetText(), "レベル7");
+  EXPECT_EQ(text->GlyphCount(), 4);
+
+  text->SetText("Mine");
+  terms.SetLanguage(Terms::English);
+  EXPECT_EQ(text->GetText(), "Mine");
+}
+
+TEST_F(SceneDrawing, TextFollowsItsBoxAndItsGlyphTransforms) {
+  const Ref<Text> text = ShowXml<Text>(R"(<Text text="one two" wrap="true" size="600 200" outline="6"/>)");
+  const float lineHeight = text->PreferredSize().y;
+  text->GetNode().SetWidth(120);
+  EXPECT_FLOAT_EQ(text->PreferredSize().y, 2 * lineHeight);
+
+  text->SetText("A");
+  const Rect resting = DrawnBounds().value();
+  const Affine lift{.origin = {0, 30}};
+  text->SetGlyphTransform(0, lift);
+  EXPECT_EQ(DrawnBounds(), lift.Apply(resting));
+
+  text->SetText("<sprite name=coin>");
+  ASSERT_EQ(Draw().Batches().size(), 1u);
+  EXPECT_TRUE(Draw().Batches()[0].textures[0]);
+  EXPECT_EQ(DrawnBounds().value().Center(), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace Kelvo::Engine
