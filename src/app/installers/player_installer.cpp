@@ -33,6 +33,7 @@
 #include "app/startup/last_session_version_info_model.h"
 #include "app/startup/project_controller.h"
 #include "app/startup/scene_controller.h"
+#include "board/model/game_model.h"
 #include "engine/runtime/scope.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/dormant/dormant_journey_cache_helper.h"
@@ -41,6 +42,7 @@
 #include "tutorials/blocker_tutorial_config.h"
 #include "tutorials/booster_tutorial_config.h"
 #include "tutorials/new_blocker_tutorial_config.h"
+#include "tutorials/new_blocker_tutorial_model.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::App {
@@ -98,8 +100,10 @@ void InstallPlayer(Scope& root) {
   root.Bind<FeatureTutorialSyncWebCommand>();
   root.Bind<FeatureTutorialController>();
 
+  root.Bind<Game::GameModel>();
   root.Bind<Town::TownModel>();
   root.Bind<Tutorials::TutorialModel>();
+  root.Bind<Tutorials::NewBlockerTutorialModel>();
   root.Bind<Cards::CardCollectionModel>();
   root.Bind<Journey::JourneyMainModel>();
   root.Bind<Journey::DormantJourneyCacheHelper, Journey::IJourneyCacheHelper>();
