@@ -54,7 +54,9 @@ void InstallServices(Scope& root) {
   root.Bind<AdWatchTask>();
   root.Bind<InterstitialAdController, IInterstitialAdController>();
 
+  root.Bind<FacebookController, IFacebookController>();
   root.Bind<FbConnectPopupController, IFbConnectPopupController>();
+  root.Bind<OneSignalController>();
   root.Bind<LocalNotificationService>();
 }
 

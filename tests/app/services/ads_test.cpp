@@ -1,0 +1,124 @@
+#include <nlohmann/json.hpp>
+
+#include "app/player/time_model.h"
+#include "app/services/ads/ad_mon_model.h"
+#include "app/services/ads/ad_tasks.h"
+#include "app/services/ads/interstitial_ad_controller.h"
+#include "app/services/ads/max_ad_monetization_service.h"
+#include "engine/http/http_client.h"
+#include "platform/desktop/record_file.h"
+#include "protocol/messages.h"
+#include "tests/app/services/services_test.h"
+#include "tutorials/tutorial_model.h"
+
+namespace Kelvo::Lumora::Services {
+
+namespace {
+
+class AdsTest : public ServicesTest {
+ protected:
+  AdsTest() {
+    root->Bind<MaxAdMonetizationService, IAdMonetizationController>();
+    root->Bind<AdMonAvailableTask>();
+    root->Bind<AdWatchTask>();
+    root->Bind<InterstitialAdController>();
+    Start();
+  }
+
+  // Presses the button for a life, taps `choice` on the ad if one is given, and tells how that ended.
+  std::string Press(std::string_view choice = {}) {
+    std::string outcome;
+    const auto note = [&outcome](const char* text) { return [&outcome, text] { outcome += text; }; };
+    const ShowAndConsumeRewardedAdCallbacks callbacks{.grantedRewardConsumeSuccess = note("paid late"),
+                                                      .showRewardedAdNotReady = note("not ready"),
+                                                      .showRewardedAdFail = note("not watched"),
+                                                      .showedRewardedAdConsumeSuccess = note("paid"),
+                                                      .showedRewardedAdConsumeFail = note("unconfirmed")};
+    const Task<> press =
+        root->Make<ShowAndConsumeRewardedAdTask>("life_refill", Ref(&Get<AdWatchTask>()), callbacks)->Execute();
+    if (!choice.empty()) Tap(choice);
+    Finish(press);
+    host.Step(3);
+    return outcome;
+  }
+  int LifeAdsCounted() { return Get<AdMonModel>().LifeRefillPlacement()->WatchedAdCount(); }
+};
+
+TEST_F(AdsTest, OnlyAnAdWatchedToTheEndPaysAndOnlyOnce) {
+  EXPECT_EQ(Press(), "not ready");
+  LogIn();
+  EXPECT_EQ(Press("WatchToEnd"), "paid");
+  EXPECT_EQ(Press("Skip"), "not watched");
+  EXPECT_EQ(Press("FailToPlay"), "not watched");
+  EXPECT_EQ(LifeAdsCounted(), 1);
+  EXPECT_EQ(server.RequestCount("/ad-watched"), 1);
+}
+
+TEST_F(AdsTest, AnUnconfirmedRewardIsPaidByTheNextPressWithoutAnAd) {
+  LogIn();
+  server.SetSwitch("error", "/ad-watched=500");
+  EXPECT_EQ(Press("WatchToEnd"), "unconfirmed");
+  server.SetSwitch("error", "off");
+  EXPECT_EQ(Press(), "paid late");
+  EXPECT_FALSE(Get<IAdMonetizationController>().IsGrantedRewardedAd("life_refill"));
+}
+
+TEST_F(AdsTest, AConfirmationAfterTheTimeOutIsStillCounted) {
+  LogIn();
+  Get<HttpClient>().HoldPath("/ad-watched", 12);
+  EXPECT_EQ(Press("WatchToEnd"), "unconfirmed");
+  EXPECT_EQ(LifeAdsCounted(), 0);
+  host.RunFor(3);
+  EXPECT_EQ(LifeAdsCounted(), 1);
+}
+
+TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowly) {
+  Platform::SaveState(*probe, "ads", {{"no_fill", true}});
+  std::vector<double> failures;
+  Get<IAdMonetizationController>().AdDownloadFail.Subscribe(probe.Get(), [&](const KelvoAdInfo& ad) {
+    if (ad.adType == "rewarded") failures.push_back(runtime.Time());
+  });
+  LogIn();
+  host.RunFor(14);
+  ASSERT_EQ(failures.size(), 4u);
+  for (int retry = 1; retry < 4; ++retry) EXPECT_NEAR(failures[retry] - failures[retry - 1], 1 << retry, 0.1);
+  EXPECT_EQ(Press(), "not ready");
+
+  Platform::SaveState(*probe, "ads", Platform::Json::object());
+  host.RunFor(17);
+  EXPECT_EQ(Press("WatchToEnd"), "paid");
+}
+
+TEST_F(AdsTest, AnInterstitialWaitsForTheTutorialTheDelayAndEnoughLevels) {
+  LogIn();
+  Wire::AdMonConfigT config;
+  config.level_end_interstitial_limit = 5;
+  config.level_end_interstitial_sequential_ad_level_count = 1;
+  config.interstitial_ad_time_delay_seconds = 5;
+  AdMonModel& model = Get<AdMonModel>();
+  model.SetValue(true, true, &config);
+  const auto showsAd = [this] {
+    Get<Player::TimeModel>().UpdateTime();
+    const Task<> attempt = Get<InterstitialAdController>().TryShowAd(AdMonPlacement::LevelEnd);
+    if (attempt.IsDone()) return false;
+    Tap("Skip");
+    Finish(attempt);
+    return true;
+  };
+  model.LevelEndPlacement()->LevelEnded();
+  host.RunFor(6);
+  EXPECT_FALSE(showsAd()) << "before the tutorial";
+  Get<Tutorials::TutorialModel>().SetTutorialsAsCompleted();
+  EXPECT_TRUE(showsAd());
+
+  model.LevelEndPlacement()->LevelEnded();
+  EXPECT_FALSE(showsAd()) << "too soon";
+  host.RunFor(6);
+  EXPECT_TRUE(showsAd());
+  host.RunFor(6);
+  EXPECT_FALSE(showsAd()) << "no level won since";
+}
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::Services

@@ -1,0 +1,92 @@
+#include <nlohmann/json.hpp>
+
+#include "app/popups/user_local_settings_view_model.h"
+#include "app/services/assets/cache_manager.h"
+#include "app/services/images/profile_picture_service.h"
+#include "app/services/notifications/local_notification_service.h"
+#include "platform/desktop/record_file.h"
+#include "tests/app/services/services_test.h"
+#include "ui/audio/main_audio_controller.h"
+
+namespace Kelvo::Lumora::Services {
+
+namespace {
+
+TEST_F(ServicesTest, LeavingAddsOneReminderForFullLivesAndComingBackRemovesIt) {
+  root->Bind<LocalNotificationService>();
+  Start();
+  const auto pending = [this] { return Platform::LoadState(*probe, "notifications", Platform::Json::object()); };
+  runtime.Pause();
+  EXPECT_EQ(pending().size(), 6u) << "lives are full";
+  runtime.Resume();
+
+  Me().Update({.lifeToAdd = -3});
+  runtime.Pause();
+  EXPECT_EQ(pending().size(), 7u);
+  runtime.Resume();
+  EXPECT_EQ(pending().size(), 6u);
+  runtime.Pause();
+  runtime.Quit();
+  ASSERT_EQ(pending().size(), 7u);
+  EXPECT_EQ(pending().back().at("title"), "Your lives are full!");
+}
+
+TEST_F(ServicesTest, AThemeChosenWhileMusicIsOffStartsWhenItIsSwitchedOn) {
+  root->Bind<Popups::UserLocalSettingsViewModel>();
+  root->Bind<KelvoAudioManager>();
+  root->Bind<Ui::MainAudioController>();
+  Start();
+  auto& audio = Get<Ui::MainAudioController>();
+  const Mixer& mixer = Get<Mixer>();
+  Get<Popups::UserLocalSettingsViewModel>().SetMusicEnabled(false);
+  audio.PlayLevelTheme();
+  audio.PlayTileTap();
+  audio.PlayTileTap();
+  EXPECT_FALSE(mixer.IsPlaying(Mixer::FirstMusicVoice));
+  EXPECT_TRUE(mixer.IsPlaying(0) && mixer.IsPlaying(1));
+
+  Get<Popups::UserLocalSettingsViewModel>().SetMusicEnabled(true);
+  audio.PlayLastMusic();
+  ASSERT_TRUE(mixer.IsPlaying(Mixer::FirstMusicVoice));
+  EXPECT_EQ(mixer.Clip(Mixer::FirstMusicVoice)->Name(), "PuzzleTheme");
+
+  const auto other = std::make_shared<AudioClip>("MainTheme", Get<AssetStore>().LoadBytes("MainTheme"));
+  const Task<> fade = Get<KelvoAudioManager>().PlayMusicWithTransition({{other}, /*loop=*/true});
+  host.RunFor(0.5f);
+  EXPECT_NEAR(mixer.Volume(Mixer::FirstMusicVoice), 0.5, 0.05);
+  EXPECT_NEAR(mixer.Volume(Mixer::FirstMusicVoice + 1), 0.5, 0.05);
+  Finish(fade);
+  EXPECT_FALSE(mixer.IsPlaying(Mixer::FirstMusicVoice));
+}
+
+TEST_F(ServicesTest, OrdersAreServedByPriorityAndThenInTurn) {
+  Start();
+  const auto cache = root->Make<CacheManager>();
+  std::vector<std::string> served;
+  using enum PriorityLevel;
+  for (const auto& [key, level] : {std::pair{"TileTap", Low}, {"NoSuchKey", High}, {"TileMerge", High}}) {
+    cache->CacheOrder(key, level,
+                      [&served, key](DownloadStatus status) { served.push_back(key + (" " + EnumName(status))); });
+  }
+  EXPECT_TRUE(served.empty());
+  cache->TurnOnAutoDownload();
+  EXPECT_EQ(served, (std::vector<std::string>{"NoSuchKey Fail", "TileMerge Downloaded", "TileTap Downloaded"}));
+}
+
+TEST_F(ServicesTest, PicturesComeFromTheWebOnceAndNeverFromAFile) {
+  root->Bind<ImageRepo>();
+  Start();
+  const auto pictures = root->Make<ProfilePictureService>();
+  const Sprite fallback = Finish(pictures->GetPictureWithUrl(""));
+  EXPECT_NE(Finish(pictures->GetPictureWithUrl(server.BaseUrl() + "/pictures/{0}x{1}.png")), fallback);
+  const auto file = ContentLayout::BesideProgram().ServerFiles() / "social_picture.png";
+  EXPECT_EQ(Finish(pictures->GetPictureWithUrl("file://" + file.string())), fallback);
+
+  const std::string address = server.BaseUrl() + "/pictures/100x100.png";
+  server.Stop();
+  EXPECT_TRUE(Finish(root->Make<ImageRepo>()->GetImage(address)).sprite) << "from the disk";
+}
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::Services

@@ -1,0 +1,77 @@
+#include "analytics/firebase_recommended_analytics.h"
+#include "analytics/session_analytics.h"
+#include "app/player/player_switch_model.h"
+#include "app/popups/messages/generic_text_popup_controller.h"
+#include "app/queue_tasks/queue_contexts.h"
+#include "app/services/analytics/firebase_controller.h"
+#include "app/services/images/profile_picture_service.h"
+#include "app/services/social/facebook_controller.h"
+#include "meta/profile/i_avatar_controller.h"
+#include "tests/app/services/services_test.h"
+#include "ui/popups/popup_canvas_view.h"
+#include "ui/popups/popup_provider.h"
+
+namespace Kelvo::Lumora::Services {
+
+namespace {
+
+using enum FacebookLinkTaskState;
+
+class SocialTest : public ServicesTest {
+ protected:
+  SocialTest() {
+    App::InstallActionQueue(*root);
+    Profile::InstallAvatars(*root);
+    root->Bind<Popups::GenericTextPopupController>();
+    root->Bind<Popups::BadNetworkPopupController, Popups::IBadNetworkPopupController>();
+    root->Bind<Analytics::SessionAnalytics>();
+    root->Bind<Analytics::FirebaseRecommendedAnalytics>();
+    root->Bind<FirebaseController, IFirebaseController>();
+    root->Bind<ImageRepo>();
+    root->Bind<ProfilePictureService, IPictureService>();
+    root->Bind<FacebookController>();
+    const Ref<Node> screen = scope.Resolve<Stage>().AddRoot(*root, "Screen");
+    root->BindInstance<Ui::IPopupCanvas>(Instantiate<Ui::PopupCanvasView>(*screen, "PopupCanvas", *screen));
+    root->Bind<Ui::PopupProvider, Ui::IPopupProvider>().Export();
+    Start();
+  }
+
+  FacebookLinkTaskState Link(std::initializer_list<std::string_view> taps) {
+    const auto link = Get<FacebookController>().LinkFb(FacebookLinkLocation::Menu);
+    for (const std::string_view button : taps) Tap(button);
+    return Finish(link);
+  }
+  FacebookConnectionState State() { return Get<FacebookController>().GetFacebookConnectionState(); }
+};
+
+TEST_F(SocialTest, OnlyACompletedLoginLinksAndPays) {
+  EXPECT_EQ(Link({}), NotAuth);
+  LogIn();
+  const int64_t coins = Me().Coin();
+  EXPECT_EQ(Link({"Cancel"}), Fail);
+  EXPECT_EQ(Link({"FailToLogIn"}), Fail);
+  EXPECT_EQ(State(), FacebookConnectionState::None);
+
+  EXPECT_EQ(Link({"LogInAsAlex"}), AccountLinked);
+  EXPECT_EQ(State(), FacebookConnectionState::AuthenticatedWithFriendsPermission);
+  EXPECT_GT(Me().Coin(), coins);
+}
+
+TEST_F(SocialTest, AnAccountThatHasAGameOffersASwitchWhichMayBeDeclinedOrFail) {
+  LogIn();
+  ASSERT_EQ(Link({"LogInAsAlex"}), AccountLinked);
+  LogIn("second-device");
+  EXPECT_EQ(State(), FacebookConnectionState::None);
+
+  EXPECT_EQ(Link({"LogInAsAlex", "Cancel"}), SwitchDeclined);
+  EXPECT_FALSE(Get<Player::PlayerSwitchModel>().IsSwitchNeeded());
+  EXPECT_EQ(server.RequestCount("/switch-user"), 0);
+
+  server.SetSwitch("error", "/switch-user=500");
+  EXPECT_EQ(Link({"LogInAsAlex", "Continue"}), Fail);
+  EXPECT_EQ(server.RequestCount("/switch-user"), 1);
+}
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::Services

@@ -1,0 +1,87 @@
+#include "app/services/store/buy_purchase_item_task.h"
+#include "app/services/store/purchase_service.h"
+#include "tests/app/services/services_test.h"
+
+namespace Kelvo::Lumora::Services {
+
+namespace {
+
+// Answers when the test says so.
+struct Verification final : Object, IReceiptVerificationService {
+  Task<VerificationResult> VerifyReceipt(VerificationItem item) override {
+    co_await mayAnswer;
+    co_return VerificationResult{item.retry, item.item, /*shouldCompleteTransaction=*/true, /*isSuccess=*/true};
+  }
+
+  Completion<> mayAnswer;
+};
+
+class StoreTest : public ServicesTest {
+ protected:
+  // Ends the former run abruptly, and starts the store in a new one.
+  void Launch() {
+    if (run) Finish(run->Close());
+    run = scope.CreateChild("Run");
+    run->Bind<Verification, IReceiptVerificationService>();
+    run->Bind<PurchaseService, IPurchaseService>();
+    run->Build();
+    results.clear();
+    Service().OnResult.Subscribe(probe.Get(), [this](const PurchaseResult& result) {
+      results.push_back(result);
+      wasOpenWhenReported = HasOpenPurchase();
+    });
+    ASSERT_EQ(Finish(Service().Initialize({"coins", "bundle"}))->size(), 2u);
+    host.Step(2);
+  }
+  IPurchaseService& Service() { return run->Resolve<IPurchaseService>(); }
+  void Verify() { run->Resolve<Verification>().mayAnswer.Resolve(); }
+  bool HasOpenPurchase() {
+    return std::ranges::any_of(scope.Resolve<Platform::IStore>().Products(),
+                               [](const auto& product) { return !product.receipt.empty(); });
+  }
+
+  std::shared_ptr<Scope> run;
+  std::vector<PurchaseResult> results;
+  bool wasOpenWhenReported = false;
+};
+
+TEST_F(StoreTest, APurchaseCutOffByAKillIsRedeliveredOnceAndPaysForNothingElse) {
+  Launch();
+  Service().Purchase("coins");
+  Tap("Buy");
+  host.Step(3);
+  Launch();
+
+  const Task<bool> other = run->Make<BuyPurchaseItemTask>("bundle")->Execute();
+  Verify();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].isSuccess && results[0].isRetry);
+  EXPECT_EQ(results[0].sku, "coins");
+  EXPECT_TRUE(wasOpenWhenReported) << "confirmed before the rewards could be saved";
+  Tap("Cancel");
+  EXPECT_FALSE(Finish(other));
+
+  Launch();
+  Verify();
+  EXPECT_TRUE(results.empty());
+}
+
+TEST_F(StoreTest, EachOutcomeIsReported) {
+  using enum KelvoPurchaseFailureReason;
+  Launch();
+  Verify();
+  for (const auto& [choice, reason] : {std::pair{"Cancel", UserCancelled}, {"Decline", PaymentFailed}, {"Buy", None}}) {
+    const auto task = run->Make<BuyPurchaseItemTask>("coins");
+    const Task<bool> purchase = task->Execute();
+    Tap(choice);
+    EXPECT_EQ(Finish(purchase), reason == None);
+    EXPECT_EQ(task->GetPurchaseResult().failReason, reason);
+    EXPECT_FALSE(Service().PurchaseInitiated() || HasOpenPurchase());
+  }
+  EXPECT_FALSE(Finish(run->Make<BuyPurchaseItemTask>("pass")->Execute()));
+  EXPECT_EQ(Finish(Service().Initialize({"coins", "bundle", "pass"}))->size(), 3u);
+}
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::Services
