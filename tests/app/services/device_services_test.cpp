@@ -2,6 +2,7 @@
 
 #include "app/popups/user_local_settings_view_model.h"
 #include "app/services/assets/cache_manager.h"
+#include "app/services/assets/local_lru_cache.h"
 #include "app/services/images/profile_picture_service.h"
 #include "app/services/notifications/local_notification_service.h"
 #include "platform/desktop/record_file.h"
@@ -71,6 +72,35 @@ TEST_F(ServicesTest, OrdersAreServedByPriorityAndThenInTurn) {
   EXPECT_TRUE(served.empty());
   cache->TurnOnAutoDownload();
   EXPECT_EQ(served, (std::vector<std::string>{"NoSuchKey Fail", "TileMerge Downloaded", "TileTap Downloaded"}));
+}
+
+TEST_F(ServicesTest, AFailedDownloadSucceedsWhenOrderedAgain) {
+  Start();
+  AssetStore& assets = Get<AssetStore>();
+  assets.SetHostAddress(server.AssetsUrl());
+  const std::vector<std::string> keys = assets.AllKeys();
+  const auto missing = std::ranges::find_if(keys, [&](const std::string& key) { return !assets.IsPresent(key); });
+  ASSERT_NE(missing, keys.end());
+  const auto cache = root->Make<CacheManager>();
+  cache->TurnOnAutoDownload();
+  const auto order = [&] {
+    const Completion<DownloadStatus> done;
+    cache->CacheOrder(*missing, PriorityLevel::High, [done](DownloadStatus status) { done.Resolve(status); });
+    return Finish(done.GetTask());
+  };
+  server.Stop();
+  EXPECT_EQ(order(), DownloadStatus::Fail);
+  server.Start();
+  EXPECT_EQ(order(), DownloadStatus::Success);
+  EXPECT_EQ(order(), DownloadStatus::Downloaded);
+}
+
+TEST_F(ServicesTest, AStoredListKeepsItsMostRecentlyUsedKeys) {
+  const auto cache = scope.Make<LocalLRUCache<std::string>>("Recent", 3);
+  for (const char* key : {"a", "b", "c", "a", "d"}) cache->Add(key);
+  const auto smaller = scope.Make<LocalLRUCache<std::string>>("Recent", 2);
+  smaller->Load();
+  EXPECT_EQ(smaller->Items(), (std::list<std::string>{"a", "d"}));
 }
 
 TEST_F(ServicesTest, PicturesComeFromTheWebOnceAndNeverFromAFile) {

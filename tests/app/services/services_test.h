@@ -70,6 +70,7 @@ class ServicesTest : protected Testing::WithDataFolder, public Testing::RuntimeT
     Server::ServerOptions options;
     options.dataFolder = dataFolder.Path() / "server";
     options.tablesFolder = ContentLayout::BesideProgram().ServerFiles();
+    options.assetsFolder = ContentLayout::BesideProgram().SecondaryCatalogue().parent_path();
     return options;
   }
 
