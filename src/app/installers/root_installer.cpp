@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "meta/profile/i_avatar_controller.h"
+#include "tutorials/tutorials_installer.h"
 #include "ui/views/view_hierarchy_manager.h"
 
 namespace Kelvo::Lumora::App {
@@ -25,6 +26,7 @@ class RootInstaller final : public SceneInstaller {
     InstallServices(root);
     Popups::InstallRootPopups(root);
     Analytics::InstallAnalytics(root);
+    Tutorials::InstallTutorials(root);
     Profile::InstallAvatars(root);
   }
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "meta/dormant/dormant_level_features.h"
+#include "tutorials/tutorials_installer.h"
 
 namespace Kelvo::Lumora::Game {
 
@@ -33,6 +34,7 @@ class GameSceneInstaller final : public SceneInstaller {
     BindFlow(scope);
 
     Analytics::InstallLevelAnalytics(scope);
+    Tutorials::InstallGameTutorials(scope, *_content);
     InstallDormantLevelFeatures(scope);
   }
 

@@ -1,0 +1,24 @@
+#include "tutorials/new_blocker_tutorial_root_controller.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Kelvo::Lumora::Tutorials {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NewBlockerTutorialRun, currentLevel, totalLevels, rewardCoins,
+                                                newBlockerTypes, tutorialLevelIds)
+
+namespace {
+
+constexpr std::string_view PersistenceKey = "NewBlockerTutorial";
+
+}  // namespace
+
+void NewBlockerTutorialRootController::Initialize() {
+  if (auto run = _persistence->GetObject<NewBlockerTutorialRun>(PersistenceKey)) _model->Set(*std::move(run));
+}
+
+void NewBlockerTutorialRootController::SaveToPersistence() {
+  _persistence->SetObject<NewBlockerTutorialRun>(PersistenceKey, *_model, true);
+}
+
+}  // namespace Kelvo::Lumora::Tutorials
