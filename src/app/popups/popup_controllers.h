@@ -57,5 +57,6 @@ class IForceUpdateController {
 
 void InstallRootPopups(Scope& scope);
 void InstallMainPopups(Scope& scope);
+void InstallLevelPopups(Scope& scope);
 
 }  // namespace Kelvo::Lumora::Popups

@@ -1,4 +1,5 @@
 #include "analytics/i_level_analytics.h"
+#include "app/popups/popup_controllers.h"
 #include "board/presentation/board_presentation_installer.h"
 #include "board/presentation/scene/game_canvas_view.h"
 #include "board/presentation/scene/level_background_view.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/templates.h"
 #include "meta/dormant/dormant_level_features.h"
 #include "tutorials/tutorials_installer.h"
+#include "meta/ladybug/model/lady_bug_match_model.h"
 
 namespace Kelvo::Lumora::Game {
 
@@ -36,6 +38,8 @@ class GameSceneInstaller final : public SceneInstaller {
     Analytics::InstallLevelAnalytics(scope);
     Tutorials::InstallGameTutorials(scope, *_content);
     InstallDormantLevelFeatures(scope);
+    scope.Bind<LadyBug::LadyBugMatchModel>();
+    Popups::InstallLevelPopups(scope);
   }
 
  private:

@@ -4,11 +4,14 @@
 #include "meta/car_race/i_car_race_main_controller.h"
 #include "meta/cards/i_card_collection_tutorial_main_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
+#include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
+#include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_game_controller.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/leaderboard/i_leaderboard_tutorial_main_controller.h"
+#include "meta/league/i_league_analytics.h"
 #include "meta/league/i_league_main_controller.h"
 #include "meta/live_events/i_pm_event_controller.h"
 #include "meta/live_events/i_video_meter_controller.h"
@@ -30,6 +33,33 @@ class DormantAttemptFollower : public DormantWinFollower<Interface> {
  public:
   void OnLevelStarted() override {}
   void OnLevelFailed() override {}
+};
+
+class DormantLeague final : public DormantAttemptFollower<League::ILeagueMainController> {
+ public:
+  League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
+  Task<bool> AreAssetsReady() override { return Completed(false); }
+};
+
+class DormantLadyBugLeague final : public DormantAttemptFollower<LadyBug::ILadyBugLeagueController> {
+ public:
+  League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
+};
+
+class DormantKnightsChallenge final : public DormantAttemptFollower<Knights::IKnightsChallengeMainController> {
+ public:
+  Task<bool> AreAssetsDownloaded() override { return Completed(false); }
+};
+
+class DormantEventAnalytics final : public Object,
+                                    public League::ILeagueAnalytics,
+                                    public Knights::IKnightsChallengeAnalytics,
+                                    public LadyBug::ILadyBugAnalytics {
+ public:
+  void LogPlayOn(int) override {}
+  void LogPlayOnLeague(int, std::string_view) override {}
+  void LogPlayOnProgressBar(int, int) override {}
+  void LogPointLose(int) override {}
 };
 
 class DormantCardCollectionTutorial final : public Object, public Cards::ICardCollectionTutorialMainController {
@@ -78,22 +108,25 @@ class DormantLadyBugGame final : public Object, public LadyBug::ILadyBugGameCont
   void UpdateEventModel() override {}
 };
 
-template <template <class> class Follower, class Interface>
+template <class Interface>
 void BindFollower(Scope& scope) {
-  scope.Bind<Follower<Interface>, Interface>().Export();
+  scope.Bind<DormantWinFollower<Interface>, Interface>().Export();
 }
 
 }  // namespace
 
 void InstallDormantLevelFollowers(Scope& main) {
-  BindFollower<DormantAttemptFollower, League::ILeagueMainController>(main);
-  BindFollower<DormantAttemptFollower, LadyBug::ILadyBugLeagueController>(main);
-  BindFollower<DormantAttemptFollower, Knights::IKnightsChallengeMainController>(main);
-  BindFollower<DormantWinFollower, CarRace::ICarRaceMainController>(main);
-  BindFollower<DormantWinFollower, LiveEvents::IVideoMeterController>(main);
-  BindFollower<DormantWinFollower, Journey::IJourneyMainController>(main);
-  BindFollower<DormantWinFollower, Leaderboard::ILeaderboardTutorialMainController>(main);
-  BindFollower<DormantWinFollower, Profile::IProfileAvatarTutorialMainController>(main);
+  main.Bind<DormantLeague, League::ILeagueMainController>().Export();
+  main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
+  main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
+  main.Bind<DormantEventAnalytics, League::ILeagueAnalytics, Knights::IKnightsChallengeAnalytics,
+            LadyBug::ILadyBugAnalytics>()
+      .Export();
+  BindFollower<CarRace::ICarRaceMainController>(main);
+  BindFollower<LiveEvents::IVideoMeterController>(main);
+  BindFollower<Journey::IJourneyMainController>(main);
+  BindFollower<Leaderboard::ILeaderboardTutorialMainController>(main);
+  BindFollower<Profile::IProfileAvatarTutorialMainController>(main);
   main.Bind<DormantCardCollectionTutorial, Cards::ICardCollectionTutorialMainController>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantLiveEvents, LiveEvents::IPMEventController>().Export();

@@ -8,6 +8,7 @@
 #include "meta/dormant/dormant_level_features.h"
 #include "meta/ladybug/i_lady_bug_progress_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
+#include "meta/offers/i_special_offer_manager.h"
 #include "meta/profile/i_player_profile_popup_controller.h"
 #include "meta/profile/i_player_setup_profile_controller.h"
 
@@ -42,6 +43,12 @@ class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILe
   void LeaderboardClick(std::string_view) override {}
 };
 
+class DormantSpecialOffers final : public Object, public Offers::ISpecialOfferManager {
+ public:
+  void TryShowOfferOnStartUp() override {}
+  Task<> TryShowRandomOffer(Offers::SpecialOfferLocation) override { return {}; }
+};
+
 class DormantProfilePopups final : public Object,
                                    public Profile::IPlayerSetupProfileController,
                                    public Profile::IPlayerProfilePopupController {
@@ -61,6 +68,7 @@ void InstallDormantMainFeatures(Scope& main) {
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
   main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
       .Export();
+  main.Bind<DormantSpecialOffers, Offers::ISpecialOfferManager>().Export();
   main.Bind<DormantLadyBugProgress, LadyBug::ILadyBugProgressController>().Export();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/task.h"
+
 namespace Kelvo::Lumora::Knights {
 
 // The challenge against one opponent, scored by won levels.
@@ -10,6 +12,8 @@ class IKnightsChallengeMainController {
   virtual void OnLevelStarted() = 0;
   virtual void OnLevelCompleted() = 0;
   virtual void OnLevelFailed() = 0;
+
+  virtual Task<bool> AreAssetsDownloaded() = 0;
 };
 
 }  // namespace Kelvo::Lumora::Knights

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/league/model/league_multiplier_view_data.h"
+
 namespace Kelvo::Lumora::LadyBug {
 
 // The league that scores caught ladybugs.
@@ -10,6 +12,9 @@ class ILadyBugLeagueController {
   virtual void OnLevelStarted() = 0;
   virtual void OnLevelCompleted() = 0;
   virtual void OnLevelFailed() = 0;
+
+  // The streak from before this level, which a loss would end.
+  virtual League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const = 0;
 };
 
 }  // namespace Kelvo::Lumora::LadyBug

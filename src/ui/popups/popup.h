@@ -25,6 +25,8 @@ class Popup : public ViewBehaviour, public virtual IPopup {
   Task<> Hide(bool playSound = true) override;
   Task<> Dismiss(bool playSound = true) override;
   void DismissInstantly() override;
+  // Until it is shown again.
+  void DisableInteraction();
 
   Task<> GetShowAwaiter() const override { return _shown.GetTask(); }
   Task<> GetDismissAwaiter() const override { return _dismissed.GetTask(); }
@@ -50,7 +52,6 @@ class Popup : public ViewBehaviour, public virtual IPopup {
 
  private:
   void EnableInteraction();
-  void DisableInteraction();
   void Release();
 
   Child<ShowAnimation> _showAnimation{this, "Body", Presence::Optional};

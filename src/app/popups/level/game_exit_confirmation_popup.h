@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/popups/level/level_popup_controller.h"
+#include "app/popups/level/lost_content_popup.h"
+#include "meta/main_scene/i_game_header_controller.h"
+
+namespace Kelvo::Lumora::Game {
+class IGameControllerListener;
+class ISinglePlayerBlockersController;
+}  // namespace Kelvo::Lumora::Game
+
+namespace Kelvo::Lumora::Popups {
+
+struct GameExitConfirmationPopupData : Ui::IPopupData {
+  LostContents contents;
+};
+
+class GameExitConfirmationPopup final : public LostContentPopup {
+ public:
+  void SetData(const Ui::IPopupData& data) override;
+};
+
+// Answers the header's exit button: leaves the level, after asking if that loses anything.
+class GameExitConfirmationPopupController final : public LevelPopupController, public MainScene::IGameExitListener {
+ public:
+  void Exit() override { ShowPopup().RunSilent(); }
+
+ private:
+  Task<> ShowPopup();
+  Task<> OnLeaveClicked();
+  Task<> OnDismissClicked();
+
+  Inject<LevelStakes> _stakes{this};
+  Inject<Game::ISinglePlayerBlockersController> _blockers{this};
+  Lazy<Game::IGameControllerListener> _level{this};
+  Ref<GameExitConfirmationPopup> _popup;
+};
+
+}  // namespace Kelvo::Lumora::Popups

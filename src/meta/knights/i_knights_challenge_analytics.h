@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kelvo::Lumora::Knights {
+
+class IKnightsChallengeAnalytics {
+ public:
+  virtual ~IKnightsChallengeAnalytics() = default;
+
+  // A play-on was bought to keep the level's points.
+  virtual void LogPlayOn(int cost) = 0;
+};
+
+}  // namespace Kelvo::Lumora::Knights
