@@ -18,8 +18,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "meta/dormant/dormant_level_features.h"
-#include "tutorials/tutorials_installer.h"
 #include "meta/ladybug/model/lady_bug_match_model.h"
+#include "tutorials/tutorials_installer.h"
 
 namespace Kelvo::Lumora::Game {
 
