@@ -1,8 +1,9 @@
-// Reads the three tables of the board's tutorials.
+// Reads the tables of the board's tutorials.
 
 #include "app/player/json_table.h"
 #include "tutorials/blocker_tutorial_config.h"
 #include "tutorials/booster_tutorial_config.h"
+#include "tutorials/level_tutorial_config.h"
 #include "tutorials/new_blocker_tutorial_config.h"
 #include "tutorials/tutorial_condition.h"
 
@@ -42,6 +43,12 @@ TileTutorialData ReadTileTutorial(const json& entry) {
   return data;
 }
 
+std::vector<TileTutorialData> ReadTileTutorials(const json& list) {
+  std::vector<TileTutorialData> tutorials;
+  for (const json& entry : list) tutorials.push_back(ReadTileTutorial(entry));
+  return tutorials;
+}
+
 Ref<TutorialCondition> ReadCondition(const Object& owner, const json& condition) {
   if (ReadEnum<TutorialType>(condition.at("type")) != TutorialType::BombTutorial) {
     throw AssetError("BlockerTutorialConfig: only BombTutorial has a condition");
@@ -67,7 +74,7 @@ auto* FindFirst(List& list, const Value& value, Field field) {
 
 BlockerTutorialConfig::BlockerTutorialConfig() {
   const json table = LoadTable(*this, "BlockerTutorialConfig");
-  for (const json& entry : table.at("tutorials")) tutorials.push_back(ReadTileTutorial(entry));
+  tutorials = ReadTileTutorials(table.at("tutorials"));
   for (const json& entry : table.value("rangeTutorials", json::array())) {
     BlockerRangeTutorialData data{ReadTileTutorial(entry), {}, {}, ReadCondition(*this, entry.at("condition"))};
     Read(entry, "levelIds", data.levelIds);
@@ -83,6 +90,25 @@ const TileTutorialData* BlockerTutorialConfig::FindTutorial(std::string_view lev
 BlockerRangeTutorialData* BlockerTutorialConfig::FindRangeTutorial(std::string_view levelId) {
   return FindFirst(rangeTutorials, true,
                    [&](const auto& data) { return std::ranges::count(data.levelIds, levelId) > 0; });
+}
+
+LevelTutorialConfig::LevelTutorialConfig() {
+  const json table = LoadTable(*this, "LevelTutorialConfig");
+  _tapTiles = ReadTileTutorials(table.at("tapTiles"));
+  _continue = ReadTileTutorials(table.at("continue"));
+  _order = ReadTileTutorials(table.at("order"));
+}
+
+const TileTutorialData* LevelTutorialConfig::GetTapTilesData(std::string_view levelId) const {
+  return FindFirst(_tapTiles, levelId, &TileTutorialData::levelId);
+}
+
+const TileTutorialData* LevelTutorialConfig::GetContinueData(std::string_view levelId) const {
+  return FindFirst(_continue, levelId, &TileTutorialData::levelId);
+}
+
+const TileTutorialData* LevelTutorialConfig::GetOrderData(std::string_view levelId) const {
+  return FindFirst(_order, levelId, &TileTutorialData::levelId);
 }
 
 NewBlockerTutorialConfig::NewBlockerTutorialConfig() {

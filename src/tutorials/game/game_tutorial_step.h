@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board/core/i_interaction_controller.h"
+#include "meta/main_scene/i_game_header_controller.h"
+#include "tutorials/game/game_scene_tutorial_helper.h"
+
+namespace Kelvo::Lumora::Tutorials {
+
+// What the steps on the board share.
+class GameTutorialStep : public TutorialTask {
+ protected:
+  const GameSceneTutorialTemplateReferenceHelper& Views() const { return _scene->Views(); }
+
+  void HoldBoard() { _interaction->AddBlocker(Game::GameInteractionBlocker::Tutorial); }
+  void ReleaseBoard() { _interaction->RemoveBlocker(Game::GameInteractionBlocker::Tutorial); }
+
+  void ClearHeader() { _header->SetHeaderSettings({}); }
+  // By default with a level's usual buttons.
+  Task<> ShowHeader(MainScene::GameHeaderSettings settings = {.enableSettings = true, .enableExit = true}) {
+    constexpr float Duration = 0.35f;
+    return _header->SetHeaderSettings(settings).Show(Duration, 0);
+  }
+
+  Task<> ShowTileTutorial(const TileTutorialData& data) {
+    _tileTutorial->Init(Ref(Views().tileTutorial.Get()));
+    return _tileTutorial->TryShow(data);
+  }
+  void CancelTileTutorial() {
+    _tileTutorial->Cancel();
+    ReleaseBoard();
+  }
+
+  Inject<Game::IInteractionController> _interaction{this};
+  Inject<MainScene::IGameHeaderController> _header{this};
+  Inject<Analytics::TutorialAnalytics> _analytics{this};
+
+ private:
+  Inject<GameSceneTutorialHelper> _scene{this};
+  Inject<TileTutorialController> _tileTutorial{this};
+};
+
+// Each makes the steps of one tutorial in the scope of `scene`.
+std::vector<TutorialStepEntry> MakeFirstLevelSteps(const Object& scene);
+std::vector<TutorialStepEntry> MakeLastTutorialLevelSteps(const Object& scene);
+std::vector<TutorialStepEntry> MakeBlockerSteps(const Object& scene);
+std::vector<TutorialStepEntry> MakeBombSteps(const Object& scene);
+std::vector<TutorialStepEntry> MakeBoosterSteps(const Object& scene);
+
+}  // namespace Kelvo::Lumora::Tutorials

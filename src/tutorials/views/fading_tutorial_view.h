@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/motion/tween.h"
+#include "ui/views/view_behaviour.h"
+
+namespace Kelvo::Lumora::Tutorials {
+
+// A tutorial's screen over the board. It is inactive except while it shows.
+class FadingTutorialView : public Ui::ViewBehaviour {
+ protected:
+  static constexpr float FadeDuration = 0.3f;
+
+  // Each takes over from a fade that is under way. `FadeIn` ends with its own.
+  Task<> FadeIn();
+  Task<> FadeOut(float duration, float delay = 0);
+  // The fade-out has ended, or a show has cut it short.
+  virtual void OnHidden() {}
+  // To be called first by a show.
+  void FinishFadeOut() { _fade.Kill(true); }
+
+ private:
+  Tween _fade;
+};
+
+}  // namespace Kelvo::Lumora::Tutorials
