@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "board/core/game_input.h"
+#include "engine/graphics/scene_renderer.h"
+#include "engine/host/engine_installer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/stage.h"
+#include "tests/board/presentation/shown_board.h"
+#include "tests/support/temp_folder.h"
+
+namespace Kelvo::Lumora::Game {
+namespace {
+
+constexpr int TileCount = 300;
+
+// Stacks of tiles. Tapping from the last cell to the first clears one triple after another.
+LevelDescription StackedLevel() {
+  constexpr int RowSize = 7;
+  constexpr int LayerSize = 7 * RowSize;
+  constexpr int KindCount = 20;
+  LevelDescription level{.LevelName = "stacked", .Tilesets{{"Tileset_1", 1}}};
+  auto& cells = level.TopLayerGroup.Layers.emplace_back().Cells;
+  for (uint16_t id = 0; id < TileCount; ++id) {
+    const auto [row, column] = std::div(id % LayerSize, RowSize);
+    cells.push_back({.Id = id,
+                     .Data = static_cast<uint16_t>(1 + id / 3 % KindCount),
+                     .Position = {column * 1.36f, row * -1.27f, 0}});
+    if (id < LayerSize) continue;
+    cells.back().Children.push_back(id - LayerSize);
+    cells[id - LayerSize].Parents.push_back(id);
+  }
+  return level;
+}
+
+// A frame's update and draw list while ten tiles a second are tapped. The budget is 1 ms at the 99th percentile, and
+// 20 draw calls.
+void BoardFrame(benchmark::State& state) {
+  constexpr int FramesPerTap = 6;
+  // The board is rebuilt before it gets noticeably emptier.
+  constexpr int TapsPerBuild = 30;
+
+  const TempFolder data;
+  Runtime runtime({.seed = 1, .now = DateTime()});
+  Scope& scope = runtime.ProcessScope();
+  InstallEngine(scope, {.dataFolder = data.Path()});
+  scope.Build();
+  Stage& stage = scope.Resolve<Stage>();
+  const ShownBoard board(scope, *stage.AddRoot(scope, "Screen"));
+  const LevelDescription level = StackedLevel();
+  SceneRenderer renderer;
+  std::vector<double> seconds;
+  size_t drawCalls = 0;
+
+  for (auto _ : state) {
+    const int frame = static_cast<int>(seconds.size() % (TapsPerBuild * FramesPerTap));
+    if (frame == 0) board.Load(level);
+    const auto start = std::chrono::steady_clock::now();
+    const int cellId = TileCount - 1 - frame / FramesPerTap;
+    if (frame % FramesPerTap == 0) board.Core().Input->OnPointerDown(cellId);
+    if (frame % FramesPerTap == FramesPerTap / 2) board.Core().Input->OnPointerUp(cellId);
+    runtime.Step(1.f / 60);
+    drawCalls = std::max(drawCalls, renderer.Build(stage).Batches().size());
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(seconds.back());
+  }
+  std::ranges::sort(seconds);
+  state.counters["p99_ms"] = 1000 * seconds[seconds.size() * 99 / 100];
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(BoardFrame)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Game

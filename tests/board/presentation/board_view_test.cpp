@@ -1,0 +1,186 @@
+#include "board/boosters/undo_booster_controller.h"
+#include "board/core/collectable_area_controller.h"
+#include "board/core/game_input.h"
+#include "engine/input/input.h"
+#include "tests/board/presentation/shown_board.h"
+#include "tests/board/rules/test_levels.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Lumora::Game {
+namespace {
+
+class UnseenBlockerView final : public BaseBlockerView {
+  void SetInactiveColor(bool, float) override {}
+  void SetDefaultColor(bool, float) override {}
+  void FadeOut() override {}
+  void FadeIn() override {}
+  void ResetAnimations() override {}
+};
+
+const ViewRegistration<UnseenBlockerView> Registration;
+
+// Gives a test level icons for its letters, and a place for each cell.
+LevelDescription Drawable(LevelDescription level) {
+  constexpr int Columns = 6;
+  level.Tilesets.front().FirstTileId = 'A';
+  for (LayerGroupDescription* group : {&level.TopLayerGroup, &level.BottomLayerGroup}) {
+    for (LayerDescription& layer : group->Layers) {
+      for (CellDescription& cell : layer.Cells) {
+        const auto [row, column] = std::div(cell.Id, Columns);
+        cell.Position = {column * 1.36f, row * -1.27f, 0};
+      }
+    }
+  }
+  return level;
+}
+
+class BoardViewTest : public Testing::SceneTest {
+ protected:
+  BoardViewTest() {
+    for (const char* kind : {"Chain", "Glue", "Ice", "Bomb", "Grass", "Frog"}) {
+      scope.Resolve<Templates>().Define(std::string(kind) + "Blocker", "<UnseenBlockerView/>");
+    }
+  }
+
+  Vec2 PlaceOf(int cellId) const { return grid.GetCellView(cellId).GetNode().WorldPosition(); }
+  bool IsBusy() const { return core.Animations->IsAnyAnimationInProgress() || core.TileMakers->IsBusy(); }
+
+  void Settle() {
+    ASSERT_TRUE(RunUntil([this] { return !IsBusy(); }, 10));
+    RunFor(2);
+  }
+
+  // Mostly adds to a kind in the tray, so that triples overlap. Only cells that the pointer could hit count.
+  void TapSomething(Random& random) {
+    std::vector<const CellModel*> cells;
+    for (const CellModel* cell : core.Level->CellModels()) {
+      if (core.Blockers->CanTap(*cell) && grid.GetCellView(cell->Id).TakesTaps()) cells.push_back(cell);
+    }
+    if (cells.empty()) return;
+    random.Shuffle(cells);
+    const CellModel* best = std::ranges::max(cells, {}, [this](const CellModel* cell) {
+      return std::ranges::count_if(core.LogicTray->CellModels, [cell](const CellModel& slot) {
+        return slot.Tile() && slot.Tile()->Data == cell->Tile()->Data;
+      });
+    });
+    core.Input->OnPointerDown(best->Id);
+    core.Input->OnPointerUp(best->Id);
+  }
+
+  // Returns the number of member views that the cell shows.
+  int ExpectShown(const CellView& view, const CellModel& cell) const {
+    SCOPED_TRACE(cell.ToString());
+    const BaseCellMemberView* member = view.GetMember();
+    EXPECT_EQ(member, cell.MemberModel ? grid.GetMemberView(cell.MemberModel->Id) : nullptr);
+    if (!member) return 0;
+    EXPECT_EQ(member->GetNode().Parent(), &view.GetNode());
+    EXPECT_LT(glm::length(member->GetNode().LocalPosition()), 0.1f);
+    EXPECT_NEAR(member->GetNode().Scale().x, 1, 0.001f);
+    EXPECT_EQ(member->SortingOrder(), 0);
+    if (cell.Tile()) {
+      EXPECT_EQ(view.TakesTaps(), cell.Group != CellGroupParent::CollectableArea && !cell.HasParent());
+      EXPECT_NEAR(member->Background().GetColor().r, cell.HasParent() ? 0.5f : 1, 0.001f);
+    }
+    return 1;
+  }
+
+  void ExpectViewsEqualModels() const {
+    int memberCount = 0;
+    for (const CellModel* cell : core.Level->CellModels())
+      memberCount += ExpectShown(grid.GetCellView(cell->Id), *cell);
+    std::multiset<const TileModel*> seen;
+    std::multiset<const TileModel*> decided;
+    for (const CellModel& slot : core.ViewTray->CellModels) {
+      memberCount += ExpectShown(board.View().Tray().GetCell(slot.Id), slot);
+      EXPECT_EQ(slot.Tile() != nullptr, slot.Id < core.LogicTray->OccupiedCellCount()) << "slot " << slot.Id;
+      seen.insert(slot.Tile());
+      decided.insert(core.LogicTray->TileAt(slot.Id));
+    }
+    // A tile may take the gap of a blast, so the order can differ until a booster needs it.
+    EXPECT_EQ(seen, decided);
+    EXPECT_EQ(board.View().Views().MemberCount(), memberCount);
+    EXPECT_EQ(board.View().Views().CellCount(), std::ssize(core.Level->CellModels()));
+    EXPECT_EQ(board.View().Views().BlockerCount(), std::ssize(grid.BlockerViews));
+    EXPECT_EQ(board.View().Effects().ActiveCount(), 0);
+  }
+
+  LogCapture log;
+  ShownBoard board{*game, *screen};
+  BoardCore& core = board.Core();
+  GridView& grid = board.View().Grid();
+};
+
+TEST_F(BoardViewTest, APressShowsInTheNextFrameAndSlidingOffDropsTheTile) {
+  board.Load(Drawable(TestLevel("AAA")));
+  Input& input = scope.Resolve<Input>();
+  input.Enqueue(WindowEvents::PointerDown{PlaceOf(0)});
+  Step();
+  EXPECT_GT(grid.GetCellView(0).GetMember()->GetNode().WorldPosition().y, PlaceOf(0).y);
+
+  input.Enqueue(WindowEvents::PointerUp{PlaceOf(2)});
+  Settle();
+  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0);
+  ExpectViewsEqualModels();
+}
+
+TEST_F(BoardViewTest, IsPlayedWithThePointerAtAnyScaleAndWithTheTrayAbove) {
+  board.View().GetNode().SetScale(0.5f);
+  board.View().Tray().GetNode().SetLocalPosition(Units(0, 7.43f));
+  board.Load(Drawable(TestLevel("ABABAB").Cover(5, 0)));
+  host.Tap(PlaceOf(0));
+  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0) << "a covered tile takes no tap";
+
+  for (const int id : {5, 0, 1, 2}) host.Tap(PlaceOf(id));
+  Settle();
+  ExpectViewsEqualModels();
+  EXPECT_TRUE(board.View().Tray().CellsToString().starts_with("Tile_2,Tile_2,Tile_1,Tile_1,null"));
+
+  for (const int id : {3, 4}) host.Tap(PlaceOf(id));
+  Settle();
+  EXPECT_TRUE(core.State->IsWin());
+  EXPECT_EQ(board.View().Views().MemberCount(), 0);
+}
+
+TEST_F(BoardViewTest, FastTapsUndosAndRebuildsLeaveTheViewsEqualToTheModels) {
+  UndoBoosterController& undo = *board.Get<BoosterRules>().Undo;
+  int clearedCount = 0;
+  for (uint64_t seed = 0; seed < 80 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {0}", seed));
+    Random random(seed);
+    board.Load(Drawable(RandomLevel(seed, true)));
+    const int longestPause = seed % 2 == 0 ? 1 : 12;
+    for (int move = random.Range(5, 80); move > 0 && core.State->IsInProgress(); --move) {
+      TapSomething(random);
+      Step(random.Range(0, longestPause) + 1);
+      if (random.Range(0, 12) > 0 || !core.State->IsInProgress()) continue;
+      ASSERT_TRUE(RunUntil([this] { return !IsBusy(); }, 10));
+      core.Tray->SyncCollectableAreaModels();
+      if (undo.CanUse()) Await(undo.Use());
+    }
+    clearedCount += core.Level->TotalTileCount() - core.Level->RemainingTileCount();
+    // Every third level is replaced in mid-flight.
+    if (seed % 3 == 0) continue;
+    Settle();
+    ExpectViewsEqualModels();
+  }
+  EXPECT_GT(clearedCount, 600);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(BoardViewTest, EveryEffectPlaysOnATileAndLeavesWithIt) {
+  using enum AnimationType;
+  board.Load(Drawable(TestLevel("AAA")));
+  TileView& tile = *grid.GetTileView(0);
+  for (const AnimationType type : {MagicWandTileLeft, MagicWandTileMid, MagicWandTileRight, ShuffleShine,
+                                   ShuffleShineFaded, GlueBreak, GlueBreakParticle, MagicDust, BombDefuse}) {
+    tile.SetAnimation(*board.View().Effects().SpawnAnimation(type));
+    Step();
+  }
+  tile.Despawn();
+  EXPECT_EQ(board.View().Effects().ActiveCount(), 0);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Game

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/services/device/i_haptic.h"
+#include "board/blockers/core_blockers_controller.h"
+#include "board/blockers/tile_maker_controller.h"
+#include "board/boosters/booster_rules.h"
+#include "board/core/board_core.h"
+#include "board/core/core_controller.h"
+#include "board/core/i_interaction_controller.h"
+#include "board/core/instant_presentation.h"
+#include "board/core/level_generator.h"
+#include "board/history/game_recorder.h"
+#include "board/model/game_model.h"
+#include "board/presentation/board_presentation_installer.h"
+#include "board/presentation/views/board_view.h"
+#include "ui/audio/i_main_audio_controller.h"
+
+namespace Kelvo::Lumora::Game {
+
+// A board on the screen without a session around it. Blockers and boosters other than the undo are not animated.
+class ShownBoard {
+ public:
+  ShownBoard(Scope& outer, Node& parent) : _scope(outer.CreateChild("Board")) {
+    _view = Instantiate<BoardView>(*_scope->Make<Node>(), "Board", parent);
+    InstallBoardRules(*_scope);
+    InstallBoosterRules(*_scope);
+    InstallInstantPresentation(*_scope);
+    InstallBoardPresentation(*_scope, *_view);
+    _scope->Bind<Referee, CoreController>();
+    _scope->Bind<Silence, Ui::IMainAudioController, Services::IHaptic>();
+    _scope->Build();
+  }
+
+  template <class Service>
+  Service& Get() const {
+    return _scope->Resolve<Service>();
+  }
+  BoardCore& Core() const { return Get<BoardCore>(); }
+  BoardView& View() const { return *_view; }
+
+  void Load(const LevelDescription& level) const {
+    Core().Animations->StopAnimations();
+    Core().Generator->GenerateLevel(level).Result();
+    _view->Grid().GetNode().SetLocalPosition(_view->Grid().GetAdjustedLocalPosition());
+    Core().Blockers->InitSeeds(0);
+    Core().State->Start();
+    Core().State->OnStarted();
+    Core().Recorder->Start(level.LevelName);
+    Core().Interaction->RemoveBlocker(GameInteractionBlocker::Level);
+    Core().TileMakers->HandleLevelShow();
+  }
+
+ private:
+  struct Referee final : CoreController {
+    void LevelFail() override { _gameModel->Fail(); }
+    void LevelComplete() override { _gameModel->Win(); }
+  };
+
+  struct Silence final : Object, Ui::IMainAudioController, Services::IHaptic {
+    void PlayMainThemeMusic() override {}
+    void PlayLevelTheme() override {}
+    void PlayLastMusic() override {}
+    void StopMusic() override {}
+    void PlayTileTap() override {}
+    void PlayTileMerge() override {}
+    void Tap() override {}
+    void ButtonClick() override {}
+    void Success() override {}
+    void Failure() override {}
+    void Vibrate() override {}
+    void Light() override {}
+    void Medium() override {}
+    void Heavy() override {}
+    void Custom(int64_t, int) override {}
+    void Enable() override {}
+    void Disable() override {}
+  };
+
+  std::shared_ptr<Scope> _scope;
+  Ref<BoardView> _view;
+};
+
+}  // namespace Kelvo::Lumora::Game
