@@ -45,10 +45,10 @@ class InsufficientBoosterPopupController final : public LevelPopupController,
   Task<> BuyInShop(Ref<Ui::Popup> popup, BoosterType type);
   void OnPurchaseSuccessFromShop(const Shop::RewardList& items);
 
-  Inject<Shop::IInGamePurchaseController> _purchases{this};
+  Lazy<Shop::IInGamePurchaseController> _purchases{this};
   Inject<Shop::IShopController> _shop{this};
   Inject<Shop::InGameCostsModel> _costs{this};
-  Inject<Game::IPebblemoorParticleSystem> _particles{this};
+  Lazy<Game::IPebblemoorParticleSystem> _particles{this};
   Lazy<Game::IBoostersController> _boosters{this};
   std::optional<Task<>> _particleTask;
 };

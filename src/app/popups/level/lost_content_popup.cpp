@@ -35,7 +35,7 @@ void TimerPanel::Init(std::string term, int addDuration) {
 void EventsLoseContent::Init(int bugCount) {
   _jar->SetActive(bugCount > 0);
   if (bugCount <= 0) return _infoText->SetText("");
-  _jar->Get<LadyBug::IJarPopupView>().Init(bugCount);
+  if (auto* jar = _jar->TryGet<LadyBug::IJarPopupView>()) jar->Init(bugCount);
   _infoText->SetTerm("Popup/lady_bug_lose_info");
 }
 

@@ -31,7 +31,7 @@ class TimerPanel final : public PopupContentPanel {
   Child<Text> _timeText{this, "Time"};
 };
 
-// These two are the roots of the events' downloaded templates "EventsLoseContent" and "LeagueMultiplierContainer".
+// These two are the roots of the templates "EventsLoseContent" and "LeagueMultiplierContainer".
 class EventsLoseContent final : public PopupContentPanel {
  public:
   void Init(int bugCount);
