@@ -7,11 +7,16 @@
 #include "tutorials/i_cell_tap_listener.h"
 #include "tutorials/level_tutorial_config.h"
 #include "tutorials/new_blocker_tutorial_root_controller.h"
+#include "tutorials/town/item_upgrade_tutorial_controller.h"
+#include "tutorials/town/town_scene_tutorial_helper.h"
 #include "tutorials/tutorial_controller.h"
 
 namespace Kelvo::Lumora::Tutorials {
 
 namespace {
+
+// Over a tutorial's overlay, and under the side menu.
+constexpr int TownPointerLayer = 600;
 
 class CellTapListener final : public Object, public ICellTapListener {
  public:
@@ -50,6 +55,12 @@ void InstallGameTutorials(Scope& game, Node& parent) {
   game.BindInstance(AddPointer<GameTutorialPointer>(parent, OverlayOverSortingOrder));
   game.Bind<FirstLevelPointerController>();
   game.Bind<CellTapListener, ICellTapListener>();
+}
+
+void InstallTownTutorials(Scope& town, Node& parent) {
+  town.Bind<TownSceneTutorialHelper>(Ref(&parent));
+  town.BindInstance(AddPointer<TownTutorialPointer>(parent, TownPointerLayer));
+  town.Bind<ItemUpgradeTutorialController, IItemUpgradeTutorialController>().Export();
 }
 
 }  // namespace Kelvo::Lumora::Tutorials

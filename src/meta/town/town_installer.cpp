@@ -7,6 +7,7 @@
 #include "meta/town/view/town_canvas_view.h"
 #include "meta/town/view/town_item_canvas_view.h"
 #include "meta/town/view/town_title_view.h"
+#include "tutorials/tutorials_installer.h"
 
 namespace Kelvo::Lumora::Town {
 namespace {
@@ -25,6 +26,7 @@ class TownSceneInstaller final : public SceneInstaller {
             Ref<Node>(_townRoot.Get()))
         .Export();
     scope.Bind<TownViewContainer>().Export();
+    Tutorials::InstallTownTutorials(scope, *_overlays);
   }
 
  private:

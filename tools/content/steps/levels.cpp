@@ -56,6 +56,9 @@ class TutorialFit {
 
   void Check() {
     Require(Load("id_1").CellModels().size() == FirstLevelTileCount, "it must have nine tiles");
+    for (const char* list : {"tapTiles", "continue"}) {
+      for (const Json& tutorial : Read("LevelTutorialConfig", list)) CheckTileTutorial(tutorial);
+    }
     for (const Json& tutorial : Read("BlockerTutorialConfig")) CheckTileTutorial(tutorial);
     for (const Json& run : Read("NewBlockerTutorialConfig")) {
       for (const Json& level : run.at("levelIds")) RequireBlocker(Load(level), run.at("blockerType"));
@@ -64,8 +67,8 @@ class TutorialFit {
   }
 
  private:
-  Json Read(const std::string& table) const {
-    return Json::parse(std::ifstream(_tables / (table + ".json"))).at("tutorials");
+  Json Read(const std::string& table, const char* list = "tutorials") const {
+    return Json::parse(std::ifstream(_tables / (table + ".json"))).at(list);
   }
 
   const LevelModel& Load(const std::string& name) {
@@ -86,12 +89,14 @@ class TutorialFit {
 
   void CheckTileTutorial(const Json& tutorial) {
     const LevelModel& level = Load(tutorial.at("levelId"));
-    RequireBlocker(level, tutorial.at("blockerType"));
+    if (tutorial.contains("blockerType")) RequireBlocker(level, tutorial.at("blockerType"));
     for (const char* list : {"highlightedCells", "completeOnMoveCells", "pointerAnimationCells"}) {
-      for (const int id : tutorial.at(list)) Require(level.FindCell(id), fmt::format("there is no cell {}", id));
+      for (const int id : tutorial.value(list, Json::array())) {
+        Require(level.FindCell(id), fmt::format("there is no cell {}", id));
+      }
     }
     Require(level.FindCell(tutorial.at("popupPositionReferenceCell")), "the popup's cell is missing");
-    for (const int id : tutorial.at("pointerAnimationCells")) {
+    for (const int id : tutorial.value("pointerAnimationCells", Json::array())) {
       Require(_board.Tap(id), fmt::format("the hand points at cell {}, which cannot be tapped", id));
     }
   }
