@@ -10,6 +10,10 @@
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/renderer.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Kelvo::Engine {
 namespace {
 
@@ -155,7 +159,12 @@ struct Window::State {
   std::chrono::steady_clock::time_point nextFrame;
 };
 
-Window::Window(const std::string& title, Mode mode) : _state(std::make_unique<State>(title, mode)) {
+Window::Window(const std::string& title, Mode mode) {
+#if __has_feature(address_sanitizer)
+  // Graphics drivers do not free all that they allocate as they start.
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
+  _state = std::make_unique<State>(title, mode);
   SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);
   StopTextInput();
 }
