@@ -55,6 +55,7 @@ std::string Arguments::Rest() {
 Driver::Driver(Lumora::App::LaunchOptions options) : _options(std::move(options)) {
   AddScreenCommands(_commands);
   AddGameCommands(_commands);
+  AddPlayCommands(_commands);
   Start();
 }
 

@@ -70,5 +70,7 @@ class Driver {
 void AddScreenCommands(Driver::Commands& commands);
 // Those that know the player and the server.
 void AddGameCommands(Driver::Commands& commands);
+// Those that play by themselves, and read what the play was reported as.
+void AddPlayCommands(Driver::Commands& commands);
 
 }  // namespace Kelvo::Tools

@@ -16,7 +16,11 @@ Task<> TutorialTask::Await(Task<> task) {
 }
 
 Task<> TutorialTask::PerformAndComplete() {
-  co_await Perform();
+  try {
+    co_await Perform();
+  } catch (const Cancelled&) {
+    co_return;
+  }
   if (!_cancelled.IsDone()) Complete();
 }
 
