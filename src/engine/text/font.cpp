@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <hb.h>
 
 #include <stdexcept>
+
+#include "engine/text/distance_field.h"
 
 namespace Kelvo::Engine {
 
@@ -31,9 +32,7 @@ Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()
   if (FT_Init_FreeType(&_face->library) != 0 || FT_New_Face(_face->library, path, 0, &_face->outlines) != 0) {
     throw std::runtime_error(fmt::format("{}: cannot open the font", path));
   }
-  const FT_Int spread = GlyphAtlas::Spread;
-  FT_Property_Set(_face->library, "bsdf", "spread", &spread);
-  FT_Set_Pixel_Sizes(_face->outlines, 0, GlyphAtlas::TexelsPerEm);
+  FT_Set_Pixel_Sizes(_face->outlines, 0, GlyphAtlas::TexelsPerEm * DistanceField::Oversampling);
 
   hb_blob_t* file = hb_blob_create_from_file(path);
   hb_face_t* face = hb_face_create(file, 0);
@@ -72,17 +71,17 @@ const GlyphPicture& Font::Picture(uint32_t id) {
   const auto [entry, isNew] = _pictures.try_emplace(id);
   if (!isNew) return entry->second;
 
-  // The field is taken from a bitmap, which is four times as fast as taking it from the outline.
   FT_GlyphSlot slot = _face->outlines->glyph;
-  const bool hasInk = FT_Load_Glyph(_face->outlines, id, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 &&
-                      slot->bitmap.width > 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
+  const bool hasInk =
+      FT_Load_Glyph(_face->outlines, id, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 && slot->bitmap.width > 0;
   if (hasInk) {
-    entry->second = _atlas.Add({.texels = slot->bitmap.buffer,
-                                .width = static_cast<int>(slot->bitmap.width),
-                                .height = static_cast<int>(slot->bitmap.rows),
-                                .pitch = slot->bitmap.pitch,
-                                .left = slot->bitmap_left,
-                                .top = slot->bitmap_top});
+    const DistanceField field({.texels = slot->bitmap.buffer,
+                               .width = static_cast<int>(slot->bitmap.width),
+                               .height = static_cast<int>(slot->bitmap.rows),
+                               .pitch = slot->bitmap.pitch,
+                               .left = slot->bitmap_left,
+                               .top = slot->bitmap_top});
+    entry->second = _atlas.Add(field.Bitmap());
   }
   return entry->second;
 }

@@ -1,0 +1,86 @@
+// The whole game, played by the driver. Times are the main thread's CPU time before the GL driver.
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "engine/graphics/scene_renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scope.h"
+#include "engine/scene/stage.h"
+#include "tests/support/temp_folder.h"
+#include "tools/drive/driver.h"
+
+namespace Kelvo::Tools {
+namespace {
+
+using Script = std::vector<std::string>;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return 1e3 * time.tv_sec + 1e-6 * time.tv_nsec;
+}
+
+// Builds each frame's draw list, as a window would, and notes how long the frame took.
+class FrameWatch final : public Object {
+ public:
+  void Start() { GetRuntime().FrameStarting.Subscribe(this, &FrameWatch::OnFrame); }
+
+  std::vector<double> frames;
+
+ private:
+  void OnFrame() {
+    _renderer.Build(*_stage);
+    const double now = ThreadMilliseconds();
+    frames.push_back(now - std::exchange(_last, now));
+  }
+
+  Inject<Stage> _stage{this};
+  SceneRenderer _renderer;
+  double _last = ThreadMilliseconds();
+};
+
+// A returning player in a town.
+struct ReturningPlayer {
+  ReturningPlayer() { Run({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}); }
+  void Run(const Script& script) {
+    for (const std::string& line : script) driver.Run(line);
+  }
+
+  TempFolder data;
+  Driver driver{
+      {.dataFolder = data.Path(), .isAudible = false, .runtime = {.seed = 1, .now = DateTime(std::chrono::years(56))}}};
+};
+
+// The budget is a second.
+void StartInTown(benchmark::State& state) {
+  ReturningPlayer player;
+  for (auto _ : state) player.Run({"restart", "expect started yes"});
+}
+BENCHMARK(StartInTown)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The budget is 1 ms at the 99th percentile, and 16 ms for the worst frame.
+void Frames(benchmark::State& state, const Script& script) {
+  ReturningPlayer player;
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  player.Run({"wait 3"});
+  watch->Start();
+  // The first draw list loads what the town shows.
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) player.Run(script);
+
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+#define FRAMES(name, ...) \
+  BENCHMARK_CAPTURE(Frames, name, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+FRAMES(Town, "wait 20");
+FRAMES(Saving, "set coins 100", "wait 2");
+FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
+FRAMES(OpeningLevel, "press PlayButton", "wait 4");
+
+}  // namespace
+}  // namespace Kelvo::Tools
