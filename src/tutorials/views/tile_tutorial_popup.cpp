@@ -7,6 +7,7 @@ namespace Kelvo::Lumora::Tutorials {
 namespace {
 
 constexpr float ButtonRowHeight = 150;
+constexpr float ScreenMargin = 20;
 
 const ViewRegistration<TileTutorialPopup> Registration;
 
@@ -24,7 +25,8 @@ void TileTutorialPopup::Show(std::string messageTerm, bool showButton, float wid
 
 void TileTutorialPopup::Place(Vec2 position, bool isAnchoredToTop) {
   GetNode().SetPivot({0.5f, isAnchoredToTop ? 1 : 0});
-  GetNode().SetWorldPosition(position);
+  const float room = (ScreenWidth - GetNode().Size().x) / 2 - ScreenMargin;
+  GetNode().SetWorldPosition({std::max(-room, std::min(position.x, room)), position.y});
 }
 
 }  // namespace Kelvo::Lumora::Tutorials

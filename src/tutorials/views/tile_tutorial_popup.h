@@ -8,7 +8,7 @@ namespace Kelvo::Lumora::Tutorials {
 class TileTutorialPopup final : public Component {
  public:
   void Show(std::string messageTerm, bool showButton, float width);
-  // Puts the middle of its top or of its bottom edge at a point on the screen.
+  // Puts the middle of its top or of its bottom edge at a point, or as near to it as the screen's sides allow.
   void Place(Vec2 position, bool isAnchoredToTop);
   Event<>& OnButtonClicked() const { return _button->Clicked; }
 
