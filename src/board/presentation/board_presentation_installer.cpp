@@ -5,6 +5,7 @@
 #include "board/presentation/animation/core_game_animation_view.h"
 #include "board/presentation/animation/move_animation_controller.h"
 #include "board/presentation/animation/single_player_animation_controller.h"
+#include "board/presentation/blockers/blockers_animation_controller.h"
 #include "board/presentation/views/input_adapters.h"
 #include "board/presentation/views/sprite_atlas_cache.h"
 #include "engine/runtime/scope.h"
@@ -26,6 +27,8 @@ void InstallBoardPresentation(Scope& scope, BoardView& board) {
   scope.Bind<MoveAnimationController>();
   scope.Bind<ShiftAnimationController>();
   scope.Bind<BlastAnimationController>();
+  scope.Bind<GlueBlockerAnimationController>();
+  scope.Bind<BlockersAnimationController, IBlockersAnimationController>();
   scope.Bind<CoreGameAnimationView>();
   scope.Bind<CoreGameAnimationController, ICoreGameAnimationController>();
 }

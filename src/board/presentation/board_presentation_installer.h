@@ -7,7 +7,7 @@ namespace Kelvo::Lumora::Game {
 class BoardView;
 
 // Binds a board that was made from the template "Board" in `scope`, beside the board's rules: `IBoardView`, its views
-// and pools, and the animations of its tiles. The scene adds the animations of the blockers. A board takes presses as
+// and pools, and the animations of its tiles and blockers. A board takes presses as
 // they come; binding another `IInputAdapter` afterwards changes that.
 void InstallBoardPresentation(Scope& scope, BoardView& board);
 

@@ -1,5 +1,6 @@
 #include "analytics/i_level_analytics.h"
 #include "app/popups/popup_controllers.h"
+#include "board/presentation/blockers/timer_blocker_view.h"
 #include "board/presentation/board_presentation_installer.h"
 #include "board/presentation/scene/game_canvas_view.h"
 #include "board/presentation/scene/level_background_view.h"
@@ -46,6 +47,7 @@ class GameSceneInstaller final : public SceneInstaller {
   void BindViews(Scope& scope) {
     scope.BindInstance<ILevelView>(Ref(_levelView.Get()));
     scope.BindInstance<ILevelBackgroundView>(Ref(_background.Get())).Export();
+    scope.BindInstance<ITimerBlockerView>(Ref(_clock.Get()));
     scope.BindInstance<IGameCanvasView>(Ref(_canvas.Get()));
     scope.BindInstance(Ref(_boosters.Get())).WithId("BoostersContainer");
   }
@@ -66,6 +68,7 @@ class GameSceneInstaller final : public SceneInstaller {
 
   Child<Node> _content{this, "Content"};
   Child<BoardView> _board{this, "Board"};
+  Child<TimerBlockerView> _clock{this, "LevelClock"};
   Child<LevelView> _levelView{this, "LevelView"};
   Child<LevelBackgroundView> _background{this, "LevelBackground"};
   Child<GameCanvasView> _canvas{this, "GameCanvas"};

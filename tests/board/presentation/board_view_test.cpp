@@ -10,16 +10,6 @@
 namespace Kelvo::Lumora::Game {
 namespace {
 
-class UnseenBlockerView final : public BaseBlockerView {
-  void SetInactiveColor(bool, float) override {}
-  void SetDefaultColor(bool, float) override {}
-  void FadeOut() override {}
-  void FadeIn() override {}
-  void ResetAnimations() override {}
-};
-
-const ViewRegistration<UnseenBlockerView> Registration;
-
 // Gives a test level icons for its letters, and a place for each cell.
 LevelDescription Drawable(LevelDescription level) {
   constexpr int Columns = 6;
@@ -37,12 +27,6 @@ LevelDescription Drawable(LevelDescription level) {
 
 class BoardViewTest : public Testing::SceneTest {
  protected:
-  BoardViewTest() {
-    for (const char* kind : {"Chain", "Glue", "Ice", "Bomb", "Grass", "Frog"}) {
-      scope.Resolve<Templates>().Define(std::string(kind) + "Blocker", "<UnseenBlockerView/>");
-    }
-  }
-
   Vec2 PlaceOf(int cellId) const { return grid.GetCellView(cellId).GetNode().WorldPosition(); }
   bool IsBusy() const { return core.Animations->IsAnyAnimationInProgress() || core.TileMakers->IsBusy(); }
 
@@ -68,12 +52,24 @@ class BoardViewTest : public Testing::SceneTest {
     core.Input->OnPointerUp(best->Id);
   }
 
+  void ExpectBlockerShown(const CellView& view, const CellModel& cell) const {
+    ASSERT_NE(view.GetBlocker(), nullptr);
+    EXPECT_EQ(view.GetBlocker()->Type(), cell.BlockerModel->Type);
+    const auto* glue = cell.Blocker<GlueBlockerModel>();
+    const auto* bomb = cell.Blocker<BombBlockerModel>();
+    if ((glue && glue->LeftCellId == cell.Id) || (bomb && bomb->IsExploded)) return;
+    const bool isSeen =
+        view.GetBlocker()->GetNode().IsUnder(view.GetNode()) && !view.GetBlocker()->GetNode().FindAll<Image>().empty();
+    EXPECT_EQ(isSeen, !core.Blockers->IsCompleted(*cell.BlockerModel));
+  }
+
   // Returns the number of member views that the cell shows.
   int ExpectShown(const CellView& view, const CellModel& cell) const {
     SCOPED_TRACE(cell.ToString());
     const BaseCellMemberView* member = view.GetMember();
     EXPECT_EQ(member, cell.MemberModel ? grid.GetMemberView(cell.MemberModel->Id) : nullptr);
     if (!member) return 0;
+    if (cell.HasBlocker()) ExpectBlockerShown(view, cell);
     EXPECT_EQ(member->GetNode().Parent(), &view.GetNode());
     EXPECT_LT(glm::length(member->GetNode().LocalPosition()), 0.1f);
     EXPECT_NEAR(member->GetNode().Scale().x, 1, 0.001f);
@@ -101,7 +97,9 @@ class BoardViewTest : public Testing::SceneTest {
     EXPECT_EQ(seen, decided);
     EXPECT_EQ(board.View().Views().MemberCount(), memberCount);
     EXPECT_EQ(board.View().Views().CellCount(), std::ssize(core.Level->CellModels()));
-    EXPECT_EQ(board.View().Views().BlockerCount(), std::ssize(grid.BlockerViews));
+    const auto isOut = [](const auto& entry) { return bool(entry.second->OnDespawn); };
+    EXPECT_EQ(board.View().Views().BlockerCount(), std::ranges::count_if(grid.BlockerViews, isOut));
+    EXPECT_EQ(grid.LevelParent().FindAll<Image>().size(), 0u) << "something is still in the air";
     EXPECT_EQ(board.View().Effects().ActiveCount(), 0);
   }
 
@@ -166,6 +164,33 @@ TEST_F(BoardViewTest, FastTapsUndosAndRebuildsLeaveTheViewsEqualToTheModels) {
   }
   EXPECT_GT(clearedCount, 600);
   EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(BoardViewTest, GlueIsGreyOnlyWhileBothOfItsCellsAreCovered) {
+  using enum BlockerType;
+  board.Load(Drawable(TestLevel("ABABAB").Row(0, 1).With(0, GlueBlocker).With(1, GlueBlocker).Cover(4, 0).Cover(5, 1)));
+  const Image& glue = *grid.BlockerViews.at(1)->GetNode().FindAll<Image>().at(0);
+  EXPECT_FLOAT_EQ(glue.GetColor().r, 0.5f);
+  host.Tap(PlaceOf(4));
+  Settle();
+  EXPECT_FLOAT_EQ(glue.GetColor().r, 1);
+}
+
+TEST_F(BoardViewTest, ABombTakesItsTileWithItUntilThePlayerPlaysOn) {
+  board.Load(Drawable(TestLevel("ABABAB").With(0, BlockerType::BombBlocker).With({.BombExplodeCount = 1})));
+  auto& blockers = board.Get<IBlockersAnimationController>();
+  const Node& tile = grid.GetTileView(0)->GetNode();
+  host.Tap(PlaceOf(1));
+  const Task<> explosion = blockers.AwaitAnims();
+  RunFor(1.2f);
+  EXPECT_FALSE(tile.IsActive());
+  EXPECT_FALSE(explosion.IsDone());
+  Await(explosion);
+
+  blockers.RespawnTileForBomb(0);
+  Settle();
+  EXPECT_TRUE(tile.IsActive());
+  ExpectViewsEqualModels();
 }
 
 TEST_F(BoardViewTest, EveryEffectPlaysOnATileAndLeavesWithIt) {

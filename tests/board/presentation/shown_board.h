@@ -17,7 +17,7 @@
 
 namespace Kelvo::Lumora::Game {
 
-// A board on the screen without a session around it. Blockers and boosters other than the undo are not animated.
+// A board on the screen without a session around it. Boosters other than the undo are not animated.
 class ShownBoard {
  public:
   ShownBoard(Scope& outer, Node& parent) : _scope(outer.CreateChild("Board")) {

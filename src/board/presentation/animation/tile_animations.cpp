@@ -13,6 +13,7 @@ const ViewRegistration<TileAnimationBase, TileBlastAnimation, BombDefuseAnimatio
 
 constexpr float BombDefuseDuration = 0.25f;
 constexpr float GlueBreakDuration = 0.3f;
+constexpr float GlueBreakLinger = 1;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ Task<> GlueBreakAnimation::Play(Ref<TileView> leftTile, Ref<TileView> rightTile)
   return Tweens::DelayedCall(*this, GlueBreakDuration, [this, leftTile, rightTile] {
     leftTile->GetNode().SetParent(_grid->LevelParent());
     rightTile->GetNode().SetParent(_grid->LevelParent());
+    DespawnAfter(GlueBreakLinger, Clock::Unscaled);
   });
 }
 

@@ -43,7 +43,7 @@ class BombDefuseAnimation final : public TileAnimationBase {
   Child<Text> _counter{this, "Counter"};
 };
 
-// Pulls a glued pair apart. It is placed on the left tile.
+// Pulls a glued pair apart. It is placed on the left tile, and despawns itself.
 class GlueBreakAnimation final : public TileAnimationBase {
  public:
   // Ends with both tiles below the grid's level parent, or early if the board is rebuilt.
