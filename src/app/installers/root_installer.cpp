@@ -5,6 +5,7 @@
 #include "app/installers/web_installer.h"
 #include "app/popups/popup_controllers.h"
 #include "app/queue_tasks/queue_contexts.h"
+#include "app/shop/shop_installer.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -24,6 +25,7 @@ class RootInstaller final : public SceneInstaller {
     InstallStartup(root);
     InstallWebCommands(root);
     InstallServices(root);
+    Shop::InstallPurchases(root);
     Popups::InstallRootPopups(root);
     Analytics::InstallAnalytics(root);
     Tutorials::InstallTutorials(root);

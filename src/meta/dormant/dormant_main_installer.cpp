@@ -1,6 +1,7 @@
 #include "meta/dormant/dormant_main_installer.h"
 
 #include "engine/runtime/scope.h"
+#include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_content_gate.h"
 #include "meta/cards/i_card_reward_controller.h"
@@ -38,6 +39,11 @@ class DormantCards final : public Object,
   Task<bool> ExecuteOpenScene(std::string) override { return Completed(false); }
 };
 
+class DormantBuyCardPack final : public Object, public Cards::IBuyShopCardPackTask {
+ public:
+  Task<std::optional<Shop::RewardBaseModel>> Execute(Shop::PMCardPackPurchaseItem) override { co_return std::nullopt; }
+};
+
 class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILeaderboardAnalytics {
  public:
   void LeaderboardClick(std::string_view) override {}
@@ -65,6 +71,7 @@ void InstallDormantMainFeatures(Scope& main) {
   main.Bind<DormantCards, Cards::ICardRewardController, Cards::ICardContentGate, Cards::ICardCollectionAnalytics,
             Cards::IOpenSceneTask>()
       .Export();
+  main.Bind<DormantBuyCardPack, Cards::IBuyShopCardPackTask>();
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
   main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
       .Export();

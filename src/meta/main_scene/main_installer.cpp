@@ -1,5 +1,6 @@
 #include "app/installers/web_installer.h"
 #include "app/popups/popup_controllers.h"
+#include "app/shop/shop_installer.h"
 #include "board/presentation/particles/lumora_particle_system.h"
 #include "board/session/level_end/level_end_view.h"
 #include "engine/runtime/scope.h"
@@ -45,6 +46,7 @@ class MainInstaller final : public SceneInstaller {
     Ui::InstallInGameNotifications(scope, GetNode());
     App::InstallEventWebCommands(scope);
     Popups::InstallMainPopups(scope);
+    Shop::InstallShop(scope, GetNode());
     InstallDormantMainFeatures(scope);
     Game::InstallLevelEndViews(scope, GetNode());
   }

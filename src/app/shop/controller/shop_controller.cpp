@@ -1,0 +1,148 @@
+#include "app/shop/controller/shop_controller.h"
+
+#include "app/queue_tasks/flow_task.h"
+#include "app/queue_tasks/queue_contexts.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/main_scene/game_header_builder.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+namespace Contexts = App::QueueContexts;
+
+constexpr const char* SwipeBlocker = "ShopController";
+constexpr float HeaderSlideSeconds = 0.35f;
+constexpr float RewardDelay = 0.05f;
+constexpr float CardPackScale = 0.35f;
+
+}  // namespace
+
+void ShopController::Initialize() {
+  _view->PurchaseItemClicked.Subscribe(this, &ShopController::OnPurchaseItemClicked);
+  _view->CardPackClicked.Subscribe(this, &ShopController::OnCardPackClicked);
+  _view->Dismissing.Subscribe(this, [this] { _closing = OnDismiss(); });
+}
+
+Task<> ShopController::ShowInternalFromMenu(std::function<void()> onShown) {
+  KelvoLogger::Info("[ShopController] ShowInternalFromMenu");
+  return TryShowShop({.placement = ShopPlacement::Menu,
+                      .earnCurrencyLocation = Analytics::EarnLocation::ShopMenu,
+                      .internalShow = true,
+                      .onShown = std::move(onShown),
+                      .section = ShopSection::Pack});
+}
+
+Task<> ShopController::TryShowShop(ShopRequest request) {
+  if (!_network->IsConnected()) co_return co_await _badNetworkPopup->ShowNoNetwork(request.internalShow, "");
+  if (!_model->IsInitialized()) co_return;
+  if (request.internalShow) co_return co_await ShowUntilDismissed(std::move(request));
+
+  const auto task = Make<App::FlowTask>("ShopShowTask", [this, request] { return ShowUntilDismissed(request); });
+  _queue->Enqueue(App::PebblemoorQueueItemType::Shop, task);
+  co_await task->GetAwaiter();
+}
+
+Task<> ShopController::ShowUntilDismissed(ShopRequest request) {
+  _request = request;
+  _view->Init(_model->Current());
+  _previousHeaderSettings = _header->GetHeaderSettings();
+  _previousHeaderInteractionState = _header->IsInteractable();
+  SetShopHeader();
+  _panels->AddBlocker(SwipeBlocker);
+  // The panels outlive the main scene, and so would a blocker that a restart cut short.
+  const Finally allowSwipes([panels = Weak(_panels.Get())] {
+    if (panels) panels->RemoveBlocker(SwipeBlocker);
+  });
+
+  co_await _view->Show(request.section);
+  if (request.onShown) request.onShown();
+  _analytics->ShopOpen(request.placement);
+  co_await _view->GetDismissAwaiter();
+  co_await _closing;
+}
+
+Task<> ShopController::OnDismiss() {
+  if (_request.postHeaderState != PostHeaderState::KeepVisible) {
+    co_await _header->Hide(_request.postHeaderState == PostHeaderState::AnimatedDismiss ? HeaderSlideSeconds : 0, 0);
+  }
+  RestoreHeader();
+}
+
+void ShopController::SetShopHeader() {
+  _header->SetHeaderSettings(
+      MainScene::GameHeaderBuilder().Coin().CoinDrawOnTop().Life().LifeDrawOnTop().Star().StarDrawOnTop().Build());
+  _header->SetInteraction(false);
+  _header->Show(0, 0).RunSilent();
+  _header->SetPlusIcon(false);
+}
+
+void ShopController::RestoreHeader() {
+  _header->SetHeaderSettings(_previousHeaderSettings).SetInteraction(_previousHeaderInteractionState);
+  const std::string context = _queue->CurrentContextType();
+  if (context == Contexts::Town || context == Contexts::TownBuild) _header->SetPlusIcon(true);
+}
+
+void ShopController::OnPurchaseItemClicked(const std::string& productId) {
+  _view->SetLoading(true);
+  _purchases->OnSuccess.Subscribe(this, &ShopController::OnPurchaseSuccess);
+  _purchases->OnFailure.Subscribe(this, &ShopController::OnPurchaseFailure);
+  _purchases->SetEarnLocation(_request.earnCurrencyLocation, _request.placement);
+  _purchases->Purchase(_request.placement, productId);
+}
+
+void ShopController::EndPurchase() {
+  _view->SetLoading(false);
+  _purchases->OnSuccess.Unsubscribe(this);
+  _purchases->OnFailure.Unsubscribe(this);
+}
+
+Task<> ShopController::OnPurchaseSuccess(std::shared_ptr<PMPurchaseItem> item, RewardList rewards) {
+  EndPurchase();
+  const auto onPurchaseSuccess = std::exchange(_request.onPurchaseSuccess, {});
+  if (onPurchaseSuccess && item) onPurchaseSuccess(item->RawRewards());
+
+  _view->PlayHideAnimation().RunSilent();
+  // Boosters land on the Play button, which the build view hides.
+  const std::string context = _queue->CurrentContextType();
+  const bool isInTown = context == Contexts::Town || context == Contexts::TownBuild;
+  const bool showsBottom = isInTown && _town->BuildViewActive();
+  if (showsBottom) co_await _town->ShowBottomContainer();
+  co_await Delay(RewardDelay);
+  co_await _rewardAnimations->AutoPlayParticlesOnly(rewards, false, true, isInTown);
+
+  co_await _view->PlayShowAnimation();
+  if (showsBottom) co_await _town->HideBottomContainer();
+}
+
+Task<> ShopController::OnPurchaseFailure() {
+  EndPurchase();
+  RestoreHeader();
+  co_await _view->PlayHideAnimation();
+  co_await _messages->ShowInternal(Popups::GenericTextPopupType::PurchaseFailed);
+  SetShopHeader();
+  co_await _view->ShowInternal(ShopSection::Pack);
+}
+
+Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
+  const PMCardPackPurchaseItem item = cell->Item();
+  if (_player->Coin() < item.requiredCoin) co_return _view->ShowTextWarning(ShowWarningType::NotEnoughCoin, *cell);
+  if (!_network->IsConnected()) co_return _view->ShowTextWarning(ShowWarningType::NoConnection, *cell);
+
+  _view->SetLoading(true);
+  const std::optional<RewardBaseModel> pack = co_await _buyCardPack->Execute(item);
+  _view->SetLoading(false);
+  co_await _view->PlayHideAnimation();
+  if (pack && _coinPurchases->PurchaseCardPack(item.requiredCoin, item.rewardModel.cardPack->packType)) {
+    using enum MainScene::HeaderState;
+    co_await _rewardClaims->PlayParticleAnimation(
+        {.reward = *pack,
+         .useDefaultPosition = true,
+         .initialScale = CardPackScale,
+         .inShop = true,
+         .duringAnimationHeaderState = _request.placement == ShopPlacement::CardCollection ? Show : KeepPrevState});
+  }
+  SetShopHeader();
+  co_await _view->PlayShowAnimation();
+}
+
+}  // namespace Kelvo::Lumora::Shop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analytics/currency_locations.h"
+#include "app/shop/model/pm_purchase_model.h"
+#include "app/shop/model/shop_placement.h"
+
+namespace Kelvo::Lumora::Shop {
+
+// Purchases for money, from the store's sheet to the saved player.
+class IPMPurchaseController {
+ public:
+  virtual ~IPMPurchaseController() = default;
+
+  // Refreshes the catalogue and its prices. True if the store reported a product.
+  virtual Task<bool> UpdatePurchaseItems() = 0;
+  // What the next purchase is reported under.
+  virtual void SetEarnLocation(Analytics::EarnLocation location, ShopPlacement placement) = 0;
+  virtual void Purchase(ShopPlacement placement, const std::string& sku) = 0;
+
+  Event<> OnProductsFetched;
+  // With the catalogue's item, if it has one, and what the player has been given.
+  Event<std::shared_ptr<PMPurchaseItem>, RewardList> OnSuccess;
+  Event<> OnFailure;
+};
+
+}  // namespace Kelvo::Lumora::Shop

@@ -1,0 +1,140 @@
+#include "app/shop/model/pm_purchase_model.h"
+
+#include <fmt/ranges.h>
+
+#include "app/player/time_model.h"
+#include "app/shop/model/reward_unpack_helper.h"
+#include "protocol/messages.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+constexpr std::string_view AdRemoveOfferProductIdPrefix = "ad_remove_";
+
+std::shared_ptr<PMPurchaseItem> ToItem(const Wire::PurchasePackageT& package) {
+  auto item = std::make_shared<PMPurchaseItem>();
+  item->product.productId = package.product_id;
+  item->discountRate = package.discount_rate;
+  if (package.discount_type == Wire::DiscountType::PRICE) item->discountType = PMDiscountType::Price;
+  if (package.discount_type == Wire::DiscountType::AMOUNT) item->discountType = PMDiscountType::Amount;
+  item->chestType = static_cast<int>(package.chest_type);
+  for (const auto& line : package.items) {
+    PurchaseReward& reward = item->rewards.emplace_back();
+    if (line->item) reward = {RewardUnpackHelper::UnpackReward(line->item->data), line->before_amount};
+  }
+  return item;
+}
+
+PMPopupOffer ToOffer(const Wire::PopupOfferT& source, DateTime now) {
+  const auto kind = static_cast<PopupOfferType>(source.offer_data.type);
+  if (kind == PopupOfferType::EndlessOffer && !source.remote_asset_key) {
+    throw std::invalid_argument("An endless offer has no assets.");
+  }
+  PMPopupOffer offer{.popupOfferType = kind <= PopupOfferType::AvatarOffer ? kind : PopupOfferType::None,
+                     .offerId = source.offer_id,
+                     .expireSeconds = source.expire_seconds,
+                     .expireDate = now + std::chrono::seconds(std::clamp<int64_t>(source.expire_seconds, 0, INT_MAX)),
+                     .sessionShowLimit = source.session_show_limit,
+                     .dailyShowLimit = source.daily_show_limit,
+                     .titleKey = source.title_key,
+                     .analyticsContentId = source.analytics_content_id};
+  for (const auto& package : source.purchase_packages) offer.items.push_back(ToItem(*package));
+  return offer;
+}
+
+template <class List, class Key, class Projection>
+auto* FindIn(const List& list, const Key& key, Projection projection) {
+  const auto found = std::ranges::find(list, key, projection);
+  return found == list.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+RewardList PMPurchaseItem::RawRewards() const {
+  RewardList list;
+  for (const PurchaseReward& reward : rewards) list.push_back(reward.rawReward);
+  return list;
+}
+
+std::string PMPurchaseItem::ToString() const {
+  std::vector<std::string> lines;
+  for (const PurchaseReward& reward : rewards) lines.push_back(reward.rawReward.ToString());
+  return fmt::format("Product: {0}, DiscountRate: {1}, DiscountType: {2}, FullPrice: {3} Rewards: {4}, ChestType: {5}",
+                     product.ToString(), discountRate, EnumName(discountType), FullPrice(), fmt::join(lines, "\n"),
+                     chestType);
+}
+
+void PMPurchaseModel::Update(const Wire::ListPurchasePackagesResponseT& response) {
+  Offerings offerings{.catalog = {response.product_ids.begin(), response.product_ids.end()}};
+  for (const auto& package : response.shop_purchase_packages) offerings.coinItems.push_back(ToItem(*package));
+  for (const auto& offer : response.popup_offers) offerings.popupOfferItems.push_back(ToOffer(*offer, _time->Now()));
+  for (const auto& package : response.bundle_purchase_packages) {
+    const bool removesAds = package->product_id.find(AdRemoveOfferProductIdPrefix) != std::string::npos;
+    (removesAds ? offerings.customBundleItems : offerings.bundleItems).push_back(ToItem(*package));
+  }
+  for (const auto& package : response.card_pack_packages) {
+    if (!package->card_pack) continue;
+    offerings.cardPackItems.push_back({package->coin, RewardUnpackHelper::UnpackCardPackReward(*package->card_pack)});
+  }
+  _offerings = std::move(offerings);
+  // The shop may be opened before the store has answered again.
+  AttachProducts();
+}
+
+void PMPurchaseModel::AddExternalItems(const PurchaseItems& items) {
+  for (const auto& item : items) {
+    if (std::ranges::count(_externalItems, item) == 0) _externalItems.push_back(item);
+  }
+}
+
+void PMPurchaseModel::SetProducts(std::vector<Services::PurchaseItem> products) {
+  _products = std::move(products);
+  AttachProducts();
+  _isInitialized = true;
+}
+
+void PMPurchaseModel::AttachProducts() {
+  for (const auto& item : AllItems()) {
+    if (const auto* product = ProductBySku(item->ProductId())) item->product = *product;
+  }
+}
+
+PurchaseItems PMPurchaseModel::AllItems() const {
+  PurchaseItems all;
+  const auto add = [&](const PurchaseItems& items) {
+    std::ranges::copy_if(items, std::back_inserter(all), [](const auto& item) { return !item->ProductId().empty(); });
+  };
+  add(_offerings.coinItems);
+  add(_offerings.bundleItems);
+  add(_offerings.customBundleItems);
+  for (const PMPopupOffer& offer : _offerings.popupOfferItems) add(offer.items);
+  add(_externalItems);
+  return all;
+}
+
+std::shared_ptr<PMPurchaseItem> PMPurchaseModel::ItemByProductId(std::string_view id) const {
+  const PurchaseItems all = AllItems();
+  const auto* item = FindIn(all, id, &PMPurchaseItem::ProductId);
+  return item ? *item : nullptr;
+}
+
+const Services::PurchaseItem* PMPurchaseModel::ProductBySku(std::string_view sku) const {
+  return sku.empty() ? nullptr : FindIn(_products, sku, &Services::PurchaseItem::productId);
+}
+
+const PMPopupOffer* PMPurchaseModel::GetPopupOfferOfType(PopupOfferType type) const {
+  return FindIn(_offerings.popupOfferItems, type, &PMPopupOffer::popupOfferType);
+}
+
+std::string PMPurchaseModel::ToString() const {
+  const auto lines = [](const PurchaseItems& items) {
+    std::string text;
+    for (const auto& item : items) text += item->ToString() + "\n";
+    return text;
+  };
+  return fmt::format("\nCoinItems:\n{}\nBundleItems:\n{}\nCustomBundleItems:{}\nCatalog: {}",
+                     lines(_offerings.coinItems), lines(_offerings.bundleItems), lines(_offerings.customBundleItems),
+                     fmt::join(_offerings.catalog, ", "));
+}
+
+}  // namespace Kelvo::Lumora::Shop

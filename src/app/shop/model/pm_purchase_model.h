@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/services/store/i_purchase_service.h"
+#include "app/shop/model/reward_base_model.h"
+#include "engine/core.h"
+#include "engine/runtime/wall_clock.h"
+#include "protocol/messages_fwd.h"
+
+namespace Kelvo::Lumora::Player {
+class TimeModel;
+}
+
+namespace Kelvo::Lumora::Shop {
+
+// Which of an item's figures the shop strikes through.
+enum class PMDiscountType { None, Price, Amount };
+
+// One line of a package.
+struct PurchaseReward {
+  int64_t ExtraAmount() const { return beforeAmount >= 1 ? rawReward.amount - beforeAmount : 0; }
+
+  RewardBaseModel rawReward;
+  // Before the discount; 0 without one.
+  int64_t beforeAmount = 0;
+};
+
+// What is sold for money. Until the store has reported its product, that holds only the id.
+struct PMPurchaseItem : Services::BasePurchaseItem {
+  const std::string& ProductId() const { return product.productId; }
+  std::string FullPrice() const { return product.price + " " + product.currency; }
+  PurchaseReward DefaultReward() const { return rewards.empty() ? PurchaseReward() : rewards.front(); }
+  RewardList RawRewards() const;
+  std::string ToString() const;
+
+  int discountRate = 0;
+  PMDiscountType discountType = PMDiscountType::None;
+  std::vector<PurchaseReward> rewards;
+  // The server's number of the chest that is shown with it; 0 for none.
+  int chestType = 0;
+};
+// Shared, since a refresh replaces the lists while screens hold their items.
+using PurchaseItems = std::vector<std::shared_ptr<PMPurchaseItem>>;
+
+// What is sold for coins.
+struct PMCardPackPurchaseItem {
+  int64_t requiredCoin = 0;
+  RewardBaseModel rewardModel;
+};
+
+// Numbered like the server's.
+enum class PopupOfferType { None, SpecialPopupOffer, EndlessOffer, RemoveAdOffer, ChooseOneOffer, AvatarOffer };
+
+struct PMPopupOffer {
+  bool IsTimeBased() const { return expireSeconds > 0; }
+
+  PopupOfferType popupOfferType = PopupOfferType::None;
+  PurchaseItems items;
+  int64_t offerId = 0;
+  int64_t expireSeconds = 0;
+  DateTime expireDate = MinDateTime;
+  int sessionShowLimit = 0;
+  int dailyShowLimit = 0;
+  std::string titleKey;
+  std::string analyticsContentId;
+};
+
+// Everything that the server offers.
+class PMPurchaseModel final : public Object {
+ public:
+  struct Offerings {
+    std::set<std::string> catalog;
+    PurchaseItems coinItems;
+    PurchaseItems bundleItems;
+    // The bundles that remove ads.
+    PurchaseItems customBundleItems;
+    std::vector<PMPopupOffer> popupOfferItems;
+    std::vector<PMCardPackPurchaseItem> cardPackItems;
+  };
+
+  // Throws std::invalid_argument for a reply that cannot be read, and then changes nothing.
+  void Update(const Wire::ListPurchasePackagesResponseT& response);
+  // Items of other features, which outlast every update.
+  void AddExternalItems(const PurchaseItems& items);
+  // Gives the items their prices.
+  void SetProducts(std::vector<Services::PurchaseItem> products);
+
+  const Offerings& Current() const { return _offerings; }
+  bool IsInitialized() const { return _isInitialized; }
+  // Each is null if there is none.
+  std::shared_ptr<PMPurchaseItem> ItemByProductId(std::string_view id) const;
+  const Services::PurchaseItem* ProductBySku(std::string_view sku) const;
+  const PMPopupOffer* GetPopupOfferOfType(PopupOfferType type) const;
+  std::string ToString() const;
+
+ private:
+  PurchaseItems AllItems() const;
+  void AttachProducts();
+
+  Inject<Player::TimeModel> _time{this};
+  Offerings _offerings;
+  PurchaseItems _externalItems;
+  std::vector<Services::PurchaseItem> _products;
+  bool _isInitialized = false;
+};
+
+}  // namespace Kelvo::Lumora::Shop

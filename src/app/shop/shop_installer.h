@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/view.h"
+
+namespace Kelvo::Lumora::Shop {
+
+// The catalogue and the purchases, which belong to the root scope.
+void InstallPurchases(Scope& root);
+// The shop's screen, under `parent`, and the flights of rewards.
+void InstallShop(Scope& main, Node& parent);
+
+}  // namespace Kelvo::Lumora::Shop

@@ -1,0 +1,82 @@
+#include "app/shop/view/shop_cells.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+#include "foundation/util/price_calculator.h"
+#include "foundation/util/string_extensions.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+const ViewRegistration<ShopCoinCell, ShopRewardRow, ShopPackCell, ShopCardPackCell> Registration;
+
+constexpr float EntrySeconds = 0.3f;
+constexpr float EntryScale = 0.7f;
+constexpr float LoneBoostersScale = 1.33f;
+
+int GetCardCount(CardPackType type) { return type == CardPackType::Jumbo ? 8 : type == CardPackType::Big ? 4 : 2; }
+
+}  // namespace
+
+void ShopCell::OnAwake() {
+  _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
+}
+
+void ShopCell::Animate(float delay) {
+  _growth.Kill();
+  _fade.Kill();
+  _growth = Tweens::Scale(*this, 1.f, EntrySeconds).From(EntryScale).SetEase(Ease::OutBack).SetDelay(delay);
+  _fade = Tweens::Fade(GetNode(), 1, EntrySeconds).From(0.f).SetDelay(delay);
+}
+
+void ShopPurchaseItemCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
+  _item = std::move(item);
+  _priceText->SetText(_item->FullPrice());
+  _oldFigure->SetActive(_item->discountType != PMDiscountType::None);
+  if (_item->discountType == PMDiscountType::Price) {
+    _oldFigure->SetText(PriceCalculator::GetFullPriceStringFromDiscount(_item->product.price, _item->discountRate) +
+                        " " + _item->product.currency);
+  } else if (_item->discountType == PMDiscountType::Amount) {
+    const PurchaseReward reward = _item->DefaultReward();
+    _oldFigure->SetText(SFormat(reward.rawReward.amount - reward.ExtraAmount()));
+  }
+}
+
+void ShopCoinCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
+  _amount->SetText(item->rewards.empty() ? "" : std::to_string(item->DefaultReward().rawReward.amount));
+  ShopPurchaseItemCell::SetItem(std::move(item));
+}
+
+void ShopRewardRow::SetRewards(std::span<const RewardBaseModel> rewards) {
+  SetActive(!rewards.empty());
+  size_t index = 0;
+  for (const auto& view : _views) {
+    view->SetActive(index < rewards.size());
+    if (index < rewards.size()) view->Configure(rewards[index++], true, false);
+  }
+}
+
+void ShopPackCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
+  _packName->SetText(ToEnLocaleUpper(_terms->Find("Shop/" + item->ProductId()).value_or(item->product.title)));
+
+  RewardList boosters, others;
+  for (const RewardBaseModel& reward : item->RawRewards()) {
+    (reward.type == PMPurchaseItemType::Booster ? boosters : others).push_back(reward);
+  }
+  const bool isGrid = others.size() > 1 && boosters.size() > 1;
+  const size_t upperCount = isGrid ? boosters.size() / 2 : boosters.size();
+  _others->SetRewards(others);
+  _upperBoosters->SetRewards(std::span(boosters).first(upperCount));
+  _lowerBoosters->SetRewards(std::span(boosters).subspan(upperCount));
+  _boosters->SetScale(others.empty() ? LoneBoostersScale : 1);
+  ShopPurchaseItemCell::SetItem(std::move(item));
+}
+
+void ShopCardPackCell::SetItem(PMCardPackPurchaseItem item) {
+  _item = std::move(item);
+  _pack->Configure(_item.rewardModel, false, false);
+  _cardCount->SetTerm("Shop/cardPack_tooltip_header", GetCardCount(_item.rewardModel.cardPack->packType));
+  _priceText->SetText(fmt::format("<sprite name=coin> {0}", _item.requiredCoin));
+}
+
+}  // namespace Kelvo::Lumora::Shop

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/shop/model/pm_purchase_model.h"
+#include "app/shop/view/generic_reward_view.h"
+#include "engine/motion/tween.h"
+#include "engine/text/terms.h"
+#include "ui/widgets/text_effects.h"
+
+namespace Kelvo::Lumora::Shop {
+
+// One offer of the shop, with its button "Buy".
+class ShopCell : public Component {
+ public:
+  // Grows and fades in.
+  void Animate(float delay);
+
+  Event<> Clicked;
+
+ protected:
+  void OnAwake() override;
+
+  Child<Text> _priceText{this, "Buy/Label"};
+
+ private:
+  Child<Button> _button{this, "Buy"};
+  Tween _fade;
+  Tween _growth;
+};
+
+// An offer for money, with the price or the amount that it had before its discount.
+class ShopPurchaseItemCell : public ShopCell {
+ public:
+  virtual void SetItem(std::shared_ptr<PMPurchaseItem> item);
+  const PMPurchaseItem& Item() const { return *_item; }
+
+ private:
+  Child<Ui::RedLineTextView> _oldFigure{this, "OldFigure"};
+  std::shared_ptr<PMPurchaseItem> _item;
+};
+
+class ShopCoinCell final : public ShopPurchaseItemCell {
+ public:
+  void SetItem(std::shared_ptr<PMPurchaseItem> item) override;
+
+ private:
+  Child<Text> _amount{this, "Amount"};
+};
+
+// Shows as many rewards as it has views.
+class ShopRewardRow final : public Component {
+ public:
+  void SetRewards(std::span<const RewardBaseModel> rewards);
+
+ private:
+  Children<GenericRewardView> _views{this};
+};
+
+class ShopPackCell final : public ShopPurchaseItemCell {
+ public:
+  void SetItem(std::shared_ptr<PMPurchaseItem> item) override;
+
+ private:
+  Inject<Terms> _terms{this};
+  Child<Text> _packName{this, "PackName"};
+  Child<ShopRewardRow> _others{this, "Others"};
+  Child<Node> _boosters{this, "Boosters"};
+  Child<ShopRewardRow> _upperBoosters{this, "UpperBoosters"};
+  Child<ShopRewardRow> _lowerBoosters{this, "LowerBoosters"};
+};
+
+class ShopCardPackCell final : public ShopCell {
+ public:
+  void SetItem(PMCardPackPurchaseItem item);
+  const PMCardPackPurchaseItem& Item() const { return _item; }
+
+ private:
+  Child<GenericRewardView> _pack{this, "Pack"};
+  Child<Text> _cardCount{this, "CardCount"};
+  PMCardPackPurchaseItem _item;
+};
+
+}  // namespace Kelvo::Lumora::Shop

@@ -1,0 +1,96 @@
+#include "app/shop/view/shop_view.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+const ViewRegistration<ShopView> Registration;
+
+constexpr float FadeSeconds = 0.2f;
+constexpr float CellStaggerSeconds = 0.025f;
+constexpr float WarningRise = 13;
+
+template <class Cell, class Items>
+void Fill(Node& section, const Items& items) {
+  section.SetActive(!items.empty());
+  const std::vector<Ref<Cell>> cells = section.FindAll<Cell>(true);
+  for (size_t index = 0; index < cells.size(); ++index) {
+    cells[index]->SetActive(index < items.size());
+    if (index < items.size()) cells[index]->SetItem(items[index]);
+  }
+}
+
+}  // namespace
+
+void ShopView::OnAwake() {
+  _dismiss->Clicked.Subscribe(this, &ShopView::Dismiss);
+  for (const auto& cell : GetNode().FindAll<ShopPurchaseItemCell>(true)) {
+    cell->Clicked.Subscribe(this, [this, cell = cell.Get()] { PurchaseItemClicked.Raise(cell->Item().ProductId()); });
+  }
+  for (const auto& cell : GetNode().FindAll<ShopCardPackCell>(true)) {
+    cell->Clicked.Subscribe(this, [this, cell = cell.Get()] { CardPackClicked.Raise(Ref(cell)); });
+  }
+}
+
+void ShopView::Init(const PMPurchaseModel::Offerings& offerings) {
+  Fill<ShopPackCell>(*_packsParent, offerings.bundleItems);
+  Fill<ShopCoinCell>(*_coinsParent, offerings.coinItems);
+  Fill<ShopCardPackCell>(*_cardPacksParent, offerings.cardPackItems);
+}
+
+Task<> ShopView::Show(ShopSection section) {
+  _dismissed = {};
+  return ShowInternal(section);
+}
+
+Task<> ShopView::ShowInternal(ShopSection section) {
+  _screen->SetActive(true);
+  _scroll->GetNode().SetAlpha(0);
+  const Task<> fade = PlayShowAnimation();
+  // The sections have their places once the list has been laid out.
+  co_await NextFrame();
+  SetSection(section);
+  _scroll->GetNode().SetAlpha(1);
+  float delay = 0;
+  for (const auto& cell : _scroll->GetNode().FindAll<ShopCell>())
+    cell->Animate(std::exchange(delay, delay + CellStaggerSeconds));
+  co_await fade;
+}
+
+void ShopView::SetSection(ShopSection section) {
+  const Node& target = section == ShopSection::Coin ? *_coinsParent : *_cardPacksParent;
+  const bool isTop = section == ShopSection::Pack || !target.IsActive();
+  const float distance = isTop ? 0 : _scroll->Content().WorldRect().max.y - target.WorldRect().max.y;
+  _scroll->SetOffset(std::clamp(distance, 0.f, _scroll->MaxOffset()));
+}
+
+Task<> ShopView::Dismiss() {
+  Dismissing.Raise();
+  co_await PlayHideAnimation();
+  _screen->SetActive(false);
+  _dismissed.Resolve();
+}
+
+Task<> ShopView::PlayHideAnimation() {
+  _controls->SetInteractive(false);
+  co_await Tweens::Fade(*_screen, 0, FadeSeconds);
+}
+
+Task<> ShopView::PlayShowAnimation() {
+  co_await Tweens::Fade(*_screen, 1, FadeSeconds);
+  _controls->SetInteractive(true);
+}
+
+void ShopView::SetLoading(bool isLoading) {
+  _loadingView->SetVisibility(isLoading);
+  _controls->SetInteractive(!isLoading);
+}
+
+void ShopView::ShowTextWarning(ShowWarningType type, const ShopCell& cell) {
+  const char* term = type == ShowWarningType::NoConnection ? "Shop/no_connection" : "Shop/not_enough_coin";
+  _textNotification->ShowTextOnly(_terms->Get(term), cell.GetNode().WorldPosition() + Vec2(0, WarningRise)).RunSilent();
+}
+
+}  // namespace Kelvo::Lumora::Shop

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/shop/i_shop_controller.h"
+#include "app/shop/view/shop_cells.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/widgets/loading_circle_view.h"
+#include "ui/widgets/text_effects.h"
+
+namespace Kelvo::Lumora::Shop {
+
+enum class ShowWarningType { NotEnoughCoin, NoConnection };
+
+// The shop's screen. Its template "Shop" has a fixed number of cells of each kind; further items are not shown.
+class ShopView final : public Component {
+ public:
+  void Init(const PMPurchaseModel::Offerings& offerings);
+  // Begins a showing, which lasts until `Dismiss`.
+  Task<> Show(ShopSection section);
+  // Brings the list in afresh, within the same showing.
+  Task<> ShowInternal(ShopSection section);
+  Task<> Dismiss();
+  Task<> GetDismissAwaiter() const { return _dismissed.GetTask(); }
+
+  // To make way for a message or for flying rewards. The shop takes no taps meanwhile.
+  Task<> PlayHideAnimation();
+  Task<> PlayShowAnimation();
+  // A spinner, and no way to leave or to buy.
+  void SetLoading(bool isLoading);
+  void ShowTextWarning(ShowWarningType type, const ShopCell& cell);
+
+  Event<std::string> PurchaseItemClicked;
+  Event<Ref<ShopCardPackCell>> CardPackClicked;
+  Event<> Dismissing;
+
+ private:
+  void OnAwake() override;
+  void SetSection(ShopSection section);
+
+  Inject<Terms> _terms{this};
+  Child<Node> _screen{this, "Screen"};
+  Child<Node> _controls{this, "Controls"};
+  Child<Button> _dismiss{this, "CloseShop"};
+  Child<ScrollView> _scroll{this, "List"};
+  Child<Node> _packsParent{this, "Packs"};
+  Child<Node> _coinsParent{this, "Coins"};
+  Child<Node> _cardPacksParent{this, "CardPacks"};
+  Child<Ui::LoadingCircleView> _loadingView{this, "Spinner"};
+  Child<Ui::TextNotification> _textNotification{this, "Warning"};
+  Completion<> _dismissed;
+};
+
+}  // namespace Kelvo::Lumora::Shop
