@@ -46,7 +46,7 @@ TEST_F(TownViewTest, TheFirstTownSuitsTheTutorials) {
   const auto town = scope.Make<TownModel>();
   town->Update(scope.Resolve<AssetStore>().LoadBytes("TownData_1"));
   EXPECT_TRUE(town->CanBuildAnyItem(1));
-  EXPECT_GT(town->RemainingCostToCompleteCurrentTown(), 8);
+  EXPECT_EQ(town->RemainingCostToCompleteCurrentTown(), 32);
   EXPECT_EQ(town->GetRemainingUpgrade(), 25);
 }
 

@@ -1,6 +1,7 @@
 // Each line of content/town/towns/towns.txt becomes a town's data, template and atlas.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -74,16 +75,20 @@ class TownMaker {
 
   // Every step costs one hammer. What is left of the town's cost falls more on later steps and on items further back.
   std::vector<uint8_t> CostsOf(int item) const {
-    const auto weight = [](int item, int step) { return (step + 1) * (2 * ItemCount - item); };
-    int totalWeight = 0;
-    for (int i = 0; i < ItemCount * StepCount; ++i) totalWeight += weight(i / StepCount, i % StepCount);
-    const float share = (_line.Number(_words[Cost]) - ItemCount * StepCount) / totalWeight;
+    constexpr int AllSteps = ItemCount * StepCount;
+    std::array<float, AllSteps + 1> weightBefore{};
+    for (int i = 0; i < AllSteps; ++i) {
+      weightBefore[i + 1] = weightBefore[i] + (i % StepCount + 1) * (2 * ItemCount - i / StepCount);
+    }
+    const float share = (_line.Number(_words[Cost]) - AllSteps) / weightBefore.back();
     std::vector<uint8_t> costs;
-    for (int step = 0; step < StepCount; ++step) {
-      const long cost = 1 + std::lround(share * weight(item, step));
+    for (int i = item * StepCount; i < (item + 1) * StepCount; ++i) {
+      // Rounding the running total keeps the town's cost exact.
+      const long cost = 1 + std::lround(share * weightBefore[i + 1]) - std::lround(share * weightBefore[i]);
       if (cost < 1 || cost > UINT8_MAX) _line.Fail("a step must cost 1 to 255 hammers");
       costs.push_back(cost);
     }
+    std::ranges::sort(costs);
     return costs;
   }
 
