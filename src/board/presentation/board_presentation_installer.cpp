@@ -6,6 +6,7 @@
 #include "board/presentation/animation/move_animation_controller.h"
 #include "board/presentation/animation/single_player_animation_controller.h"
 #include "board/presentation/blockers/blockers_animation_controller.h"
+#include "board/presentation/boosters/booster_animation_controllers.h"
 #include "board/presentation/views/input_adapters.h"
 #include "board/presentation/views/sprite_atlas_cache.h"
 #include "engine/runtime/scope.h"
@@ -34,6 +35,10 @@ void InstallBoardPresentation(Scope& scope, BoardView& board) {
 }
 
 void InstallSinglePlayerAnimations(Scope& scope) {
+  scope.Bind<ShuffleAnimationController>();
+  scope.Bind<TileReturnAnimationController>();
+  scope.Bind<MagicWandAnimationController>();
+  scope.Bind<SinglePlayerGameAnimationView, ISinglePlayerGameAnimationView>();
   scope.Bind<SinglePlayerAnimationController, CoreGameAnimationController, ICoreGameAnimationController,
              ISinglePlayerGameAnimationController>();
 }

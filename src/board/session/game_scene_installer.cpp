@@ -2,7 +2,9 @@
 #include "app/popups/popup_controllers.h"
 #include "board/presentation/blockers/timer_blocker_view.h"
 #include "board/presentation/board_presentation_installer.h"
+#include "board/presentation/boosters/boosters_view.h"
 #include "board/presentation/scene/game_canvas_view.h"
+#include "board/presentation/scene/game_icons_view.h"
 #include "board/presentation/scene/level_background_view.h"
 #include "board/presentation/scene/level_view.h"
 #include "board/presentation/views/board_view.h"
@@ -48,6 +50,8 @@ class GameSceneInstaller final : public SceneInstaller {
     scope.BindInstance<ILevelView>(Ref(_levelView.Get()));
     scope.BindInstance<ILevelBackgroundView>(Ref(_background.Get())).Export();
     scope.BindInstance<ITimerBlockerView>(Ref(_clock.Get()));
+    scope.BindInstance<IBoostersView>(Ref(_boosterBar.Get())).Export();
+    scope.BindInstance<IGameIconsView>(Ref(_icons.Get())).Export();
     scope.BindInstance<IGameCanvasView>(Ref(_canvas.Get()));
     scope.BindInstance(Ref(_boosters.Get())).WithId("BoostersContainer");
   }
@@ -72,6 +76,8 @@ class GameSceneInstaller final : public SceneInstaller {
   Child<LevelView> _levelView{this, "LevelView"};
   Child<LevelBackgroundView> _background{this, "LevelBackground"};
   Child<GameCanvasView> _canvas{this, "GameCanvas"};
+  Child<BoostersView> _boosterBar{this, "BoosterBar"};
+  Child<GameIconsView> _icons{this, "GameIcons"};
   Child<Node> _boosters{this, "BoostersContainer"};
 };
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/runtime/runtime.h"
 
@@ -189,10 +188,7 @@ void Scope::ResolveDependencies() {
                              TypeName(typeid(owner)), isExported ? " (an export is reached through Lazy)" : "");
     }
   }
-  if (missing.empty()) return;
-  const std::string message = fmt::format("Scope \"{}\" lacks bindings:{}", _name, missing);
-  if (std::getenv("PEBBLEMOOR_PARTIAL")) return Console::Warning(message);
-  throw std::logic_error(message);
+  if (!missing.empty()) throw std::logic_error(fmt::format("Scope \"{}\" lacks bindings:{}", _name, missing));
 }
 
 void Scope::Tick() {

@@ -1,0 +1,103 @@
+#include "board/presentation/boosters/boosters_view.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::Game {
+namespace {
+
+const ViewRegistration<BoosterButton, BoostersView> Registration;
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color DisabledColor{0.65f, 0.65f, 0.65f, 1};
+constexpr Color UnderOverlayColor{0.34f, 0.34f, 0.34f, 1};
+constexpr float ChangeSeconds = 0.2f;
+constexpr int MostShownCount = 99;
+
+constexpr std::array Boosters{BoosterType::Undo, BoosterType::Shuffle, BoosterType::TileReturn, BoosterType::MagicWand,
+                              BoosterType::ExtraSlot};
+
+}  // namespace
+
+void BoosterButton::SetCount(int amount) {
+  _zeroCount->SetActive(amount < 1);
+  _stock->SetActive(amount > 0);
+  _countText->SetText(amount > MostShownCount ? "99+" : std::to_string(amount));
+}
+
+void BoosterButton::PlayCountBadgeShowAnimation() {
+  SetCountBadgeActive(true);
+  Tweens::Scale(_countBadge, 1.f, ChangeSeconds).From(0.2f).SetEase(Ease::OutBack);
+  Tweens::Fade(_countBadge, 1, ChangeSeconds).From(0.f);
+}
+
+void BoosterButton::SetCountBadgeActive(bool isActive) { _countBadge->SetActive(isActive); }
+
+void BoosterButton::SetLockState(bool isLocked) {
+  _lock->SetActive(isLocked);
+  SetCountBadgeActive(!isLocked);
+  _background->SetGreyscale(isLocked);
+  _icon->SetGreyscale(isLocked);
+}
+
+void BoosterButton::SetDisabledState(bool isDisabled) {
+  if (std::exchange(_isDisabled, isDisabled) != isDisabled) UpdateTint();
+}
+
+void BoosterButton::SetUnderOverlayState(bool isUnder, float duration) {
+  _isUnderOverlay = isUnder;
+  Tweens::Tint(_lock, isUnder ? UnderOverlayColor : White, duration);
+  UpdateTint();
+}
+
+void BoosterButton::UpdateTint() {
+  const Color color = _isUnderOverlay ? UnderOverlayColor : _isDisabled ? DisabledColor : White;
+  for (const Ref<Graphic>& graphic : _button->GetNode().FindAll<Graphic>(true)) {
+    if (graphic.Get() == _background.Get() || graphic.Get() == _icon.Get() ||
+        graphic->GetNode().IsUnder(*_countBadge)) {
+      Tweens::KillById(*graphic, "Tint");
+      Tweens::Tint(graphic, color, ChangeSeconds).SetId("Tint");
+    }
+  }
+}
+
+void BoostersView::Initialize() {
+  for (const BoosterType type : Boosters) {
+    BoosterButton& button = GetNode().Find(EnumName(type))->Get<BoosterButton>();
+    _buttons[type] = &button;
+    button.SetCount(_counts->ShownCount(type));
+    button.Clicked().Subscribe(this, [this, type] {
+      _haptic->ButtonClick();
+      _controller->OnBoosterClicked(type, true);
+    });
+  }
+  _counts->OnCountChanged.Subscribe(this, [this](BoosterType type, int count) { ButtonOf(type).SetCount(count); });
+}
+
+void BoostersView::UpdateUnderOverlayStateAll(bool isUnder, float duration) {
+  for (const auto& [type, button] : _buttons) button->SetUnderOverlayState(isUnder, duration);
+}
+
+void BoostersView::ShowUnlockAtText(BoosterType type, int unlockLevel) {
+  ShowBubble(type, fmt::format(fmt::runtime(_terms->Get("Boosters/unlocks_at")), unlockLevel));
+}
+
+void BoostersView::ShowDisableText(BoosterType type) {
+  if (type == BoosterType::Undo) ShowBubble(type, _terms->Get("Boosters/no_moves_to_undo"));
+  if (type == BoosterType::Shuffle) ShowBubble(type, _terms->Get("Boosters/no_tiles_to_shuffle"));
+  if (type == BoosterType::TileReturn) ShowBubble(type, _terms->Get("Boosters/no_tiles_to_return"));
+}
+
+void BoostersView::ShowBubble(BoosterType type, std::string text) {
+  ButtonOf(type).Bubble().ShowTextOnly(std::move(text)).RunSilent();
+}
+
+void BoostersView::CancelTextNotifications() {
+  for (const auto& [type, button] : _buttons) button->Bubble().KillAnimations(true);
+}
+
+Ui::IBoosterParticleAnimationTarget* BoostersView::GetButtonFromType(BoosterType type) {
+  return _buttons.contains(type) ? &ButtonOf(type) : nullptr;
+}
+
+}  // namespace Kelvo::Lumora::Game
