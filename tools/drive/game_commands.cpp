@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/player/auth_model.h"
 #include "app/player/player_model.h"
 #include "app/startup/project_controller.h"
@@ -11,6 +13,7 @@
 #include "tools/drive/driver.h"
 #include "tutorials/tutorial_model.h"
 #include "ui/panels/scene_loader.h"
+#include "ui/popups/popup.h"
 
 namespace Kelvo::Tools {
 namespace {
@@ -39,6 +42,12 @@ Scope& AwaitRoot(Driver& driver) {
   return *FindRoot(driver);
 }
 
+std::string TopPopup(Driver& driver) {
+  const Node* canvas = driver.Host().FindVisible("PopupCanvas");
+  const auto popups = canvas ? canvas->FindAll<Ui::Popup>() : std::vector<Ref<Ui::Popup>>();
+  return popups.empty() ? "none" : popups.back()->GetNode().Name();
+}
+
 State ReadState(Driver& driver, Scope& root) {
   const PlayerModel& player = root.Resolve<PlayerModel>();
   const auto& tutorials = root.Resolve<Tutorials::TutorialModel>();
@@ -55,6 +64,7 @@ State ReadState(Driver& driver, Scope& root) {
       {"tutorials", tutorials.IsFirstLevelTutorialCompleted() && tutorials.IsTownTutorialCompleted() ? "done" : "due"},
       {"started", root.Resolve<App::ProjectController>().IsSwitchSceneInProgress() ? "no" : "yes"},
       {"context", root.Resolve<KelvoLib::IQueueController>().CurrentContextType()},
+      {"popup", TopPopup(driver)},
       {"network", EnumName(root.Resolve<KelvoLib::INetworkChecker>().Status())},
       {"login", EnumName(root.Resolve<Player::AuthModel>().State())},
       {"user", std::to_string(player.Id())},
@@ -66,7 +76,12 @@ State ReadState(Driver& driver, Scope& root) {
 }
 
 void PrintState(Driver& driver, Arguments&) {
-  for (const auto& [key, value] : ReadState(driver, AwaitRoot(driver))) fmt::print("{} {}\n", key, value);
+  nlohmann::json state;
+  for (const auto& [key, value] : ReadState(driver, AwaitRoot(driver))) {
+    const auto number = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
+    state[key] = number.is_number() ? number : nlohmann::json(value);
+  }
+  fmt::print("{}\n", state.dump());
 }
 
 void Expect(Driver& driver, Arguments& arguments) {

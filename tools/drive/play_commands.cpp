@@ -3,52 +3,54 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "board/core/board_core.h"
-#include "board/core/i_interaction_controller.h"
-#include "board/model/game_model.h"
-#include "board/presentation/views/cell_view.h"
-#include "board/presentation/views/grid_view.h"
 #include "engine/host/engine_installer.h"
 #include "engine/runtime/scope.h"
-#include "tools/drive/driver.h"
-#include "tools/levels/players.h"
-#include "ui/panels/scene_loader.h"
+#include "tools/drive/autoplayer.h"
 
 namespace Kelvo::Tools {
 namespace {
 
-using namespace Lumora;
+using Style = Autoplayer::Style;
 
-constexpr float SecondsPerMove = 0.5f;
+Driver::Command FinishLevel(Style style) {
+  return [style](Driver& driver, Arguments&) {
+    const bool isWon = Autoplayer(driver).FinishLevel(style);
+    if (isWon == (style == Style::Losing)) throw std::runtime_error(isWon ? "The level is won." : "The level is lost.");
+  };
+}
 
-void Win(Driver& driver, Arguments&) {
-  const Scene* scene = driver.GetRuntime().ProcessScope().Resolve<Ui::SceneLoader>().FindScene("Game");
-  if (!scene) throw std::runtime_error("No level is open.");
-  const auto& board = scene->GetScope().Resolve<Game::BoardCore>();
-  const auto& grid = scene->GetScope().Resolve<Game::GridView>();
-  HeadlessHost& host = driver.Host();
-  Random random(1);
+void Cell(Driver& driver, Arguments& arguments) { Autoplayer(driver).TapCell(static_cast<int>(arguments.Number())); }
 
-  do {
-    std::optional<int> cell;
-    const auto canMove = [&] {
-      if (!board.State->IsInProgress() || !board.Interaction->GetBlockers().empty()) return false;
-      cell = ChooseSimply(board, random);
-      return cell && host.IsTappable(grid.GetCellView(*cell).GetNode());
-    };
-    if (!host.RunUntil(canMove, Driver::Patience)) throw std::runtime_error("The board takes no taps.");
-    host.Tap(grid.GetCellView(*cell).GetNode().WorldPosition());
-    host.RunFor(SecondsPerMove);
-  } while (board.State->IsInProgress());
-  if (!board.State->IsWin()) throw std::runtime_error("The level is lost.");
+void Play(Driver& driver, Arguments& arguments) { Autoplayer(driver).Play(static_cast<int>(arguments.Number())); }
+
+Vec2 AnyPoint(Random& random) {
+  const Vec2 pixel{random.Range(0, static_cast<int>(ScreenWidth)), random.Range(0, static_cast<int>(ScreenHeight))};
+  return HeadlessHost::FromScreenshot(pixel);
 }
 
 void Mash(Driver& driver, Arguments& arguments) {
   Random random(1);
-  for (int taps = static_cast<int>(arguments.Number()); taps > 0; --taps) {
-    const Vec2 pixel(random.Range(0, static_cast<int>(ScreenWidth)), random.Range(0, static_cast<int>(ScreenHeight)));
-    driver.Host().Tap(HeadlessHost::FromScreenshot(pixel));
+  for (int taps = static_cast<int>(arguments.Number()); taps > 0; --taps) driver.Host().Tap(AnyPoint(random));
+}
+
+void Monkey(Driver& driver, Arguments& arguments) {
+  Random random(driver.GetRuntime().GetRandom().Next());
+  for (int actions = static_cast<int>(arguments.Number()); actions > 0; --actions) {
+    const float chance = random.Value();
+    const Vec2 point = AnyPoint(random);
+    if (chance < 0.85f) {
+      driver.Host().Tap(point);
+    } else if (chance < 0.92f) {
+      driver.Host().Drag(point, AnyPoint(random), 0.2f);
+    } else if (chance < 0.99f) {
+      driver.Host().RunFor(random.Value());
+    } else if (chance < 0.995f) {
+      for (const char* line : {"pause", "advance 400", "resume"}) driver.Run(line);
+    } else if (!driver.Options().isOffline) {
+      driver.Run(random.Value() < 0.3f ? "network off" : "network on");
+    }
   }
+  if (!driver.Options().isOffline) driver.Run("network on");
 }
 
 void Reported(Driver& driver, Arguments& arguments) {
@@ -65,7 +67,14 @@ void Reported(Driver& driver, Arguments& arguments) {
 }  // namespace
 
 void AddPlayCommands(Driver::Commands& commands) {
-  commands.insert({{"win", Win}, {"mash", Mash}, {"reported", Reported}});
+  commands.insert({{"solve", FinishLevel(Style::Solution)},
+                   {"win", FinishLevel(Style::Simple)},
+                   {"lose", FinishLevel(Style::Losing)},
+                   {"cell", Cell},
+                   {"play", Play},
+                   {"mash", Mash},
+                   {"monkey", Monkey},
+                   {"reported", Reported}});
 }
 
 }  // namespace Kelvo::Tools
