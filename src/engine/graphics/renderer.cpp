@@ -11,6 +11,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/shaders.h"
+#include "engine/runtime/console.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace Kelvo::Engine {
@@ -86,6 +87,13 @@ struct UploadedTexture {
   GLuint name = 0;
   std::shared_ptr<std::vector<GLuint>> released;
 };
+
+// A damaged atlas costs its pictures, and not the level that is being played.
+Bitmap DecodeOrBlank(const Texture& texture) {
+  Bitmap bitmap = Bitmap::Blank(1, 1);
+  Console::Guard([&] { bitmap = texture.Decode(); });
+  return bitmap;
+}
 
 struct UploadedPage {
   GLuint name = 0;
@@ -227,7 +235,7 @@ class Renderer::Device {
       _gl.BindTexture(GL_TEXTURE_2D, known->name);
       return;
     }
-    const Bitmap bitmap = texture.Decode();
+    const Bitmap bitmap = DecodeOrBlank(texture);
     auto uploaded = std::make_shared<UploadedTexture>();
     uploaded->released = _released;
     uploaded->name = CreateTexture(GL_RGBA, bitmap.width, bitmap.height, bitmap.pixels.data());

@@ -36,6 +36,8 @@ class Video {
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Otherwise a composition of more than ten Japanese characters arrives in pieces, each replacing the last.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
@@ -81,13 +83,18 @@ T* Require(T* made) {
   return made;
 }
 
+// For a text that SDL leaves to its receiver to free.
+std::string TakeText(char* text) {
+  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+  return text ? text : "";
+}
+
 std::optional<WindowEvent> TranslateKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_BACKSPACE) return Key::Backspace;
   if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return Key::Enter;
   if (key.sym == SDLK_ESCAPE) return Key::Escape;
   if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0 && SDL_IsTextInputActive()) {
-    const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
-    return TextInput{pasted.get()};
+    return TextInput{TakeText(SDL_GetClipboardText())};
   }
   return std::nullopt;
 }
@@ -130,6 +137,8 @@ struct Window::State {
         return TextInput{event.text.text};
       case SDL_TEXTEDITING:
         return TextComposition{event.edit.text};
+      case SDL_TEXTEDITING_EXT:
+        return TextComposition{TakeText(event.editExt.text)};
       case SDL_KEYDOWN:
         return TranslateKey(event.key.keysym);
       case SDL_WINDOWEVENT:

@@ -148,6 +148,10 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
     }
     layout.endPen = pen;
   }
+  if (!items.empty() && items.back().endsLine) {
+    layout.endPen = {box.x * format.alignment.x,
+                     layout.endPen.y - layout.fontSize * Font::LineHeight * format.lineSpacing};
+  }
   return layout;
 }
 

@@ -18,6 +18,16 @@ std::string FirstCharacters(std::string text, int count) {
   return text;
 }
 
+// A text that has outgrown its rectangle slides left or up, so that the player sees what they type.
+void SlideEndIntoView(Text& text) {
+  constexpr Vec2 RoomInEms{0.2f, 0.3f};
+  const Vec2 room = RoomInEms * text.FontSize();
+  const Vec2 end = text.EndPosition();
+  const Rect box = text.GetNode().LocalRect();
+  text.GetNode().SetAnchoredPosition(
+      {std::min(0.f, box.max.x - room.x - end.x), std::max(0.f, box.min.y + room.y - end.y)});
+}
+
 }  // namespace
 
 void TextField::Configure(const Attributes& attributes) {
@@ -36,7 +46,8 @@ void TextField::OnAwake() {
 }
 
 void TextField::SetText(std::string text) {
-  if (!_isMultiline) std::erase(text, '\n');
+  // Pasted text may hold tabs and carriage returns, which would be sent without ever being seen.
+  std::erase_if(text, [this](unsigned char byte) { return byte < ' ' && !(_isMultiline && byte == '\n'); });
   const std::string former = std::exchange(_value, FirstCharacters(std::move(text), _maxLength));
   _composition.clear();
   Show();
@@ -78,6 +89,7 @@ void TextField::Show() {
 
 void TextField::OnUpdate() {
   _caret->SetVisible(IsFocused() && std::fmod(GetRuntime().Time(Clock::Unscaled), BlinkPeriod) < BlinkPeriod / 2);
+  SlideEndIntoView(*_text);
   if (IsFocused()) _caret->SetWorldPosition(_text->GetNode().ToWorld(_text->EndPosition()));
 }
 

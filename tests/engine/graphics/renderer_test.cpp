@@ -3,6 +3,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/host/window.h"
+#include "engine/runtime/console.h"
 #include "engine/text/text_layout.h"
 
 namespace Kelvo::Engine {
@@ -46,6 +47,19 @@ TEST_F(Drawing, KeepsPicturesUprightAndOffTheBars) {
   const Sprite sprite = MakeSprite([](int x, int y) { return (y >= 50 ? Blue : x < 50 ? Red : Green) << 8 | 0xFF; });
   list.AddSprite({}, sprite, {-ScreenSize, ScreenSize}, {});
   Expect({{{-530, 900}, Red}, {{530, 900}, Green}, {{0, -900}, Blue}, {{560, 900}, 0x0F142E}});
+}
+
+TEST_F(Drawing, ReportsADamagedAtlasOnceAndDrawsOnWithoutIt) {
+  Texture damaged(100, 100, []() -> Bitmap { throw std::runtime_error("kit.png is damaged"); });
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Blue)});
+  list.AddRect({}, Square, {}, {.texture = &damaged});
+  std::vector<std::string> reports;
+  const Console::Listener former = Console::SetListener([&](auto, auto line) { reports.emplace_back(line); });
+  Expect({{{0, 0}, Blue}});
+  Expect({{{0, 0}, Blue}});
+  Console::SetListener(former);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("kit.png"), std::string::npos);
 }
 
 TEST_F(Drawing, BlendsAndAppliesEffects) {

@@ -166,6 +166,18 @@ TEST_F(SceneTest, AFieldTakesWholeCharactersWhileItHasTheFocus) {
   EXPECT_EQ(field->GetText(), "aね");
 }
 
+TEST_F(SceneTest, AFieldKeepsTheEndOfALongTextInView) {
+  for (const std::string attributes : {"", R"(multiline="true" wrap="true" align="top-left")"}) {
+    const Ref<TextField> field = ShowXml<TextField>("<InputField " + attributes + "/>");
+    field->SetFocused(true);
+    for (int line = 0; line < 8; ++line) host.Type("Several words\r\n");
+    Node& node = field->GetNode();
+    EXPECT_TRUE(node.Find("Window")->WorldRect().Contains(node.Find("Caret")->WorldPosition())) << attributes;
+    EXPECT_EQ(field->GetText().find('\r'), std::string::npos);
+    node.Destroy();
+  }
+}
+
 TEST_F(SceneTest, ASliderFollowsADragAndAToggleFlips) {
   const Ref<Slider> slider = ShowXml<Slider>(R"(<ProgressBar with="HitArea" size="416 64"/>)");
   const Ref<Toggle> toggle = ShowXml<Toggle>(R"(<Switch name="Switch" at="0 400"/>)");
