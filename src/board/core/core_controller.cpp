@@ -102,9 +102,10 @@ void CoreController::CheckLevelEnd() {
 }
 
 void CoreController::OnTileMakersSettled() {
-  // The clock may have run out, or the player left, in the meantime.
   const bool isHeld = std::exchange(_heldVerdictGeneration, std::nullopt) == _level->Generation();
-  if (isHeld && _gameModel->FailReason == LevelFailReason::None) CheckLevelEnd();
+  // The clock may have run out, or the player left, in the meantime. Any other reason may be one that a play-on left.
+  const bool hasEnded = _gameModel->IsFailed() || _gameModel->FailReason == LevelFailReason::Exit;
+  if (isHeld && !hasEnded) CheckLevelEnd();
 }
 
 }  // namespace Kelvo::Lumora::Game

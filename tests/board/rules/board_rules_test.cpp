@@ -192,10 +192,14 @@ TEST(TileMaker, TheVerdictWaitsForAUsedUpMakerToUncoverItsCells) {
   EXPECT_EQ(board.Outcome(), BoardOutcome::Playing);
   EXPECT_EQ(board.TappableCells(), std::vector{2});
 
-  board.Load(TestLevel("#AB").Maker(0, 1, "A").Cover(0, 2).With(2, IceBlocker));
-  board.Core().Input->OnPointerUp(1);
-  board.Play({1});
-  EXPECT_EQ(board.FailReason(), LevelFailReason::AllTilesBlocked);
+  // A play-on leaves the reason of the failure that it took back.
+  for (const LevelFailReason earlier : {LevelFailReason::None, LevelFailReason::CollectableArea}) {
+    board.Load(TestLevel("#AB").Maker(0, 1, "A").Cover(0, 2).With(2, IceBlocker));
+    board.Core().State->SetFailReason(earlier);
+    board.Core().Input->OnPointerUp(1);
+    board.Play({1});
+    EXPECT_EQ(board.FailReason(), LevelFailReason::AllTilesBlocked);
+  }
 }
 
 TEST(TileMaker, WorkLeftOverFromTheLastLevelDoesNotTouchTheNext) {

@@ -90,8 +90,6 @@ void PlayRandomly(TestBoard& board, Random& random) {
         EXPECT_EQ(Position(board), beforeTaps.back());
         beforeTaps.pop_back();
       }
-      // A shuffle or an undo may leave nothing to tap; the player then has only boosters.
-      if (board.TappableCells().empty()) return;
     }
     ExpectConsistent(board);
   }
