@@ -52,9 +52,10 @@ void AddAds(const Setup& setup) {
   setup.router.On<AdMonAvailableRequestT>("/ad-mon-available", [settings](Call& call, const auto& request) {
     AdMonAvailableResponseT response;
     response.rewarded_ads_available = true;
+    // On reaching a level the game asks with the one that it has just won.
+    const bool isFarEnough = request.current_level + 1 >= settings.interstitialsFromLevel;
     // The game forgets the remove-ads purchase when it quits.
-    response.interstitial_ads_available =
-        request.current_level >= settings.interstitialsFromLevel && !call.Tally(AdsRemovedTally);
+    response.interstitial_ads_available = isFarEnough && !call.Tally(AdsRemovedTally);
     response.config = Boxed(settings.config);
     return response;
   });

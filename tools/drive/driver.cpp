@@ -107,6 +107,10 @@ void Driver::Restart(Ending ending) {
   if (ending == Ending::Kill) {
     CopySettingsFiles(committed, _options.dataFolder);
     fs::remove_all(committed);
+  } else if (ending == Ending::NewDevice) {
+    for (const char* name : {"device_id", "id_token.key", "settings.db", "platform"}) {
+      fs::remove_all(_options.dataFolder / name);
+    }
   }
   Start();
 }

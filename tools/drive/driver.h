@@ -53,8 +53,9 @@ class Driver {
   // Waits until the node can be tapped and has stopped moving, and taps it.
   void Press(const std::string& path, float seconds = Patience);
 
-  enum class Ending { Quit, Kill };
+  enum class Ending { Quit, Kill, NewDevice };
   // Ends the game and starts it again on the same data folder. A killed game keeps only what it had committed.
+  // On a new device only the server remembers the player.
   void Restart(Ending ending);
 
  private:

@@ -5,6 +5,8 @@
 #include "app/services/assets/local_lru_cache.h"
 #include "app/services/images/profile_picture_service.h"
 #include "app/services/notifications/local_notification_service.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/log/log_settings.h"
 #include "platform/desktop/record_file.h"
 #include "tests/app/services/services_test.h"
 #include "ui/audio/main_audio_controller.h"
@@ -39,6 +41,8 @@ TEST_F(ServicesTest, AThemeChosenWhileMusicIsOffStartsWhenItIsSwitchedOn) {
   Start();
   auto& audio = Get<Ui::MainAudioController>();
   const Mixer& mixer = Get<Mixer>();
+  audio.PlayLastMusic();
+  EXPECT_FALSE(mixer.IsPlaying(Mixer::FirstMusicVoice)) << "there is no clip for no theme";
   Get<Popups::UserLocalSettingsViewModel>().SetMusicEnabled(false);
   audio.PlayLevelTheme();
   audio.PlayTileTap();
@@ -115,6 +119,18 @@ TEST_F(ServicesTest, PicturesComeFromTheWebOnceAndNeverFromAFile) {
   const std::string address = server.BaseUrl() + "/pictures/100x100.png";
   server.Stop();
   EXPECT_TRUE(Finish(root->Make<ImageRepo>()->GetImage(address)).sprite) << "from the disk";
+}
+
+TEST_F(ServicesTest, APicturesQueryStaysOutOfTheLog) {
+  root->Bind<ImageRepo>();
+  Start();
+  KelvoLogger::Initialize(LogSettings::SettingsBuilder(dataFolder.Path() / "logs").Build());
+  std::string log;
+  const Finally closeLog([] { KelvoLogger::Terminate(); });
+  KelvoLogger::Subscribe([&log](std::string_view line) { log += line; });
+  Finish(root->Make<ProfilePictureService>()->GetPictureWithUrl(server.BaseUrl() + "/missing.png?token=secret"));
+  EXPECT_NE(log.find("/missing.png"), log.npos);
+  EXPECT_EQ(log.find("secret"), log.npos);
 }
 
 }  // namespace

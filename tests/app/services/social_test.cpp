@@ -6,6 +6,7 @@
 #include "app/services/analytics/firebase_controller.h"
 #include "app/services/images/profile_picture_service.h"
 #include "app/services/social/facebook_controller.h"
+#include "app/services/social/facebook_sdk_service.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "tests/app/services/services_test.h"
 #include "ui/popups/popup_canvas_view.h"
@@ -19,7 +20,7 @@ using enum FacebookLinkTaskState;
 
 class SocialTest : public ServicesTest {
  protected:
-  SocialTest() {
+  explicit SocialTest(bool hasPopups = true) {
     App::InstallActionQueue(*root);
     Profile::InstallAvatars(*root);
     root->Bind<Popups::GenericTextPopupController>();
@@ -32,7 +33,7 @@ class SocialTest : public ServicesTest {
     root->Bind<FacebookController>();
     const Ref<Node> screen = scope.Resolve<Stage>().AddRoot(*root, "Screen");
     root->BindInstance<Ui::IPopupCanvas>(Instantiate<Ui::PopupCanvasView>(*screen, "PopupCanvas", *screen));
-    root->Bind<Ui::PopupProvider, Ui::IPopupProvider>().Export();
+    if (hasPopups) root->Bind<Ui::PopupProvider, Ui::IPopupProvider>().Export();
     Start();
   }
 
@@ -70,6 +71,37 @@ TEST_F(SocialTest, AnAccountThatHasAGameOffersASwitchWhichMayBeDeclinedOrFail) {
   server.SetSwitch("error", "/switch-user=500");
   EXPECT_EQ(Link({"LogInAsAlex", "Continue"}), Fail);
   EXPECT_EQ(server.RequestCount("/switch-user"), 1);
+  EXPECT_EQ(Link({"LogInAsSam"}), AccountLinked) << "nothing is left of the failed switch";
+}
+
+class SocialWithoutPopupsTest : public SocialTest {
+ protected:
+  SocialWithoutPopupsTest() : SocialTest(/*hasPopups=*/false) {}
+};
+
+TEST_F(SocialWithoutPopupsTest, ASwitchThatCannotBeAskedForIsDeclined) {
+  LogIn();
+  ASSERT_EQ(Link({"LogInAsAlex"}), AccountLinked);
+  LogIn("second-device");
+  EXPECT_EQ(Link({"LogInAsAlex"}), SwitchDeclined);
+}
+
+// Its logins end with neither a session, a cancellation nor an error.
+class MuteSocialSdk final : public Object, public Platform::ISocialSdk {
+  Task<> Initialize() override { co_return; }
+  bool IsInitialized() const override { return true; }
+  std::optional<Platform::AccessToken> CurrentToken() const override { return {}; }
+  Task<Platform::SocialResult> LogIn(std::vector<std::string>) override { return RefreshToken(); }
+  Task<Platform::SocialResult> RefreshToken() override { return Completed(Platform::SocialResult()); }
+  void LogOut() override {}
+};
+
+TEST_F(ServicesTest, ALoginThatSaysNothingIsAnError) {
+  root->Bind<MuteSocialSdk, Platform::ISocialSdk>();
+  Start();
+  const auto error = Finish(root->Make<FacebookSDKService>()->Authenticate());
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->type, FacebookErrorType::LoginError);
 }
 
 }  // namespace

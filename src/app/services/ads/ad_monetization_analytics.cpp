@@ -1,5 +1,7 @@
 #include "app/services/ads/ad_monetization_analytics.h"
 
+#include <fmt/args.h>
+
 #include <algorithm>
 #include <array>
 
@@ -16,16 +18,21 @@ void AdMonetizationAnalytics::Initialize() {
   const Field placement{"placement", &KelvoAdInfo::placement};
   const Field revenue{"revenue", &KelvoAdInfo::revenue};
   const std::vector<Field> showing{placement, revenue, network, country};
+  const std::string showingDetails = ", placement:{placement}, revenue:{revenue}, network:{network}, country:{country}";
 
-  Report(_ads->AdDownloadStarted, "AdDownloadStarted", "ad_download_start", {country});
-  Report(_ads->AdDownloadReady, "AdDownloadReady", "ad_download_ready", {network, country});
-  Report(_ads->AdDownloadFail, "AdDownloadFail", "ad_download_fail", {network, reason, country});
-  Report(_ads->AdShow, "OnShow", "ad_button_click", {placement, network, country, revenue});
-  Report(_ads->AdShowFail, "OnShowFail", "ad_show_fail", {country, placement, network, reason, revenue});
-  Report(_ads->AdStart, "LogAdEvent", "ad_start", showing);
-  Report(_ads->AdClick, "LogAdEvent", "ad_direct", showing);
-  Report(_ads->AdComplete, "LogAdEvent", "ad_complete", showing);
-  Report(_ads->AdClose, "LogAdEvent", "ad_close", showing);
+  Report(_ads->AdDownloadStarted, "AdDownloadStarted", "ad_download_start", {country}, " country:{country}");
+  Report(_ads->AdDownloadReady, "AdDownloadReady", "ad_download_ready", {network, country},
+         ", network:{network} country:{country}");
+  Report(_ads->AdDownloadFail, "AdDownloadFail", "ad_download_fail", {network, reason, country},
+         ", network:{network}, reason{reason} country:{country}");
+  Report(_ads->AdShow, "OnShow", "ad_button_click", {placement, network, country, revenue},
+         ", placement:{placement} country:{country}");
+  Report(_ads->AdShowFail, "OnShowFail", "ad_show_fail", {country, placement, network, reason, revenue},
+         " placement:{placement} network:{network} reason:{reason} country:{country}");
+  Report(_ads->AdStart, "LogAdEvent", "ad_start", showing, showingDetails);
+  Report(_ads->AdClick, "LogAdEvent", "ad_direct", showing, showingDetails);
+  Report(_ads->AdComplete, "LogAdEvent", "ad_complete", showing, showingDetails);
+  Report(_ads->AdClose, "LogAdEvent", "ad_close", showing, showingDetails);
   _ads->AdRevenuePaid.Subscribe(this, &AdMonetizationAnalytics::OnAdRevenuePaid);
   _ads->AdComplete.Subscribe(this, [this](const KelvoAdInfo& ad) {
     PersistAdWatch("ad_watch_" + ad.adType);
@@ -34,15 +41,16 @@ void AdMonetizationAnalytics::Initialize() {
 }
 
 void AdMonetizationAnalytics::Report(Event<KelvoAdInfo>& step, std::string tag, std::string eventName,
-                                     std::vector<Field> fields) {
+                                     std::vector<Field> fields, std::string details) {
   step.Subscribe(this, [=, this](const KelvoAdInfo& ad) {
     Platform::Parameters parameters{TownParameter(), Level(), {"ad_type", ad.adType}, {"tracking_id", ad.trackingId}};
-    std::string line = fmt::format("town:{} ad_Type:{} tracking_Id:{}", _town->Id(), ad.adType, ad.trackingId);
+    fmt::dynamic_format_arg_store<fmt::format_context> texts;
     for (const auto& [name, text] : fields) {
       parameters.push_back({name, ad.*text});
-      line += fmt::format(" {}:{}", name, ad.*text);
+      texts.push_back(fmt::arg(name, ad.*text));
     }
-    KelvoLogger::Info("[AdMonetizationAnalytics][{}][{}] {}", tag, eventName, line);
+    KelvoLogger::Info("[AdMonetizationAnalytics][{}][{}] town:{} ad_Type:{} tracking_Id:{}{}", tag, eventName,
+                      _town->Id(), ad.adType, ad.trackingId, fmt::vformat(details, texts));
     Send(eventName, std::move(parameters));
   });
 }

@@ -19,7 +19,9 @@ class AdMonetizationAnalytics final : public Analytics::AnalyticsBase, public II
   // A parameter of an event, and the text of the ad that it holds.
   using Field = std::pair<const char*, std::string KelvoAdInfo::*>;
 
-  void Report(Event<KelvoAdInfo>& step, std::string tag, std::string eventName, std::vector<Field> fields);
+  // `details` ends the log line, and names the ad's texts as the event's parameters do.
+  void Report(Event<KelvoAdInfo>& step, std::string tag, std::string eventName, std::vector<Field> fields,
+              std::string details);
   void OnAdRevenuePaid(const KelvoAdInfo& ad);
   void PersistAdWatch(const std::string& eventName);
 

@@ -143,19 +143,25 @@ Task<FacebookController::FacebookLinkResult> FacebookController::Link(FacebookLi
 Task<FacebookLinkTaskState> FacebookController::OfferSwitch() {
   if (!co_await ConfirmSwitch()) {
     KelvoLogger::Info("Player doesn't want to switch");
-    _sdk->Logout();
-    _switch->Reset();
+    DropSwitch();
     Log("LinkFb Linking Switch Failed");
     co_return FacebookLinkTaskState::SwitchDeclined;
   }
   KelvoLogger::Info("Player accepted to switch");
   if (!co_await Make<SwitchAccountWebTask>()->Execute()) {
     KelvoLogger::Info("SwitchAccountWebTask failed!");
+    DropSwitch();
     co_return FacebookLinkTaskState::Fail;
   }
   Make<App::RestartAppFromRootTask>()->Execute();
   Log("LinkFb Linking Switch Accepted");
   co_return FacebookLinkTaskState::SwitchAccepted;
+}
+
+// With the session left open the menu would show the player as linked, and offer no second try.
+void FacebookController::DropSwitch() {
+  _sdk->Logout();
+  _switch->Reset();
 }
 
 Task<bool> FacebookController::ConfirmSwitch() {

@@ -56,6 +56,7 @@ class FacebookController final : public Object, public IFacebookController, publ
   Task<> OnAuth();
   Task<FacebookLinkResult> Link(FacebookLinkLocation location);
   Task<FacebookLinkTaskState> OfferSwitch();
+  void DropSwitch();
   Task<bool> ConfirmSwitch();
   Task<> OnAccountLinked(FacebookLinkLocation location);
 
