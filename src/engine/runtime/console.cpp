@@ -12,16 +12,21 @@ std::recursive_mutex mutex;
 Listener currentListener;
 bool isNotifying = false;
 
-}  // namespace
+// The scenarios fail on a line that starts so.
+constexpr const char* UnhandledHeading = "Unhandled failure: ";
 
-void Write(Severity severity, std::string_view message) {
+void WriteLine(Severity severity, const char* heading, std::string_view message) {
   const std::lock_guard lock(mutex);
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "%s%.*s\n", heading, static_cast<int>(message.size()), message.data());
   if (!currentListener || isNotifying) return;
   isNotifying = true;
   Guard([&] { currentListener(severity, message); });
   isNotifying = false;
 }
+
+}  // namespace
+
+void Write(Severity severity, std::string_view message) { WriteLine(severity, "", message); }
 
 void Report(const std::exception_ptr& failure) {
   try {
@@ -29,9 +34,9 @@ void Report(const std::exception_ptr& failure) {
   } catch (const Cancelled& cancelled) {
     Warning(cancelled.what());
   } catch (const std::exception& error) {
-    Error(error.what());
+    WriteLine(Severity::Error, UnhandledHeading, error.what());
   } catch (...) {
-    Error("An unknown failure occurred.");
+    WriteLine(Severity::Error, UnhandledHeading, "An unknown failure occurred.");
   }
 }
 
