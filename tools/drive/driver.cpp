@@ -68,6 +68,12 @@ void Driver::Start() {
   _host.emplace(GetRuntime());
 }
 
+void Driver::Stop() {
+  _options.runtime = {.seed = GetRuntime().GetRandom().Next(), .now = GetRuntime().GetWallClock().UtcNow()};
+  _host.reset();
+  _application.reset();
+}
+
 void Driver::Run(const std::string& line) {
   Arguments arguments(line);
   if (!arguments.HasMore()) return;
@@ -101,17 +107,22 @@ void Driver::Restart(Ending ending) {
   } else {
     GetRuntime().Quit();
   }
-  _options.runtime = {.seed = GetRuntime().GetRandom().Next(), .now = GetRuntime().GetWallClock().UtcNow()};
-  _host.reset();
-  _application.reset();
+  Stop();
   if (ending == Ending::Kill) {
     CopySettingsFiles(committed, _options.dataFolder);
     fs::remove_all(committed);
-  } else if (ending == Ending::NewDevice) {
-    for (const char* name : {"device_id", "id_token.key", "settings.db", "platform"}) {
-      fs::remove_all(_options.dataFolder / name);
-    }
   }
+  Start();
+}
+
+void Driver::ChangeDevice(const std::string& name) {
+  if (name != "first" && name != "second") throw std::runtime_error("The device is the first or the second.");
+  GetRuntime().Quit();
+  Stop();
+  const fs::path server = _options.dataFolder / "server";
+  _options.dataFolder = name == "first" ? _firstDevice : _firstDevice / "second-device";
+  fs::create_directories(_options.dataFolder);
+  if (fs::exists(server)) fs::rename(server, _options.dataFolder / "server");
   Start();
 }
 

@@ -53,15 +53,18 @@ class Driver {
   // Waits until the node can be tapped and has stopped moving, and taps it.
   void Press(const std::string& path, float seconds = Patience);
 
-  enum class Ending { Quit, Kill, NewDevice };
+  enum class Ending { Quit, Kill };
   // Ends the game and starts it again on the same data folder. A killed game keeps only what it had committed.
-  // On a new device only the server remembers the player.
   void Restart(Ending ending);
+  // Quits, and starts on the data folder of the "first" or the "second" device. The local server comes along.
+  void ChangeDevice(const std::string& name);
 
  private:
   void Start();
+  void Stop();
 
   Lumora::App::LaunchOptions _options;
+  const std::filesystem::path _firstDevice = _options.dataFolder;
   Commands _commands;
   std::unique_ptr<Lumora::App::Application> _application;
   std::optional<HeadlessHost> _host;

@@ -107,7 +107,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"language", [](Driver& driver, Arguments& arguments) { Resolve<Terms>(driver).SetLanguage(arguments.Word()); }},
       {"restart", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Quit); }},
       {"kill", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Kill); }},
-      {"new-device", [](Driver& driver, Arguments&) { driver.Restart(Driver::Ending::NewDevice); }},
+      {"device", [](Driver& driver, Arguments& arguments) { driver.ChangeDevice(arguments.Word()); }},
       {"network", SetNetwork},
       {"hold", Hold},
   });

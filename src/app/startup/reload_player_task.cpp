@@ -19,6 +19,7 @@ Task<> ReloadPlayerTask::Execute() {
   co_await _loading->Show();
   const Task<bool> gameConfig = _fetchGameConfig->Execute();
   co_await WhenAll(gameConfig, _playerGroup->Init());
+  co_await LetWinPlayOut();
 
   // Emptied first, since the next item would start as soon as the active one is cancelled.
   _queue->CurrentContext()->ClearQueue();
@@ -28,6 +29,15 @@ Task<> ReloadPlayerTask::Execute() {
   co_await ReloadTown();
   KelvoLogger::Info("[PlayerSyncController]HideLoadingScreen");
   co_await _loading->Hide();
+}
+
+// The save of a win is a likely cause of the login that replaces the player, and the win's screen waits for a tap.
+Task<> ReloadPlayerTask::LetWinPlayOut() {
+  while (_game && _game->IsCelebratingWin()) {
+    co_await _loading->Hide();
+    co_await WaitUntil([this] { return !_game->IsCelebratingWin(); });
+    co_await _loading->Show();
+  }
 }
 
 Task<> ReloadPlayerTask::ReloadLevel() {
@@ -46,8 +56,12 @@ Task<> ReloadPlayerTask::ReloadTown() {
   _tutorialModel->SetTutorialsAsCompleted();
   _header->UpdateAll();
   co_await _town->TownUpgradeWithoutAnimationAndLoading();
-  _town->HideBuildView();
-  _town->ShowBottomContainer().RunSilent();
+  if (_queue->CurrentContextType() == QueueContexts::TownBuild) {
+    co_await _town->LeaveBuildView();
+  } else {
+    _town->HideBuildView();
+    _town->ShowBottomContainer().RunSilent();
+  }
   _infiniteLife->UpdateHeader();
 }
 

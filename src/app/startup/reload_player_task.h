@@ -35,6 +35,7 @@ class ReloadPlayerTask final : public Object, public Player::IReloadPlayerTask {
   Task<> Execute() override;
 
  private:
+  Task<> LetWinPlayOut();
   Task<> ReloadLevel();
   Task<> ReloadTown();
 

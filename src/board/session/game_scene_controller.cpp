@@ -118,7 +118,13 @@ Task<> GameSceneController::ShowLevel() {
   _levelOpenFinished = true;
 }
 
+bool GameSceneController::IsCelebratingWin() const {
+  return _queue->CurrentContextType() == App::QueueContexts::Game && (_isCompletingLevel || _board->State->IsWin());
+}
+
 Task<> GameSceneController::LevelComplete() {
+  _isCompletingLevel = true;
+  const Finally completed([this] { _isCompletingLevel = false; });
   _levelOpenFinished = false;
   _board->Recorder->Stop();
   _ladyBug->Exit();

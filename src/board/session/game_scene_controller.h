@@ -87,6 +87,7 @@ class GameSceneController final : public Object,
   Task<> GenerateLevel() override;
   Task<> ShowLevel() override;
   void OnGameStart() override;
+  bool IsCelebratingWin() const override;
   Task<> OnExitConfirmed() override;
 
   Task<> LevelComplete() override;
@@ -158,6 +159,7 @@ class GameSceneController final : public Object,
   Inject<Analytics::TutorialAnalytics> _tutorialAnalytics{this};
 
   bool _levelOpenFinished = false;
+  bool _isCompletingLevel = false;
   int _exitCount = 0;
 };
 

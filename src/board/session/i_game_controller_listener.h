@@ -16,6 +16,8 @@ class IGameControllerListener {
   // Ends when the board takes input.
   virtual Task<> ShowLevel() = 0;
   virtual void OnGameStart() = 0;
+  // From the winning move until the win has led on to the town or the next level. Such a level cannot be left.
+  virtual bool IsCelebratingWin() const = 0;
   // Leaves the level as lost. Ends in the town.
   virtual Task<> OnExitConfirmed() = 0;
 };

@@ -28,6 +28,8 @@ class ITownController {
   virtual bool BuildViewActive() const = 0;
   virtual void SetBuildViewActive(bool isActive) = 0;
   virtual void HideBuildView() = 0;
+  // As the back button does: the header, the icons and the queue return to the town too.
+  virtual Task<> LeaveBuildView() = 0;
   virtual void SetInteraction(bool isInteractable) = 0;
 };
 

@@ -91,6 +91,7 @@ class TownController final : public Object,
   bool BuildViewActive() const override { return _isBuildViewActive; }
   void SetBuildViewActive(bool isActive) override { _isBuildViewActive = isActive; }
   void HideBuildView() override;
+  Task<> LeaveBuildView() override;
   void SetInteraction(bool isInteractable) override;
 
   void BuildButtonClicked() override { EnterBuildView().RunSilent(); }
@@ -101,7 +102,6 @@ class TownController final : public Object,
  private:
   Task<bool> InitTown();
   Task<> EnterBuildView();
-  Task<> LeaveBuildView();
   bool TryUpgradeItem(TownItemModel& item);
   Task<> CompleteTown(Task<bool> lastStep);
   void ApplyLevelCompleteRewards();
