@@ -1,5 +1,6 @@
 #include "app/shop/shop_installer.h"
 
+#include "app/shop/chests/chest_animation_controller.h"
 #include "app/shop/controller/in_game_purchase_controller.h"
 #include "app/shop/controller/pm_purchase_controller.h"
 #include "app/shop/controller/purchase_item_fetcher.h"
@@ -24,6 +25,8 @@ void InstallShop(Scope& main, Node& parent) {
   main.BindInstance(Instantiate<ShopView>(parent, "Shop", parent));
   main.Bind<ShopController, IShopController>().Export();
   main.Bind<RewardSpriteAnimationController, IRewardSpriteAnimationController>().Export();
+  main.Bind<ChestAnimationController, IChestAnimationController>(Instantiate<Node>(parent, "ChestLayer", parent))
+      .Export();
 }
 
 }  // namespace Kelvo::Lumora::Shop

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shop/model/reward_base_model.h"
-#include "engine/runtime/geometry.h"
+#include "engine/core.h"
 
 namespace Kelvo::Lumora::MainScene {
 

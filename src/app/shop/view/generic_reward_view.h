@@ -2,16 +2,18 @@
 
 #include "app/shop/model/reward_base_model.h"
 #include "engine/view.h"
+#include "ui/widgets/tooltips.h"
 
 namespace Kelvo::Lumora::Shop {
 
 // The picture and amount of one reward of any kind. Its template is "GenericReward".
 //
 // Attribute: glow (shines from the start).
-class GenericRewardView : public Component {
+class GenericRewardView : public Component, public Ui::IRewardCell {
  public:
   // Lives and avatars show nothing. `showFormat` abbreviates coins; other amounts always are.
   void Configure(const RewardBaseModel& reward, bool showText, bool showFormat);
+  void ShowReward(const RewardBaseModel& reward) override { Configure(reward, /*showText=*/true, /*showFormat=*/true); }
   const RewardBaseModel& Reward() const { return _reward; }
   bool IsCardReward() const { return _reward.type == PMPurchaseItemType::Card; }
   virtual void HideAllRewards() { _item->SetActive(false); }

@@ -3,6 +3,7 @@
 #include "app/services/assets/remote_assets.h"
 #include "app/shop/view/reward_animation_grid_calculator.h"
 #include "engine/motion/tweens.h"
+#include "meta/main_scene/reward_flights.h"
 
 namespace Kelvo::Lumora::MainScene {
 
@@ -13,15 +14,10 @@ constexpr float ScaleOutDelay = 1.f / 3;
 constexpr float ClearDelay = 0.383f;
 // The flights leave while the icons shrink.
 constexpr float FlightDelay = 0.7666667f;
-constexpr float CardPackDelay = 1;
 constexpr float CardPackTextFade = 1.f / 9;
 constexpr float CardPackScale = 0.3f;
-// Everything else is home before a pack opens.
-constexpr float SpeedWithCardPack = 1.5f;
 
 const ViewRegistration<RewardSpriteAnimation, RewardSpriteAnimationPlayer> Registration;
-
-bool IsCardPack(const Shop::RewardBaseModel& reward) { return reward.type == Shop::PMPurchaseItemType::Card; }
 
 std::vector<Vec2> GridPositions(const Shop::RewardList& rewards) {
   return Shop::RewardAnimationGridCalculator::GetGridPositions(static_cast<int>(rewards.size()));
@@ -41,7 +37,7 @@ Task<> RewardSpriteAnimation::Play(const Shop::RewardList& rewards, const std::v
     view.SetActive(true);
     view.Configure(rewards[i], /*showText=*/true, /*showFormat=*/true);
     view.GetNode().SetWorldPosition(positions[i]);
-    _sequence.Insert(delay, Animate(view, IsCardPack(rewards[i])));
+    _sequence.Insert(delay, Animate(view, view.IsCardReward()));
   }
   return _sequence;
 }
@@ -49,7 +45,7 @@ Task<> RewardSpriteAnimation::Play(const Shop::RewardList& rewards, const std::v
 Tween RewardSpriteAnimation::Animate(Shop::GenericRewardView& view, bool isCardPack) {
   const Tween sequence = Tweens::Sequence(*this).Append(Tweens::Scale(view, 1, ScaleDuration).From(0.f));
   if (!isCardPack) return sequence.Append(Tweens::Scale(view, 0, ScaleDuration).SetDelay(ScaleOutDelay));
-  sequence.AppendInterval(CardPackDelay);
+  sequence.AppendInterval(CardPackFlightDelay);
   if (Text* amount = view.GetActiveRewardText()) sequence.Append(Tweens::Fade(amount, 0, CardPackTextFade));
   return sequence;
 }
@@ -87,18 +83,11 @@ Task<bool> RewardSpriteAnimationPlayer::PrepareAnimation() {
 Task<> RewardSpriteAnimationPlayer::PlayParticleAnimations(Shop::RewardList rewards, float initialDelay,
                                                            bool setToModelValues, bool isTownContext) {
   co_await Delay(initialDelay);
-  const std::vector<Vec2> positions = GridPositions(rewards);
-  const float speed = std::ranges::any_of(rewards, IsCardPack) ? SpeedWithCardPack : 1;
+  const RewardAnimationParams shared{
+      .reward = {}, .setToModelValues = setToModelValues, .isContextTown = isTownContext};
   std::vector<Task<>> flights;
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    const bool isCardPack = IsCardPack(rewards[i]);
-    flights.push_back(_delegate->GetRewardAnimationTask({.reward = rewards[i],
-                                                         .spawnPoint = positions[i],
-                                                         .speed = speed,
-                                                         .setToModelValues = setToModelValues,
-                                                         .isContextTown = isTownContext,
-                                                         .initialScale = isCardPack ? CardPackScale : 1,
-                                                         .delay = isCardPack ? CardPackDelay : 0}));
+  for (const auto& flight : PlanFlights(rewards, GridPositions(rewards), CardPackScale, shared)) {
+    flights.push_back(_delegate->GetRewardAnimationTask(flight));
   }
   co_await WhenAll(std::move(flights));
 }

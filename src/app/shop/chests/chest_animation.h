@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/shop/chests/chest_reward.h"
+#include "app/shop/chests/chest_skeleton.h"
+#include "meta/main_scene/i_reward_claim_controller.h"
+#include "ui/panels/i_swipe_manager.h"
+#include "ui/popups/i_popup_canvas.h"
+#include "ui/widgets/tap_to_continue_view.h"
+
+namespace Kelvo::Lumora::Shop {
+
+// One opening: the chest flies in, its rewards spring out, and a touch anywhere sends them to their counters.
+class ChestAnimation final : public Component {
+ public:
+  ChestSkeleton& Skeleton() const { return *_chestSkeleton; }
+  Task<> Play(ChestAnimationData data, int sortingOrder, bool setToModelValues);
+
+ private:
+  Task<> WaitForClaim();
+  Task<> FlyRewards(const RewardList& rewards, bool setToModelValues);
+
+  Inject<MainScene::IRewardClaimController> _claims{this};
+  Inject<Ui::ISwipeManager> _swipes{this};
+  Inject<Ui::IPopupCanvas> _popupCanvas{this};
+  Child<Image> _overlay{this, "Overlay"};
+  Child<Node> _chestPivot{this, "Pivot"};
+  Child<Node> _target{this, "Target"};
+  Child<ChestSkeleton> _chestSkeleton{this, "Skeleton"};
+  Child<ChestReward> _chestReward{this, "Rewards"};
+  Child<Ui::TapToContinueView> _tapToContinue{this, "Claim"};
+};
+
+}  // namespace Kelvo::Lumora::Shop
