@@ -13,6 +13,8 @@ enum DeviceState : std::int64_t {
   Behind,
   // It has been sent the other device's data, which it takes over at its next login.
   Told,
+  // It has logged in since. The game keeps that data in memory only, so it may have lost it by being closed.
+  TakingOver,
 };
 
 void CreateAccountTables(Database& database);

@@ -21,13 +21,13 @@ AuthResponseT LogIn(Call& call, const AuthRequestT& request) {
   const bool hasSynced = database.First("SELECT has_synced FROM players WHERE id = ?", {playerId})->Integer(0);
 
   // A game that holds no identity token takes over the record in this reply; any other keeps its own.
-  const bool keptInStep = byDevice && byDevice->Integer(0) == playerId && byDevice->Integer(1) != Behind;
-  const bool inStep = request.id_token.empty() || !hasSynced || keptInStep;
+  auto state = byDevice && byDevice->Integer(0) == playerId ? static_cast<DeviceState>(byDevice->Integer(1)) : Behind;
+  if (state == Told) state = TakingOver;
+  if (request.id_token.empty() || !hasSynced) state = InStep;
 
   AuthResponseT response;
   response.id_token = byIdentity ? request.id_token : NewToken();
-  database.Run("REPLACE INTO devices VALUES (?, ?, ?, ?)",
-               {device, DigestOf(response.id_token), playerId, inStep ? InStep : Behind});
+  database.Run("REPLACE INTO devices VALUES (?, ?, ?, ?)", {device, DigestOf(response.id_token), playerId, state});
   response.token = OpenSession(database, playerId, device);
   response.player = Boxed(FindPlayer(database, playerId, call.now).value());
   // Still fresh when the creating login's reply was lost: the empty record must not replace what was played offline.

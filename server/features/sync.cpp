@@ -59,7 +59,8 @@ SyncResponseT Sync(Call& call, const SyncRequestT& request) {
   if (!device || !isNewest) throw Refusal(Http::Conflict, ErrorType::SYNC_OUT_OF_ORDER, "The snapshot is out of date");
 
   PlayerT player = LoadPlayer(call);
-  if (device->Integer(0) != InStep) {
+  const bool hasTakenOver = device->Integer(0) == TakingOver && request.level >= player.level;
+  if (device->Integer(0) != InStep && !hasTakenOver) {
     database.Run("UPDATE devices SET state = ? WHERE device = ?", {Told, session.device});
     return OtherDevicesData(std::move(player));
   }
@@ -67,8 +68,8 @@ SyncResponseT Sync(Call& call, const SyncRequestT& request) {
   TakeSnapshot(player, request);
   StorePlayer(call, player);
   database.Run("UPDATE players SET has_synced = 1 WHERE id = ?", {session.playerId});
-  database.Run("UPDATE devices SET state = ? WHERE player = ? AND device != ?",
-               {Behind, session.playerId, session.device});
+  database.Run("UPDATE devices SET state = iif(device = ?, ?, ?) WHERE player = ?",
+               {session.device, InStep, Behind, session.playerId});
   // A late snapshot from before this device's latest login must not follow this one.
   database.Run("UPDATE sessions SET sync_counter = ? WHERE device = ? AND id < ?",
                {std::numeric_limits<std::int64_t>::max(), session.device, session.id});

@@ -79,6 +79,9 @@ TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
     EXPECT_EQ(other.inventory->coin, 90);
   }
 
+  // Closed before it took that over, the game comes back with its own stale player.
+  EXPECT_EQ(Sync(LogIn("phone", phone.id_token).token, 1, 6).level, 9);
+
   EXPECT_FALSE(Sync(LogIn("phone", phone.id_token).token, 1, 10).inventory);
   EXPECT_EQ(_server->StoredPlayer(1)->level, 10);
 }
