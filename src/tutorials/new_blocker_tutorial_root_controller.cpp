@@ -14,7 +14,11 @@ constexpr std::string_view PersistenceKey = "NewBlockerTutorial";
 }  // namespace
 
 void NewBlockerTutorialRootController::Initialize() {
-  if (auto run = _persistence->GetObject<NewBlockerTutorialRun>(PersistenceKey)) _model->Set(*std::move(run));
+  auto run = _persistence->GetObject<NewBlockerTutorialRun>(PersistenceKey);
+  if (!run) return;
+  _model->Set(*std::move(run));
+  // An account switch deletes only what this process has written, and the next player must not inherit the run.
+  SaveToPersistence();
 }
 
 void NewBlockerTutorialRootController::SaveToPersistence() {

@@ -124,7 +124,7 @@ TEST_F(ServicesTest, PicturesComeFromTheWebOnceAndNeverFromAFile) {
 TEST_F(ServicesTest, APicturesQueryStaysOutOfTheLog) {
   root->Bind<ImageRepo>();
   Start();
-  KelvoLogger::Initialize(LogSettings::SettingsBuilder(dataFolder.Path() / "logs").Build());
+  KelvoLogger::Initialize(LogSettings::SettingsBuilder(dataFolder.Path()).Build());
   std::string log;
   const Finally closeLog([] { KelvoLogger::Terminate(); });
   KelvoLogger::Subscribe([&log](std::string_view line) { log += line; });
