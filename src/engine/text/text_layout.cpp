@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/text/rich_text.h"
@@ -15,6 +16,7 @@ constexpr int ShrinkSteps = 8;
 // A box made exactly as wide as its text must hold it in spite of rounding.
 constexpr float Tolerance = 0.01f;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr std::array<std::string_view, 4> ClauseMarks{"、", "。", "！", "？"};
 
 // Lengths below are pixels before shrinking.
 struct Item {
@@ -24,6 +26,7 @@ struct Item {
   bool isBlank = false;
   bool endsLine = false;
   bool mayBreakBefore = false;
+  bool startsClause = false;
 };
 
 struct Line {
@@ -38,6 +41,10 @@ struct Paragraph {
   Vec2 extent{};
   bool splitsWord = false;
 };
+
+bool EndsWithClauseMark(std::string_view text) {
+  return std::ranges::any_of(ClauseMarks, [&](std::string_view mark) { return text.ends_with(mark); });
+}
 
 std::vector<Item> Shape(const RichText& text, const Font& font) {
   const std::string_view characters = text.characters;
@@ -57,21 +64,32 @@ std::vector<Item> Shape(const RichText& text, const Font& font) {
                        .advance = isControl ? 0 : glyph.advance * run.size,
                        .isBlank = isControl || rest.starts_with(' ') || rest.starts_with("\u3000"),
                        .endsLine = rest.starts_with('\n'),
-                       .mayBreakBefore = at > 0 && breaks[at - 1] == LINEBREAK_ALLOWBREAK});
+                       .mayBreakBefore = at > 0 && breaks[at - 1] == LINEBREAK_ALLOWBREAK,
+                       .startsClause = EndsWithClauseMark(characters.substr(0, at))});
     }
   }
   return items;
 }
 
-// Where the line that starts at `begin` ends. A word that is wider than a whole line is split.
+bool RestFitsOnOneLine(const std::vector<Item>& items, size_t begin, float width) {
+  float x = 0;
+  for (size_t i = begin; i < items.size() && !items[i].endsLine; ++i) x += items[i].advance;
+  return x <= width + Tolerance;
+}
+
+// Where the line that starts at `begin` ends. A word that is wider than a whole line is split. Japanese may break
+// inside any word, so it breaks between clauses where that costs no further line.
 size_t FindLineEnd(const std::vector<Item>& items, size_t begin, float width, bool& splitsWord) {
   size_t lastBreak = begin;
+  size_t lastClause = begin;
   float x = 0;
   for (size_t i = begin; i < items.size(); ++i) {
     if (items[i].endsLine) return i + 1;
     if (items[i].mayBreakBefore) lastBreak = i;
+    if (items[i].mayBreakBefore && items[i].startsClause) lastClause = i;
     x += items[i].advance;
     if (x <= width + Tolerance || items[i].isBlank || i == begin) continue;
+    if (lastClause > begin && RestFitsOnOneLine(items, lastClause, width)) return lastClause;
     if (lastBreak > begin) return lastBreak;
     splitsWord = true;
     return i;

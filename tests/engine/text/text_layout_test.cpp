@@ -30,7 +30,10 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
       {"mmmmm", "mm", {2, 2, 1}},
       {"mm", "i", {1, 1}},
       // A full stop never starts a line.
-      {"あいう。えお", "あいう", {2, 3, 1}},
+      {"あいう。えおかき", "あいう", {2, 3, 3}},
+      // Between clauses, unless that takes another line.
+      {"あ、いうえ", "あ、いう", {2, 3}},
+      {"あ、いうえおか", "あ、いう", {4, 3}},
   };
   for (const auto& [text, widthOf, lines] : cases) {
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, {.wraps = true}, {WidthOf(widthOf), 0})), lines) << text;
