@@ -25,6 +25,13 @@ constexpr Vec2 SmallestSize = ScreenSize / 6.0f;
 constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
 
+// Graphics drivers do not free all that they allocate as they start, and as they first draw.
+#if __has_feature(address_sanitizer)
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreLeaks {};
+#endif
+
 // Holds SDL's video system open.
 class Video {
  public:
@@ -169,10 +176,7 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Mode mode) {
-#if __has_feature(address_sanitizer)
-  // Graphics drivers do not free all that they allocate as they start.
-  const __lsan::ScopedDisabler driverLeaks;
-#endif
+  [[maybe_unused]] const IgnoreLeaks inDriver;
   _state = std::make_unique<State>(title, mode);
   SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);
   StopTextInput();
@@ -202,6 +206,7 @@ void Window::Present(const DrawList& list) {
 }
 
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
+  [[maybe_unused]] const IgnoreLeaks inDriver;
   return _state->renderer.Capture(list, width, height);
 }
 
