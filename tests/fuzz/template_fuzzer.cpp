@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     root->Destroy();
   } catch (const TemplateError&) {
   } catch (const AssetError&) {
+  } catch (const std::logic_error&) {
+    // One of the game's views, whose services are not bound here.
   }
   return 0;
 }
