@@ -1,4 +1,3 @@
-#include "board/boosters/undo_booster_controller.h"
 #include "board/core/collectable_area_controller.h"
 #include "board/core/game_input.h"
 #include "engine/input/input.h"
@@ -50,6 +49,15 @@ class BoardViewTest : public Testing::SceneTest {
     });
     core.Input->OnPointerDown(best->Id);
     core.Input->OnPointerUp(best->Id);
+  }
+
+  // At the first moment that the booster bar would allow. Nothing if the booster cannot act then.
+  std::optional<Task<>> StartBooster(BoosterType type) {
+    EXPECT_TRUE(RunUntil([this] { return !IsBusy() && !core.Blockers->IsAnyBlockerInProgress(); }, 10));
+    IBoosterController& booster = board.Get<BoosterRules>()[type];
+    if (!core.State->IsInProgress() || !booster.CanUse()) return std::nullopt;
+    core.Tray->SyncCollectableAreaModels();
+    return booster.Use();
   }
 
   void ExpectBlockerShown(const CellView& view, const CellModel& cell) const {
@@ -140,8 +148,10 @@ TEST_F(BoardViewTest, IsPlayedWithThePointerAtAnyScaleAndWithTheTrayAbove) {
   EXPECT_EQ(board.View().Views().MemberCount(), 0);
 }
 
-TEST_F(BoardViewTest, FastTapsUndosAndRebuildsLeaveTheViewsEqualToTheModels) {
-  UndoBoosterController& undo = *board.Get<BoosterRules>().Undo;
+TEST_F(BoardViewTest, FastTapsBoostersAndRebuildsLeaveTheViewsEqualToTheModels) {
+  using enum BoosterType;
+  const std::vector boosters{Undo, Undo, Shuffle, TileReturn, MagicWand, ExtraSlot};
+  std::map<BoosterType, int> useCounts;
   int clearedCount = 0;
   for (uint64_t seed = 0; seed < 80 && !HasFailure(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {0}", seed));
@@ -151,10 +161,12 @@ TEST_F(BoardViewTest, FastTapsUndosAndRebuildsLeaveTheViewsEqualToTheModels) {
     for (int move = random.Range(5, 80); move > 0 && core.State->IsInProgress(); --move) {
       TapSomething(random);
       Step(random.Range(0, longestPause) + 1);
-      if (random.Range(0, 12) > 0 || !core.State->IsInProgress()) continue;
-      ASSERT_TRUE(RunUntil([this] { return !IsBusy(); }, 10));
-      core.Tray->SyncCollectableAreaModels();
-      if (undo.CanUse()) Await(undo.Use());
+      if (random.Range(0, 6) > 0) continue;
+      const BoosterType type = random.Pick(boosters);
+      if (const std::optional<Task<>> use = StartBooster(type)) {
+        Await(*use);
+        ++useCounts[type];
+      }
     }
     clearedCount += core.Level->TotalTileCount() - core.Level->RemainingTileCount();
     // Every third level is replaced in mid-flight.
@@ -163,6 +175,31 @@ TEST_F(BoardViewTest, FastTapsUndosAndRebuildsLeaveTheViewsEqualToTheModels) {
     ExpectViewsEqualModels();
   }
   EXPECT_GT(clearedCount, 600);
+  for (const BoosterType type : boosters) EXPECT_GT(useCounts[type], 10) << EnumName(type);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(BoardViewTest, ARebuildAtAnyMomentOfABoosterLeavesNothingOfItBehind) {
+  using enum BoosterType;
+  for (const BoosterType type : {Undo, Shuffle, TileReturn, MagicWand, ExtraSlot}) {
+    for (const float seconds : {0.f, 0.05f, 0.12f, 0.22f, 0.7f, 1.2f, 1.9f}) {
+      SCOPED_TRACE(fmt::format("{0} cut off after {1} s", EnumName(type), seconds));
+      Random random(1);
+      board.Load(Drawable(RandomLevel(1, true)));
+      for (int tap = 0; tap < 2; ++tap) TapSomething(random);
+      const std::optional<Task<>> use = StartBooster(type);
+      ASSERT_TRUE(use);
+      RunFor(seconds);
+
+      board.Load(Drawable(RandomLevel(2, true)));
+      // The end of the old use must not disturb a new one.
+      Await(StartBooster(MagicWand).value());
+      Settle();
+      EXPECT_TRUE(use->IsDone());
+      ExpectViewsEqualModels();
+      ASSERT_FLOAT_EQ(board.View().Tray().GetNode().Scale().x, 1);
+    }
+  }
   EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 

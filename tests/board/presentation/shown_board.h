@@ -4,28 +4,29 @@
 #include "board/blockers/core_blockers_controller.h"
 #include "board/blockers/tile_maker_controller.h"
 #include "board/boosters/booster_rules.h"
+#include "board/boosters/extra_slot_booster_controller.h"
 #include "board/core/board_core.h"
 #include "board/core/core_controller.h"
 #include "board/core/i_interaction_controller.h"
-#include "board/core/instant_presentation.h"
 #include "board/core/level_generator.h"
 #include "board/history/game_recorder.h"
 #include "board/model/game_model.h"
 #include "board/presentation/board_presentation_installer.h"
 #include "board/presentation/views/board_view.h"
+#include "engine/runtime/scope.h"
 #include "ui/audio/i_main_audio_controller.h"
 
 namespace Kelvo::Lumora::Game {
 
-// A board on the screen without a session around it. Boosters other than the undo are not animated.
+// A board on the screen without a session around it.
 class ShownBoard {
  public:
   ShownBoard(Scope& outer, Node& parent) : _scope(outer.CreateChild("Board")) {
     _view = Instantiate<BoardView>(*_scope->Make<Node>(), "Board", parent);
     InstallBoardRules(*_scope);
     InstallBoosterRules(*_scope);
-    InstallInstantPresentation(*_scope);
     InstallBoardPresentation(*_scope, *_view);
+    InstallSinglePlayerAnimations(*_scope);
     _scope->Bind<Referee, CoreController>();
     _scope->Bind<Silence, Ui::IMainAudioController, Services::IHaptic>();
     _scope->Build();
@@ -40,6 +41,7 @@ class ShownBoard {
 
   void Load(const LevelDescription& level) const {
     Core().Animations->StopAnimations();
+    Get<ExtraSlotBoosterController>().ResetCollectableArea();
     Core().Generator->GenerateLevel(level).Result();
     _view->Grid().GetNode().SetLocalPosition(_view->Grid().GetAdjustedLocalPosition());
     Core().Blockers->InitSeeds(0);

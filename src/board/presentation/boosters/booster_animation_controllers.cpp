@@ -68,11 +68,10 @@ Task<> ShuffleAnimationController::Shuffle(ShuffleResult result) {
   }
 
   co_await DelayUnscaled(FadeInDelay);
-  if (generation == _level->Generation()) {
-    for (const Ref<BaseBlockerView>& blocker : faded) blocker->FadeIn();
-  }
+  if (generation != _level->Generation()) co_return;
+  for (const Ref<BaseBlockerView>& blocker : faded) blocker->FadeIn();
   co_await DelayUnscaled(AnimationDuration - FadeInDelay);
-  _grid->DrawOverCollectableArea(false);
+  if (generation == _level->Generation()) _grid->DrawOverCollectableArea(false);
 }
 
 BaseCellMemberView& ShuffleAnimationController::MemberViewOf(int cellId) const {
@@ -226,7 +225,8 @@ Task<> MagicWandAnimationController::Play(std::vector<SelectedCell> picks) {
     Tweens::DelayedCall(tile, VanishSeconds + EffectSeconds, [&tile] { tile.Despawn(); });
   }
   co_await Delay(VanishSeconds);
-  if (const auto wand = std::exchange(_wand, nullptr); wand && generation == _level->Generation()) wand->Despawn();
+  // After a rebuild the wand is back in its pool, or already waved by a later use.
+  if (_wand && generation == _level->Generation()) std::exchange(_wand, nullptr)->Despawn();
 }
 
 Tween MagicWandAnimationController::Rise(TileView& tile, Vec2 place) {
@@ -234,7 +234,8 @@ Tween MagicWandAnimationController::Rise(TileView& tile, Vec2 place) {
   tile.StopMoving();
   tile.SetDefaultColor(true, CoverFadeDuration);
   tile.SetIconStatus(true);
-  tile.SetSortingOrder(TopSortingLayer);
+  Tweens::Count(tile, tile.SortingOrder(), TopSortingLayer, CentreMoveDuration,
+                [&tile](int64_t order) { tile.SetSortingOrder(static_cast<int>(order)); });
   tile.GetNode().SetParent(_grid->LevelParent());
   Tweens::Scale(tile, GetTargetTileSize(), CentreMoveDuration / 2).SetDelay(CentreMoveDuration / 2);
   return Tweens::Move(tile, _board->GetNode().ToWorld(place), CentreMoveDuration);
@@ -247,9 +248,8 @@ void MagicWandAnimationController::UpdateCells(const std::vector<SelectedCell>& 
 }
 
 Task<> SinglePlayerGameAnimationView::PlayExtraSlotAnim() {
-  constexpr float ShrinkDelay = 0.08f, ShrinkSeconds = 0.16f, AnimDuration = 0.5f;
-  _tray->ShowExtraSlot();
-  Tweens::Scale(*_tray, CollectableAreaView::DefaultWidth / ScreenWidth, ShrinkSeconds).SetDelay(ShrinkDelay);
+  constexpr float AnimDuration = 0.5f;
+  _tray->ShowExtraSlot(1 - (1 - CollectableAreaView::DefaultWidth / ScreenWidth) * RootScale());
   co_await Delay(AnimDuration);
 }
 

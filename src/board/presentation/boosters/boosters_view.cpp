@@ -17,6 +17,11 @@ constexpr int MostShownCount = 99;
 constexpr std::array Boosters{BoosterType::Undo, BoosterType::Shuffle, BoosterType::TileReturn, BoosterType::MagicWand,
                               BoosterType::ExtraSlot};
 
+void TintTo(Graphic& graphic, Color color, float duration) {
+  Tweens::Kill(graphic);
+  Tweens::Tint(graphic, color, duration);
+}
+
 }  // namespace
 
 void BoosterButton::SetCount(int amount) {
@@ -46,7 +51,7 @@ void BoosterButton::SetDisabledState(bool isDisabled) {
 
 void BoosterButton::SetUnderOverlayState(bool isUnder, float duration) {
   _isUnderOverlay = isUnder;
-  Tweens::Tint(_lock, isUnder ? UnderOverlayColor : White, duration);
+  TintTo(*_lock, isUnder ? UnderOverlayColor : White, duration);
   UpdateTint();
 }
 
@@ -55,8 +60,7 @@ void BoosterButton::UpdateTint() {
   for (const Ref<Graphic>& graphic : _button->GetNode().FindAll<Graphic>(true)) {
     if (graphic.Get() == _background.Get() || graphic.Get() == _icon.Get() ||
         graphic->GetNode().IsUnder(*_countBadge)) {
-      Tweens::KillById(*graphic, "Tint");
-      Tweens::Tint(graphic, color, ChangeSeconds).SetId("Tint");
+      TintTo(*graphic, color, ChangeSeconds);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "board/presentation/views/collectable_area_view.h"
 
 #include "board/model/collectable_area_model.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 
 namespace Kelvo::Lumora::Game {
@@ -35,14 +36,17 @@ void CollectableAreaView::ShowSprites(bool isOn) {
   _wellsParent->SetActive(isOn);
 }
 
-void CollectableAreaView::ShowExtraSlot() {
+void CollectableAreaView::ShowExtraSlot(float scale) {
+  constexpr float ShrinkDelay = 0.08f, ShrinkSeconds = 0.16f;
   _hasExtraSlot = true;
   _animator->Play("Widen");
+  _shrink = Tweens::Scale(*this, scale, ShrinkSeconds).SetDelay(ShrinkDelay);
 }
 
 void CollectableAreaView::HideExtraSlot() {
   if (!std::exchange(_hasExtraSlot, false)) return;
   _animator->Stop();
+  _shrink.Kill();
   GetNode().SetScale(1);
 }
 

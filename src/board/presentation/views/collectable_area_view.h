@@ -17,8 +17,8 @@ class CollectableAreaView final : public Component {
   void UpdateView();
   void ShowSprites(bool isOn);
 
-  // Plays the frame's widening to an eighth slot, which takes half a second. The caller scales the tray's node to fit.
-  void ShowExtraSlot();
+  // Plays the frame's widening to an eighth slot, which takes half a second, and shrinks the tray to `scale`.
+  void ShowExtraSlot(float scale);
   // Takes both back. `Init` does so too.
   void HideExtraSlot();
 
@@ -44,6 +44,7 @@ class CollectableAreaView final : public Component {
   Child<Node> _wellsParent{this, "Wells"};
   Children<Node> _wells{this, "Wells"};
   Children<CellView> _cells{this, "Cells"};
+  Tween _shrink;
   bool _hasExtraSlot = false;
 };
 
