@@ -36,11 +36,14 @@ void BoosterButton::PlayCountBadgeShowAnimation() {
   Tweens::Fade(_countBadge, 1, ChangeSeconds).From(0.f);
 }
 
-void BoosterButton::SetCountBadgeActive(bool isActive) { _countBadge->SetActive(isActive); }
+void BoosterButton::SetCountBadgeActive(bool isActive) {
+  _isCountHidden = !isActive;
+  _countBadge->SetActive(isActive);
+}
 
 void BoosterButton::SetLockState(bool isLocked) {
   _lock->SetActive(isLocked);
-  SetCountBadgeActive(!isLocked);
+  _countBadge->SetActive(!isLocked && !_isCountHidden);
   _background->SetGreyscale(isLocked);
   _icon->SetGreyscale(isLocked);
 }

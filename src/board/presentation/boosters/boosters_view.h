@@ -44,6 +44,8 @@ class BoosterButton final : public Component, public Ui::IBoosterParticleAnimati
   Child<Text> _countText{this, "Stock/Count"};
   Child<Image> _zeroCount{this, "Empty"};
   Child<Ui::TextNotification> _bubble{this, "Bubble"};
+  // A tutorial hides the count before the level refreshes the locks.
+  bool _isCountHidden = false;
   bool _isDisabled = false;
   bool _isUnderOverlay = false;
 };
