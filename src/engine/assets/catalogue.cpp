@@ -14,9 +14,16 @@ using Json = nlohmann::json;
 
 constexpr size_t DigestLength = 64;
 
+float ReadPixels(const Json& number) {
+  constexpr double MostPixels = 1 << 20;
+  const double pixels = number;
+  if (std::abs(pixels) > MostPixels) throw AssetError(fmt::format("{} pixels are too many", pixels));
+  return static_cast<float>(pixels);
+}
+
 template <class Vector>
 Vector ReadPair(const Json& pair) {
-  return {pair.at(0).get<typename Vector::value_type>(), pair.at(1).get<typename Vector::value_type>()};
+  return Vector(ReadPixels(pair.at(0)), ReadPixels(pair.at(1)));
 }
 
 AtlasRegion ReadRegion(const Json& json, glm::ivec2 atlasSize) {
@@ -25,7 +32,8 @@ AtlasRegion ReadRegion(const Json& json, glm::ivec2 atlasSize) {
                      .position = ReadPair<glm::ivec2>(json.at("position")),
                      .extent = ReadPair<glm::ivec2>(json.at("extent")),
                      .size = ReadPair<glm::vec2>(json.at("size")),
-                     .border = {border.at(0), border.at(1), border.at(2), border.at(3)}};
+                     .border = {ReadPixels(border.at(0)), ReadPixels(border.at(1)), ReadPixels(border.at(2)),
+                                ReadPixels(border.at(3))}};
   for (int axis = 0; axis < 2; ++axis) {
     const int64_t start = region.position[axis];
     if (start < 0 || region.extent[axis] <= 0 || start + region.extent[axis] > atlasSize[axis]) {
@@ -40,7 +48,7 @@ CatalogueEntry ReadEntry(const Json& json) {
                        .labels = json.at("labels"),
                        .source = json.at("source"),
                        .digest = json.at("digest"),
-                       .size = json.at("size"),
+                       .size = json.at("size").is_number_integer() ? json.at("size").get<int64_t>() : -1,
                        .downloadable = json.at("downloadable")};
   // The digest becomes part of a path and of an address.
   const bool isDigest =
