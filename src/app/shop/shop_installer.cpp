@@ -23,7 +23,7 @@ void InstallPurchases(Scope& root) {
 
 void InstallShop(Scope& main, Node& parent) {
   main.BindInstance(Instantiate<ShopView>(parent, "Shop", parent));
-  main.Bind<ShopController, IShopController>().Export();
+  main.Bind<ShopController, IShopController, IShopRemoveAdOfferBundle>().Export();
   main.Bind<RewardSpriteAnimationController, IRewardSpriteAnimationController>().Export();
   main.Bind<ChestAnimationController, IChestAnimationController>(Instantiate<Node>(parent, "ChestLayer", parent))
       .Export();

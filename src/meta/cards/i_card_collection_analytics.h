@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/shop/model/reward_base_model.h"
+
 namespace Kelvo::Lumora::Cards {
 
 class ICardCollectionAnalytics {
@@ -9,6 +11,8 @@ class ICardCollectionAnalytics {
   virtual ~ICardCollectionAnalytics() = default;
 
   virtual void LogEventCollectionOpen(std::string_view location) = 0;
+  // Reports each card pack among the rewards.
+  virtual void LogPossibleCardPackWin(const Shop::RewardList& rewards, std::string_view location) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Cards

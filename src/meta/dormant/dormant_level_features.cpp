@@ -3,6 +3,8 @@
 #include "engine/runtime/scope.h"
 #include "meta/car_race/i_car_race_main_controller.h"
 #include "meta/cards/i_card_collection_tutorial_main_controller.h"
+#include "meta/journey/i_journey_analytics.h"
+#include "meta/journey/i_journey_asset_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
@@ -80,6 +82,20 @@ class DormantAvatarOffer final : public Object, public Offers::IAvatarOfferContr
   Task<> TryShow() override { return {}; }
 };
 
+class DormantJourney final : public DormantWinFollower<Journey::IJourneyMainController>,
+                             public Journey::IJourneyAssetController,
+                             public Journey::IJourneyAnalytics {
+ public:
+  Task<> OpenJourneyScene() override { return {}; }
+  Task<> OnActivateGoldPassButtonClicked(std::string, bool,
+                                         std::function<void(bool, Journey::JourneyTicket)> onResult) override {
+    onResult(false, Journey::JourneyTicket::None);
+    return {};
+  }
+  Task<bool> AllAssetsReady() override { return Completed(false); }
+  void ShopOfferEvent(std::string_view) override {}
+};
+
 class DormantRemoveAdOffer final : public Object, public Offers::IRemoveInterstitialAdOfferController {
  public:
   bool DidPurchaseOffer() const override { return false; }
@@ -124,7 +140,9 @@ void InstallDormantLevelFollowers(Scope& main) {
       .Export();
   BindFollower<CarRace::ICarRaceMainController>(main);
   BindFollower<LiveEvents::IVideoMeterController>(main);
-  BindFollower<Journey::IJourneyMainController>(main);
+  main.Bind<DormantJourney, Journey::IJourneyMainController, Journey::IJourneyAssetController,
+            Journey::IJourneyAnalytics>()
+      .Export();
   BindFollower<Leaderboard::ILeaderboardTutorialMainController>(main);
   BindFollower<Profile::IProfileAvatarTutorialMainController>(main);
   main.Bind<DormantCardCollectionTutorial, Cards::ICardCollectionTutorialMainController>().Export();

@@ -36,6 +36,7 @@ class DormantCards final : public Object,
   }
   Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(false); }
   void LogEventCollectionOpen(std::string_view) override {}
+  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
   Task<bool> ExecuteOpenScene(std::string) override { return Completed(false); }
 };
 

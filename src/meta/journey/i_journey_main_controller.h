@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "meta/journey/model/journey_main_model.h"
+
 namespace Kelvo::Lumora::Journey {
 
 // The season's map, along which won levels move the player.
@@ -8,6 +12,11 @@ class IJourneyMainController {
   virtual ~IJourneyMainController() = default;
 
   virtual void OnLevelCompleted() = 0;
+  // Waits for its turn in the town's queue.
+  virtual Task<> OpenJourneyScene() = 0;
+  // Offers the passes in a popup, and tells `onResult` whether one was bought, and which.
+  virtual Task<> OnActivateGoldPassButtonClicked(std::string location, bool showInternal,
+                                                 std::function<void(bool, JourneyTicket)> onResult) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Journey

@@ -11,6 +11,7 @@ namespace {
 namespace Contexts = App::QueueContexts;
 
 constexpr const char* SwipeBlocker = "ShopController";
+constexpr const char* AnalyticsLocation = "shop";
 constexpr float HeaderSlideSeconds = 0.35f;
 constexpr float RewardDelay = 0.05f;
 constexpr float CardPackScale = 0.35f;
@@ -20,6 +21,8 @@ constexpr float CardPackScale = 0.35f;
 void ShopController::Initialize() {
   _view->PurchaseItemClicked.Subscribe(this, &ShopController::OnPurchaseItemClicked);
   _view->CardPackClicked.Subscribe(this, &ShopController::OnCardPackClicked);
+  _view->JourneyCellClicked.Subscribe(this, &ShopController::OnJourneyCellClicked);
+  _view->RemoveAdOfferClicked.Subscribe(this, &ShopController::OnRemoveAdOfferClicked);
   _view->Dismissing.Subscribe(this, [this] { _closing = OnDismiss(); });
 }
 
@@ -35,6 +38,10 @@ Task<> ShopController::ShowInternalFromMenu(std::function<void()> onShown) {
 Task<> ShopController::TryShowShop(ShopRequest request) {
   if (!_network->IsConnected()) co_return co_await _badNetworkPopup->ShowNoNetwork(request.internalShow, "");
   if (!_model->IsInitialized()) co_return;
+  request.onShown = [this, onShown = request.onShown, placement = request.placement] {
+    if (onShown) onShown();
+    _analytics->ShopOpen(placement);
+  };
   if (request.internalShow) co_return co_await ShowUntilDismissed(std::move(request));
 
   const auto task = Make<App::FlowTask>("ShopShowTask", [this, request] { return ShowUntilDismissed(request); });
@@ -44,7 +51,9 @@ Task<> ShopController::TryShowShop(ShopRequest request) {
 
 Task<> ShopController::ShowUntilDismissed(ShopRequest request) {
   _request = request;
-  _view->Init(_model->Current());
+  const std::string journeyAssetKey = co_await GetJourneyAssetKey();
+  if (!journeyAssetKey.empty()) _journeyAnalytics->ShopOfferEvent("open");
+  _view->Init(_model->Current(), journeyAssetKey, _removeAdOffer);
   _previousHeaderSettings = _header->GetHeaderSettings();
   _previousHeaderInteractionState = _header->IsInteractable();
   SetShopHeader();
@@ -56,9 +65,15 @@ Task<> ShopController::ShowUntilDismissed(ShopRequest request) {
 
   co_await _view->Show(request.section);
   if (request.onShown) request.onShown();
-  _analytics->ShopOpen(request.placement);
   co_await _view->GetDismissAwaiter();
   co_await _closing;
+}
+
+Task<std::string> ShopController::GetJourneyAssetKey() {
+  const bool isOffered = !_journeyModel->EventFinished() && !_journeyModel->UserStateModel().HasGoldPass() &&
+                         !_journeyModel->IsPreview(_player->NextLevel());
+  if (!isOffered || !co_await _journeyAssets->AllAssetsReady()) co_return "";
+  co_return "ShopJourneyCell-" + _journeyModel->SeasonName();
 }
 
 Task<> ShopController::OnDismiss() {
@@ -100,16 +115,19 @@ Task<> ShopController::OnPurchaseSuccess(std::shared_ptr<PMPurchaseItem> item, R
   EndPurchase();
   const auto onPurchaseSuccess = std::exchange(_request.onPurchaseSuccess, {});
   if (onPurchaseSuccess && item) onPurchaseSuccess(item->RawRewards());
+  CheckRemoveAdOfferPurchase(item.get());
 
   _view->PlayHideAnimation().RunSilent();
   // Boosters land on the Play button, which the build view hides.
   const std::string context = _queue->CurrentContextType();
   const bool isInTown = context == Contexts::Town || context == Contexts::TownBuild;
   const bool showsBottom = isInTown && _town->BuildViewActive();
+  if (context == Contexts::Town) RestoreHeader();
   if (showsBottom) co_await _town->ShowBottomContainer();
   co_await Delay(RewardDelay);
   co_await _rewardAnimations->AutoPlayParticlesOnly(rewards, false, true, isInTown);
 
+  if (context == Contexts::Town) SetShopHeader();
   co_await _view->PlayShowAnimation();
   if (showsBottom) co_await _town->HideBottomContainer();
 }
@@ -132,6 +150,7 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
   const std::optional<RewardBaseModel> pack = co_await _buyCardPack->Execute(item);
   _view->SetLoading(false);
   co_await _view->PlayHideAnimation();
+  if (pack) _cardAnalytics->LogPossibleCardPackWin({*pack}, AnalyticsLocation);
   if (pack && _coinPurchases->PurchaseCardPack(item.requiredCoin, item.rewardModel.cardPack->packType)) {
     using enum MainScene::HeaderState;
     co_await _rewardClaims->PlayParticleAnimation(
@@ -143,6 +162,48 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
   }
   SetShopHeader();
   co_await _view->PlayShowAnimation();
+}
+
+Task<> ShopController::OnJourneyCellClicked() {
+  _journeyAnalytics->ShopOfferEvent("click");
+  const bool isInLevel = _queue->CurrentContextType() == Contexts::Game;
+  // Taken first: the end of this showing lets the next one start.
+  ShopRequest again = _request;
+  again.section = ShopSection::Pack;
+  again.onShown = {};
+  const auto onResult = [self = Weak(this), isInLevel, again](bool isBought, Journey::JourneyTicket) {
+    if (!self) return;
+    if (isBought) self->_view->HideJourneyCell();
+    if (isInLevel) return self->_view->PlayShowAnimation().RunSilent();
+    (isBought ? self->_journey->OpenJourneyScene() : self->ShowUntilDismissed(again)).RunSilent();
+  };
+
+  // Outside a level the pass's popup is queued, so the shop has to give up the queue.
+  if (isInLevel) {
+    co_await _view->PlayHideAnimation();
+  } else {
+    co_await _view->Dismiss(0);
+    co_await _closing;
+  }
+  co_await _journey->OnActivateGoldPassButtonClicked(AnalyticsLocation, isInLevel, onResult);
+}
+
+void ShopController::OnRemoveAdOfferClicked(const std::string& productId) {
+  KelvoLogger::Info("[ShopController] OnRemoveAdOfferCellClicked {}", productId);
+  OnPurchaseItemClicked(productId);
+}
+
+void ShopController::CheckRemoveAdOfferPurchase(const PMPurchaseItem* item) {
+  if (!item) return KelvoLogger::Info("[ShopController] Checking Remove Ad Offer Purchase purchase item null");
+  if (!_removeAdOffer || !item->RemovesAds()) return;
+  KelvoLogger::Info("[ShopController] Remove Ad Offer Purchase Success");
+  PurchasedRemoveAdOffer.Raise();
+}
+
+void ShopController::HideRemoveAdOffer() {
+  KelvoLogger::Info("[ShopController] HideRemoveAdOffer");
+  if (_removeAdOffer) _removeAdOffer->isActive = false;
+  _view->HideRemoveAdOfferCell();
 }
 
 }  // namespace Kelvo::Lumora::Shop

@@ -11,6 +11,10 @@
 #include "app/shop/view/shop_view.h"
 #include "foundation/net/i_network_checker.h"
 #include "meta/cards/i_buy_shop_card_pack_task.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/journey/i_journey_analytics.h"
+#include "meta/journey/i_journey_asset_controller.h"
+#include "meta/journey/i_journey_main_controller.h"
 #include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/i_reward_claim_controller.h"
 #include "meta/town/i_town_controller.h"
@@ -18,14 +22,21 @@
 
 namespace Kelvo::Lumora::Shop {
 
-class ShopController final : public Object, public IShopController, public IInitializable {
+class ShopController final : public Object,
+                             public IShopController,
+                             public IShopRemoveAdOfferBundle,
+                             public IInitializable {
  public:
   void Initialize() override;
   Task<> TryShowShop(ShopRequest request) override;
   Task<> ShowInternalFromMenu(std::function<void()> onShown) override;
+  void SetRemoveAdOfferShopCellData(RemoveAdOfferShopCellData data) override { _removeAdOffer = std::move(data); }
+  void HideRemoveAdOffer() override;
 
  private:
   Task<> ShowUntilDismissed(ShopRequest request);
+  // Empty unless the season's pass is on offer.
+  Task<std::string> GetJourneyAssetKey();
   Task<> OnDismiss();
   void SetShopHeader();
   void RestoreHeader();
@@ -35,6 +46,9 @@ class ShopController final : public Object, public IShopController, public IInit
   Task<> OnPurchaseFailure();
   void EndPurchase();
   Task<> OnCardPackClicked(Ref<ShopCardPackCell> cell);
+  Task<> OnJourneyCellClicked();
+  void OnRemoveAdOfferClicked(const std::string& productId);
+  void CheckRemoveAdOfferPurchase(const PMPurchaseItem* item);
 
   Inject<ShopView> _view{this};
   Inject<INetworkChecker> _network{this};
@@ -51,7 +65,13 @@ class ShopController final : public Object, public IShopController, public IInit
   Inject<Popups::GenericTextPopupController> _messages{this};
   Inject<MainScene::IGameHeaderController> _header{this};
   Inject<MainScene::IRewardClaimController> _rewardClaims{this};
+  Inject<Cards::ICardCollectionAnalytics> _cardAnalytics{this};
+  Inject<Journey::JourneyMainModel> _journeyModel{this};
+  Inject<Journey::IJourneyMainController> _journey{this};
+  Inject<Journey::IJourneyAssetController> _journeyAssets{this};
+  Inject<Journey::IJourneyAnalytics> _journeyAnalytics{this};
   Lazy<Town::ITownController> _town{this};
+  std::optional<RemoveAdOfferShopCellData> _removeAdOffer;
 
   // Of the current showing.
   ShopRequest _request;

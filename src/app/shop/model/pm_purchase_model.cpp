@@ -50,6 +50,8 @@ auto* FindIn(const List& list, const Key& key, Projection projection) {
 
 }  // namespace
 
+bool PMPurchaseItem::RemovesAds() const { return ProductId().find(AdRemoveOfferProductIdPrefix) != std::string::npos; }
+
 RewardList PMPurchaseItem::RawRewards() const {
   RewardList list;
   for (const PurchaseReward& reward : rewards) list.push_back(reward.rawReward);
@@ -69,8 +71,8 @@ void PMPurchaseModel::Update(const Wire::ListPurchasePackagesResponseT& response
   for (const auto& package : response.shop_purchase_packages) offerings.coinItems.push_back(ToItem(*package));
   for (const auto& offer : response.popup_offers) offerings.popupOfferItems.push_back(ToOffer(*offer, _time->Now()));
   for (const auto& package : response.bundle_purchase_packages) {
-    const bool removesAds = package->product_id.find(AdRemoveOfferProductIdPrefix) != std::string::npos;
-    (removesAds ? offerings.customBundleItems : offerings.bundleItems).push_back(ToItem(*package));
+    const auto item = ToItem(*package);
+    (item->RemovesAds() ? offerings.customBundleItems : offerings.bundleItems).push_back(item);
   }
   for (const auto& package : response.card_pack_packages) {
     if (!package->card_pack) continue;

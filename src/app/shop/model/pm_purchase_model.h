@@ -34,6 +34,7 @@ struct PMPurchaseItem : Services::BasePurchaseItem {
   const std::string& ProductId() const { return product.productId; }
   std::string FullPrice() const { return product.price + " " + product.currency; }
   PurchaseReward DefaultReward() const { return rewards.empty() ? PurchaseReward() : rewards.front(); }
+  bool RemovesAds() const;
   RewardList RawRewards() const;
   std::string ToString() const;
 

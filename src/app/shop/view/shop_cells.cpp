@@ -8,11 +8,14 @@
 namespace Kelvo::Lumora::Shop {
 namespace {
 
-const ViewRegistration<ShopCoinCell, ShopRewardRow, ShopPackCell, ShopCardPackCell> Registration;
+const ViewRegistration<ShopCoinCell, ShopRewardRow, ShopPackCell, ShopCardPackCell, ShopJourneyCell,
+                       ShopCardPackTooltip>
+    Registration;
 
 constexpr float EntrySeconds = 0.3f;
 constexpr float EntryScale = 0.7f;
 constexpr float LoneBoostersScale = 1.33f;
+constexpr float ArrowOffset = 85;
 
 int GetCardCount(CardPackType type) { return type == CardPackType::Jumbo ? 8 : type == CardPackType::Big ? 4 : 2; }
 
@@ -68,6 +71,7 @@ void ShopPackCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
   _others->SetRewards(others);
   _upperBoosters->SetRewards(std::span(boosters).first(upperCount));
   _lowerBoosters->SetRewards(std::span(boosters).subspan(upperCount));
+  _boostersBack->SetActive(!boosters.empty());
   _boosters->SetScale(others.empty() ? LoneBoostersScale : 1);
   ShopPurchaseItemCell::SetItem(std::move(item));
 }
@@ -75,8 +79,39 @@ void ShopPackCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
 void ShopCardPackCell::SetItem(PMCardPackPurchaseItem item) {
   _item = std::move(item);
   _pack->Configure(_item.rewardModel, false, false);
-  _cardCount->SetTerm("Shop/cardPack_tooltip_header", GetCardCount(_item.rewardModel.cardPack->packType));
+  const CardPackType type = _item.rewardModel.cardPack->packType;
+  if (type == CardPackType::Classic) _background->SetSprite("card_blue");
+  if (type == CardPackType::Big) _background->SetSprite("panel_purple");
+  if (type == CardPackType::Jumbo) _background->SetSprite("panel_red");
+  _shine->SetActive(type == CardPackType::Jumbo);
   _priceText->SetText(fmt::format("<sprite name=coin> {0}", _item.requiredCoin));
+}
+
+void ShopCardPackCell::OnAwake() {
+  ShopCell::OnAwake();
+  _infoButton->Clicked.Subscribe(this, [this] { InfoClicked.Raise(_infoButton->GetNode().WorldPosition()); });
+}
+
+void ShopCardPackTooltip::OnAwake() {
+  _dismissButton->Clicked.Subscribe(this, [this] { Dismiss().RunSilent(); });
+}
+
+void ShopCardPackTooltip::ShowFor(const RewardBaseModel& pack, Vec2 position) {
+  const CardPackType type = pack.cardPack->packType;
+  _icon->Configure(pack, false, false);
+  _textHeader->SetTerm("Shop/cardPack_tooltip_header", GetCardCount(type));
+
+  // The bubble reaches towards the middle of the screen, so that no edge cuts it.
+  const float width = GetNode().Size().x;
+  const float arrowX = position.x > 0 ? width - ArrowOffset : ArrowOffset;
+  const Vec2 tip(arrowX / width, 0);
+  const Rect offsets = Parent().Offsets();
+  Parent().SetPivot(tip);
+  Parent().SetOffsets(offsets);
+  _arrow->SetAnchors(tip, tip);
+  GetNode().SetPivot(tip);
+  GetNode().SetWorldPosition(position);
+  Show({.autoDismiss = true});
 }
 
 }  // namespace Kelvo::Lumora::Shop

@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "ui/widgets/text_effects.h"
+#include "ui/widgets/tooltips.h"
 
 namespace Kelvo::Lumora::Shop {
 
@@ -63,6 +64,7 @@ class ShopPackCell final : public ShopPurchaseItemCell {
   Inject<Terms> _terms{this};
   Child<Text> _packName{this, "PackName"};
   Child<ShopRewardRow> _others{this, "Others"};
+  Child<Node> _boostersBack{this, "BoostersBack"};
   Child<Node> _boosters{this, "Boosters"};
   Child<ShopRewardRow> _upperBoosters{this, "UpperBoosters"};
   Child<ShopRewardRow> _lowerBoosters{this, "LowerBoosters"};
@@ -73,10 +75,34 @@ class ShopCardPackCell final : public ShopCell {
   void SetItem(PMCardPackPurchaseItem item);
   const PMCardPackPurchaseItem& Item() const { return _item; }
 
+  // With the place of the info button.
+  Event<Vec2> InfoClicked;
+
  private:
+  void OnAwake() override;
+
+  Child<Image> _background{this, "Background"};
+  Child<Node> _shine{this, "Shine"};
+  Child<Button> _infoButton{this, "Info"};
   Child<GenericRewardView> _pack{this, "Pack"};
-  Child<Text> _cardCount{this, "CardCount"};
   PMCardPackPurchaseItem _item;
+};
+
+// Offers the season's pass. Its template comes with the season.
+class ShopJourneyCell final : public ShopCell {};
+
+// Tells how many cards a pack holds, and closes at the next tap anywhere.
+class ShopCardPackTooltip final : public Ui::BaseTooltip {
+ public:
+  void ShowFor(const RewardBaseModel& pack, Vec2 position);
+
+ private:
+  void OnAwake() override;
+
+  Child<Text> _textHeader{this, "Header"};
+  Child<GenericRewardView> _icon{this, "Icon"};
+  Child<Node> _arrow{this, "Arrow"};
+  Child<Button> _dismissButton{this, "DismissTooltip"};
 };
 
 }  // namespace Kelvo::Lumora::Shop

@@ -1,5 +1,6 @@
 #include "app/shop/view/shop_view.h"
 
+#include "app/services/assets/remote_assets.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 const ViewRegistration<ShopView> Registration;
 
-constexpr float FadeSeconds = 0.2f;
+constexpr const char* RemoveAdCellAssetKey = "RemoveInterstitialAdOfferShopCell";
 constexpr float CellStaggerSeconds = 0.025f;
 constexpr float WarningRise = 13;
 
@@ -25,19 +26,49 @@ void Fill(Node& section, const Items& items) {
 }  // namespace
 
 void ShopView::OnAwake() {
-  _dismiss->Clicked.Subscribe(this, &ShopView::Dismiss);
+  _dismiss->Clicked.Subscribe(this, [this] { Dismiss().RunSilent(); });
   for (const auto& cell : GetNode().FindAll<ShopPurchaseItemCell>(true)) {
     cell->Clicked.Subscribe(this, [this, cell = cell.Get()] { PurchaseItemClicked.Raise(cell->Item().ProductId()); });
   }
   for (const auto& cell : GetNode().FindAll<ShopCardPackCell>(true)) {
     cell->Clicked.Subscribe(this, [this, cell = cell.Get()] { CardPackClicked.Raise(Ref(cell)); });
+    cell->InfoClicked.Subscribe(this, [this, cell = cell.Get()](Vec2 position) {
+      _cardPackTooltip->ShowFor(cell->Item().rewardModel, position);
+    });
   }
 }
 
-void ShopView::Init(const PMPurchaseModel::Offerings& offerings) {
+void ShopView::Init(const PMPurchaseModel::Offerings& offerings, const std::string& journeyAssetKey,
+                    const std::optional<RemoveAdOfferShopCellData>& removeAdOffer) {
   Fill<ShopPackCell>(*_packsParent, offerings.bundleItems);
   Fill<ShopCoinCell>(*_coinsParent, offerings.coinItems);
   Fill<ShopCardPackCell>(*_cardPacksParent, offerings.cardPackItems);
+
+  _journeyParent->SetActive(!journeyAssetKey.empty());
+  if (!journeyAssetKey.empty()) {
+    LoadCell(_journeyParent.Get(), journeyAssetKey, [this] { JourneyCellClicked.Raise(); }).RunSilent();
+  }
+  const bool offersAdRemoval = removeAdOffer && removeAdOffer->isActive;
+  _removeAdOfferParent->SetActive(offersAdRemoval);
+  if (offersAdRemoval) {
+    _removeAdItem = removeAdOffer->purchaseItem;
+    SetUpRemoveAdCell().RunSilent();
+  }
+}
+
+Task<> ShopView::SetUpRemoveAdCell() {
+  co_await LoadCell(_removeAdOfferParent.Get(), RemoveAdCellAssetKey,
+                    [this] { RemoveAdOfferClicked.Raise(_removeAdItem->ProductId()); });
+  for (const auto& cell : _removeAdOfferParent->FindAll<ShopPurchaseItemCell>(true)) cell->SetItem(_removeAdItem);
+}
+
+Task<> ShopView::LoadCell(Ref<Node> section, std::string key, std::function<void()> onClick) {
+  if (!section->Children().empty()) co_return;
+  const Ref<ShopCell> cell = co_await Services::InstantiateComponent<ShopCell>(*this, key, section);
+  if (!cell) co_return;
+  // A download may outlast a showing, and the next one then asks again.
+  if (section->Children().size() > 1) co_return cell->GetNode().Destroy();
+  cell->Clicked.Subscribe(this, onClick);
 }
 
 Task<> ShopView::Show(ShopSection section) {
@@ -66,16 +97,16 @@ void ShopView::SetSection(ShopSection section) {
   _scroll->SetOffset(std::clamp(distance, 0.f, _scroll->MaxOffset()));
 }
 
-Task<> ShopView::Dismiss() {
+Task<> ShopView::Dismiss(float duration) {
   Dismissing.Raise();
-  co_await PlayHideAnimation();
+  co_await PlayHideAnimation(duration);
   _screen->SetActive(false);
   _dismissed.Resolve();
 }
 
-Task<> ShopView::PlayHideAnimation() {
+Task<> ShopView::PlayHideAnimation(float duration) {
   _controls->SetInteractive(false);
-  co_await Tweens::Fade(*_screen, 0, FadeSeconds);
+  co_await Tweens::Fade(*_screen, 0, duration);
 }
 
 Task<> ShopView::PlayShowAnimation() {

@@ -13,6 +13,7 @@ constexpr std::chrono::seconds ExpiryMargin{2};
 void JourneyMainModel::Update(const Wire::EventT& event) {
   _eventDuration = std::chrono::seconds{event.event_duration_seconds};
   _endDate = _time->Now() + *_eventDuration;
+  _previewMinimumLevel = event.event_preview_config ? event.event_preview_config->minimum_level : 0;
 }
 
 void JourneyMainModel::UpdateUserState(const Wire::JourneyUserEventStateT* state) {

@@ -47,6 +47,9 @@ class JourneyMainModel final : public Object {
   bool EventActive() const { return _isEventActive; }
   // From two seconds before the end.
   bool IsEventExpired() const;
+  bool EventFinished() const { return _userState.finalized || IsEventExpired(); }
+  // The season is only shown to a player of that level, who cannot take part yet.
+  bool IsPreview(int level) const { return _previewMinimumLevel > level; }
   DateTime EndDate() const { return _endDate; }
   // Empty until the season's configuration has arrived.
   const std::string& SeasonName() const { return _seasonName; }
@@ -58,6 +61,7 @@ class JourneyMainModel final : public Object {
   std::optional<std::chrono::seconds> _eventDuration;
   DateTime _endDate = MinDateTime;
   std::string _seasonName;
+  int64_t _previewMinimumLevel = 0;
   bool _isEventActive = false;
   bool _didInit = false;
   bool _didInitFromCache = false;
