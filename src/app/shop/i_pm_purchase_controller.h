@@ -18,9 +18,10 @@ class IPMPurchaseController {
   virtual void Purchase(ShopPlacement placement, const std::string& sku) = 0;
 
   Event<> OnProductsFetched;
-  // With the catalogue's item, if it has one, and what the player has been given.
-  Event<std::shared_ptr<PMPurchaseItem>, RewardList> OnSuccess;
-  Event<> OnFailure;
+  // Both name the product first, since an earlier purchase may be delivered again at any time. A success also has the
+  // catalogue's item, if there is one, and what the player has been given.
+  Event<std::string, std::shared_ptr<PMPurchaseItem>, RewardList> OnSuccess;
+  Event<std::string> OnFailure;
 };
 
 }  // namespace Kelvo::Lumora::Shop

@@ -46,7 +46,7 @@ void PMPurchaseController::OnResult(const Services::PurchaseResult& result) {
   if (result.isSuccess) {
     const std::optional<RewardList> rewards = Grant(result);
     if (item && rewards) ReportSuccess(placement, *item, result);
-    OnSuccess.Raise(item, rewards.value_or(RewardList()));
+    OnSuccess.Raise(result.sku, item, rewards.value_or(RewardList()));
     return;
   }
   if (result.failReason != Services::KelvoPurchaseFailureReason::InitializationFailed) {
@@ -54,7 +54,7 @@ void PMPurchaseController::OnResult(const Services::PurchaseResult& result) {
     _analytics->PurchaseFail(placement, report ? &*report : nullptr, result);
   }
   // Without a product it is the store that failed to start, and no screen is waiting.
-  if (!result.sku.empty()) OnFailure.Raise();
+  if (!result.sku.empty()) OnFailure.Raise(result.sku);
 }
 
 std::optional<RewardList> PMPurchaseController::Grant(const Services::PurchaseResult& result) {

@@ -99,8 +99,13 @@ void ShopController::RestoreHeader() {
 
 void ShopController::OnPurchaseItemClicked(const std::string& productId) {
   _view->SetLoading(true);
-  _purchases->OnSuccess.Subscribe(this, &ShopController::OnPurchaseSuccess);
-  _purchases->OnFailure.Subscribe(this, &ShopController::OnPurchaseFailure);
+  _purchases->OnSuccess.Subscribe(this,
+                                  [this, productId](const std::string& sku, const auto& item, const auto& rewards) {
+                                    if (sku == productId) OnPurchaseSuccess(item, rewards).RunSilent();
+                                  });
+  _purchases->OnFailure.Subscribe(this, [this, productId](const std::string& sku) {
+    if (sku == productId) OnPurchaseFailure().RunSilent();
+  });
   _purchases->SetEarnLocation(_request.earnCurrencyLocation, _request.placement);
   _purchases->Purchase(_request.placement, productId);
 }
