@@ -43,9 +43,13 @@ void PlayerController::CreateNewPlayer() {
 
 void PlayerController::SetAsideUnreadableSave() {
   _persistence->SetString(UnreadableSaveKey, _persistence->GetString(PlayerModelKey, ""), false);
-  _persistence->SetBool(NeedsServerRecordKey, true, false);
   _persistence->Delete(PlayerModelKey);
-  _persistence->Persist();
+  RequireServerRecord(*_persistence);
+}
+
+void PlayerController::RequireServerRecord(IDataPersistenceWithDeletionList& persistence) {
+  persistence.SetBool(NeedsServerRecordKey, true, false);
+  persistence.Persist();
 }
 
 bool PlayerController::NeedsServerRecord() const { return _persistence->GetBool(NeedsServerRecordKey, false); }

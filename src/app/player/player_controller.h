@@ -34,6 +34,8 @@ class PlayerController final : public Object, public IPlayerModelSaver {
   // While this holds, across restarts too, the local player must not be synced: the next login takes the server's
   // record. Merging server data into the model ends it.
   bool NeedsServerRecord() const;
+  // Marks the saved player as out of date, at once and on disk.
+  static void RequireServerRecord(IDataPersistenceWithDeletionList& persistence);
 
   // After a save that the server should hear of: not after a merge of its own data, nor after an avatar change.
   Event<> OnPlayerDataPersisted;

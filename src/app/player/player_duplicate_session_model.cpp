@@ -1,5 +1,6 @@
 #include "app/player/player_duplicate_session_model.h"
 
+#include "app/player/player_controller.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/messages.h"
 
@@ -20,6 +21,7 @@ void PlayerDuplicateSessionModel::SetPlayerDataInOtherDevice(const Wire::SyncRes
   }
   _data = {.level = static_cast<int>(reply->level), .town = Copy(reply->town), .inventory = Copy(reply->inventory)};
   for (const auto& book : reply->completed_books) _data->completedBooks.push_back(Copy(book));
+  PlayerController::RequireServerRecord(*_persistence);
 }
 
 bool PlayerDuplicateSessionModel::HasDataFromOtherDevice() const {
