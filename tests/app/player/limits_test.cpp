@@ -2,6 +2,7 @@
 #include "app/player/limits/level_cache_controller.h"
 #include "app/player/limits/limit_model.h"
 #include "app/player/limits/town_cache_controller.h"
+#include "app/startup/startup_tasks.h"
 #include "meta/town/model/town_model.h"
 #include "tests/app/player/player_test.h"
 #include "tests/support/town_data.h"
@@ -72,6 +73,19 @@ TEST_F(Limits, TheTownsAheadAreDownloadedWhileConnected) {
   EXPECT_TRUE(around->isDownloading);
   around->OnConnectionStatusChanged.Raise(NetworkStatus::Maintenance);
   EXPECT_FALSE(around->isDownloading);
+}
+
+TEST_F(Limits, TheTownsDataLoadsOnlyWhenItIsThere) {
+  const Bytes town = Testing::TownData(2, {{4, 5}});
+  Ship("TownData_2", std::string_view(reinterpret_cast<const char*>(town.data()), town.size()));
+  Restart();
+  MoveToTown(9);
+  EXPECT_FALSE(Await(Make<App::TownDataLoadTask>()->Execute())) << "the player's town 1 has no data";
+  EXPECT_EQ(Get<Town::TownModel>().Id(), 9);
+
+  Me().Update({.userTownData = UserTownData{2, {1, 0}}});
+  EXPECT_TRUE(Await(Make<App::TownDataLoadTask>()->Execute()));
+  EXPECT_EQ(Get<Town::TownModel>().Id(), 2);
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ class PlayerTest : public Testing::RuntimeTest {
   T& Get() {
     return _root->Resolve<T>();
   }
+  // One of the root scene's own, not bound there.
+  template <class T>
+  Ref<T> Make() {
+    return _root->Make<T>();
+  }
   PlayerModel& Me() { return Get<PlayerModel>(); }
   IBasicDataPersistence& Stored() { return scope.Resolve<IBasicDataPersistence>(); }
 

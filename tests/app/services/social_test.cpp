@@ -8,6 +8,7 @@
 #include "app/services/social/facebook_controller.h"
 #include "app/services/social/facebook_sdk_service.h"
 #include "meta/profile/i_avatar_controller.h"
+#include "meta/profile/model/avatar_model.h"
 #include "tests/app/services/services_test.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
@@ -72,6 +73,19 @@ TEST_F(SocialTest, AnAccountThatHasAGameOffersASwitchWhichMayBeDeclinedOrFail) {
   EXPECT_EQ(Link({"LogInAsAlex", "Continue"}), Fail);
   EXPECT_EQ(server.RequestCount("/switch-user"), 1);
   EXPECT_EQ(Link({"LogInAsSam"}), AccountLinked) << "nothing is left of the failed switch";
+}
+
+TEST_F(SocialTest, TheAvatarBundlesFollowWhichAreOwnedNotHowMany) {
+  const auto owned = [this] {
+    std::vector<int> ids;
+    for (const auto& bundle : Get<Profile::AvatarModel>().PlayerAvatarBundles()) ids.push_back(bundle.id);
+    return ids;
+  };
+  EXPECT_EQ(owned(), std::vector{1});
+  Me().UpdateBundlesWithNetwork({7});
+  EXPECT_EQ(owned(), std::vector<int>()) << "no bundle 7 is to be had";
+  Me().UpdateBundlesWithNetwork({1});
+  EXPECT_EQ(owned(), std::vector{1});
 }
 
 class SocialWithoutPopupsTest : public SocialTest {
