@@ -8,6 +8,7 @@
 #include "engine/runtime/scope.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
 #include "server/local_server.h"
 #include "tools/drive/driver.h"
@@ -145,10 +146,17 @@ void SetServerSwitch(Driver& driver, Arguments& arguments) {
   server->SetSwitch(name, arguments.Word());
 }
 
+void SetAdFill(Driver& driver, Arguments& arguments) {
+  const std::string fill = arguments.Word();
+  if (fill != "fill" && fill != "no-fill") throw std::runtime_error("Ads fill or no-fill.");
+  Platform::SaveState(AwaitRoot(driver).Resolve<PlayerModel>(), "ads", {{"no_fill", fill == "no-fill"}});
+}
+
 }  // namespace
 
 void AddGameCommands(Driver::Commands& commands) {
-  commands.insert({{"state", PrintState}, {"expect", Expect}, {"set", Set}, {"server", SetServerSwitch}});
+  commands.insert(
+      {{"state", PrintState}, {"expect", Expect}, {"set", Set}, {"server", SetServerSwitch}, {"ads", SetAdFill}});
 }
 
 }  // namespace Kelvo::Tools
