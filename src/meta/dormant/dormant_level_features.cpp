@@ -62,6 +62,7 @@ class DormantEventAnalytics final : public Object,
   void LogPlayOnLeague(int, std::string_view) override {}
   void LogPlayOnProgressBar(int, int) override {}
   void LogPointLose(int) override {}
+  void LogPointLose() override {}
 };
 
 class DormantCardCollectionTutorial final : public Object, public Cards::ICardCollectionTutorialMainController {

@@ -1,7 +1,23 @@
+#include "app/popups/level/game_exit_confirmation_popup.h"
 #include "app/popups/level/insufficient_booster_popup.h"
+#include "app/popups/level/level_stakes.h"
 #include "app/popups/level/new_blocker_tutorial_popup.h"
 #include "app/popups/level/play_on_popup.h"
+#include "app/popups/messages/generic_text_popup_controller.h"
 #include "board/blockers/i_timer_blocker_controller.h"
+#include "board/session/i_game_controller_listener.h"
+#include "board/session/i_single_player_blockers_controller.h"
+#include "meta/knights/i_knights_challenge_analytics.h"
+#include "meta/knights/i_knights_challenge_main_controller.h"
+#include "meta/knights/knights_challenge_game_model.h"
+#include "meta/knights/knights_challenge_model.h"
+#include "meta/ladybug/i_lady_bug_analytics.h"
+#include "meta/ladybug/i_lady_bug_league_controller.h"
+#include "meta/ladybug/i_lady_bug_main_controller.h"
+#include "meta/ladybug/model/lady_bug_match_model.h"
+#include "meta/league/i_league_analytics.h"
+#include "meta/league/i_league_main_controller.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
 #include "tutorials/i_tutorial_controller.h"
 #include "ui/popups/popup_canvas_view.h"
@@ -38,6 +54,50 @@ struct NoTutorials final : Object, Tutorials::ITutorialController {
   bool ShouldDisableGameExitButton() const override { return false; }
 };
 
+// A knights challenge whose files are there, and no other event; the level that it follows, and what it reports.
+struct KnightsOnly final : Object,
+                           Knights::IKnightsChallengeMainController,
+                           Knights::IKnightsChallengeAnalytics,
+                           League::ILeagueMainController,
+                           League::ILeagueAnalytics,
+                           LadyBug::ILadyBugLeagueController,
+                           LadyBug::ILadyBugMainController,
+                           LadyBug::ILadyBugAnalytics,
+                           Game::ISinglePlayerBlockersController,
+                           Game::IGameControllerListener {
+  void OnLevelStarted() override {}
+  void OnLevelCompleted() override {}
+  void OnLevelFailed() override {}
+  Task<bool> AreAssetsDownloaded() override { return Completed(true); }
+  void LogPlayOn(int) override {}
+  void LogPointLose() override { reports += "knights points lost "; }
+  League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
+  Task<bool> AreAssetsReady() override { return Completed(false); }
+  bool IsAnyLadyBugEventActive() const override { return false; }
+  void GameIconUpdate() override {}
+  void TryToSyncProgressPoint() override {}
+  Task<> TryShowProgressEventIntro() override { return {}; }
+  Task<> TryToUpdateProgress() override { return {}; }
+  void LogPlayOnLeague(int, std::string_view) override {}
+  void LogPlayOnProgressBar(int, int) override {}
+  void LogPointLose(int) override {}
+  void PauseTimer(bool) override {}
+  void ResumeTimer() override {}
+  const Tutorials::TileTutorialData* GetTutorialData() const override { return nullptr; }
+  Tutorials::BlockerRangeTutorialData* GetRangeTutorialData() const override { return nullptr; }
+  Task<> LoadAndGenerateNextLevel() override { return {}; }
+  Task<> GenerateLevel() override { return {}; }
+  Task<> ShowLevel() override { return {}; }
+  void OnGameStart() override {}
+  bool IsCelebratingWin() const override { return false; }
+  Task<> OnExitConfirmed() override {
+    reports += "left ";
+    return {};
+  }
+
+  std::string reports;
+};
+
 class LevelPopupsTest : public MainScene::HeaderTest {
  protected:
   LevelPopupsTest() {
@@ -51,6 +111,18 @@ class LevelPopupsTest : public MainScene::HeaderTest {
     game->Bind<Tutorials::NewBlockerTutorialModel>();
     game->Bind<InsufficientBoosterPopupController>();
     game->Bind<NewBlockerTutorialPopupController>();
+    game->BindInstance<INetworkChecker>(device);
+    game->Bind<GenericTextPopupController>();
+    game->Bind<BadNetworkPopupController, IBadNetworkPopupController>();
+    game->BindInstance<Knights::IKnightsChallengeMainController, Knights::IKnightsChallengeAnalytics,
+                       League::ILeagueMainController, League::ILeagueAnalytics, LadyBug::ILadyBugLeagueController,
+                       LadyBug::ILadyBugMainController, LadyBug::ILadyBugAnalytics,
+                       Game::ISinglePlayerBlockersController, Game::IGameControllerListener>(events);
+    game->Bind<Knights::KnightsChallengeModel>();
+    game->Bind<Knights::KnightsChallengeGameModel>();
+    game->Bind<LadyBug::LadyBugMatchModel>();
+    game->Bind<LevelStakes>();
+    game->Bind<GameExitConfirmationPopupController>();
   }
 
   void StartQueue(std::string_view context) {
@@ -58,7 +130,18 @@ class LevelPopupsTest : public MainScene::HeaderTest {
     game->Resolve<IQueueController>().Start();
   }
 
+  template <class Data>
+  Ref<LostContentPopup> OpenLostContent(PopupType type, LostContents contents) {
+    Data data;
+    data.contents = std::move(contents);
+    const auto task = game->Make<App::PopupTask>(type, std::move(data));
+    task->Run().RunSilent();
+    return Await(task->template GetPopup<LostContentPopup>());
+  }
+
   Ref<FakeClock> clock = game->Make<FakeClock>();
+  Ref<MainScene::FakeDevice> device = game->Make<MainScene::FakeDevice>();
+  Ref<KnightsOnly> events = game->Make<KnightsOnly>();
 };
 
 TEST_F(LevelPopupsTest, TheBoosterOfferRestartsTheClockOnlyOfALevelInProgress) {
@@ -93,28 +176,92 @@ TEST_F(LevelPopupsTest, NewBlockersAreIntroducedInTheBuildViewToo) {
   EXPECT_TRUE(Await(answer));
 }
 
-TEST_F(LevelPopupsTest, NothingCanBeBoughtWhileTheStreakRunsDown) {
-  PlayOnPopupData data;
-  data.contents = {.showQueue = {PlayOnTryAgainContent::CollectableArea, PlayOnTryAgainContent::League},
-                   .streak = League::LeagueMultiplierViewData{.stage = 2}};
-  const auto task = game->Make<App::PopupTask>(PopupType::PlayOnPopup, data);
-  task->Run().RunSilent();
-  const Ref<PlayOnPopup> popup = Await(task->GetPopup<PlayOnPopup>());
-  std::string presses;
-  popup->StayClicked.Subscribe(popup.Get(), [&] { presses += "stay "; });
-  popup->Declined.Subscribe(popup.Get(), [&] { presses += "declined "; });
+TEST_F(LevelPopupsTest, NothingCanBeBoughtOrClosedWhileTheStreakRunsDown) {
+  const LostContents contents{.showQueue = {PlayOnTryAgainContent::LoseLife, PlayOnTryAgainContent::League},
+                              .streak = League::LeagueMultiplierViewData{.stage = 2}};
+  for (const PopupType type : {PopupType::PlayOnPopup, PopupType::GameExitConfirmationPopup}) {
+    const Ref<LostContentPopup> popup = type == PopupType::PlayOnPopup
+                                            ? OpenLostContent<PlayOnPopupData>(type, contents)
+                                            : OpenLostContent<GameExitConfirmationPopupData>(type, contents);
+    std::string presses;
+    popup->StayClicked.Subscribe(popup.Get(), [&] { presses += "stay "; });
+    popup->Declined.Subscribe(popup.Get(), [&] { presses += "declined "; });
 
+    RunFor(1);
+    Tap("Decline");
+    RunFor(1);
+    EXPECT_EQ(Shown("Message"), "Your multiplier will be reset!");
+    Tap("Stay");
+    Tap("Decline");
+    RunFor(0.2f);
+    Tap("Stay");
+    EXPECT_EQ(presses, "stay ") << popup->GetNode().Name();
+    RunFor(0.5f);
+    EXPECT_EQ(presses, "stay declined ") << popup->GetNode().Name();
+    Await(popup->Dismiss());
+  }
+}
+
+TEST_F(LevelPopupsTest, LeavingLosesTheKnightsPointsAndWhatCannotBeLostIsNotAsked) {
+  StartQueue(App::QueueContexts::Game);
+  game->Resolve<Game::GameModel>().Start();
+  game->Resolve<Knights::KnightsChallengeModel>().userState = Knights::KnightsChallengeUserState::InChallenge;
+  auto& points = game->Resolve<Knights::KnightsChallengeGameModel>();
+  points.ApplyData({30, 20});
+  points.UpdateScore();
+  MainScene::IGameExitListener& exit = game->Resolve<GameExitConfirmationPopupController>();
+
+  exit.Exit();
   RunFor(1);
   Tap("Decline");
   RunFor(1);
-  EXPECT_EQ(Shown("Message"), "Your multiplier will be reset!");
-  Tap("Stay");
+  EXPECT_EQ(events->reports, "") << "the life's panel comes second";
   Tap("Decline");
-  RunFor(0.2f);
-  Tap("Stay");
-  EXPECT_EQ(presses, "stay ");
-  RunFor(0.5f);
-  EXPECT_EQ(presses, "stay declined ");
+  RunFor(1);
+  EXPECT_EQ(events->reports, "knights points lost left ");
+  EXPECT_EQ(points.Score(), 0);
+
+  game->Resolve<Game::GameModel>().DidLevelStartWithInfiniteLife = true;
+  exit.Exit();
+  RunFor(0.1f);
+  EXPECT_EQ(events->reports, "knights points lost left left ");
+  EXPECT_FALSE(host.FindVisible("GameExitConfirmationPopup"));
+}
+
+TEST_F(LevelPopupsTest, TheConnectionChoosesWhatTheNetworkPopupsSay) {
+  StartQueue(App::QueueContexts::Town);
+  auto& popups = game->Resolve<IBadNetworkPopupController>();
+  const auto forLevel = [&] { return popups.ShowForLevel(false); };
+  const auto forTown = [&] { return popups.ShowForTown(false); };
+  const auto noNetwork = [&] { return popups.ShowNoNetwork(false); };
+  constexpr std::string_view Maintenance = "We are tidying up the village. Please come back in a little while.";
+  const struct {
+    NetworkStatus status;
+    std::function<Task<>()> show;
+    std::string_view message;
+  } cases[] = {
+      {NetworkStatus::Maintenance, forLevel, Maintenance},
+      {NetworkStatus::Maintenance, forTown, Maintenance},
+      {NetworkStatus::Maintenance, noNetwork, Maintenance},
+      {NetworkStatus::NotReachable, forLevel, "Connect to the internet to get more levels."},
+      {NetworkStatus::Disconnected, forTown, "Connect to the internet to visit the next town."},
+      {NetworkStatus::NotReachable, noNetwork, "Please check your internet connection and try again."},
+      {NetworkStatus::Connected, forLevel, "You have played them all! More levels are coming soon."},
+      {NetworkStatus::Connected, forTown, "You have built them all! More towns are coming soon."},
+      {NetworkStatus::Connected, noNetwork, ""},
+  };
+  for (const auto& [status, show, message] : cases) {
+    device->status = status;
+    const Task<> shown = show();
+    RunFor(1);
+    if (message.empty()) {
+      EXPECT_TRUE(shown.IsDone()) << EnumName(status);
+      continue;
+    }
+    EXPECT_EQ(Shown("GenericTextPopup/Message"), message) << EnumName(status);
+    Tap("GenericTextPopup/Continue");
+    Await(shown);
+  }
 }
 
 TEST(EventMultiplierDataHelperTest, WarnsOfTheHighestStageAndThenTheHighestMultiplier) {

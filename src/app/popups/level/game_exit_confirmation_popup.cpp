@@ -15,9 +15,14 @@ void GameExitConfirmationPopup::SetData(const Ui::IPopupData& data) {
   if (const auto* exit = dynamic_cast<const GameExitConfirmationPopupData*>(&data)) _contents = exit->contents;
 }
 
+bool GameExitConfirmationPopupController::CanExitWithoutConfirmation() const {
+  return HasInfiniteLife() && !_stakes->MayLoseProgress();
+}
+
 Task<> GameExitConfirmationPopupController::ShowPopup() {
+  if (CanExitWithoutConfirmation()) co_return co_await _level->OnExitConfirmed();
   GameExitConfirmationPopupData data;
-  data.contents = co_await _stakes->Find(false);
+  data.contents = co_await _stakes->Find();
   if (!HasInfiniteLife()) data.contents.showQueue.push_back(PlayOnTryAgainContent::LoseLife);
   if (data.contents.showQueue.empty()) co_return co_await _level->OnExitConfirmed();
 
@@ -29,7 +34,7 @@ Task<> GameExitConfirmationPopupController::ShowPopup() {
 }
 
 Task<> GameExitConfirmationPopupController::OnLeaveClicked() {
-  _stakes->GiveUp(_popup->Contents().events);
+  _stakes->Leave(_popup->Contents().events);
   co_await _popup->Dismiss();
   co_await _level->OnExitConfirmed();
 }

@@ -20,12 +20,15 @@ class GameExitConfirmationPopup final : public LostContentPopup {
   void SetData(const Ui::IPopupData& data) override;
 };
 
-// Answers the header's exit button: leaves the level, after asking if that loses anything.
+// Answers the header's exit button: leaves the level, after asking if that loses anything: a life, the caught
+// ladybugs, the knights points of the level, a streak.
 class GameExitConfirmationPopupController final : public LevelPopupController, public MainScene::IGameExitListener {
  public:
   void Exit() override { ShowPopup().RunSilent(); }
 
  private:
+  // Nothing but a life could be lost, and the life is not at stake: no need to wait for the events' downloads.
+  bool CanExitWithoutConfirmation() const;
   Task<> ShowPopup();
   Task<> OnLeaveClicked();
   Task<> OnDismissClicked();

@@ -16,9 +16,9 @@ namespace Kelvo::Lumora::Popups {
 
 using Content = PlayOnTryAgainContent;
 
-Task<LostContents> LevelStakes::Find(bool withKnightsChallenge) {
+Task<LostContents> LevelStakes::Find() {
   LostContents lost{.streak = ChooseStreak(), .capturedBugs = _bugs->capturedBugs};
-  if (withKnightsChallenge && co_await HasKnightsPoints()) lost.events.push_back(Content::KnightChallenge);
+  if (co_await HasKnightsPoints()) lost.events.push_back(Content::KnightChallenge);
   if (lost.capturedBugs > 0 && _ladyBugs->IsAnyLadyBugEventActive() && co_await _ladyBugs->AreAssetsReady()) {
     lost.events.push_back(Content::LadyBugProgressBar);
   }
@@ -38,10 +38,18 @@ Task<bool> LevelStakes::HasKnightsPoints() {
       _challengeLevel->Score() > 0 && _network->IsConnected();
 }
 
-std::optional<League::LeagueMultiplierViewData> LevelStakes::ChooseStreak() {
+bool LevelStakes::MayLoseProgress() const {
+  return _bugs->capturedBugs > 0 || _challengeLevel->Score() > 0 || !ActiveStreaks().empty();
+}
+
+std::vector<League::LeagueMultiplierViewData> LevelStakes::ActiveStreaks() const {
   std::vector streaks{_ladyBugLeague->GetMultiplierDataForGamePopups(), _league->GetMultiplierDataForGamePopups()};
   std::erase_if(streaks, [this](const auto& streak) { return !streak.IsActive(_time->Now()); });
-  return League::EventMultiplierDataHelper::TryToGetLeagueMultiplierViewData(std::move(streaks), GetRandom());
+  return streaks;
+}
+
+std::optional<League::LeagueMultiplierViewData> LevelStakes::ChooseStreak() {
+  return League::EventMultiplierDataHelper::TryToGetLeagueMultiplierViewData(ActiveStreaks(), GetRandom());
 }
 
 void LevelStakes::LogPlayOn(Content shown, const std::vector<Content>& events, int cost) {
@@ -58,6 +66,13 @@ void LevelStakes::GiveUp(const std::vector<Content>& events) {
   if (std::ranges::count(events, Content::LadyBugProgressBar) == 0) return;
   _ladyBugAnalytics->LogPointLose(_bugs->capturedBugs);
   _bugs->PrepareForReuse();
+}
+
+void LevelStakes::Leave(const std::vector<Content>& events) {
+  GiveUp(events);
+  if (std::ranges::count(events, Content::KnightChallenge) == 0) return;
+  _knightsAnalytics->LogPointLose();
+  _challengeLevel->ResetModel();
 }
 
 }  // namespace Kelvo::Lumora::Popups

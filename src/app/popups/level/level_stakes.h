@@ -59,12 +59,18 @@ struct LostContents {
 class LevelStakes final : public Object {
  public:
   // The events' progress, then the streak.
-  Task<LostContents> Find(bool withKnightsChallenge);
+  Task<LostContents> Find();
+  // Whether the level holds anything but a life, as far as can be told without waiting for a download.
+  bool MayLoseProgress() const;
   void LogPlayOn(PlayOnTryAgainContent shown, const std::vector<PlayOnTryAgainContent>& events, int cost);
+  // A give-up loses the caught ladybugs; the level's knights points stay for its retry.
   void GiveUp(const std::vector<PlayOnTryAgainContent>& events);
+  // Leaving the level loses its knights points too.
+  void Leave(const std::vector<PlayOnTryAgainContent>& events);
 
  private:
   Task<bool> HasKnightsPoints();
+  std::vector<League::LeagueMultiplierViewData> ActiveStreaks() const;
   std::optional<League::LeagueMultiplierViewData> ChooseStreak();
 
   Inject<INetworkChecker> _network{this};

@@ -75,7 +75,7 @@ Task<PlayOnPopupData> PlayOnPopupController::GetPopupData() {
   data.isInfiniteHeartActive = HasInfiniteLife();
   data.addDuration = static_cast<int>(std::ceil(_clock->GetPlayOnAddDuration()));
   data.levelFailReason = _game->FailReason;
-  data.contents = co_await _stakes->Find(true);
+  data.contents = co_await _stakes->Find();
   if (data.levelFailReason == LevelFailReason::Timer) {
     data.contents.showQueue.push_front(Content::Timer);
   } else if (data.levelFailReason == LevelFailReason::CollectableArea) {
