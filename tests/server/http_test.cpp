@@ -1,6 +1,7 @@
 #include <future>
 
 #include "protocol/messages.h"
+#include "server/core/backend.h"
 #include "server/core/files.h"
 #include "tests/server/server_test.h"
 
@@ -130,10 +131,12 @@ TEST_F(ServerHttp, AnUploadAddressTakesOneFile) {
   const std::string log(100'000, 'l');
   EXPECT_EQ(Send("PUT", reply.log_url, log).status, Http::Ok);
   EXPECT_EQ(Send("PUT", reply.log_url, "again").status, Http::NotFound);
+  EXPECT_EQ(Send("PUT", reply.picture_urls.at(0), std::string(Backend::MaxBodySize + 1, 'p')).status, Http::TooLarge);
   Advance(2h);
   EXPECT_EQ(Send("PUT", reply.picture_urls.at(0), "late").status, Http::NotFound);
 
   EXPECT_EQ(ReadWhole(_folder.Path() / "data/feedback/1-1.log"), log);
+  EXPECT_FALSE(ReadWhole(_folder.Path() / "data/feedback/1-1-1.jpg"));
   EXPECT_NE(ReadWhole(_folder.Path() / "data/feedback/1-1.json").value().find("Lovely"), std::string::npos);
 }
 
