@@ -38,7 +38,10 @@ class BoardViewTest : public Testing::SceneTest {
   void TapSomething(Random& random) {
     std::vector<const CellModel*> cells;
     for (const CellModel* cell : core.Level->CellModels()) {
-      if (core.Blockers->CanTap(*cell) && grid.GetCellView(cell->Id).TakesTaps()) cells.push_back(cell);
+      // A tile that a booster is bringing in has no cell view yet.
+      const auto view = grid.CellViews.find(cell->Id);
+      if (core.Blockers->CanTap(*cell) && view != grid.CellViews.end() && view->second->TakesTaps())
+        cells.push_back(cell);
     }
     if (cells.empty()) return;
     random.Shuffle(cells);
@@ -164,7 +167,14 @@ TEST_F(BoardViewTest, FastTapsBoostersAndRebuildsLeaveTheViewsEqualToTheModels) 
       if (random.Range(0, 6) > 0) continue;
       const BoosterType type = random.Pick(boosters);
       if (const std::optional<Task<>> use = StartBooster(type)) {
+        // On odd seeds the player goes on tapping while the booster plays, which the board refuses as in the game.
+        core.Interaction->AddBlocker(GameInteractionBlocker::Booster);
+        while (seed % 2 == 1 && !use->IsDone()) {
+          TapSomething(random);
+          Step(random.Range(1, 4));
+        }
         Await(*use);
+        core.Interaction->RemoveBlocker(GameInteractionBlocker::Booster);
         ++useCounts[type];
       }
     }
@@ -200,6 +210,68 @@ TEST_F(BoardViewTest, ARebuildAtAnyMomentOfABoosterLeavesNothingOfItBehind) {
       ASSERT_FLOAT_EQ(board.View().Tray().GetNode().Scale().x, 1);
     }
   }
+  EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(BoardViewTest, ARebuildInMidFlightOrMidBlastLeavesNothingToWaitForAndNoLateBlast) {
+  const auto inFlight = [this] { return grid.LevelParent().FindAll<TileView>().size() == 3; };
+  const auto blasting = [this] { return board.View().Effects().ActiveCount() == 3; };
+  for (const auto& [moment, isReached] : {std::pair{"in flight", std::function<bool()>(inFlight)},
+                                          std::pair{"blasting", std::function<bool()>(blasting)}}) {
+    SCOPED_TRACE(moment);
+    board.Load(Drawable(TestLevel("AAAB")));
+    for (const int id : {0, 1, 2}) host.Tap(PlaceOf(id));
+    ASSERT_TRUE(RunUntil(isReached, 2));
+
+    board.Load(Drawable(TestLevel("BBB")));
+    const Task<> settled = core.Animations->AwaitAnims();
+    Step();
+    EXPECT_TRUE(settled.IsDone());
+    EXPECT_FALSE(core.Animations->IsAnyAnimationInProgress());
+    // The new tiles have the ids of the old ones, and are in the tray before the old blast would have reported.
+    for (const int id : {0, 1, 2}) host.Tap(PlaceOf(id));
+    Settle();
+    EXPECT_TRUE(core.State->IsWin());
+    ExpectViewsEqualModels();
+  }
+  EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(BoardViewTest, ASlideOffAfterAShuffleLeavesEveryTileOnItsNewCell) {
+  board.Load(Drawable(TestLevel("AABBCCD").With(6, BlockerType::ChainBlocker)));
+  Input& input = scope.Resolve<Input>();
+  const auto slideOff = [&](int cellId) {
+    input.Enqueue(WindowEvents::PointerDown{PlaceOf(cellId)});
+    Step(3);
+    input.Enqueue(WindowEvents::PointerUp{PlaceOf(cellId) + Vec2(0, 600)});
+    Step();
+  };
+  slideOff(0);
+  Await(StartBooster(BoosterType::Shuffle).value());
+  Settle();
+  // The chained tile refuses the press, and its release must not drop the tile lifted before the shuffle.
+  slideOff(6);
+  Settle();
+  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0);
+  ExpectViewsEqualModels();
+}
+
+TEST_F(BoardViewTest, AnUndoneMakerTileGoesBackIntoItsMakerAndItsViewToThePool) {
+  board.Load(Drawable(TestLevel("ABBB").Maker(0, 1, "AA")));
+  const Ref<TileView> pushedOut = [this] {
+    host.Tap(PlaceOf(1));
+    Settle();
+    return grid.GetTileView(core.Level->GetCellModel(1).Tile()->Id);
+  }();
+  ASSERT_NE(pushedOut, nullptr);
+  EXPECT_EQ(pushedOut->GetNode().Parent(), &grid.GetCellView(1).GetNode());
+
+  Await(StartBooster(BoosterType::Undo).value());
+  Settle();
+  EXPECT_FALSE(pushedOut->OnDespawn) << "the tile that went back into its maker is still out of the pool";
+  EXPECT_EQ(core.Level->GetCellModel(1).Tile()->Data, 'B');
+  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0);
+  ExpectViewsEqualModels();
   EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 
