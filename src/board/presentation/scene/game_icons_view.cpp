@@ -7,7 +7,7 @@
 namespace Kelvo::Lumora::Game {
 namespace {
 
-const ViewRegistration<GameIconsView> Registration;
+const ViewRegistration<GameIconBase, GameIconsView> Registration;
 
 constexpr float ShownX = 402.8f;
 
@@ -15,8 +15,8 @@ constexpr float ShownX = 402.8f;
 
 void GameIconsView::OnEnable() {
   GetNode().SetSortingOrder(DefaultSortingOrder());
-  _leftSide->SetLocalPosition({-ScreenWidth, _leftSide->LocalPosition().y});
-  _rightSide->SetLocalPosition({ScreenWidth, _rightSide->LocalPosition().y});
+  _leftSide->SetLocalPosition({-OffscreenX(), _leftSide->LocalPosition().y});
+  _rightSide->SetLocalPosition({OffscreenX(), _rightSide->LocalPosition().y});
 }
 
 Task<> GameIconsView::UpdateIcons() {
@@ -52,9 +52,11 @@ void GameIconsView::PlayEnterAnim(float duration, float delay, const Curve& curv
 }
 
 void GameIconsView::Hide(float duration, float delay, const Curve& curve) {
-  SlideColumns(ScreenWidth, duration, delay, curve);
+  SlideColumns(OffscreenX(), duration, delay, curve);
   for (const auto& [key, icon] : _activeIcons) icon->OnHide();
 }
+
+float GameIconsView::OffscreenX() const { return ScreenWidth / GetNode().Scale().x; }
 
 void GameIconsView::SlideColumns(float x, float duration, float delay, const Curve& curve) {
   Tweens::LocalMoveX(_leftSide, -x, duration).SetDelay(delay).SetEase(curve);

@@ -9,9 +9,12 @@
 
 namespace Kelvo::Lumora::Game {
 
-// The root of a feature's icon template derives from it.
+// The root of a feature's icon template derives from it, or is one.
 class GameIconBase : public Component, public IGameIconBase {
  public:
+  bool IsShown() const { return _isShown; }
+  bool IsInteractable() const { return _isInteractable; }
+
   void DestroyItself() override { GetNode().Destroy(); }
   void OnShow() override { _isShown = true; }
   void OnHide() override { _isShown = false; }
@@ -37,6 +40,8 @@ class GameIconsView final : public Component, public IGameIconsView {
   void OnEnable() override;
   Task<> InstantiateIcon(GameIconData data);
   void SlideColumns(float x, float duration, float delay, const Curve& curve);
+  // Where the columns wait, just beyond the edges of the screen.
+  float OffscreenX() const;
 
   Inject<GameModel> _gameModel{this};
   Child<Node> _leftSide{this, "LeftSide"};
