@@ -5,6 +5,7 @@
 #include "board/core/game_input.h"
 #include "engine/graphics/scene_renderer.h"
 #include "engine/host/engine_installer.h"
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 #include "tests/board/presentation/shown_board.h"
@@ -34,8 +35,8 @@ LevelDescription StackedLevel() {
   return level;
 }
 
-// A frame's update and draw list while ten tiles a second are tapped. The budget is 1 ms at the 99th percentile, and
-// 20 draw calls.
+// A frame's update and draw list while ten tiles a second are tapped through the pointer. The budget is 1 ms at the
+// 99th percentile, and 20 draw calls; and each press must lift its tile in the frame that it arrives.
 void BoardFrame(benchmark::State& state) {
   constexpr int FramesPerTap = 6;
   // The board is rebuilt before it gets noticeably emptier.
@@ -49,25 +50,31 @@ void BoardFrame(benchmark::State& state) {
   Stage& stage = scope.Resolve<Stage>();
   const ShownBoard board(scope, *stage.AddRoot(scope, "Screen"));
   const LevelDescription level = StackedLevel();
+  Input& input = scope.Resolve<Input>();
   SceneRenderer renderer;
   std::vector<double> seconds;
   size_t drawCalls = 0;
+  int latePresses = 0;
 
   for (auto _ : state) {
     const int frame = static_cast<int>(seconds.size() % (TapsPerBuild * FramesPerTap));
     if (frame == 0) board.Load(level);
     const auto start = std::chrono::steady_clock::now();
-    const int cellId = TileCount - 1 - frame / FramesPerTap;
-    if (frame % FramesPerTap == 0) board.Core().Input->OnPointerDown(cellId);
-    if (frame % FramesPerTap == FramesPerTap / 2) board.Core().Input->OnPointerUp(cellId);
+    const CellView& cell = board.View().Grid().GetCellView(TileCount - 1 - frame / FramesPerTap);
+    const Vec2 place = cell.GetNode().WorldPosition();
+    const BaseCellMemberView* pressed = frame % FramesPerTap == 0 ? cell.GetMember() : nullptr;
+    if (pressed) input.Enqueue(WindowEvents::PointerDown{place});
+    if (frame % FramesPerTap == FramesPerTap / 2) input.Enqueue(WindowEvents::PointerUp{place});
     runtime.Step(1.f / 60);
     drawCalls = std::max(drawCalls, renderer.Build(stage).Batches().size());
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.SetIterationTime(seconds.back());
+    if (pressed && pressed->GetNode().WorldPosition().y <= place.y) ++latePresses;
   }
   std::ranges::sort(seconds);
   state.counters["p99_ms"] = 1000 * seconds[seconds.size() * 99 / 100];
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["late_presses"] = latePresses;
 }
 BENCHMARK(BoardFrame)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
