@@ -58,6 +58,18 @@ void BoostersController::OnBoosterClicked(BoosterType type, bool notifyNoUse) {
   }
 }
 
+void BoostersController::UndoFailingMove() {
+  if ((*_boosters)[BoosterType::Undo].CanUse()) {
+    UseBooster(BoosterType::Undo, false, Payment::FromStock).RunSilent();
+    return;
+  }
+  // The failing move matched, so it cannot be taken back. A bomb is defused all the same, and that is what is paid for.
+  if (_board->State->FailBlockerType != BlockerType::BombBlocker) return;
+  TakeFromStock(BoosterType::Undo);
+  _counts->UpdateBooster(BoosterType::Undo);
+  _player->Update();
+}
+
 bool BoostersController::CheckBoosterViewState(BoosterType type) const {
   return !_board->Animations->IsAnyAnimationInProgress() && !_board->TileMakers->IsBusy() && !_isBoosterInputBlocked &&
          !_blockedBoosters.contains(type) && !_board->Blockers->IsAnyBlockerInProgress();
@@ -93,17 +105,19 @@ Task<> BoostersController::UseBooster(BoosterType type, bool notifyNoUse, Paymen
     if (_board->State->IsInProgress()) _clock->Resume();
   });
 
-  if (payment == Payment::FromStock) {
-    Player::BoosterModel& stock = *_player->PlayerBooster().GetBoosterModel(type);
-    stock.Update(-1);
-    _analytics->BoosterUsed(static_cast<int>(type), stock.amount);
-  }
+  if (payment == Payment::FromStock) TakeFromStock(type);
   _counts->UpdateBooster(type);
   _player->Update();
   _view->PlayButtonUseAnimation(type);
   _board->Tray->SyncCollectableAreaModels();
   OnBoosterUsed.Raise();
   co_await booster.Use();
+}
+
+void BoostersController::TakeFromStock(BoosterType type) {
+  Player::BoosterModel& stock = *_player->PlayerBooster().GetBoosterModel(type);
+  stock.Update(-1);
+  _analytics->BoosterUsed(static_cast<int>(type), stock.amount);
 }
 
 void BoostersController::SetBoosterDisableState(BoosterType type, bool disabled) {

@@ -35,6 +35,7 @@ class BoostersController final : public Object, public IBoostersController, publ
   void StopTutorial();
 
   void OnBoosterClicked(BoosterType type, bool notifyNoUse) override;
+  void UndoFailingMove() override;
   void SetBoosterDisableState(BoosterType type, bool disabled) override;
   void UpdateBoosterStates() override;
   void BlockBoosterInput() override { _isBoosterInputBlocked = true; }
@@ -55,6 +56,7 @@ class BoostersController final : public Object, public IBoostersController, publ
   bool IsBoosterUnlocked(BoosterType type) const;
   Task<> OfferPurchase(BoosterType type);
   Task<> UseBooster(BoosterType type, bool notifyNoUse, Payment payment);
+  void TakeFromStock(BoosterType type);
   void UpdateBoosterDisableStates();
   void OnExtraSlotUsed();
   void ResetExtraSlot();

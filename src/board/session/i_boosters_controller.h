@@ -19,6 +19,9 @@ class IBoostersController {
 
   // With `notifyNoUse` a booster that cannot act says why. A press on a busy board is dropped.
   virtual void OnBoosterClicked(BoosterType type, bool notifyNoUse) = 0;
+  // The undo that saves a level after a blocker failed. After a bomb it is paid for even when the failing move matched
+  // and so cannot be taken back, since the bomb is defused all the same.
+  virtual void UndoFailingMove() = 0;
 
   virtual void SetBoosterDisableState(BoosterType type, bool disabled) = 0;
   // Refreshes the locked and the disabled look of every button.

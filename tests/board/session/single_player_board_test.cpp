@@ -210,6 +210,19 @@ TEST_F(SinglePlayerBoard, TutorialsGetTheirTilesAndTheBombIsTaughtOnce) {
   EXPECT_EQ(scene->calls, (Calls{"Booster", "BombTutorial", "0 left"}));
 }
 
+// The blocker is reset either way, so the undo that saves the level is paid for even when the move cannot be undone.
+TEST_F(SinglePlayerBoard, TheUndoAfterABlockerFailureIsPaidForEvenIfTheMoveMatched) {
+  Start(TestLevel("AAAB").With(3, BlockerType::BombBlocker).With({.BombExplodeCount = 3}), 6);
+  for (const int cellId : {0, 1, 2}) {
+    Tap(cellId);
+    RunFor(1);
+  }
+  ASSERT_EQ(Get<GameModel>().FailReason, LevelFailReason::BombFailed);
+  Get<BoostersController>().UndoFailingMove();
+  EXPECT_EQ(Get<Player::PlayerModel>().PlayerBooster().Amount(BoosterType::Undo), 0);
+  EXPECT_EQ(scene->calls, (Calls{"BombTutorial", "fail", "0 left"}));
+}
+
 TEST_F(SinglePlayerBoard, LevelsAndTilesetsComeFromTheCatalogueOnly) {
   Start(TestLevel("AAA"), 1);
   EXPECT_THROW(Await(Get<LoadLevelDataTask>().Execute("damaged")), LevelFileError);

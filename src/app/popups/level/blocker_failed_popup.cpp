@@ -48,7 +48,7 @@ Task<> BlockerFailedPopupController::OnUndoClicked() {
   if (_player->PlayerBooster().Amount(BoosterType::Undo) > 0) {
     RestoreTop();
     _interaction->RemoveBlocker(Game::GameInteractionBlocker::Level);
-    _boosters->OnBoosterClicked(BoosterType::Undo, false);
+    _boosters->UndoFailingMove();
     co_return co_await DismissAndAnswer(_popup, true);
   }
   co_await _popup->Dismiss(false);
