@@ -12,10 +12,11 @@
 namespace Kelvo::Lumora::Game {
 namespace {
 
-const ViewRegistration<SwipeEntranceAnim, ExitAnim> Registration;
+const ViewRegistration<SwipeEntranceAnim, ExitAnim, FailAnim> Registration;
 
 constexpr float CollectableAreaEndPoint = Units(-6.4447f);
 constexpr float HiddenBoostersY = -225;
+constexpr float FailPause = 1.5f;
 
 }  // namespace
 
@@ -59,6 +60,11 @@ Task<> ExitAnim::Play(bool animateBlur) {
   _gridMove = InStep(Tweens::LocalMoveX(_board->Grid(), _screen->Size().x, _duration));
   co_await _gridMove;
   _boostersContainer->SetActive(false);
+}
+
+Task<> FailAnim::Play() {
+  Kill();
+  return _tween = Tweens::DelayedCall(*this, FailPause, [] {});
 }
 
 }  // namespace Kelvo::Lumora::Game

@@ -3,6 +3,7 @@
 #include "board/presentation/scene/level_view.h"
 #include "engine/motion/curve.h"
 #include "engine/motion/tween.h"
+#include "ui/views/animations.h"
 
 namespace Kelvo::Lumora::Ui {
 class ScreenMetrics;
@@ -48,6 +49,12 @@ class SwipeEntranceAnim final : public BoardSlide {
 class ExitAnim final : public BoardSlide {
  public:
   Task<> Play(bool animateBlur) override;
+};
+
+// A plain pause, for a template that wants one where a board's fail animation goes.
+class FailAnim final : public Ui::AbstractAnimation {
+ public:
+  Task<> Play() override;
 };
 
 }  // namespace Kelvo::Lumora::Game
