@@ -38,6 +38,7 @@
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/dormant/dormant_journey_cache_helper.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/main_scene/boosters_view_model.h"
 #include "meta/town/model/town_model.h"
 #include "tutorials/blocker_tutorial_config.h"
 #include "tutorials/booster_tutorial_config.h"
@@ -72,6 +73,7 @@ void InstallPlayerCredentials(Scope& process, const std::filesystem::path& dataF
 
 void InstallPlayer(Scope& root) {
   root.Bind<PlayerModel>();
+  root.Bind<MainScene::BoostersViewModel>();
   root.Bind<TimeService, ITimeService>();
   root.Bind<MaxLifeProvider>();
   root.Bind<LifeCountdownModel>();

@@ -1,33 +1,30 @@
 #pragma once
 
-#include <map>
-
 #include "board/model/booster_type.h"
-#include "engine/runtime/event.h"
 #include "engine/runtime/inject.h"
 
-namespace Kelvo::Lumora::Player {
+namespace Kelvo::Lumora {
+namespace MainScene {
+class BoostersViewModel;
+}
+namespace Player {
 class PlayerModel;
 }
+}  // namespace Kelvo::Lumora
 
 namespace Kelvo::Lumora::Game {
 
-// The counts that the booster bar shows. They trail the player's stock while rewards fly in.
+// Writes the counts that the booster bar shows. They trail the player's stock while rewards fly in.
 class BoostersAnimationController final : public Object {
  public:
-  Event<BoosterType, int> OnCountChanged;
-
-  int ShownCount(BoosterType type) const;
-  void UpdateBooster(BoosterType type, int delta) { Show(type, ShownCount(type) + delta); }
+  void UpdateBooster(BoosterType type, int delta);
   // These catch up with the stock.
   void UpdateBooster(BoosterType type);
   void SetToModelValues();
 
  private:
-  void Show(BoosterType type, int count);
-
+  Inject<MainScene::BoostersViewModel> _viewModel{this};
   Inject<Player::PlayerModel> _player{this};
-  std::map<BoosterType, int> _shownCounts;
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -29,6 +29,7 @@
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
 #include "foundation/persistence/stored_settings_data_persistence.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/main_scene/boosters_view_model.h"
 #include "tests/board/rules/test_levels.h"
 #include "tests/support/console_errors.h"
 #include "tests/support/content_folder.h"
@@ -113,7 +114,7 @@ class SinglePlayerBoard : public Testing::RuntimeTest {
     scope.Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
     BindAll<App::GameConfig, Player::TimeModel, Player::MaxLifeProvider, Player::PlayerModel, Player::PlayerGroupModel,
             Journey::JourneyMainModel, Tutorials::TutorialModel, Tutorials::BoosterTutorialConfig,
-            Tutorials::BlockerTutorialConfig, GameModel, TilesetContainer>();
+            Tutorials::BlockerTutorialConfig, GameModel, TilesetContainer, MainScene::BoostersViewModel>();
     InstallSinglePlayerBoard(scope);
     InstallInstantPresentation<BrokenWand>(scope);
     scope.BindInstance<IBoardHost, IBoardAnalytics, IBoardTutorials, IBoostersView, IReturnTownListener,

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "meta/main_scene/boosters_view_model.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {
@@ -14,8 +15,7 @@ constexpr Color UnderOverlayColor{0.34f, 0.34f, 0.34f, 1};
 constexpr float ChangeSeconds = 0.2f;
 constexpr int MostShownCount = 99;
 
-constexpr std::array Boosters{BoosterType::Undo, BoosterType::Shuffle, BoosterType::TileReturn, BoosterType::MagicWand,
-                              BoosterType::ExtraSlot};
+constexpr float CountSeconds = 0.5f;
 
 void TintTo(Graphic& graphic, Color color, float duration) {
   Tweens::Kill(graphic);
@@ -25,6 +25,13 @@ void TintTo(Graphic& graphic, Color color, float duration) {
 }  // namespace
 
 void BoosterButton::SetCount(int amount) {
+  const int from = std::exchange(_lastCount, amount);
+  _count.Kill();
+  if (!_animate) return ShowCount(amount);
+  _count = Tweens::Count(*this, from, amount, CountSeconds, [this](int64_t step) { ShowCount(step); });
+}
+
+void BoosterButton::ShowCount(int64_t amount) {
   _zeroCount->SetActive(amount < 1);
   _stock->SetActive(amount > 0);
   _countText->SetText(amount > MostShownCount ? "99+" : std::to_string(amount));
@@ -69,16 +76,24 @@ void BoosterButton::UpdateTint() {
 }
 
 void BoostersView::Initialize() {
-  for (const BoosterType type : Boosters) {
+  using Counts = MainScene::BoostersViewModel;
+  for (const BoosterType type : Counts::Types) {
     BoosterButton& button = GetNode().Find(EnumName(type))->Get<BoosterButton>();
     _buttons[type] = &button;
-    button.SetCount(_counts->ShownCount(type));
     button.Clicked().Subscribe(this, [this, type] {
       _haptic->ButtonClick();
       _controller->OnBoosterClicked(type, true);
     });
+    Counts::Booster& counts = *_counts->Of(type);
+    counts.AnimateUpdated.Subscribe(&button, &BoosterButton::SetAnimate);
+    counts.CountUpdated.Subscribe(&button, &BoosterButton::SetCount);
   }
-  _counts->OnCountChanged.Subscribe(this, [this](BoosterType type, int count) { ButtonOf(type).SetCount(count); });
+  // The model outlives the levels, so its counts are shown at once.
+  for (const BoosterType type : Counts::Types) {
+    const Counts::Booster& counts = *_counts->Of(type);
+    ButtonOf(type).SetAnimate(counts.Animate());
+    ButtonOf(type).SetCount(counts.Count());
+  }
 }
 
 void BoostersView::UpdateUnderOverlayStateAll(bool isUnder, float duration) {

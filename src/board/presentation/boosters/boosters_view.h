@@ -1,22 +1,28 @@
 #pragma once
 
 #include "app/services/device/i_haptic.h"
-#include "board/session/boosters_animation_controller.h"
 #include "board/session/i_boosters_controller.h"
 #include "board/session/i_boosters_view.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
 #include "ui/particles/hit_animation.h"
 #include "ui/particles/i_particle_target.h"
 #include "ui/widgets/text_effects.h"
 
+namespace Kelvo::Lumora::MainScene {
+class BoostersViewModel;
+}
+
 namespace Kelvo::Lumora::Game {
 
 // One button of the booster bar, with its stock, its lock and its bubble.
 class BoosterButton final : public Component, public Ui::IBoosterParticleAnimationTarget {
  public:
+  // Counts there from the last count while `animate` is set.
   void SetCount(int amount);
+  void SetAnimate(bool animate) { _animate = animate; }
   void PlayUseAnimation() { _animator->SetTrigger("Play"); }
   void PlayCountBadgeShowAnimation();
   void SetCountBadgeActive(bool isActive);
@@ -32,6 +38,7 @@ class BoosterButton final : public Component, public Ui::IBoosterParticleAnimati
 
  private:
   void UpdateTint();
+  void ShowCount(int64_t amount);
 
   Child<Button> _button{this, "Button"};
   Child<Animator> _animator{this, "Content"};
@@ -48,6 +55,9 @@ class BoosterButton final : public Component, public Ui::IBoosterParticleAnimati
   bool _isCountHidden = false;
   bool _isDisabled = false;
   bool _isUnderOverlay = false;
+  bool _animate = false;
+  int _lastCount = -1;
+  Tween _count;
 };
 
 // The booster bar. Its buttons are named like the boosters.
@@ -74,7 +84,7 @@ class BoostersView final : public Component, public IBoostersView, public IIniti
   void ShowBubble(BoosterType type, std::string text);
 
   Inject<IBoostersController> _controller{this};
-  Inject<BoostersAnimationController> _counts{this};
+  Inject<MainScene::BoostersViewModel> _counts{this};
   Inject<Services::IHaptic> _haptic{this};
   Inject<Terms> _terms{this};
   std::map<BoosterType, Ref<BoosterButton>> _buttons;
