@@ -97,6 +97,41 @@ TEST_F(IconsTest, TheCountdownReportsItsEndOnce) {
   EXPECT_TRUE(host.FindVisible("Timer/EndMessage"));
 }
 
+struct ScoringIcon final : Object, IIconScoreAnimationController {
+  ScoringIcon(bool hasPhase1) : hasPhase1(hasPhase1) {}
+  bool IsAvailableForScoreAnimationCalculation() override { return isAvailable; }
+  bool HasPhase1ScoreAnimation() override { return hasPhase1; }
+  void SetScoreAnimationDurations(IconAnimationDurationData given) override {
+    handedOut.push_back(given.phase1Duration);
+  }
+  Task<> GetAnimationAwaiter() override { return animation.GetTask(); }
+
+  bool hasPhase1;
+  bool isAvailable = true;
+  std::vector<float> handedOut;
+  Completion<> animation;
+};
+
+TEST_F(IconsTest, IconsCountTogetherOnlyWhileOneHasAFirstPhase) {
+  IconScoreAnimationManager& manager = game->Resolve<IconScoreAnimationManager>();
+  const auto league = game->Make<ScoringIcon>(/*hasPhase1=*/true);
+  const auto carRace = game->Make<ScoringIcon>(/*hasPhase1=*/false);
+  manager.Register(league);
+  manager.Register(carRace);
+
+  manager.CalculateDurations();
+  manager.CalculateDurations();
+  league->isAvailable = false;
+  manager.CalculateDurations();
+  for (const auto& icon : {league, carRace}) EXPECT_EQ(icon->handedOut, (std::vector<float>{0.6f, 0}));
+
+  const Task<> waiting = manager.AwaitIconAnimations();
+  league->animation.Resolve();
+  EXPECT_FALSE(waiting.IsDone());
+  carRace->animation.Resolve();
+  EXPECT_TRUE(waiting.IsDone());
+}
+
 }  // namespace
 
 }  // namespace Kelvo::Lumora::MainScene
