@@ -4,6 +4,7 @@
 
 #include "app/player/time_model.h"
 #include "app/shop/model/reward_unpack_helper.h"
+#include "meta/offers/model/pm_popup_offer.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Shop {
@@ -25,20 +26,48 @@ std::shared_ptr<PMPurchaseItem> ToItem(const Wire::PurchasePackageT& package) {
   return item;
 }
 
-PMPopupOffer ToOffer(const Wire::PopupOfferT& source, DateTime now) {
-  const auto kind = static_cast<PopupOfferType>(source.offer_data.type);
-  if (kind == PopupOfferType::EndlessOffer && !source.remote_asset_key) {
-    throw std::invalid_argument("An endless offer has no assets.");
+template <class Offer, class Data>
+std::shared_ptr<Offers::PMPopupOffer> Configured(const Data* data) {
+  auto offer = std::make_shared<Offer>();
+  if (data) offer->Configure(*data);
+  return offer;
+}
+
+std::shared_ptr<Offers::PMPopupOffer> CreateOffer(const Wire::PopupOfferT& source) {
+  const Wire::PopupOfferDataUnion& data = source.offer_data;
+  switch (data.type) {
+    case Wire::PopupOfferData::EndlessOffer: {
+      if (!source.remote_asset_key) throw std::invalid_argument("An endless offer has no assets.");
+      const std::string& layout = source.remote_asset_key->template_key;
+      if (layout == "Endless1") return Configured<Offers::Endless1Model>(data.AsEndlessOffer());
+      if (layout == "Endless2") return Configured<Offers::Endless2Model>(data.AsEndlessOffer());
+      return Configured<Offers::EndlessOfferModel>(data.AsEndlessOffer());
+    }
+    case Wire::PopupOfferData::RemoveInterstitialAdOffer:
+      return Configured<Offers::RemoveInterstitialAdPurchaseOfferModel>(data.AsRemoveInterstitialAdOffer());
+    case Wire::PopupOfferData::ChooseOneOffer:
+      return std::make_shared<Offers::ChooseOneOfferModel>();
+    case Wire::PopupOfferData::AvatarOffer:
+      return Configured<Offers::AvatarOfferPurchaseModel>(data.AsAvatarOffer());
+    default:
+      return std::make_shared<Offers::PMPopupOffer>();
   }
-  PMPopupOffer offer{.popupOfferType = kind <= PopupOfferType::AvatarOffer ? kind : PopupOfferType::None,
-                     .offerId = source.offer_id,
-                     .expireSeconds = source.expire_seconds,
-                     .expireDate = now + std::chrono::seconds(std::clamp<int64_t>(source.expire_seconds, 0, INT_MAX)),
-                     .sessionShowLimit = source.session_show_limit,
-                     .dailyShowLimit = source.daily_show_limit,
-                     .titleKey = source.title_key,
-                     .analyticsContentId = source.analytics_content_id};
-  for (const auto& package : source.purchase_packages) offer.items.push_back(ToItem(*package));
+}
+
+// The common fields are read before those of the kind, which never change them.
+std::shared_ptr<Offers::PMPopupOffer> ToOffer(const Wire::PopupOfferT& source, DateTime now) {
+  const std::shared_ptr<Offers::PMPopupOffer> offer = CreateOffer(source);
+  const auto kind = static_cast<PopupOfferType>(source.offer_data.type);
+  offer->popupOfferType = kind <= PopupOfferType::AvatarOffer ? kind : PopupOfferType::None;
+  for (const auto& package : source.purchase_packages) offer->items.push_back(ToItem(*package));
+  if (source.remote_asset_key) offer->offerAssetConfig.emplace(*source.remote_asset_key);
+  offer->offerId = source.offer_id;
+  offer->expireSeconds = source.expire_seconds;
+  offer->expireDate = now + std::chrono::seconds(std::clamp<int64_t>(source.expire_seconds, 0, INT_MAX));
+  offer->sessionShowLimit = source.session_show_limit;
+  offer->dailyShowLimit = source.daily_show_limit;
+  offer->titleKey = source.title_key;
+  offer->analyticsContentId = source.analytics_content_id;
   return offer;
 }
 
@@ -109,7 +138,7 @@ PurchaseItems PMPurchaseModel::AllItems() const {
   add(_offerings.coinItems);
   add(_offerings.bundleItems);
   add(_offerings.customBundleItems);
-  for (const PMPopupOffer& offer : _offerings.popupOfferItems) add(offer.items);
+  for (const auto& offer : _offerings.popupOfferItems) add(offer->items);
   add(_externalItems);
   return all;
 }
@@ -124,8 +153,9 @@ const Services::PurchaseItem* PMPurchaseModel::ProductBySku(std::string_view sku
   return sku.empty() ? nullptr : FindIn(_products, sku, &Services::PurchaseItem::productId);
 }
 
-const PMPopupOffer* PMPurchaseModel::GetPopupOfferOfType(PopupOfferType type) const {
-  return FindIn(_offerings.popupOfferItems, type, &PMPopupOffer::popupOfferType);
+const Offers::PMPopupOffer* PMPurchaseModel::GetPopupOfferOfType(PopupOfferType type) const {
+  const auto* offer = FindIn(_offerings.popupOfferItems, type, [](const auto& offer) { return offer->popupOfferType; });
+  return offer ? offer->get() : nullptr;
 }
 
 std::string PMPurchaseModel::ToString() const {
@@ -134,9 +164,16 @@ std::string PMPurchaseModel::ToString() const {
     for (const auto& item : items) text += item->ToString() + "\n";
     return text;
   };
-  return fmt::format("\nCoinItems:\n{}\nBundleItems:\n{}\nCustomBundleItems:{}\nCatalog: {}",
-                     lines(_offerings.coinItems), lines(_offerings.bundleItems), lines(_offerings.customBundleItems),
-                     fmt::join(_offerings.catalog, ", "));
+  std::string offers, cardPacks;
+  for (const auto& offer : _offerings.popupOfferItems) offers += offer->ToString() + "\n";
+  for (const auto& pack : _offerings.cardPackItems) {
+    cardPacks += fmt::format("RequiredCoin: {0}, RewardModel: {1}, BookCompleteRewardList:\n", pack.requiredCoin,
+                             pack.rewardModel.ToString());
+  }
+  return fmt::format(
+      "\nCoinItems:\n{}\nBundleItems:\n{}\nPopupOffers:\n{}\nCardPackItems{}\nCustomBundleItems:{}\nCatalog: {}",
+      lines(_offerings.coinItems), lines(_offerings.bundleItems), offers, cardPacks,
+      lines(_offerings.customBundleItems), fmt::join(_offerings.catalog, ", "));
 }
 
 }  // namespace Kelvo::Lumora::Shop

@@ -14,6 +14,9 @@
 namespace Kelvo::Lumora::Player {
 class TimeModel;
 }
+namespace Kelvo::Lumora::Offers {
+struct PMPopupOffer;
+}
 
 namespace Kelvo::Lumora::Shop {
 
@@ -56,20 +59,6 @@ struct PMCardPackPurchaseItem {
 // Numbered like the server's.
 enum class PopupOfferType { None, SpecialPopupOffer, EndlessOffer, RemoveAdOffer, ChooseOneOffer, AvatarOffer };
 
-struct PMPopupOffer {
-  bool IsTimeBased() const { return expireSeconds > 0; }
-
-  PopupOfferType popupOfferType = PopupOfferType::None;
-  PurchaseItems items;
-  int64_t offerId = 0;
-  int64_t expireSeconds = 0;
-  DateTime expireDate = MinDateTime;
-  int sessionShowLimit = 0;
-  int dailyShowLimit = 0;
-  std::string titleKey;
-  std::string analyticsContentId;
-};
-
 // Everything that the server offers.
 class PMPurchaseModel final : public Object {
  public:
@@ -79,7 +68,7 @@ class PMPurchaseModel final : public Object {
     PurchaseItems bundleItems;
     // The bundles that remove ads.
     PurchaseItems customBundleItems;
-    std::vector<PMPopupOffer> popupOfferItems;
+    std::vector<std::shared_ptr<Offers::PMPopupOffer>> popupOfferItems;
     std::vector<PMCardPackPurchaseItem> cardPackItems;
   };
 
@@ -95,7 +84,7 @@ class PMPurchaseModel final : public Object {
   // Each is null if there is none.
   std::shared_ptr<PMPurchaseItem> ItemByProductId(std::string_view id) const;
   const Services::PurchaseItem* ProductBySku(std::string_view sku) const;
-  const PMPopupOffer* GetPopupOfferOfType(PopupOfferType type) const;
+  const Offers::PMPopupOffer* GetPopupOfferOfType(PopupOfferType type) const;
   std::string ToString() const;
 
  private:
