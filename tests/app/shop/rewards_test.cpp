@@ -1,5 +1,6 @@
 #include "app/player/i_player_reward_applier.h"
 #include "app/shop/model/cost_base_model.h"
+#include "app/shop/model/random_reward_generator.h"
 #include "app/shop/model/reward_unpack_helper.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "protocol/messages.h"
@@ -58,6 +59,36 @@ TEST(Costs, AreReadByTheirKindOrRefused) {
   EXPECT_THROW(ItemCost(Item(2, Booster(7))), std::out_of_range);
   EXPECT_THROW(ItemCost(Item<Wire::AvatarBundleT>(1)), std::out_of_range);
   EXPECT_THROW(ItemCost(nullptr), std::invalid_argument);
+}
+
+TEST(RandomRewards, DrawDifferentKindsWithinTheirRanges) {
+  namespace Generator = RandomRewardGenerator;
+  Random random(7);
+  for (int round = 0; round < 50; ++round) {
+    const RewardList three = Generator::GetRandomRewards(random, 3);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_FALSE(RewardsHelper::SameRewards(three[0], three[1]) || RewardsHelper::SameRewards(three[1], three[2]) ||
+                 RewardsHelper::SameRewards(three[0], three[2]));
+    EXPECT_EQ(Generator::GetRandomRewards(random, 20).size(), 9u);
+    const size_t some = Generator::GetRandomRewards(random, 2, 5).size();
+    EXPECT_TRUE(some >= 2 && some <= 4) << some;
+    EXPECT_EQ(Generator::GetRandomRewards(random, 4, 4).size(), 4u);
+    for (const Reward& reward : Generator::GetRewardList(random)) {
+      const auto [low, high] = reward.type == PMPurchaseItemType::Coin   ? std::pair(10, 1000)
+                               : reward.type == PMPurchaseItemType::Mod  ? std::pair(1, 9)
+                               : reward.type == PMPurchaseItemType::Card ? std::pair(0, 0)
+                                                                         : std::pair(1, 20);
+      EXPECT_TRUE(reward.amount >= low && reward.amount <= high) << reward.ToString();
+    }
+  }
+  EXPECT_THROW(Generator::GetRandomRewards(random, 10, 12), std::out_of_range);
+
+  const CardPackRewardModel pack = Generator::GetPack(random, 5, CardPackType::Big);
+  EXPECT_EQ(pack.cardAmount, 5);
+  for (const Cards::CardModel& card : pack.cards) EXPECT_EQ(card.rarity, Generator::GetRarity(card.number));
+  EXPECT_EQ(Generator::GetRarity(6), Cards::Rarity::Uncommon);
+  EXPECT_EQ(Generator::GetRarity(9), Cards::Rarity::Epic);
+  EXPECT_THROW(Generator::GetRarity(10), std::out_of_range);
 }
 
 class Rewards : public Player::PlayerTest {

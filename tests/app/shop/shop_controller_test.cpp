@@ -1,0 +1,219 @@
+#include "app/shop/controller/shop_controller.h"
+
+#include "app/queue_tasks/flow_task.h"
+#include "app/queue_tasks/queue_contexts.h"
+#include "app/services/analytics/firebase_controller.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
+#include "meta/journey/model/journey_main_model.h"
+#include "protocol/messages.h"
+#include "tests/app/services/services_test.h"
+#include "tests/meta/main_scene/fake_device.h"
+
+namespace Kelvo::Lumora::Shop {
+namespace {
+
+namespace Contexts = App::QueueContexts;
+
+struct FakePurchases final : Object, IPMPurchaseController {
+  Task<bool> UpdatePurchaseItems() override { return Completed(true); }
+  void SetEarnLocation(Analytics::EarnLocation, ShopPlacement) override {}
+  void Purchase(ShopPlacement, const std::string& sku) override { bought.push_back(sku); }
+
+  std::vector<std::string> bought;
+};
+
+// A header that only remembers its settings.
+struct FakeHeader final : Object, MainScene::IGameHeaderController {
+  bool IsInteractable() const override { return isInteractable; }
+  void SetInteraction(bool state) override { isInteractable = state; }
+  void SetExitListener(Weak<MainScene::IGameExitListener>) override {}
+  void SetPlusIcon(bool) override {}
+  IGameHeaderController& SetHeaderSettings(MainScene::GameHeaderSettings value) override {
+    settings = value;
+    return *this;
+  }
+  MainScene::GameHeaderSettings GetHeaderSettings() const override { return settings; }
+  Task<> UpdateLife(bool) override { return {}; }
+  Task<> UpdateLife(int64_t, bool) override { return {}; }
+  Task<> UpdateCoin(bool) override { return {}; }
+  Task<> UpdateCoin(int64_t, bool) override { return {}; }
+  Task<> UpdateStar(bool) override { return {}; }
+  Task<> UpdateStar(int64_t, bool) override { return {}; }
+  Task<> UpdateHammer(bool) override { return {}; }
+  Task<> UpdateHammer(int64_t, bool) override { return {}; }
+  void UpdateAll() override {}
+  void SetToModelValues() override {}
+  Task<> SwitchHeaderToHammer(bool) override { return {}; }
+  Task<> Hide(float, float) override { return {}; }
+  Task<> Show(float, float) override { return {}; }
+
+  MainScene::GameHeaderSettings settings;
+  bool isInteractable = true;
+};
+
+// The features around the shop that these tests do not reach.
+struct Neighbours final : Object,
+                          IInGamePurchaseController,
+                          IRewardSpriteAnimationController,
+                          Cards::IBuyShopCardPackTask,
+                          Cards::ICardCollectionAnalytics,
+                          Popups::IBadNetworkPopupController,
+                          MainScene::IRewardClaimController,
+                          Journey::IJourneyMainController,
+                          Journey::IJourneyAssetController,
+                          Journey::IJourneyAnalytics,
+                          Town::ITownController {
+  bool PurchaseLifeRefill() override { return false; }
+  bool PurchaseBooster(BoosterType, bool) override { return false; }
+  bool PurchasePlayOn(int) override { return false; }
+  bool PurchaseCardPack(int64_t, CardPackType) override { return false; }
+  Task<> AutoPlay(RewardList, bool, float, int, bool, bool) override { return {}; }
+  Task<> AutoPlayParticlesOnly(RewardList, bool, bool, bool) override { return {}; }
+  Task<std::optional<RewardBaseModel>> Execute(PMCardPackPurchaseItem) override { co_return std::nullopt; }
+  void LogEventCollectionOpen(std::string_view) override {}
+  void LogPossibleCardPackWin(const RewardList&, std::string_view) override {}
+  Task<> ShowNoNetwork(bool, std::string) override { return {}; }
+  Task<> ShowForLevel(bool) override { return {}; }
+  Task<> ShowForTown(bool) override { return {}; }
+  Task<> ShowNoLevel() override { return {}; }
+  Task<> ShowTownNetwork() override { return {}; }
+  Task<> PlayParticleAnimation(MainScene::RewardAnimationParams) override { return {}; }
+  void OnLevelCompleted() override {}
+  Task<> OpenJourneyScene() override { return {}; }
+  Task<> OnActivateGoldPassButtonClicked(std::string, bool,
+                                         std::function<void(bool, Journey::JourneyTicket)>) override {
+    return {};
+  }
+  Task<bool> AllAssetsReady() override { return Completed(false); }
+  void ShopOfferEvent(std::string_view) override {}
+  Task<bool> Init() override { return Completed(true); }
+  void UpdateModelToNextTown() override {}
+  void TownUpgradeWithoutAnimation() override {}
+  Task<> TownUpgradeWithoutAnimationAndLoading() override { return {}; }
+  Task<> ShowGameTutorialLevel() override { return {}; }
+  void TryToOpenLevel() override {}
+  void EnqueuePlayNextLevel() override {}
+  Task<> WarmUpTownReturnAnimations() override { return {}; }
+  void OnReturnToTownScene() override {}
+  Task<> ShowBottomContainer() override { return {}; }
+  Task<> HideBottomContainer() override { return {}; }
+  bool BuildViewActive() const override { return false; }
+  void SetBuildViewActive(bool) override {}
+  void HideBuildView() override {}
+  Task<> LeaveBuildView() override { return {}; }
+  void SetInteraction(bool) override {}
+};
+
+// The shop on the town's queue, with a catalogue of one coin pack.
+class ShopControllerTest : public Services::ServicesTest {
+ protected:
+  ShopControllerTest() {
+    root->Bind<Services::FirebaseController, Services::IFirebaseController>();
+    root->Bind<Analytics::MonetizationAnalytics>();
+    root->Bind<MainScene::FakeDevice, Ui::IMainAudioController>();
+    root->Bind<PMPurchaseModel>();
+    root->Bind<Journey::JourneyMainModel>();
+    root->Bind<Popups::GenericTextPopupController>();
+    root->BindInstance<IPMPurchaseController>(purchases);
+    root->BindInstance<MainScene::IGameHeaderController>(header);
+    root->BindInstance<IInGamePurchaseController, IRewardSpriteAnimationController, Cards::IBuyShopCardPackTask,
+                       Cards::ICardCollectionAnalytics, Popups::IBadNetworkPopupController,
+                       MainScene::IRewardClaimController, Journey::IJourneyMainController,
+                       Journey::IJourneyAssetController, Journey::IJourneyAnalytics, Town::ITownController>(around);
+    App::InstallActionQueue(*root);
+    screen = scope.Resolve<Stage>().AddRoot(*root, "Screen");
+    root->BindInstance(Instantiate<ShopView>(*screen, "Shop", *screen));
+    root->Bind<ShopController>();
+    Start();
+    Get<INetworkChecker>().Init();
+    host.RunUntil([&] { return Get<INetworkChecker>().IsConnected(); }, 10);
+
+    Wire::ListPurchasePackagesResponseT catalogue;
+    catalogue.product_ids = {"coins"};
+    catalogue.shop_purchase_packages.push_back(std::make_unique<Wire::PurchasePackageT>());
+    catalogue.shop_purchase_packages.back()->product_id = "coins";
+    Get<PMPurchaseModel>().Update(catalogue);
+    Get<PMPurchaseModel>().SetProducts({{.productId = "coins", .price = "1.99", .currency = "EUR"}});
+    Queue().SwitchContext(Contexts::Town);
+    Queue().Start();
+    // The panels of the town are not loaded here.
+    scope.Resolve<Ui::PanelManager>().RemoveBlocker("PanelManager");
+  }
+
+  IQueueController& Queue() { return Get<IQueueController>(); }
+  ShopController& Shop() { return Get<ShopController>(); }
+  bool SwipesAllowed() { return scope.Resolve<Ui::PanelManager>().IsSwipeEnabled(); }
+  // Holds the queue until the test lets go.
+  Completion<> HoldQueue() {
+    Completion<> release;
+    Queue().Enqueue(App::PebblemoorQueueItemType::Popup,
+                    root->Make<App::FlowTask>("Hold", [release] { return release.GetTask(); }));
+    return release;
+  }
+
+  Ref<FakePurchases> purchases = root->Make<FakePurchases>();
+  Ref<FakeHeader> header = root->Make<FakeHeader>();
+  Ref<Neighbours> around = root->Make<Neighbours>();
+  Ref<Node> screen;
+};
+
+TEST_F(ShopControllerTest, AShowingThatTheQueueDropsReleasesItsCaller) {
+  const Completion<> hold = HoldQueue();
+  const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin});
+  host.RunFor(1);
+  EXPECT_FALSE(showing.IsDone());
+  Queue().ClearQueueContext(Contexts::Town);
+  host.Step();
+  EXPECT_TRUE(showing.IsDone());
+  EXPECT_TRUE(SwipesAllowed());
+  hold.Resolve();
+}
+
+TEST_F(ShopControllerTest, AShowingThatFailsLetsTheQueueAndTheSwipesGo) {
+  const Task<> showing =
+      Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin, .onShown = [] { throw std::runtime_error("odd"); }});
+  bool nextHasRun = false;
+  Queue().Enqueue(App::PebblemoorQueueItemType::Popup, root->Make<App::FlowTask>("Next", [&] {
+    nextHasRun = true;
+    return Task<>();
+  }));
+  host.RunFor(2);
+  EXPECT_TRUE(showing.IsDone());
+  EXPECT_TRUE(nextHasRun);
+  EXPECT_TRUE(SwipesAllowed());
+}
+
+TEST_F(ShopControllerTest, APurchaseUnderWayTakesNoMoreTapsUntilItsOutcome) {
+  const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin, .internalShow = true});
+  host.RunFor(1);
+  EXPECT_FALSE(SwipesAllowed());
+  Tap("Coins1/Buy");
+  host.RunFor(0.5f);
+  Tap("Coins1/Buy");
+  host.RunFor(0.5f);
+  EXPECT_EQ(purchases->bought, std::vector<std::string>{"coins"});
+  EXPECT_TRUE(host.FindVisible("Spinner"));
+  EXPECT_FALSE(host.IsTappable(*host.FindVisible("CloseShop")));
+
+  purchases->OnSuccess.Raise("coins", Get<PMPurchaseModel>().ItemByProductId("coins"), RewardList());
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        return !host.FindVisible("Spinner") && host.FindVisible("CloseShop") &&
+               host.IsTappable(*host.FindVisible("CloseShop"));
+      },
+      5));
+  Tap("Coins1/Buy");
+  host.RunFor(0.5f);
+  EXPECT_EQ(purchases->bought.size(), 2u);
+  purchases->OnSuccess.Raise("coins", nullptr, RewardList());
+  ASSERT_TRUE(host.RunUntil(
+      [&] { return host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")); }, 5));
+  Tap("CloseShop");
+  host.RunFor(1);
+  EXPECT_TRUE(showing.IsDone());
+  EXPECT_TRUE(SwipesAllowed());
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Shop
