@@ -12,6 +12,10 @@ const ViewRegistration<ShopView> Registration;
 constexpr const char* RemoveAdCellAssetKey = "RemoveInterstitialAdOfferShopCell";
 constexpr float CellStaggerSeconds = 0.025f;
 constexpr float WarningRise = 13;
+// The close button waits off to the right, and slides in once the shop has begun to show.
+constexpr float DismissHiddenOffset = 200;
+constexpr float DismissSlideSeconds = 0.2f;
+constexpr float DismissSlideDelay = 0.1f;
 
 template <class Cell, class Items>
 void Fill(Node& section, const Items& items) {
@@ -26,6 +30,8 @@ void Fill(Node& section, const Items& items) {
 }  // namespace
 
 void ShopView::OnAwake() {
+  _dismissRestX = _dismiss->GetNode().AnchoredPosition().x;
+  PutDismissButton(_dismissRestX + DismissHiddenOffset);
   _dismiss->Clicked.Subscribe(this, [this] { Dismiss().RunSilent(); });
   for (const auto& cell : GetNode().FindAll<ShopPurchaseItemCell>(true)) {
     cell->Clicked.Subscribe(this, [this, cell = cell.Get()] { PurchaseItemClicked.Raise(cell->Item().ProductId()); });
@@ -77,9 +83,11 @@ Task<> ShopView::Show(ShopSection section) {
 }
 
 Task<> ShopView::ShowInternal(ShopSection section) {
+  _loadingView->SetVisibility(true);
   _screen->SetActive(true);
   _scroll->GetNode().SetAlpha(0);
-  const Task<> fade = PlayShowAnimation();
+  const Task<> fade = FadeIn();
+  Tweens::AnchoredMoveX(*_dismiss, _dismissRestX, DismissSlideSeconds).SetDelay(DismissSlideDelay);
   // The sections have their places once the list has been laid out.
   co_await NextFrame();
   SetSection(section);
@@ -88,6 +96,7 @@ Task<> ShopView::ShowInternal(ShopSection section) {
   for (const auto& cell : _scroll->GetNode().FindAll<ShopCell>())
     cell->Animate(std::exchange(delay, delay + CellStaggerSeconds));
   co_await fade;
+  _loadingView->SetVisibility(false);
 }
 
 void ShopView::SetSection(ShopSection section) {
@@ -106,12 +115,24 @@ Task<> ShopView::Dismiss(float duration) {
 
 Task<> ShopView::PlayHideAnimation(float duration) {
   _controls->SetInteractive(false);
+  PutDismissButton(_dismissRestX + DismissHiddenOffset);
   co_await Tweens::Fade(*_screen, 0, duration);
 }
 
 Task<> ShopView::PlayShowAnimation() {
+  PutDismissButton(_dismissRestX);
+  return FadeIn();
+}
+
+Task<> ShopView::FadeIn() {
   co_await Tweens::Fade(*_screen, 1, FadeSeconds);
   _controls->SetInteractive(true);
+}
+
+void ShopView::PutDismissButton(float x) {
+  Tweens::Kill(*_dismiss);
+  Node& button = _dismiss->GetNode();
+  button.SetAnchoredPosition({x, button.AnchoredPosition().y});
 }
 
 void ShopView::SetLoading(bool isLoading) {

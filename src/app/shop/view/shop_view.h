@@ -47,6 +47,8 @@ class ShopView final : public Component {
   // Gives the section its one cell, unless it has that already.
   Task<> LoadCell(Ref<Node> section, std::string key, std::function<void()> onClick);
   Task<> SetUpRemoveAdCell();
+  Task<> FadeIn();
+  void PutDismissButton(float x);
 
   Inject<Terms> _terms{this};
   Child<Node> _screen{this, "Screen"};
@@ -63,6 +65,7 @@ class ShopView final : public Component {
   Child<Ui::TextNotification> _textNotification{this, "Warning"};
   std::shared_ptr<PMPurchaseItem> _removeAdItem;
   Completion<> _dismissed;
+  float _dismissRestX = 0;
 };
 
 }  // namespace Kelvo::Lumora::Shop
