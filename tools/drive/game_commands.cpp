@@ -4,6 +4,8 @@
 
 #include "app/player/auth_model.h"
 #include "app/player/player_model.h"
+#include "app/shop/chests/chest_animation_debugger.h"
+#include "app/shop/model/random_reward_generator.h"
 #include "app/startup/project_controller.h"
 #include "engine/runtime/scope.h"
 #include "foundation/net/i_network_checker.h"
@@ -152,11 +154,36 @@ void SetAdFill(Driver& driver, Arguments& arguments) {
   Platform::SaveState(AwaitRoot(driver).Resolve<PlayerModel>(), "ads", {{"no_fill", fill == "no-fill"}});
 }
 
+// A built-in chest through the developer's test chests, or one that the server would name by its skin.
+void OpenChest(Driver& driver, Arguments& arguments) {
+  Scope& root = AwaitRoot(driver);
+  const std::string kind = arguments.Word();
+  const Vec2 from = arguments.HasMore() ? arguments.Point() : Vec2(0, 0);
+  auto& debugger = root.Resolve<Shop::ChestAnimationDebugger>();
+  if (kind == "red") return debugger.Debug_Red_Chest(from).RunSilent();
+  if (kind == "white") return debugger.Debug_White_Chest(from).RunSilent();
+  if (kind == "gold") return debugger.Debug_Gold_Chest(from).RunSilent();
+  if (kind == "wood") return debugger.Debug_Wood_Chest(from).RunSilent();
+  if (!Shop::ChestSkinType::IsRemote(kind))
+    throw std::runtime_error("The chest is red, white, gold, wood or chest_1-N.");
+  const Shop::ChestAnimationData data{
+      .type = Shop::ChestType::Remote,
+      .rewards = Shop::RandomRewardGenerator::GetRandomRewards(driver.GetRuntime().GetRandom(), 5),
+      .spawnPos = from,
+      .initialScale = 0.4f,
+      .remoteChestSettings = Shop::RemoteChestSettings{.customChestSkin = kind}};
+  root.Resolve<Shop::IChestAnimationController>().Play(data, 100, false).RunSilent();
+}
+
 }  // namespace
 
 void AddGameCommands(Driver::Commands& commands) {
-  commands.insert(
-      {{"state", PrintState}, {"expect", Expect}, {"set", Set}, {"server", SetServerSwitch}, {"ads", SetAdFill}});
+  commands.insert({{"state", PrintState},
+                   {"expect", Expect},
+                   {"set", Set},
+                   {"server", SetServerSwitch},
+                   {"ads", SetAdFill},
+                   {"chest", OpenChest}});
 }
 
 }  // namespace Kelvo::Tools

@@ -25,6 +25,8 @@ struct ChestAnimationData {
   float overlayHideDelay = 0;
   // Puts the popup canvas's sorting order back at the end.
   bool decreaseSortingBeforeParticles = false;
+  // For the caller's own use once the chest has gone; the opening leaves the header alone either way.
+  bool ignoreResetHeaderBeforeExit = false;
   // Whether the claimed rewards fly to their counters.
   bool playParticles = true;
 };

@@ -1,6 +1,7 @@
 #include "app/shop/shop_installer.h"
 
 #include "app/shop/chests/chest_animation_controller.h"
+#include "app/shop/chests/chest_animation_debugger.h"
 #include "app/shop/controller/in_game_purchase_controller.h"
 #include "app/shop/controller/pm_purchase_controller.h"
 #include "app/shop/controller/purchase_item_fetcher.h"
@@ -27,6 +28,7 @@ void InstallShop(Scope& main, Node& parent) {
   main.Bind<RewardSpriteAnimationController, IRewardSpriteAnimationController>().Export();
   main.Bind<ChestAnimationController, IChestAnimationController>(Instantiate<Node>(parent, "ChestLayer", parent))
       .Export();
+  main.Bind<ChestAnimationDebugger>().Export();
 }
 
 }  // namespace Kelvo::Lumora::Shop

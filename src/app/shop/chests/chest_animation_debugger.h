@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/shop/i_chest_animation_controller.h"
+
+namespace Kelvo::Lumora::Shop {
+
+// Opens test chests of three random rewards, for a developer to look at the opening. The rewards only fly: nobody is
+// paid them.
+class ChestAnimationDebugger final : public Object {
+ public:
+  // `pointer` is where the chest starts its flight. Each ends once the opening has begun.
+  Task<> Debug_Red_Chest(Vec2 pointer) { return Open(ChestType::Red, pointer); }
+  Task<> Debug_White_Chest(Vec2 pointer) { return Open(ChestType::White, pointer); }
+  Task<> Debug_Gold_Chest(Vec2 pointer) { return Open(ChestType::Gold, pointer); }
+  Task<> Debug_Wood_Chest(Vec2 pointer) { return Open(ChestType::Wood, pointer); }
+
+ private:
+  Task<> Open(ChestType type, Vec2 pointer);
+
+  Inject<IChestAnimationController> _chests{this};
+};
+
+}  // namespace Kelvo::Lumora::Shop
