@@ -15,6 +15,8 @@ namespace {
 
 namespace Contexts = App::QueueContexts;
 
+constexpr int64_t PackPrice = 300;
+
 struct FakePurchases final : Object, IPMPurchaseController {
   Task<bool> UpdatePurchaseItems() override { return Completed(true); }
   void SetEarnLocation(Analytics::EarnLocation, ShopPlacement) override {}
@@ -67,10 +69,16 @@ struct Neighbours final : Object,
   bool PurchaseLifeRefill() override { return false; }
   bool PurchaseBooster(BoosterType, bool) override { return false; }
   bool PurchasePlayOn(int) override { return false; }
-  bool PurchaseCardPack(int64_t, CardPackType) override { return false; }
+  bool PurchaseCardPack(int64_t cost, CardPackType) override {
+    charged.push_back(cost);
+    return true;
+  }
   Task<> AutoPlay(RewardList, bool, float, int, bool, bool) override { return {}; }
   Task<> AutoPlayParticlesOnly(RewardList, bool, bool, bool) override { return {}; }
-  Task<std::optional<RewardBaseModel>> Execute(PMCardPackPurchaseItem) override { co_return std::nullopt; }
+  Task<std::optional<RewardBaseModel>> Execute(PMCardPackPurchaseItem) override {
+    ++packsAsked;
+    co_return pack;
+  }
   void LogEventCollectionOpen(std::string_view) override {}
   void LogPossibleCardPackWin(const RewardList&, std::string_view) override {}
   Task<> ShowNoNetwork(bool, std::string) override { return {}; }
@@ -78,7 +86,10 @@ struct Neighbours final : Object,
   Task<> ShowForTown(bool) override { return {}; }
   Task<> ShowNoLevel() override { return {}; }
   Task<> ShowTownNetwork() override { return {}; }
-  Task<> PlayParticleAnimation(MainScene::RewardAnimationParams) override { return {}; }
+  Task<> PlayParticleAnimation(MainScene::RewardAnimationParams params) override {
+    flights.push_back(params);
+    return {};
+  }
   void OnLevelCompleted() override {}
   Task<> OpenJourneyScene() override { return {}; }
   Task<> OnActivateGoldPassButtonClicked(std::string, bool,
@@ -103,6 +114,12 @@ struct Neighbours final : Object,
   void HideBuildView() override {}
   Task<> LeaveBuildView() override { return {}; }
   void SetInteraction(bool) override {}
+
+  // What the server sells, if it answers.
+  std::optional<RewardBaseModel> pack;
+  int packsAsked = 0;
+  std::vector<int64_t> charged;
+  std::vector<MainScene::RewardAnimationParams> flights;
 };
 
 // The shop on the town's queue, with a catalogue of one coin pack.
@@ -133,6 +150,10 @@ class ShopControllerTest : public Services::ServicesTest {
     catalogue.product_ids = {"coins"};
     catalogue.shop_purchase_packages.push_back(std::make_unique<Wire::PurchasePackageT>());
     catalogue.shop_purchase_packages.back()->product_id = "coins";
+    catalogue.card_pack_packages.push_back(std::make_unique<Wire::CardPackPackageT>());
+    catalogue.card_pack_packages.back()->coin = PackPrice;
+    catalogue.card_pack_packages.back()->card_pack = std::make_unique<Wire::CardPackT>();
+    catalogue.card_pack_packages.back()->card_pack->pack_type = Wire::CardPackType::BIG;
     Get<PMPurchaseModel>().Update(catalogue);
     Get<PMPurchaseModel>().SetProducts({{.productId = "coins", .price = "1.99", .currency = "EUR"}});
     Queue().SwitchContext(Contexts::Town);
@@ -213,6 +234,61 @@ TEST_F(ShopControllerTest, APurchaseUnderWayTakesNoMoreTapsUntilItsOutcome) {
   host.RunFor(1);
   EXPECT_TRUE(showing.IsDone());
   EXPECT_TRUE(SwipesAllowed());
+}
+
+TEST_F(ShopControllerTest, ACardPackCostsItsCoinsOnlyOnceTheServerHasSoldIt) {
+  const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::CardCollection, .internalShow = true});
+  host.RunFor(1);
+  Me().Update({.coinToAdd = PackPrice - 1 - Me().Coin()});
+  Tap("CardPacks/Buy");
+  host.RunFor(1);
+  EXPECT_EQ(around->packsAsked, 0) << "too few coins";
+
+  Me().Update({.coinToAdd = 1});
+  Tap("CardPacks/Buy");
+  host.RunFor(2);
+  EXPECT_EQ(around->packsAsked, 1);
+  EXPECT_TRUE(around->charged.empty()) << "the server sold nothing";
+
+  CardPackRewardModel bought{.packType = CardPackType::Big};
+  around->pack = RewardBaseModel::CardPack(bought);
+  Tap("CardPacks/Buy");
+  host.RunFor(2);
+  EXPECT_EQ(around->charged, std::vector<int64_t>{PackPrice});
+  ASSERT_EQ(around->flights.size(), 1u);
+  EXPECT_EQ(around->flights[0].duringAnimationHeaderState, MainScene::HeaderState::Show);
+  EXPECT_TRUE(around->flights[0].inShop);
+  Tap("CloseShop");
+  host.RunFor(1);
+  EXPECT_TRUE(showing.IsDone());
+}
+
+TEST_F(ShopControllerTest, OnlyTheNoAdsBundleTellsTheOfferItWasBought) {
+  auto item = std::make_shared<PMPurchaseItem>();
+  item->product = {.productId = "ad_remove_bundle", .price = "2.99", .currency = "EUR"};
+  Shop().SetRemoveAdOfferShopCellData({.purchaseItem = item, .isActive = true});
+  int told = 0;
+  Shop().PurchasedRemoveAdOffer.Subscribe(probe.Get(), [&] { ++told; });
+  const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin, .internalShow = true});
+  host.RunFor(1);
+
+  Tap("Coins1/Buy");
+  host.RunFor(0.5f);
+  purchases->OnSuccess.Raise("coins", Get<PMPurchaseModel>().ItemByProductId("coins"), RewardList());
+  host.RunFor(1);
+  EXPECT_EQ(told, 0);
+  Tap("RemoveAdOffer/Buy");
+  host.RunFor(0.5f);
+  EXPECT_EQ(purchases->bought.back(), "ad_remove_bundle");
+  purchases->OnSuccess.Raise("ad_remove_bundle", item, RewardList());
+  host.RunFor(1);
+  EXPECT_EQ(told, 1);
+
+  Shop().HideRemoveAdOffer();
+  EXPECT_FALSE(host.FindVisible("RemoveAdOffer/Buy"));
+  Tap("CloseShop");
+  host.RunFor(1);
+  EXPECT_TRUE(showing.IsDone());
 }
 
 }  // namespace
