@@ -1,7 +1,9 @@
 #include "tests/support/scene_test.h"
 #include "ui/particles/bezier.h"
+#include "ui/particles/flight_tasks.h"
 #include "ui/particles/hit_animation.h"
 #include "ui/particles/modifiers.h"
+#include "ui/particles/particle_system_base.h"
 #include "ui/particles/spawner.h"
 
 namespace Kelvo::Lumora::Ui {
@@ -21,6 +23,23 @@ TEST(Spawner, ReleasesAtHalfItsNominalRate) {
   EXPECT_EQ(instant.Process(0), 1);
   EXPECT_EQ(instant.Process(0), 3);
   EXPECT_EQ(instant.Process(1), 0);
+}
+
+class EmptyLayer final : public ParticleSystemBase {};
+
+TEST_F(ParticlesTest, AFlightWithNothingToFlyEndsAtOnce) {
+  const Ref<EmptyLayer> layer = screen->Add<EmptyLayer>();
+  for (const int64_t amount : {0, -3}) {
+    int completions = 0;
+    const ParticleTaskParams params{
+        .system = layer.Get(), .spawnAmount = amount, .onTaskComplete = [&completions] { ++completions; }};
+    const Task<bool> flight = layer->RegisterTask(game->Make<CatmullMoveTask>(params, CatmullMoveTaskParams{})).Play();
+    ASSERT_TRUE(flight.IsDone()) << amount;
+    EXPECT_TRUE(flight.Result());
+    EXPECT_EQ(completions, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(layer->FlyingCount(), 0);
+  }
 }
 
 TEST_F(ParticlesTest, ABezierMoveBendsToTheSideOfItsMiddlePoint) {

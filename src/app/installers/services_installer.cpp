@@ -42,6 +42,7 @@ void InstallPlatformServices(Scope& process) {
 void InstallServices(Scope& root) {
   root.Bind<CacheManager, ICacheManager>();
   root.Bind<KelvoAudioManager>();
+  root.Bind<Ui::MainAudioService, Ui::IMainAudioService>();
   root.Bind<Ui::MainAudioController, Ui::IMainAudioController>();
   root.Bind<ImageRepo>();
   root.Bind<ProfilePictureService, IPictureService>();

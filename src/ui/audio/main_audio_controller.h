@@ -1,38 +1,27 @@
 #pragma once
 
-#include "app/services/audio/audio_container.h"
 #include "ui/audio/i_main_audio_controller.h"
-
-namespace Kelvo::Lumora::Popups {
-class UserLocalSettingsViewModel;
-}
+#include "ui/audio/main_audio_service.h"
 
 namespace Kelvo::Lumora::Ui {
 
-enum class PmSoundType { None, TileTap, TileMerge };
-enum class PmMusicType { None, MainTheme, PuzzleTheme };
-
+// What the views reach of the audio service.
 class MainAudioController final : public Object, public IMainAudioController {
  public:
-  void PlayMainThemeMusic() override { PlayTheme(PmMusicType::MainTheme); }
-  void PlayLevelTheme() override { PlayTheme(PmMusicType::PuzzleTheme); }
-  void PlayLastMusic() override { PlayTheme(_lastTheme); }
-  void StopMusic() override { _audio->StopMusic(); }
-  void PlayTileTap() override { PlayEffect(PmSoundType::TileTap); }
-  void PlayTileMerge() override { PlayEffect(PmSoundType::TileMerge); }
+  void PlayMainThemeMusic() override { _mainAudioService->PlayMainThemeMusic(); }
+  void PlayLevelTheme() override { _mainAudioService->PlayLevelThemeMusic(); }
+  void PlayLastMusic() override { _mainAudioService->PlayLastMusic(); }
+  void StopMusic() override { _mainAudioService->StopMusic(); }
+  void PlayTileTap() override { _mainAudioService->PlayTileTap(); }
+  void PlayTileMerge() override { _mainAudioService->PlayTileMerge(); }
+  void PlayButtonClick() override { _mainAudioService->PlayButtonClick(); }
+  void PlayTooltipOpen() override { _mainAudioService->PlayTooltipOpen(); }
+  void PlayTooltipClose() override { _mainAudioService->PlayTooltipClose(); }
+  void PlayMenuOpen() override { _mainAudioService->PlayMenuOpen(); }
+  void PlayMenuHide() override { _mainAudioService->PlayMenuHide(); }
 
  private:
-  using Sounds = Services::AudioContainer<PmSoundType>;
-  using Themes = Services::AudioContainer<PmMusicType>;
-
-  void PlayTheme(PmMusicType theme);
-  void PlayEffect(PmSoundType effect);
-
-  Inject<Services::KelvoAudioManager> _audio{this};
-  Inject<Popups::UserLocalSettingsViewModel> _localSettings{this};
-  Ref<Sounds> _sounds = Make<Sounds>("local_sounds");
-  Ref<Themes> _themes = Make<Themes>("local_musics");
-  PmMusicType _lastTheme = PmMusicType::None;
+  Inject<IMainAudioService> _mainAudioService{this};
 };
 
 }  // namespace Kelvo::Lumora::Ui

@@ -37,6 +37,7 @@ TEST_F(ServicesTest, LeavingAddsOneReminderForFullLivesAndComingBackRemovesIt) {
 TEST_F(ServicesTest, AThemeChosenWhileMusicIsOffStartsWhenItIsSwitchedOn) {
   root->Bind<Popups::UserLocalSettingsViewModel>();
   root->Bind<KelvoAudioManager>();
+  root->Bind<Ui::MainAudioService, Ui::IMainAudioService>();
   root->Bind<Ui::MainAudioController>();
   Start();
   auto& audio = Get<Ui::MainAudioController>();
