@@ -1,6 +1,11 @@
-#include <gtest/gtest.h>
-
+#include "app/services/device/i_haptic.h"
+#include "app/shop/model/reward_base_model.h"
+#include "tests/support/scene_test.h"
+#include "ui/audio/i_main_audio_controller.h"
+#include "ui/panels/gesture_swipe_manager.h"
 #include "ui/widgets/formatters.h"
+#include "ui/widgets/in_game_notification.h"
+#include "ui/widgets/tooltips.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {
@@ -21,6 +26,115 @@ TEST(Formatters, DurationsNameTheirLargestWholeUnit) {
       {45s, "45sec"}, {30min, "30min"}, {2h, "2h"}, {2h + 30s, "2h"}, {0ms, "0min"}, {90min, "90min"}, {24h, "1440min"},
   };
   for (const auto& [duration, text] : cases) EXPECT_EQ(RewardFormatUtil::GetDurationFormatted(duration), text) << text;
+}
+
+struct QuietDevice final : Object, IMainAudioController, Services::IHaptic {
+  void PlayMainThemeMusic() override {}
+  void PlayLevelTheme() override {}
+  void PlayLastMusic() override {}
+  void StopMusic() override {}
+  void PlayTileTap() override {}
+  void PlayTileMerge() override {}
+  void PlayTooltipOpen() override { ++opened; }
+  void Tap() override {}
+  void ButtonClick() override {}
+  void Success() override {}
+  void Failure() override {}
+  void Vibrate() override {}
+  void Light() override {}
+  void Medium() override {}
+  void Heavy() override {}
+  void Custom(int64_t, int) override {}
+  void Enable() override {}
+  void Disable() override {}
+
+  int opened = 0;
+};
+
+class WidgetsTest : public Testing::SceneTest {
+ protected:
+  WidgetsTest() {
+    game->Bind<GestureSwipeManager, ISwipeManager>();
+    game->BindInstance<IMainAudioController, Services::IHaptic>(device);
+    game->Build();
+  }
+
+  bool IsShown(std::string_view path) const { return host.FindVisible(path) != nullptr; }
+
+  Ref<QuietDevice> device = game->Make<QuietDevice>();
+};
+
+TEST_F(WidgetsTest, ATooltipOpenedByATapClosesAtTheNextTouch) {
+  const auto tooltip = Show<SimpleTextTooltip>("TextTooltip");
+  tooltip->SetText("Tap to close");
+  const auto opener = ShowXml<Button>("<Button name='Opener' size='200' at='0 -600'/>");
+  opener->Clicked.Subscribe(tooltip.Get(), [&tooltip] { tooltip->ToggleTooltip(/*autoDismiss=*/false); });
+
+  Tap("Opener");
+  RunFor(0.5f);
+  EXPECT_TRUE(IsShown("Bubble/Text")) << "the release of the opening tap must not close it";
+  host.Tap({300, 300});
+  RunFor(0.5f);
+  EXPECT_FALSE(IsShown("Bubble/Text"));
+  EXPECT_EQ(device->opened, 1);
+
+  tooltip->Show({.autoDismiss = true});
+  RunFor(5);
+  EXPECT_TRUE(IsShown("Bubble/Text"));
+  RunFor(0.5f);
+  EXPECT_FALSE(IsShown("Bubble/Text")) << "five seconds after it has grown";
+}
+
+TEST_F(WidgetsTest, ARewardsTooltipFitsItsRowsAndCentresAShortOne) {
+  const auto tooltip = Show<RewardsTooltip>("RewardsTooltip");
+  const auto widthFor = [&](int count) {
+    tooltip->SetRewards(std::vector(count, Shop::RewardBaseModel::Stars(3)));
+    return tooltip->GetNode().Size();
+  };
+  const Vec2 one = widthFor(1);
+  EXPECT_EQ(widthFor(2), one) << "it is never narrower than two cells";
+  const Vec2 four = widthFor(4);
+  EXPECT_EQ(four.x, one.x);
+  EXPECT_GT(four.y, one.y);
+  const Vec2 five = widthFor(5);
+  EXPECT_GT(five.x, four.x);
+  EXPECT_EQ(five.y, four.y);
+
+  tooltip->Show({});
+  RunFor(0.5f);
+  std::vector<Vec2> cells;
+  for (const Ref<Node>& cell : tooltip->GetNode().Find("Rewards")->Children()) {
+    if (cell->IsActiveSelf()) cells.push_back(cell->LocalPosition());
+  }
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(cells[0].y, cells[2].y);
+  EXPECT_LT(cells[3].y, cells[0].y);
+  EXPECT_NEAR((cells[3].x + cells[4].x) / 2, cells[1].x, 0.01) << "the short row is centred";
+}
+
+TEST_F(WidgetsTest, BannersComeOneAtATimeAndASwipeUpSendsOneAway) {
+  const auto presenter = Show<InGameNotificationPresenter>("Notifications");
+  presenter->Enqueue({InGameNotificationType::CardAssetLoading});
+  presenter->Enqueue({InGameNotificationType::DuelOpponentLeft, "Mia"});
+  const auto banner = [this] {
+    const Node* text = host.FindVisible("Description");
+    return text ? text->Get<Text>().GetText() : "";
+  };
+  RunFor(0.5f);
+  EXPECT_EQ(banner(), "The cards are still loading.");
+  RunFor(5);
+  EXPECT_EQ(banner(), "The cards are still loading.");
+  RunFor(0.5f);
+  EXPECT_NE(banner().find("Mia"), std::string::npos);
+
+  presenter->Enqueue({InGameNotificationType::Feedback});
+  host.Drag({0, 900}, {0, 700}, 0.1f);
+  RunFor(0.5f);
+  EXPECT_NE(banner().find("Mia"), std::string::npos) << "a swipe down does nothing";
+  host.Drag({0, 600}, {0, 900}, 0.1f);
+  RunFor(0.7f);
+  EXPECT_NE(banner(), "");
+  EXPECT_EQ(banner().find("Mia"), std::string::npos);
 }
 
 }  // namespace
