@@ -116,11 +116,17 @@ void Driver::Restart(Ending ending) {
 }
 
 void Driver::ChangeDevice(const std::string& name) {
-  if (name != "first" && name != "second") throw std::runtime_error("The device is the first or the second.");
+  if (name != "first" && name != "second" && name != "new") {
+    throw std::runtime_error("The device is the first, the second or a new one.");
+  }
   GetRuntime().Quit();
   Stop();
   const fs::path server = _options.dataFolder / "server";
-  _options.dataFolder = name == "first" ? _firstDevice : _firstDevice / "second-device";
+  if (name == "new") {
+    _options.dataFolder = _firstDevice / fmt::format("new-device-{}", ++_newDevices);
+  } else {
+    _options.dataFolder = name == "first" ? _firstDevice : _firstDevice / "second-device";
+  }
   fs::create_directories(_options.dataFolder);
   if (fs::exists(server)) fs::rename(server, _options.dataFolder / "server");
   Start();

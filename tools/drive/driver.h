@@ -56,7 +56,8 @@ class Driver {
   enum class Ending { Quit, Kill };
   // Ends the game and starts it again on the same data folder. A killed game keeps only what it had committed.
   void Restart(Ending ending);
-  // Quits, and starts on the data folder of the "first" or the "second" device. The local server comes along.
+  // Quits, and starts on the data folder of the "first" or the "second" device, or of a "new" one that nobody has
+  // played on. The local server comes along.
   void ChangeDevice(const std::string& name);
 
  private:
@@ -65,6 +66,7 @@ class Driver {
 
   Lumora::App::LaunchOptions _options;
   const std::filesystem::path _firstDevice = _options.dataFolder;
+  int _newDevices = 0;
   Commands _commands;
   std::unique_ptr<Lumora::App::Application> _application;
   std::optional<HeadlessHost> _host;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <vector>
 
 #include "tools/drive/driver.h"
 #include "tools/launch_flags.h"
@@ -19,16 +21,105 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
-bool Play(std::istream& script, const std::string& scriptName, const Lumora::App::LaunchOptions& options) {
-  Driver driver(options);
+// One command, from the script's line `number`; `row` names the table row that it was played for, if any.
+struct Step {
+  int number;
+  std::string command;
+  std::string row;
+};
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// "| a | b |" is {"a", "b"}.
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::string_view rest = std::string_view(row).substr(1);
+  for (size_t bar; (bar = rest.find('|')) != std::string_view::npos; rest.remove_prefix(bar + 1)) {
+    cells.push_back(Trim(rest.substr(0, bar)));
+  }
+  return cells;
+}
+
+// Plays the body of a table once for each of its rows: "{column}" becomes the row's cell, and ";" parts commands.
+void UnrollTable(const std::vector<std::pair<int, std::string>>& body, const std::vector<std::string>& header,
+                 const std::vector<std::string>& row, std::vector<Step>& steps) {
+  for (const auto& [number, line] : body) {
+    std::string command = line;
+    for (size_t column = 0; column < header.size(); ++column) {
+      const std::string name = "{" + header[column] + "}";
+      for (size_t at = 0; (at = command.find(name, at)) != std::string::npos; at += row[column].size()) {
+        command.replace(at, name.size(), row[column]);
+      }
+    }
+    std::istringstream parts(command);
+    for (std::string part; std::getline(parts, part, ';');) steps.push_back({number, Trim(part), row.front()});
+  }
+}
+
+std::vector<Step> ReadScript(std::istream& script) {
+  enum class Reading { Commands, Body, Rows } reading = Reading::Commands;
+  std::vector<Step> steps;
+  std::vector<std::pair<int, std::string>> body;
+  std::vector<std::string> header;
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  std::string continued;
+  for (int number = 1, first = 1; std::getline(script, line); ++number) {
+    // A line that ends with a backslash goes on in the next.
+    if (continued.empty()) first = number;
+    continued += Trim(line);
+    if (continued.ends_with('\\')) {
+      continued.back() = ' ';
+      continue;
+    }
+    const std::string text = std::exchange(continued, "");
+    if (reading == Reading::Commands) {
+      if (text == "each") {
+        reading = Reading::Body;
+        body.clear();
+        header.clear();
+      } else {
+        steps.push_back({first, text, ""});
+      }
+    } else if (reading == Reading::Body) {
+      if (text == "with") {
+        reading = Reading::Rows;
+      } else if (!text.empty() && !text.starts_with('#')) {
+        body.emplace_back(first, text);
+      }
+    } else if (text == "end") {
+      reading = Reading::Commands;
+    } else if (text.starts_with('|') && header.empty()) {
+      header = Cells(text);
+      if (header.empty()) throw std::runtime_error(fmt::format("Line {}: the header names no column.", number));
+    } else if (text.starts_with('|')) {
+      const std::vector<std::string> row = Cells(text);
+      if (row.size() != header.size()) {
+        throw std::runtime_error(fmt::format("Line {}: the row has not as many cells as the header.", number));
+      }
+      UnrollTable(body, header, row, steps);
+    } else if (!text.empty() && !text.starts_with('#')) {
+      throw std::runtime_error(fmt::format("Line {}: a table has rows of cells between bars.", number));
+    }
+  }
+  if (reading != Reading::Commands) throw std::runtime_error("A table has no end.");
+  return steps;
+}
+
+bool Play(std::istream& script, const std::string& scriptName, const Lumora::App::LaunchOptions& options) {
+  const std::vector<Step> steps = ReadScript(script);
+  Driver driver(options);
+  for (const auto& [number, command, row] : steps) {
     try {
-      driver.Run(line);
+      driver.Run(command);
       std::fflush(stdout);
     } catch (const std::exception& error) {
       if (driver.IsRunning()) fmt::print(stderr, "On the screen:\n{}\n", driver.Host().DescribeScreen());
-      fmt::print(stderr, "{}:{}: {}\n{}\n", scriptName, number, line, error.what());
+      const std::string where = row.empty() ? "" : fmt::format(" (row \"{}\")", row);
+      fmt::print(stderr, "{}:{}{}: {}\n{}\n", scriptName, number, where, command, error.what());
       return false;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 
 #include "engine/host/engine_installer.h"
 #include "engine/runtime/scope.h"
@@ -53,14 +55,61 @@ void Monkey(Driver& driver, Arguments& arguments) {
   if (!driver.Options().isOffline) driver.Run("network on");
 }
 
+// "level_start?level=1&town" wants an event named so whose parameters are exactly "level", of value 1, and "town".
+struct WantedEvent {
+  explicit WantedEvent(const std::string& word) {
+    const size_t question = word.find('?');
+    name = word.substr(0, question);
+    if (question == std::string::npos) return;
+    checksParameters = true;
+    std::istringstream list(word.substr(question + 1));
+    for (std::string parameter; std::getline(list, parameter, '&');) {
+      const size_t equals = parameter.find('=');
+      if (equals == std::string::npos) {
+        parameters.emplace_back(parameter, std::nullopt);
+      } else {
+        parameters.emplace_back(parameter.substr(0, equals), parameter.substr(equals + 1));
+      }
+    }
+  }
+
+  bool Matches(const nlohmann::json& record) const {
+    if (record.value("event", "") != name) return false;
+    if (!checksParameters) return true;
+    const nlohmann::json& sent = record.at("parameters");
+    if (sent.size() != parameters.size()) return false;
+    for (size_t index = 0; index < parameters.size(); ++index) {
+      const auto& [wantedName, wantedValue] = parameters[index];
+      const nlohmann::json& value = sent[index].at(1);
+      if (sent[index].at(0) != wantedName) return false;
+      if (wantedValue && *wantedValue != (value.is_string() ? value.get<std::string>() : value.dump())) return false;
+    }
+    return true;
+  }
+
+  std::string name;
+  bool checksParameters = false;
+  std::vector<std::pair<std::string, std::optional<std::string>>> parameters;
+};
+
 void Reported(Driver& driver, Arguments& arguments) {
   const auto& folders = driver.GetRuntime().ProcessScope().Resolve<AppFolders>();
   std::ifstream records(folders.Data() / "platform" / (arguments.Word() + ".jsonl"));
   do {
-    const std::string event = arguments.Word();
+    const WantedEvent wanted(arguments.Word());
+    // The first of the name, to show what was sent instead.
+    std::optional<nlohmann::json> sameName;
     std::string line;
-    while (std::getline(records, line) && nlohmann::json::parse(line).value("event", "") != event) continue;
-    if (!records) throw std::runtime_error(fmt::format("{} was not reported after the events before it.", event));
+    while (std::getline(records, line)) {
+      const nlohmann::json record = nlohmann::json::parse(line);
+      if (wanted.Matches(record)) break;
+      if (!sameName && record.value("event", "") == wanted.name) sameName = record;
+    }
+    if (!records) {
+      const std::string sent =
+          sameName ? fmt::format(" The first so named had {}.", sameName->at("parameters").dump()) : "";
+      throw std::runtime_error(fmt::format("{} was not reported after the events before it.{}", wanted.name, sent));
+    }
   } while (arguments.HasMore());
 }
 
