@@ -191,6 +191,22 @@ TEST_F(ShopControllerTest, AShowingThatTheQueueDropsReleasesItsCaller) {
   hold.Resolve();
 }
 
+TEST_F(ShopControllerTest, AQueuedShowingGivesBackTheHeaderThatThePlayerLeft) {
+  const MainScene::GameHeaderSettings town{.enableCoin = true, .enableMainMenu = true};
+  header->settings = town;
+  const Completion<> hold = HoldQueue();
+  const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin});
+  header->settings = {.enableCoin = true};
+  hold.Resolve();
+  ASSERT_TRUE(host.RunUntil(
+      [&] { return host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")); }, 5));
+  EXPECT_NE(header->settings, town);
+  Tap("CloseShop");
+  host.RunFor(1);
+  EXPECT_TRUE(showing.IsDone());
+  EXPECT_EQ(header->settings, town);
+}
+
 TEST_F(ShopControllerTest, AShowingThatFailsLetsTheQueueAndTheSwipesGo) {
   const Task<> showing =
       Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin, .onShown = [] { throw std::runtime_error("odd"); }});

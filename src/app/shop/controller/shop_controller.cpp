@@ -42,21 +42,24 @@ Task<> ShopController::TryShowShop(ShopRequest request) {
     if (onShown) onShown();
     _analytics->ShopOpen(placement);
   };
-  if (request.internalShow) co_return co_await ShowUntilDismissed(std::move(request));
+  if (request.internalShow) co_return co_await ShowUntilDismissed(std::move(request), false);
 
-  const auto task = Make<App::FlowTask>("ShopShowTask", [this, request] { return ShowUntilDismissed(request); });
+  // Whatever runs before the shop's turn may change the header; the shop gives back the one the player left.
+  RememberHeader();
+  const auto task = Make<App::FlowTask>("ShopShowTask", [this, request] { return ShowUntilDismissed(request, true); });
   _queue->Enqueue(App::PebblemoorQueueItemType::Shop, task);
   co_await task->GetAwaiter();
 }
 
-Task<> ShopController::ShowUntilDismissed(ShopRequest request) {
+Task<> ShopController::ShowUntilDismissed(ShopRequest request, bool isQueued) {
   _request = request;
   const std::string journeyAssetKey = co_await GetJourneyAssetKey();
   if (!journeyAssetKey.empty()) _journeyAnalytics->ShopOfferEvent("open");
   _view->Init(_model->Current(), journeyAssetKey, _removeAdOffer);
-  _previousHeaderSettings = _header->GetHeaderSettings();
-  _previousHeaderInteractionState = _header->IsInteractable();
-  SetShopHeader();
+  if (!isQueued) {
+    RememberHeader();
+    SetShopHeader();
+  }
   _panels->AddBlocker(SwipeBlocker);
   // The panels outlive the main scene, and so would a blocker that a restart cut short.
   const Finally allowSwipes([panels = Weak(_panels.Get())] {
@@ -64,6 +67,7 @@ Task<> ShopController::ShowUntilDismissed(ShopRequest request) {
   });
 
   co_await _view->Show(request.section);
+  if (isQueued) SetShopHeader();
   if (request.onShown) request.onShown();
   co_await _view->GetDismissAwaiter();
   co_await _closing;
@@ -81,6 +85,11 @@ Task<> ShopController::OnDismiss() {
     co_await _header->Hide(_request.postHeaderState == PostHeaderState::AnimatedDismiss ? HeaderSlideSeconds : 0, 0);
   }
   RestoreHeader();
+}
+
+void ShopController::RememberHeader() {
+  _previousHeaderSettings = _header->GetHeaderSettings();
+  _previousHeaderInteractionState = _header->IsInteractable();
 }
 
 void ShopController::SetShopHeader() {
@@ -180,7 +189,7 @@ Task<> ShopController::OnJourneyCellClicked() {
     if (!self) return;
     if (isBought) self->_view->HideJourneyCell();
     if (isInLevel) return self->_view->PlayShowAnimation().RunSilent();
-    (isBought ? self->_journey->OpenJourneyScene() : self->ShowUntilDismissed(again)).RunSilent();
+    (isBought ? self->_journey->OpenJourneyScene() : self->ShowUntilDismissed(again, false)).RunSilent();
   };
 
   // Outside a level the pass's popup is queued, so the shop has to give up the queue.

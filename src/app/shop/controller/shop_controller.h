@@ -34,10 +34,12 @@ class ShopController final : public Object,
   void HideRemoveAdOffer() override;
 
  private:
-  Task<> ShowUntilDismissed(ShopRequest request);
+  // A queued showing changes the header once it is on the screen, a direct one before.
+  Task<> ShowUntilDismissed(ShopRequest request, bool isQueued);
   // Empty unless the season's pass is on offer.
   Task<std::string> GetJourneyAssetKey();
   Task<> OnDismiss();
+  void RememberHeader();
   void SetShopHeader();
   void RestoreHeader();
 
