@@ -1,0 +1,118 @@
+#include "app/player/time_model.h"
+#include "meta/main_scene/await_until_condition_match_task.h"
+#include "meta/main_scene/widgets/countdown_timer.h"
+#include "meta/main_scene/widgets/event_preview_view.h"
+#include "meta/main_scene/widgets/red_badge_view.h"
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WidgetsTest : public Testing::SceneTest {
+ protected:
+  WidgetsTest() {
+    game->Bind<Player::TimeModel>();
+    game->Build();
+  }
+
+  Ref<CountdownTimer> ShowTimer() {
+    const auto timer = ShowXml<CountdownTimer>(R"(<CountdownTimer size="300 60" show-end-message="true">
+        <Text name="Time"/><Text name="Days"/><Text name="EndMessage" text="Over" active="false"/></CountdownTimer>)");
+    timer->OnCompleted.Subscribe(timer.Get(), [this] { ++completions; });
+    return timer;
+  }
+  std::string Shown() {
+    for (const char* clock : {"Time", "Days", "EndMessage"}) {
+      if (const Node* node = host.FindVisible(clock)) return fmt::format("{0} {1}", clock, node->Get<Text>().GetText());
+    }
+    return "nothing";
+  }
+
+  int completions = 0;
+};
+
+TEST_F(WidgetsTest, ACountdownChoosesItsClockByWhatIsLeft) {
+  const struct {
+    TimeSpan left;
+    bool inMinutes;
+    const char* shown;
+  } cases[] = {
+      {30h, false, "Days 1d 06h"},   {24h, false, "Days 1d 00h"}, {24h - 1s, false, "Time 23:59:59"},
+      {1h - 1s, true, "Time 59:59"}, {1h, true, "Time 01:00:00"}, {0s, false, "Time 00:00:00"},
+  };
+  const auto timer = ShowTimer();
+  for (const auto& [left, inMinutes, shown] : cases) {
+    timer->SetEndDate(StartTime + left, inMinutes);
+    EXPECT_EQ(Shown(), shown) << left.count();
+  }
+  EXPECT_EQ(completions, 0) << "an end date of now has not passed";
+}
+
+TEST_F(WidgetsTest, ACountdownReportsEachEndDateOnce) {
+  const auto timer = ShowTimer();
+  timer->SetEndDate(StartTime - 1s);
+  timer->SetEndDate(StartTime - 1s);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(Shown(), "EndMessage Over");
+
+  timer->SetEndDate(StartTime + 2s);
+  runtime.GetWallClock().Advance(3s);
+  game->Resolve<Player::TimeModel>().UpdateTime();
+  RunFor(3);
+  EXPECT_EQ(completions, 3);
+}
+
+TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
+  const auto badge = ShowXml<RedBadgeView>(R"(<RedBadgeView size="60"><Text name="Count"/></RedBadgeView>)");
+  const Text& count = badge->GetNode().Find("Count")->Get<Text>();
+  badge->AutoSetVisibility(12, false);
+  EXPECT_EQ(count.GetText(), "9+");
+  badge->AutoSetVisibility(-1, true);
+  EXPECT_FALSE(badge->GetNode().IsActive());
+  EXPECT_EQ(count.GetText(), "9+");
+
+  badge->AutoSetVisibility(3, true);
+  const Vec2 resting = badge->GetNode().LocalPosition();
+  RunFor(1.2f);
+  EXPECT_NE(badge->GetNode().LocalPosition(), resting) << "it shakes a second after it shows";
+  RunFor(3.5f);
+  screen->SetActive(false);
+  badge->AutoSetVisibility(3, true);
+  screen->SetActive(true);
+  RunFor(1.2f);
+  EXPECT_EQ(badge->GetNode().LocalPosition(), resting) << "it was hidden when asked";
+}
+
+TEST_F(WidgetsTest, ThePreviewNamesTheLevelInItsOwnWordsOrPlainly) {
+  const auto preview = Show<EventPreviewView>("EventPreview");
+  const Text& label = preview->GetNode().Find("Button/Label")->Get<Text>();
+  preview->ConfigureButtonText(20, 2);
+  EXPECT_EQ(label.GetText(), "Level 20");
+  preview->ConfigureButtonText(20, 99);
+  EXPECT_EQ(label.GetText(), "20");
+}
+
+TEST_F(WidgetsTest, AWaitForAConditionMayGiveUp) {
+  bool ready = false;
+  const auto isReady = [&ready] { return ready; };
+  const Task<bool> untilReady = game->Make<AwaitUntilConditionMatchTask>(isReady)->Execute();
+  const Task<bool> readyInTime = game->Make<AwaitUntilConditionMatchTask>(isReady, 2)->Execute();
+  const Task<bool> never = game->Make<AwaitUntilConditionMatchTask>([] { return false; }, 2)->Execute();
+  RunFor(1);
+  EXPECT_FALSE(untilReady.IsDone());
+  ready = true;
+  Step();
+  EXPECT_TRUE(untilReady.IsDone() && untilReady.Result());
+  EXPECT_TRUE(readyInTime.IsDone() && readyInTime.Result());
+  RunFor(0.9f);
+  EXPECT_FALSE(never.IsDone());
+  RunFor(0.2f);
+  EXPECT_TRUE(never.IsDone() && !never.Result());
+}
+
+}  // namespace
+
+}  // namespace Kelvo::Lumora::MainScene
