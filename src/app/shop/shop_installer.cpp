@@ -26,8 +26,8 @@ void InstallShop(Scope& main, Node& parent) {
   main.BindInstance(Instantiate<ShopView>(parent, "Shop", parent));
   main.Bind<ShopController, IShopController, IShopRemoveAdOfferBundle>().Export();
   main.Bind<RewardSpriteAnimationController, IRewardSpriteAnimationController>().Export();
-  main.Bind<ChestAnimationController, IChestAnimationController>(Instantiate<Node>(parent, "ChestLayer", parent))
-      .Export();
+  main.Bind<ChestAnimationPlayer, IChestAnimationPlayer>(Instantiate<Node>(parent, "ChestLayer", parent)).Export();
+  main.Bind<ChestAnimationController, IChestAnimationController>().Export();
   main.Bind<ChestAnimationDebugger>().Export();
 }
 

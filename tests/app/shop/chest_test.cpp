@@ -24,7 +24,8 @@ class ChestTest : public Testing::SceneTest {
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
     game->Bind<RecordedClaims, MainScene::IRewardClaimController>();
     game->BindInstance<Ui::IPopupCanvas>(Show<Ui::PopupCanvasView>("PopupCanvas"));
-    game->Bind<ChestAnimationController, IChestAnimationController>(layer);
+    game->Bind<ChestAnimationPlayer, IChestAnimationPlayer>(layer);
+    game->Bind<ChestAnimationController, IChestAnimationController>();
     game->Build();
   }
 

@@ -61,7 +61,7 @@ Task<> ChestAnimation::FlyRewards(const RewardList& rewards, bool setToModelValu
   std::vector<Task<>> flights;
   const MainScene::RewardAnimationParams shared{.reward = {}, .setToModelValues = setToModelValues};
   for (const auto& flight : MainScene::PlanFlights(rewards, _chestReward->RewardPositions(), CardPackScale, shared)) {
-    flights.push_back(_claims->PlayParticleAnimation(flight));
+    if (_delegate) flights.push_back(_delegate->GetRewardAnimationTask(flight));
   }
   return WhenAll(std::move(flights));
 }

@@ -1,22 +1,27 @@
 #pragma once
 
-#include "app/shop/chests/chest_animation.h"
+#include "app/shop/chests/chest_animation_player.h"
+#include "meta/main_scene/i_reward_claim_controller.h"
 
 namespace Kelvo::Lumora::Shop {
 
-// Loads the views of an opening when it is asked for, and drops them right after it.
-class ChestAnimationController final : public Object, public IChestAnimationController {
+// The one way into chest openings, for every feature that pays out of a chest. It lends the player the reward flights
+// of the main screen.
+class ChestAnimationController final : public Object,
+                                       public IChestAnimationController,
+                                       public IChestAnimationDelegate,
+                                       public IInitializable {
  public:
-  explicit ChestAnimationController(Ref<Node> layer) : _layer(std::move(layer)) {}
-
-  Task<> Init(ChestAnimationData data) override;
+  void Initialize() override { _chestAnimationPlayer->SetDelegate(Weak<IChestAnimationDelegate>(this)); }
+  Task<> Init(ChestAnimationData data) override { return _chestAnimationPlayer->Init(std::move(data)); }
   Task<> Play(ChestAnimationData data, int sortingGroup, bool setToModelValues) override;
+  Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) override {
+    return _rewardClaimController->PlayParticleAnimation(std::move(params));
+  }
 
  private:
-  Task<> TryDownloadChestSkeleton(std::string key);
-
-  Ref<Node> _layer;
-  Ref<ChestAnimation> _animation;
+  Inject<IChestAnimationPlayer> _chestAnimationPlayer{this};
+  Inject<MainScene::IRewardClaimController> _rewardClaimController{this};
 };
 
 }  // namespace Kelvo::Lumora::Shop

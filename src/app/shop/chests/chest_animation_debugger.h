@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shop/i_chest_animation_controller.h"
+#include "app/shop/chests/chest_animation_player.h"
 
 namespace Kelvo::Lumora::Shop {
 
@@ -17,7 +17,7 @@ class ChestAnimationDebugger final : public Object {
  private:
   Task<> Open(ChestType type, Vec2 pointer);
 
-  Inject<IChestAnimationController> _chests{this};
+  Inject<IChestAnimationPlayer> _chests{this};
 };
 
 }  // namespace Kelvo::Lumora::Shop
