@@ -100,6 +100,7 @@ TEST_F(Catalogue, EachOfferIsReadAsItsKind) {
   const PMPurchaseModel::Offerings& shown = Model().Current();
   EXPECT_EQ(shown.coinItems[0]->rewards[0].ExtraAmount(), 200);
   ASSERT_EQ(shown.customBundleItems.size(), 1u);
+  EXPECT_TRUE(dynamic_cast<const PMCustomPurchaseItem*>(shown.customBundleItems[0].get()));
   EXPECT_EQ(shown.bundleItems.size(), 1u);
   EXPECT_TRUE(Model().ItemByProductId("big_ad_remove_bundle"));
 

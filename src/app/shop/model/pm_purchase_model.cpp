@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::string_view AdRemoveOfferProductIdPrefix = "ad_remove_";
 
+template <class Item = PMPurchaseItem>
 std::shared_ptr<PMPurchaseItem> ToItem(const Wire::PurchasePackageT& package) {
-  auto item = std::make_shared<PMPurchaseItem>();
+  auto item = std::make_shared<Item>();
   item->product.productId = package.product_id;
   item->discountRate = package.discount_rate;
   if (package.discount_type == Wire::DiscountType::PRICE) item->discountType = PMDiscountType::Price;
@@ -81,6 +82,10 @@ auto* FindIn(const List& list, const Key& key, Projection projection) {
 
 bool PMPurchaseItem::RemovesAds() const { return ProductId().find(AdRemoveOfferProductIdPrefix) != std::string::npos; }
 
+std::string PMCustomPurchaseItem::ToString() const {
+  return fmt::format("Product: {0}, CustomPurchaseItemType {1}", product.ToString(), EnumName(customPurchaseItemType));
+}
+
 RewardList PMPurchaseItem::RawRewards() const {
   RewardList list;
   for (const PurchaseReward& reward : rewards) list.push_back(reward.rawReward);
@@ -100,8 +105,11 @@ void PMPurchaseModel::Update(const Wire::ListPurchasePackagesResponseT& response
   for (const auto& package : response.shop_purchase_packages) offerings.coinItems.push_back(ToItem(*package));
   for (const auto& offer : response.popup_offers) offerings.popupOfferItems.push_back(ToOffer(*offer, _time->Now()));
   for (const auto& package : response.bundle_purchase_packages) {
-    const auto item = ToItem(*package);
-    (item->RemovesAds() ? offerings.customBundleItems : offerings.bundleItems).push_back(item);
+    if (package->product_id.find(AdRemoveOfferProductIdPrefix) != std::string::npos) {
+      offerings.customBundleItems.push_back(ToItem<PMCustomPurchaseItem>(*package));
+    } else {
+      offerings.bundleItems.push_back(ToItem(*package));
+    }
   }
   for (const auto& package : response.card_pack_packages) {
     if (!package->card_pack) continue;

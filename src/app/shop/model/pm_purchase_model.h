@@ -39,7 +39,7 @@ struct PMPurchaseItem : Services::BasePurchaseItem {
   PurchaseReward DefaultReward() const { return rewards.empty() ? PurchaseReward() : rewards.front(); }
   bool RemovesAds() const;
   RewardList RawRewards() const;
-  std::string ToString() const;
+  virtual std::string ToString() const;
 
   int discountRate = 0;
   PMDiscountType discountType = PMDiscountType::None;
@@ -47,6 +47,16 @@ struct PMPurchaseItem : Services::BasePurchaseItem {
   // The server's number of the chest that is shown with it; 0 for none.
   int chestType = 0;
 };
+
+enum class PMCustomPurchaseItemType : int32_t { ShopRemoveAdOfferBundle };
+
+// A bundle that the shop treats apart from the others.
+struct PMCustomPurchaseItem final : PMPurchaseItem {
+  std::string ToString() const override;
+
+  PMCustomPurchaseItemType customPurchaseItemType = PMCustomPurchaseItemType::ShopRemoveAdOfferBundle;
+};
+
 // Shared, since a refresh replaces the lists while screens hold their items.
 using PurchaseItems = std::vector<std::shared_ptr<PMPurchaseItem>>;
 
@@ -66,7 +76,7 @@ class PMPurchaseModel final : public Object {
     std::set<std::string> catalog;
     PurchaseItems coinItems;
     PurchaseItems bundleItems;
-    // The bundles that remove ads.
+    // The bundles that remove ads, each a PMCustomPurchaseItem.
     PurchaseItems customBundleItems;
     std::vector<std::shared_ptr<Offers::PMPopupOffer>> popupOfferItems;
     std::vector<PMCardPackPurchaseItem> cardPackItems;
