@@ -77,6 +77,7 @@ TEST_F(HeaderTest, SlidesMayBeCutShortAndLeaveTheTargetsInPlace) {
   EXPECT_TRUE(view->IsVisible());
 
   Await(Header().SwitchHeaderToHammer(true));
+  Await(Header().SwitchHeaderToHammer(true));
   EXPECT_EQ(Shown("Hammers/Value"), "0");
   EXPECT_EQ(Shown("Lives/Value"), "(hidden)");
   Await(Header().SwitchHeaderToHammer(false));
