@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -60,67 +61,78 @@ void UnrollTable(const std::vector<std::pair<int, std::string>>& body, const std
   }
 }
 
-std::vector<Step> ReadScript(std::istream& script) {
-  enum class Reading { Commands, Body, Rows } reading = Reading::Commands;
-  std::vector<Step> steps;
-  std::vector<std::pair<int, std::string>> body;
-  std::vector<std::string> header;
-  std::string line;
-  std::string continued;
-  for (int number = 1, first = 1; std::getline(script, line); ++number) {
-    // A line that ends with a backslash goes on in the next.
-    if (continued.empty()) first = number;
-    continued += Trim(line);
-    if (continued.ends_with('\\')) {
-      continued.back() = ' ';
-      continue;
+// Reads a script one command at a time, or one table at a time, so that standard input is played as it comes.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::istream& script) : _script(script) {}
+
+  // Nothing at the end of the script.
+  std::optional<std::vector<Step>> Next() {
+    enum class Part { Body, Rows } part = Part::Body;
+    std::vector<Step> steps;
+    std::vector<std::pair<int, std::string>> body;
+    std::vector<std::string> header;
+    std::string text;
+    if (!ReadLine(text)) return std::nullopt;
+    if (text != "each") return std::vector<Step>{{_first, text, ""}};
+    while (ReadLine(text)) {
+      const bool isComment = text.empty() || text.starts_with('#');
+      if (part == Part::Body && text == "with") {
+        part = Part::Rows;
+      } else if (part == Part::Body) {
+        if (!isComment) body.emplace_back(_first, text);
+      } else if (text == "end") {
+        return steps;
+      } else if (text.starts_with('|') && header.empty()) {
+        header = Cells(text);
+        if (header.empty()) throw std::runtime_error(fmt::format("Line {}: the header names no column.", _first));
+      } else if (text.starts_with('|')) {
+        const std::vector<std::string> row = Cells(text);
+        if (row.size() != header.size()) {
+          throw std::runtime_error(fmt::format("Line {}: the row has not as many cells as the header.", _first));
+        }
+        UnrollTable(body, header, row, steps);
+      } else if (!isComment) {
+        throw std::runtime_error(fmt::format("Line {}: a table has rows of cells between bars.", _first));
+      }
     }
-    const std::string text = std::exchange(continued, "");
-    if (reading == Reading::Commands) {
-      if (text == "each") {
-        reading = Reading::Body;
-        body.clear();
-        header.clear();
-      } else {
-        steps.push_back({first, text, ""});
-      }
-    } else if (reading == Reading::Body) {
-      if (text == "with") {
-        reading = Reading::Rows;
-      } else if (!text.empty() && !text.starts_with('#')) {
-        body.emplace_back(first, text);
-      }
-    } else if (text == "end") {
-      reading = Reading::Commands;
-    } else if (text.starts_with('|') && header.empty()) {
-      header = Cells(text);
-      if (header.empty()) throw std::runtime_error(fmt::format("Line {}: the header names no column.", number));
-    } else if (text.starts_with('|')) {
-      const std::vector<std::string> row = Cells(text);
-      if (row.size() != header.size()) {
-        throw std::runtime_error(fmt::format("Line {}: the row has not as many cells as the header.", number));
-      }
-      UnrollTable(body, header, row, steps);
-    } else if (!text.empty() && !text.starts_with('#')) {
-      throw std::runtime_error(fmt::format("Line {}: a table has rows of cells between bars.", number));
-    }
+    throw std::runtime_error("A table has no end.");
   }
-  if (reading != Reading::Commands) throw std::runtime_error("A table has no end.");
-  return steps;
-}
+
+ private:
+  // A line that ends with a backslash goes on in the next.
+  bool ReadLine(std::string& text) {
+    text.clear();
+    _first = _number + 1;
+    for (std::string line; std::getline(_script, line);) {
+      ++_number;
+      text += Trim(line);
+      if (!text.ends_with('\\')) return true;
+      text.back() = ' ';
+    }
+    return !text.empty();
+  }
+
+  std::istream& _script;
+  int _number = 0;
+  // Where the last line read began.
+  int _first = 0;
+};
 
 bool Play(std::istream& script, const std::string& scriptName, const Lumora::App::LaunchOptions& options) {
-  const std::vector<Step> steps = ReadScript(script);
+  ScriptReader reader(script);
   Driver driver(options);
-  for (const auto& [number, command, row] : steps) {
-    try {
-      driver.Run(command);
-      std::fflush(stdout);
-    } catch (const std::exception& error) {
-      if (driver.IsRunning()) fmt::print(stderr, "On the screen:\n{}\n", driver.Host().DescribeScreen());
-      const std::string where = row.empty() ? "" : fmt::format(" (row \"{}\")", row);
-      fmt::print(stderr, "{}:{}{}: {}\n{}\n", scriptName, number, where, command, error.what());
-      return false;
+  while (const std::optional<std::vector<Step>> steps = reader.Next()) {
+    for (const auto& [number, command, row] : *steps) {
+      try {
+        driver.Run(command);
+        std::fflush(stdout);
+      } catch (const std::exception& error) {
+        if (driver.IsRunning()) fmt::print(stderr, "On the screen:\n{}\n", driver.Host().DescribeScreen());
+        const std::string where = row.empty() ? "" : fmt::format(" (row \"{}\")", row);
+        fmt::print(stderr, "{}:{}{}: {}\n{}\n", scriptName, number, where, command, error.what());
+        return false;
+      }
     }
   }
   return true;
