@@ -1,7 +1,10 @@
 #include "app/services/device/i_haptic.h"
+#include "app/services/images/i_picture_service.h"
 #include "app/shop/model/reward_base_model.h"
+#include "engine/assets/asset_store.h"
 #include "tests/support/scene_test.h"
 #include "ui/audio/i_main_audio_controller.h"
+#include "ui/avatars/avatar_provider.h"
 #include "ui/panels/gesture_swipe_manager.h"
 #include "ui/widgets/formatters.h"
 #include "ui/widgets/in_game_notification.h"
@@ -51,11 +54,23 @@ struct QuietDevice final : Object, IMainAudioController, Services::IHaptic {
   int opened = 0;
 };
 
+// Hands every picture from the network out at this size.
+constexpr glm::vec2 NetworkPictureSize{7, 7};
+
+struct PictureService final : Object, Services::IPictureService {
+  Task<Sprite> GetPictureWithUrl(std::string) override { co_return Sprite{.size = NetworkPictureSize}; }
+  Task<Sprite> GetPictureWithId(std::string) override { co_return Sprite{}; }
+  void Clear() override {}
+};
+
 class WidgetsTest : public Testing::SceneTest {
  protected:
   WidgetsTest() {
     game->Bind<GestureSwipeManager, ISwipeManager>();
     game->BindInstance<IMainAudioController, Services::IHaptic>(device);
+    game->Bind<AvatarProvider>();
+    game->Bind<PMProfilePictureProvider>();
+    game->Bind<PictureService, Services::IPictureService>();
     game->Build();
   }
 
@@ -135,6 +150,28 @@ TEST_F(WidgetsTest, BannersComeOneAtATimeAndASwipeUpSendsOneAway) {
   RunFor(0.7f);
   EXPECT_NE(banner(), "");
   EXPECT_EQ(banner().find("Mia"), std::string::npos);
+}
+
+TEST_F(WidgetsTest, PicturesAreAvatarsOfTheShippedBundleOrElseTheEmptyOne) {
+  game->Resolve<AvatarProvider>().Initialize();
+  auto& pictures = game->Resolve<PMProfilePictureProvider>();
+  const auto pictureOf = [&](ProfilePictureParams params) {
+    Sprite picture;
+    pictures.GetProfilePic(params, [&picture](const Sprite& sprite) { picture = sprite; });
+    RunFor(0.1f);
+    return picture;
+  };
+  const auto avatar = [this](std::string_view name) { return scope.Resolve<AssetStore>().GetSprite(name); };
+  const std::string url = "https://example.org/{0}x{1}";
+  ASSERT_NE(avatar("avatar_1_3"), pictures.EmptyAvatarSprite());
+
+  EXPECT_EQ(pictureOf({.avatarId = 3, .bundleId = 1}), avatar("avatar_1_3"));
+  EXPECT_EQ(pictureOf({.avatarId = 0, .bundleId = 1, .pictureUrl = url}), avatar("avatar_1_0"));
+  EXPECT_EQ(pictureOf({.avatarId = 0, .bundleId = 0, .pictureUrl = url}).size, NetworkPictureSize);
+  for (const auto& [avatarId, bundleId] : {std::pair{5, 0}, {99, 1}, {2, 7}}) {
+    EXPECT_EQ(pictureOf({.avatarId = avatarId, .bundleId = bundleId}), pictures.EmptyAvatarSprite())
+        << avatarId << " of " << bundleId;
+  }
 }
 
 }  // namespace
