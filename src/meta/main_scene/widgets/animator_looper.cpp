@@ -13,7 +13,10 @@ const ViewRegistration<AnimatorLooper> Registration;
 void AnimatorLooper::OnAwake() {
   _animator->ClipCompleted.Subscribe(this, [this] {
     Pause();
-    _rest = After(_interval, [this] { _animator->SetEnabled(true); });
+    // An icon that has left the screen meanwhile stays still.
+    _rest = After(_interval, [this] {
+      if (_animator->GetNode().IsActive()) _animator->SetEnabled(true);
+    });
   });
 }
 
