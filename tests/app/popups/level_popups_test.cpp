@@ -213,6 +213,7 @@ TEST_F(LevelPopupsTest, LeavingLosesTheKnightsPointsAndWhatCannotBeLostIsNotAske
 
   exit.Exit();
   RunFor(1);
+  EXPECT_EQ(Shown("EventsLoseContent/Info"), "You will lose the points that this level is worth!");
   Tap("Decline");
   RunFor(1);
   EXPECT_EQ(events->reports, "") << "the life's panel comes second";

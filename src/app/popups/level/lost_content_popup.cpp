@@ -32,11 +32,17 @@ void TimerPanel::Init(std::string term, int addDuration) {
   _timeText->SetText(fmt::format("+{}", addDuration));
 }
 
-void EventsLoseContent::Init(int bugCount) {
+void EventsLoseContent::Init(int bugCount, bool hasKnightsPoints) {
   _jar->SetActive(bugCount > 0);
-  if (bugCount <= 0) return _infoText->SetText("");
-  if (auto* jar = _jar->TryGet<LadyBug::IJarPopupView>()) jar->Init(bugCount);
-  _infoText->SetTerm("Popup/lady_bug_lose_info");
+  _knightsPoints->SetActive(bugCount <= 0 && hasKnightsPoints);
+  if (bugCount > 0) {
+    if (auto* jar = _jar->TryGet<LadyBug::IJarPopupView>()) jar->Init(bugCount);
+    _infoText->SetTerm("Popup/lady_bug_lose_info");
+  } else if (hasKnightsPoints) {
+    _infoText->SetTerm("Popup/knights_points_lose_info");
+  } else {
+    _infoText->SetText("");
+  }
 }
 
 void MultiplierPopupPanel::Init(const League::LeagueMultiplierViewData& streak) {
@@ -100,7 +106,8 @@ Task<Ref<PopupContentPanel>> LostContentPopup::GetContentPanel(Content content) 
     if (panel) _multiplierPanel->Init(*_contents.streak);
   } else if (content == Content::Events) {
     const auto events = co_await Services::InstantiateComponent<EventsLoseContent>(*this, "EventsLoseContent", parent);
-    if (events) events->Init(_contents.capturedBugs);
+    if (events)
+      events->Init(_contents.capturedBugs, std::ranges::count(_contents.events, Content::KnightChallenge) > 0);
     panel = events;
   }
   if (!panel) co_return Ref(&GetOwnPanel(content));

@@ -34,10 +34,12 @@ class TimerPanel final : public PopupContentPanel {
 // These two are the roots of the templates "EventsLoseContent" and "LeagueMultiplierContainer".
 class EventsLoseContent final : public PopupContentPanel {
  public:
-  void Init(int bugCount);
+  // The caught ladybugs, or else the knights points of the level.
+  void Init(int bugCount, bool hasKnightsPoints);
 
  private:
   Child<Node> _jar{this, "Jar"};
+  Child<Node> _knightsPoints{this, "KnightsPoints"};
   Child<Text> _infoText{this, "Info"};
 };
 
