@@ -23,7 +23,11 @@ Task<> TileTutorialView::Show(TileTutorialData data) {
     if (Node* cell = FindCell(id)) _highlight.Lift(*cell, OverlayOverSortingOrder);
   }
   _overlay->SetActive(_data.showOverlay);
-  if (_data.showOverlay) _icons->SortingGroup().SetSortingOrder(OverlayUnderSortingOrder);
+  if (_data.showOverlay) {
+    _icons->SortingGroup().SetSortingOrder(OverlayUnderSortingOrder);
+    // Only the highlighted cells stand out: a tile still flying to the tray, or blasting in it, is dimmed with it.
+    _board->SetEffectsOrder(OverlayUnderSortingOrder);
+  }
   _popup->Show(_data.localizationKey, _data.showButton, static_cast<float>(_data.popupWidth));
 
   if (!_data.pointerAnimationCells.empty()) {
@@ -37,6 +41,7 @@ void TileTutorialView::OnHidden() {
   _pointer->StopTutorial();
   _highlight.PutBack();
   _icons->SortingGroup().SetSortingOrder(_icons->DefaultSortingOrder());
+  _board->SetEffectsOrder(std::nullopt);
 }
 
 void TileTutorialView::PlacePopup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/presentation/i_game_icons_view.h"
+#include "board/presentation/views/board_view.h"
 #include "tutorials/game/board_pointers.h"
 #include "tutorials/game/tile_tutorial_controller.h"
 #include "tutorials/views/fading_tutorial_view.h"
@@ -25,6 +26,7 @@ class TileTutorialView final : public FadingTutorialView, public ITileTutorialVi
   Node* FindCell(int id) const;
 
   Inject<Game::GridView> _grid{this};
+  Inject<Game::BoardView> _board{this};
   Inject<Game::IGameIconsView> _icons{this};
   Child<Node> _overlay{this, "Overlay"};
   Child<TileTutorialPopup> _popup{this, "Speech"};

@@ -23,6 +23,9 @@ class BoardView final : public Component, public IBoardView {
   TileAnimationPool& Effects() const { return *_effects; }
   // For tiles that are blasting: above all else, and not moving with the grid or the tray.
   Node& BlastParent() const { return *_blasts; }
+  // Tiles in flight, blasts and their particles are drawn over the board and the tray. A dim that covers the tray can
+  // put them under it too; without an order they go back to their own.
+  void SetEffectsOrder(std::optional<int> order);
 
   void DespawnAll() override;
   Task<> GenerateLevel() override { return _grid->GenerateLevel(); }
@@ -36,6 +39,8 @@ class BoardView final : public Component, public IBoardView {
   void DespawnUndoTile(int memberId) override;
 
  private:
+  void OnAwake() override { _effectsOrder = _blasts->SortingOrder(); }
+
   Inject<Services::IHaptic> _haptic{this};
   Child<GridView> _grid{this, "Grid"};
   Child<CollectableAreaView> _tray{this, "Tray"};
@@ -43,6 +48,7 @@ class BoardView final : public Component, public IBoardView {
   Child<LevelViewPool> _views{this, "ViewPool"};
   Child<TileAnimationPool> _effects{this, "EffectPool"};
   Child<Node> _blasts{this, "Blasts"};
+  std::optional<int> _effectsOrder;
 };
 
 }  // namespace Kelvo::Lumora::Game
