@@ -52,6 +52,23 @@ TEST_F(HeaderTest, PlusIconsGoASecondAfterLeavingTheTown) {
   EXPECT_FALSE(host.FindVisible("Coins/Plus"));
 }
 
+TEST_F(HeaderTest, TheCoinCountKeepsClearOfItsCoinAndPlus) {
+  game->Resolve<IQueueController>().SwitchContext("Town");
+  RunFor(2);
+  const Node& icon = *host.FindVisible("Coins/Icon");
+  const Node& plus = *host.FindVisible("Coins/Plus");
+  const float room = plus.WorldRect().Size().x * 0.3f;
+  for (const int coins : {1250, 999'999}) {
+    Await(Header().UpdateCoin(coins - Me().Coin(), false));
+    const Node& value = *host.FindVisible("Coins/Value");
+    Text& text = value.Get<Text>();
+    const float left = value.ToWorld(text.GlyphBounds(0).min).x;
+    const float right = value.ToWorld(text.GlyphBounds(text.GlyphCount() - 1).max).x;
+    EXPECT_GT(left - icon.WorldRect().max.x, 0) << text.GetText();
+    EXPECT_GT(plus.WorldRect().min.x - right, room) << text.GetText();
+  }
+}
+
 TEST_F(HeaderTest, InfiniteLivesThatEndWhileItIsHiddenGiveWayToTheCount) {
   Me().ExtendInfiniteLife(1h);
   game->Resolve<IInfiniteLifeController>().UpdateHeader();
