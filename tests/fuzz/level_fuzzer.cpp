@@ -14,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const LevelFileError&) {
     return 0;
   }
+  // A level that cannot be won is refused on the way in, but it must still build and play.
+  try {
+    ValidateWinnable(level, "fuzzed");
+  } catch (const LevelFileError&) {
+  }
 
   HeadlessBoard board(size, InstallBoosterRules);
   board.Load(level);

@@ -10,9 +10,6 @@ namespace Kelvo::Lumora::Game {
 // Names the step in the tray's log line.
 enum class LogicAction { None, Move, Shift, Blast, Undo, MagicWand, TileReturn, Sync };
 
-// This many tiles of a kind clear.
-inline constexpr int TripleSize = 3;
-
 struct TrayLanding {
   int Slot = 0;
   // The tiles from that slot on have moved one to the right.

@@ -18,6 +18,9 @@ inline constexpr uint16_t NoTileData = 65535;
 
 inline constexpr int MaxCellId = 32767;
 
+// This many tiles of a kind clear, and tiles leave the game in no other way.
+inline constexpr int TripleSize = 3;
+
 // The file numbers blockers and directions differently; the codec maps them by name.
 // No blocker has the type `TileMaker`: tutorials use it to list makers among a level's obstacles.
 enum class BlockerType {

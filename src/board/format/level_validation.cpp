@@ -27,6 +27,12 @@ class LevelValidator {
     }
   }
 
+  void RunWinnable() {
+    Run();
+    CheckCoveringEnds();
+    CheckTriples();
+  }
+
  private:
   template <class... Args>
   void Require(bool condition, fmt::format_string<Args...> reason, Args&&... args) const {
@@ -70,6 +76,41 @@ class LevelValidator {
     for (const uint16_t parent : cell.Parents) {
       Require(Contains(Referenced(cell, parent).Children, cell.Id), "cell {0} is not a child of its parent {1}",
               cell.Id, parent);
+    }
+  }
+
+  // A tile is freed only once every tile on it has gone, so the covering must reach down to tiles that lie free.
+  void CheckCoveringEnds() const {
+    std::vector<size_t> parentCounts;
+    std::vector<size_t> free;
+    for (const CellDescription* cell : _cells) {
+      parentCounts.push_back(std::set(cell->Parents.begin(), cell->Parents.end()).size());
+      if (parentCounts.back() == 0) free.push_back(parentCounts.size() - 1);
+    }
+    for (size_t next = 0; next < free.size(); ++next) {
+      for (const uint16_t child : std::set(_cells[free[next]]->Children.begin(), _cells[free[next]]->Children.end())) {
+        const size_t index = *_indexOfId[child];
+        if (--parentCounts[index] == 0) free.push_back(index);
+      }
+    }
+    for (size_t index = 0; index < _cells.size(); ++index) {
+      Require(parentCounts[index] == 0, "cell {0} lies under a ring of cells that cover one another",
+              _cells[index]->Id);
+    }
+  }
+
+  // Tiles leave only in threes of a kind, those that the tile makers bring included.
+  void CheckTriples() const {
+    std::map<uint16_t, int> countOfKind;
+    for (const CellDescription* cell : _cells) {
+      if (IsTile(*cell)) ++countOfKind[cell->Data];
+      if (cell->IsTileMaker()) {
+        for (const uint16_t kind : *cell->MakerTiles) ++countOfKind[kind];
+      }
+    }
+    for (const auto& [kind, count] : countOfKind) {
+      Require(count % TripleSize == 0, "the tiles of kind {0} number {1}, which is not a multiple of {2}", kind, count,
+              TripleSize);
     }
   }
 
@@ -125,5 +166,9 @@ class LevelValidator {
 }  // namespace
 
 void ValidateLevel(const LevelDescription& level, std::string_view name) { LevelValidator(level, name).Run(); }
+
+void ValidateWinnable(const LevelDescription& level, std::string_view name) {
+  LevelValidator(level, name).RunWinnable();
+}
 
 }  // namespace Kelvo::Lumora::Game

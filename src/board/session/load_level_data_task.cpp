@@ -26,7 +26,9 @@ Task<> LoadLevelDataTask::Execute(std::string levelIdName) {
 Task<> LoadLevelDataTask::Load(std::string levelIdName) {
   if (_nextLevel->Level && _nextLevel->LevelId == levelIdName) co_return;
   if (!_assets->IsPresent(levelIdName)) co_await _assets->Download(levelIdName);
-  _nextLevel->Level = DecodeLevel(_assets->LoadBytes(levelIdName), levelIdName);
+  LevelDescription level = DecodeLevel(_assets->LoadBytes(levelIdName), levelIdName);
+  ValidateWinnable(level, levelIdName);
+  _nextLevel->Level = std::move(level);
   _nextLevel->LevelId = levelIdName;
 }
 

@@ -53,6 +53,31 @@ TEST(LevelFile, RefusesLevelsThatTheRulesCannotPlay) {
   }
 }
 
+TEST(LevelFile, RefusesToPlayLevelsThatCannotBeWon) {
+  const auto refusalOf = [](const LevelDescription& level) {
+    try {
+      ValidateWinnable(level, "id_7");
+    } catch (const LevelFileError& error) {
+      return std::string(error.what());
+    }
+    return std::string("accepted");
+  };
+  const std::vector<std::pair<TestLevel, std::string>> cases{
+      {TestLevel("AAA").Cover(0, 1).Cover(1, 2).Cover(2, 1),
+       "cell 1 lies under a ring of cells that cover one another"},
+      {TestLevel("AAAA").Cover(0, 1).Cover(1, 0).Cover(1, 2),
+       "cell 0 lies under a ring of cells that cover one another"},
+      {TestLevel("AAAB"), "the tiles of kind 66 number 1, which is not a multiple of 3"},
+      {TestLevel("AA#.").Maker(2, 3, "AA"), "the tiles of kind 65 number 4, which is not a multiple of 3"},
+  };
+  for (const auto& [level, reason] : cases) EXPECT_EQ(refusalOf(level), "Cannot use \"id_7\": " + reason);
+
+  // Placeholders are no tiles; the makers bring the rest of a triple; a tile may lie on several.
+  EXPECT_EQ(refusalOf(TestLevel("A.AA").Cover(0, 1).Cover(2, 1).Cover(0, 3).Cover(2, 3)), "accepted");
+  EXPECT_EQ(refusalOf(TestLevel("AB#.").Maker(2, 3, "BBAA")), "accepted");
+  EXPECT_EQ(refusalOf(RandomLevel(4, true)), "accepted");
+}
+
 TEST(LevelFile, RefusesOrPlaysEveryDamagedFile) {
   const std::vector<uint8_t> intact = EncodeLevel(RandomLevel(1, true));
   EXPECT_EQ(RefusalOf({}), "Cannot use \"id_7\": the file is damaged");

@@ -101,6 +101,7 @@ class SinglePlayerBoard : public Testing::RuntimeTest {
   void Start(LevelDescription level, int playerLevel) {
     Ship("test", EncodeLevel(level));
     Ship("damaged", {1, 2, 3});
+    Ship("unwinnable", EncodeLevel(TestLevel("AAAB")));
     Ship("Tilesets/Tileset_1.bytes", EncodeTileset({"Tileset_1", {{0, 7}}}));
     Ship("Tilesets/Blocker_1.bytes", EncodeTileset({"Blocker_1", {{0, 0}}}));
     _content.Add({.key = "BoosterTutorialConfig"}, R"({"tutorials": [{"boosterType": "Undo", "tileCountInRack": 2}]})");
@@ -201,7 +202,12 @@ TEST_F(SinglePlayerBoard, TheExtraSlotEndsWithTheAttempt) {
 }
 
 TEST_F(SinglePlayerBoard, TutorialsGetTheirTilesAndTheBombIsTaughtOnce) {
-  Start(TestLevel("ABCDE").With(4, BlockerType::BombBlocker).Cover(3, 2).With({.BombExplodeCount = 2}), 6);
+  Start(TestLevel("ABCDEABCDEABCDE")
+            .With(4, BlockerType::BombBlocker)
+            .Cover(3, 2)
+            .With({.BombExplodeCount = 2})
+            .BottomFrom(5),
+        6);
   Await(Get<BoostersController>().TryShowTutorial());
   EXPECT_EQ(Get<BoostersController>().GetTutorialData()->tilesInRack, (std::vector{3, 2}));
 
@@ -213,7 +219,7 @@ TEST_F(SinglePlayerBoard, TutorialsGetTheirTilesAndTheBombIsTaughtOnce) {
 
 // The blocker is reset either way, so the undo that saves the level is paid for even when the move cannot be undone.
 TEST_F(SinglePlayerBoard, TheUndoAfterABlockerFailureIsPaidForEvenIfTheMoveMatched) {
-  Start(TestLevel("AAAB").With(3, BlockerType::BombBlocker).With({.BombExplodeCount = 3}), 6);
+  Start(TestLevel("AAABBB").With(3, BlockerType::BombBlocker).With({.BombExplodeCount = 3}), 6);
   for (const int cellId : {0, 1, 2}) {
     Tap(cellId);
     RunFor(1);
@@ -227,6 +233,7 @@ TEST_F(SinglePlayerBoard, TheUndoAfterABlockerFailureIsPaidForEvenIfTheMoveMatch
 TEST_F(SinglePlayerBoard, LevelsAndTilesetsComeFromTheCatalogueOnly) {
   Start(TestLevel("AAA"), 1);
   EXPECT_THROW(Await(Get<LoadLevelDataTask>().Execute("damaged")), LevelFileError);
+  EXPECT_THROW(Await(Get<LoadLevelDataTask>().Execute("unwinnable")), LevelFileError);
   EXPECT_THROW(Await(Get<LoadLevelDataTask>().Execute("../content/test")), AssetError);
   Await(Get<LoadLevelDataTask>().Execute(99));
   EXPECT_EQ(Get<NextLevelModel>().LevelId, "test");

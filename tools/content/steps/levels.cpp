@@ -39,7 +39,7 @@ void MakeLevels(const Recipe& recipe, const std::vector<int>& numbers, JobOutput
   std::string solutions;
   for (const int number : numbers) {
     const auto [level, solution] = recipe.Make(number, board);
-    ValidateLevel(level, level.LevelName);
+    ValidateWinnable(level, level.LevelName);
     Publication publication{.key = level.LevelName, .labels = {"levels"}, .source = "content/levels"};
     if (number > LastOpeningLevel) publication.labels.push_back("RemoteLevel");
     output.Add(publication, AsText(EncodeLevel(level)));
