@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "board/format/level_file.h"
 #include "board/model/level_model.h"
@@ -115,6 +117,21 @@ class TutorialFit {
   HeadlessBoard _board;
 };
 
+// The levels are made and proved by the whole of the board's rules: the folders of the library that the level maker
+// links, as its build file lists them.
+std::vector<std::string> RuleFolders(const Path& project) {
+  std::ifstream file(project / "src/board/CMakeLists.txt");
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  constexpr std::string_view Start = "pebblemoor_library(board_rules FOLDERS ";
+  const size_t start = text.find(Start);
+  const size_t end = text.find(" LINK", start);
+  if (start == std::string::npos || end == std::string::npos) {
+    throw std::runtime_error("src/board/CMakeLists.txt no longer says which folders hold the rules");
+  }
+  std::istringstream folders(text.substr(start + Start.size(), end - start - Start.size()));
+  return {std::istream_iterator<std::string>(folders), {}};
+}
+
 void PlanLevels(ContentBuild& build) {
   const Path folder = build.Project() / "content/levels";
   const Path unlocks = build.Project() / "content/player/tables/FeatureUnlockConfig.json";
@@ -124,8 +141,7 @@ void PlanLevels(ContentBuild& build) {
   Stamp inputs;
   inputs.Add(std::to_string(count)).AddPath(unlocks).AddPath(build.Project() / "tools/levels");
   for (const char* file : {"recipe.json", "shapes.txt", "authored.txt"}) inputs.AddPath(folder / file);
-  for (const char* rules : {"format", "model", "core", "blockers"})
-    inputs.AddPath(build.Project() / "src/board" / rules);
+  for (const std::string& rules : RuleFolders(build.Project())) inputs.AddPath(build.Project() / "src/board" / rules);
 
   std::vector<std::vector<int>> batches = {recipe->ExtraLevels()};
   for (int number = 1; number <= count; ++number) {
