@@ -256,6 +256,30 @@ TEST_F(BoardViewTest, ASlideOffAfterAShuffleLeavesEveryTileOnItsNewCell) {
   ExpectViewsEqualModels();
 }
 
+TEST_F(BoardViewTest, AShuffleSpreadsTheReturnedTilesAlongTheirRowAndNotDownOverTheTray) {
+  board.Load(Drawable(TestLevel("AABBCCD")));
+  for (const int id : {0, 2}) host.Tap(PlaceOf(id));
+  Settle();
+  Await(StartBooster(BoosterType::TileReturn).value());
+  Settle();
+  std::vector<Ref<Node>> returned;
+  for (const CellModel* cell : core.Level->TileReturnCells()) {
+    if (cell->MemberModel) returned.emplace_back(&grid.GetMemberView(cell->MemberModel->Id)->GetNode());
+  }
+  ASSERT_EQ(returned.size(), 2u);
+  const float row = returned.front()->WorldPosition().y;
+
+  const Task<> shuffle = StartBooster(BoosterType::Shuffle).value();
+  float lowest = row;
+  while (!shuffle.IsDone()) {
+    Step();
+    for (const Ref<Node>& tile : returned) lowest = std::min(lowest, tile->WorldPosition().y);
+  }
+  EXPECT_NEAR(lowest, row, 0.001f);
+  Settle();
+  ExpectViewsEqualModels();
+}
+
 TEST_F(BoardViewTest, AnUndoneMakerTileGoesBackIntoItsMakerAndItsViewToThePool) {
   board.Load(Drawable(TestLevel("ABBB").Maker(0, 1, "AA")));
   const Ref<TileView> pushedOut = [this] {

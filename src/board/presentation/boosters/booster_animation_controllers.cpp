@@ -103,7 +103,9 @@ void ShuffleAnimationController::ShuffleTile(CellView& from, CellView& to, Vec2 
   constexpr float AnimTimeScale = 1.3f, BrightenAt = 0.1f, BrightenSeconds = 0.4f, ArriveAt = 0.95f;
   BaseCellMemberView& member = MemberViewOf(to.GetCellModel()->Id);
   const Vec2 start = from.GetNode().WorldPosition();
-  const Vec2 burst = BurstPoint(start, center, _grid->GetNode().Scale().x);
+  Vec2 burst = BurstPoint(start, center, _grid->GetNode().Scale().x);
+  // The return row lies just over the tray and the boosters: its tiles spread along it, not down over them.
+  if (from.GetCellModel() && from.GetCellModel()->Group == CellGroupParent::TileReturn) burst.y = start.y;
   const int fromOrder = orderOffset + from.SortingOrder();
   const int toOrder = orderOffset + to.SortingOrder();
 
