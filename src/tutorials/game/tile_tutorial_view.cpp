@@ -25,8 +25,8 @@ Task<> TileTutorialView::Show(TileTutorialData data) {
   _overlay->SetActive(_data.showOverlay);
   if (_data.showOverlay) {
     _icons->SortingGroup().SetSortingOrder(OverlayUnderSortingOrder);
-    // Only the highlighted cells stand out: a tile still flying to the tray, or blasting in it, is dimmed with it.
-    _board->SetEffectsOrder(OverlayUnderSortingOrder);
+    // A triple blasting in the tray is dimmed with the tray. A tapped tile still flies to it over the dim.
+    _board->SetBlastOrder(OverlayUnderSortingOrder);
   }
   _popup->Show(_data.localizationKey, _data.showButton, static_cast<float>(_data.popupWidth));
 
@@ -41,7 +41,7 @@ void TileTutorialView::OnHidden() {
   _pointer->StopTutorial();
   _highlight.PutBack();
   _icons->SortingGroup().SetSortingOrder(_icons->DefaultSortingOrder());
-  _board->SetEffectsOrder(std::nullopt);
+  _board->SetBlastOrder(std::nullopt);
 }
 
 void TileTutorialView::PlacePopup() {

@@ -23,12 +23,6 @@ void BoardView::DisableView(int cellId, bool animate, float duration) {
   _grid->GetCellView(cellId).DisableView(animate, duration);
 }
 
-void BoardView::SetEffectsOrder(std::optional<int> order) {
-  for (Node* node : {&_grid->LevelParent(), &_grid->ParticleParent(), _blasts.Get()}) {
-    node->SetSortingOrder(order ? order : _effectsOrder);
-  }
-}
-
 bool BoardView::IsMemberViewNull(int cellId) const { return !_grid->GetCellView(cellId).GetMember(); }
 
 void BoardView::PlayTapHaptic() { _haptic->Tap(); }

@@ -23,9 +23,8 @@ class BoardView final : public Component, public IBoardView {
   TileAnimationPool& Effects() const { return *_effects; }
   // For tiles that are blasting: above all else, and not moving with the grid or the tray.
   Node& BlastParent() const { return *_blasts; }
-  // Tiles in flight, blasts and their particles are drawn over the board and the tray. A dim that covers the tray can
-  // put them under it too; without an order they go back to their own.
-  void SetEffectsOrder(std::optional<int> order);
+  // A dim that covers the tray can put the blasts under it too; without an order they go back to their own.
+  void SetBlastOrder(std::optional<int> order) { _blasts->SetSortingOrder(order ? order : _blastOrder); }
 
   void DespawnAll() override;
   Task<> GenerateLevel() override { return _grid->GenerateLevel(); }
@@ -39,7 +38,7 @@ class BoardView final : public Component, public IBoardView {
   void DespawnUndoTile(int memberId) override;
 
  private:
-  void OnAwake() override { _effectsOrder = _blasts->SortingOrder(); }
+  void OnAwake() override { _blastOrder = _blasts->SortingOrder(); }
 
   Inject<Services::IHaptic> _haptic{this};
   Child<GridView> _grid{this, "Grid"};
@@ -48,7 +47,7 @@ class BoardView final : public Component, public IBoardView {
   Child<LevelViewPool> _views{this, "ViewPool"};
   Child<TileAnimationPool> _effects{this, "EffectPool"};
   Child<Node> _blasts{this, "Blasts"};
-  std::optional<int> _effectsOrder;
+  std::optional<int> _blastOrder;
 };
 
 }  // namespace Kelvo::Lumora::Game
