@@ -19,6 +19,18 @@ target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 # Built before any of our code, since generated headers are found by their path alone.
 add_custom_target(schemas)
 
+# The layering is checked before any of our code compiles, again whenever a source changes; a lower layer that includes a
+# higher one fails the build with the file, the line and the rule.
+file(GLOB_RECURSE layered_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/layers.stamp
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/layers
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/layers.stamp
+  DEPENDS ${layered_sources} ${PROJECT_SOURCE_DIR}/scripts/layers
+  COMMENT "Checking the layers")
+add_custom_target(layers DEPENDS ${PROJECT_BINARY_DIR}/layers.stamp)
+add_dependencies(schemas layers)
+
 # pebblemoor_schemas(<name> <flatc flag>...): compiles the folder's *.fbs into "<folder>/<file>_generated.h".
 function(pebblemoor_schemas name)
   file(GLOB inputs CONFIGURE_DEPENDS *.fbs)
