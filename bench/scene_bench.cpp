@@ -81,7 +81,8 @@ void BusySceneFrame(benchmark::State& state) {
   }
 
   const DrawList& list = runFrame();
-  state.counters["quads"] = list.Vertices().size() / 4;
+  const size_t quads = list.Vertices().size() / 4;
+  state.counters["quads"] = static_cast<double>(quads);
   state.counters["draw_calls"] = list.Batches().size();
   state.counters["allocations"] = allocations;
   if (allocations > 0) state.SkipWithError("A frame in which nothing starts allocated memory.");

@@ -128,8 +128,10 @@ std::filesystem::path SettingsFile::SetAside() {
 
 void SettingsFile::Open() {
   if (_database) return;
-  // Made here so that it is owner-only; SQLite gives its side files the same permissions.
-  FileHandle{_path, FileHandle::Mode::Append};
+  {
+    // Made here so that it is owner-only; SQLite gives its side files the same permissions.
+    const FileHandle created{_path, FileHandle::Mode::Append};
+  }
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(_path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<sqlite3, Closer> database(opened);

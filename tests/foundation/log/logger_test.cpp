@@ -65,15 +65,17 @@ TEST_F(LogFilesTest, PrunesByAgeCountAndSize) {
   AddOldFile(days(14) - 1h, "aa");
   AddOldFile(2h, "bb");
   AddOldFile(1h, "cc");
-  LogWriter{settings, fileLock};
+  // A writer prunes the folder as it opens.
+  const auto open = [&] { const LogWriter writer{settings, fileLock}; };
+  open();
   EXPECT_EQ(Contents(), (Texts{"?", "aa", "bb", "cc", ""}));
   EXPECT_TRUE(errors.AnyStartsWith("Error occured while checking a log file: "));
 
   settings.MaxFileCount = 3;
-  LogWriter{settings, fileLock};
+  open();
   EXPECT_EQ(Contents(), (Texts{"bb", "cc", ""}));
   settings.MaxTotalLogSize = 4;
-  LogWriter{settings, fileLock};
+  open();
   EXPECT_EQ(Contents(), (Texts{"cc", ""}));
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings.db"));
 }

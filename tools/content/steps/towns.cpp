@@ -78,7 +78,10 @@ class TownMaker {
     constexpr int AllSteps = ItemCount * StepCount;
     std::array<float, AllSteps + 1> weightBefore{};
     for (int i = 0; i < AllSteps; ++i) {
-      weightBefore[i + 1] = weightBefore[i] + (i % StepCount + 1) * (2 * ItemCount - i / StepCount);
+      const int step = i % StepCount;
+      const int itemAt = i / StepCount;
+      const int weight = (step + 1) * (2 * ItemCount - itemAt);
+      weightBefore[i + 1] = weightBefore[i] + static_cast<float>(weight);
     }
     const float share = (_line.Number(_words[Cost]) - AllSteps) / weightBefore.back();
     std::vector<uint8_t> costs;
