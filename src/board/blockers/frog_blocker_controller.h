@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/blockers/base_blocker_controller.h"
-#include "board/blockers/subtractive_random.h"
+#include "foundation/util/subtractive_random.h"
 
 namespace Kelvo::Lumora::Game {
 

@@ -1,8 +1,9 @@
-#include "board/blockers/subtractive_random.h"
+#include "foundation/util/subtractive_random.h"
 
+#include <cstdlib>
 #include <limits>
 
-namespace Kelvo::Lumora::Game {
+namespace Kelvo::KelvoLib::inline Util {
 namespace {
 
 constexpr int32_t Modulus = std::numeric_limits<int32_t>::max();
@@ -41,4 +42,6 @@ int32_t SubtractiveRandom::Next() {
   return _state[_first] = NonNegative(difference == Modulus ? Modulus - 1 : difference);
 }
 
-}  // namespace Kelvo::Lumora::Game
+double SubtractiveRandom::NextFraction() { return Next() * (1.0 / Modulus); }
+
+}  // namespace Kelvo::KelvoLib::inline Util

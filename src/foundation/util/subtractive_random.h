@@ -3,15 +3,20 @@
 #include <array>
 #include <cstdint>
 
-namespace Kelvo::Lumora::Game {
+#include "foundation/library.h"
 
-// Knuth's subtractive generator. The two players of a duel must draw the same numbers from the same seed.
+namespace Kelvo::KelvoLib::inline Util {
+
+// Knuth's subtractive generator. Where every device must draw the same numbers from the same seed: the two players of
+// a duel, and the groups of a test.
 class SubtractiveRandom {
  public:
   explicit SubtractiveRandom(int32_t seed);
 
   // From 0 to 2147483646.
   int32_t Next();
+  // From 0 up to 1, not included.
+  double NextFraction();
 
  private:
   static constexpr int StateSize = 55;
@@ -23,4 +28,4 @@ class SubtractiveRandom {
   int _second = Lag;
 };
 
-}  // namespace Kelvo::Lumora::Game
+}  // namespace Kelvo::KelvoLib::inline Util

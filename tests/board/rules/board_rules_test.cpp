@@ -1,4 +1,3 @@
-#include "board/blockers/subtractive_random.h"
 #include "board/blockers/tile_maker_controller.h"
 #include "board/blockers/timer_blocker_controller.h"
 #include "board/core/core_controller.h"
@@ -6,6 +5,7 @@
 #include "board/core/instant_presentation.h"
 #include "board/core/level_generator.h"
 #include "board/core/view_tray_controller.h"
+#include "foundation/util/subtractive_random.h"
 #include "tests/board/rules/test_board.h"
 
 namespace Kelvo::Lumora::Game {
