@@ -128,8 +128,6 @@ void Text::SetFontSize(float size) {
   _state->box.reset();
 }
 
-void Text::SetOutlineColor(const Color& color) { _state->outlineColor = color; }
-
 const TextLayout& Text::Layout() {
   const Vec2 box = GetNode().Size();
   if (_state->box != box) {

@@ -35,7 +35,6 @@ class Text final : public Graphic {
 
   float FontSize() const;
   void SetFontSize(float size);
-  void SetOutlineColor(const Color& color);
   // Takes over the attributes of a style from Styles.xml.
   void SetStyle(std::string_view name);
 

@@ -86,7 +86,6 @@ const Clip* Animator::RequireClip(std::string_view name) const {
   return clip;
 }
 
-bool Animator::HasClip(std::string_view clip) const { return _clips && _clips->FindClip(clip); }
 std::string_view Animator::CurrentClip() const { return _clip ? _clip->name : std::string_view(); }
 
 float Animator::ClipLength(std::string_view clip) const {

@@ -46,13 +46,11 @@ class Animator final : public Component {
   // Empty when stopped.
   std::string_view CurrentClip() const;
   bool IsPlaying() const { return _clip && !_isFinished; }
-  bool HasClip(std::string_view clip) const;
   // In seconds at speed 1.
   float ClipLength(std::string_view clip) const;
 
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = std::max(speed, 0.f); }
-  void SetKeepsState(bool keeps) { _keepsState = keeps; }
   void SetSkin(std::string_view skin);
   bool HasSkin(std::string_view skin) const;
   // Multiplies the colours that the graphics below had when it was first set.

@@ -75,10 +75,6 @@ Tween Tween::OnUpdate(std::function<void()> callback) const {
   return Edit<Timeline>([&](Timeline& line) { line.callbacks.update = std::move(callback); });
 }
 
-Tween Tween::OnLoop(std::function<void()> callback) const {
-  return Edit<Timeline>([&](Timeline& line) { line.callbacks.loop = std::move(callback); });
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
   return Edit<Timeline>([&](Timeline& line) { line.callbacks.complete = std::move(callback); });
 }

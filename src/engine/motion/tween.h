@@ -73,7 +73,6 @@ class Tween {
   Tween OnStart(std::function<void()> callback) const;
   Tween OnUpdate(std::function<void()> callback) const;
   // After every loop, the last included.
-  Tween OnLoop(std::function<void()> callback) const;
   Tween OnComplete(std::function<void()> callback) const;
   // When the tween is killed, and also after `OnComplete`.
   Tween OnKill(std::function<void()> callback) const;

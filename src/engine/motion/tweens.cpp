@@ -96,14 +96,14 @@ Tween TweenPath(NodeTarget target, const VectorProperty& property, std::vector<V
 }
 
 // The offset at each progress: straight swings between points on roughly opposite sides, from rest to rest.
-std::function<Vec2(float)> DrawShake(Random& random, float duration, const ShakeOptions& options, bool isAlongX) {
+std::function<Vec2(float)> DrawShake(Random& random, float duration, const ShakeOptions& options) {
   const int swings = std::max(2, static_cast<int>(static_cast<float>(options.vibrato) * duration));
   std::vector<Vec2> points(swings + 1, Vec2(0, 0));
-  float degrees = isAlongX ? 0 : random.Range(0.f, 360.f);
+  float degrees = random.Range(0.f, 360.f);
   for (int swing = 1; swing < swings; ++swing) {
     const float fading = options.fadesOut ? static_cast<float>(swing - 1) / static_cast<float>(swings) : 0;
     points[swing] = Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * options.strength * (1 - fading);
-    degrees += 180 + (isAlongX ? 0 : random.Range(-options.randomness, options.randomness));
+    degrees += 180 + random.Range(-options.randomness, options.randomness);
   }
   return [points = std::move(points), swings](float progress) {
     const float position = std::clamp(progress, 0.f, 1.f) * static_cast<float>(swings);
@@ -205,7 +205,7 @@ Tween LocalMoveAlong(NodeTarget node, std::vector<Vec2> waypoints, float duratio
 Tween ShakePosition(NodeTarget node, float duration, ShakeOptions options) {
   Node& shaken = RequireNode(node);
   const auto rest = std::make_shared<Vec2>();
-  const auto offsetAt = DrawShake(shaken.GetRandom(), duration, options, false);
+  const auto offsetAt = DrawShake(shaken.GetRandom(), duration, options);
   const auto begin = [&shaken, rest] { *rest = shaken.AnchoredPosition(); };
   const auto show = [&shaken, rest, offsetAt](float progress) {
     shaken.SetAnchoredPosition(*rest + offsetAt(progress));
@@ -213,17 +213,8 @@ Tween ShakePosition(NodeTarget node, float duration, ShakeOptions options) {
   return TweenProgress(node, begin, show, duration).SetEase(Ease::Linear);
 }
 
-Tween ShakeRotation(NodeTarget node, float duration, ShakeOptions options) {
-  Node& shaken = RequireNode(node);
-  const auto rest = std::make_shared<float>();
-  const auto offsetAt = DrawShake(shaken.GetRandom(), duration, options, true);
-  const auto begin = [&shaken, rest] { *rest = shaken.Rotation(); };
-  const auto show = [&shaken, rest, offsetAt](float progress) { shaken.SetRotation(*rest + offsetAt(progress).x); };
-  return TweenProgress(node, begin, show, duration).SetEase(Ease::Linear);
-}
-
 Tween Shake(Owner owner, float duration, ShakeOptions options, std::function<void(Vec2)> setOffset) {
-  const auto offsetAt = DrawShake(owner->GetRandom(), duration, options, false);
+  const auto offsetAt = DrawShake(owner->GetRandom(), duration, options);
   return Value(owner, 0.f, 1.f, duration, [=](float progress) { setOffset(offsetAt(progress)); }).SetEase(Ease::Linear);
 }
 
@@ -261,10 +252,5 @@ void Kill(Owner target, bool complete) { KillMatching(*target, StartedOn(*target
 bool IsTweening(Owner target) { return AnyMatches(*target, StartedOn(*target)); }
 
 void KillById(const Object& context, const TweenId& id, bool complete) { KillMatching(context, WithId(id), complete); }
-bool IsTweeningId(const Object& context, const TweenId& id) { return AnyMatches(context, WithId(id)); }
-
-void KillAll(const Object& context, bool complete) {
-  KillMatching(context, [](const Timeline&) { return true; }, complete);
-}
 
 }  // namespace Kelvo::Engine::Tweens

@@ -34,7 +34,7 @@ class TweenTarget {
 };
 
 struct ShakeOptions {
-  // In pixels, or degrees for a rotation.
+  // In pixels.
   float strength = 10;
   // Swings in a second.
   int vibrato = 10;
@@ -79,7 +79,6 @@ Tween LocalMoveAlong(NodeTarget node, std::vector<Vec2> waypoints, float duratio
 
 // Each ends where it began.
 Tween ShakePosition(NodeTarget node, float duration, ShakeOptions options = {});
-Tween ShakeRotation(NodeTarget node, float duration, ShakeOptions options = {});
 Tween Shake(Owner owner, float duration, ShakeOptions options, std::function<void(Vec2)> setOffset);
 
 Tween Value(Owner owner, float from, float to, float duration, std::function<void(float)> set);
@@ -97,8 +96,6 @@ void Kill(Owner target, bool complete = false);
 bool IsTweening(Owner target);
 // Ids are shared by the whole process; `context` is any object.
 void KillById(const Object& context, const TweenId& id, bool complete = false);
-bool IsTweeningId(const Object& context, const TweenId& id);
-void KillAll(const Object& context, bool complete = false);
 
 }  // namespace Tweens
 }  // namespace Kelvo::Engine

@@ -16,9 +16,6 @@ class CancellationToken {
   CancellationToken() = default;
 
   bool IsCancelled() const { return _flag && *_flag; }
-  void ThrowIfCancelled() const {
-    if (IsCancelled()) throw Cancelled();
-  }
 
  private:
   friend class CancellationSource;

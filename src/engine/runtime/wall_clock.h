@@ -15,7 +15,6 @@ constexpr DateTime MinDateTime = std::chrono::sys_days(std::chrono::year(1) / 1 
 
 constexpr int64_t ToTicks(DateTime time) { return (time - MinDateTime).count(); }
 constexpr DateTime FromTicks(int64_t ticks) { return MinDateTime + TimeSpan(ticks); }
-constexpr double TotalSeconds(TimeSpan span) { return std::chrono::duration<double>(span).count(); }
 constexpr TimeSpan FromSeconds(double seconds) {
   return std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
 }

@@ -40,7 +40,6 @@ void Component::RefreshEnabled() {
     Console::Guard([this] { OnEnable(); });
     return;
   }
-  if (_enabledSource) std::exchange(_enabledSource, std::nullopt)->Cancel();
   for (Timer& timer : _repeating) timer.Stop();
   _repeating.clear();
   Console::Guard([this] { OnDisable(); });
@@ -48,13 +47,6 @@ void Component::RefreshEnabled() {
 
 void Component::FinishDestruction() {
   if (_isAwake) Console::Guard([this] { OnDestroy(); });
-}
-
-CancellationToken Component::WhileEnabled() {
-  if (_isRunning) return (_enabledSource ? *_enabledSource : _enabledSource.emplace()).Token();
-  CancellationSource over;
-  over.Cancel();
-  return over.Token();
 }
 
 Timer Component::Repeat(float seconds, std::function<void()> callback, Clock clock) {

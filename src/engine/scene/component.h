@@ -72,8 +72,6 @@ class Component : public Object {
   // At the end of the frame in which the node is destroyed, if it has ever been awake.
   virtual void OnDestroy() {}
 
-  // Cancelled when the component is next disabled, for flows that must stop then.
-  CancellationToken WhileEnabled();
   // Calls back now and then every `seconds`, until stopped or until the component is disabled.
   Timer Repeat(float seconds, std::function<void()> callback, Clock clock = Clock::Scaled);
 
@@ -90,7 +88,6 @@ class Component : public Object {
 
   Ref<Node> _node;
   Detail::ChildBinding* _bindings = nullptr;
-  std::optional<CancellationSource> _enabledSource;
   std::vector<Timer> _repeating;
   bool _isEnabled = true;
   bool _isAwake = false;

@@ -107,12 +107,6 @@ Node& Node::AddChild(std::string name) {
   return *child;
 }
 
-int Node::SiblingIndex() const {
-  if (!_parent) return 0;
-  const auto& siblings = _parent->_children;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
   if (!_parent) return;
   const Ref<Node> self(this);

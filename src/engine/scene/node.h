@@ -42,7 +42,6 @@ class Node final : public Object, private Detail::Link {
   void SetParent(Node* parent, Keep keep = Keep::WorldPose);
   void SetParent(Node& parent, Keep keep = Keep::WorldPose) { SetParent(&parent, keep); }
   Node& AddChild(std::string name = {});
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   // Also true for the node itself.

@@ -18,7 +18,6 @@ class ScrollView final : public HitArea, public IDragHandler {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position) { SetOffset((1 - position) * MaxOffset()); }
   // Whether the player can move it.
-  void SetScrollable(bool scrollable) { _isScrollable = scrollable; }
 
   Event<> Scrolled;
 
