@@ -110,6 +110,24 @@ TEST_F(PopupTest, TheHierarchyFollowsOpeningAndClosing) {
             "\\-CountingPopup - 1\n  |-CountingPopup - 2\n  | \\-CountingPopup - 3\n  \\-CountingPopup - 5\n");
 }
 
+TEST_F(PopupTest, TheFirstViewClosesTheTreeWithoutAWarning) {
+  const LogCapture log;
+  const Ref<CountingPopup> first = Create();
+  const Ref<CountingPopup> second = Create();
+  Step();
+  // As at a quit, the later view closes first.
+  second->GetNode().Destroy();
+  Step();
+  first->GetNode().Destroy();
+  Step();
+  EXPECT_TRUE(log.Lines(LogLevel::Warn).empty());
+
+  Create();
+  Step();
+  game->Resolve<ViewHierarchyManager>().Print();
+  EXPECT_EQ(log.Lines().back(), "[ViewHierarchy] Current cursor: CountingPopup - 3\n\\-CountingPopup - 3\n");
+}
+
 TEST_F(PopupTest, TheTransitionSwitchesWhileTheScreenIsCovered) {
   const auto view = Show<SceneTransitionView>("SceneTransition");
   int switches = 0;

@@ -17,9 +17,9 @@ struct ViewHierarchyManager::ViewTreeNode {
     if (found == children.end()) {
       return std::ranges::any_of(children, [&view](const auto& child) { return child->RemoveDescendant(view); });
     }
-    const std::shared_ptr<ViewTreeNode> removed = *found;
     view.OnBeforeRemove();
-    std::erase(children, removed);
+    const std::shared_ptr<ViewTreeNode> removed = std::move(*found);
+    children.erase(found);
     view.OnAfterRemove();
     KelvoLogger::Info("[ViewHierarchy] {0} - {1} found and removed", removed->id, removed->name);
     return true;
@@ -48,6 +48,15 @@ void ViewHierarchyManager::Add(ViewBehaviour& view) {
 }
 
 void ViewHierarchyManager::Remove(ViewBehaviour& view) {
+  // The first view closes with its scene, the last of all: the tree ends with it, and the next view starts a new one.
+  if (_root && view.Id() == _root->id) {
+    KelvoLogger::Info("[ViewHierarchy] {0} - {1} closed the tree", _root->name, _root->id);
+    view.OnBeforeRemove();
+    _root = _cursor = nullptr;
+    _allItems.clear();
+    view.OnAfterRemove();
+    return;
+  }
   const std::shared_ptr<ViewTreeNode> parent = _cursor ? _cursor->parent.lock() : nullptr;
   if (!parent) return KelvoLogger::Warn("[ViewHierarchy] [Remove] No parent node");
 

@@ -16,7 +16,8 @@ class ViewHierarchyManager final : public Object {
 
   // Adds the view below the cursor and moves the cursor onto it.
   void Add(ViewBehaviour& view);
-  // Looks for the view below the cursor's parent, and moves the cursor up whether or not it is there.
+  // Looks for the view below the cursor's parent, and moves the cursor up whether or not it is there. The first view
+  // takes the whole tree with it.
   void Remove(ViewBehaviour& view);
   void SwitchCursorTo(ViewBehaviour& view);
   void SwitchCursorToParent();
