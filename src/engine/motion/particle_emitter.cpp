@@ -64,12 +64,6 @@ void ParticleEmitter::Emit(int count) {
   for (; count > 0 && ParticleCount() < MaxParticles; --count) _particles.push_back(MakeParticle());
 }
 
-void ParticleEmitter::LimitLifetimes(float seconds) {
-  for (Particle& particle : _particles) {
-    particle.ageing = std::max(particle.ageing, (1 - particle.age) / std::max(seconds, ShortestLife));
-  }
-}
-
 ParticleEmitter::Particle ParticleEmitter::MakeParticle() {
   const Rect area = GetNode().LocalRect();
   const float direction = Radians(Pick(_direction));
@@ -112,7 +106,6 @@ void ParticleEmitter::Release(float seconds) {
   if (elapsed < 0) return;
   if (!std::exchange(_hasBurst, true)) Emit(_burst);
   if (_rate == 0 || (_duration > 0 && elapsed > _duration)) return Stop();
-  if (!_isEmitting) return;
 
   _owed = std::min<float>(_owed + _rate * seconds, MaxParticles);
   const int due = static_cast<int>(_owed);

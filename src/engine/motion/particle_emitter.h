@@ -20,10 +20,6 @@ class ParticleEmitter final : public Graphic {
   void Stop() { _time.reset(); }
   void Clear() { _particles.clear(); }
   void Emit(int count);
-  // Switches the steady stream without restarting.
-  void SetEmitting(bool emitting) { _isEmitting = emitting; }
-  // No particle now in flight lives longer than this.
-  void LimitLifetimes(float seconds);
 
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   bool IsPlaying() const { return _time || !_particles.empty(); }
@@ -81,7 +77,6 @@ class ParticleEmitter final : public Graphic {
   std::optional<float> _time;
   float _owed = 0;
   bool _hasBurst = false;
-  bool _isEmitting = true;
 };
 
 }  // namespace Kelvo::Engine

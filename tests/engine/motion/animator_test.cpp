@@ -116,15 +116,13 @@ TEST_F(ParticleEmitterTest, BurstsStreamsForItsDurationAndStartsAfreshWhenActiva
   const auto emitter = ShowXml<ParticleEmitter>("<ParticleEmitter burst='5' rate='20' duration='1' lifetime='10'/>");
   RunFor(2);
   EXPECT_NEAR(emitter->ParticleCount(), 25, 1);
-  emitter->LimitLifetimes(0.2f);
-  RunFor(0.25f);
+  RunFor(10);
   EXPECT_FALSE(emitter->IsPlaying());
 
   emitter->Emit(3);
   emitter->SetActive(false);
   emitter->SetActive(true);
-  emitter->SetEmitting(false);
-  RunFor(0.5f);
+  Step();
   EXPECT_EQ(emitter->ParticleCount(), 5);
 }
 
