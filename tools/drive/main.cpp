@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/runtime/strings.h"
 #include "tools/drive/driver.h"
 #include "tools/launch_flags.h"
 
@@ -29,18 +30,12 @@ struct Step {
   std::string row;
 };
 
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 // "| a | b |" is {"a", "b"}.
 std::vector<std::string> Cells(const std::string& row) {
   std::vector<std::string> cells;
   std::string_view rest = std::string_view(row).substr(1);
   for (size_t bar; (bar = rest.find('|')) != std::string_view::npos; rest.remove_prefix(bar + 1)) {
-    cells.push_back(Trim(rest.substr(0, bar)));
+    cells.emplace_back(Trim(rest.substr(0, bar)));
   }
   return cells;
 }
@@ -57,7 +52,8 @@ void UnrollTable(const std::vector<std::pair<int, std::string>>& body, const std
       }
     }
     std::istringstream parts(command);
-    for (std::string part; std::getline(parts, part, ';');) steps.push_back({number, Trim(part), row.front()});
+    for (std::string part; std::getline(parts, part, ';');)
+      steps.push_back({number, std::string(Trim(part)), row.front()});
   }
 }
 

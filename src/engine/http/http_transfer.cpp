@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include "engine/runtime/strings.h"
+
 namespace Kelvo::Engine {
 namespace {
 
@@ -20,12 +22,6 @@ std::string GetPart(CURLU* url, CURLUPart part) {
   std::string result = text ? text : "";
   curl_free(text);
   return result;
-}
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view Blanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-  return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
 std::string_view AfterFirstWord(std::string_view text) {

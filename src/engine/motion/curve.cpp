@@ -7,16 +7,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/runtime/strings.h"
+
 namespace Kelvo::Engine {
 namespace {
 
 constexpr std::string_view Spaces = " \t\r\n";
-
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(Spaces);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(Spaces) - first + 1);
-}
 
 KeyText SplitKey(std::string_view text) {
   const size_t colon = text.find(':');

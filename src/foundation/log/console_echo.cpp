@@ -3,6 +3,7 @@
 #include <re2/re2.h>
 
 #include "engine/runtime/console.h"
+#include "engine/runtime/strings.h"
 
 namespace Kelvo::KelvoLib::inline Logging::ConsoleEcho {
 namespace {
@@ -12,12 +13,6 @@ thread_local bool isWriting = false;
 Console::Severity SeverityOf(LogLevel level) {
   if (level == LogLevel::Error) return Console::Severity::Error;
   return level == LogLevel::Warn ? Console::Severity::Warning : Console::Severity::Info;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
 }
 
 }  // namespace
@@ -43,7 +38,7 @@ std::string Highlight(std::string_view message) {
   std::string tag;
   for (std::size_t index = 0; RE2::FindAndConsume(&rest, tagRegex, &tag); ++index) {
     const char* color = TagColors[std::min(index, TagColors.size() - 1)];
-    ReplaceAll(highlighted, tag, fmt::format("<b><color={}>{}</color></b>", color, tag));
+    highlighted = ReplaceAll(std::move(highlighted), tag, fmt::format("<b><color={}>{}</color></b>", color, tag));
   }
   return highlighted;
 }

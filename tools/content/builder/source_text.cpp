@@ -59,11 +59,4 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 }  // namespace Kelvo::Tools

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/strings.h"
+
 namespace Kelvo::Tools {
 
 using Path = std::filesystem::path;
@@ -33,6 +35,6 @@ std::vector<SourceLine> ReadSourceLines(const Path& file);
 std::vector<Path> FilesBelow(const Path& folder, std::string_view extension = "");
 
 std::vector<std::string> Split(std::string_view text, char separator);
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+using Engine::ReplaceAll;
 
 }  // namespace Kelvo::Tools
