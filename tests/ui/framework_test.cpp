@@ -112,20 +112,39 @@ TEST_F(PopupTest, TheHierarchyFollowsOpeningAndClosing) {
 
 TEST_F(PopupTest, TheFirstViewClosesTheTreeWithoutAWarning) {
   const LogCapture log;
-  const Ref<CountingPopup> first = Create();
-  const Ref<CountingPopup> second = Create();
-  Step();
-  // As at a quit, the later view closes first.
-  second->GetNode().Destroy();
-  Step();
-  first->GetNode().Destroy();
-  Step();
+  std::vector<Ref<CountingPopup>> popups;
+  for (int count = 0; count < 3; ++count) {
+    popups.push_back(Create());
+    Step();
+  }
+  // As at a quit: one view closes before the first, one after it.
+  for (const int closing : {2, 0, 1}) {
+    popups[closing]->GetNode().Destroy();
+    Step();
+  }
   EXPECT_TRUE(log.Lines(LogLevel::Warn).empty());
 
   Create();
   Step();
   game->Resolve<ViewHierarchyManager>().Print();
-  EXPECT_EQ(log.Lines().back(), "[ViewHierarchy] Current cursor: CountingPopup - 3\n\\-CountingPopup - 3\n");
+  EXPECT_EQ(log.Lines().back(), "[ViewHierarchy] Current cursor: CountingPopup - 4\n\\-CountingPopup - 4\n");
+}
+
+TEST_F(PopupTest, AViewThatClosesWhileTheCursorIsOnTheFirstLeavesItsOwnParent) {
+  const LogCapture log;
+  std::vector<Ref<CountingPopup>> popups;
+  for (int count = 0; count < 3; ++count) {
+    popups.push_back(Create());
+    Step();
+  }
+  auto& hierarchy = game->Resolve<ViewHierarchyManager>();
+  hierarchy.SwitchCursorTo(*popups[0]);
+  popups[1]->GetNode().Destroy();
+  Step();
+  hierarchy.Print();
+
+  EXPECT_TRUE(log.Lines(LogLevel::Warn).empty());
+  EXPECT_EQ(log.Lines().back(), "[ViewHierarchy] Current cursor: CountingPopup - 1\n\\-CountingPopup - 1\n");
 }
 
 TEST_F(PopupTest, TheTransitionSwitchesWhileTheScreenIsCovered) {

@@ -48,8 +48,10 @@ void ViewHierarchyManager::Add(ViewBehaviour& view) {
 }
 
 void ViewHierarchyManager::Remove(ViewBehaviour& view) {
-  // The first view closes with its scene, the last of all: the tree ends with it, and the next view starts a new one.
-  if (_root && view.Id() == _root->id) {
+  // The first view closes with its scene, and the tree ends with it; the next view to open starts a new one. The views
+  // of that scene that close after it, such as an open popup at a quit, have no tree to leave.
+  if (!_root) return KelvoLogger::Info("[ViewHierarchy] {0} - {1} closed outside the tree", view.Name(), view.Id());
+  if (view.Id() == _root->id) {
     KelvoLogger::Info("[ViewHierarchy] {0} - {1} closed the tree", _root->name, _root->id);
     view.OnBeforeRemove();
     _root = _cursor = nullptr;
@@ -57,13 +59,25 @@ void ViewHierarchyManager::Remove(ViewBehaviour& view) {
     view.OnAfterRemove();
     return;
   }
-  const std::shared_ptr<ViewTreeNode> parent = _cursor ? _cursor->parent.lock() : nullptr;
-  if (!parent) return KelvoLogger::Warn("[ViewHierarchy] [Remove] No parent node");
+  const std::shared_ptr<ViewTreeNode> parent = _cursor->parent.lock();
+  if (!parent) return RemoveBelowFirst(view);
 
   KelvoLogger::Info("[ViewHierarchy] {0} going to be removed from {1}", view.Id(), parent->name);
   parent->RemoveDescendant(view);
   _cursor = parent;
   if (_allItems.erase(view.Id()) == 0) WarnOfUnknown(view.Id());
+}
+
+// A scene's views close in any order, and the cursor climbs one step for each: it can reach the first view while others
+// are still open. Each of those leaves from where it was added, and the cursor stays.
+void ViewHierarchyManager::RemoveBelowFirst(ViewBehaviour& view) {
+  const auto item = _allItems.find(view.Id());
+  if (item == _allItems.end()) return KelvoLogger::Warn("[ViewHierarchy] [Remove] No parent node");
+  if (const std::shared_ptr<ViewTreeNode> parent = item->second->parent.lock()) {
+    KelvoLogger::Info("[ViewHierarchy] {0} going to be removed from {1}", view.Id(), parent->name);
+    parent->RemoveDescendant(view);
+  }
+  _allItems.erase(item);
 }
 
 void ViewHierarchyManager::SwitchCursorTo(ViewBehaviour& view) {

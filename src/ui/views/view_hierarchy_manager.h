@@ -16,8 +16,8 @@ class ViewHierarchyManager final : public Object {
 
   // Adds the view below the cursor and moves the cursor onto it.
   void Add(ViewBehaviour& view);
-  // Looks for the view below the cursor's parent, and moves the cursor up whether or not it is there. The first view
-  // takes the whole tree with it.
+  // Looks for the view below the cursor's parent, and moves the cursor up whether or not it is there. With the cursor
+  // on the first view, the view leaves its own parent. The first view takes the whole tree with it.
   void Remove(ViewBehaviour& view);
   void SwitchCursorTo(ViewBehaviour& view);
   void SwitchCursorToParent();
@@ -25,6 +25,8 @@ class ViewHierarchyManager final : public Object {
 
  private:
   struct ViewTreeNode;
+
+  void RemoveBelowFirst(ViewBehaviour& view);
 
   std::shared_ptr<ViewTreeNode> _root;
   std::shared_ptr<ViewTreeNode> _cursor;
