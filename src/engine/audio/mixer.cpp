@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/runtime/console.h"
 #include "engine/runtime/runtime.h"
@@ -27,6 +29,35 @@ std::vector<int16_t> SamplesToPlay(const AudioClip& clip, float offset, bool loo
   return samples;
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library prints a page of its own errors to the terminal before SDL
+// reports the one line that matters, so it is kept quiet while the device opens.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string_view(driver) != "alsa") return;
+    _library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (_library) _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+    if (_setHandler) _setHandler(IgnoreAlsaMessage);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+  ~QuietAlsa() {
+    // Null restores the library's own printing.
+    if (_setHandler) _setHandler(nullptr);
+    if (_library) dlclose(_library);
+  }
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+
+  void* _library = nullptr;
+  SetHandler _setHandler = nullptr;
+};
+
 }  // namespace
 
 Mixer::Mixer(Output output) {
@@ -42,8 +73,11 @@ Mixer::~Mixer() {
 
 void Mixer::OpenDevice() {
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  _hasDevice = hasDriver && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, /*channels=*/1, BufferSamples,
-                                                /*device=*/nullptr, /*allowed_changes=*/0) == 0;
+  {
+    const QuietAlsa quiet;
+    _hasDevice = hasDriver && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, /*channels=*/1, BufferSamples,
+                                                  /*device=*/nullptr, /*allowed_changes=*/0) == 0;
+  }
   if (!_hasDevice) {
     Console::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
@@ -37,6 +38,19 @@ TEST_P(MixerTest, VoicesLastAsLongAsTheirClipWithOrWithoutADevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, MixerTest, testing::Values("dummy", "absent"));
+
+using MixerDeviceTest = RuntimeTest;
+
+// Where there is no sound card, as on a build machine, the game's warning is the only line on the terminal.
+TEST_F(MixerDeviceTest, OpensTheSystemsDeviceWithoutItsLibraryPrinting) {
+  setenv("SDL_AUDIODRIVER", "alsa", true);
+  scope.Build();
+  testing::internal::CaptureStderr();
+  scope.Make<Mixer>();
+  const std::string printed = testing::internal::GetCapturedStderr();
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
 
 }  // namespace
 }  // namespace Kelvo::Testing
