@@ -18,3 +18,12 @@ build() {
   step "Building ($preset)"
   cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error is above."
 }
+
+# run_fuzzer <name> <seconds>: runs a built fuzzer of tests/fuzz, with its corpus and findings in build/asan/fuzz/<name>.
+run_fuzzer() {
+  local folder=build/asan/fuzz/$1
+  mkdir -p "$folder/corpus"
+  # Templates are found faster from the game's own.
+  if [ "$1" = template ] && [ -z "$(ls -A "$folder/corpus")" ]; then cp content/*/templates/*.xml "$folder/corpus/"; fi
+  "build/asan/bin/$1_fuzzer" -max_total_time="$2" -artifact_prefix="$folder/" "$folder/corpus"
+}
