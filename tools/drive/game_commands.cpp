@@ -1,15 +1,23 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/player/auth_model.h"
+#include "app/player/player_controller.h"
 #include "app/player/player_model.h"
 #include "app/shop/chests/chest_animation_debugger.h"
+#include "app/shop/controller/pm_purchase_controller.h"
 #include "app/shop/model/random_reward_generator.h"
 #include "app/startup/project_controller.h"
 #include "engine/runtime/scope.h"
+#include "engine/storage/crypto.h"
+#include "engine/storage/settings_file.h"
 #include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "platform/desktop/desktop_store.h"
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
 #include "server/local_server.h"
@@ -51,19 +59,42 @@ std::string TopPopup(Driver& driver) {
   return popups.empty() ? "none" : popups.back()->GetNode().Name();
 }
 
+// What a save holds of the player's progress and belongings, but for the lives, which refill with time.
+State Holdings(const Player::PlayerRecord& record) {
+  State state{
+      {"level", std::to_string(record.nextLevel)},  {"coins", std::to_string(record.coin)},
+      {"hammers", std::to_string(record.hammer)},   {"stars", std::to_string(record.star)},
+      {"town", std::to_string(record.townData.id)},
+  };
+  for (const auto& [key, type] : Boosters) state[key] = std::to_string(record.boosters.Amount(type));
+  return state;
+}
+
+size_t CountLines(std::istream&& text) {
+  size_t lines = 0;
+  for (std::string line; std::getline(text, line);) lines += !line.empty();
+  return lines;
+}
+
+// The process's resident memory, in megabytes.
+std::string ResidentMegabytes() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return fmt::format("{:.1f}", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
+}
+
 State ReadState(Driver& driver, Scope& root) {
   const PlayerModel& player = root.Resolve<PlayerModel>();
   const auto& tutorials = root.Resolve<Tutorials::TutorialModel>();
   const Server::LocalServer* server = driver.GetApplication().GetLocalServer();
   const auto stored = server ? server->StoredPlayer(player.Id()) : nullptr;
+  const std::string granted = root.Resolve<KelvoLib::IDataPersistenceWithDeletionList>().GetString(
+      Shop::PMPurchaseController::GrantedTransactionsKey, "");
+  const Platform::DesktopStore::Ledger ledger = Platform::DesktopStore::ReadLedger(player);
 
-  State state{
-      {"level", std::to_string(player.NextLevel())},
-      {"coins", std::to_string(player.Coin())},
+  State state = Holdings(player.Record());
+  state.merge(State{
       {"lives", std::to_string(player.Life())},
-      {"hammers", std::to_string(player.Hammer())},
-      {"stars", std::to_string(player.Star())},
-      {"town", std::to_string(player.TownData().id)},
       {"tutorials", tutorials.IsFirstLevelTutorialCompleted() && tutorials.IsTownTutorialCompleted() ? "done" : "due"},
       {"started", root.Resolve<App::ProjectController>().IsSwitchSceneInProgress() ? "no" : "yes"},
       {"context", root.Resolve<KelvoLib::IQueueController>().CurrentContextType()},
@@ -73,8 +104,11 @@ State ReadState(Driver& driver, Scope& root) {
       {"user", std::to_string(player.Id())},
       {"server-level", stored ? std::to_string(stored->level) : "none"},
       {"server-coins", stored ? std::to_string(stored->coin) : "none"},
-  };
-  for (const auto& [key, type] : Boosters) state[key] = std::to_string(player.PlayerBooster().Amount(type));
+      {"sold", std::to_string(ledger.sold)},
+      {"unconfirmed", std::to_string(ledger.unconfirmed)},
+      {"granted", std::to_string(CountLines(std::istringstream(granted)))},
+      {"resident", ResidentMegabytes()},
+  });
   return state;
 }
 
@@ -102,6 +136,40 @@ void Expect(Driver& driver, Arguments& arguments) {
   if (!driver.Host().RunUntil(isAsExpected, Driver::Patience)) {
     throw std::runtime_error(fmt::format("{} is {}, not {}.", key, value, expected));
   }
+}
+
+// The game holds its settings file locked, so a copy of it and of its log is read.
+SettingValues ReadCommittedSettings(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path copy = dataFolder / "read-by-driver";
+  std::filesystem::create_directories(copy);
+  const Finally removeCopy([&] { std::filesystem::remove_all(copy); });
+  for (const char* name : {"settings.db", "settings.db-wal"}) {
+    if (std::filesystem::exists(dataFolder / name)) std::filesystem::copy_file(dataFolder / name, copy / name);
+  }
+  return SettingsFile(copy / "settings.db").Load();
+}
+
+// Reads the player that the data folder holds before the game touches it, lets the game start, and compares.
+void Loads(Driver& driver, Arguments&) {
+  if (FindRoot(driver)) throw std::runtime_error("loads must come before the game has started.");
+  const SettingValues committed = ReadCommittedSettings(driver.Options().dataFolder);
+  const auto saved = committed.find(Player::PlayerController::PlayerModelKey);
+  if (saved == committed.end()) throw std::runtime_error("No player has been saved.");
+  const auto bytes = FromBase64(std::get<std::string>(saved->second));
+  if (!bytes) throw std::runtime_error("The saved player is not Base64.");
+  const State expected = Holdings(Player::PlayerRecord::FromBytes(*bytes));
+
+  const auto isStarted = [&] {
+    Scope* root = FindRoot(driver);
+    return root && ReadState(driver, *root).at("started") == "yes";
+  };
+  if (!driver.Host().RunUntil(isStarted, Driver::Patience)) throw std::runtime_error("The game has not started.");
+  const State loaded = Holdings(FindRoot(driver)->Resolve<PlayerModel>().Record());
+  std::string differences;
+  for (const auto& [key, value] : expected) {
+    if (loaded.at(key) != value) differences += fmt::format(" {} is {}, not {};", key, loaded.at(key), value);
+  }
+  if (!differences.empty()) throw std::runtime_error("The game did not start with the saved player:" + differences);
 }
 
 void SetNumber(PlayerModel& player, const std::string& key, int value) {
@@ -180,6 +248,7 @@ void OpenChest(Driver& driver, Arguments& arguments) {
 void AddGameCommands(Driver::Commands& commands) {
   commands.insert({{"state", PrintState},
                    {"expect", Expect},
+                   {"loads", Loads},
                    {"set", Set},
                    {"server", SetServerSwitch},
                    {"ads", SetAdFill},

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_store.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
@@ -13,10 +14,22 @@ namespace Kelvo::Platform {
 
 namespace {
 
-// Product ids by transaction id.
-constexpr char OpenPurchases[] = "open_purchases";
+// Every transaction sold, by its id, with its product and whether it has been confirmed. One file holds both, as a
+// store's order history does, so a sale and its being open are written together.
+constexpr char Purchases[] = "purchases";
 
-Json LoadOpenPurchases(const Object& store) { return LoadState(store, OpenPurchases, Json::object()); }
+Json LoadPurchases(const Object& store) { return LoadState(store, Purchases, Json::object()); }
+
+// Product ids by transaction id, of those sold and not yet confirmed.
+std::map<std::string, std::string> OpenPurchases(const Object& store) {
+  std::map<std::string, std::string> open;
+  const Json purchases = LoadPurchases(store);
+  for (const auto& purchase : purchases.items()) {
+    const Json& sale = purchase.value();
+    if (sale.is_object() && !sale.value("confirmed", true)) open[purchase.key()] = sale.value("product", "");
+  }
+  return open;
+}
 
 std::string ReceiptOf(const std::string& productId, const std::string& transactionId) {
   const Json payload{{"productId", productId}};
@@ -30,8 +43,8 @@ Task<std::optional<std::string>> DesktopStore::Initialize(std::vector<std::strin
   co_await FetchAdditionalProducts(std::move(productIds));
   After(
       0,
-      [this, open = LoadOpenPurchases(*this)] {
-        for (const auto& purchase : open.items()) Deliver(purchase.value(), purchase.key());
+      [this, open = OpenPurchases(*this)] {
+        for (const auto& [transactionId, productId] : open) Deliver(productId, transactionId);
       },
       Clock::Unscaled);
   co_return std::nullopt;
@@ -46,21 +59,26 @@ Task<std::optional<std::string>> DesktopStore::FetchAdditionalProducts(std::vect
 }
 
 std::vector<StoreProduct> DesktopStore::Products() const {
-  const Json open = LoadOpenPurchases(*this);
+  const auto open = OpenPurchases(*this);
   std::vector<StoreProduct> products;
   for (const std::string& id : _productIds) {
     StoreProduct& product = products.emplace_back(Describe(id));
-    for (const auto& purchase : open.items()) {
-      if (purchase.value() == id) product.receipt = ReceiptOf(id, purchase.key());
+    for (const auto& [transactionId, productId] : open) {
+      if (productId == id) product.receipt = ReceiptOf(id, transactionId);
     }
   }
   return products;
 }
 
 void DesktopStore::ConfirmPendingPurchase(const std::string& transactionId) {
-  Json open = LoadOpenPurchases(*this);
-  open.erase(transactionId);
-  SaveState(*this, OpenPurchases, open);
+  Json purchases = LoadPurchases(*this);
+  if (!purchases.contains(transactionId) || !purchases[transactionId].is_object()) return;
+  purchases[transactionId]["confirmed"] = true;
+  SaveState(*this, Purchases, purchases);
+}
+
+DesktopStore::Ledger DesktopStore::ReadLedger(const Object& owner) {
+  return {.sold = LoadPurchases(owner).size(), .unconfirmed = OpenPurchases(owner).size()};
 }
 
 Task<> DesktopStore::Sell(std::string productId) {
@@ -73,9 +91,9 @@ Task<> DesktopStore::Sell(std::string productId) {
     co_return;
   }
   const std::string transactionId = NewGuid();
-  Json open = LoadOpenPurchases(*this);
-  open[transactionId] = productId;
-  SaveState(*this, OpenPurchases, open);
+  Json purchases = LoadPurchases(*this);
+  purchases[transactionId] = {{"product", productId}, {"confirmed", false}};
+  SaveState(*this, Purchases, purchases);
   Deliver(productId, transactionId);
 }
 

@@ -13,6 +13,14 @@ class DesktopStore final : public Object, public IStore {
   void InitiatePurchase(const std::string& productId) override { Sell(productId).RunSilent(); }
   void ConfirmPendingPurchase(const std::string& transactionId) override;
 
+  // What the store in the data folder of `owner` has sold, and how much of that it still delivers until it is
+  // confirmed.
+  struct Ledger {
+    size_t sold = 0;
+    size_t unconfirmed = 0;
+  };
+  static Ledger ReadLedger(const Object& owner);
+
  private:
   Task<> Sell(std::string productId);
   void Deliver(const std::string& productId, const std::string& transactionId);

@@ -6,9 +6,6 @@
 namespace Kelvo::Lumora::Shop {
 namespace {
 
-// Each id stands between two line breaks. It outlasts a change of account, as the store's deliveries do.
-constexpr const char* GrantedTransactionsKey = "GrantedTransactions";
-
 Analytics::ReportedProduct ToReport(const PMPurchaseItem& item) { return {item.product, item.RawRewards()}; }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace Kelvo::Lumora::Shop {
 // Grants each paid purchase exactly once, whenever the store delivers it.
 class PMPurchaseController final : public Object, public IPMPurchaseController, public IInitializable {
  public:
+  // Each id stands between two line breaks. It outlasts a change of account, as the store's deliveries do.
+  static constexpr const char* GrantedTransactionsKey = "GrantedTransactions";
+
   void Initialize() override;
   Task<bool> UpdatePurchaseItems() override;
   void SetEarnLocation(Analytics::EarnLocation location, ShopPlacement placement) override;
