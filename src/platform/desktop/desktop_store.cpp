@@ -1,8 +1,8 @@
 #include "platform/desktop/desktop_store.h"
 
 #include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/asset_store.h"
 #include "engine/runtime/scope.h"
@@ -14,22 +14,13 @@ namespace Kelvo::Platform {
 
 namespace {
 
-// Every transaction sold, by its id, with its product and whether it has been confirmed. One file holds both, as a
-// store's order history does, so a sale and its being open are written together.
-constexpr char Purchases[] = "purchases";
+// Product ids by transaction id.
+constexpr char OpenPurchases[] = "open_purchases";
+// A line for each transaction confirmed. It is written before the transaction leaves the open ones, so that each sale
+// is always in one or both.
+constexpr char ConfirmedPurchases[] = "confirmed_purchases";
 
-Json LoadPurchases(const Object& store) { return LoadState(store, Purchases, Json::object()); }
-
-// Product ids by transaction id, of those sold and not yet confirmed.
-std::map<std::string, std::string> OpenPurchases(const Object& store) {
-  std::map<std::string, std::string> open;
-  const Json purchases = LoadPurchases(store);
-  for (const auto& purchase : purchases.items()) {
-    const Json& sale = purchase.value();
-    if (sale.is_object() && !sale.value("confirmed", true)) open[purchase.key()] = sale.value("product", "");
-  }
-  return open;
-}
+Json LoadOpenPurchases(const Object& store) { return LoadState(store, OpenPurchases, Json::object()); }
 
 std::string ReceiptOf(const std::string& productId, const std::string& transactionId) {
   const Json payload{{"productId", productId}};
@@ -43,8 +34,8 @@ Task<std::optional<std::string>> DesktopStore::Initialize(std::vector<std::strin
   co_await FetchAdditionalProducts(std::move(productIds));
   After(
       0,
-      [this, open = OpenPurchases(*this)] {
-        for (const auto& [transactionId, productId] : open) Deliver(productId, transactionId);
+      [this, open = LoadOpenPurchases(*this)] {
+        for (const auto& purchase : open.items()) Deliver(purchase.value(), purchase.key());
       },
       Clock::Unscaled);
   co_return std::nullopt;
@@ -59,26 +50,33 @@ Task<std::optional<std::string>> DesktopStore::FetchAdditionalProducts(std::vect
 }
 
 std::vector<StoreProduct> DesktopStore::Products() const {
-  const auto open = OpenPurchases(*this);
+  const Json open = LoadOpenPurchases(*this);
   std::vector<StoreProduct> products;
   for (const std::string& id : _productIds) {
     StoreProduct& product = products.emplace_back(Describe(id));
-    for (const auto& [transactionId, productId] : open) {
-      if (productId == id) product.receipt = ReceiptOf(id, transactionId);
+    for (const auto& purchase : open.items()) {
+      if (purchase.value() == id) product.receipt = ReceiptOf(id, purchase.key());
     }
   }
   return products;
 }
 
 void DesktopStore::ConfirmPendingPurchase(const std::string& transactionId) {
-  Json purchases = LoadPurchases(*this);
-  if (!purchases.contains(transactionId) || !purchases[transactionId].is_object()) return;
-  purchases[transactionId]["confirmed"] = true;
-  SaveState(*this, Purchases, purchases);
+  Json open = LoadOpenPurchases(*this);
+  if (!open.contains(transactionId)) return;
+  AppendRecord(*this, ConfirmedPurchases, {{"transaction", transactionId}});
+  open.erase(transactionId);
+  SaveState(*this, OpenPurchases, open);
 }
 
 DesktopStore::Ledger DesktopStore::ReadLedger(const Object& owner) {
-  return {.sold = LoadPurchases(owner).size(), .unconfirmed = OpenPurchases(owner).size()};
+  const Json open = LoadOpenPurchases(owner);
+  std::set<std::string> sold;
+  for (const auto& purchase : open.items()) sold.insert(purchase.key());
+  for (const Json& record : LoadRecords(owner, ConfirmedPurchases)) {
+    if (record.is_object()) sold.insert(record.value("transaction", ""));
+  }
+  return {.sold = sold.size(), .unconfirmed = open.size()};
 }
 
 Task<> DesktopStore::Sell(std::string productId) {
@@ -91,9 +89,9 @@ Task<> DesktopStore::Sell(std::string productId) {
     co_return;
   }
   const std::string transactionId = NewGuid();
-  Json purchases = LoadPurchases(*this);
-  purchases[transactionId] = {{"product", productId}, {"confirmed", false}};
-  SaveState(*this, Purchases, purchases);
+  Json open = LoadOpenPurchases(*this);
+  open[transactionId] = productId;
+  SaveState(*this, OpenPurchases, open);
   Deliver(productId, transactionId);
 }
 

@@ -34,6 +34,16 @@ void AppendRecord(const Object& owner, std::string_view name, const Json& record
   std::ofstream(path, std::ios::app) << TextOf(record) << '\n';
 }
 
+std::vector<Json> LoadRecords(const Object& owner, std::string_view name) {
+  std::vector<Json> records;
+  std::ifstream file(PathOf(owner, name, "jsonl"));
+  for (std::string line; std::getline(file, line);) {
+    Json record = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (!record.is_discarded()) records.push_back(std::move(record));
+  }
+  return records;
+}
+
 Json LoadState(const Object& owner, std::string_view name, const Json& fallback) {
   const Json state = Json::parse(std::ifstream(PathOf(owner, name, "json")), nullptr, /*allow_exceptions=*/false);
   return state.type() == fallback.type() ? state : fallback;
