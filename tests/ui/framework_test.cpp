@@ -90,61 +90,60 @@ TEST_F(PopupTest, AnUnknownAddressYieldsNoPopup) {
   EXPECT_EQ(log.Errors().size(), 1u);
 }
 
-TEST_F(PopupTest, TheHierarchyFollowsOpeningAndClosing) {
-  const LogCapture log;
-  std::vector<Ref<CountingPopup>> popups;
-  for (int count = 0; count < 4; ++count) {
-    popups.push_back(Create());
+class HierarchyTest : public PopupTest {
+ protected:
+  // Opens them one a frame, so that each goes below the one before.
+  std::vector<Ref<CountingPopup>> Open(int count) {
+    std::vector<Ref<CountingPopup>> popups;
+    for (; count > 0; --count) {
+      popups.push_back(Create());
+      Step();
+    }
+    return popups;
+  }
+
+  void Close(const Ref<CountingPopup>& popup) {
+    popup->GetNode().Destroy();
     Step();
   }
-  popups[3]->GetNode().Destroy();
-  Step();
-  auto& hierarchy = game->Resolve<ViewHierarchyManager>();
-  hierarchy.SwitchCursorTo(*popups[0]);
-  Create();
-  Step();
-  hierarchy.Print();
 
-  EXPECT_EQ(log.Lines().back(),
+  std::string PrintedTree() {
+    hierarchy.Print();
+    return log.Lines().back();
+  }
+
+  const LogCapture log;
+  ViewHierarchyManager& hierarchy = game->Resolve<ViewHierarchyManager>();
+};
+
+TEST_F(HierarchyTest, FollowsOpeningAndClosing) {
+  const auto popups = Open(4);
+  Close(popups[3]);
+  hierarchy.SwitchCursorTo(*popups[0]);
+  Open(1);
+
+  EXPECT_EQ(PrintedTree(),
             "[ViewHierarchy] Current cursor: CountingPopup - 5\n"
             "\\-CountingPopup - 1\n  |-CountingPopup - 2\n  | \\-CountingPopup - 3\n  \\-CountingPopup - 5\n");
 }
 
-TEST_F(PopupTest, TheFirstViewClosesTheTreeWithoutAWarning) {
-  const LogCapture log;
-  std::vector<Ref<CountingPopup>> popups;
-  for (int count = 0; count < 3; ++count) {
-    popups.push_back(Create());
-    Step();
-  }
+TEST_F(HierarchyTest, TheFirstViewClosesTheTreeWithoutAWarning) {
+  const auto popups = Open(3);
   // As at a quit: one view closes before the first, one after it.
-  for (const int closing : {2, 0, 1}) {
-    popups[closing]->GetNode().Destroy();
-    Step();
-  }
+  for (const int closing : {2, 0, 1}) Close(popups[closing]);
   EXPECT_TRUE(log.Lines(LogLevel::Warn).empty());
 
-  Create();
-  Step();
-  game->Resolve<ViewHierarchyManager>().Print();
-  EXPECT_EQ(log.Lines().back(), "[ViewHierarchy] Current cursor: CountingPopup - 4\n\\-CountingPopup - 4\n");
+  Open(1);
+  EXPECT_EQ(PrintedTree(), "[ViewHierarchy] Current cursor: CountingPopup - 4\n\\-CountingPopup - 4\n");
 }
 
-TEST_F(PopupTest, AViewThatClosesWhileTheCursorIsOnTheFirstLeavesItsOwnParent) {
-  const LogCapture log;
-  std::vector<Ref<CountingPopup>> popups;
-  for (int count = 0; count < 3; ++count) {
-    popups.push_back(Create());
-    Step();
-  }
-  auto& hierarchy = game->Resolve<ViewHierarchyManager>();
+TEST_F(HierarchyTest, AViewThatClosesWhileTheCursorIsOnTheFirstLeavesItsOwnParent) {
+  const auto popups = Open(3);
   hierarchy.SwitchCursorTo(*popups[0]);
-  popups[1]->GetNode().Destroy();
-  Step();
-  hierarchy.Print();
+  Close(popups[1]);
 
+  EXPECT_EQ(PrintedTree(), "[ViewHierarchy] Current cursor: CountingPopup - 1\n\\-CountingPopup - 1\n");
   EXPECT_TRUE(log.Lines(LogLevel::Warn).empty());
-  EXPECT_EQ(log.Lines().back(), "[ViewHierarchy] Current cursor: CountingPopup - 1\n\\-CountingPopup - 1\n");
 }
 
 TEST_F(PopupTest, TheTransitionSwitchesWhileTheScreenIsCovered) {
