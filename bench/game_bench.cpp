@@ -81,6 +81,9 @@ FRAMES(Town, "wait 20");
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
+FRAMES(Shop, "press Coins/Parent", "wait 2");
+// Levels, their end, the town again and its building, with the player saved along the way.
+FRAMES(PlayingOn, "play 2", "wait 2");
 
 }  // namespace
 }  // namespace Kelvo::Tools

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -24,6 +25,7 @@ constexpr Vec2 SmallestSize = ScreenSize / 6.0f;
 // Some drivers promise to wait for the refresh and do not, so the frame rate has a ceiling of its own.
 constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
+constexpr int MappedBlockBytes = 1 << 20;
 
 // Graphics drivers do not free all that they allocate as they start, and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -74,12 +76,7 @@ SDL_Window* CreateWindow(const std::string& title, Window::Mode mode) {
   if (SDL_Rect desktop; mode == Window::Mode::Visible && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
     size = Letterbox(Vec2(desktop.w, desktop.h) * ShareOfDesktopHeight).size;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-    SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  RequestGameContext();
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -107,6 +104,15 @@ std::optional<WindowEvent> TranslateKey(const SDL_Keysym& key) {
 }
 
 }  // namespace
+
+void RequestGameContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
 
 struct Window::State {
   State(const std::string& title, Mode mode)
@@ -176,6 +182,11 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Mode mode) {
+#ifdef __GLIBC__
+  // Pictures are decoded into blocks of many megabytes that live only until the driver has them. Left to itself, glibc
+  // raises its bar for blocks of their own to their size after the first is freed, and keeps the later ones' memory.
+  mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
+#endif
   [[maybe_unused]] const IgnoreLeaks inDriver;
   _state = std::make_unique<State>(title, mode);
   SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);

@@ -18,6 +18,9 @@ class DisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Asks SDL for the pixels and context of the game's window: OpenGL ES 2, eight bits a colour and no depth.
+void RequestGameContext();
+
 // The desktop window, which shows the virtual screen letterboxed at the display's full resolution. One at a time.
 class Window {
  public:
