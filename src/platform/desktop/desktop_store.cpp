@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/runtime/scope.h"
+#include "engine/text/terms.h"
 #include "foundation/util/guid.h"
 #include "platform/desktop/record_file.h"
 #include "platform/desktop/sheet.h"
@@ -104,7 +105,9 @@ void DesktopStore::Deliver(const std::string& productId, const std::string& tran
 StoreProduct DesktopStore::Describe(const std::string& productId) const {
   const Json table = Json::parse(GetScope().Resolve<AssetStore>().LoadText("StorePrices"));
   StoreProduct product;
-  product.id = product.title = productId;
+  product.id = productId;
+  // The store lists its own title for each product, in the player's language, as a phone's store would.
+  product.title = GetScope().Resolve<Terms>().Find("Platform/product_" + productId).value_or(productId);
   product.price = table.at("prices").value(productId, table.at("default").get<std::string>());
   product.currency = table.at("currency");
   return product;
