@@ -107,9 +107,15 @@ struct Neighbours final : Object,
   void EnqueuePlayNextLevel() override {}
   Task<> WarmUpTownReturnAnimations() override { return {}; }
   void OnReturnToTownScene() override {}
-  Task<> ShowBottomContainer() override { return {}; }
-  Task<> HideBottomContainer() override { return {}; }
-  bool BuildViewActive() const override { return false; }
+  Task<> ShowBottomContainer() override {
+    footer.push_back("show");
+    return {};
+  }
+  Task<> HideBottomContainer() override {
+    footer.push_back("hide");
+    return {};
+  }
+  bool BuildViewActive() const override { return buildView; }
   void SetBuildViewActive(bool) override {}
   void HideBuildView() override {}
   Task<> LeaveBuildView() override { return {}; }
@@ -120,6 +126,9 @@ struct Neighbours final : Object,
   int packsAsked = 0;
   std::vector<int64_t> charged;
   std::vector<MainScene::RewardAnimationParams> flights;
+  bool buildView = false;
+  // The town's Play and Build buttons coming and going.
+  std::vector<std::string> footer;
 };
 
 // The shop on the town's queue, with a catalogue of one coin pack.
@@ -250,6 +259,27 @@ TEST_F(ShopControllerTest, APurchaseUnderWayTakesNoMoreTapsUntilItsOutcome) {
   host.RunFor(1);
   EXPECT_TRUE(showing.IsDone());
   EXPECT_TRUE(SwipesAllowed());
+}
+
+TEST_F(ShopControllerTest, OverTheBuildViewOnlyBoostersBringBackThePlayButtonTheyLandOn) {
+  around->buildView = true;
+  const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::HeaderCoin, .internalShow = true});
+  host.RunFor(1);
+  const auto buy = [&](RewardList rewards) {
+    Tap("Coins1/Buy");
+    host.RunFor(0.5f);
+    purchases->OnSuccess.Raise("coins", Get<PMPurchaseModel>().ItemByProductId("coins"), rewards);
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")); }, 10));
+  };
+
+  buy({RewardBaseModel::Coins(500)});
+  EXPECT_TRUE(around->footer.empty());
+  buy({RewardBaseModel::Coins(800), RewardBaseModel::Boosters(BoosterType::Undo, 2)});
+  EXPECT_EQ(around->footer, (std::vector<std::string>{"show", "hide"}));
+  Tap("CloseShop");
+  host.RunFor(1);
+  EXPECT_TRUE(showing.IsDone());
 }
 
 TEST_F(ShopControllerTest, ACardPackCostsItsCoinsOnlyOnceTheServerHasSoldIt) {

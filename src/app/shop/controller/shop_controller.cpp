@@ -1,5 +1,7 @@
 #include "app/shop/controller/shop_controller.h"
 
+#include <algorithm>
+
 #include "app/queue_tasks/flow_task.h"
 #include "app/queue_tasks/queue_contexts.h"
 #include "foundation/log/kelvo_logger.h"
@@ -132,10 +134,12 @@ Task<> ShopController::OnPurchaseSuccess(std::shared_ptr<PMPurchaseItem> item, R
   CheckRemoveAdOfferPurchase(item.get());
 
   _view->PlayHideAnimation().RunSilent();
-  // Boosters land on the Play button, which the build view hides.
+  // Boosters land on the Play button, which the build view hides; without them its buttons stay away.
   const std::string context = _queue->CurrentContextType();
   const bool isInTown = context == Contexts::Town || context == Contexts::TownBuild;
-  const bool showsBottom = isInTown && _town->BuildViewActive();
+  const bool hasBoosters = std::ranges::any_of(
+      rewards, [](const RewardBaseModel& reward) { return reward.type == PMPurchaseItemType::Booster; });
+  const bool showsBottom = isInTown && _town->BuildViewActive() && hasBoosters;
   if (context == Contexts::Town) RestoreHeader();
   if (showsBottom) co_await _town->ShowBottomContainer();
   co_await Delay(RewardDelay);
