@@ -2,6 +2,7 @@
 #include "app/services/images/i_picture_service.h"
 #include "app/shop/model/reward_base_model.h"
 #include "engine/assets/asset_store.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
 #include "ui/audio/i_main_audio_controller.h"
 #include "ui/avatars/avatar_provider.h"
@@ -31,29 +32,6 @@ TEST(Formatters, DurationsNameTheirLargestWholeUnit) {
   for (const auto& [duration, text] : cases) EXPECT_EQ(RewardFormatUtil::GetDurationFormatted(duration), text) << text;
 }
 
-struct QuietDevice final : Object, IMainAudioController, Services::IHaptic {
-  void PlayMainThemeMusic() override {}
-  void PlayLevelTheme() override {}
-  void PlayLastMusic() override {}
-  void StopMusic() override {}
-  void PlayTileTap() override {}
-  void PlayTileMerge() override {}
-  void PlayTooltipOpen() override { ++opened; }
-  void Tap() override {}
-  void ButtonClick() override {}
-  void Success() override {}
-  void Failure() override {}
-  void Vibrate() override {}
-  void Light() override {}
-  void Medium() override {}
-  void Heavy() override {}
-  void Custom(int64_t, int) override {}
-  void Enable() override {}
-  void Disable() override {}
-
-  int opened = 0;
-};
-
 // Hands every picture from the network out at this size.
 constexpr glm::vec2 NetworkPictureSize{7, 7};
 
@@ -76,7 +54,7 @@ class WidgetsTest : public Testing::SceneTest {
 
   bool IsShown(std::string_view path) const { return host.FindVisible(path) != nullptr; }
 
-  Ref<QuietDevice> device = game->Make<QuietDevice>();
+  Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
 };
 
 TEST_F(WidgetsTest, ATooltipOpenedByATapClosesAtTheNextTouch) {
@@ -91,7 +69,7 @@ TEST_F(WidgetsTest, ATooltipOpenedByATapClosesAtTheNextTouch) {
   host.Tap({300, 300});
   RunFor(0.5f);
   EXPECT_FALSE(IsShown("Bubble/Text"));
-  EXPECT_EQ(device->opened, 1);
+  EXPECT_EQ(device->tooltipsOpened, 1);
 
   tooltip->Show({.autoDismiss = true});
   RunFor(5);

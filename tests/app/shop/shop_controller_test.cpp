@@ -9,6 +9,7 @@
 #include "protocol/messages.h"
 #include "tests/app/services/services_test.h"
 #include "tests/meta/main_scene/fake_device.h"
+#include "tests/meta/main_scene/quiet_header.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {
@@ -26,29 +27,14 @@ struct FakePurchases final : Object, IPMPurchaseController {
 };
 
 // A header that only remembers its settings.
-struct FakeHeader final : Object, MainScene::IGameHeaderController {
+struct FakeHeader final : Object, MainScene::QuietHeader {
   bool IsInteractable() const override { return isInteractable; }
   void SetInteraction(bool state) override { isInteractable = state; }
-  void SetExitListener(Weak<MainScene::IGameExitListener>) override {}
-  void SetPlusIcon(bool) override {}
   IGameHeaderController& SetHeaderSettings(MainScene::GameHeaderSettings value) override {
     settings = value;
     return *this;
   }
   MainScene::GameHeaderSettings GetHeaderSettings() const override { return settings; }
-  Task<> UpdateLife(bool) override { return {}; }
-  Task<> UpdateLife(int64_t, bool) override { return {}; }
-  Task<> UpdateCoin(bool) override { return {}; }
-  Task<> UpdateCoin(int64_t, bool) override { return {}; }
-  Task<> UpdateStar(bool) override { return {}; }
-  Task<> UpdateStar(int64_t, bool) override { return {}; }
-  Task<> UpdateHammer(bool) override { return {}; }
-  Task<> UpdateHammer(int64_t, bool) override { return {}; }
-  void UpdateAll() override {}
-  void SetToModelValues() override {}
-  Task<> SwitchHeaderToHammer(bool) override { return {}; }
-  Task<> Hide(float, float) override { return {}; }
-  Task<> Show(float, float) override { return {}; }
 
   MainScene::GameHeaderSettings settings;
   bool isInteractable = true;

@@ -5,6 +5,7 @@
 #include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/i_infinite_life_controller.h"
 #include "meta/profile/model/avatar_model.h"
+#include "tests/meta/main_scene/quiet_header.h"
 #include "tests/meta/town/fake_town.h"
 #include "tests/support/scene_test.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Stands for all that the flights touch, and writes down what they do to it.
 class FakeHeader final : public Object,
-                         public MainScene::IGameHeaderController,
+                         public MainScene::QuietHeader,
                          public MainScene::IInfiniteLifeController,
                          public Ui::IPMProfilePictureProvider,
                          public Ui::IParticleTarget {
@@ -33,19 +34,6 @@ class FakeHeader final : public Object,
   void OnParticleHit() override { ++hits; }
   void CompleteParticleHit() override {}
 
-  bool IsInteractable() const override { return true; }
-  void SetInteraction(bool) override {}
-  void SetExitListener(Weak<MainScene::IGameExitListener>) override {}
-  void SetPlusIcon(bool) override {}
-  IGameHeaderController& SetHeaderSettings(MainScene::GameHeaderSettings) override { return *this; }
-  MainScene::GameHeaderSettings GetHeaderSettings() const override { return {}; }
-  Task<> UpdateHammer(bool) override { return {}; }
-  Task<> UpdateHammer(int64_t, bool) override { return {}; }
-  void UpdateAll() override {}
-  void SetToModelValues() override {}
-  Task<> SwitchHeaderToHammer(bool) override { return {}; }
-  Task<> Hide(float, float) override { return {}; }
-  Task<> Show(float, float) override { return {}; }
   bool IsInfiniteLifeActive() const override { return false; }
   Sprite EmptyAvatarSprite() override { return {}; }
   Sprite EmptyAvatarTexture() override { return {}; }

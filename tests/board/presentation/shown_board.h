@@ -14,6 +14,7 @@
 #include "board/presentation/board_presentation_installer.h"
 #include "board/presentation/views/board_view.h"
 #include "engine/runtime/scope.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "ui/audio/i_main_audio_controller.h"
 
 namespace Kelvo::Lumora::Game {
@@ -28,7 +29,7 @@ class ShownBoard {
     InstallBoardPresentation(*_scope, *_view);
     InstallSinglePlayerAnimations(*_scope);
     _scope->Bind<Referee, CoreController>();
-    _scope->Bind<Silence, Ui::IMainAudioController, Services::IHaptic>();
+    _scope->Bind<MainScene::SilentDevice, Ui::IMainAudioController, Services::IHaptic>();
     _scope->Build();
   }
 
@@ -56,26 +57,6 @@ class ShownBoard {
   struct Referee final : CoreController {
     void LevelFail() override { _gameModel->Fail(); }
     void LevelComplete() override { _gameModel->Win(); }
-  };
-
-  struct Silence final : Object, Ui::IMainAudioController, Services::IHaptic {
-    void PlayMainThemeMusic() override {}
-    void PlayLevelTheme() override {}
-    void PlayLastMusic() override {}
-    void StopMusic() override {}
-    void PlayTileTap() override {}
-    void PlayTileMerge() override {}
-    void Tap() override {}
-    void ButtonClick() override {}
-    void Success() override {}
-    void Failure() override {}
-    void Vibrate() override {}
-    void Light() override {}
-    void Medium() override {}
-    void Heavy() override {}
-    void Custom(int64_t, int) override {}
-    void Enable() override {}
-    void Disable() override {}
   };
 
   std::shared_ptr<Scope> _scope;
