@@ -16,40 +16,54 @@ class SquaredDistances {
 
   float& At(int x, int y) { return _cells[y * _width + x]; }
 
-  // From the cells that have been given a value to all the others.
-  void Spread() {
+  // From the cells that have been given a value to all the others. A cell further than `reach` from every given one
+  // is only known to be that far.
+  void Spread(float reach) {
     _parabolas.resize(std::max(_width, _height));
-    for (int x = 0; x < _width; ++x) SpreadAlong(&At(x, 0), _width, _height);
-    for (int y = 0; y < _height; ++y) SpreadAlong(&At(0, y), 1, _width);
+    const float squaredReach = reach * reach;
+    for (int x = 0; x < _width; ++x) SpreadAlong(&At(x, 0), _width, _height, squaredReach);
+    for (int y = 0; y < _height; ++y) SpreadAlong(&At(0, y), 1, _width, squaredReach);
   }
 
  private:
+  // Doubles, since the parabolas are compared by products: a quotient would cost a division for each cell, on the
+  // path from one cell to the next.
   struct Parabola {
-    float vertex, height;
-    // Where it becomes the lowest.
-    float from;
+    double vertex, height;
+    // Its height at the line's start.
+    double base;
+    // Where it becomes the lowest: `fromTimes / times`, with `times` above 0.
+    double fromTimes, times;
   };
 
-  void SpreadAlong(float* line, int stride, int length) {
+  void SpreadAlong(float* line, int stride, int length, float squaredReach) {
     Parabola* const first = _parabolas.data();
-    Parabola* last = first;
-    *last = {0, line[0], -Far * Far};
-    for (int index = 1; index < length; ++index) {
-      const float x = index, height = line[index * stride];
-      if (height == Far) continue;
-      float from = 0;
-      for (;; --last) {
-        from = ((height - last->height) / (x - last->vertex) + x + last->vertex) / 2;
-        if (from > last->from) break;
+    Parabola* last = nullptr;
+    for (int index = 0; index < length; ++index) {
+      const double x = index, height = line[index * stride], base = height + x * x;
+      // Whatever such a cell is nearest to, lies beyond the reach too.
+      if (height > squaredReach) continue;
+      if (!last) {
+        *(last = first) = {x, height, base, 0, 0};
+        continue;
       }
-      *++last = {x, height, from};
+      // The new parabola hides those that it meets before they become the lowest. The first is lowest from the
+      // line's start.
+      double fromTimes = 0, times = 0;
+      for (;; --last) {
+        fromTimes = base - last->base;
+        times = 2 * (x - last->vertex);
+        if (last == first || fromTimes * last->times > last->fromTimes * times) break;
+      }
+      *++last = {x, height, base, fromTimes, times};
     }
+    if (!last) return;
 
     const Parabola* lowest = first;
     for (int index = 0; index < length; ++index) {
-      while (lowest != last && lowest[1].from < index) ++lowest;
-      const float offset = index - lowest->vertex;
-      line[index * stride] = lowest->height + offset * offset;
+      while (lowest != last && lowest[1].fromTimes < index * lowest[1].times) ++lowest;
+      const double offset = index - lowest->vertex;
+      line[index * stride] = static_cast<float>(lowest->height + offset * offset);
     }
   }
 
@@ -86,8 +100,11 @@ DistanceField::DistanceField(const GlyphAtlas::Field& coverage) {
       toPaper.At(x + 1, y + 1) = ink == 255 ? Far : inside > 0 ? inside * inside : 0;
     }
   }
-  toInk.Spread();
-  toPaper.Spread();
+  // A texel past the spread is clamped, and the samples of one texel lie within a pixel's diagonal of each other: so
+  // beyond this reach, any distance that is beyond it too gives the same field.
+  constexpr float Reach = (Spread + 1) * Oversampling;
+  toInk.Spread(Reach);
+  toPaper.Spread(Reach);
 
   constexpr float LevelsPerPixel = 128.f / (Spread * Oversampling);
   _texels.reserve(width * height);
