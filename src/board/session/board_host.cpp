@@ -30,6 +30,8 @@ Task<> BoardHost::StopLadyBug() {
   return _ladyBug->AwaitAnims();
 }
 
+void BoardHost::CommitWin() { _scene->CommitWin(); }
+
 Task<> BoardHost::LevelFail() { return _scene->LevelFail(); }
 
 Task<> BoardHost::LevelComplete() { return _scene->LevelComplete(); }

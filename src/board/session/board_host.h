@@ -38,6 +38,7 @@ class BoardHost final : public Object, public IBoardHost, public IBoardAnalytics
   Task<> ShowInsufficientBoosterPopup(BoosterType type) override;
   void SendFailLevel() override;
   Task<> StopLadyBug() override;
+  void CommitWin() override;
   Task<> LevelFail() override;
   Task<> LevelComplete() override;
 

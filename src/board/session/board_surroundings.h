@@ -24,6 +24,8 @@ class IBoardHost {
   virtual void SendFailLevel() = 0;
   // At the moment of a win. Ends when the ladybug's animations have.
   virtual Task<> StopLadyBug() = 0;
+  // Right after: the win is the player's before the board comes to rest.
+  virtual void CommitWin() = 0;
   // Once the board has come to rest: what follows a loss, and a win.
   virtual Task<> LevelFail() = 0;
   virtual Task<> LevelComplete() = 0;

@@ -122,15 +122,13 @@ bool GameSceneController::IsCelebratingWin() const {
   return _queue->CurrentContextType() == App::QueueContexts::Game && (_isCompletingLevel || _board->State->IsWin());
 }
 
-Task<> GameSceneController::LevelComplete() {
-  _isCompletingLevel = true;
-  const Finally completed([this] { _isCompletingLevel = false; });
+void GameSceneController::CommitWin() {
   _levelOpenFinished = false;
   _board->Recorder->Stop();
   _ladyBug->Exit();
   _ladyBug->UpdateEventModel();
 
-  const int completedLevel = _player->NextLevel();
+  _completedLevel = _player->NextLevel();
   const int unlockedBoosters = _rewards->ApplyBoosterUnlockRewards();
   for (int i = 0; i < unlockedBoosters; ++i) _levelAnalytics->LogBoosterUnlocked();
   _rewards->PayWin();
@@ -141,11 +139,15 @@ Task<> GameSceneController::LevelComplete() {
   _boosterCounts->SetToModelValues();
   AdvanceLevel();
   _levelAnalytics->LevelEnd(Analytics::LevelEndReason::Win);
+}
 
+Task<> GameSceneController::LevelComplete() {
+  _isCompletingLevel = true;
+  const Finally completed([this] { _isCompletingLevel = false; });
   if (_tutorials->IsAlternativeLevelCompleteFlowActive(_player->NextLevel() - 1)) {
     co_await AlternativeFlow();
   } else {
-    co_await DefaultFlow(completedLevel);
+    co_await DefaultFlow(_completedLevel);
   }
 }
 

@@ -90,6 +90,7 @@ class GameSceneController final : public Object,
   bool IsCelebratingWin() const override;
   Task<> OnExitConfirmed() override;
 
+  void CommitWin() override;
   Task<> LevelComplete() override;
   Task<> LevelFail() override;
   bool LevelOpenFinished() const override { return _levelOpenFinished; }
@@ -160,6 +161,8 @@ class GameSceneController final : public Object,
 
   bool _levelOpenFinished = false;
   bool _isCompletingLevel = false;
+  // The level that the last win completed.
+  int _completedLevel = 0;
   int _exitCount = 0;
 };
 

@@ -31,6 +31,7 @@ Task<> SinglePlayerCoreController::Complete() {
   _clock->Pause(true);
 
   co_await _host->StopLadyBug();
+  _host->CommitWin();
   co_await _animations->AwaitAnims();
   co_await _host->LevelComplete();
 }

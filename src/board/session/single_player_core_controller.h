@@ -9,7 +9,8 @@ class IBoardHost;
 class IInteractionController;
 class ITimerBlockerController;
 
-// Ends a single-player level: stops input and clock at once, and hands over to the scene when the board is at rest.
+// Ends a single-player level: stops input and clock at once, has a win committed at once too, and hands over to the
+// scene when the board is at rest.
 class SinglePlayerCoreController final : public CoreController {
  public:
   void LevelFail() override { Fail().RunSilent(); }

@@ -62,6 +62,7 @@ struct Scene final : Object,
 
   Task<> PlayEntranceAnim(bool) override { return {}; }
   Task<> StopLadyBug() override { return {}; }
+  void CommitWin() override { calls.emplace_back("won"); }
   Task<> GetTutorialCompleteAwaiter() override { return {}; }
   TutorialType RunningTutorial() const override { return TutorialType::None; }
   void SetInteraction(bool) override {}
@@ -176,7 +177,7 @@ TEST_F(SinglePlayerBoard, ABoosterActsOnlyWhenUnlockedApplicableAndPaidFor) {
   EXPECT_EQ(TrayCount(), 0) << "the popup is open";
   Step();
   for (const int cellId : {0, 1, 2}) Tap(cellId);
-  EXPECT_EQ(scene->calls, (Calls{"unlocks at 7", "cannot act", "0 left", "shop", "win"}));
+  EXPECT_EQ(scene->calls, (Calls{"unlocks at 7", "cannot act", "0 left", "shop", "won", "win"}));
 }
 
 TEST_F(SinglePlayerBoard, AFailedBoosterGivesBackTheInputAndTheClock) {
