@@ -19,6 +19,7 @@
 #include "app/startup/project_controller.h"
 #include "app/startup/startup_login_task.h"
 #include "app/startup/startup_tasks.h"
+#include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/main_scene/i_main_icon_controller.h"
@@ -99,6 +100,8 @@ Task<> RootController::Run() {
 void RootController::InitLanguage() {
   _language->Init(_terms->Language());
   _terms->SetLanguage(_language->CurrentLanguageKey());
+  // While the splash shows, so that the first screens find their letters ready.
+  _glyphs->Start();
 }
 
 Task<> RootController::InitGroups() {

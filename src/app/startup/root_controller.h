@@ -8,8 +8,9 @@
 #include "tutorials/tutorial_type.h"
 
 namespace Kelvo::Engine {
+class GlyphPredrawer;
 class Terms;
-}
+}  // namespace Kelvo::Engine
 
 namespace Kelvo::Lumora {
 namespace Analytics {
@@ -92,6 +93,7 @@ class RootController final : public Object, public IInitializable {
   Inject<LastSessionVersionInfoModel> _lastSessionVersion{this};
   Inject<LanguageModel> _language{this};
   Inject<Terms> _terms{this};
+  Inject<GlyphPredrawer> _glyphs{this};
   Inject<INetworkChecker> _network{this};
   Inject<IQueueController> _queue{this};
   Inject<Ui::PanelManager> _panels{this};

@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
+#include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
 #include "engine/widgets/layout.h"
@@ -35,6 +36,7 @@ void InstallEngine(Scope& scope, const EngineOptions& options) {
   scope.Bind<HttpClient>();
   scope.Bind<AssetStore>(ContentLayout::BesideProgram(), options.dataFolder / "downloads");
   scope.Bind<Terms>();
+  scope.Bind<GlyphPredrawer>();
   scope.Bind<Mixer>(options.isAudible ? Mixer::Output::Device : Mixer::Output::Silent);
   scope.Bind<Stage>().Eager();
   scope.Bind<Templates>();

@@ -35,6 +35,7 @@ class Font {
   std::vector<ShapedGlyph> Shape(std::string_view utf8) const;
   // Rasterises the glyph on first use, so text that is never drawn costs no more than its layout.
   const GlyphPicture& Picture(uint32_t id);
+  bool HasPicture(uint32_t id) const { return _pictures.contains(id); }
 
  private:
   struct Face;

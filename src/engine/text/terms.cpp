@@ -25,6 +25,11 @@ std::optional<std::string> Terms::Find(std::string_view key) {
 
 std::string Terms::Get(std::string_view key) { return Find(key).value_or(std::string(key)); }
 
+const std::map<std::string, std::string, std::less<>>& Terms::All() {
+  EnsureLoaded();
+  return _texts;
+}
+
 const std::string& Terms::Language() {
   EnsureLoaded();
   return _language;

@@ -24,6 +24,8 @@ class Terms final : public Object {
   std::optional<std::string> Find(std::string_view key);
   // The key itself for a missing term, so that the gap shows on screen.
   std::string Get(std::string_view key);
+  // Every term of the language, by key.
+  const std::map<std::string, std::string, std::less<>>& All();
 
   const std::string& Language();
   // Remembered for the next run. A language without a table means English.

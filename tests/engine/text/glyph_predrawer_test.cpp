@@ -1,0 +1,103 @@
+#include "engine/text/glyph_predrawer.h"
+
+#include <set>
+
+#include "engine/assets/asset_store.h"
+#include "engine/http/http_client.h"
+#include "engine/storage/settings.h"
+#include "engine/text/terms.h"
+#include "engine/text/text_layout.h"
+#include "tests/support/content_folder.h"
+#include "tests/support/runtime_test.h"
+
+namespace Kelvo::Testing {
+namespace {
+
+struct Glyph {
+  FontWeight weight;
+  uint32_t id;
+
+  bool IsDrawn() const { return Font::Get(weight).HasPicture(id); }
+  auto operator<=>(const Glyph&) const = default;
+};
+
+class GlyphPredrawerTest : public RuntimeTest {
+ protected:
+  GlyphPredrawerTest() {
+    content.Add({.key = "terms/English"}, R"({"Title": "Café <sprite name=coin> {0}", "Note": "Naïve"})");
+    // Rare characters, so that nothing else has drawn them. The first is used most, the last least.
+    content.Add(
+        {.key = "terms/Japanese"},
+        R"({"A": "鬱鬱鬱鬱 <color=#ff0000>鬱麟麟麟</color>", "B": "麟鸞鸞<size=90%>鸞</size>", "C": "鷲鷲鷹<br>鷹鷗鷗鵬鵬", "D": "鷺"})");
+    scope.Bind<HttpClient>();
+    scope.Bind<Settings>();
+    scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
+    scope.Bind<Terms>();
+    scope.Bind<GlyphPredrawer>();
+    scope.Build();
+    terms = &scope.Resolve<Terms>();
+    predrawer = &scope.Resolve<GlyphPredrawer>();
+  }
+
+  // What the language's terms show, as laid out for the screen.
+  std::set<Glyph> GlyphsOfTerms() {
+    std::set<Glyph> glyphs;
+    for (const auto& [key, term] : terms->All()) {
+      for (const PlacedGlyph& glyph : LayOutText(term, {}, {}).glyphs) {
+        if (glyph.sprite.empty()) glyphs.insert({FontWeight::Black, glyph.id});
+      }
+    }
+    return glyphs;
+  }
+
+  static Glyph Shaped(FontWeight weight, std::string_view character) {
+    return {weight, Font::Get(weight).Shape(character).at(0).id};
+  }
+
+  ContentFolder content;
+  Terms* terms = nullptr;
+  GlyphPredrawer* predrawer = nullptr;
+};
+
+TEST_F(GlyphPredrawerTest, DrawsTheTermsMostUsedFirstAndSoManyAFrame) {
+  terms->SetLanguage(Terms::Japanese);
+  std::set<Glyph> planned = GlyphsOfTerms();
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const std::string_view character : {"A", "z", "0", "9", "!", "?", "~"})
+      planned.insert(Shaped(weight, character));
+  }
+  const auto countDrawn = [&] { return std::ranges::count_if(planned, &Glyph::IsDrawn); };
+  // A text has drawn the most used one already, which leaves the budget to the others.
+  Font::Get(FontWeight::Black).Picture(Shaped(FontWeight::Black, "鬱").id);
+
+  predrawer->Start();
+  const auto drawnBefore = countDrawn();
+  Step();
+  EXPECT_EQ(countDrawn() - drawnBefore, GlyphPredrawer::GlyphsPerFrame);
+  EXPECT_TRUE(Shaped(FontWeight::Black, "麟").IsDrawn());
+  EXPECT_TRUE(Shaped(FontWeight::Black, "鸞").IsDrawn());
+  EXPECT_FALSE(Shaped(FontWeight::Black, "鷺").IsDrawn());
+
+  int frames = 1;
+  for (auto drawn = countDrawn(); !predrawer->IsDone(); ++frames) {
+    Step();
+    const auto before = std::exchange(drawn, countDrawn());
+    ASSERT_LE(drawn - before, GlyphPredrawer::GlyphsPerFrame) << "frame " << frames;
+  }
+  for (const Glyph& glyph : planned) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
+}
+
+TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {
+  terms->SetLanguage(Terms::Japanese);
+  predrawer->Start();
+  ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
+
+  terms->SetLanguage(Terms::English);
+  EXPECT_FALSE(predrawer->IsDone());
+  ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
+  for (const Glyph& glyph : GlyphsOfTerms()) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
+  EXPECT_TRUE(Shaped(FontWeight::Black, "é").IsDrawn());
+}
+
+}  // namespace
+}  // namespace Kelvo::Testing
