@@ -14,6 +14,7 @@
 #include "engine/runtime/scope.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/settings_file.h"
+#include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
@@ -76,6 +77,21 @@ size_t CountLines(std::istream&& text) {
   return lines;
 }
 
+// The lines of the game's log at the error level. The log saves its lines a moment after they are written, and when
+// the game quits, so a count that must be complete follows a restart.
+std::string CountErrorLines() {
+  size_t count = 0;
+  std::istringstream logs(KelvoLib::KelvoLogger::ReadLogs().value_or(""));
+  for (std::string line; std::getline(logs, line);) {
+    // [time] T-thread, level : message
+    const size_t thread = line.find("] T-");
+    if (!line.starts_with('[') || thread == std::string::npos) continue;
+    const size_t level = line.find_first_not_of("0123456789", thread + 4);
+    count += level != std::string::npos && line.compare(level, 5, ", E :") == 0;
+  }
+  return std::to_string(count);
+}
+
 // The process's resident memory, in megabytes.
 std::string ResidentMegabytes() {
   long pages = 0;
@@ -93,8 +109,13 @@ State ReadState(Driver& driver, Scope& root) {
   const Platform::DesktopStore::Ledger ledger = Platform::DesktopStore::ReadLedger(player);
 
   State state = Holdings(player.Record());
+  state["lives"] = std::to_string(player.Life());
+  std::string negative;
+  for (const auto& [key, value] : state) {
+    if (value.starts_with('-')) negative += (negative.empty() ? "" : ",") + key;
+  }
   state.merge(State{
-      {"lives", std::to_string(player.Life())},
+      {"negative", negative.empty() ? "none" : negative},
       {"tutorials", tutorials.IsFirstLevelTutorialCompleted() && tutorials.IsTownTutorialCompleted() ? "done" : "due"},
       {"started", root.Resolve<App::ProjectController>().IsSwitchSceneInProgress() ? "no" : "yes"},
       {"context", root.Resolve<KelvoLib::IQueueController>().CurrentContextType()},
@@ -114,7 +135,9 @@ State ReadState(Driver& driver, Scope& root) {
 
 void PrintState(Driver& driver, Arguments&) {
   nlohmann::json state;
-  for (const auto& [key, value] : ReadState(driver, AwaitRoot(driver))) {
+  State values = ReadState(driver, AwaitRoot(driver));
+  values["errors"] = CountErrorLines();
+  for (const auto& [key, value] : values) {
     const auto number = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
     state[key] = number.is_number() ? number : nlohmann::json(value);
   }
@@ -124,13 +147,15 @@ void PrintState(Driver& driver, Arguments&) {
 void Expect(Driver& driver, Arguments& arguments) {
   const std::string key = arguments.Word();
   const std::string expected = arguments.Word();
-  if (!ReadState(driver, AwaitRoot(driver)).contains(key)) {
+  // The log is read only when asked for, as it grows long.
+  const bool isLog = key == "errors";
+  if (!isLog && !ReadState(driver, AwaitRoot(driver)).contains(key)) {
     throw std::runtime_error(fmt::format("There is no key \"{}\".", key));
   }
   std::string value;
   const auto isAsExpected = [&] {
     Scope* root = FindRoot(driver);
-    value = root ? ReadState(driver, *root).at(key) : "unknown";
+    value = isLog ? CountErrorLines() : root ? ReadState(driver, *root).at(key) : "unknown";
     return value == expected;
   };
   if (!driver.Host().RunUntil(isAsExpected, Driver::Patience)) {
