@@ -9,21 +9,6 @@
 namespace Kelvo::Lumora::Game {
 namespace {
 
-// Gives a test level icons for its letters, and a place for each cell.
-LevelDescription Drawable(LevelDescription level) {
-  constexpr int Columns = 6;
-  level.Tilesets.front().FirstTileId = 'A';
-  for (LayerGroupDescription* group : {&level.TopLayerGroup, &level.BottomLayerGroup}) {
-    for (LayerDescription& layer : group->Layers) {
-      for (CellDescription& cell : layer.Cells) {
-        const auto [row, column] = std::div(cell.Id, Columns);
-        cell.Position = {column * 1.36f, row * -1.27f, 0};
-      }
-    }
-  }
-  return level;
-}
-
 class BoardViewTest : public Testing::SceneTest {
  protected:
   Vec2 PlaceOf(int cellId) const { return grid.GetCellView(cellId).GetNode().WorldPosition(); }

@@ -19,6 +19,21 @@
 
 namespace Kelvo::Lumora::Game {
 
+// Gives a test level icons for its letters, and a place for each cell.
+inline LevelDescription Drawable(LevelDescription level) {
+  constexpr int Columns = 6;
+  level.Tilesets.front().FirstTileId = 'A';
+  for (LayerGroupDescription* group : {&level.TopLayerGroup, &level.BottomLayerGroup}) {
+    for (LayerDescription& layer : group->Layers) {
+      for (CellDescription& cell : layer.Cells) {
+        const auto [row, column] = std::div(cell.Id, Columns);
+        cell.Position = {column * 1.36f, row * -1.27f, 0};
+      }
+    }
+  }
+  return level;
+}
+
 // A board on the screen without a session around it.
 class ShownBoard {
  public:
@@ -39,6 +54,8 @@ class ShownBoard {
   }
   BoardCore& Core() const { return Get<BoardCore>(); }
   BoardView& View() const { return *_view; }
+  // For the views that a scene puts over the board.
+  Scope& GetScope() const { return *_scope; }
 
   void Load(const LevelDescription& level) const {
     Core().Animations->StopAnimations();
