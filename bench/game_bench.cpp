@@ -60,11 +60,12 @@ void StartInTown(benchmark::State& state) {
 }
 BENCHMARK(StartInTown)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The budget is 1 ms at the 99th percentile, and 16 ms for the worst frame.
-void Frames(benchmark::State& state, const Script& script) {
+// The budget is 1 ms at the 99th percentile, and 16 ms for the worst frame. Glyphs stay drawn for the rest of the
+// process, so a row that follows another in the same language may find the glyphs of its first opening drawn.
+void Frames(benchmark::State& state, const std::string& language, const Script& script) {
   ReturningPlayer player;
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  player.Run({"wait 3"});
+  player.Run({"language " + language, "wait 3"});
   watch->Start();
   // The first draw list loads what the town shows.
   player.Run({"wait 0.1"});
@@ -75,8 +76,9 @@ void Frames(benchmark::State& state, const Script& script) {
   state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
   state.counters["worst_ms"] = watch->frames.back();
 }
-#define FRAMES(name, ...) \
-  BENCHMARK_CAPTURE(Frames, name, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+#define FRAMES_IN(language, name, ...) \
+  BENCHMARK_CAPTURE(Frames, name, language, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+#define FRAMES(name, ...) FRAMES_IN("English", name, __VA_ARGS__)
 FRAMES(Town, "wait 20");
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
@@ -84,6 +86,11 @@ FRAMES(OpeningLevel, "press PlayButton", "wait 4");
 FRAMES(Shop, "press Coins/Parent", "wait 2");
 // Levels, their end, the town again and its building, with the player saved along the way.
 FRAMES(PlayingOn, "play 2", "wait 2");
+// Japanese screens show more characters than the glyphs drawn ahead cover.
+FRAMES_IN("Japanese", SettingsInJapanese, "press Menu/Parent", "press Panel/Settings", "wait 2");
+FRAMES_IN("Japanese", ShopInJapanese, "press Coins/Parent", "wait 2");
+// Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
+FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
 
 }  // namespace
 }  // namespace Kelvo::Tools

@@ -12,9 +12,9 @@ namespace {
 
 constexpr char FirstPrintable = '!';
 constexpr char LastPrintable = '~';
-// Nine in ten of the characters that the Japanese terms show are among their 200 most used. With the Latin ones
-// these fit into one page of the atlas beside what the texts draw themselves, where all of them would take another.
-constexpr size_t MostUsedCharacters = 200;
+// With the Latin ones, these fit into one page of the atlas beside what the first screens draw themselves, where all
+// 387 characters of the Japanese terms would take a second page.
+constexpr size_t MostShownCharacters = 180;
 
 }  // namespace
 
@@ -27,27 +27,33 @@ void GlyphPredrawer::Start() {
 }
 
 void GlyphPredrawer::Plan() {
-  // A character starts at each byte that does not continue the one before.
-  std::map<std::string, int, std::less<>> uses;
+  // Each term counts one, shared among its characters: the short ones are the titles and buttons that a screen shows
+  // at once, the long ones messages that come one at a time.
+  std::map<std::string, double, std::less<>> shares;
   for (const auto& [key, term] : _terms->All()) {
     const RichText text = RichText::Parse(term, 1);
+    std::vector<std::string_view> characters;
     for (const RichText::Run& run : text.runs) {
       if (!run.sprite.empty()) continue;
+      // A character starts at each byte that does not continue the one before.
       for (size_t at = run.begin; at < run.end;) {
         size_t end = at + 1;
         while (end < run.end && (static_cast<unsigned char>(text.characters[end]) & 0xC0) == 0x80) ++end;
-        if (static_cast<unsigned char>(text.characters[at]) > ' ') ++uses[text.characters.substr(at, end - at)];
+        if (static_cast<unsigned char>(text.characters[at]) > ' ') {
+          characters.push_back(std::string_view(text.characters).substr(at, end - at));
+        }
         at = end;
       }
     }
+    for (const std::string_view character : characters) shares[std::string(character)] += 1. / characters.size();
   }
-  std::vector<std::pair<std::string, int>> mostUsed(uses.begin(), uses.end());
-  std::ranges::stable_sort(mostUsed, std::greater{}, &std::pair<std::string, int>::second);
-  mostUsed.resize(std::min(mostUsed.size(), MostUsedCharacters));
+  std::vector<std::pair<std::string, double>> mostShown(shares.begin(), shares.end());
+  std::ranges::stable_sort(mostShown, std::greater{}, &std::pair<std::string, double>::second);
+  mostShown.resize(std::min(mostShown.size(), MostShownCharacters));
 
   _planned.clear();
   _next = 0;
-  for (const auto& [character, count] : mostUsed) _planned.push_back({FontWeight::Black, character});
+  for (const auto& [character, share] : mostShown) _planned.push_back({FontWeight::Black, character});
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     // Those among the terms' are found drawn, at no cost.
     for (char character = FirstPrintable; character <= LastPrintable; ++character) {

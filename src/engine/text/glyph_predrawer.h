@@ -11,9 +11,9 @@ namespace Kelvo::Engine {
 
 class Terms;
 
-// Draws the glyphs of the player's texts before a screen asks for them, a few each frame: first the characters that
-// the language's terms use most, then the Latin letters, digits and punctuation of both weights. A glyph takes most
-// of a millisecond to draw, so a screen of new words would otherwise cost a frame of its own.
+// Draws the glyphs of the player's texts before a screen asks for them, a few each frame: first those characters of
+// the language's terms that the screens show most, then the Latin letters, digits and punctuation of both weights. A
+// glyph takes most of a millisecond to draw, so a screen of new words would otherwise cost a frame of its own.
 class GlyphPredrawer final : public Object {
  public:
   // At most so many new glyphs a frame: about 3 ms, which leaves room for a screen that opens meanwhile.

@@ -25,10 +25,9 @@ class GlyphPredrawerTest : public RuntimeTest {
  protected:
   GlyphPredrawerTest() {
     content.Add({.key = "terms/English"}, R"({"Title": "Café <sprite name=coin> {0}", "Note": "Naïve"})");
-    // Rare characters, so that nothing else has drawn them. The first is used most, the last least.
-    content.Add(
-        {.key = "terms/Japanese"},
-        R"({"A": "鬱鬱鬱鬱 <color=#ff0000>鬱麟麟麟</color>", "B": "麟鸞鸞<size=90%>鸞</size>", "C": "鷲鷲鷹<br>鷹鷗鷗鵬鵬", "D": "鷺"})");
+    // Rare characters, so that nothing else has drawn them. A term counts one, shared among its characters.
+    content.Add({.key = "terms/Japanese"}, R"({"Title": "鷺", "Button": "<color=#ff0000>鸞</color>鳳",
+                                               "Message": "鬱麟<size=90%>鷲鷹</size><br>鷗鵬鶴 鷺"})");
     scope.Bind<HttpClient>();
     scope.Bind<Settings>();
     scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
@@ -59,29 +58,34 @@ class GlyphPredrawerTest : public RuntimeTest {
   GlyphPredrawer* predrawer = nullptr;
 };
 
-TEST_F(GlyphPredrawerTest, DrawsTheTermsMostUsedFirstAndSoManyAFrame) {
+TEST_F(GlyphPredrawerTest, DrawsTheShortTermsFirstAndSoManyAFrame) {
   terms->SetLanguage(Terms::Japanese);
   std::set<Glyph> planned = GlyphsOfTerms();
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
-    for (const std::string_view character : {"A", "z", "0", "9", "!", "?", "~"})
+    for (const std::string_view character : {"A", "z", "0", "9", "!", "?", "~"}) {
       planned.insert(Shaped(weight, character));
+    }
   }
-  const auto countDrawn = [&] { return std::ranges::count_if(planned, &Glyph::IsDrawn); };
-  // A text has drawn the most used one already, which leaves the budget to the others.
-  Font::Get(FontWeight::Black).Picture(Shaped(FontWeight::Black, "鬱").id);
+  const auto countDrawn = [&](const auto& glyphs) { return std::ranges::count_if(glyphs, &Glyph::IsDrawn); };
+  // A text has drawn the title already, which leaves the budget to the others.
+  Font::Get(FontWeight::Black).Picture(Shaped(FontWeight::Black, "鷺").id);
 
   predrawer->Start();
-  const auto drawnBefore = countDrawn();
+  const auto drawnBefore = countDrawn(planned);
   Step();
-  EXPECT_EQ(countDrawn() - drawnBefore, GlyphPredrawer::GlyphsPerFrame);
-  EXPECT_TRUE(Shaped(FontWeight::Black, "麟").IsDrawn());
+  EXPECT_EQ(countDrawn(planned) - drawnBefore, GlyphPredrawer::GlyphsPerFrame);
   EXPECT_TRUE(Shaped(FontWeight::Black, "鸞").IsDrawn());
-  EXPECT_FALSE(Shaped(FontWeight::Black, "鷺").IsDrawn());
+  EXPECT_TRUE(Shaped(FontWeight::Black, "鳳").IsDrawn());
+  std::vector<Glyph> message;
+  for (const std::string_view character : {"鬱", "麟", "鷲", "鷹", "鷗", "鵬", "鶴"}) {
+    message.push_back(Shaped(FontWeight::Black, character));
+  }
+  EXPECT_EQ(countDrawn(message), GlyphPredrawer::GlyphsPerFrame - 2);
 
   int frames = 1;
-  for (auto drawn = countDrawn(); !predrawer->IsDone(); ++frames) {
+  for (auto drawn = countDrawn(planned); !predrawer->IsDone(); ++frames) {
     Step();
-    const auto before = std::exchange(drawn, countDrawn());
+    const auto before = std::exchange(drawn, countDrawn(planned));
     ASSERT_LE(drawn - before, GlyphPredrawer::GlyphsPerFrame) << "frame " << frames;
   }
   for (const Glyph& glyph : planned) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
