@@ -13,20 +13,20 @@ LevelDescription LargeLevel() {
   constexpr int LayerSize = 30;
   constexpr int RowSize = 6;
   constexpr int KindCount = 20;
-  LevelDescription level{.LevelName = "large", .Tilesets{{"Tileset_1", 1}}};
-  auto& cells = level.TopLayerGroup.Layers.emplace_back().Cells;
+  LevelDescription level{.levelName = "large", .tilesets{{"Tileset_1", 1}}};
+  auto& cells = level.topLayerGroup.layers.emplace_back().cells;
   for (uint16_t id = 0; id < TileCount; ++id) {
     CellDescription& cell = cells.emplace_back();
-    cell.Id = id;
-    cell.Data = 1 + id / 3 % KindCount;
+    cell.id = id;
+    cell.data = 1 + id / 3 % KindCount;
     if (id % RowSize > 0) {
-      cell.Neighbors.push_back({id - 1, NeighborPositionType::Left});
-      cells[id - 1].Neighbors.push_back({id, NeighborPositionType::Right});
+      cell.neighbors.push_back({id - 1, NeighborPositionType::Left});
+      cells[id - 1].neighbors.push_back({id, NeighborPositionType::Right});
     }
     for (const int below : {id - LayerSize, id - LayerSize - 1}) {
       if (below < 0) continue;
-      cell.Children.push_back(below);
-      cells[below].Parents.push_back(id);
+      cell.children.push_back(below);
+      cells[below].parents.push_back(id);
     }
   }
   return level;

@@ -21,16 +21,16 @@ LevelDescription StackedLevel() {
   constexpr int RowSize = 7;
   constexpr int LayerSize = 7 * RowSize;
   constexpr int KindCount = 20;
-  LevelDescription level{.LevelName = "stacked", .Tilesets{{"Tileset_1", 1}}};
-  auto& cells = level.TopLayerGroup.Layers.emplace_back().Cells;
+  LevelDescription level{.levelName = "stacked", .tilesets{{"Tileset_1", 1}}};
+  auto& cells = level.topLayerGroup.layers.emplace_back().cells;
   for (uint16_t id = 0; id < TileCount; ++id) {
     const auto [row, column] = std::div(id % LayerSize, RowSize);
-    cells.push_back({.Id = id,
-                     .Data = static_cast<uint16_t>(1 + id / 3 % KindCount),
-                     .Position = {column * 1.36f, row * -1.27f, 0}});
+    cells.push_back({.id = id,
+                     .data = static_cast<uint16_t>(1 + id / 3 % KindCount),
+                     .position = {column * 1.36f, row * -1.27f, 0}});
     if (id < LayerSize) continue;
-    cells.back().Children.push_back(id - LayerSize);
-    cells[id - LayerSize].Parents.push_back(id);
+    cells.back().children.push_back(id - LayerSize);
+    cells[id - LayerSize].parents.push_back(id);
   }
   return level;
 }

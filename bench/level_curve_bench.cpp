@@ -24,7 +24,7 @@ void LevelCurve(benchmark::State& state) {
       if (!assets->IsKnown(name)) return state.SkipWithError("The level has not been built.");
       const LevelDescription level = Lumora::Game::DecodeLevel(assets->LoadBytes(name), name);
       wins += MeasureWinRate(board, level, GamesPerLevel, random);
-      for (const auto& layer : level.TopLayerGroup.Layers) tiles += static_cast<double>(layer.Cells.size());
+      for (const auto& layer : level.topLayerGroup.layers) tiles += static_cast<double>(layer.cells.size());
     }
     const auto levels = static_cast<double>(state.range(1) - state.range(0) + 1);
     state.counters["win_rate"] = wins / levels;

@@ -35,7 +35,7 @@ std::vector<BlockerCount> GetLevelBlockersData(const Game::LevelModel& level) {
   }
   if (!level.TileMakerCells().empty())
     blockers.push_back({TileMakerId, static_cast<int>(level.TileMakerCells().size())});
-  if (const std::optional<int> seconds = level.Properties().TimerSeconds) blockers.push_back({ClockId, *seconds});
+  if (const std::optional<int> seconds = level.Properties().timerSeconds) blockers.push_back({ClockId, *seconds});
   return blockers;
 }
 
@@ -132,7 +132,7 @@ void LevelAnalytics::LevelEnd(std::string_view result) {
 }
 
 std::string LevelAnalytics::ResolveGameFailReasons() const {
-  switch (_game->FailReason) {
+  switch (_game->failReason) {
     case Game::LevelFailReason::Exit:
       return "exit";
     case Game::LevelFailReason::CollectableArea:
@@ -142,7 +142,7 @@ std::string LevelAnalytics::ResolveGameFailReasons() const {
     case Game::LevelFailReason::BombFailed:
       return "bomb";
     default:
-      return ResolveBlocker(_game->FailBlockerType);
+      return ResolveBlocker(_game->failBlockerType);
   }
 }
 

@@ -13,8 +13,8 @@ void TutorialCondition::SetData(Game::LevelModel& level, BlockerRangeTutorialDat
 void BombTutorialCondition::CheckCondition() {
   if (!_level) return;
   for (const Game::CellModel* cell : _level->CellsWithBlocker(Game::BlockerType::BombBlocker)) {
-    if (cell->Blocker<Game::BombBlockerModel>()->Counter != 1) continue;
-    GenerateSettingsForCell(cell->Id);
+    if (cell->Blocker<Game::BombBlockerModel>()->counter != 1) continue;
+    GenerateSettingsForCell(cell->id);
     OnConditionMet.Raise(_type);
     return;
   }

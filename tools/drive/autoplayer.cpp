@@ -48,10 +48,10 @@ Node& Autoplayer::CellNode(int cellId) const {
 std::vector<int> Autoplayer::TappableCells() const {
   const BoardCore& board = Board();
   std::vector<int> cells;
-  if (!board.State->IsInProgress() || !board.Interaction->GetBlockers().empty()) return cells;
-  for (const auto& [id, view] : SceneScope("Game").Resolve<Game::GridView>().CellViews) {
-    const Game::CellModel* cell = board.Level->FindCell(id);
-    if (cell && board.Blockers->CanTap(*cell) && _host.IsTappable(view->GetNode())) cells.push_back(id);
+  if (!board.state->IsInProgress() || !board.interaction->GetBlockers().empty()) return cells;
+  for (const auto& [id, view] : SceneScope("Game").Resolve<Game::GridView>().cellViews) {
+    const Game::CellModel* cell = board.level->FindCell(id);
+    if (cell && board.blockers->CanTap(*cell) && _host.IsTappable(view->GetNode())) cells.push_back(id);
   }
   std::ranges::sort(cells);
   return cells;
@@ -74,15 +74,15 @@ std::optional<int> Autoplayer::Choose(Style style, const std::vector<int>& tappa
   const BoardCore& board = Board();
   if (style == Style::Losing) {
     return std::ranges::min(tappable, {}, [&](int id) {
-      const int kind = board.Level->GetCellModel(id).Tile()->Data;
+      const int kind = board.level->GetCellModel(id).Tile()->data;
       int alike = 0;
-      for (int slot = 0; slot < board.LogicTray->OccupiedCellCount(); ++slot)
-        alike += board.LogicTray->TileAt(slot)->Data == kind;
+      for (int slot = 0; slot < board.logicTray->OccupiedCellCount(); ++slot)
+        alike += board.logicTray->TileAt(slot)->data == kind;
       return alike;
     });
   }
-  if (style == Style::Solution && std::exchange(_generation, board.Level->Generation()) != board.Level->Generation()) {
-    _remaining = LoadSolution(board.Level->LevelId());
+  if (style == Style::Solution && std::exchange(_generation, board.level->Generation()) != board.level->Generation()) {
+    _remaining = LoadSolution(board.level->LevelId());
   }
   Solution remaining = _remaining;
   const std::optional<int> planned = ChooseFromSolution(board, remaining);
@@ -114,7 +114,7 @@ void Autoplayer::TapCell(int cellId) {
 }
 
 bool Autoplayer::FinishLevel(Style style) {
-  const auto& state = *Board().State;
+  const auto& state = *Board().state;
   bool hasMoved = false;
   do {
     const auto moveOrEnd = [&] { return (hasMoved && !state.IsInProgress()) || Move(style); };

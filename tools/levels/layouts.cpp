@@ -134,7 +134,7 @@ bool AddObstacle(Sketch& sketch, Obstacle obstacle, Random& random) {
           sketch, random.Range(1, 3), random, [&](Tile& tile) { return tile.layer == 0 && isFreeBeside(tile, 0, 1); },
           [&](Tile& tile) { tile.queue.resize(random.Pick(MakerQueueLengths)); });
     case Obstacle::Ice:
-      sketch.properties.IceAmountToBreak = random.Range(2, 4);
+      sketch.properties.iceAmountToBreak = random.Range(2, 4);
       return block(BlockerType::IceBlocker, 3, 6, [](Tile& tile) { return tile.layer > 0; });
     // These two need their neighbours to leave while they lie open, so a covered one would be a trap.
     case Obstacle::Chain:
@@ -148,12 +148,12 @@ bool AddObstacle(Sketch& sketch, Obstacle obstacle, Random& random) {
                                         2;
       });
     case Obstacle::Bomb:
-      sketch.properties.BombExplodeCount = random.Range(LeastBombMoves, MostBombMoves + 1);
+      sketch.properties.bombExplodeCount = random.Range(LeastBombMoves, MostBombMoves + 1);
       return block(BlockerType::BombBlocker, 2, 3, [](Tile& tile) { return tile.layer > 0; });
     case Obstacle::Frog:
       return block(BlockerType::FrogBlocker, 1, 1, isUncovered);
     case Obstacle::Timer:
-      sketch.properties.TimerSeconds = (ClockBaseSeconds + ClockSecondsPerTile * sketch.TileCount()) / 10 * 10;
+      sketch.properties.timerSeconds = (ClockBaseSeconds + ClockSecondsPerTile * sketch.TileCount()) / 10 * 10;
       return true;
   }
   return false;

@@ -22,31 +22,31 @@ constexpr int Whim = 30;
 }  // namespace
 
 std::optional<int> ChooseSimply(const BoardCore& board, Random& random) {
-  const CollectableAreaModel& tray = *board.LogicTray;
-  const CoreBlockersController& blockers = *board.Blockers;
+  const CollectableAreaModel& tray = *board.logicTray;
+  const CoreBlockersController& blockers = *board.blockers;
   std::vector<const CellModel*> tappable;
-  for (const CellModel* cell : board.Level->CellModels()) {
+  for (const CellModel* cell : board.level->CellModels()) {
     if (blockers.CanTap(*cell)) tappable.push_back(cell);
   }
 
   std::optional<int> best;
   int bestWorth = -1;
   for (const CellModel* cell : tappable) {
-    const int kind = cell->Tile()->Data;
+    const int kind = cell->Tile()->data;
     int inTray = 0;
     int uncovered = 0;
-    for (int slot = 0; slot < tray.OccupiedCellCount(); ++slot) inTray += tray.TileAt(slot)->Data == kind;
-    for (const CellModel* other : tappable) uncovered += other->Tile()->Data == kind;
+    for (int slot = 0; slot < tray.OccupiedCellCount(); ++slot) inTray += tray.TileAt(slot)->data == kind;
+    for (const CellModel* other : tappable) uncovered += other->Tile()->data == kind;
 
     const int missing = MatchSize - inTray;
     const bool fits = uncovered >= missing && tray.OccupiedCellCount() + missing <= tray.GameOverLimit();
     const auto* bomb = cell->Blocker<BombBlockerModel>();
-    const bool isUrgent = bomb && !bomb->IsDefused && bomb->Counter <= UrgentBombCounter;
+    const bool isUrgent = bomb && !bomb->isDefused && bomb->counter <= UrgentBombCounter;
     const int worth = isUrgent * DefusesInTime + fits * LeadsToTriple + inTray * PerAlikeInTray +
                       std::min(uncovered, MatchSize) * PerAlikeUncovered + random.Range(0, Whim);
     if (worth > bestWorth) {
       bestWorth = worth;
-      best = cell->Id;
+      best = cell->id;
     }
   }
   return best;
@@ -54,7 +54,7 @@ std::optional<int> ChooseSimply(const BoardCore& board, Random& random) {
 
 std::optional<int> ChooseFromSolution(const BoardCore& board, Solution& remaining) {
   const auto next =
-      std::ranges::find_if(remaining, [&](int id) { return board.Blockers->CanTap(board.Level->GetCellModel(id)); });
+      std::ranges::find_if(remaining, [&](int id) { return board.blockers->CanTap(board.level->GetCellModel(id)); });
   if (next == remaining.end()) return std::nullopt;
   const int id = *next;
   remaining.erase(next);

@@ -98,9 +98,9 @@ void Recipe::ReadAuthored(const std::filesystem::path& file) {
     } else if (line.front() == "kinds") {
       level->kindsToDeal = number(1);
     } else if (line.front() == "bomb") {
-      level->sketch.properties.BombExplodeCount = number(1);
+      level->sketch.properties.bombExplodeCount = number(1);
     } else if (line.front() == "ice") {
-      level->sketch.properties.IceAmountToBreak = number(1);
+      level->sketch.properties.iceAmountToBreak = number(1);
     } else if (line.front() == "layer") {
       rowStart = {rowStart.layer + 1, number(1), number(2)};
     } else {

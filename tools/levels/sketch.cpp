@@ -32,21 +32,21 @@ bool LiesBeside(const Sketch::Tile& tile, const Sketch::Tile& other, int right, 
 
 CellDescription DescribeCell(const std::vector<Sketch::Tile>& tiles, size_t index) {
   const Sketch::Tile& tile = tiles[index];
-  CellDescription cell{.Id = static_cast<uint16_t>(Sketch::IdOf(index)),
-                       .Data = tile.IsMaker() ? MakerData : DataOf(tile.kind),
-                       .Position = {tile.x * TilePitch.x / 2, -tile.y * TilePitch.y / 2, 0},
-                       .Blocker = tile.blocker};
-  if (tile.IsMaker()) std::ranges::transform(tile.queue, std::back_inserter(cell.MakerTiles.emplace()), DataOf);
+  CellDescription cell{.id = static_cast<uint16_t>(Sketch::IdOf(index)),
+                       .data = tile.IsMaker() ? MakerData : DataOf(tile.kind),
+                       .position = {tile.x * TilePitch.x / 2, -tile.y * TilePitch.y / 2, 0},
+                       .blocker = tile.blocker};
+  if (tile.IsMaker()) std::ranges::transform(tile.queue, std::back_inserter(cell.makerTiles.emplace()), DataOf);
 
   for (size_t otherIndex = 0; otherIndex < tiles.size(); ++otherIndex) {
     const Sketch::Tile& other = tiles[otherIndex];
     const int id = Sketch::IdOf(otherIndex);
     if (other.layer == tile.layer) {
       for (const auto& [position, right, down] : Sides) {
-        if (LiesBeside(tile, other, right, down)) cell.Neighbors.push_back({id, position});
+        if (LiesBeside(tile, other, right, down)) cell.neighbors.push_back({id, position});
       }
     } else if (tile.Overlaps(other)) {
-      (other.layer > tile.layer ? cell.Parents : cell.Children).push_back(id);
+      (other.layer > tile.layer ? cell.parents : cell.children).push_back(id);
     }
   }
   return cell;
@@ -72,15 +72,15 @@ Sketch::Tile* Sketch::Beside(const Tile& tile, int right, int down) {
 }
 
 LevelDescription Sketch::Describe() const {
-  LevelDescription level{.LevelName = name,
-                         .Tilesets = {{"Tileset_1", FirstIds[0]}, {"Tileset_2", FirstIds[1]}, {"Blocker_1", MakerData}},
-                         .Properties = properties};
+  LevelDescription level{.levelName = name,
+                         .tilesets = {{"Tileset_1", FirstIds[0]}, {"Tileset_2", FirstIds[1]}, {"Blocker_1", MakerData}},
+                         .properties = properties};
   for (size_t index = 0; index < tiles.size(); ++index) {
-    auto& layers = (tiles[index].isInDeck ? level.BottomLayerGroup : level.TopLayerGroup).Layers;
+    auto& layers = (tiles[index].isInDeck ? level.bottomLayerGroup : level.topLayerGroup).layers;
     while (std::ssize(layers) <= tiles[index].layer) {
-      layers.push_back({.CellSize = TilePitch, .Order = static_cast<uint8_t>(layers.size())});
+      layers.push_back({.cellSize = TilePitch, .order = static_cast<uint8_t>(layers.size())});
     }
-    layers[tiles[index].layer].Cells.push_back(DescribeCell(tiles, index));
+    layers[tiles[index].layer].cells.push_back(DescribeCell(tiles, index));
   }
   return level;
 }
@@ -89,8 +89,8 @@ std::vector<TilesetDescription> DescribeTilesets() {
   std::vector<TilesetDescription> tilesets = {{"Tileset_1"}, {"Tileset_2"}, {"Blocker_1", {{0, 0}}}};
   for (int kind = 0; kind < KindCount; ++kind) {
     TilesetDescription& tileset = tilesets[kind / KindsPerTileset];
-    tileset.LastTileId = kind % KindsPerTileset;
-    tileset.Tiles.push_back({tileset.LastTileId, static_cast<uint16_t>(kind + 1)});
+    tileset.lastTileId = kind % KindsPerTileset;
+    tileset.tiles.push_back({tileset.lastTileId, static_cast<uint16_t>(kind + 1)});
   }
   return tilesets;
 }

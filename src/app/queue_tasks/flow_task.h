@@ -9,7 +9,7 @@ namespace Kelvo::Lumora::App {
 // Starts a flow in its turn, and holds the action queue until that has ended.
 class FlowTask final : public QueueTask {
  public:
-  FlowTask(std::string name, std::function<Task<>()> flow) : _flow(std::move(flow)) { ItemName = std::move(name); }
+  FlowTask(std::string name, std::function<Task<>()> flow) : _flow(std::move(flow)) { itemName = std::move(name); }
 
  private:
   Task<> Execute() override {

@@ -5,7 +5,7 @@
 namespace Kelvo::Lumora::App {
 
 Task<> PopupTask::Execute() {
-  const Ref<Ui::IPopup> popup = co_await _popupProvider->Create(ItemName, _creation.Token());
+  const Ref<Ui::IPopup> popup = co_await _popupProvider->Create(itemName, _creation.Token());
   _popup = popup;
   _created.Resolve(popup);
   if (_popup) {

@@ -23,7 +23,7 @@ namespace Kelvo::Lumora::App {
 class PopupTask : public QueueTask {
  public:
   explicit PopupTask(Popups::PopupType type) : PopupTask(EnumName(type)) {}
-  explicit PopupTask(std::string popupKey) { ItemName = std::move(popupKey); }
+  explicit PopupTask(std::string popupKey) { itemName = std::move(popupKey); }
   template <class Address, std::derived_from<Ui::IPopupData> Data>
   PopupTask(Address address, Data data) : PopupTask(std::move(address)) {
     _popupData = std::make_unique<Data>(std::move(data));
@@ -34,7 +34,7 @@ class PopupTask : public QueueTask {
   Task<Ref<T>> GetPopup() {
     const Ref<Ui::IPopup> popup = co_await _created;
     const Ref<T> view = popup.template As<T>();
-    if (popup && !view) throw std::logic_error(ItemName + " is no " + std::string(TypeName<T>()) + ".");
+    if (popup && !view) throw std::logic_error(itemName + " is no " + std::string(TypeName<T>()) + ".");
     co_return view;
   }
   // Ends once the popup has been dismissed, or as soon as it is clear that there will be none.

@@ -58,12 +58,12 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std:
 LumoraStartService::LumoraStartService(const std::filesystem::path& dataFolder) {
   const std::filesystem::path logFolder = dataFolder / "logs";
   std::filesystem::create_directories(logFolder);
-  KelvoLogger::Initialize({.Path = logFolder,
-                           .LogPrefix = "quarry-mark",
-                           .MaxDays = 14,
-                           .SaveInterval = milliseconds(100),
-                           .ConsoleLogsEnabled = BuildInfo::IsDevelopmentBuild() || BuildInfo::IsEditor(),
-                           .HighlightConsoleLogs = BuildInfo::IsEditor()});
+  KelvoLogger::Initialize({.path = logFolder,
+                           .logPrefix = "quarry-mark",
+                           .maxDays = 14,
+                           .saveInterval = milliseconds(100),
+                           .consoleLogsEnabled = BuildInfo::IsDevelopmentBuild() || BuildInfo::IsEditor(),
+                           .highlightConsoleLogs = BuildInfo::IsEditor()});
 }
 
 LumoraStartService::~LumoraStartService() { KelvoLogger::Terminate(); }

@@ -7,16 +7,16 @@
 namespace Kelvo::Lumora::Game {
 
 bool BombBlockerController::IsCompleted(const BaseBlockerModel& model) const {
-  return static_cast<const BombBlockerModel&>(model).IsDefused;
+  return static_cast<const BombBlockerModel&>(model).isDefused;
 }
 
 void BombBlockerController::CompleteBlocker(CellModel& cell) {
-  _animations->DefuseBomb(cell.Id);
-  cell.Blocker<BombBlockerModel>()->IsDefused = true;
+  _animations->DefuseBomb(cell.id);
+  cell.Blocker<BombBlockerModel>()->isDefused = true;
 }
 
 void BombBlockerController::HandleMove(CellModel& cell, const MoveParameters& parameters) {
-  if (parameters.Source == MoveSource::Tile) CountDown(cell);
+  if (parameters.source == MoveSource::Tile) CountDown(cell);
 }
 
 void BombBlockerController::CountDown(CellModel& tappedCell) {
@@ -27,14 +27,14 @@ void BombBlockerController::CountDown(CellModel& tappedCell) {
   for (const CellModel* cell : _level->CellModels()) {
     auto* bomb = LiveBlocker<BombBlockerModel>(cell);
     if (!bomb || cell->HasParent()) continue;
-    counted.push_back(cell->Id);
-    --bomb->Counter;
-    _animations->UpdateBombCounter(cell->Id);
-    if (bomb->Counter != 0) continue;
+    counted.push_back(cell->id);
+    --bomb->counter;
+    _animations->UpdateBombCounter(cell->id);
+    if (bomb->counter != 0) continue;
 
-    _animations->ExplodeBomb(cell->Id);
-    bomb->IsExploded = hasExploded = true;
-    KelvoLogger::Info("[BombController] Level fail registered for {0}", cell->Id);
+    _animations->ExplodeBomb(cell->id);
+    bomb->isExploded = hasExploded = true;
+    KelvoLogger::Info("[BombController] Level fail registered for {0}", cell->id);
     _inputListener->BlockInputLayer(true);
   }
   if (hasExploded) _failController->OnBombExploded();
@@ -44,8 +44,8 @@ void BombBlockerController::HandleUndoMove() {
   if (_lastMoveActions.empty()) return;
   for (const int cellId : _lastMoveActions.back()) {
     auto* bomb = LiveBlocker<BombBlockerModel>(&_level->GetCellModel(cellId));
-    if (!bomb || bomb->IsExploded) continue;
-    ++bomb->Counter;
+    if (!bomb || bomb->isExploded) continue;
+    ++bomb->counter;
     _animations->UpdateBombCounter(cellId);
   }
   _lastMoveActions.pop_back();
@@ -54,10 +54,10 @@ void BombBlockerController::HandleUndoMove() {
 void BombBlockerController::HandleFailUndo() {
   for (const CellModel* cell : _level->CellModels()) {
     auto* bomb = cell->Blocker<BombBlockerModel>();
-    if (!bomb || !bomb->IsExploded || cell->HasParent()) continue;
-    bomb->IsDefused = true;
-    bomb->IsExploded = false;
-    _animations->RespawnTileForBomb(cell->Id);
+    if (!bomb || !bomb->isExploded || cell->HasParent()) continue;
+    bomb->isDefused = true;
+    bomb->isExploded = false;
+    _animations->RespawnTileForBomb(cell->id);
   }
 }
 

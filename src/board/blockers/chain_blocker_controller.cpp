@@ -11,25 +11,25 @@ constexpr std::array Sides{NeighborPositionType::Left, NeighborPositionType::Rig
 }  // namespace
 
 bool ChainBlockerController::IsCompleted(const BaseBlockerModel& model) const {
-  return static_cast<const ChainBlockerModel&>(model).IsCompleted;
+  return static_cast<const ChainBlockerModel&>(model).isCompleted;
 }
 
 void ChainBlockerController::CompleteBlocker(CellModel& cell) {
-  cell.Blocker<ChainBlockerModel>()->IsCompleted = true;
+  cell.Blocker<ChainBlockerModel>()->isCompleted = true;
   if (cell.HasParent()) {
-    _animations->FadeOutBreakChain(cell.Id);
+    _animations->FadeOutBreakChain(cell.id);
   } else {
-    _animations->BreakChain(cell.Id);
+    _animations->BreakChain(cell.id);
   }
 }
 
 void ChainBlockerController::HandleMove(CellModel& cell, const MoveParameters& parameters) {
-  for (const auto& [id, side] : cell.Neighbors) {
+  for (const auto& [id, side] : cell.neighbors) {
     CellModel& neighbor = _level->GetCellModel(id);
     if (std::ranges::count(Sides, side) == 0 || !IsChainBlocked(&neighbor)) continue;
     // The player does not choose the wand's picks, so a chain that they would strand is broken even under cover.
-    const bool isWand = parameters.Source == MoveSource::MagicWand;
-    if (!neighbor.HasParent() || (isWand && CheckChainFailed(neighbor, parameters.RemovedGridCells))) {
+    const bool isWand = parameters.source == MoveSource::MagicWand;
+    if (!neighbor.HasParent() || (isWand && CheckChainFailed(neighbor, parameters.removedGridCells))) {
       CompleteBlocker(neighbor);
     }
   }
@@ -53,7 +53,7 @@ bool ChainBlockerController::CheckAnyNeighbourChainFailedOnMove(std::span<const 
 const CellModel* ChainBlockerController::Neighbor(const CellModel& cell, NeighborPositionType side,
                                                   std::span<const int> excluded) const {
   const CellModel* neighbor = _level->FindNeighbor(cell, side);
-  return neighbor && std::ranges::count(excluded, neighbor->Id) == 0 ? neighbor : nullptr;
+  return neighbor && std::ranges::count(excluded, neighbor->id) == 0 ? neighbor : nullptr;
 }
 
 bool ChainBlockerController::IsAnyAdjacentChainFailed(const CellModel& start, NeighborPositionType side,

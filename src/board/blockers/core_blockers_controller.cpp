@@ -21,11 +21,11 @@ void CoreBlockersController::Init() {
 void CoreBlockersController::InitSeeds(int seed) { _frog->InitSeed(seed); }
 
 bool CoreBlockersController::IsBlocking(const BaseBlockerModel& model) const {
-  return GetBlockerController(model.Type).IsBlocking(model);
+  return GetBlockerController(model.type).IsBlocking(model);
 }
 
 bool CoreBlockersController::IsCompleted(const BaseBlockerModel& model) const {
-  return GetBlockerController(model.Type).IsCompleted(model);
+  return GetBlockerController(model.type).IsCompleted(model);
 }
 
 bool CoreBlockersController::IsAnyBlockerInProgress() const { return _frog->IsMoveInProgress(); }
@@ -36,7 +36,7 @@ BlockerType CoreBlockersController::CheckAnyNeighbourBlockerFailedOnMove(const C
   std::vector<const CellModel*> moved{&cell};
   if (GlueBlockerController::IsGlued(cell)) {
     const auto& glue = *cell.Blocker<GlueBlockerModel>();
-    moved = {&_level->GetCellModel(glue.LeftCellId), &_level->GetCellModel(glue.RightCellId)};
+    moved = {&_level->GetCellModel(glue.leftCellId), &_level->GetCellModel(glue.rightCellId)};
   }
   if (_grass->CheckAnyNeighbourGrassFailedOnMove(moved)) return BlockerType::GrassBlocker;
   if (_chain->CheckAnyNeighbourChainFailedOnMove(moved)) return BlockerType::ChainBlocker;
@@ -45,12 +45,12 @@ BlockerType CoreBlockersController::CheckAnyNeighbourBlockerFailedOnMove(const C
 
 bool CoreBlockersController::WillTileMakerSpawnNewTileForCell(const CellModel& cell) const {
   return std::ranges::any_of(_level->TileMakerCells(), [&](const CellModel* makerCell) {
-    return makerCell->TileMaker()->SpawnCellId == cell.Id && !makerCell->TileMaker()->IsCompleted();
+    return makerCell->TileMaker()->spawnCellId == cell.id && !makerCell->TileMaker()->IsCompleted();
   });
 }
 
 bool CoreBlockersController::IsCellHasPlayableTile(const CellModel* cell) const {
-  return cell && (cell->MemberModel ? cell->Tile() != nullptr : WillTileMakerSpawnNewTileForCell(*cell));
+  return cell && (cell->memberModel ? cell->Tile() != nullptr : WillTileMakerSpawnNewTileForCell(*cell));
 }
 
 void CoreBlockersController::HandleMove(CellModel& cell, const MoveParameters& parameters) {
@@ -66,8 +66,8 @@ void CoreBlockersController::HandleUndoMove() {
 }
 
 void CoreBlockersController::CompleteBlocker(CellModel& cell) {
-  if (cell.HasBlocker() && !IsCompleted(*cell.BlockerModel)) {
-    GetBlockerController(cell.BlockerModel->Type).CompleteBlocker(cell);
+  if (cell.HasBlocker() && !IsCompleted(*cell.blockerModel)) {
+    GetBlockerController(cell.blockerModel->type).CompleteBlocker(cell);
   }
 }
 

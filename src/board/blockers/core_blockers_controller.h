@@ -25,7 +25,7 @@ class CoreBlockersController : public Object {
 
   bool IsBlocking(const BaseBlockerModel& model) const;
   bool IsCompleted(const BaseBlockerModel& model) const;
-  bool IsBlocked(const CellModel& cell) const { return cell.HasBlocker() && IsBlocking(*cell.BlockerModel); }
+  bool IsBlocked(const CellModel& cell) const { return cell.HasBlocker() && IsBlocking(*cell.blockerModel); }
   // The cell holds a tile that is neither covered nor blocked.
   bool CanTap(const CellModel& cell) const { return cell.Tile() && !cell.HasParent() && !IsBlocked(cell); }
   // Frogs are jumping.

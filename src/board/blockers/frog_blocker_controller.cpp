@@ -18,27 +18,27 @@ bool FrogBlockerController::IsMoveInProgress() const {
 }
 
 bool FrogBlockerController::IsCompleted(const BaseBlockerModel& model) const {
-  return static_cast<const FrogBlockerModel&>(model).IsCompleted;
+  return static_cast<const FrogBlockerModel&>(model).isCompleted;
 }
 
 void FrogBlockerController::CompleteBlocker(CellModel& cell) {
-  cell.Blocker<FrogBlockerModel>()->IsCompleted = true;
+  cell.Blocker<FrogBlockerModel>()->isCompleted = true;
   if (cell.HasParent()) {
-    _animations->FadeOutCompleteFrog(cell.Id);
+    _animations->FadeOutCompleteFrog(cell.id);
   } else {
-    _animations->FrogExit(cell.Id);
+    _animations->FrogExit(cell.id);
   }
 }
 
 void FrogBlockerController::HandleMove(CellModel& cell, const MoveParameters& parameters) {
-  if (parameters.Source != MoveSource::Glue) _moveHistory.emplace_back();
+  if (parameters.source != MoveSource::Glue) _moveHistory.emplace_back();
 
-  const std::vector<int>& removed = parameters.RemovedGridCells;
+  const std::vector<int>& removed = parameters.removedGridCells;
   if (GetAvailableCells(removed).size() < FewestTilesToStay) {
     for (CellModel* frogCell : GetFrogBlockedCells(removed)) CompleteBlocker(*frogCell);
     _jumps = {};
   } else if (!IsMoveInProgress()) {
-    ProcessMove(removed.empty() ? std::span(&std::as_const(cell.Id), 1) : std::span(removed));
+    ProcessMove(removed.empty() ? std::span(&std::as_const(cell.id), 1) : std::span(removed));
   }
 }
 
@@ -75,9 +75,9 @@ void FrogBlockerController::HandleUndoMove() {
 std::vector<CellModel*> FrogBlockerController::GetAvailableCells(std::span<const int> excluded) const {
   std::vector<CellModel*> cells;
   for (CellModel* cell : _level->CellModels()) {
-    if (!cell->Tile() || cell->HasParent() || cell->Group == CellGroupParent::TileReturn) continue;
-    const bool isPlain = !cell->HasBlocker() || _blockers->IsCompleted(*cell->BlockerModel);
-    if (isPlain && std::ranges::count(excluded, cell->Id) == 0) cells.push_back(cell);
+    if (!cell->Tile() || cell->HasParent() || cell->group == CellGroupParent::TileReturn) continue;
+    const bool isPlain = !cell->HasBlocker() || _blockers->IsCompleted(*cell->blockerModel);
+    if (isPlain && std::ranges::count(excluded, cell->id) == 0) cells.push_back(cell);
   }
   return cells;
 }
@@ -85,7 +85,7 @@ std::vector<CellModel*> FrogBlockerController::GetAvailableCells(std::span<const
 std::vector<CellModel*> FrogBlockerController::GetFrogBlockedCells(std::span<const int> excluded) const {
   std::vector<CellModel*> cells;
   for (CellModel* cell : _level->CellModels()) {
-    if (LiveBlocker<FrogBlockerModel>(cell) && !cell->HasParent() && std::ranges::count(excluded, cell->Id) == 0) {
+    if (LiveBlocker<FrogBlockerModel>(cell) && !cell->HasParent() && std::ranges::count(excluded, cell->id) == 0) {
       cells.push_back(cell);
     }
   }
@@ -93,8 +93,8 @@ std::vector<CellModel*> FrogBlockerController::GetFrogBlockedCells(std::span<con
 }
 
 Task<> FrogBlockerController::Jump(CellModel& source, CellModel& target) {
-  Task<> animation = _animations->FrogJump(source.Id, target.Id);
-  std::swap(source.BlockerModel, target.BlockerModel);
+  Task<> animation = _animations->FrogJump(source.id, target.id);
+  std::swap(source.blockerModel, target.blockerModel);
   return animation;
 }
 

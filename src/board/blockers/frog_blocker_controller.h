@@ -24,8 +24,8 @@ class FrogBlockerController final : public BaseBlockerController {
 
  private:
   struct FrogBlockerMove {
-    CellModel* Source;
-    CellModel* Target;
+    CellModel* source;
+    CellModel* target;
   };
 
   std::vector<CellModel*> GetAvailableCells(std::span<const int> excluded) const;

@@ -16,46 +16,46 @@ bool GrassBlockerController::IsCompleted(const BaseBlockerModel& model) const {
 }
 
 void GrassBlockerController::CompleteBlocker(CellModel& cell) {
-  cell.Blocker<GrassBlockerModel>()->CurrentStage = GrassBlockerModel::MaxStage;
+  cell.Blocker<GrassBlockerModel>()->currentStage = GrassBlockerModel::MaxStage;
   if (cell.HasParent()) {
-    _animations->FadeOutCompleteGrass(cell.Id);
+    _animations->FadeOutCompleteGrass(cell.id);
   } else {
-    _animations->GrassUpdateStage(cell.Id);
+    _animations->GrassUpdateStage(cell.id);
   }
 }
 
 void GrassBlockerController::HandleMove(CellModel& cell, const MoveParameters& parameters) {
-  for (const NeighborModel& entry : cell.Neighbors) {
-    const CellModel& neighbor = _level->GetCellModel(entry.Id);
+  for (const NeighborModel& entry : cell.neighbors) {
+    const CellModel& neighbor = _level->GetCellModel(entry.id);
     auto* grass = LiveBlocker<GrassBlockerModel>(&neighbor);
     if (!grass) continue;
     if (!neighbor.HasParent()) {
-      ++grass->CurrentStage;
-      _animations->GrassUpdateStage(neighbor.Id);
-    } else if (parameters.Source == MoveSource::MagicWand) {
-      HandleMagicWandFailCase(neighbor, parameters.RemovedGridCells);
+      ++grass->currentStage;
+      _animations->GrassUpdateStage(neighbor.id);
+    } else if (parameters.source == MoveSource::MagicWand) {
+      HandleMagicWandFailCase(neighbor, parameters.removedGridCells);
     }
   }
 }
 
 // The player does not choose the wand's picks, so covered grass is cut until the tiles left around it suffice.
 void GrassBlockerController::HandleMagicWandFailCase(const CellModel& cell, std::span<const int> removedCells) {
-  Search search{.Excluded{removedCells.begin(), removedCells.end()}};
+  Search search{.excluded{removedCells.begin(), removedCells.end()}};
   const int available = GetAvailableNeighbourCount(cell, search);
   if (available >= RemainingStages(cell)) return;
   const int stage = GrassBlockerModel::MaxStage - available;
-  cell.Blocker<GrassBlockerModel>()->CurrentStage = stage;
-  _animations->GrassCompleteStage(stage, cell.Id);
+  cell.Blocker<GrassBlockerModel>()->currentStage = stage;
+  _animations->GrassCompleteStage(stage, cell.id);
 }
 
 bool GrassBlockerController::CheckAnyNeighbourGrassFailedOnMove(std::span<const CellModel* const> movedCells) const {
   Search search;
   for (const CellModel* moved : movedCells) {
-    for (const NeighborModel& entry : moved->Neighbors) {
-      const CellModel& neighbor = _level->GetCellModel(entry.Id);
+    for (const NeighborModel& entry : moved->neighbors) {
+      const CellModel& neighbor = _level->GetCellModel(entry.id);
       if (!LiveBlocker<GrassBlockerModel>(&neighbor)) continue;
       // This move does not cut covered grass, and afterwards its cell is empty.
-      if (neighbor.HasParent()) search.Excluded.insert(moved->Id);
+      if (neighbor.HasParent()) search.excluded.insert(moved->id);
       if (CheckGrassFailed(neighbor, search)) return true;
     }
   }
@@ -65,29 +65,29 @@ bool GrassBlockerController::CheckAnyNeighbourGrassFailedOnMove(std::span<const 
 int GrassBlockerController::GetAvailableNeighbourCount(const CellModel& cell, Search& search) const {
   const int required = RemainingStages(cell);
   int count = 0;
-  for (const NeighborModel& entry : cell.Neighbors) {
-    const CellModel* neighbor = &_level->GetCellModel(entry.Id);
-    if (search.Excluded.contains(entry.Id) || LiveBlocker<GrassBlockerModel>(neighbor)) continue;
+  for (const NeighborModel& entry : cell.neighbors) {
+    const CellModel* neighbor = &_level->GetCellModel(entry.id);
+    if (search.excluded.contains(entry.id) || LiveBlocker<GrassBlockerModel>(neighbor)) continue;
     if (_blockers->IsCellHasPlayableTile(neighbor) && ++count == required) return count;
   }
-  if (search.Excluded.size() > MaxSearchDepth) return count;
+  if (search.excluded.size() > MaxSearchDepth) return count;
 
   // A tile under other grass counts too if that grass can be cleared without this one.
-  for (const NeighborModel& entry : cell.Neighbors) {
-    const CellModel* neighbor = &_level->GetCellModel(entry.Id);
-    if (search.Excluded.contains(entry.Id) || !LiveBlocker<GrassBlockerModel>(neighbor)) continue;
-    search.Excluded.insert(cell.Id);
+  for (const NeighborModel& entry : cell.neighbors) {
+    const CellModel* neighbor = &_level->GetCellModel(entry.id);
+    if (search.excluded.contains(entry.id) || !LiveBlocker<GrassBlockerModel>(neighbor)) continue;
+    search.excluded.insert(cell.id);
     if (!CheckGrassFailed(*neighbor, search)) ++count;
-    search.Excluded.erase(cell.Id);
+    search.excluded.erase(cell.id);
     if (count == required) break;
   }
   return count;
 }
 
 bool GrassBlockerController::CheckGrassFailed(const CellModel& cell, Search& search) const {
-  if (search.KnownClearable.contains(cell.Id)) return false;
+  if (search.knownClearable.contains(cell.id)) return false;
   if (GetAvailableNeighbourCount(cell, search) < RemainingStages(cell)) return true;
-  search.KnownClearable.insert(cell.Id);
+  search.knownClearable.insert(cell.id);
   return false;
 }
 

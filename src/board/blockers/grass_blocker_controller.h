@@ -20,8 +20,8 @@ class GrassBlockerController final : public BaseBlockerController {
   // The memory of one check.
   struct Search {
     // Cells that do not count as neighbours, and those on the path of the search.
-    std::set<int> Excluded{};
-    std::set<int> KnownClearable{};
+    std::set<int> excluded{};
+    std::set<int> knownClearable{};
   };
 
   void HandleMagicWandFailCase(const CellModel& cell, std::span<const int> removedCells);

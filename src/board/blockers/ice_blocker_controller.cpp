@@ -4,16 +4,16 @@ namespace Kelvo::Lumora::Game {
 
 bool IceBlockerController::IsCompleted(const BaseBlockerModel& model) const {
   const auto& ice = static_cast<const IceBlockerModel&>(model);
-  return ice.CurrentStage >= ice.AmountToBreak;
+  return ice.currentStage >= ice.amountToBreak;
 }
 
 void IceBlockerController::CompleteBlocker(CellModel& cell) {
   auto& ice = *cell.Blocker<IceBlockerModel>();
-  ice.CurrentStage = ice.AmountToBreak;
+  ice.currentStage = ice.amountToBreak;
   if (cell.HasParent()) {
-    _animations->FadeOutBlocker(cell.Id);
+    _animations->FadeOutBlocker(cell.id);
   } else {
-    _animations->BreakIceStage(cell.Id);
+    _animations->BreakIceStage(cell.id);
   }
 }
 
@@ -21,8 +21,8 @@ void IceBlockerController::HandleMove(CellModel& /*cell*/, const MoveParameters&
   for (const CellModel* cell : _level->CellModels()) {
     auto* ice = LiveBlocker<IceBlockerModel>(cell);
     if (!ice || cell->HasParent()) continue;
-    ++ice->CurrentStage;
-    _animations->BreakIceStage(cell->Id);
+    ++ice->currentStage;
+    _animations->BreakIceStage(cell->id);
   }
 }
 

@@ -17,7 +17,7 @@ bool TileMakerController::IsBusy() const { return _pendingCount > 0 && _pendingG
 
 void TileMakerController::HandleLevelShow() {
   std::vector<int> ids;
-  for (const CellModel* cell : _level->TileMakerCells()) ids.push_back(cell->Id);
+  for (const CellModel* cell : _level->TileMakerCells()) ids.push_back(cell->id);
   Serve(std::move(ids));
 }
 
@@ -26,8 +26,8 @@ void TileMakerController::HandleTileMaker(const CellModel& cell) { Serve(GetRela
 std::vector<int> TileMakerController::GetRelatedTileMakers(const CellModel& cell) const {
   std::vector<int> ids;
   const CellModel* above = _level->FindNeighbor(cell, NeighborPositionType::Top);
-  if (above && above->TileMaker()) ids.push_back(above->Id);
-  for (const int child : cell.Children) {
+  if (above && above->TileMaker()) ids.push_back(above->id);
+  for (const int child : cell.children) {
     if (_level->GetCellModel(child).TileMaker()) ids.push_back(child);
   }
   return ids;
@@ -38,19 +38,19 @@ void TileMakerController::HandleSelectedTileMakers(std::span<const int> makerCel
 }
 
 void TileMakerController::HandleCellDown(const CellModel& cell) {
-  if (cell.TileMaker()->IsSpawning) return;
+  if (cell.TileMaker()->isSpawning) return;
   _view->PlayTapHaptic();
-  _view->SelectTileMaker(cell.Id);
+  _view->SelectTileMaker(cell.id);
 }
 
 void TileMakerController::CoverChildren(const CellModel& cell) {
   _level->AddParentChildRelations(cell);
-  for (const int child : cell.Children) _view->DisableView(child, false, CoverFadeDuration);
+  for (const int child : cell.children) _view->DisableView(child, false, CoverFadeDuration);
 }
 
 void TileMakerController::UncoverChildren(const CellModel& cell) {
   _level->RemoveParentChildRelations(cell);
-  for (const int child : cell.Children) _view->EnableView(child, true);
+  for (const int child : cell.children) _view->EnableView(child, true);
 }
 
 Task<> TileMakerController::Track(std::function<Task<>()> startFlow) {
@@ -78,7 +78,7 @@ Task<> TileMakerController::ServeInTurn(std::vector<int> makerCellIds) {
       if (generation != _level->Generation()) co_return;
     }
     const TileMakerModel& maker = *cell.TileMaker();
-    if (maker.IsCompleted() && !maker.IsSpawning && !maker.IsHiding && !maker.IsHidden) {
+    if (maker.IsCompleted() && !maker.isSpawning && !maker.isHiding && !maker.isHidden) {
       Track([&] { return Despawn(id); }).RunSilent();
     }
   }
@@ -86,36 +86,36 @@ Task<> TileMakerController::ServeInTurn(std::vector<int> makerCellIds) {
 
 bool TileMakerController::CanSpawn(const CellModel& makerCell) const {
   const TileMakerModel& maker = *makerCell.TileMaker();
-  return !maker.IsSpawning && !maker.IsCompleted() && !_level->GetCellModel(maker.SpawnCellId).MemberModel;
+  return !maker.isSpawning && !maker.IsCompleted() && !_level->GetCellModel(maker.spawnCellId).memberModel;
 }
 
 Task<> TileMakerController::Spawn(int makerCellId) {
   const int generation = _level->Generation();
   TileMakerModel& maker = *_level->GetCellModel(makerCellId).TileMaker();
-  CellModel& cell = _level->GetCellModel(maker.SpawnCellId);
-  maker.IsSpawning = true;
+  CellModel& cell = _level->GetCellModel(maker.spawnCellId);
+  maker.isSpawning = true;
 
   TileModel& tile = _generator->GetTileModel(maker.NextTileId());
   maker.RemoveNextTile();
-  _level->InvokeOnTileAdd(tile.Id);
+  _level->InvokeOnTileAdd(tile.id);
   const bool wasCovering = std::ranges::any_of(
-      cell.Children, [&](int child) { return std::ranges::count(_level->GetCellModel(child).Parents, cell.Id) > 0; });
-  cell.MemberModel = &tile;
+      cell.children, [&](int child) { return std::ranges::count(_level->GetCellModel(child).parents, cell.id) > 0; });
+  cell.memberModel = &tile;
   CoverChildren(cell);
   if (!_recorder->IsLastRecordBlast()) _recorder->AddAction(TileMakerAction{&cell, tile, makerCellId, wasCovering});
 
   const TileModel spawned = tile;
-  co_await WaitUntil([&] { return generation != _level->Generation() || _view->IsMemberViewNull(cell.Id); });
+  co_await WaitUntil([&] { return generation != _level->Generation() || _view->IsMemberViewNull(cell.id); });
   if (generation != _level->Generation()) co_return;
-  co_await _view->SpawnNextTile(makerCellId, spawned, static_cast<int>(maker.TilesToSpawn.size()));
-  if (generation == _level->Generation()) maker.IsSpawning = false;
+  co_await _view->SpawnNextTile(makerCellId, spawned, static_cast<int>(maker.tilesToSpawn.size()));
+  if (generation == _level->Generation()) maker.isSpawning = false;
 }
 
 Task<> TileMakerController::Despawn(int makerCellId) {
   const int generation = _level->Generation();
   const CellModel& cell = _level->GetCellModel(makerCellId);
   TileMakerModel& maker = *cell.TileMaker();
-  maker.IsHiding = true;
+  maker.isHiding = true;
 
   const Task<> hiding = _view->HideTileMaker(makerCellId);
   co_await DelayUnscaled(UncoverDelay);
@@ -124,8 +124,8 @@ Task<> TileMakerController::Despawn(int makerCellId) {
 
   co_await hiding;
   if (generation != _level->Generation()) co_return;
-  maker.IsHiding = false;
-  maker.IsHidden = true;
+  maker.isHiding = false;
+  maker.isHidden = true;
   HandleTileMaker(cell);
 }
 

@@ -18,7 +18,7 @@ void TimerBlockerController::SetDuration(int duration) {
 Task<> TimerBlockerController::TryShow() {
   if (!IsTimerSet()) co_return;
   const int setCount = _setCount;
-  co_await _view->Show(_duration, !_gameModel->IsRestart);
+  co_await _view->Show(_duration, !_gameModel->isRestart);
   if (setCount == _setCount) OnGameStart();
 }
 

@@ -13,15 +13,15 @@ namespace Kelvo::Lumora::Game {
 IBoosterController& BoosterRules::operator[](BoosterType type) const {
   switch (type) {
     case BoosterType::Undo:
-      return *Undo;
+      return *undo;
     case BoosterType::Shuffle:
-      return *Shuffle;
+      return *shuffle;
     case BoosterType::MagicWand:
-      return *MagicWand;
+      return *magicWand;
     case BoosterType::ExtraSlot:
-      return *ExtraSlot;
+      return *extraSlot;
     case BoosterType::TileReturn:
-      return *TileReturn;
+      return *tileReturn;
     default:
       throw std::invalid_argument(fmt::format("{0} is not a booster", EnumName(type)));
   }

@@ -17,11 +17,11 @@ struct BoosterRules final : Object {
   // Throws for `None`.
   IBoosterController& operator[](BoosterType type) const;
 
-  Inject<UndoBoosterController> Undo{this};
-  Inject<ShuffleBoosterController> Shuffle{this};
-  Inject<MagicWandBoosterController> MagicWand{this};
-  Inject<ExtraSlotBoosterController> ExtraSlot{this};
-  Inject<TileReturnBoosterController> TileReturn{this};
+  Inject<UndoBoosterController> undo{this};
+  Inject<ShuffleBoosterController> shuffle{this};
+  Inject<MagicWandBoosterController> magicWand{this};
+  Inject<ExtraSlotBoosterController> extraSlot{this};
+  Inject<TileReturnBoosterController> tileReturn{this};
 };
 
 // Adds the boosters and the replay to a board's scope. Its presentation must then also be an

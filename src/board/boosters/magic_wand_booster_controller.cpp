@@ -19,7 +19,7 @@ bool MagicWandBoosterController::CanUse() const {
 
 Task<> MagicWandBoosterController::Use(std::vector<SelectedCell> picks) {
   const auto holdsFirstKind = [&](const SelectedCell& pick) {
-    return pick.Cell->Tile() && pick.Cell->Tile()->Data == picks.front().Cell->Tile()->Data;
+    return pick.cell->Tile() && pick.cell->Tile()->data == picks.front().cell->Tile()->data;
   };
   if (picks.size() != TripleSize || !std::ranges::all_of(picks, holdsFirstKind)) {
     throw std::invalid_argument("The magic wand has no triple to remove");
@@ -36,8 +36,8 @@ Task<> MagicWandBoosterController::Use(std::vector<SelectedCell> picks) {
   std::vector<int> relatedTileMakers;
   for (const SelectedCell& pick : picks) {
     if (!pick.IsOnGrid()) continue;
-    gridCellIds.push_back(pick.Cell->Id);
-    std::ranges::copy(_tileMakers->GetRelatedTileMakers(*pick.Cell), std::back_inserter(relatedTileMakers));
+    gridCellIds.push_back(pick.cell->id);
+    std::ranges::copy(_tileMakers->GetRelatedTileMakers(*pick.cell), std::back_inserter(relatedTileMakers));
   }
   HandleBlockerMove(std::move(gridCellIds));
   OnMagicWandBlast.Raise();
@@ -50,11 +50,11 @@ Task<> MagicWandBoosterController::Use(std::vector<SelectedCell> picks) {
 
 MagicWandBoosterController::KindCounts MagicWandBoosterController::CountCells() const {
   KindCounts counts;
-  for (const CellModel& cell : _logicModel->CellModels) {
-    if (cell.Tile()) ++counts[cell.Tile()->Data];
+  for (const CellModel& cell : _logicModel->cellModels) {
+    if (cell.Tile()) ++counts[cell.Tile()->data];
   }
   for (const CellModel* cell : _level->CellModels()) {
-    if (cell->Tile()) ++counts[cell->Tile()->Data];
+    if (cell->Tile()) ++counts[cell->Tile()->data];
   }
   return counts;
 }
@@ -66,16 +66,16 @@ std::vector<SelectedCell> MagicWandBoosterController::PickRandomCells() const {
     picks.push_back({SelectedCell::Location::CollectableArea, cell});
 
   if (picks.empty()) {
-    const auto hasTriple = [&](const CellModel& cell) { return counts.at(cell.Tile()->Data) >= TripleSize; };
+    const auto hasTriple = [&](const CellModel& cell) { return counts.at(cell.Tile()->data) >= TripleSize; };
     CellModel* first = PickFromGrid([&](const CellModel& cell) { return !cell.HasParent() && hasTriple(cell); });
     if (!first) first = PickFromGrid(hasTriple);
     if (!first) return {};
     picks.push_back({SelectedCell::Location::Grid, first});
   }
 
-  const int kind = picks.front().Cell->Tile()->Data;
+  const int kind = picks.front().cell->Tile()->data;
   const auto completesTriple = [&](const CellModel& cell) {
-    return cell.Tile()->Data == kind && std::ranges::count(picks, &cell, &SelectedCell::Cell) == 0;
+    return cell.Tile()->data == kind && std::ranges::count(picks, &cell, &SelectedCell::cell) == 0;
   };
   while (picks.size() < TripleSize) picks.push_back({SelectedCell::Location::Grid, PickFromGrid(completesTriple)});
   return picks;
@@ -84,7 +84,7 @@ std::vector<SelectedCell> MagicWandBoosterController::PickRandomCells() const {
 // A tile that lies alone is preferred to a pair.
 std::vector<CellModel*> MagicWandBoosterController::PickFromCollectableArea(const KindCounts& counts) const {
   std::vector<std::vector<CellModel*>> clusters = _tray->ClusterCells();
-  std::erase_if(clusters, [&](const auto& cells) { return counts.at(cells.front()->Tile()->Data) < TripleSize; });
+  std::erase_if(clusters, [&](const auto& cells) { return counts.at(cells.front()->Tile()->data) < TripleSize; });
   if (clusters.empty()) return {};
   if (std::ranges::any_of(clusters, [](const auto& cells) { return cells.size() == 1; })) {
     std::erase_if(clusters, [](const auto& cells) { return cells.size() > 1; });
@@ -104,7 +104,7 @@ CellModel* MagicWandBoosterController::PickFromGrid(const std::function<bool(con
 
 void MagicWandBoosterController::HandleBlockerMove(std::vector<int> gridCellIds) {
   const MoveParameters parameters{MoveSource::MagicWand, std::move(gridCellIds)};
-  for (const int id : parameters.RemovedGridCells) {
+  for (const int id : parameters.removedGridCells) {
     CellModel& cell = _level->GetCellModel(id);
     _blockers->CompleteBlocker(cell);
     _blockers->HandleMove(cell, parameters);
@@ -117,11 +117,11 @@ void MagicWandBoosterController::UpdateLogicLayer(std::span<const SelectedCell> 
   // Collected first: closing a gap moves the other picks to other slots.
   std::vector<const TileModel*> trayTiles;
   for (const SelectedCell& pick : picks) {
-    memberIds.push_back(pick.Cell->Tile()->Id);
+    memberIds.push_back(pick.cell->Tile()->id);
     if (pick.IsOnGrid()) {
-      pick.Cell->MemberModel = nullptr;
+      pick.cell->memberModel = nullptr;
     } else {
-      trayTiles.push_back(pick.Cell->Tile());
+      trayTiles.push_back(pick.cell->Tile());
     }
   }
   for (const TileModel* tile : trayTiles)

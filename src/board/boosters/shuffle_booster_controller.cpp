@@ -10,7 +10,7 @@
 namespace Kelvo::Lumora::Game {
 namespace {
 
-int KindOf(const CellModel* cell) { return cell->MemberModel->Data; }
+int KindOf(const CellModel* cell) { return cell->memberModel->data; }
 
 bool IsFree(const CellModel* cell) { return !cell->HasParent(); }
 
@@ -21,28 +21,28 @@ std::vector<CellModel*> Filter(const std::vector<CellModel*>& cells, const auto&
 }
 
 void Append(std::vector<int>& ids, const std::vector<CellModel*>& cells) {
-  std::ranges::transform(cells, std::back_inserter(ids), &CellModel::Id);
+  std::ranges::transform(cells, std::back_inserter(ids), &CellModel::id);
 }
 
 }  // namespace
 
 void ShuffleBoosterController::Group::Deal() {
   std::vector<BaseCellMemberModel*> members;
-  std::ranges::transform(OldCells, std::back_inserter(members), &CellModel::MemberModel);
-  for (size_t i = 0; i < members.size(); ++i) NewCells[i]->MemberModel = members[i];
+  std::ranges::transform(oldCells, std::back_inserter(members), &CellModel::memberModel);
+  for (size_t i = 0; i < members.size(); ++i) newCells[i]->memberModel = members[i];
 }
 
 void ShuffleBoosterController::Group::Swap(CellModel& first, CellModel& second) {
-  std::swap(first.MemberModel, second.MemberModel);
-  std::iter_swap(std::ranges::find(NewCells, &first), std::ranges::find(NewCells, &second));
+  std::swap(first.memberModel, second.memberModel);
+  std::iter_swap(std::ranges::find(newCells, &first), std::ranges::find(newCells, &second));
 }
 
 ShuffledCells ShuffleBoosterController::Group::Result() const {
   ShuffledCells result;
-  Append(result.OldCells, OldCells);
-  Append(result.OldCells, Skipped);
-  Append(result.NewCells, NewCells);
-  Append(result.NewCells, Skipped);
+  Append(result.oldCells, oldCells);
+  Append(result.oldCells, skipped);
+  Append(result.newCells, newCells);
+  Append(result.newCells, skipped);
   return result;
 }
 
@@ -52,11 +52,11 @@ bool ShuffleBoosterController::CanUse() const {
 
 Task<> ShuffleBoosterController::Use() {
   Groups groups = CollectGroups();
-  for (Group* group : {&groups.Top, &groups.Bottom}) {
-    GetRandom().Shuffle(group->NewCells);
+  for (Group* group : {&groups.top, &groups.bottom}) {
+    GetRandom().Shuffle(group->newCells);
     group->Deal();
   }
-  if (!ManipulationForCollectableAreaData(groups.Top)) ManipulationForGridData(groups.Top);
+  if (!ManipulationForCollectableAreaData(groups.top)) ManipulationForGridData(groups.top);
   return RecordAndAnimate(groups);
 }
 
@@ -64,39 +64,39 @@ Task<> ShuffleBoosterController::Use(std::vector<int> overrideCells) {
   Groups groups = CollectGroups();
   Cells recorded;
   for (const int id : overrideCells) recorded.push_back(&_level->GetCellModel(id));
-  for (Group* group : {&groups.Top, &groups.Bottom}) {
-    group->NewCells = Filter(recorded, [&](CellModel* cell) { return std::ranges::count(group->OldCells, cell) > 0; });
-    if (!std::ranges::is_permutation(group->NewCells, group->OldCells)) {
+  for (Group* group : {&groups.top, &groups.bottom}) {
+    group->newCells = Filter(recorded, [&](CellModel* cell) { return std::ranges::count(group->oldCells, cell) > 0; });
+    if (!std::ranges::is_permutation(group->newCells, group->oldCells)) {
       throw std::invalid_argument("The recorded shuffle does not fit the board");
     }
   }
-  groups.Top.Deal();
-  groups.Bottom.Deal();
+  groups.top.Deal();
+  groups.bottom.Deal();
   return RecordAndAnimate(groups);
 }
 
 ShuffleBoosterController::Groups ShuffleBoosterController::CollectGroups() const {
   Groups groups;
   const auto add = [&](Group& group, CellModel* cell) {
-    if (cell->MemberModel) (IsSkipped(*cell) ? group.Skipped : group.OldCells).push_back(cell);
+    if (cell->memberModel) (IsSkipped(*cell) ? group.skipped : group.oldCells).push_back(cell);
   };
-  for (CellModel* cell : _level->TopCells()) add(groups.Top, cell);
-  for (CellModel* cell : _level->TileReturnCells()) add(groups.Top, cell);
+  for (CellModel* cell : _level->TopCells()) add(groups.top, cell);
+  for (CellModel* cell : _level->TileReturnCells()) add(groups.top, cell);
   for (CellModel* cell : _level->BottomCells()) {
     if (cell->HasParent()) {
-      add(groups.Bottom, cell);
+      add(groups.bottom, cell);
     } else if (cell->Tile()) {
-      add(groups.Top, cell);
+      add(groups.top, cell);
     }
   }
-  groups.Top.NewCells = groups.Top.OldCells;
-  groups.Bottom.NewCells = groups.Bottom.OldCells;
+  groups.top.newCells = groups.top.oldCells;
+  groups.bottom.newCells = groups.bottom.oldCells;
   return groups;
 }
 
 bool ShuffleBoosterController::IsSkipped(const CellModel& cell) const {
   const bool isUnderGrass = cell.Blocker<GrassBlockerModel>() && _blockers->IsBlocked(cell);
-  return cell.TileMaker() || (isUnderGrass && cell.Group == CellGroupParent::Top);
+  return cell.TileMaker() || (isUnderGrass && cell.group == CellGroupParent::Top);
 }
 
 bool ShuffleBoosterController::ManipulationForCollectableAreaData(Group& top) const {
@@ -116,14 +116,14 @@ bool ShuffleBoosterController::ManipulationForCollectableAreaData(Group& top) co
   for (const int kind : kinds) {
     const auto isFreeOfKind = [&](const CellModel* cell) { return KindOf(cell) == kind && IsFree(cell); };
     const auto freeCount =
-        std::ranges::count_if(top.NewCells, isFreeOfKind) + std::ranges::count_if(top.Skipped, isFreeOfKind);
+        std::ranges::count_if(top.newCells, isFreeOfKind) + std::ranges::count_if(top.skipped, isFreeOfKind);
     const int missing = TripleSize - trayCount - static_cast<int>(freeCount);
     if (missing <= 0) {
       KelvoLogger::Info("[ShuffleBoosterController] manipulation not required");
       return true;
     }
     const Cells covered =
-        Filter(top.NewCells, [&](const CellModel* cell) { return KindOf(cell) == kind && !IsFree(cell); });
+        Filter(top.newCells, [&](const CellModel* cell) { return KindOf(cell) == kind && !IsFree(cell); });
     if (std::ssize(covered) >= missing && SwapTiles(top, covered, missing)) {
       KelvoLogger::Info(
           "[ShuffleBoosterController] Collectable area manipulation applied for data:{0} updated tile count:{1}", kind,
@@ -137,7 +137,7 @@ bool ShuffleBoosterController::ManipulationForCollectableAreaData(Group& top) co
 
 void ShuffleBoosterController::ManipulationForGridData(Group& top) const {
   std::map<int, Cells> cellsOfKind;
-  for (CellModel* cell : top.NewCells) cellsOfKind[KindOf(cell)].push_back(cell);
+  for (CellModel* cell : top.newCells) cellsOfKind[KindOf(cell)].push_back(cell);
 
   std::vector<Cells> candidates;
   for (const auto& [kind, cells] : cellsOfKind) {
@@ -162,7 +162,7 @@ void ShuffleBoosterController::ManipulationForGridData(Group& top) const {
 
 bool ShuffleBoosterController::SwapTiles(Group& top, const Cells& sources, int count) const {
   const int kind = KindOf(sources.front());
-  Cells playable = Filter(top.NewCells, [&](const CellModel* cell) { return KindOf(cell) != kind && IsFree(cell); });
+  Cells playable = Filter(top.newCells, [&](const CellModel* cell) { return KindOf(cell) != kind && IsFree(cell); });
   if (std::ssize(playable) < count) return false;
   GetRandom().Shuffle(playable);
   for (int i = 0; i < count; ++i) top.Swap(*sources[i], *playable[i]);
@@ -170,12 +170,12 @@ bool ShuffleBoosterController::SwapTiles(Group& top, const Cells& sources, int c
 }
 
 Task<> ShuffleBoosterController::RecordAndAnimate(const Groups& groups) {
-  ShuffleResult result{groups.Top.Result(), groups.Bottom.Result(), {}};
-  Append(result.TopCenterCells, Filter(_level->TopCells(), &CellModel::MemberModel));
+  ShuffleResult result{groups.top.Result(), groups.bottom.Result(), {}};
+  Append(result.topCenterCells, Filter(_level->TopCells(), &CellModel::memberModel));
 
-  ShuffleAction action{result.Bottom.OldCells, result.Bottom.NewCells};
-  std::ranges::copy(result.Top.OldCells, std::back_inserter(action.OldCells));
-  std::ranges::copy(result.Top.NewCells, std::back_inserter(action.NewCells));
+  ShuffleAction action{result.bottom.oldCells, result.bottom.newCells};
+  std::ranges::copy(result.top.oldCells, std::back_inserter(action.oldCells));
+  std::ranges::copy(result.top.newCells, std::back_inserter(action.newCells));
   _recorder->AddAction(std::move(action));
   return _animations->Shuffle(std::move(result));
 }

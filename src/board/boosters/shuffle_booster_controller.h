@@ -26,11 +26,11 @@ class ShuffleBoosterController final : public Object, public IBoosterController 
 
   // Cells that trade their tiles.
   struct Group {
-    // The tile of `OldCells[i]` is now in `NewCells[i]`.
-    Cells OldCells;
-    Cells NewCells;
+    // The tile of `oldCells[i]` is now in `newCells[i]`.
+    Cells oldCells;
+    Cells newCells;
     // These keep their members.
-    Cells Skipped;
+    Cells skipped;
 
     void Deal();
     void Swap(CellModel& first, CellModel& second);
@@ -38,8 +38,8 @@ class ShuffleBoosterController final : public Object, public IBoosterController 
   };
 
   struct Groups {
-    Group Top;
-    Group Bottom;
+    Group top;
+    Group bottom;
   };
 
   Groups CollectGroups() const;

@@ -35,7 +35,7 @@ Task<> TileReturnBoosterController::Use(std::vector<CellModel*> cellsToReturn) {
   std::vector<CellModel*> newCells;
   for (const CellModel* cell : cellsToReturn) {
     newCells.push_back(
-        &_pool->SpawnCellModel(_level->LastCellId() + 1, CellGroupParent::TileReturn, cell->MemberModel));
+        &_pool->SpawnCellModel(_level->LastCellId() + 1, CellGroupParent::TileReturn, cell->memberModel));
     _level->AddCell(*newCells.back());
   }
   _recorder->AddAction(TileReturnAction{cellsToReturn});
@@ -46,7 +46,7 @@ Task<> TileReturnBoosterController::Use(std::vector<CellModel*> cellsToReturn) {
 
   KelvoLogger::Info("[TileReturnBoosterController][Use] after animation");
   for (CellModel* cell : cellsToReturn) {
-    cell->MemberModel = nullptr;
+    cell->memberModel = nullptr;
     _logicModel->DecreaseOccupiedCellCount(1);
   }
   CollectableAreaController::ShiftLeftToFillEmpty(*_logicModel, LogicAction::TileReturn);

@@ -24,18 +24,18 @@ Task<> UndoBoosterController::Use() {
 }
 
 Task<> UndoBoosterController::Undo(std::shared_ptr<const GameAction> action) {
-  if (const auto* spawn = std::get_if<TileMakerAction>(&action->What)) return UndoSpawn(*spawn);
-  if (const auto* glue = std::get_if<GlueMoveAction>(&action->What)) {
-    UndoMoves(glue->Moves);
+  if (const auto* spawn = std::get_if<TileMakerAction>(&action->what)) return UndoSpawn(*spawn);
+  if (const auto* glue = std::get_if<GlueMoveAction>(&action->what)) {
+    UndoMoves(glue->moves);
   } else {
-    UndoMoves({&std::get<MoveAction>(action->What), 1});
+    UndoMoves({&std::get<MoveAction>(action->what), 1});
   }
   return Completed();
 }
 
 void UndoBoosterController::UndoMoves(std::span<const MoveAction> moves) {
   for (const auto& [cell, member] : moves) {
-    cell->MemberModel = _level->FindMember(member.Id);
+    cell->memberModel = _level->FindMember(member.id);
     _level->AddParentChildRelations(*cell);
     CollectableAreaController::Remove(*_logicModel, *cell->Tile(), LogicAction::Undo);
     _animations->UndoMove(*cell, *cell->Tile());
@@ -45,30 +45,30 @@ void UndoBoosterController::UndoMoves(std::span<const MoveAction> moves) {
 
 Task<> UndoBoosterController::UndoSpawn(TileMakerAction spawn) {
   const int generation = _level->Generation();
-  const CellModel& makerCell = _level->GetCellModel(spawn.TileMakerCellId);
+  const CellModel& makerCell = _level->GetCellModel(spawn.tileMakerCellId);
   TileMakerModel& maker = *makerCell.TileMaker();
-  CellModel& cell = *spawn.Cell;
+  CellModel& cell = *spawn.cell;
   TileModel& tile = *cell.Tile();
 
-  if (maker.IsHidden) {
-    _animations->RespawnTileMaker(makerCell.Id);
+  if (maker.isHidden) {
+    _animations->RespawnTileMaker(makerCell.id);
     co_await _animations->AwaitAnims();
     if (generation != _level->Generation()) co_return;
     _tileMakers->CoverChildren(makerCell);
-    maker.IsHidden = false;
+    maker.isHidden = false;
   }
 
-  maker.AddUndoTile(tile.Data);
-  _animations->TileMakerUndo(makerCell.Id, maker, cell);
+  maker.AddUndoTile(tile.data);
+  _animations->TileMakerUndo(makerCell.id, maker, cell);
   co_await _animations->AwaitAnims();
   if (generation != _level->Generation()) co_return;
 
-  KelvoLogger::Info("[TileSpawnActionUndoHandler] tilemakerCellId: {0} cellId: {1}", makerCell.Id, cell.Id);
-  cell.MemberModel = nullptr;
-  if (!spawn.WasCovering) _tileMakers->UncoverChildren(cell);
-  _view->DespawnUndoTile(tile.Id);
+  KelvoLogger::Info("[TileSpawnActionUndoHandler] tilemakerCellId: {0} cellId: {1}", makerCell.id, cell.id);
+  cell.memberModel = nullptr;
+  if (!spawn.wasCovering) _tileMakers->UncoverChildren(cell);
+  _view->DespawnUndoTile(tile.id);
   _level->TakeBackTile(tile);
-  co_await Undo(spawn.LastUndoableAction);
+  co_await Undo(spawn.lastUndoableAction);
 }
 
 }  // namespace Kelvo::Lumora::Game

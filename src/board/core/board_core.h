@@ -22,22 +22,22 @@ class TileMakerController;
 
 // One board, for whoever drives it from outside its scope. Boards share nothing, so any number can be alive.
 struct BoardCore final : Object {
-  Inject<LevelModel> Level{this};
-  Inject<GameModel> State{this};
-  Inject<CollectableAreaLogicModel> LogicTray{this};
-  Inject<CollectableAreaViewModel> ViewTray{this};
-  Inject<TileDataMappingModel> Mapping{this};
+  Inject<LevelModel> level{this};
+  Inject<GameModel> state{this};
+  Inject<CollectableAreaLogicModel> logicTray{this};
+  Inject<CollectableAreaViewModel> viewTray{this};
+  Inject<TileDataMappingModel> mapping{this};
 
-  Inject<LevelGenerator> Generator{this};
-  Inject<GameInputController> Input{this};
-  Inject<GameInputListener> InputListener{this};
-  Inject<IInteractionController> Interaction{this};
-  Inject<CoreController> Core{this};
-  Inject<CollectableAreaController> Tray{this};
-  Inject<CoreBlockersController> Blockers{this};
-  Inject<TileMakerController> TileMakers{this};
-  Inject<GameRecorder> Recorder{this};
-  Inject<ICoreGameAnimationController> Animations{this};
+  Inject<LevelGenerator> generator{this};
+  Inject<GameInputController> input{this};
+  Inject<GameInputListener> inputListener{this};
+  Inject<IInteractionController> interaction{this};
+  Inject<CoreController> core{this};
+  Inject<CollectableAreaController> tray{this};
+  Inject<CoreBlockersController> blockers{this};
+  Inject<TileMakerController> tileMakers{this};
+  Inject<GameRecorder> recorder{this};
+  Inject<ICoreGameAnimationController> animations{this};
 };
 
 // Only the single-player board may move the player's win streak, which is in the outer scope's `GameModel`.

@@ -63,19 +63,19 @@ class ICoreGameAnimationController {
   virtual void TileMakerUndo(int makerCellId, TileMakerModel& maker, CellModel& spawnCell) = 0;
 };
 
-// The member that was in `OldCells[i]` is now in `NewCells[i]`.
+// The member that was in `oldCells[i]` is now in `newCells[i]`.
 struct ShuffledCells {
-  std::vector<int> OldCells;
-  std::vector<int> NewCells;
+  std::vector<int> oldCells;
+  std::vector<int> newCells;
 };
 
 struct ShuffleResult {
   // The top and tile-return cells, and the free bottom cells.
-  ShuffledCells Top;
+  ShuffledCells top;
   // The covered bottom cells.
-  ShuffledCells Bottom;
+  ShuffledCells bottom;
   // The top cells that hold a member.
-  std::vector<int> TopCenterCells;
+  std::vector<int> topCenterCells;
 };
 
 // The boosters, which only the single-player board has. Each counts as an animation in progress.

@@ -9,16 +9,16 @@ namespace {
 constexpr int SlotCount = CollectableAreaModel::AreaMaxSize;
 
 void MoveMember(CollectableAreaModel& model, int from, int to) {
-  model.CellModels[to].MemberModel = std::exchange(model.CellModels[from].MemberModel, nullptr);
+  model.cellModels[to].memberModel = std::exchange(model.cellModels[from].memberModel, nullptr);
 }
 
 void Log(const CollectableAreaModel& model, LogicAction action) {
   if (model.ModelType() == CollectableAreaModel::ViewModel) return;
   fmt::memory_buffer slots;
   int tilesToWrite = model.OccupiedCellCount();
-  for (const CellModel& cell : model.CellModels) {
-    const BaseCellMemberModel* tile = cell.MemberModel;
-    fmt::format_to(fmt::appender(slots), "[{0}|{1}]-", tile ? tile->Data : -1, tile ? tile->Id : -1);
+  for (const CellModel& cell : model.cellModels) {
+    const BaseCellMemberModel* tile = cell.memberModel;
+    fmt::format_to(fmt::appender(slots), "[{0}|{1}]-", tile ? tile->data : -1, tile ? tile->id : -1);
     if (tile) --tilesToWrite;
     if (tilesToWrite <= 0) break;
   }
@@ -29,8 +29,8 @@ void Log(const CollectableAreaModel& model, LogicAction action) {
 int GetAvailableSlot(const CollectableAreaModel& model, int data, int blastId) {
   for (int slot = SlotCount - 2; slot >= 0; --slot) {
     const TileModel* tile = model.TileAt(slot);
-    if (!tile || tile->Data != data || tile->Animation.State == TileState::Blast) continue;
-    if (tile->Animation.BlastId == NoBlastId || tile->Animation.BlastId == blastId) return slot + 1;
+    if (!tile || tile->data != data || tile->animation.state == TileState::Blast) continue;
+    if (tile->animation.blastId == NoBlastId || tile->animation.blastId == blastId) return slot + 1;
   }
   for (int slot = 0; slot < SlotCount; ++slot) {
     if (!model.TileAt(slot)) return slot;
@@ -40,8 +40,8 @@ int GetAvailableSlot(const CollectableAreaModel& model, int data, int blastId) {
 
 std::vector<int> MemberIds(const CollectableAreaModel& model) {
   std::vector<int> ids;
-  for (const CellModel& cell : model.CellModels) {
-    if (cell.MemberModel) ids.push_back(cell.MemberModel->Id);
+  for (const CellModel& cell : model.cellModels) {
+    if (cell.memberModel) ids.push_back(cell.memberModel->id);
   }
   return ids;
 }
@@ -49,12 +49,12 @@ std::vector<int> MemberIds(const CollectableAreaModel& model) {
 }  // namespace
 
 TrayLanding CollectableAreaController::Insert(CollectableAreaModel& model, TileModel& tile, int blastId) {
-  const int slot = GetAvailableSlot(model, tile.Data, blastId);
+  const int slot = GetAvailableSlot(model, tile.data, blastId);
   const bool isOccupied = model.TileAt(slot) != nullptr;
   if (isOccupied) {
     for (int to = SlotCount - 1; to > slot; --to) MoveMember(model, to - 1, to);
   }
-  model.CellModels[slot].MemberModel = &tile;
+  model.cellModels[slot].memberModel = &tile;
   model.IncreaseOccupiedCellCount(1);
   Log(model, isOccupied ? LogicAction::Shift : LogicAction::Move);
   return {slot, isOccupied};
@@ -63,11 +63,11 @@ TrayLanding CollectableAreaController::Insert(CollectableAreaModel& model, TileM
 int CollectableAreaController::Remove(CollectableAreaModel& model, const TileModel& tile, LogicAction action) {
   CellModel* cell = model.GetCellFromMember(tile);
   if (!cell) throw std::logic_error(fmt::format("The tile {0} is not in the tray", tile.ToString()));
-  cell->MemberModel = nullptr;
+  cell->memberModel = nullptr;
   model.DecreaseOccupiedCellCount(1);
-  ShiftLeft(model, cell->Id + 1, SlotCount - 1, -1);
+  ShiftLeft(model, cell->id + 1, SlotCount - 1, -1);
   Log(model, action);
-  return cell->Id;
+  return cell->id;
 }
 
 void CollectableAreaController::ShiftLeftToFillEmpty(CollectableAreaModel& model, LogicAction action) {
@@ -79,7 +79,7 @@ void CollectableAreaController::ShiftLeftToFillEmpty(CollectableAreaModel& model
 }
 
 void CollectableAreaController::ClearTriple(CollectableAreaModel& model, int firstSlot) {
-  for (int i = 0; i < TripleSize; ++i) model.CellModels[firstSlot + i].MemberModel = nullptr;
+  for (int i = 0; i < TripleSize; ++i) model.cellModels[firstSlot + i].memberModel = nullptr;
   model.DecreaseOccupiedCellCount(TripleSize);
 }
 
@@ -101,12 +101,12 @@ std::optional<int> CollectableAreaController::FindTriple(const CollectableAreaMo
 
 std::optional<int> CollectableAreaController::CheckBlast() const {
   return FindTriple(*_logicModel,
-                    [](const TileModel& left, const TileModel& right) { return left.Data == right.Data; });
+                    [](const TileModel& left, const TileModel& right) { return left.data == right.data; });
 }
 
 int CollectableAreaController::Blast(int firstSlot) {
   const int blastId = _blastIdCounter++;
-  for (int i = 0; i < TripleSize; ++i) _logicModel->TileAt(firstSlot + i)->Animation.BlastId = blastId;
+  for (int i = 0; i < TripleSize; ++i) _logicModel->TileAt(firstSlot + i)->animation.blastId = blastId;
   ClearTriple(*_logicModel, firstSlot);
   OnBlast.Raise();
   ShiftLeft(*_logicModel, firstSlot + TripleSize, SlotCount - 1, -TripleSize);
@@ -120,10 +120,10 @@ bool CollectableAreaController::IsAnyEmptyPlaceLeft() const {
 
 std::vector<std::vector<CellModel*>> CollectableAreaController::ClusterCells() const {
   std::vector<std::vector<CellModel*>> clusters;
-  for (CellModel& cell : _logicModel->CellModels) {
-    if (!cell.MemberModel) continue;
-    const auto cluster = std::ranges::find(clusters, cell.MemberModel->Data,
-                                           [](const auto& cells) { return cells.front()->MemberModel->Data; });
+  for (CellModel& cell : _logicModel->cellModels) {
+    if (!cell.memberModel) continue;
+    const auto cluster = std::ranges::find(clusters, cell.memberModel->data,
+                                           [](const auto& cells) { return cells.front()->memberModel->data; });
     (cluster == clusters.end() ? clusters.emplace_back() : *cluster).push_back(&cell);
   }
   return clusters;
@@ -138,7 +138,7 @@ void CollectableAreaController::SyncCollectableAreaModels() {
     KelvoLogger::Error("[SyncCollectableAreaModels] Sync failed, collectable area models are different");
     return;
   }
-  for (int slot = 0; slot < SlotCount; ++slot) _logicModel->CellModels[slot].MemberModel = _viewModel->TileAt(slot);
+  for (int slot = 0; slot < SlotCount; ++slot) _logicModel->cellModels[slot].memberModel = _viewModel->TileAt(slot);
 }
 
 }  // namespace Kelvo::Lumora::Game

@@ -11,9 +11,9 @@ namespace Kelvo::Lumora::Game {
 enum class LogicAction { None, Move, Shift, Blast, Undo, MagicWand, TileReturn, Sync };
 
 struct TrayLanding {
-  int Slot = 0;
+  int slot = 0;
   // The tiles from that slot on have moved one to the right.
-  bool HasShifted = false;
+  bool hasShifted = false;
 };
 
 // The rules of the tray: where a tile lands, when three clear, and how gaps close. The static operations serve both

@@ -23,11 +23,11 @@ void CoreController::OnCellDown(int cellId) {
   const CellModel* cell = _level->FindCell(cellId);
   if (!cell) {
     KelvoLogger::Error("LevelModel.CellModels not contains cell with id {0}", cellId);
-  } else if (!cell->MemberModel) {
+  } else if (!cell->memberModel) {
     KelvoLogger::Error("cell with id {0} has no member", cellId);
   } else if (cell->HasParent()) {
     KelvoLogger::Info("[AbstractCoreController] Cell Id: {0} MemberId: {1} OnPointerDown but blocked", cellId,
-                      cell->MemberModel->Id);
+                      cell->memberModel->id);
   } else if (cell->Tile()) {
     _tiles->HandleCellDown(*cell);
   } else if (cell->TileMaker()) {
@@ -57,7 +57,7 @@ bool CoreController::IsCellUpValid(int cellId) {
                        cellId);
     return false;
   }
-  if (!cell->MemberModel) {
+  if (!cell->memberModel) {
     KelvoLogger::Error("[AbstractCoreController][OnCellUp] cell with id {0} has no member => {1}", cellId,
                        cell->ToString());
     return false;
@@ -65,20 +65,20 @@ bool CoreController::IsCellUpValid(int cellId) {
   if (!cell->Tile()) return false;
   if (_blockers->IsBlocked(*cell)) {
     KelvoLogger::Info("[AbstractCoreController][OnCellUp] cell with id {0} has blocker {1}", cellId,
-                      cell->BlockerModel->ToString());
+                      cell->blockerModel->ToString());
     return false;
   }
   // A tile that is inserted pushes all behind it to the right, gaps included, so it is the last slots that must be
   // free.
   const int neededSlots = GlueBlockerController::IsGlued(*cell) ? 2 : 1;
-  if (std::ranges::any_of(std::span(_viewTray->CellModels).last(neededSlots), &CellModel::Tile)) {
+  if (std::ranges::any_of(std::span(_viewTray->cellModels).last(neededSlots), &CellModel::Tile)) {
     KelvoLogger::Info("[AbstractCoreController][OnCellUp] collectable area view model occupied");
     Deselect();
     return false;
   }
   if (cell->HasParent()) {
     KelvoLogger::Info("[AbstractCoreController] Cell Id: {0} MemberId: {1} OnPointerUp but blocked", cellId,
-                      cell->MemberModel->Id);
+                      cell->memberModel->id);
     return false;
   }
   return true;
@@ -94,7 +94,7 @@ void CoreController::CheckLevelEnd() {
   if (!_level->IsAnyTileLeft()) {
     KelvoLogger::Info("[LevelCompleteController] [CheckLevelComplete] levelEndType: BlastThemAll completed");
     LevelComplete();
-  } else if (_gameModel->PreCheckFailed || _failController->CheckLevelFail()) {
+  } else if (_gameModel->preCheckFailed || _failController->CheckLevelFail()) {
     LevelFail();
   } else if (_tileMakers->IsBusy()) {
     _heldVerdictGeneration = _level->Generation();
@@ -104,7 +104,7 @@ void CoreController::CheckLevelEnd() {
 void CoreController::OnTileMakersSettled() {
   const bool isHeld = std::exchange(_heldVerdictGeneration, std::nullopt) == _level->Generation();
   // The clock may have run out, or the player left, in the meantime. Any other reason may be one that a play-on left.
-  const bool hasEnded = _gameModel->IsFailed() || _gameModel->FailReason == LevelFailReason::Exit;
+  const bool hasEnded = _gameModel->IsFailed() || _gameModel->failReason == LevelFailReason::Exit;
   if (isHeld && !hasEnded) CheckLevelEnd();
 }
 

@@ -44,48 +44,48 @@ HeadlessBoard::HeadlessBoard(uint64_t seed, const std::function<void(Scope&)>& i
   scope->Build();
 
   _core = &scope->Resolve<BoardCore>();
-  _core->Core->OnCellUpValidated.Subscribe(_core, [this] { ++_acceptedTapCount; });
+  _core->core->OnCellUpValidated.Subscribe(_core, [this] { ++_acceptedTapCount; });
 }
 
 HeadlessBoard::~HeadlessBoard() = default;
 
 void HeadlessBoard::Load(const LevelDescription& level, int frogSeed) {
-  _core->LogicTray->ResetGameOverLimit();
-  _core->ViewTray->ResetGameOverLimit();
-  _core->Generator->GenerateLevel(level).Result();
-  _core->Blockers->InitSeeds(frogSeed);
-  _core->State->Start();
-  _core->State->OnStarted();
-  _core->Recorder->Start(level.LevelName);
-  _core->Interaction->RemoveBlocker(GameInteractionBlocker::Level);
-  _core->TileMakers->HandleLevelShow();
+  _core->logicTray->ResetGameOverLimit();
+  _core->viewTray->ResetGameOverLimit();
+  _core->generator->GenerateLevel(level).Result();
+  _core->blockers->InitSeeds(frogSeed);
+  _core->state->Start();
+  _core->state->OnStarted();
+  _core->recorder->Start(level.levelName);
+  _core->interaction->RemoveBlocker(GameInteractionBlocker::Level);
+  _core->tileMakers->HandleLevelShow();
   Settle();
 }
 
 std::vector<int> HeadlessBoard::TappableCells() const {
-  const CoreBlockersController& blockers = *_core->Blockers;
+  const CoreBlockersController& blockers = *_core->blockers;
   std::vector<int> ids;
-  for (const CellModel* cell : _core->Level->CellModels()) {
-    if (blockers.CanTap(*cell)) ids.push_back(cell->Id);
+  for (const CellModel* cell : _core->level->CellModels()) {
+    if (blockers.CanTap(*cell)) ids.push_back(cell->id);
   }
   return ids;
 }
 
 bool HeadlessBoard::Tap(int cellId) {
   const int acceptedBefore = _acceptedTapCount;
-  _core->Input->OnPointerUp(cellId);
+  _core->input->OnPointerUp(cellId);
   Settle();
   return _acceptedTapCount > acceptedBefore;
 }
 
 void HeadlessBoard::Settle() {
-  while (_core->TileMakers->IsBusy() || _core->Blockers->IsAnyBlockerInProgress())
+  while (_core->tileMakers->IsBusy() || _core->blockers->IsAnyBlockerInProgress())
     _runtime->Step(Runtime::MaxDeltaTime);
 }
 
 BoardOutcome HeadlessBoard::Outcome() const {
-  if (_core->State->IsWin()) return BoardOutcome::Won;
-  return _core->State->IsFailed() ? BoardOutcome::Lost : BoardOutcome::Playing;
+  if (_core->state->IsWin()) return BoardOutcome::Won;
+  return _core->state->IsFailed() ? BoardOutcome::Lost : BoardOutcome::Playing;
 }
 
 }  // namespace Kelvo::Lumora::Game

@@ -27,7 +27,7 @@ class HeadlessBoard {
   bool Tap(int cellId);
   // Runs frames until no maker or frog is at work.
   void Settle();
-  // The reason for a loss is in `Core().State`.
+  // The reason for a loss is in `Core().state`.
   BoardOutcome Outcome() const;
 
   const BoardCore& Core() const { return *_core; }

@@ -19,7 +19,7 @@ void InstantPresentation::ReserveGlueMove(TileModel& tile, int blastId) { _viewT
 
 void InstantPresentation::GlueMove(int /*gridCellId*/, TileModel& tile) {
   _viewTray->Land(tile);
-  while (const std::optional<int> slot = _viewTray->StartBlast()) _viewTray->FinishBlast(_viewModel->TileAt(*slot)->Id);
+  while (const std::optional<int> slot = _viewTray->StartBlast()) _viewTray->FinishBlast(_viewModel->TileAt(*slot)->id);
 }
 
 void InstantPresentation::UndoMove(CellModel& /*gridCell*/, TileModel& tile) {
@@ -30,7 +30,7 @@ void InstantPresentation::UndoMove(CellModel& /*gridCell*/, TileModel& tile) {
 Task<> InstantPresentation::PlayTileReturnAnim(std::vector<CellModel*> /*cellsToReturn*/,
                                                std::vector<CellModel*> newCells) {
   std::ranges::sort(newCells, {},
-                    [&](const CellModel* cell) { return _viewModel->GetCellFromMember(*cell->Tile())->Id; });
+                    [&](const CellModel* cell) { return _viewModel->GetCellFromMember(*cell->Tile())->id; });
   int socketIndex = 0;
   for (CellModel* cell : newCells) {
     _viewTray->Remove(*cell->Tile(), LogicAction::TileReturn);
@@ -42,7 +42,7 @@ Task<> InstantPresentation::PlayTileReturnAnim(std::vector<CellModel*> /*cellsTo
 Task<> InstantPresentation::MagicWandTileAnim(std::vector<SelectedCell> picks) {
   _level->ClearTileRelations(picks);
   for (const SelectedCell& pick : picks) {
-    if (!pick.IsOnGrid()) _viewTray->Remove(*pick.Cell->Tile(), LogicAction::MagicWand);
+    if (!pick.IsOnGrid()) _viewTray->Remove(*pick.cell->Tile(), LogicAction::MagicWand);
   }
   return {};
 }

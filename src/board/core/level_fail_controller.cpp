@@ -13,11 +13,11 @@ void LevelFailController::PreCheckLevelFail(const CellModel& cell) {
   const BlockerType failing = _blockers->CheckAnyNeighbourBlockerFailedOnMove(cell);
   if (failing == BlockerType::GrassBlocker) _gameModel->SetFailReason(LevelFailReason::GrassFailed, failing);
   if (failing == BlockerType::ChainBlocker) _gameModel->SetFailReason(LevelFailReason::ChainFailed, failing);
-  _gameModel->PreCheckFailed = failing != BlockerType::None;
+  _gameModel->preCheckFailed = failing != BlockerType::None;
 }
 
 bool LevelFailController::CheckLevelFail() {
-  if (_gameModel->FailReason == LevelFailReason::BombFailed) return true;
+  if (_gameModel->failReason == LevelFailReason::BombFailed) return true;
   if (!_tray->IsAnyEmptyPlaceLeft()) {
     _gameModel->SetFailReason(LevelFailReason::CollectableArea);
     return true;
@@ -44,7 +44,7 @@ bool LevelFailController::CheckAllTilesBlocked() const {
 
 BlockerType LevelFailController::GetLevelBlockingBlocker() const {
   for (const CellModel* cell : _level->CellModels()) {
-    if (!cell->HasParent() && cell->MemberModel && _blockers->IsBlocked(*cell)) return cell->BlockerModel->Type;
+    if (!cell->HasParent() && cell->memberModel && _blockers->IsBlocked(*cell)) return cell->blockerModel->type;
   }
   return BlockerType::None;
 }

@@ -13,8 +13,8 @@ namespace Kelvo::Lumora::Game {
 
 Task<> LevelGenerator::GenerateLevel(const LevelDescription& level) {
   PrepareLevel();
-  CreateLayers(level.TopLayerGroup, CellGroupParent::Top, level.Properties);
-  CreateLayers(level.BottomLayerGroup, CellGroupParent::Bottom, level.Properties);
+  CreateLayers(level.topLayerGroup, CellGroupParent::Top, level.properties);
+  CreateLayers(level.bottomLayerGroup, CellGroupParent::Bottom, level.properties);
   _level->SetData(level);
   _mapping->UpdateMapping(*_level);
   _blockers->Init();
@@ -40,45 +40,45 @@ void LevelGenerator::PrepareLevel() {
 
 void LevelGenerator::CreateLayers(const LayerGroupDescription& layers, CellGroupParent group,
                                   const LevelProperties& properties) {
-  for (const LayerDescription& layer : layers.Layers) {
-    for (const CellDescription& record : layer.Cells) {
-      if (record.Data == EmptyPlaceData) continue;
-      if (const CellModel* existing = _level->FindCell(record.Id)) {
-        KelvoLogger::Error("cell id {0} data:{1} already in dict, dict cell:{2}", record.Id, record.Data,
+  for (const LayerDescription& layer : layers.layers) {
+    for (const CellDescription& record : layer.cells) {
+      if (record.data == EmptyPlaceData) continue;
+      if (const CellModel* existing = _level->FindCell(record.id)) {
+        KelvoLogger::Error("cell id {0} data:{1} already in dict, dict cell:{2}", record.id, record.data,
                            existing->ToString());
         continue;
       }
-      CellModel& cell = _pool->SpawnCellModel(record.Id, group, &CreateMember(record));
-      cell.Pos = Units(record.Position.x, record.Position.y);
-      cell.BlockerModel = CreateBlocker(record, properties);
-      for (const int child : record.Children) cell.AddToChildren(child);
-      for (const int parent : record.Parents) cell.AddToParents(parent);
-      cell.Neighbors = record.Neighbors;
+      CellModel& cell = _pool->SpawnCellModel(record.id, group, &CreateMember(record));
+      cell.pos = Units(record.position.x, record.position.y);
+      cell.blockerModel = CreateBlocker(record, properties);
+      for (const int child : record.children) cell.AddToChildren(child);
+      for (const int parent : record.parents) cell.AddToParents(parent);
+      cell.neighbors = record.neighbors;
       _level->AddCell(cell);
     }
   }
 }
 
 BaseCellMemberModel& LevelGenerator::CreateMember(const CellDescription& cell) {
-  if (cell.Data == PlaceholderData) return _pool->SpawnDummyCellMemberModel(cell.Data, _memberCounter++);
-  if (!cell.IsTileMaker()) return GetTileModel(cell.Data);
+  if (cell.data == PlaceholderData) return _pool->SpawnDummyCellMemberModel(cell.data, _memberCounter++);
+  if (!cell.IsTileMaker()) return GetTileModel(cell.data);
 
-  const auto below = std::ranges::find(cell.Neighbors, NeighborPositionType::Bottom, &NeighborModel::NeighborPosition);
-  if (below == cell.Neighbors.end()) throw std::invalid_argument("A tile maker has no cell below it");
-  TileMakerModel& maker = _pool->SpawnTileMakerModel(cell.Data, _memberCounter++);
-  maker.TilesToSpawn = *cell.MakerTiles;
-  maker.SpawnCellId = below->Id;
+  const auto below = std::ranges::find(cell.neighbors, NeighborPositionType::Bottom, &NeighborModel::neighborPosition);
+  if (below == cell.neighbors.end()) throw std::invalid_argument("A tile maker has no cell below it");
+  TileMakerModel& maker = _pool->SpawnTileMakerModel(cell.data, _memberCounter++);
+  maker.tilesToSpawn = *cell.makerTiles;
+  maker.spawnCellId = below->id;
   _level->AddMember(maker);
   return maker;
 }
 
 BaseBlockerModel* LevelGenerator::CreateBlocker(const CellDescription& cell, const LevelProperties& properties) {
-  const CellModel* previous = _level->FindCell(cell.Id - 1);
-  if (auto* glue = previous ? previous->Blocker<GlueBlockerModel>() : nullptr; glue && glue->RightCellId == cell.Id) {
+  const CellModel* previous = _level->FindCell(cell.id - 1);
+  if (auto* glue = previous ? previous->Blocker<GlueBlockerModel>() : nullptr; glue && glue->rightCellId == cell.id) {
     return glue;
   }
 
-  switch (cell.Blocker) {
+  switch (cell.blocker) {
     case BlockerType::ChainBlocker:
       return &_pool->SpawnBlockerModel<ChainBlockerModel>();
     case BlockerType::GrassBlocker:
@@ -87,18 +87,18 @@ BaseBlockerModel* LevelGenerator::CreateBlocker(const CellDescription& cell, con
       return &_pool->SpawnBlockerModel<FrogBlockerModel>();
     case BlockerType::GlueBlocker: {
       auto& glue = _pool->SpawnBlockerModel<GlueBlockerModel>();
-      glue.LeftCellId = cell.Id;
-      glue.RightCellId = cell.Id + 1;
+      glue.leftCellId = cell.id;
+      glue.rightCellId = cell.id + 1;
       return &glue;
     }
     case BlockerType::IceBlocker: {
       auto& ice = _pool->SpawnBlockerModel<IceBlockerModel>();
-      ice.AmountToBreak = properties.IceAmountToBreak.value_or(IceBlockerModel::DefaultAmountToBreak);
+      ice.amountToBreak = properties.iceAmountToBreak.value_or(IceBlockerModel::DefaultAmountToBreak);
       return &ice;
     }
     case BlockerType::BombBlocker: {
       auto& bomb = _pool->SpawnBlockerModel<BombBlockerModel>();
-      bomb.Counter = properties.BombExplodeCount.value();
+      bomb.counter = properties.bombExplodeCount.value();
       return &bomb;
     }
     default:

@@ -14,17 +14,17 @@ namespace Kelvo::Lumora::Game {
 void TileController::HandleCellDown(const CellModel& cell) {
   _view->PlayTapHaptic();
   if (_blockers->IsBlocked(cell)) {
-    _blockerAnimations->BlockerSelect(cell.Id);
+    _blockerAnimations->BlockerSelect(cell.id);
   } else if (GlueBlockerController::IsGlued(cell)) {
-    _blockerAnimations->GlueSelect(cell.Id);
+    _blockerAnimations->GlueSelect(cell.id);
   } else {
-    _animations->Select(cell.Id);
+    _animations->Select(cell.id);
   }
 }
 
 void TileController::HandleCellUp(CellModel& cell) {
   if (GlueBlockerController::IsGlued(cell)) {
-    GlueMove(cell.Id, *cell.Blocker<GlueBlockerModel>()).RunSilent();
+    GlueMove(cell.id, *cell.Blocker<GlueBlockerModel>()).RunSilent();
   } else {
     Move(cell);
   }
@@ -34,29 +34,29 @@ void TileController::Move(CellModel& cell) {
   TileModel& tile = *cell.Tile();
   _recorder->AddAction(MoveAction{&cell, tile});
   const int blastId = TileMove(cell, {MoveSource::Tile});
-  _animations->Move(cell.Id, tile, blastId);
+  _animations->Move(cell.id, tile, blastId);
 }
 
 Task<> TileController::GlueMove(int tappedCellId, GlueBlockerModel glue) {
-  CellModel& left = _level->GetCellModel(glue.LeftCellId);
-  CellModel& right = _level->GetCellModel(glue.RightCellId);
+  CellModel& left = _level->GetCellModel(glue.leftCellId);
+  CellModel& right = _level->GetCellModel(glue.rightCellId);
   TileModel& leftTile = *left.Tile();
   TileModel& rightTile = *right.Tile();
 
   GlueMoveAction action{{MoveAction{&left, leftTile}, MoveAction{&right, rightTile}}};
-  if (tappedCellId == right.Id) std::ranges::reverse(action.Moves);
+  if (tappedCellId == right.id) std::ranges::reverse(action.moves);
   _recorder->AddAction(action);
 
-  const MoveParameters parameters{MoveSource::Glue, {left.Id, right.Id}};
+  const MoveParameters parameters{MoveSource::Glue, {left.id, right.id}};
   _blockers->HandleGlueMove(_level->GetCellModel(tappedCellId));
   _animations->ReserveGlueMove(leftTile, TileMove(left, parameters));
   _animations->ReserveGlueMove(rightTile, TileMove(right, parameters));
 
   const int generation = _level->Generation();
-  co_await _blockerAnimations->BreakGlue(tappedCellId, leftTile.Id, rightTile.Id);
+  co_await _blockerAnimations->BreakGlue(tappedCellId, leftTile.id, rightTile.id);
   if (generation != _level->Generation()) co_return;
-  _animations->GlueMove(left.Id, leftTile);
-  _animations->GlueMove(right.Id, rightTile);
+  _animations->GlueMove(left.id, leftTile);
+  _animations->GlueMove(right.id, rightTile);
 }
 
 int TileController::TileMove(CellModel& cell, const MoveParameters& parameters) {
@@ -64,14 +64,14 @@ int TileController::TileMove(CellModel& cell, const MoveParameters& parameters) 
   _blockers->HandleMove(cell, parameters);
 
   TileModel& tile = *cell.Tile();
-  cell.MemberModel = nullptr;
+  cell.memberModel = nullptr;
   _level->RemoveParentChildRelations(cell);
   CollectableAreaController::Insert(*_logicModel, tile);
   // A move that fails the level must stay undoable, so it clears nothing.
-  const int blastId = _gameModel->PreCheckFailed ? NoBlastId : TryBlast();
+  const int blastId = _gameModel->preCheckFailed ? NoBlastId : TryBlast();
 
   _tileMakers->HandleTileMaker(cell);
-  OnTileMoved.Raise(cell.Id);
+  OnTileMoved.Raise(cell.id);
   return blastId;
 }
 
@@ -80,7 +80,7 @@ int TileController::TryBlast() {
   if (!firstSlot) return NoBlastId;
 
   std::array<int, TripleSize> memberIds{};
-  for (int i = 0; i < TripleSize; ++i) memberIds[i] = _logicModel->TileAt(*firstSlot + i)->Id;
+  for (int i = 0; i < TripleSize; ++i) memberIds[i] = _logicModel->TileAt(*firstSlot + i)->id;
   const int blastId = _tray->Blast(*firstSlot);
   _level->InvokeOnTileRemove(memberIds);
   _recorder->AddAction(BlastAction{});

@@ -14,7 +14,7 @@ Task<> TilesetContainer::TryAddRange(std::vector<TileSetModel> tilesets) {
   std::vector<GameTilesetData> loaded;
   for (const TileSetModel& tileset : tilesets) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string key = TilesetKey(tileset.TilesetName);
+    const std::string key = TilesetKey(tileset.tilesetName);
     if (!_assets->IsPresent(key)) co_await _assets->Download(key);
     loaded.push_back({tileset, DecodeTileset(_assets->LoadBytes(key), key)});
     const auto elapsed =
@@ -27,11 +27,11 @@ Task<> TilesetContainer::TryAddRange(std::vector<TileSetModel> tilesets) {
 const TilesetContainer::GameTilesetData& TilesetContainer::ResolveTileset(int data) const {
   const GameTilesetData* candidate = nullptr;
   for (const GameTilesetData& tileset : _tilesets) {
-    if (tileset.Model.FirstTileId <= data) candidate = &tileset;
+    if (tileset.model.firstTileId <= data) candidate = &tileset;
   }
   if (!candidate) throw std::runtime_error(fmt::format("Cannot resolve tileset for member data {0}", data));
-  if (candidate->File.TilesetName != candidate->Model.TilesetName) {
-    throw std::runtime_error("There is no tileset with name " + candidate->Model.TilesetName);
+  if (candidate->file.tilesetName != candidate->model.tilesetName) {
+    throw std::runtime_error("There is no tileset with name " + candidate->model.tilesetName);
   }
   return *candidate;
 }
@@ -39,12 +39,12 @@ const TilesetContainer::GameTilesetData& TilesetContainer::ResolveTileset(int da
 std::string TilesetContainer::ResolveName(int data) const {
   if (data == PlaceholderData) return {};
   const auto& [model, file] = ResolveTileset(data);
-  const auto tile = std::ranges::find(file.Tiles, data - model.FirstTileId, &TilesetTile::TileId);
-  if (tile == file.Tiles.end()) {
-    throw std::runtime_error(fmt::format("No icon data, _data: {0}, _offset: {1}", data, model.FirstTileId));
+  const auto tile = std::ranges::find(file.tiles, data - model.firstTileId, &TilesetTile::tileId);
+  if (tile == file.tiles.end()) {
+    throw std::runtime_error(fmt::format("No icon data, _data: {0}, _offset: {1}", data, model.firstTileId));
   }
-  if (file.TilesetName == "Tileset_1" || file.TilesetName == "Tileset_2") return fmt::format("Tile_{0}", tile->NameId);
-  if (file.TilesetName == "Blocker_1") return "TileMaker";
+  if (file.tilesetName == "Tileset_1" || file.tilesetName == "Tileset_2") return fmt::format("Tile_{0}", tile->nameId);
+  if (file.tilesetName == "Blocker_1") return "TileMaker";
   throw std::runtime_error("Invalid Tileset id ");
 }
 

@@ -23,8 +23,8 @@ class TilesetContainer final : public Object {
 
  private:
   struct GameTilesetData {
-    TileSetModel Model;
-    TilesetDescription File;
+    TileSetModel model;
+    TilesetDescription file;
   };
 
   const GameTilesetData& ResolveTileset(int data) const;

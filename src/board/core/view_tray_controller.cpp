@@ -6,8 +6,8 @@ namespace Kelvo::Lumora::Game {
 namespace {
 
 bool AreReadyToBlast(const TileModel& left, const TileModel& right) {
-  return left.Animation.BlastId != NoBlastId && left.Animation.BlastId == right.Animation.BlastId &&
-         left.Animation.State == TileState::Idle && right.Animation.State == TileState::Idle;
+  return left.animation.blastId != NoBlastId && left.animation.blastId == right.animation.blastId &&
+         left.animation.state == TileState::Idle && right.animation.state == TileState::Idle;
 }
 
 TraySlide GetBlastShift(const CollectableAreaModel& model) {
@@ -17,21 +17,21 @@ TraySlide GetBlastShift(const CollectableAreaModel& model) {
   const int gapStart = slot;
   while (slot < SlotCount && !model.TileAt(slot)) ++slot;
   const int firstSlot = slot;
-  while (slot < SlotCount && (!model.TileAt(slot) || model.TileAt(slot)->Animation.State != TileState::Blast)) ++slot;
-  return {.FirstSlot = firstSlot, .LastSlot = slot - 1, .Shift = gapStart - firstSlot};
+  while (slot < SlotCount && (!model.TileAt(slot) || model.TileAt(slot)->animation.state != TileState::Blast)) ++slot;
+  return {.firstSlot = firstSlot, .lastSlot = slot - 1, .shift = gapStart - firstSlot};
 }
 
 }  // namespace
 
 TrayLanding ViewTrayController::Move(TileModel& tile, int blastId) {
-  tile.Animation.State = TileState::Move;
+  tile.animation.state = TileState::Move;
   return CollectableAreaController::Insert(*_viewModel, tile, blastId);
 }
 
 std::optional<int> ViewTrayController::StartBlast() {
   const std::optional<int> firstSlot = CollectableAreaController::FindTriple(*_viewModel, AreReadyToBlast);
   if (!firstSlot) return std::nullopt;
-  for (int i = 0; i < TripleSize; ++i) _viewModel->TileAt(*firstSlot + i)->Animation.State = TileState::Blast;
+  for (int i = 0; i < TripleSize; ++i) _viewModel->TileAt(*firstSlot + i)->animation.state = TileState::Blast;
   _level->DecreaseRemainingTileViewCount(TripleSize);
   return firstSlot;
 }
@@ -41,25 +41,25 @@ TraySlide ViewTrayController::FinishBlast(int firstMemberId) {
   const CellModel* first = member ? _viewModel->GetCellFromMember(*member) : nullptr;
   if (!first) return {};
 
-  for (int i = 0; i < TripleSize; ++i) _level->RemoveMemberModel(*_viewModel->TileAt(first->Id + i));
-  CollectableAreaController::ClearTriple(*_viewModel, first->Id);
+  for (int i = 0; i < TripleSize; ++i) _level->RemoveMemberModel(*_viewModel->TileAt(first->id + i));
+  CollectableAreaController::ClearTriple(*_viewModel, first->id);
   const TraySlide slide = GetBlastShift(*_viewModel);
-  CollectableAreaController::ShiftLeft(*_viewModel, slide.FirstSlot, slide.LastSlot, slide.Shift);
+  CollectableAreaController::ShiftLeft(*_viewModel, slide.firstSlot, slide.lastSlot, slide.shift);
   return slide;
 }
 
 std::optional<TraySlide> ViewTrayController::CloseNextGap() {
-  const bool isBlasting = std::ranges::any_of(_viewModel->CellModels, [](const CellModel& cell) {
-    return cell.Tile() && cell.Tile()->Animation.State == TileState::Blast;
+  const bool isBlasting = std::ranges::any_of(_viewModel->cellModels, [](const CellModel& cell) {
+    return cell.Tile() && cell.Tile()->animation.state == TileState::Blast;
   });
   const TraySlide slide = GetBlastShift(*_viewModel);
-  if (isBlasting || slide.FirstSlot > slide.LastSlot) return std::nullopt;
-  CollectableAreaController::ShiftLeft(*_viewModel, slide.FirstSlot, slide.LastSlot, slide.Shift);
+  if (isBlasting || slide.firstSlot > slide.lastSlot) return std::nullopt;
+  CollectableAreaController::ShiftLeft(*_viewModel, slide.firstSlot, slide.lastSlot, slide.shift);
   return slide;
 }
 
 int ViewTrayController::UndoMove(TileModel& tile) {
-  tile.Animation.State = TileState::Move;
+  tile.animation.state = TileState::Move;
   return Remove(tile, LogicAction::Undo);
 }
 

@@ -6,11 +6,11 @@ namespace Kelvo::Lumora::Game {
 
 class LevelModel;
 
-// The tiles of the slots `FirstSlot` to `LastSlot` have moved by `Shift`, negative for left. The range may be empty.
+// The tiles of the slots `firstSlot` to `lastSlot` have moved by `shift`, negative for left. The range may be empty.
 struct TraySlide {
-  int FirstSlot = 0;
-  int LastSlot = -1;
-  int Shift = 0;
+  int firstSlot = 0;
+  int lastSlot = -1;
+  int shift = 0;
 };
 
 // Every change to the tray's view copy. The presentation makes each at the moment that the player sees it.
@@ -19,7 +19,7 @@ class ViewTrayController final : public Object {
   // The tile starts to fly and is given its slot.
   TrayLanding Move(TileModel& tile, int blastId);
   // The tile has come to rest, in the tray or back on the board.
-  void Land(TileModel& tile) { tile.Animation.State = TileState::Idle; }
+  void Land(TileModel& tile) { tile.animation.state = TileState::Idle; }
 
   // Marks a cleared triple whose tiles are all at rest as blasting, and returns its first slot.
   std::optional<int> StartBlast();

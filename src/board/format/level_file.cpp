@@ -62,12 +62,12 @@ class LevelReader {
     const auto readTileset = [](const LevelData::LevelTilesetData* tileset) {
       return TileSetModel{flatbuffers::GetString(tileset->tileset_name()), tileset->inlevel_first_id()};
     };
-    return {.LevelName = flatbuffers::GetString(level.level_name()),
-            .TopLayerGroup = ReadGroup(level.top_layer_group()),
-            .BottomLayerGroup = ReadGroup(level.bottom_layer_group()),
-            .Tilesets = ReadAll(level.tilesets(), readTileset),
-            .Properties = ReadProperties(level),
-            .GridSize = ReadPair<glm::u8vec2>(level.grid_size())};
+    return {.levelName = flatbuffers::GetString(level.level_name()),
+            .topLayerGroup = ReadGroup(level.top_layer_group()),
+            .bottomLayerGroup = ReadGroup(level.bottom_layer_group()),
+            .tilesets = ReadAll(level.tilesets(), readTileset),
+            .properties = ReadProperties(level),
+            .gridSize = ReadPair<glm::u8vec2>(level.grid_size())};
   }
 
  private:
@@ -90,15 +90,15 @@ class LevelReader {
     const auto readNeighbor = [](const LevelData::Neighbor* neighbor) {
       return NeighborModel{neighbor->id(), FromCode(PositionOfCode, neighbor->neighbor_type())};
     };
-    return {.Id = cell.id(),
-            .Data = cell.data(),
-            .Position = position ? glm::vec3(position->x(), position->y(), position->z()) : glm::vec3(),
-            .Blocker = FromCode(BlockerOfCode, cell.cell_blocker_type()),
-            .MakerTiles = ReadMakerTiles(cell),
-            .Children = ReadAll(cell.children()),
-            .Parents = ReadAll(cell.parents()),
-            .Neighbors = ReadAll(cell.neighbors(), readNeighbor),
-            .Index = ReadPair<glm::u8vec2>(cell.index())};
+    return {.id = cell.id(),
+            .data = cell.data(),
+            .position = position ? glm::vec3(position->x(), position->y(), position->z()) : glm::vec3(),
+            .blocker = FromCode(BlockerOfCode, cell.cell_blocker_type()),
+            .makerTiles = ReadMakerTiles(cell),
+            .children = ReadAll(cell.children()),
+            .parents = ReadAll(cell.parents()),
+            .neighbors = ReadAll(cell.neighbors(), readNeighbor),
+            .index = ReadPair<glm::u8vec2>(cell.index())};
   }
 
   std::optional<std::vector<uint16_t>> ReadMakerTiles(const LevelData::Cell& cell) const {
@@ -121,21 +121,21 @@ class LevelReader {
       };
       switch (type) {
         case LevelData::LevelProperty::TilesToFill:
-          setOnce(properties.TilesToFill,
+          setOnce(properties.tilesToFill,
                   ReadAll(values->GetAs<LevelData::TilesToFill>(i)->tiles(),
                           [](const auto* tile) { return TileFill{tile->tile_id(), tile->tile_count()}; }));
           break;
         case LevelData::LevelProperty::IceBlockerData:
-          setOnce(properties.IceAmountToBreak, values->GetAs<LevelData::IceBlockerData>(i)->amount_to_break());
+          setOnce(properties.iceAmountToBreak, values->GetAs<LevelData::IceBlockerData>(i)->amount_to_break());
           break;
         case LevelData::LevelProperty::TimeBlockerData:
-          setOnce(properties.TimerSeconds, values->GetAs<LevelData::TimeBlockerData>(i)->time());
+          setOnce(properties.timerSeconds, values->GetAs<LevelData::TimeBlockerData>(i)->time());
           break;
         case LevelData::LevelProperty::DuelTimeData:
-          setOnce(properties.DuelSeconds, values->GetAs<LevelData::DuelTimeData>(i)->time());
+          setOnce(properties.duelSeconds, values->GetAs<LevelData::DuelTimeData>(i)->time());
           break;
         case LevelData::LevelProperty::BombData:
-          setOnce(properties.BombExplodeCount, values->GetAs<LevelData::BombData>(i)->explode_time());
+          setOnce(properties.bombExplodeCount, values->GetAs<LevelData::BombData>(i)->explode_time());
           break;
         default:
           break;
@@ -154,64 +154,64 @@ class LevelWriter {
   explicit LevelWriter(FlatBufferBuilder& builder) : _builder(builder) {}
 
   Offset<LevelData::LevelModel> Write(const LevelDescription& level) {
-    const auto top = WriteGroup(level.TopLayerGroup);
-    const auto bottom = WriteGroup(level.BottomLayerGroup);
+    const auto top = WriteGroup(level.topLayerGroup);
+    const auto bottom = WriteGroup(level.bottomLayerGroup);
     std::vector<Offset<LevelData::LevelTilesetData>> tilesets;
-    for (const auto& [name, firstId] : level.Tilesets) {
+    for (const auto& [name, firstId] : level.tilesets) {
       tilesets.push_back(LevelData::CreateLevelTilesetDataDirect(_builder, name.c_str(), firstId));
     }
-    WriteProperties(level.Properties);
-    const LevelData::Vec2UByte gridSize(level.GridSize.x, level.GridSize.y);
-    return LevelData::CreateLevelModelDirect(_builder, level.LevelName.c_str(), top, bottom, &tilesets, &gridSize,
+    WriteProperties(level.properties);
+    const LevelData::Vec2UByte gridSize(level.gridSize.x, level.gridSize.y);
+    return LevelData::CreateLevelModelDirect(_builder, level.levelName.c_str(), top, bottom, &tilesets, &gridSize,
                                              &_propertyTypes, &_properties);
   }
 
  private:
   Offset<LevelData::LayerGroup> WriteGroup(const LayerGroupDescription& group) {
     std::vector<Offset<LevelData::Layer>> layers;
-    for (const LayerDescription& layer : group.Layers) {
+    for (const LayerDescription& layer : group.layers) {
       std::vector<Offset<LevelData::Cell>> cells;
-      for (const CellDescription& cell : layer.Cells) cells.push_back(WriteCell(cell));
-      const LevelData::Vec2Float cellSize(layer.CellSize.x, layer.CellSize.y);
-      const LevelData::Vec2Float offset(layer.Offset.x, layer.Offset.y);
-      layers.push_back(LevelData::CreateLayerDirect(_builder, &cells, &cellSize, &offset, layer.Order));
+      for (const CellDescription& cell : layer.cells) cells.push_back(WriteCell(cell));
+      const LevelData::Vec2Float cellSize(layer.cellSize.x, layer.cellSize.y);
+      const LevelData::Vec2Float offset(layer.offset.x, layer.offset.y);
+      layers.push_back(LevelData::CreateLayerDirect(_builder, &cells, &cellSize, &offset, layer.order));
     }
-    const LevelData::Vec2Float offset(group.Offset.x, group.Offset.y);
+    const LevelData::Vec2Float offset(group.offset.x, group.offset.y);
     return LevelData::CreateLayerGroupDirect(_builder, &layers, &offset);
   }
 
   Offset<LevelData::Cell> WriteCell(const CellDescription& cell) {
     Offset<LevelData::CellObject> object;
-    if (cell.MakerTiles) {
+    if (cell.makerTiles) {
       const std::vector types{LevelData::CellObjectProperty::TileMaker};
-      const std::vector values{LevelData::CreateTileMakerDirect(_builder, &*cell.MakerTiles).Union()};
+      const std::vector values{LevelData::CreateTileMakerDirect(_builder, &*cell.makerTiles).Union()};
       object = LevelData::CreateCellObjectDirect(_builder, &types, &values);
     }
-    const auto blockerType = ToCode<LevelData::CellBlocker>(BlockerOfCode, cell.Blocker);
+    const auto blockerType = ToCode<LevelData::CellBlocker>(BlockerOfCode, cell.blocker);
     // All blocker tables are empty, so one of them stands for any.
     const auto blocker =
         blockerType == LevelData::CellBlocker::NONE ? Offset<void>() : LevelData::CreateChainBlocker(_builder).Union();
     std::vector<LevelData::Neighbor> neighbors;
-    for (const auto& [id, position] : cell.Neighbors) {
+    for (const auto& [id, position] : cell.neighbors) {
       neighbors.emplace_back(ToCode<LevelData::NeighborType>(PositionOfCode, position), id);
     }
-    const LevelData::Vec2UByte index(cell.Index.x, cell.Index.y);
-    const LevelData::Vec3Float position(cell.Position.x, cell.Position.y, cell.Position.z);
-    return LevelData::CreateCellDirect(_builder, cell.Id, object, blockerType, blocker, &index, &position, cell.Data,
-                                       &cell.Children, &cell.Parents, &neighbors);
+    const LevelData::Vec2UByte index(cell.index.x, cell.index.y);
+    const LevelData::Vec3Float position(cell.position.x, cell.position.y, cell.position.z);
+    return LevelData::CreateCellDirect(_builder, cell.id, object, blockerType, blocker, &index, &position, cell.data,
+                                       &cell.children, &cell.parents, &neighbors);
   }
 
   void WriteProperties(const LevelProperties& properties) {
-    if (properties.TilesToFill) {
+    if (properties.tilesToFill) {
       std::vector<LevelData::TileData> tiles;
-      for (const auto& [id, count] : *properties.TilesToFill) tiles.emplace_back(id, count);
+      for (const auto& [id, count] : *properties.tilesToFill) tiles.emplace_back(id, count);
       AddProperty(LevelData::CreateTilesToFillDirect(_builder, &tiles));
     }
-    if (const auto amount = properties.IceAmountToBreak)
+    if (const auto amount = properties.iceAmountToBreak)
       AddProperty(LevelData::CreateIceBlockerData(_builder, *amount));
-    if (const auto time = properties.TimerSeconds) AddProperty(LevelData::CreateTimeBlockerData(_builder, *time));
-    if (const auto time = properties.DuelSeconds) AddProperty(LevelData::CreateDuelTimeData(_builder, *time));
-    if (const auto count = properties.BombExplodeCount) AddProperty(LevelData::CreateBombData(_builder, *count));
+    if (const auto time = properties.timerSeconds) AddProperty(LevelData::CreateTimeBlockerData(_builder, *time));
+    if (const auto time = properties.duelSeconds) AddProperty(LevelData::CreateDuelTimeData(_builder, *time));
+    if (const auto count = properties.bombExplodeCount) AddProperty(LevelData::CreateBombData(_builder, *count));
   }
 
   template <class Table>
@@ -256,12 +256,12 @@ TilesetDescription DecodeTileset(std::span<const uint8_t> bytes, std::string_vie
 
 std::vector<uint8_t> EncodeTileset(const TilesetDescription& tileset) {
   FlatBufferBuilder builder(BuilderCapacity);
-  const auto name = builder.CreateString(tileset.TilesetName);
+  const auto name = builder.CreateString(tileset.tilesetName);
   std::vector<Offset<TilesetData::TilesetTile>> tiles;
-  for (const auto& [tileId, nameId] : tileset.Tiles) {
+  for (const auto& [tileId, nameId] : tileset.tiles) {
     tiles.push_back(TilesetData::CreateTilesetTile(builder, tileId, nameId));
   }
-  return Finish(builder, TilesetData::CreateTileset(builder, name, builder.CreateVector(tiles), tileset.LastTileId));
+  return Finish(builder, TilesetData::CreateTileset(builder, name, builder.CreateVector(tiles), tileset.lastTileId));
 }
 
 }  // namespace Kelvo::Lumora::Game

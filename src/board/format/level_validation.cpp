@@ -17,8 +17,8 @@ class LevelValidator {
 
   void Run() {
     CheckTilesets();
-    IndexCells(_level.TopLayerGroup);
-    IndexCells(_level.BottomLayerGroup);
+    IndexCells(_level.topLayerGroup);
+    IndexCells(_level.bottomLayerGroup);
     for (const CellDescription* cell : _cells) {
       CheckCovering(*cell);
       CheckNeighbors(*cell);
@@ -42,7 +42,7 @@ class LevelValidator {
   void CheckTilesets() const {
     std::set<std::string_view> names;
     int previousFirstId = -1;
-    for (const auto& [name, firstId] : _level.Tilesets) {
+    for (const auto& [name, firstId] : _level.tilesets) {
       Require(names.insert(name).second, "tileset {0} is listed twice", name);
       Require(firstId > previousFirstId, "tileset {0} is out of order", name);
       previousFirstId = firstId;
@@ -50,32 +50,32 @@ class LevelValidator {
   }
 
   void IndexCells(const LayerGroupDescription& group) {
-    for (const LayerDescription& layer : group.Layers) {
-      for (const CellDescription& cell : layer.Cells) {
-        if (cell.Data == EmptyPlaceData) continue;
-        Require(cell.Id <= MaxCellId, "cell id {0} is too large", cell.Id);
-        Require(std::isfinite(cell.Position.x) && std::isfinite(cell.Position.y), "cell {0} has no position", cell.Id);
-        if (cell.Id >= _indexOfId.size()) _indexOfId.resize(cell.Id + 1);
-        Require(!_indexOfId[cell.Id], "cell id {0} is used twice", cell.Id);
-        _indexOfId[cell.Id] = _cells.size();
+    for (const LayerDescription& layer : group.layers) {
+      for (const CellDescription& cell : layer.cells) {
+        if (cell.data == EmptyPlaceData) continue;
+        Require(cell.id <= MaxCellId, "cell id {0} is too large", cell.id);
+        Require(std::isfinite(cell.position.x) && std::isfinite(cell.position.y), "cell {0} has no position", cell.id);
+        if (cell.id >= _indexOfId.size()) _indexOfId.resize(cell.id + 1);
+        Require(!_indexOfId[cell.id], "cell id {0} is used twice", cell.id);
+        _indexOfId[cell.id] = _cells.size();
         _cells.push_back(&cell);
       }
     }
   }
 
   const CellDescription& Referenced(const CellDescription& from, size_t id) const {
-    Require(id < _indexOfId.size() && _indexOfId[id], "cell {0} refers to the missing cell {1}", from.Id, id);
+    Require(id < _indexOfId.size() && _indexOfId[id], "cell {0} refers to the missing cell {1}", from.id, id);
     return *_cells[*_indexOfId[id]];
   }
 
   void CheckCovering(const CellDescription& cell) const {
-    for (const uint16_t child : cell.Children) {
-      Require(child != cell.Id && Contains(Referenced(cell, child).Parents, cell.Id),
-              "cell {0} is not a parent of its child {1}", cell.Id, child);
+    for (const uint16_t child : cell.children) {
+      Require(child != cell.id && Contains(Referenced(cell, child).parents, cell.id),
+              "cell {0} is not a parent of its child {1}", cell.id, child);
     }
-    for (const uint16_t parent : cell.Parents) {
-      Require(Contains(Referenced(cell, parent).Children, cell.Id), "cell {0} is not a child of its parent {1}",
-              cell.Id, parent);
+    for (const uint16_t parent : cell.parents) {
+      Require(Contains(Referenced(cell, parent).children, cell.id), "cell {0} is not a child of its parent {1}",
+              cell.id, parent);
     }
   }
 
@@ -84,18 +84,18 @@ class LevelValidator {
     std::vector<size_t> parentCounts;
     std::vector<size_t> free;
     for (const CellDescription* cell : _cells) {
-      parentCounts.push_back(std::set(cell->Parents.begin(), cell->Parents.end()).size());
+      parentCounts.push_back(std::set(cell->parents.begin(), cell->parents.end()).size());
       if (parentCounts.back() == 0) free.push_back(parentCounts.size() - 1);
     }
     for (size_t next = 0; next < free.size(); ++next) {
-      for (const uint16_t child : std::set(_cells[free[next]]->Children.begin(), _cells[free[next]]->Children.end())) {
+      for (const uint16_t child : std::set(_cells[free[next]]->children.begin(), _cells[free[next]]->children.end())) {
         const size_t index = *_indexOfId[child];
         if (--parentCounts[index] == 0) free.push_back(index);
       }
     }
     for (size_t index = 0; index < _cells.size(); ++index) {
       Require(parentCounts[index] == 0, "cell {0} lies under a ring of cells that cover one another",
-              _cells[index]->Id);
+              _cells[index]->id);
     }
   }
 
@@ -103,9 +103,9 @@ class LevelValidator {
   void CheckTriples() const {
     std::map<uint16_t, int> countOfKind;
     for (const CellDescription* cell : _cells) {
-      if (IsTile(*cell)) ++countOfKind[cell->Data];
+      if (IsTile(*cell)) ++countOfKind[cell->data];
       if (cell->IsTileMaker()) {
-        for (const uint16_t kind : *cell->MakerTiles) ++countOfKind[kind];
+        for (const uint16_t kind : *cell->makerTiles) ++countOfKind[kind];
       }
     }
     for (const auto& [kind, count] : countOfKind) {
@@ -116,46 +116,46 @@ class LevelValidator {
 
   // The walk along a row of chains ends only because neighbours are mutual and single.
   void CheckNeighbors(const CellDescription& cell) const {
-    for (const auto& [id, position] : cell.Neighbors) {
+    for (const auto& [id, position] : cell.neighbors) {
       const CellDescription& neighbor = Referenced(cell, id);
       if (position == NeighborPositionType::None) continue;
-      Require(std::ranges::count(cell.Neighbors, position, &NeighborModel::NeighborPosition) == 1,
-              "cell {0} has two neighbours on one side", cell.Id);
-      Require(Contains(neighbor.Neighbors, NeighborModel{cell.Id, Opposite(position)}),
-              "cell {0} is not a neighbour of its neighbour {1}", cell.Id, id);
+      Require(std::ranges::count(cell.neighbors, position, &NeighborModel::neighborPosition) == 1,
+              "cell {0} has two neighbours on one side", cell.id);
+      Require(Contains(neighbor.neighbors, NeighborModel{cell.id, Opposite(position)}),
+              "cell {0} is not a neighbour of its neighbour {1}", cell.id, id);
     }
   }
 
   void CheckMember(const CellDescription& cell) const {
-    if (cell.Data == PlaceholderData) return;
-    CheckKind(cell, cell.Data);
+    if (cell.data == PlaceholderData) return;
+    CheckKind(cell, cell.data);
     if (!cell.IsTileMaker()) return;
-    for (const uint16_t kind : *cell.MakerTiles) CheckKind(cell, kind);
-    Require(std::ranges::count(cell.Neighbors, NeighborPositionType::Bottom, &NeighborModel::NeighborPosition) > 0,
-            "the tile maker on cell {0} has no cell below it", cell.Id);
+    for (const uint16_t kind : *cell.makerTiles) CheckKind(cell, kind);
+    Require(std::ranges::count(cell.neighbors, NeighborPositionType::Bottom, &NeighborModel::neighborPosition) > 0,
+            "the tile maker on cell {0} has no cell below it", cell.id);
   }
 
   void CheckKind(const CellDescription& cell, uint16_t kind) const {
-    const bool inRange = !_level.Tilesets.empty() && kind >= _level.Tilesets.front().FirstTileId;
+    const bool inRange = !_level.tilesets.empty() && kind >= _level.tilesets.front().firstTileId;
     Require(inRange && kind != EmptyPlaceData && kind < PlaceholderData, "tile {0} of cell {1} is in no tileset", kind,
-            cell.Id);
+            cell.id);
   }
 
   void CheckBlocker(const CellDescription& cell) const {
-    if (cell.Blocker == BlockerType::None) return;
-    Require(IsTile(cell), "the blocker on cell {0} holds no tile", cell.Id);
-    if (cell.Blocker == BlockerType::BombBlocker) {
-      Require(_level.Properties.BombExplodeCount.has_value(), "the bomb on cell {0} has no BombData", cell.Id);
+    if (cell.blocker == BlockerType::None) return;
+    Require(IsTile(cell), "the blocker on cell {0} holds no tile", cell.id);
+    if (cell.blocker == BlockerType::BombBlocker) {
+      Require(_level.properties.bombExplodeCount.has_value(), "the bomb on cell {0} has no BombData", cell.id);
     }
-    if (cell.Blocker == BlockerType::GlueBlocker) {
-      const CellDescription& partner = Referenced(cell, cell.Id + 1);
-      const bool follows = _indexOfId[partner.Id] > _indexOfId[cell.Id];
-      Require(follows && IsTile(partner) && partner.Blocker == BlockerType::None,
-              "the glue on cell {0} is not followed by a plain tile", cell.Id);
+    if (cell.blocker == BlockerType::GlueBlocker) {
+      const CellDescription& partner = Referenced(cell, cell.id + 1);
+      const bool follows = _indexOfId[partner.id] > _indexOfId[cell.id];
+      Require(follows && IsTile(partner) && partner.blocker == BlockerType::None,
+              "the glue on cell {0} is not followed by a plain tile", cell.id);
     }
   }
 
-  static bool IsTile(const CellDescription& cell) { return cell.Data != PlaceholderData && !cell.IsTileMaker(); }
+  static bool IsTile(const CellDescription& cell) { return cell.data != PlaceholderData && !cell.IsTileMaker(); }
 
   const LevelDescription& _level;
   std::string_view _name;

@@ -17,37 +17,37 @@ std::string TextOf(const std::vector<Item>& items) {
 // Each line up to its time. The blanks are part of what the server receives.
 struct LineStart {
   std::string operator()(const MoveAction& move) const {
-    return fmt::format("[MoveAction] CellId: {0} MemberId: {1} Timestamp: ", move.Cell->Id, move.Member.Id);
+    return fmt::format("[MoveAction] CellId: {0} MemberId: {1} Timestamp: ", move.cell->id, move.member.id);
   }
   std::string operator()(const GlueMoveAction& glue) const {
-    const auto& [tapped, partner] = glue.Moves;
-    return fmt::format("[GlueMoveAction] Cells: [{0},{1}] Members: [{2},{3}] Timestamp: ", TextOf(tapped.Cell),
-                       TextOf(partner.Cell), tapped.Member.ToString(), partner.Member.ToString());
+    const auto& [tapped, partner] = glue.moves;
+    return fmt::format("[GlueMoveAction] Cells: [{0},{1}] Members: [{2},{3}] Timestamp: ", TextOf(tapped.cell),
+                       TextOf(partner.cell), tapped.member.ToString(), partner.member.ToString());
   }
   std::string operator()(const TileMakerAction& spawn) const {
     return fmt::format(
         "[TileSpawnAction] CellId: {0} MemberId: {1} LastUndoableAction:{2} TileMakerModel:{3} Timestamp: ",
-        spawn.Cell->Id, spawn.Member.Id, TextOf(spawn.LastUndoableAction), spawn.TileMakerCellId);
+        spawn.cell->id, spawn.member.id, TextOf(spawn.lastUndoableAction), spawn.tileMakerCellId);
   }
   std::string operator()(const BlastAction&) const { return "[BlastAction] Timestamp: "; }
   std::string operator()(const ExtraSlotAction&) const { return "[ExtraSlotAction] Timestamp:"; }
   std::string operator()(const MagicWandAction& wand) const {
-    return fmt::format("[MagicWandAction] Ids:[{0}] Timestamp:", TextOf(wand.Picks));
+    return fmt::format("[MagicWandAction] Ids:[{0}] Timestamp:", TextOf(wand.picks));
   }
   std::string operator()(const ShuffleAction& shuffle) const {
-    return fmt::format("[ShuffleAction] OldCells:[{0}] NewCells:[{1}] Timestamp:", fmt::join(shuffle.OldCells, ","),
-                       fmt::join(shuffle.NewCells, ","));
+    return fmt::format("[ShuffleAction] OldCells:[{0}] NewCells:[{1}] Timestamp:", fmt::join(shuffle.oldCells, ","),
+                       fmt::join(shuffle.newCells, ","));
   }
   std::string operator()(const TileReturnAction& tileReturn) const {
-    return fmt::format("[TileReturnAction] Ids:[{0}] Timestamp:", TextOf(tileReturn.CellsToReturn));
+    return fmt::format("[TileReturnAction] Ids:[{0}] Timestamp:", TextOf(tileReturn.cellsToReturn));
   }
   std::string operator()(const UndoAction& undo) const {
-    return fmt::format("[UndoAction] Action:[{0}] Timestamp:", TextOf(undo.Action));
+    return fmt::format("[UndoAction] Action:[{0}] Timestamp:", TextOf(undo.action));
   }
 };
 
 }  // namespace
 
-std::string GameAction::ToString() const { return std::visit(LineStart(), What) + fmt::to_string(TimeStamp); }
+std::string GameAction::ToString() const { return std::visit(LineStart(), what) + fmt::to_string(timeStamp); }
 
 }  // namespace Kelvo::Lumora::Game

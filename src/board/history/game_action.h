@@ -13,23 +13,23 @@ namespace Kelvo::Lumora::Game {
 struct GameAction;
 
 struct MoveAction {
-  CellModel* Cell = nullptr;
-  BaseCellMemberModel Member;
+  CellModel* cell = nullptr;
+  BaseCellMemberModel member;
 };
 
 struct GlueMoveAction {
   // The tapped cell first.
-  std::array<MoveAction, 2> Moves;
+  std::array<MoveAction, 2> moves;
 };
 
 // A maker's spawn. It holds the action that caused it, so that one undo takes back both.
 struct TileMakerAction {
-  CellModel* Cell = nullptr;
-  BaseCellMemberModel Member;
-  int TileMakerCellId = 0;
+  CellModel* cell = nullptr;
+  BaseCellMemberModel member;
+  int tileMakerCellId = 0;
   // The empty spawn cell counted as covering its children even before.
-  bool WasCovering = false;
-  std::shared_ptr<const GameAction> LastUndoableAction{};
+  bool wasCovering = false;
+  std::shared_ptr<const GameAction> lastUndoableAction{};
 };
 
 struct BlastAction {};
@@ -37,20 +37,20 @@ struct BlastAction {};
 struct ExtraSlotAction {};
 
 struct MagicWandAction {
-  std::vector<SelectedCell> Picks;
+  std::vector<SelectedCell> picks;
 };
 
 struct ShuffleAction {
-  std::vector<int> OldCells;
-  std::vector<int> NewCells;
+  std::vector<int> oldCells;
+  std::vector<int> newCells;
 };
 
 struct TileReturnAction {
-  std::vector<CellModel*> CellsToReturn;
+  std::vector<CellModel*> cellsToReturn;
 };
 
 struct UndoAction {
-  std::shared_ptr<const GameAction> Action;
+  std::shared_ptr<const GameAction> action;
 };
 
 // One change that the player made to the board.
@@ -58,9 +58,9 @@ struct GameAction {
   using Details = std::variant<MoveAction, GlueMoveAction, TileMakerAction, BlastAction, ExtraSlotAction,
                                MagicWandAction, ShuffleAction, TileReturnAction, UndoAction>;
 
-  Details What;
+  Details what;
   // Seconds since the recording started.
-  float TimeStamp = 0;
+  float timeStamp = 0;
 
   // The line of the log and of the history text.
   std::string ToString() const;

@@ -29,9 +29,9 @@ void GameRecorder::AddAction(GameAction::Details details) {
   if (!_startTime) return;
 
   auto* spawn = std::get_if<TileMakerAction>(&details);
-  if (spawn) spawn->LastUndoableAction = PopFromUndoHistory();
+  if (spawn) spawn->lastUndoableAction = PopFromUndoHistory();
   // Undoing a spawn that no move caused would leave its maker waiting for ever.
-  if (IsAnyOf<MoveAction, GlueMoveAction>(details) || (spawn && spawn->LastUndoableAction)) {
+  if (IsAnyOf<MoveAction, GlueMoveAction>(details) || (spawn && spawn->lastUndoableAction)) {
     _undoHistory.push_back(_gameHistory.size());
   }
   if (IsAnyOf<BlastAction, MagicWandAction, ShuffleAction, TileReturnAction>(details)) ClearUndoHistory();
@@ -48,7 +48,7 @@ std::shared_ptr<const GameAction> GameRecorder::PopFromUndoHistory() {
 }
 
 bool GameRecorder::IsLastRecordBlast() const {
-  return !_gameHistory.empty() && IsAnyOf<BlastAction>(_gameHistory.back().What);
+  return !_gameHistory.empty() && IsAnyOf<BlastAction>(_gameHistory.back().what);
 }
 
 std::string GameRecorder::GetGameHistoryLog() const {

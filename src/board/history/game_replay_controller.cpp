@@ -47,7 +47,7 @@ void GameReplayController::ParseActions(std::string_view input) {
   _actionObjects.clear();
   re2::StringPiece text(input.data(), input.size());
   for (ActionParseObject action;
-       RE2::FindAndConsume(&text, line, &action.ActionType, &action.Body, &action.TimeStamp);) {
+       RE2::FindAndConsume(&text, line, &action.actionType, &action.body, &action.timeStamp);) {
     _actionObjects.push_back(action);
   }
 }
@@ -61,21 +61,21 @@ Task<> GameReplayController::Replay(float speed, bool isMaxSpeed) {
   Task<> booster;
 
   for (const ActionParseObject& action : actions) {
-    KelvoLogger::Info("[GameReplayController][{0}]{1}Timestamp: {2}", action.ActionType, action.Body, action.TimeStamp);
-    co_await Delay(isMaxSpeed ? MaxSpeedInterval : (action.TimeStamp - previousTime) / speed);
-    previousTime = action.TimeStamp;
+    KelvoLogger::Info("[GameReplayController][{0}]{1}Timestamp: {2}", action.actionType, action.body, action.timeStamp);
+    co_await Delay(isMaxSpeed ? MaxSpeedInterval : (action.timeStamp - previousTime) / speed);
+    previousTime = action.timeStamp;
     while (replayNumber == _replayNumber && (!booster.IsDone() || IsBoardBusyFor(action))) co_await NextFrame();
     if (replayNumber != _replayNumber) co_return;
 
-    if (IsAmong(TapActions, action.ActionType)) {
-      Tap(action.Body);
-    } else if (IsAmong(BoosterActions, action.ActionType)) {
+    if (IsAmong(TapActions, action.actionType)) {
+      Tap(action.body);
+    } else if (IsAmong(BoosterActions, action.actionType)) {
       // Not awaited, so that a failure is only logged.
       booster = UseBooster(action);
-    } else if (action.ActionType == "TileSpawnAction") {
-      _board->TileMakers->HandleLevelShow();
-    } else if (action.ActionType != "BlastAction") {
-      throw std::invalid_argument(fmt::format("[GameReplayController] Unknown action {0}", action.ActionType));
+    } else if (action.actionType == "TileSpawnAction") {
+      _board->tileMakers->HandleLevelShow();
+    } else if (action.actionType != "BlastAction") {
+      throw std::invalid_argument(fmt::format("[GameReplayController] Unknown action {0}", action.actionType));
     }
     KelvoLogger::Info("[GameReplayController] RemainingMoveCount: {0}", remaining--);
   }
@@ -88,41 +88,41 @@ void GameReplayController::StopReplay() {
 }
 
 bool GameReplayController::IsBoardBusyFor(const ActionParseObject& action) const {
-  if (_board->TileMakers->IsBusy()) return true;
-  return IsAmong(BoosterActions, action.ActionType) &&
-         (_board->Animations->IsAnyAnimationInProgress() || _board->Blockers->IsAnyBlockerInProgress());
+  if (_board->tileMakers->IsBusy()) return true;
+  return IsAmong(BoosterActions, action.actionType) &&
+         (_board->animations->IsAnyAnimationInProgress() || _board->blockers->IsAnyBlockerInProgress());
 }
 
 void GameReplayController::Tap(const std::string& body) {
   const std::vector<int> ids = FindCellIds(body);
-  _board->Core->OnCellUp(_board->Level->GetCellModel(ids.empty() ? 0 : ids.front()).Id);
+  _board->core->OnCellUp(_board->level->GetCellModel(ids.empty() ? 0 : ids.front()).id);
 }
 
 Task<> GameReplayController::UseBooster(ActionParseObject action) {
-  auto& trayCells = _board->LogicTray->CellModels;
-  if (action.ActionType == "UndoAction") {
-    co_await _boosters->Undo->Use();
-  } else if (action.ActionType == "ExtraSlotAction") {
-    co_await _boosters->ExtraSlot->Use();
-  } else if (action.ActionType == "TileReturnAction") {
+  auto& trayCells = _board->logicTray->cellModels;
+  if (action.actionType == "UndoAction") {
+    co_await _boosters->undo->Use();
+  } else if (action.actionType == "ExtraSlotAction") {
+    co_await _boosters->extraSlot->Use();
+  } else if (action.actionType == "TileReturnAction") {
     std::vector<CellModel*> cells;
-    for (const int slot : FindCellIds(action.Body)) cells.push_back(&trayCells.at(slot));
-    co_await _boosters->TileReturn->Use(cells);
-  } else if (action.ActionType == "MagicWandAction") {
+    for (const int slot : FindCellIds(action.body)) cells.push_back(&trayCells.at(slot));
+    co_await _boosters->tileReturn->Use(cells);
+  } else if (action.actionType == "MagicWandAction") {
     const RE2 pick(R"(from: (\w+) Cell:\[CellModel\] CellId:([0-9]+))");
     std::vector<SelectedCell> picks;
-    re2::StringPiece text(action.Body);
+    re2::StringPiece text(action.body);
     std::string place;
     for (int id = 0; RE2::FindAndConsume(&text, pick, &place, &id);) {
       picks.push_back(place == "CollectableArea"
                           ? SelectedCell{SelectedCell::Location::CollectableArea, &trayCells.at(id)}
-                          : SelectedCell{SelectedCell::Location::Grid, &_board->Level->GetCellModel(id)});
+                          : SelectedCell{SelectedCell::Location::Grid, &_board->level->GetCellModel(id)});
     }
-    co_await _boosters->MagicWand->Use(picks);
+    co_await _boosters->magicWand->Use(picks);
   } else {
     std::string newCells;
-    RE2::PartialMatch(action.Body, R"(NewCells:\[(.*)\])", &newCells);
-    co_await _boosters->Shuffle->Use(FindNumbers(newCells, "([0-9]+)"));
+    RE2::PartialMatch(action.body, R"(NewCells:\[(.*)\])", &newCells);
+    co_await _boosters->shuffle->Use(FindNumbers(newCells, "([0-9]+)"));
   }
 }
 

@@ -23,9 +23,9 @@ class GameReplayController final : public Object {
 
  private:
   struct ActionParseObject {
-    std::string ActionType;
-    std::string Body;
-    float TimeStamp = 0;
+    std::string actionType;
+    std::string body;
+    float timeStamp = 0;
   };
 
   // Whether the action must wait for the board: no player could have made it now.

@@ -9,7 +9,7 @@
 namespace Kelvo::Lumora::Game {
 
 struct BaseBlockerModel {
-  BlockerType Type = BlockerType::None;
+  BlockerType type = BlockerType::None;
 
   std::string ToString() const;
 };
@@ -22,49 +22,49 @@ struct BlockerModelOf : BaseBlockerModel {
 };
 
 struct ChainBlockerModel : BlockerModelOf<BlockerType::ChainBlocker> {
-  bool IsCompleted = false;
+  bool isCompleted = false;
 };
 
 // One record serves both cells of the pair.
 struct GlueBlockerModel : BlockerModelOf<BlockerType::GlueBlocker> {
-  int LeftCellId = 0;
-  int RightCellId = 0;
-  bool IsCompleted = false;
+  int leftCellId = 0;
+  int rightCellId = 0;
+  bool isCompleted = false;
 };
 
 struct IceBlockerModel : BlockerModelOf<BlockerType::IceBlocker> {
   static constexpr int DefaultAmountToBreak = 3;
 
-  int AmountToBreak = DefaultAmountToBreak;
-  int CurrentStage = 0;
+  int amountToBreak = DefaultAmountToBreak;
+  int currentStage = 0;
 };
 
 struct BombBlockerModel : BlockerModelOf<BlockerType::BombBlocker> {
   // Moves left.
-  int Counter = 0;
-  bool IsDefused = false;
-  bool IsExploded = false;
+  int counter = 0;
+  bool isDefused = false;
+  bool isExploded = false;
 };
 
 struct GrassBlockerModel : BlockerModelOf<BlockerType::GrassBlocker> {
   static constexpr int MaxStage = 2;
 
-  int CurrentStage = 0;
+  int currentStage = 0;
 
-  int GetRemainingStateCount() const { return MaxStage - CurrentStage; }
+  int GetRemainingStateCount() const { return MaxStage - currentStage; }
 };
 
 struct FrogBlockerModel : BlockerModelOf<BlockerType::FrogBlocker> {
-  bool IsCompleted = false;
+  bool isCompleted = false;
 };
 
 enum class MoveSource { Tile, MagicWand, Glue };
 
 // Tells the blockers why a tile leaves its cell.
 struct MoveParameters {
-  MoveSource Source = MoveSource::Tile;
+  MoveSource source = MoveSource::Tile;
   // The board cells that are emptied together: a glued pair, or the wand's picks. None for a plain move.
-  std::vector<int> RemovedGridCells{};
+  std::vector<int> removedGridCells{};
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -13,45 +13,45 @@ void AddOnce(std::vector<int>& ids, int id) {
 }  // namespace
 
 std::string BaseCellMemberModel::ToString() const {
-  return fmt::format("[id: {0} type:{1} data:{2} poolId:{3}]", Id, EnumName(Type), Data, PoolId);
+  return fmt::format("[id: {0} type:{1} data:{2} poolId:{3}]", id, EnumName(type), data, poolId);
 }
 
-std::string BaseBlockerModel::ToString() const { return fmt::format("Blocker Type: {0}", EnumName(Type)); }
+std::string BaseBlockerModel::ToString() const { return fmt::format("Blocker Type: {0}", EnumName(type)); }
 
-void CellModel::AddToParents(int id) { AddOnce(Parents, id); }
+void CellModel::AddToParents(int id) { AddOnce(parents, id); }
 
-void CellModel::AddToChildren(int id) { AddOnce(Children, id); }
+void CellModel::AddToChildren(int id) { AddOnce(children, id); }
 
 bool CellModel::DoContainAllParents(std::span<const int> ids) const {
-  return std::ranges::all_of(Parents, [&](int parent) { return std::ranges::find(ids, parent) != ids.end(); });
+  return std::ranges::all_of(parents, [&](int parent) { return std::ranges::find(ids, parent) != ids.end(); });
 }
 
 std::optional<int> CellModel::GetNeighbor(NeighborPositionType position) const {
-  const auto found = std::ranges::find(Neighbors, position, &NeighborModel::NeighborPosition);
-  return found == Neighbors.end() ? std::nullopt : std::optional(found->Id);
+  const auto found = std::ranges::find(neighbors, position, &NeighborModel::neighborPosition);
+  return found == neighbors.end() ? std::nullopt : std::optional(found->id);
 }
 
 void CellModel::PrepareForReuse() {
-  Id = 0;
-  Pos = {};
-  MemberModel = nullptr;
-  BlockerModel = nullptr;
-  Children.clear();
-  Parents.clear();
-  Neighbors.clear();
+  id = 0;
+  pos = {};
+  memberModel = nullptr;
+  blockerModel = nullptr;
+  children.clear();
+  parents.clear();
+  neighbors.clear();
 }
 
 std::string CellModel::ToString() const {
-  std::vector<std::string> neighbors;
-  for (const auto& [id, position] : Neighbors) {
-    neighbors.push_back(fmt::format("Id={0}, NeighborPosition={1}", id, EnumName(position)));
+  std::vector<std::string> described;
+  for (const auto& [neighborId, position] : neighbors) {
+    described.push_back(fmt::format("Id={0}, NeighborPosition={1}", neighborId, EnumName(position)));
   }
-  return fmt::format("[CellModel] CellId:{0} - {1} - Neighbors: {2}", Id, MemberModel ? MemberModel->ToString() : "",
-                     fmt::join(neighbors, ", "));
+  return fmt::format("[CellModel] CellId:{0} - {1} - Neighbors: {2}", id, memberModel ? memberModel->ToString() : "",
+                     fmt::join(described, ", "));
 }
 
 std::string SelectedCell::ToString() const {
-  return fmt::format("from: {0} Cell:{1}", EnumName(From), Cell->ToString());
+  return fmt::format("from: {0} Cell:{1}", EnumName(from), cell->ToString());
 }
 
 }  // namespace Kelvo::Lumora::Game

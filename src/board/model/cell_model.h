@@ -14,27 +14,27 @@ enum class CellGroupParent { None, Top, Bottom, TileReturn, CollectableArea };
 // blocker.
 struct CellModel {
   // A tray cell's id is its slot.
-  int Id = 0;
+  int id = 0;
   // In pixels, within the cell's group.
-  glm::vec2 Pos{};
-  CellGroupParent Group = CellGroupParent::None;
-  BaseCellMemberModel* MemberModel = nullptr;
-  BaseBlockerModel* BlockerModel = nullptr;
+  glm::vec2 pos{};
+  CellGroupParent group = CellGroupParent::None;
+  BaseCellMemberModel* memberModel = nullptr;
+  BaseBlockerModel* blockerModel = nullptr;
   // The cells that this one lies on. They are kept when its tile leaves, so that a tile put back covers them again.
-  std::vector<int> Children;
+  std::vector<int> children;
   // The cells that still cover this one.
-  std::vector<int> Parents;
-  std::vector<NeighborModel> Neighbors;
+  std::vector<int> parents;
+  std::vector<NeighborModel> neighbors;
 
-  bool HasParent() const { return !Parents.empty(); }
-  bool HasBlocker() const { return BlockerModel != nullptr; }
+  bool HasParent() const { return !parents.empty(); }
+  bool HasBlocker() const { return blockerModel != nullptr; }
 
   // These give null unless the cell holds just that.
   TileModel* Tile() const { return MemberAs<TileModel>(CellMemberType::Tile); }
   TileMakerModel* TileMaker() const { return MemberAs<TileMakerModel>(CellMemberType::TileMaker); }
   template <class Model>
   Model* Blocker() const {
-    return BlockerModel && BlockerModel->Type == Model::Kind ? static_cast<Model*>(BlockerModel) : nullptr;
+    return blockerModel && blockerModel->type == Model::Kind ? static_cast<Model*>(blockerModel) : nullptr;
   }
 
   void AddToParents(int id);
@@ -50,7 +50,7 @@ struct CellModel {
  private:
   template <class Model>
   Model* MemberAs(CellMemberType type) const {
-    return MemberModel && MemberModel->Type == type ? static_cast<Model*>(MemberModel) : nullptr;
+    return memberModel && memberModel->type == type ? static_cast<Model*>(memberModel) : nullptr;
   }
 };
 
@@ -58,11 +58,11 @@ struct CellModel {
 struct SelectedCell {
   enum class Location { CollectableArea, Grid };
 
-  Location From = Location::CollectableArea;
+  Location from = Location::CollectableArea;
   // A board cell, or a slot of the tray's logic copy.
-  CellModel* Cell = nullptr;
+  CellModel* cell = nullptr;
 
-  bool IsOnGrid() const { return From == Location::Grid; }
+  bool IsOnGrid() const { return from == Location::Grid; }
   std::string ToString() const;
 };
 

@@ -4,14 +4,14 @@ namespace Kelvo::Lumora::Game {
 
 CollectableAreaModel::CollectableAreaModel(std::string_view modelType) : _modelType(modelType) {
   for (int slot = 0; slot < AreaMaxSize; ++slot) {
-    CellModels[slot].Id = slot;
-    CellModels[slot].Group = CellGroupParent::CollectableArea;
+    cellModels[slot].id = slot;
+    cellModels[slot].group = CellGroupParent::CollectableArea;
   }
 }
 
 CellModel* CollectableAreaModel::GetCellFromMember(const BaseCellMemberModel& member) {
-  const auto found = std::ranges::find(CellModels, &member, &CellModel::MemberModel);
-  return found == CellModels.end() ? nullptr : &*found;
+  const auto found = std::ranges::find(cellModels, &member, &CellModel::memberModel);
+  return found == cellModels.end() ? nullptr : &*found;
 }
 
 void CollectableAreaModel::IncreaseOccupiedCellCount(int amount) {
@@ -21,7 +21,7 @@ void CollectableAreaModel::IncreaseOccupiedCellCount(int amount) {
 
 void CollectableAreaModel::PrepareForReuse() {
   _occupiedCellCount = 0;
-  for (CellModel& cell : CellModels) cell.MemberModel = nullptr;
+  for (CellModel& cell : cellModels) cell.memberModel = nullptr;
 }
 
 void CollectableAreaModel::AddSlot() {

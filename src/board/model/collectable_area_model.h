@@ -21,10 +21,10 @@ class CollectableAreaModel : public Object {
   explicit CollectableAreaModel(std::string_view modelType);
 
   Event<int> OnOccupiedCellCountUpdated;
-  std::array<CellModel, AreaMaxSize> CellModels;
+  std::array<CellModel, AreaMaxSize> cellModels;
 
   std::string_view ModelType() const { return _modelType; }
-  TileModel* TileAt(int slot) const { return CellModels[slot].Tile(); }
+  TileModel* TileAt(int slot) const { return cellModels[slot].Tile(); }
   // Null if the member is not in this copy.
   CellModel* GetCellFromMember(const BaseCellMemberModel& member);
 

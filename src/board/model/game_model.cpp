@@ -4,8 +4,8 @@ namespace Kelvo::Lumora::Game {
 
 void GameModel::Win() {
   _state = GameState::Win;
-  ++WinStreak;
-  DidLevelStartWithInfiniteLife = false;
+  ++winStreak;
+  didLevelStartWithInfiniteLife = false;
 }
 
 void GameModel::Fail() {
@@ -15,28 +15,28 @@ void GameModel::Fail() {
 
 void GameModel::OnStarted() {
   ResetAttempt();
-  IsRestart = false;
-  ++LevelPlayCount;
+  isRestart = false;
+  ++levelPlayCount;
 }
 
 void GameModel::OnRestart() {
   ResetAttempt();
-  IsRestart = true;
+  isRestart = true;
 }
 
 void GameModel::SetFailReason(LevelFailReason reason, BlockerType blockerType) {
-  FailReason = reason;
-  FailBlockerType = blockerType;
+  failReason = reason;
+  failBlockerType = blockerType;
 }
 
 bool GameModel::IsBlockerFailed() const {
   using enum LevelFailReason;
-  return FailReason == ChainFailed || FailReason == GrassFailed || FailReason == BombFailed;
+  return failReason == ChainFailed || failReason == GrassFailed || failReason == BombFailed;
 }
 
 void GameModel::ResetAttempt() {
-  PreCheckFailed = false;
-  PlayOnCount = 0;
+  preCheckFailed = false;
+  playOnCount = 0;
   ClearLevelFail();
 }
 

@@ -23,8 +23,8 @@ enum class LevelFailReason {
 struct GameIconData {
   enum class GameIconSide { Left, Right };
 
-  GameIconSide Side = GameIconSide::Left;
-  std::string IconKey;
+  GameIconSide side = GameIconSide::Left;
+  std::string iconKey;
 
   bool operator==(const GameIconData&) const = default;
 };
@@ -32,34 +32,34 @@ struct GameIconData {
 // How the attempt stands. The single-player board uses the root scope's; any other board has its own.
 class GameModel final : public Object {
  public:
-  LevelFailReason FailReason = LevelFailReason::None;
-  BlockerType FailBlockerType = BlockerType::None;
+  LevelFailReason failReason = LevelFailReason::None;
+  BlockerType failBlockerType = BlockerType::None;
   // The level is being played again after a failure; true only until it has been shown.
-  bool IsRestart = false;
-  int PlayOnCount = 0;
+  bool isRestart = false;
+  int playOnCount = 0;
   // These two count from the start of the app.
-  int WinStreak = 0;
-  int LevelPlayCount = 0;
+  int winStreak = 0;
+  int levelPlayCount = 0;
   // The last tap left a chain or grass that can never be cleared.
-  bool PreCheckFailed = false;
-  bool DidLevelStartWithInfiniteLife = false;
+  bool preCheckFailed = false;
+  bool didLevelStartWithInfiniteLife = false;
   // Without repeats.
-  std::vector<GameIconData> ActiveIcons;
+  std::vector<GameIconData> activeIcons;
 
   void Start() { _state = GameState::InProgress; }
   void Win();
   void Fail();
   void OnStarted();
   void OnRestart();
-  void OnPlayOn() { ++PlayOnCount; }
+  void OnPlayOn() { ++playOnCount; }
   void SetFailReason(LevelFailReason reason, BlockerType blockerType = BlockerType::None);
   void ClearLevelFail() { SetFailReason(LevelFailReason::None); }
-  void ResetWinStreak() { WinStreak = 0; }
+  void ResetWinStreak() { winStreak = 0; }
 
   bool IsInProgress() const { return _state == GameState::InProgress; }
   bool IsWin() const { return _state == GameState::Win; }
   bool IsFailed() const { return _state == GameState::Fail; }
-  bool IsNoMoreMoves() const { return FailReason == LevelFailReason::AllTilesBlocked; }
+  bool IsNoMoreMoves() const { return failReason == LevelFailReason::AllTilesBlocked; }
   bool IsBlockerFailed() const;
 
  private:

@@ -13,8 +13,8 @@ Record* FindById(const std::vector<Record*>& table, int id) {
 
 template <class Record>
 void StoreById(std::vector<Record*>& table, Record& record) {
-  if (record.Id >= std::ssize(table)) table.resize(record.Id + 1);
-  table[record.Id] = &record;
+  if (record.id >= std::ssize(table)) table.resize(record.id + 1);
+  table[record.id] = &record;
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ LevelModel::Cells LevelModel::CellsWithBlocker(BlockerType type) const {
   Cells cells;
   for (CellModel* cell : _cellModels) {
     const auto* glue = cell->Blocker<GlueBlockerModel>();
-    const bool isGluePartner = glue && glue->RightCellId == cell->Id;
-    if (cell->HasBlocker() && cell->BlockerModel->Type == type && !isGluePartner) cells.push_back(cell);
+    const bool isGluePartner = glue && glue->rightCellId == cell->id;
+    if (cell->HasBlocker() && cell->blockerModel->type == type && !isGluePartner) cells.push_back(cell);
   }
   return cells;
 }
@@ -62,27 +62,27 @@ void LevelModel::AddMember(BaseCellMemberModel& member) { StoreById(_memberOfId,
 void LevelModel::AddCell(CellModel& cell) {
   StoreById(_cellOfId, cell);
   _cellModels.push_back(&cell);
-  if (cell.Group == CellGroupParent::Top) _topCells.push_back(&cell);
-  if (cell.Group == CellGroupParent::Bottom) _bottomCells.push_back(&cell);
-  if (cell.Group == CellGroupParent::TileReturn) _tileReturnCells.push_back(&cell);
+  if (cell.group == CellGroupParent::Top) _topCells.push_back(&cell);
+  if (cell.group == CellGroupParent::Bottom) _bottomCells.push_back(&cell);
+  if (cell.group == CellGroupParent::TileReturn) _tileReturnCells.push_back(&cell);
   if (cell.TileMaker()) _tileMakerCells.push_back(&cell);
-  if (cell.HasBlocker() && std::ranges::count(_blockerTypes, cell.BlockerModel->Type) == 0) {
-    _blockerTypes.push_back(cell.BlockerModel->Type);
+  if (cell.HasBlocker() && std::ranges::count(_blockerTypes, cell.blockerModel->type) == 0) {
+    _blockerTypes.push_back(cell.blockerModel->type);
   }
-  _lastCellId = std::max(_lastCellId, cell.Id);
+  _lastCellId = std::max(_lastCellId, cell.id);
 }
 
 void LevelModel::SetData(const LevelDescription& level) {
-  _levelId = level.LevelName;
-  _tilesets = level.Tilesets;
-  _properties = level.Properties;
+  _levelId = level.levelName;
+  _tilesets = level.tilesets;
+  _properties = level.properties;
 
   std::set<int> uniqueData;
   _remainingTileCount = 0;
   for (const CellModel* cell : _cellModels) {
-    uniqueData.insert(cell->MemberModel->Data);
+    uniqueData.insert(cell->memberModel->data);
     if (cell->Tile()) ++_remainingTileCount;
-    if (const auto* maker = cell->TileMaker()) _remainingTileCount += static_cast<int>(maker->TilesToSpawn.size());
+    if (const auto* maker = cell->TileMaker()) _remainingTileCount += static_cast<int>(maker->tilesToSpawn.size());
   }
   _uniqueTileCount = static_cast<int>(uniqueData.size());
   _currentTileCount = static_cast<int>(_cellModels.size() - _tileMakerCells.size());
@@ -119,22 +119,22 @@ void LevelModel::DecreaseRemainingTileViewCount(int amount) {
 }
 
 void LevelModel::RemoveMemberModel(TileModel& tile) {
-  if (FindMember(tile.Id) != &tile) return;
-  _memberOfId[tile.Id] = nullptr;
+  if (FindMember(tile.id) != &tile) return;
+  _memberOfId[tile.id] = nullptr;
   _pool->DespawnTileModel(tile);
 }
 
 void LevelModel::RemoveParentChildRelations(const CellModel& cell) {
-  for (const int child : cell.Children) std::erase(GetCellModel(child).Parents, cell.Id);
+  for (const int child : cell.children) std::erase(GetCellModel(child).parents, cell.id);
 }
 
 void LevelModel::AddParentChildRelations(const CellModel& cell) {
-  for (const int child : cell.Children) GetCellModel(child).AddToParents(cell.Id);
+  for (const int child : cell.children) GetCellModel(child).AddToParents(cell.id);
 }
 
 void LevelModel::ClearPlaceholders() {
   for (CellModel* cell : _cellModels) {
-    if (cell->MemberModel && cell->MemberModel->Type == CellMemberType::DummyCellMember) cell->MemberModel = nullptr;
+    if (cell->memberModel && cell->memberModel->type == CellMemberType::DummyCellMember) cell->memberModel = nullptr;
   }
 }
 
@@ -142,25 +142,25 @@ std::vector<int> LevelModel::ClearTileRelations(std::span<const SelectedCell> pi
   std::vector<int> uncovered;
   for (const SelectedCell& pick : picks) {
     if (!pick.IsOnGrid()) continue;
-    CellModel& cell = *pick.Cell;
+    CellModel& cell = *pick.cell;
     const CellModel* above = FindNeighbor(cell, NeighborPositionType::Top);
-    if (above && above->TileMaker() && !above->TileMaker()->IsHidden) continue;
+    if (above && above->TileMaker() && !above->TileMaker()->isHidden) continue;
 
     RemoveParentChildRelations(cell);
-    for (const int parent : cell.Parents) std::erase(GetCellModel(parent).Children, cell.Id);
-    uncovered.insert(uncovered.end(), cell.Children.begin(), cell.Children.end());
-    cell.Children.clear();
-    cell.Parents.clear();
+    for (const int parent : cell.parents) std::erase(GetCellModel(parent).children, cell.id);
+    uncovered.insert(uncovered.end(), cell.children.begin(), cell.children.end());
+    cell.children.clear();
+    cell.parents.clear();
   }
   return uncovered;
 }
 
 std::vector<int> LevelModel::StackReturnedCell(CellModel& cell, int socketIndex) {
   std::vector<int>& socket = _socketCells.at(socketIndex);
-  cell.Children = socket;
+  cell.children = socket;
   AddParentChildRelations(cell);
-  socket.push_back(cell.Id);
-  return cell.Children;
+  socket.push_back(cell.id);
+  return cell.children;
 }
 
 }  // namespace Kelvo::Lumora::Game

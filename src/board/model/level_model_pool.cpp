@@ -5,9 +5,9 @@ namespace Kelvo::Lumora::Game {
 CellModel& LevelModelPool::SpawnCellModel(int id, CellGroupParent group, BaseCellMemberModel* member) {
   CellModel& cell = _cells.Take();
   cell.PrepareForReuse();
-  cell.Id = id;
-  cell.Group = group;
-  cell.MemberModel = member;
+  cell.id = id;
+  cell.group = group;
+  cell.memberModel = member;
   return cell;
 }
 

@@ -56,7 +56,7 @@ class LevelModelPool final : public Object {
       while (_records.size() < size) {
         [[maybe_unused]] Record& record = _records.emplace_back();
         if constexpr (std::derived_from<Record, BaseCellMemberModel>) {
-          record.PoolId = static_cast<int>(_records.size()) - 1;
+          record.poolId = static_cast<int>(_records.size()) - 1;
         }
       }
     }
@@ -69,7 +69,7 @@ class LevelModelPool final : public Object {
   template <class Member>
   static Member& SpawnMember(Records<Member>& records, int data, int id, CellMemberType type) {
     Member& member = records.Take();
-    const BaseCellMemberModel identity{.Id = id, .Data = data, .Type = type, .PoolId = member.PoolId};
+    const BaseCellMemberModel identity{.id = id, .data = data, .type = type, .poolId = member.poolId};
     member = Member();
     static_cast<BaseCellMemberModel&>(member) = identity;
     return member;

@@ -17,39 +17,39 @@ inline constexpr int NoBlastId = -1;
 // A placeholder, which marks a cell that starts empty, is this record alone.
 struct BaseCellMemberModel {
   // Unique within one build of a level.
-  int Id = 0;
+  int id = 0;
   // The tile's kind, or the maker's icon.
-  int Data = 0;
-  CellMemberType Type = CellMemberType::None;
+  int data = 0;
+  CellMemberType type = CellMemberType::None;
   // Stays with the record when it is reused.
-  int PoolId = 0;
+  int poolId = 0;
 
   std::string ToString() const;
 };
 
 // Shared by the two copies of the tray: the logic copy writes the blast id, the view copy the state.
 struct TileAnimationContainer {
-  int BlastId = NoBlastId;
-  TileState State = TileState::Idle;
+  int blastId = NoBlastId;
+  TileState state = TileState::Idle;
 };
 
 struct TileModel : BaseCellMemberModel {
-  TileAnimationContainer Animation;
+  TileAnimationContainer animation;
 };
 
 struct TileMakerModel : BaseCellMemberModel {
   // Next one first.
-  std::vector<uint16_t> TilesToSpawn;
-  int SpawnCellId = 0;
-  bool IsSpawning = false;
-  // Used up and on its way off the board; then `IsHidden`.
-  bool IsHiding = false;
-  bool IsHidden = false;
+  std::vector<uint16_t> tilesToSpawn;
+  int spawnCellId = 0;
+  bool isSpawning = false;
+  // Used up and on its way off the board; then `isHidden`.
+  bool isHiding = false;
+  bool isHidden = false;
 
-  bool IsCompleted() const { return TilesToSpawn.empty(); }
-  int NextTileId() const { return IsCompleted() ? NoTileData : TilesToSpawn.front(); }
-  void RemoveNextTile() { TilesToSpawn.erase(TilesToSpawn.begin()); }
-  void AddUndoTile(int data) { TilesToSpawn.insert(TilesToSpawn.begin(), static_cast<uint16_t>(data)); }
+  bool IsCompleted() const { return tilesToSpawn.empty(); }
+  int NextTileId() const { return IsCompleted() ? NoTileData : tilesToSpawn.front(); }
+  void RemoveNextTile() { tilesToSpawn.erase(tilesToSpawn.begin()); }
+  void AddUndoTile(int data) { tilesToSpawn.insert(tilesToSpawn.begin(), static_cast<uint16_t>(data)); }
 };
 
 }  // namespace Kelvo::Lumora::Game

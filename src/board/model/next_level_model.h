@@ -7,9 +7,9 @@ namespace Kelvo::Lumora::Game {
 
 // The level that a board has loaded and builds next. Each board has its own.
 struct NextLevelModel final : Object {
-  std::optional<LevelDescription> Level;
+  std::optional<LevelDescription> level;
   // The name it was loaded by.
-  std::string LevelId;
+  std::string levelId;
 };
 
 }  // namespace Kelvo::Lumora::Game

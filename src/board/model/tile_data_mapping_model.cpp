@@ -19,15 +19,15 @@ void TileDataMappingModel::UpdateMapping(const LevelModel& level) {
     if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
   };
   for (const CellModel* cell : level.CellModels()) {
-    if (const auto* tile = cell->Tile()) addKind(tile->Data);
-    if (const auto* maker = cell->TileMaker()) std::ranges::for_each(maker->TilesToSpawn, addKind);
+    if (const auto* tile = cell->Tile()) addKind(tile->data);
+    if (const auto* maker = cell->TileMaker()) std::ranges::for_each(maker->tilesToSpawn, addKind);
   }
 
   const size_t count = kinds.size();
   const size_t rotation = count == 0 ? 0 : _offset % count;
   KelvoLogger::Info("[TileDataMappingController][UpdateMapping] modifiedOffset: {0}", rotation);
   for (size_t i = 0; i < count; ++i) _tileMapping[kinds[i]] = kinds[(i + count - rotation) % count];
-  for (const CellModel* cell : level.TileMakerCells()) _tileMapping[cell->MemberModel->Data] = cell->MemberModel->Data;
+  for (const CellModel* cell : level.TileMakerCells()) _tileMapping[cell->memberModel->data] = cell->memberModel->data;
 }
 
 }  // namespace Kelvo::Lumora::Game

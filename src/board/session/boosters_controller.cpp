@@ -33,8 +33,8 @@ constexpr float ExtraSlotDisableDelay = 0.5f;
 }  // namespace
 
 void BoostersController::Initialize() {
-  _board->Core->OnGameStateUpdated.Subscribe(this, &BoostersController::UpdateBoosterDisableStates);
-  _boosters->ExtraSlot->OnExtraSlotBoosterUsed.Subscribe(this, &BoostersController::OnExtraSlotUsed);
+  _board->core->OnGameStateUpdated.Subscribe(this, &BoostersController::UpdateBoosterDisableStates);
+  _boosters->extraSlot->OnExtraSlotBoosterUsed.Subscribe(this, &BoostersController::OnExtraSlotUsed);
   _returnTownListener->OnReturnToTownScene.Subscribe(this, &BoostersController::ResetExtraSlot);
   _replayLevelListener->OnReplayLevel.Subscribe(this, &BoostersController::ResetExtraSlot);
   _counts->SetToModelValues();
@@ -64,15 +64,15 @@ void BoostersController::UndoFailingMove() {
     return;
   }
   // The failing move matched, so it cannot be taken back. A bomb is defused all the same, and that is what is paid for.
-  if (_board->State->FailBlockerType != BlockerType::BombBlocker) return;
+  if (_board->state->failBlockerType != BlockerType::BombBlocker) return;
   TakeFromStock(BoosterType::Undo);
   _counts->UpdateBooster(BoosterType::Undo);
   _player->Update();
 }
 
 bool BoostersController::CheckBoosterViewState(BoosterType type) const {
-  return !_board->Animations->IsAnyAnimationInProgress() && !_board->TileMakers->IsBusy() && !_isBoosterInputBlocked &&
-         !_blockedBoosters.contains(type) && !_board->Blockers->IsAnyBlockerInProgress();
+  return !_board->animations->IsAnyAnimationInProgress() && !_board->tileMakers->IsBusy() && !_isBoosterInputBlocked &&
+         !_blockedBoosters.contains(type) && !_board->blockers->IsAnyBlockerInProgress();
 }
 
 int BoostersController::UnlockLevel(BoosterType type) const {
@@ -82,9 +82,9 @@ int BoostersController::UnlockLevel(BoosterType type) const {
 bool BoostersController::IsBoosterUnlocked(BoosterType type) const { return _player->NextLevel() >= UnlockLevel(type); }
 
 Task<> BoostersController::OfferPurchase(BoosterType type) {
-  _board->Interaction->AddBlocker(GameInteractionBlocker::Popup);
+  _board->interaction->AddBlocker(GameInteractionBlocker::Popup);
   const Finally release([this] {
-    if (IsAlive()) _board->Interaction->RemoveBlocker(GameInteractionBlocker::Popup);
+    if (IsAlive()) _board->interaction->RemoveBlocker(GameInteractionBlocker::Popup);
   });
   co_await _host->ShowInsufficientBoosterPopup(type);
 }
@@ -96,20 +96,20 @@ Task<> BoostersController::UseBooster(BoosterType type, bool notifyNoUse, Paymen
     co_return;
   }
 
-  _board->Interaction->AddBlocker(GameInteractionBlocker::Booster);
+  _board->interaction->AddBlocker(GameInteractionBlocker::Booster);
   _clock->Pause(false);
   const Finally release([this] {
     if (!IsAlive()) return;
     UpdateBoosterDisableStates();
-    _board->Interaction->RemoveBlocker(GameInteractionBlocker::Booster);
-    if (_board->State->IsInProgress()) _clock->Resume();
+    _board->interaction->RemoveBlocker(GameInteractionBlocker::Booster);
+    if (_board->state->IsInProgress()) _clock->Resume();
   });
 
   if (payment == Payment::FromStock) TakeFromStock(type);
   _counts->UpdateBooster(type);
   _player->Update();
   _view->PlayButtonUseAnimation(type);
-  _board->Tray->SyncCollectableAreaModels();
+  _board->tray->SyncCollectableAreaModels();
   OnBoosterUsed.Raise();
   co_await booster.Use();
 }
@@ -143,7 +143,7 @@ void BoostersController::OnExtraSlotUsed() {
 }
 
 void BoostersController::ResetExtraSlot() {
-  _boosters->ExtraSlot->ResetCollectableArea();
+  _boosters->extraSlot->ResetCollectableArea();
   _player->PlayerBooster().GetBoosterModel(BoosterType::ExtraSlot)->alreadyUsedInLevel = false;
 }
 
@@ -174,11 +174,11 @@ void BoostersController::StopTutorial() {
 
 std::vector<int> BoostersController::SelectTilesForRack(int count) const {
   std::vector<int> ids;
-  const LevelModel::Cells& cells = _board->Level->TopCells();
+  const LevelModel::Cells& cells = _board->level->TopCells();
   for (auto next = cells.rbegin(); next != cells.rend() && std::ssize(ids) < count; ++next) {
     const CellModel& cell = **next;
     const bool isUnhindered = !cell.HasBlocker() || cell.Blocker<GlueBlockerModel>();
-    if (cell.Tile() && isUnhindered && cell.DoContainAllParents(ids)) ids.push_back(cell.Id);
+    if (cell.Tile() && isUnhindered && cell.DoContainAllParents(ids)) ids.push_back(cell.id);
   }
   return ids;
 }

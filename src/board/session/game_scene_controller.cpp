@@ -91,9 +91,9 @@ Task<> GameSceneController::ShowLevel() {
   _boardView->Grid().SetScreenOffPosition();
   _liveEvents->Pause();
   _shopFetcher->Pause();
-  _board->Interaction->AddBlocker(GameInteractionBlocker::Level);
-  _board->State->Start();
-  _board->State->DidLevelStartWithInfiniteLife = _player->IsInfiniteLifeActive();
+  _board->interaction->AddBlocker(GameInteractionBlocker::Level);
+  _board->state->Start();
+  _board->state->didLevelStartWithInfiniteLife = _player->IsInfiniteLifeActive();
 
   _header->SetToModelValues();
   _header->SetHeaderSettings(GameHeaderBuilder().Exit().Settings().Build());
@@ -102,7 +102,7 @@ Task<> GameSceneController::ShowLevel() {
   _boosterCounts->SetToModelValues();
   _ladyBug->PrepareForNewLevel();
   _boosters->PrepareForNewLevel();
-  _board->Recorder->Start(_board->Level->LevelId());
+  _board->recorder->Start(_board->level->LevelId());
 
   co_await _boosters->TryShowTutorial();
   co_await _levelController->ShowLevel();
@@ -112,19 +112,19 @@ Task<> GameSceneController::ShowLevel() {
   co_await _blockers->TryShowTimerBlocker();
 
   _ladyBug->Start();
-  _board->TileMakers->HandleLevelShow();
-  _board->Interaction->RemoveBlocker(GameInteractionBlocker::Level);
-  _board->State->OnStarted();
+  _board->tileMakers->HandleLevelShow();
+  _board->interaction->RemoveBlocker(GameInteractionBlocker::Level);
+  _board->state->OnStarted();
   _levelOpenFinished = true;
 }
 
 bool GameSceneController::IsCelebratingWin() const {
-  return _queue->CurrentContextType() == App::QueueContexts::Game && (_isCompletingLevel || _board->State->IsWin());
+  return _queue->CurrentContextType() == App::QueueContexts::Game && (_isCompletingLevel || _board->state->IsWin());
 }
 
 void GameSceneController::CommitWin() {
   _levelOpenFinished = false;
-  _board->Recorder->Stop();
+  _board->recorder->Stop();
   _ladyBug->Exit();
   _ladyBug->UpdateEventModel();
 
@@ -196,9 +196,9 @@ Task<> GameSceneController::AlternativeFlow() {
 }
 
 Task<> GameSceneController::LevelFail() {
-  if (_board->State->IsBlockerFailed()) {
+  if (_board->state->IsBlockerFailed()) {
     co_await ShowBlockerFailedPopup();
-  } else if (_board->State->IsNoMoreMoves()) {
+  } else if (_board->state->IsNoMoreMoves()) {
     co_await ShowReplayPopup();
   } else if (_tutorials->IsAlternativeLevelCompleteFlowActive(_player->NextLevel())) {
     co_await ShowTutorialReplayPopup();
@@ -222,38 +222,38 @@ Task<> GameSceneController::ShowBlockerFailedPopup() {
     co_await ShowReplayPopup();
     co_return;
   }
-  _blockers->HandleFailUndo(_board->State->FailBlockerType);
-  _board->State->PreCheckFailed = false;
-  _board->State->ClearLevelFail();
+  _blockers->HandleFailUndo(_board->state->failBlockerType);
+  _board->state->preCheckFailed = false;
+  _board->state->ClearLevelFail();
   ResumeAttempt();
 }
 
 Task<> GameSceneController::ShowTutorialReplayPopup() {
-  _board->Recorder->Stop();
+  _board->recorder->Stop();
   const int exitCount = _exitCount;
   co_await _tutorialRetryPopup->ShowPopup();
   if (exitCount == _exitCount) co_await ReplayLevel();
 }
 
 Task<> GameSceneController::ShowReplayPopup() {
-  _board->Recorder->Stop();
+  _board->recorder->Stop();
   _resultListener->OnShowReplayPopup();
   if (co_await Ask(_retryPopup->ShowPopup())) {
     co_await ReplayLevel();
     _player->Update({.lifeToAdd = -1});
   } else {
-    _board->State->DidLevelStartWithInfiniteLife = false;
+    _board->state->didLevelStartWithInfiniteLife = false;
     co_await _levelEnd->PlayFailAnim();
     co_await ReturnAndResumeFetching();
   }
 }
 
 Task<> GameSceneController::ProcessPlayOn() {
-  if (_board->State->FailReason == LevelFailReason::CollectableArea) {
-    _board->Tray->SyncCollectableAreaModels();
-    const Task<> tilesBack = _boosterRules->TileReturn->Use();
+  if (_board->state->failReason == LevelFailReason::CollectableArea) {
+    _board->tray->SyncCollectableAreaModels();
+    const Task<> tilesBack = _boosterRules->tileReturn->Use();
     co_await WhenAll(tilesBack, _blockers->ProcessPlayOn());
-  } else if (_board->State->FailReason == LevelFailReason::Timer) {
+  } else if (_board->state->failReason == LevelFailReason::Timer) {
     co_await _blockers->ProcessPlayOn();
   }
   ResumeAttempt();
@@ -263,15 +263,15 @@ void GameSceneController::ResumeAttempt() {
   _boosters->UpdateBoosterStates();
   _boosterCounts->SetToModelValues();
   _header->SetToModelValues();
-  _board->State->Start();
+  _board->state->Start();
   _levelAnalytics->LevelStart(/*isPlayOn=*/true);
   _blockers->ResumeTimer();
-  _board->Interaction->RemoveBlocker(GameInteractionBlocker::Level);
+  _board->interaction->RemoveBlocker(GameInteractionBlocker::Level);
 }
 
 Task<> GameSceneController::ReplayLevel() {
   StopLevelExtras();
-  _board->State->OnRestart();
+  _board->state->OnRestart();
   co_await WhenAll(_levelEnd->PlayExitAnim(/*animateBlur=*/false), _header->Hide(QuickSlide, 0),
                    _clock->HideBar(QuickSlide));
   co_await _loadNextLevel->Execute();
@@ -282,19 +282,19 @@ Task<> GameSceneController::ReplayLevel() {
 
 Task<> GameSceneController::OnExitConfirmed() {
   ++_exitCount;
-  _board->Recorder->Stop();
+  _board->recorder->Stop();
   _header->UpdateLife(false).RunSilent();
-  if (!_board->State->IsFailed()) {
-    _board->State->ResetWinStreak();
-    _board->State->DidLevelStartWithInfiniteLife = false;
-    _board->State->SetFailReason(LevelFailReason::Exit);
+  if (!_board->state->IsFailed()) {
+    _board->state->ResetWinStreak();
+    _board->state->didLevelStartWithInfiniteLife = false;
+    _board->state->SetFailReason(LevelFailReason::Exit);
     _levelAnalytics->LevelEnd(Analytics::LevelEndReason::Fail);
   }
   _resultListener->OnExitConfirmed();
-  _board->Interaction->AddBlocker(GameInteractionBlocker::Level);
+  _board->interaction->AddBlocker(GameInteractionBlocker::Level);
   // A level closed without the confirmation still has its clock running, and would be lost again in the town.
   _blockers->PauseTimer(/*pauseAnimations=*/false);
-  co_await _board->Animations->AwaitAnims();
+  co_await _board->animations->AwaitAnims();
   co_await ReturnAndResumeFetching();
 }
 

@@ -24,12 +24,12 @@ Task<> LoadLevelDataTask::Execute(std::string levelIdName) {
 }
 
 Task<> LoadLevelDataTask::Load(std::string levelIdName) {
-  if (_nextLevel->Level && _nextLevel->LevelId == levelIdName) co_return;
+  if (_nextLevel->level && _nextLevel->levelId == levelIdName) co_return;
   if (!_assets->IsPresent(levelIdName)) co_await _assets->Download(levelIdName);
   LevelDescription level = DecodeLevel(_assets->LoadBytes(levelIdName), levelIdName);
   ValidateWinnable(level, levelIdName);
-  _nextLevel->Level = std::move(level);
-  _nextLevel->LevelId = levelIdName;
+  _nextLevel->level = std::move(level);
+  _nextLevel->levelId = levelIdName;
 }
 
 }  // namespace Kelvo::Lumora::Game

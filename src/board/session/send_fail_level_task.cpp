@@ -13,7 +13,7 @@ namespace Kelvo::Lumora::Game {
 Task<bool> SendFailLevelTask::Execute() {
   KelvoLogger::Info("[SendFailLevelTask] Execute");
   const int level = _player->NextLevel();
-  if (std::ranges::count(_tracking->TrackedLevels, level) == 0) {
+  if (std::ranges::count(_tracking->trackedLevels, level) == 0) {
     KelvoLogger::Info("[SendFailLevelTask] Tracked levels don't contain level: {0}", level);
     co_return false;
   }

@@ -20,7 +20,7 @@ void SinglePlayerBlockersController::PrepareForReuse() {
 
 void SinglePlayerBlockersController::Init() {
   CoreBlockersController::Init();
-  _clock->SetDuration(_level->Properties().TimerSeconds.value_or(0));
+  _clock->SetDuration(_level->Properties().timerSeconds.value_or(0));
 }
 
 Task<> SinglePlayerBlockersController::TryShowTutorial() {

@@ -52,15 +52,15 @@ class TutorialInputListener final : public AbstractInputListener {
 class LevelController final : public Object, public ILevelController {
  public:
   Task<> GenerateLevel() override {
-    if (!_nextLevel->Level) throw std::logic_error("No level has been loaded");
-    _board->Animations->StopAnimations();
-    co_await _board->Generator->GenerateLevel(*_nextLevel->Level);
+    if (!_nextLevel->level) throw std::logic_error("No level has been loaded");
+    _board->animations->StopAnimations();
+    co_await _board->generator->GenerateLevel(*_nextLevel->level);
   }
 
   Task<> ShowLevel() override {
     _analytics->LevelStart(false);
     _boosters->UpdateBoosterStates();
-    co_await _host->PlayEntranceAnim(!_board->State->IsRestart);
+    co_await _host->PlayEntranceAnim(!_board->state->isRestart);
   }
 
  private:

@@ -20,7 +20,7 @@ std::string FormatNameTime(LogTime time) { return FormatTime(time, "{:%Y%m%d-%H.
 std::string FormatLineTime(LogTime time) { return FormatTime(time, "{:%Y%m%d %H:%M:%S}.{:03}"); }
 
 std::filesystem::path LogFilePath(const LogSettings& settings, LogTime created) {
-  return settings.Path / (settings.LogPrefix + FormatNameTime(created) + ".log");
+  return settings.path / (settings.logPrefix + FormatNameTime(created) + ".log");
 }
 
 LogTime GetDateFromFileName(const std::filesystem::path& file, std::string_view prefix) {
@@ -38,8 +38,8 @@ LogTime GetDateFromFileName(const std::filesystem::path& file, std::string_view 
 
 std::vector<std::filesystem::path> ListLogFiles(const LogSettings& settings) {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(settings.Path)) {
-    if (entry.path().filename().string().starts_with(settings.LogPrefix) && entry.is_regular_file()) {
+  for (const auto& entry : std::filesystem::directory_iterator(settings.path)) {
+    if (entry.path().filename().string().starts_with(settings.logPrefix) && entry.is_regular_file()) {
       files.push_back(entry.path());
     }
   }

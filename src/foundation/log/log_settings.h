@@ -27,19 +27,19 @@ class RealTime final : public ITime {
 
 // Where the logger writes, and how much it keeps.
 struct LogSettings {
-  std::filesystem::path Path;
+  std::filesystem::path path;
   // Every file of the folder whose name starts with this counts as a log file.
-  std::string LogPrefix = "-game";
+  std::string logPrefix = "-game";
   // At 0, files are neither rolled nor removed for their age.
-  int MaxDays = 0;
-  std::int64_t MaxFileSize = 1024 * 1024;
-  std::int64_t MaxTotalLogSize = 10 * 1024 * 1024;
-  std::chrono::milliseconds SaveInterval{10};
-  int MaxFileCount = 10;
-  std::shared_ptr<const ITime> Time = std::make_shared<RealTime>();
-  bool ConsoleLogsEnabled = false;
+  int maxDays = 0;
+  std::int64_t maxFileSize = 1024 * 1024;
+  std::int64_t maxTotalLogSize = 10 * 1024 * 1024;
+  std::chrono::milliseconds saveInterval{10};
+  int maxFileCount = 10;
+  std::shared_ptr<const ITime> time = std::make_shared<RealTime>();
+  bool consoleLogsEnabled = false;
   // Colours bracketed tags, while console logs are enabled.
-  bool HighlightConsoleLogs = false;
+  bool highlightConsoleLogs = false;
 
   class SettingsBuilder;
 };
@@ -47,17 +47,17 @@ struct LogSettings {
 // The same settings, step by step.
 class LogSettings::SettingsBuilder {
  public:
-  explicit SettingsBuilder(std::filesystem::path folder) : _settings{.Path = std::move(folder)} {}
+  explicit SettingsBuilder(std::filesystem::path folder) : _settings{.path = std::move(folder)} {}
 
-  SettingsBuilder& Prefix(std::string prefix) { return Set(_settings.LogPrefix, std::move(prefix)); }
-  SettingsBuilder& MaxDays(int days) { return Set(_settings.MaxDays, days); }
-  SettingsBuilder& SaveInterval(std::chrono::milliseconds interval) { return Set(_settings.SaveInterval, interval); }
-  SettingsBuilder& MaxFileCount(int count) { return Set(_settings.MaxFileCount, count); }
-  SettingsBuilder& MaxFileSize(std::int64_t bytes) { return Set(_settings.MaxFileSize, bytes); }
-  SettingsBuilder& MaxTotalLogSize(std::int64_t bytes) { return Set(_settings.MaxTotalLogSize, bytes); }
-  SettingsBuilder& Time(std::shared_ptr<const ITime> time) { return Set(_settings.Time, std::move(time)); }
-  SettingsBuilder& EnableConsoleLogs() { return Set(_settings.ConsoleLogsEnabled, true); }
-  SettingsBuilder& EnableConsoleLogHighlight() { return Set(_settings.HighlightConsoleLogs, true); }
+  SettingsBuilder& Prefix(std::string prefix) { return Set(_settings.logPrefix, std::move(prefix)); }
+  SettingsBuilder& MaxDays(int days) { return Set(_settings.maxDays, days); }
+  SettingsBuilder& SaveInterval(std::chrono::milliseconds interval) { return Set(_settings.saveInterval, interval); }
+  SettingsBuilder& MaxFileCount(int count) { return Set(_settings.maxFileCount, count); }
+  SettingsBuilder& MaxFileSize(std::int64_t bytes) { return Set(_settings.maxFileSize, bytes); }
+  SettingsBuilder& MaxTotalLogSize(std::int64_t bytes) { return Set(_settings.maxTotalLogSize, bytes); }
+  SettingsBuilder& Time(std::shared_ptr<const ITime> time) { return Set(_settings.time, std::move(time)); }
+  SettingsBuilder& EnableConsoleLogs() { return Set(_settings.consoleLogsEnabled, true); }
+  SettingsBuilder& EnableConsoleLogHighlight() { return Set(_settings.highlightConsoleLogs, true); }
   LogSettings Build() const { return _settings; }
 
  private:

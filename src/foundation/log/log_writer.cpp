@@ -22,14 +22,14 @@ void LogWriter::WriteToFile(std::string_view message) {
 }
 
 bool LogWriter::IsDueForArchiving() const {
-  if (_settings.MaxDays == 0) return false;
-  return _stream->Size() >= _settings.MaxFileSize ||
-         _settings.Time->GetTime() - _currentLogFileDate >= std::chrono::days(1);
+  if (_settings.maxDays == 0) return false;
+  return _stream->Size() >= _settings.maxFileSize ||
+         _settings.time->GetTime() - _currentLogFileDate >= std::chrono::days(1);
 }
 
 void LogWriter::CreateLogFile() {
   _stream.reset();
-  _currentLogFileDate = _settings.Time->GetTime();
+  _currentLogFileDate = _settings.time->GetTime();
   _logFile = LogFilePath(_settings, _currentLogFileDate);
   try {
     _stream.emplace(_logFile, FileHandle::Mode::Append);
@@ -53,17 +53,17 @@ void LogWriter::RemoveLogs() const {
     totalSize += static_cast<std::int64_t>(std::filesystem::file_size(*file));
     // The open file is not the newest by name after the clock was set back.
     if (*file == _logFile) continue;
-    if (count > _settings.MaxFileCount || totalSize >= _settings.MaxTotalLogSize || IsExpired(*file)) {
+    if (count > _settings.maxFileCount || totalSize >= _settings.maxTotalLogSize || IsExpired(*file)) {
       std::filesystem::remove(*file);
     }
   }
 }
 
 bool LogWriter::IsExpired(const std::filesystem::path& file) const {
-  if (_settings.MaxDays == 0) return false;
+  if (_settings.maxDays == 0) return false;
   try {
-    const auto age = _settings.Time->GetTime() - GetDateFromFileName(file, _settings.LogPrefix);
-    return age >= std::chrono::days(_settings.MaxDays);
+    const auto age = _settings.time->GetTime() - GetDateFromFileName(file, _settings.logPrefix);
+    return age >= std::chrono::days(_settings.maxDays);
   } catch (const std::invalid_argument& error) {
     ConsoleEcho::Report("Error occured while checking a log file: {0}", error);
     return false;

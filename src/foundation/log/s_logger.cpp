@@ -44,9 +44,9 @@ void SLogger::Stop() {
 }
 
 void SLogger::Log(std::string_view message, LogLevel level) {
-  const bool highlights = _settings.ConsoleLogsEnabled && _settings.HighlightConsoleLogs;
+  const bool highlights = _settings.consoleLogsEnabled && _settings.highlightConsoleLogs;
   std::string text = highlights ? ConsoleEcho::Highlight(message) : std::string(message);
-  if (_settings.ConsoleLogsEnabled)
+  if (_settings.consoleLogsEnabled)
     ConsoleEcho::Write(fmt::format("T-{0}, kelvo - {1}", CurrentThreadId(), text), level);
   Record(std::move(text), level);
 }
@@ -69,7 +69,7 @@ void SLogger::RunPeriodicSaveJob() {
   for (bool isLastPass = false; !isLastPass;) {
     {
       std::unique_lock lock(_bufferLock);
-      isLastPass = _stopped.wait_for(lock, _settings.SaveInterval, [this] { return !_isRunning; });
+      isLastPass = _stopped.wait_for(lock, _settings.saveInterval, [this] { return !_isRunning; });
       logsAboutToWrite.swap(_logsInProgress);
     }
     for (const Line& line : logsAboutToWrite) _writer->WriteToFile(line.ToString());

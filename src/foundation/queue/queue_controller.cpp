@@ -44,7 +44,7 @@ Ref<QueueItem> QueueController::Enqueue(std::string_view contextType, QueueItemT
   }
   const auto item = context->Enqueue(itemType, task, std::move(identifier));
   KelvoLogger::Info("[QueueController] Enqueue contextType: {}, id: {}, item: {}", contextType, item->Id(),
-                    task->ItemName);
+                    task->itemName);
   TryRunNextItem();
   return item;
 }
@@ -57,7 +57,7 @@ Ref<QueueItem> QueueController::AddToFirst(std::string_view contextType, Ref<Que
   }
   const auto item = context->AddToFirst(task, std::move(identifier));
   KelvoLogger::Info("[QueueController] Add to first contextType: {} id: {} item:{}", contextType, item->Id(),
-                    task->ItemName);
+                    task->itemName);
   TryRunNextItem();
   return item;
 }
@@ -70,7 +70,7 @@ Ref<QueueItem> QueueController::AddToLast(std::string_view contextType, Ref<Queu
   }
   const auto item = context->AddToLast(task, std::move(identifier));
   KelvoLogger::Info("[QueueController] Add to last contextType: {}, id: {}, item:{}", contextType, item->Id(),
-                    task->ItemName);
+                    task->itemName);
   TryRunNextItem();
   return item;
 }

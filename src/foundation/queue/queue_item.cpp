@@ -10,7 +10,7 @@ QueueItem::QueueItem(std::string id, std::string contextType, Ref<QueueTask> tas
 
 std::string QueueItem::TaskName() const {
   const QueueTask& task = *_task;
-  return fmt::format("{}({})", TypeName(typeid(task)), task.ItemName);
+  return fmt::format("{}({})", TypeName(typeid(task)), task.itemName);
 }
 
 Task<> QueueItem::Run() {

@@ -27,7 +27,7 @@ class QueueTask : public Object {
   virtual void OnCancel() { _tcs.Resolve(false); }
 
   // For the log.
-  std::string ItemName;
+  std::string itemName;
 
  protected:
   // The work. It calls `Complete` when the queue may go on.

@@ -27,14 +27,14 @@ BoardPointer::BoardPointer() : TutorialPointerBase(WaitInterval, PointerOffset) 
 
 std::optional<Vec2> BoardPointer::GetNextPosition() {
   const Game::CellModel* cell = ChooseCell();
-  if (!cell || !_grid->CellViews.contains(cell->Id)) return std::nullopt;
-  return _grid->GetCellView(cell->Id).GetNode().WorldPosition();
+  if (!cell || !_grid->cellViews.contains(cell->id)) return std::nullopt;
+  return _grid->GetCellView(cell->id).GetNode().WorldPosition();
 }
 
 const Game::CellModel* TilePointer::ChooseCell() {
   for (size_t tried = 0; tried < _cellIds.size(); ++tried) {
     const Game::CellModel* cell = _level->FindCell(_cellIds[_tileCounter++ % _cellIds.size()]);
-    if (cell && cell->MemberModel) return cell;
+    if (cell && cell->memberModel) return cell;
   }
   return nullptr;
 }
@@ -44,17 +44,17 @@ const Game::CellModel* GameTutorialPointer::ChooseCell() {
   std::erase_if(freeCells, [](const Game::CellModel* cell) { return !cell->Tile() || cell->HasParent(); });
 
   std::vector<int> inTray;
-  for (const Game::CellModel& slot : _tray->CellModels) {
-    if (slot.Tile()) inTray.push_back(slot.Tile()->Data);
+  for (const Game::CellModel& slot : _tray->cellModels) {
+    if (slot.Tile()) inTray.push_back(slot.Tile()->data);
   }
   std::vector<int> reachable;
-  for (const Game::CellModel* cell : freeCells) reachable.push_back(cell->Tile()->Data);
+  for (const Game::CellModel* cell : freeCells) reachable.push_back(cell->Tile()->data);
   reachable.insert(reachable.end(), inTray.begin(), inTray.end());
 
   for (const std::vector<int>& candidates : {ByFrequency(inTray), ByFrequency(reachable)}) {
     for (const int kind : candidates) {
       if (std::ranges::count(reachable, kind) < Triple) continue;
-      const auto found = std::ranges::find(freeCells, kind, [](const auto* cell) { return cell->Tile()->Data; });
+      const auto found = std::ranges::find(freeCells, kind, [](const auto* cell) { return cell->Tile()->data; });
       return found == freeCells.end() ? nullptr : *found;
     }
   }

@@ -55,7 +55,7 @@ void TileTutorialView::PlacePopup() {
 }
 
 Node* TileTutorialView::FindCell(int id) const {
-  return _grid->CellViews.contains(id) ? &_grid->GetCellView(id).GetNode() : nullptr;
+  return _grid->cellViews.contains(id) ? &_grid->GetCellView(id).GetNode() : nullptr;
 }
 
 }  // namespace Kelvo::Lumora::Tutorials

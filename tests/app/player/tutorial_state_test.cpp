@@ -40,18 +40,18 @@ TEST_F(TutorialState, TheBombTutorialPointsAtTheFirstBombWithOneMoveLeft) {
   std::vector<Game::BombBlockerModel*> bombs;
   for (int id = 0; id < 3; ++id) {
     auto& cell = pool.SpawnCellModel(id, Game::CellGroupParent::Top, &pool.SpawnTileModel(1, id));
-    cell.BlockerModel = bombs.emplace_back(&pool.SpawnBlockerModel<Game::BombBlockerModel>());
-    bombs.back()->Counter = 2;
+    cell.blockerModel = bombs.emplace_back(&pool.SpawnBlockerModel<Game::BombBlockerModel>());
+    bombs.back()->counter = 2;
     level.AddCell(cell);
   }
-  level.SetData({.LevelName = "id_40"});
+  level.SetData({.levelName = "id_40"});
 
   BlockerRangeTutorialData& tutorial = *Get<BlockerTutorialConfig>().FindRangeTutorial("id_40");
   int calls = 0;
   tutorial.condition->OnConditionMet.Subscribe(probe.Get(), [&] { ++calls; });
   tutorial.condition->SetData(level, tutorial);
   tutorial.condition->CheckCondition();
-  bombs[1]->Counter = bombs[2]->Counter = 1;
+  bombs[1]->counter = bombs[2]->counter = 1;
   tutorial.condition->CheckCondition();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(tutorial.highlightedCells, std::vector{1});

@@ -222,7 +222,7 @@ TEST_F(LevelPopupsTest, LeavingLosesTheKnightsPointsAndWhatCannotBeLostIsNotAske
   EXPECT_EQ(events->reports, "knights points lost left ");
   EXPECT_EQ(points.Score(), 0);
 
-  game->Resolve<Game::GameModel>().DidLevelStartWithInfiniteLife = true;
+  game->Resolve<Game::GameModel>().didLevelStartWithInfiniteLife = true;
   exit.Exit();
   RunFor(0.1f);
   EXPECT_EQ(events->reports, "knights points lost left left ");

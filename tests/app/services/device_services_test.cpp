@@ -106,6 +106,7 @@ TEST_F(ServicesTest, AStoredListKeepsItsMostRecentlyUsedKeys) {
   const auto smaller = scope.Make<LocalLRUCache<std::string>>("Recent", 2);
   smaller->Load();
   EXPECT_EQ(smaller->Items(), (std::list<std::string>{"a", "d"}));
+  EXPECT_EQ(Get<Settings>().GetString("Recent"), R"({"Items":["c","a","d"]})") << "the stored key stays";
 }
 
 TEST_F(ServicesTest, PicturesComeFromTheWebOnceAndNeverFromAFile) {

@@ -12,7 +12,7 @@ namespace {
 class BoardViewTest : public Testing::SceneTest {
  protected:
   Vec2 PlaceOf(int cellId) const { return grid.GetCellView(cellId).GetNode().WorldPosition(); }
-  bool IsBusy() const { return core.Animations->IsAnyAnimationInProgress() || core.TileMakers->IsBusy(); }
+  bool IsBusy() const { return core.animations->IsAnyAnimationInProgress() || core.tileMakers->IsBusy(); }
 
   void Settle() {
     ASSERT_TRUE(RunUntil([this] { return !IsBusy(); }, 10));
@@ -22,48 +22,48 @@ class BoardViewTest : public Testing::SceneTest {
   // Mostly adds to a kind in the tray, so that triples overlap. Only cells that the pointer could hit count.
   void TapSomething(Random& random) {
     std::vector<const CellModel*> cells;
-    for (const CellModel* cell : core.Level->CellModels()) {
+    for (const CellModel* cell : core.level->CellModels()) {
       // A tile that a booster is bringing in has no cell view yet.
-      const auto view = grid.CellViews.find(cell->Id);
-      if (core.Blockers->CanTap(*cell) && view != grid.CellViews.end() && view->second->TakesTaps())
+      const auto view = grid.cellViews.find(cell->id);
+      if (core.blockers->CanTap(*cell) && view != grid.cellViews.end() && view->second->TakesTaps())
         cells.push_back(cell);
     }
     if (cells.empty()) return;
     random.Shuffle(cells);
     const CellModel* best = std::ranges::max(cells, {}, [this](const CellModel* cell) {
-      return std::ranges::count_if(core.LogicTray->CellModels, [cell](const CellModel& slot) {
-        return slot.Tile() && slot.Tile()->Data == cell->Tile()->Data;
+      return std::ranges::count_if(core.logicTray->cellModels, [cell](const CellModel& slot) {
+        return slot.Tile() && slot.Tile()->data == cell->Tile()->data;
       });
     });
-    core.Input->OnPointerDown(best->Id);
-    core.Input->OnPointerUp(best->Id);
+    core.input->OnPointerDown(best->id);
+    core.input->OnPointerUp(best->id);
   }
 
   // At the first moment that the booster bar would allow. Nothing if the booster cannot act then.
   std::optional<Task<>> StartBooster(BoosterType type) {
-    EXPECT_TRUE(RunUntil([this] { return !IsBusy() && !core.Blockers->IsAnyBlockerInProgress(); }, 10));
+    EXPECT_TRUE(RunUntil([this] { return !IsBusy() && !core.blockers->IsAnyBlockerInProgress(); }, 10));
     IBoosterController& booster = board.Get<BoosterRules>()[type];
-    if (!core.State->IsInProgress() || !booster.CanUse()) return std::nullopt;
-    core.Tray->SyncCollectableAreaModels();
+    if (!core.state->IsInProgress() || !booster.CanUse()) return std::nullopt;
+    core.tray->SyncCollectableAreaModels();
     return booster.Use();
   }
 
   void ExpectBlockerShown(const CellView& view, const CellModel& cell) const {
     ASSERT_NE(view.GetBlocker(), nullptr);
-    EXPECT_EQ(view.GetBlocker()->Type(), cell.BlockerModel->Type);
+    EXPECT_EQ(view.GetBlocker()->Type(), cell.blockerModel->type);
     const auto* glue = cell.Blocker<GlueBlockerModel>();
     const auto* bomb = cell.Blocker<BombBlockerModel>();
-    if ((glue && glue->LeftCellId == cell.Id) || (bomb && bomb->IsExploded)) return;
+    if ((glue && glue->leftCellId == cell.id) || (bomb && bomb->isExploded)) return;
     const bool isSeen =
         view.GetBlocker()->GetNode().IsUnder(view.GetNode()) && !view.GetBlocker()->GetNode().FindAll<Image>().empty();
-    EXPECT_EQ(isSeen, !core.Blockers->IsCompleted(*cell.BlockerModel));
+    EXPECT_EQ(isSeen, !core.blockers->IsCompleted(*cell.blockerModel));
   }
 
   // Returns the number of member views that the cell shows.
   int ExpectShown(const CellView& view, const CellModel& cell) const {
     SCOPED_TRACE(cell.ToString());
     const BaseCellMemberView* member = view.GetMember();
-    EXPECT_EQ(member, cell.MemberModel ? grid.GetMemberView(cell.MemberModel->Id) : nullptr);
+    EXPECT_EQ(member, cell.memberModel ? grid.GetMemberView(cell.memberModel->id) : nullptr);
     if (!member) return 0;
     if (cell.HasBlocker()) ExpectBlockerShown(view, cell);
     EXPECT_EQ(member->GetNode().Parent(), &view.GetNode());
@@ -71,7 +71,7 @@ class BoardViewTest : public Testing::SceneTest {
     EXPECT_NEAR(member->GetNode().Scale().x, 1, 0.001f);
     EXPECT_EQ(member->SortingOrder(), 0);
     if (cell.Tile()) {
-      EXPECT_EQ(view.TakesTaps(), cell.Group != CellGroupParent::CollectableArea && !cell.HasParent());
+      EXPECT_EQ(view.TakesTaps(), cell.group != CellGroupParent::CollectableArea && !cell.HasParent());
       EXPECT_NEAR(member->Background().GetColor().r, cell.HasParent() ? 0.5f : 1, 0.001f);
     }
     return 1;
@@ -79,22 +79,22 @@ class BoardViewTest : public Testing::SceneTest {
 
   void ExpectViewsEqualModels() const {
     int memberCount = 0;
-    for (const CellModel* cell : core.Level->CellModels())
-      memberCount += ExpectShown(grid.GetCellView(cell->Id), *cell);
+    for (const CellModel* cell : core.level->CellModels())
+      memberCount += ExpectShown(grid.GetCellView(cell->id), *cell);
     std::multiset<const TileModel*> seen;
     std::multiset<const TileModel*> decided;
-    for (const CellModel& slot : core.ViewTray->CellModels) {
-      memberCount += ExpectShown(board.View().Tray().GetCell(slot.Id), slot);
-      EXPECT_EQ(slot.Tile() != nullptr, slot.Id < core.LogicTray->OccupiedCellCount()) << "slot " << slot.Id;
+    for (const CellModel& slot : core.viewTray->cellModels) {
+      memberCount += ExpectShown(board.View().Tray().GetCell(slot.id), slot);
+      EXPECT_EQ(slot.Tile() != nullptr, slot.id < core.logicTray->OccupiedCellCount()) << "slot " << slot.id;
       seen.insert(slot.Tile());
-      decided.insert(core.LogicTray->TileAt(slot.Id));
+      decided.insert(core.logicTray->TileAt(slot.id));
     }
     // A tile may take the gap of a blast, so the order can differ until a booster needs it.
     EXPECT_EQ(seen, decided);
     EXPECT_EQ(board.View().Views().MemberCount(), memberCount);
-    EXPECT_EQ(board.View().Views().CellCount(), std::ssize(core.Level->CellModels()));
-    const auto isOut = [](const auto& entry) { return bool(entry.second->OnDespawn); };
-    EXPECT_EQ(board.View().Views().BlockerCount(), std::ranges::count_if(grid.BlockerViews, isOut));
+    EXPECT_EQ(board.View().Views().CellCount(), std::ssize(core.level->CellModels()));
+    const auto isOut = [](const auto& entry) { return bool(entry.second->onDespawn); };
+    EXPECT_EQ(board.View().Views().BlockerCount(), std::ranges::count_if(grid.blockerViews, isOut));
     EXPECT_EQ(grid.LevelParent().FindAll<Image>().size(), 0u) << "something is still in the air";
     EXPECT_EQ(board.View().Effects().ActiveCount(), 0);
   }
@@ -114,7 +114,7 @@ TEST_F(BoardViewTest, APressShowsInTheNextFrameAndSlidingOffDropsTheTile) {
 
   input.Enqueue(WindowEvents::PointerUp{PlaceOf(2)});
   Settle();
-  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0);
+  EXPECT_EQ(core.logicTray->OccupiedCellCount(), 0);
   ExpectViewsEqualModels();
 }
 
@@ -123,7 +123,7 @@ TEST_F(BoardViewTest, IsPlayedWithThePointerAtAnyScaleAndWithTheTrayAbove) {
   board.View().Tray().GetNode().SetLocalPosition(Units(0, 7.43f));
   board.Load(Drawable(TestLevel("ABABAB").Cover(5, 0)));
   host.Tap(PlaceOf(0));
-  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0) << "a covered tile takes no tap";
+  EXPECT_EQ(core.logicTray->OccupiedCellCount(), 0) << "a covered tile takes no tap";
 
   for (const int id : {5, 0, 1, 2}) host.Tap(PlaceOf(id));
   Settle();
@@ -132,7 +132,7 @@ TEST_F(BoardViewTest, IsPlayedWithThePointerAtAnyScaleAndWithTheTrayAbove) {
 
   for (const int id : {3, 4}) host.Tap(PlaceOf(id));
   Settle();
-  EXPECT_TRUE(core.State->IsWin());
+  EXPECT_TRUE(core.state->IsWin());
   EXPECT_EQ(board.View().Views().MemberCount(), 0);
 }
 
@@ -146,24 +146,24 @@ TEST_F(BoardViewTest, FastTapsBoostersAndRebuildsLeaveTheViewsEqualToTheModels) 
     Random random(seed);
     board.Load(Drawable(RandomLevel(seed, true)));
     const int longestPause = seed % 2 == 0 ? 1 : 12;
-    for (int move = random.Range(5, 80); move > 0 && core.State->IsInProgress(); --move) {
+    for (int move = random.Range(5, 80); move > 0 && core.state->IsInProgress(); --move) {
       TapSomething(random);
       Step(random.Range(0, longestPause) + 1);
       if (random.Range(0, 6) > 0) continue;
       const BoosterType type = random.Pick(boosters);
       if (const std::optional<Task<>> use = StartBooster(type)) {
         // On odd seeds the player goes on tapping while the booster plays, which the board refuses as in the game.
-        core.Interaction->AddBlocker(GameInteractionBlocker::Booster);
+        core.interaction->AddBlocker(GameInteractionBlocker::Booster);
         while (seed % 2 == 1 && !use->IsDone()) {
           TapSomething(random);
           Step(random.Range(1, 4));
         }
         Await(*use);
-        core.Interaction->RemoveBlocker(GameInteractionBlocker::Booster);
+        core.interaction->RemoveBlocker(GameInteractionBlocker::Booster);
         ++useCounts[type];
       }
     }
-    clearedCount += core.Level->TotalTileCount() - core.Level->RemainingTileCount();
+    clearedCount += core.level->TotalTileCount() - core.level->RemainingTileCount();
     // Every third level is replaced in mid-flight.
     if (seed % 3 == 0) continue;
     Settle();
@@ -209,14 +209,14 @@ TEST_F(BoardViewTest, ARebuildInMidFlightOrMidBlastLeavesNothingToWaitForAndNoLa
     ASSERT_TRUE(RunUntil(isReached, 2));
 
     board.Load(Drawable(TestLevel("BBB")));
-    const Task<> settled = core.Animations->AwaitAnims();
+    const Task<> settled = core.animations->AwaitAnims();
     Step();
     EXPECT_TRUE(settled.IsDone());
-    EXPECT_FALSE(core.Animations->IsAnyAnimationInProgress());
+    EXPECT_FALSE(core.animations->IsAnyAnimationInProgress());
     // The new tiles have the ids of the old ones, and are in the tray before the old blast would have reported.
     for (const int id : {0, 1, 2}) host.Tap(PlaceOf(id));
     Settle();
-    EXPECT_TRUE(core.State->IsWin());
+    EXPECT_TRUE(core.state->IsWin());
     ExpectViewsEqualModels();
   }
   EXPECT_EQ(log.Errors(), std::vector<std::string>());
@@ -237,7 +237,7 @@ TEST_F(BoardViewTest, ASlideOffAfterAShuffleLeavesEveryTileOnItsNewCell) {
   // The chained tile refuses the press, and its release must not drop the tile lifted before the shuffle.
   slideOff(6);
   Settle();
-  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0);
+  EXPECT_EQ(core.logicTray->OccupiedCellCount(), 0);
   ExpectViewsEqualModels();
 }
 
@@ -248,8 +248,8 @@ TEST_F(BoardViewTest, AShuffleSpreadsTheReturnedTilesAlongTheirRowAndNotDownOver
   Await(StartBooster(BoosterType::TileReturn).value());
   Settle();
   std::vector<Ref<Node>> returned;
-  for (const CellModel* cell : core.Level->TileReturnCells()) {
-    if (cell->MemberModel) returned.emplace_back(&grid.GetMemberView(cell->MemberModel->Id)->GetNode());
+  for (const CellModel* cell : core.level->TileReturnCells()) {
+    if (cell->memberModel) returned.emplace_back(&grid.GetMemberView(cell->memberModel->id)->GetNode());
   }
   ASSERT_EQ(returned.size(), 2u);
   const float row = returned.front()->WorldPosition().y;
@@ -270,16 +270,16 @@ TEST_F(BoardViewTest, AnUndoneMakerTileGoesBackIntoItsMakerAndItsViewToThePool) 
   const Ref<TileView> pushedOut = [this] {
     host.Tap(PlaceOf(1));
     Settle();
-    return grid.GetTileView(core.Level->GetCellModel(1).Tile()->Id);
+    return grid.GetTileView(core.level->GetCellModel(1).Tile()->id);
   }();
   ASSERT_NE(pushedOut, nullptr);
   EXPECT_EQ(pushedOut->GetNode().Parent(), &grid.GetCellView(1).GetNode());
 
   Await(StartBooster(BoosterType::Undo).value());
   Settle();
-  EXPECT_FALSE(pushedOut->OnDespawn) << "the tile that went back into its maker is still out of the pool";
-  EXPECT_EQ(core.Level->GetCellModel(1).Tile()->Data, 'B');
-  EXPECT_EQ(core.LogicTray->OccupiedCellCount(), 0);
+  EXPECT_FALSE(pushedOut->onDespawn) << "the tile that went back into its maker is still out of the pool";
+  EXPECT_EQ(core.level->GetCellModel(1).Tile()->data, 'B');
+  EXPECT_EQ(core.logicTray->OccupiedCellCount(), 0);
   ExpectViewsEqualModels();
   EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
@@ -287,7 +287,7 @@ TEST_F(BoardViewTest, AnUndoneMakerTileGoesBackIntoItsMakerAndItsViewToThePool) 
 TEST_F(BoardViewTest, GlueIsGreyOnlyWhileBothOfItsCellsAreCovered) {
   using enum BlockerType;
   board.Load(Drawable(TestLevel("ABABAB").Row(0, 1).With(0, GlueBlocker).With(1, GlueBlocker).Cover(4, 0).Cover(5, 1)));
-  const Image& glue = *grid.BlockerViews.at(1)->GetNode().FindAll<Image>().at(0);
+  const Image& glue = *grid.blockerViews.at(1)->GetNode().FindAll<Image>().at(0);
   EXPECT_FLOAT_EQ(glue.GetColor().r, 0.5f);
   host.Tap(PlaceOf(4));
   Settle();
@@ -295,7 +295,7 @@ TEST_F(BoardViewTest, GlueIsGreyOnlyWhileBothOfItsCellsAreCovered) {
 }
 
 TEST_F(BoardViewTest, ABombTakesItsTileWithItUntilThePlayerPlaysOn) {
-  board.Load(Drawable(TestLevel("ABABAB").With(0, BlockerType::BombBlocker).With({.BombExplodeCount = 1})));
+  board.Load(Drawable(TestLevel("ABABAB").With(0, BlockerType::BombBlocker).With({.bombExplodeCount = 1})));
   auto& blockers = board.Get<IBlockersAnimationController>();
   const Node& tile = grid.GetTileView(0)->GetNode();
   host.Tap(PlaceOf(1));

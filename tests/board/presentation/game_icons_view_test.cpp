@@ -29,7 +29,7 @@ class GameIconsViewTest : public Testing::SceneTest {
 };
 
 TEST_F(GameIconsViewTest, AnIconComesWithTheNextUpdateAndGoesWithTheOneAfterItsRemoval) {
-  model->ActiveIcons = {Ladybug};
+  model->activeIcons = {Ladybug};
   EXPECT_EQ(Icon(), nullptr);
   Update();
   const Ref<GameIconBase> icon = Icon();
@@ -41,15 +41,15 @@ TEST_F(GameIconsViewTest, AnIconComesWithTheNextUpdateAndGoesWithTheOneAfterItsR
   Update();
   EXPECT_EQ(Icon(), icon.Get());
   icons->RemoveIcon(Ladybug);
-  model->ActiveIcons.clear();
-  model->ActiveIcons.push_back(Ladybug);
+  model->activeIcons.clear();
+  model->activeIcons.push_back(Ladybug);
   Update();
   EXPECT_EQ(Icon(), icon.Get());
   EXPECT_FALSE(icon->GetNode().IsDestroyed());
 
   // A removal shows until the next update.
   icons->RemoveIcon(Ladybug);
-  model->ActiveIcons.clear();
+  model->activeIcons.clear();
   EXPECT_EQ(Icon(), icon.Get());
   Update();
   EXPECT_EQ(Icon(), nullptr);
@@ -60,7 +60,7 @@ TEST_F(GameIconsViewTest, AnIconComesWithTheNextUpdateAndGoesWithTheOneAfterItsR
 }
 
 TEST_F(GameIconsViewTest, AnIconThatCannotBeLoadedIsLeftOutAndTheOthersCome) {
-  model->ActiveIcons = {{GameIconData::GameIconSide::Right, "NoSuchIcon"}, Ladybug};
+  model->activeIcons = {{GameIconData::GameIconSide::Right, "NoSuchIcon"}, Ladybug};
   Update();
   EXPECT_EQ(icons->GetIcon("NoSuchIcon"), nullptr);
   EXPECT_NE(Icon(), nullptr);
@@ -70,7 +70,7 @@ TEST_F(GameIconsViewTest, AnIconThatCannotBeLoadedIsLeftOutAndTheOthersCome) {
 
 TEST_F(GameIconsViewTest, TheColumnsWaitBeyondTheScreenAndTheIconsKnowWhenTheyAreSeen) {
   const Curve linear{{0, 0}, {1, 1}};
-  model->ActiveIcons = {Ladybug};
+  model->activeIcons = {Ladybug};
   Update();
   const Ref<GameIconBase> icon = Icon();
   ASSERT_NE(icon, nullptr);

@@ -22,12 +22,12 @@ namespace Kelvo::Lumora::Game {
 // Gives a test level icons for its letters, and a place for each cell.
 inline LevelDescription Drawable(LevelDescription level) {
   constexpr int Columns = 6;
-  level.Tilesets.front().FirstTileId = 'A';
-  for (LayerGroupDescription* group : {&level.TopLayerGroup, &level.BottomLayerGroup}) {
-    for (LayerDescription& layer : group->Layers) {
-      for (CellDescription& cell : layer.Cells) {
-        const auto [row, column] = std::div(cell.Id, Columns);
-        cell.Position = {column * 1.36f, row * -1.27f, 0};
+  level.tilesets.front().firstTileId = 'A';
+  for (LayerGroupDescription* group : {&level.topLayerGroup, &level.bottomLayerGroup}) {
+    for (LayerDescription& layer : group->layers) {
+      for (CellDescription& cell : layer.cells) {
+        const auto [row, column] = std::div(cell.id, Columns);
+        cell.position = {column * 1.36f, row * -1.27f, 0};
       }
     }
   }
@@ -58,16 +58,16 @@ class ShownBoard {
   Scope& GetScope() const { return *_scope; }
 
   void Load(const LevelDescription& level) const {
-    Core().Animations->StopAnimations();
+    Core().animations->StopAnimations();
     Get<ExtraSlotBoosterController>().ResetCollectableArea();
-    Core().Generator->GenerateLevel(level).Result();
+    Core().generator->GenerateLevel(level).Result();
     _view->Grid().GetNode().SetLocalPosition(_view->Grid().GetAdjustedLocalPosition());
-    Core().Blockers->InitSeeds(0);
-    Core().State->Start();
-    Core().State->OnStarted();
-    Core().Recorder->Start(level.LevelName);
-    Core().Interaction->RemoveBlocker(GameInteractionBlocker::Level);
-    Core().TileMakers->HandleLevelShow();
+    Core().blockers->InitSeeds(0);
+    Core().state->Start();
+    Core().state->OnStarted();
+    Core().recorder->Start(level.levelName);
+    Core().interaction->RemoveBlocker(GameInteractionBlocker::Level);
+    Core().tileMakers->HandleLevelShow();
   }
 
  private:

@@ -21,7 +21,7 @@ TEST(Taps, GatherKindsInTheTrayClearTriplesAndWin) {
   EXPECT_EQ(board.Tray(), "AAB");
   board.Play({4});
   EXPECT_EQ(board.Tray(), "B");
-  EXPECT_TRUE(board.Core().Recorder->GetGameHistoryLog().starts_with(
+  EXPECT_TRUE(board.Core().recorder->GetGameHistoryLog().starts_with(
       "[BlastAction] Timestamp: 0\n[MoveAction] CellId: 4 MemberId: 4 Timestamp: 0\n"));
   board.Play({3, 5});
   EXPECT_EQ(board.Outcome(), BoardOutcome::Won);
@@ -48,14 +48,14 @@ TEST(Taps, SiblingBoardsShareNothing) {
   scope->Bind<IdleCore, CoreController>();
   scope->Build();
   const BoardCore& second = scope->Resolve<BoardCore>();
-  second.Generator->GenerateLevel(TestLevel("BBB")).Result();
+  second.generator->GenerateLevel(TestLevel("BBB")).Result();
 
-  second.Input->OnPointerUp(0);
+  second.input->OnPointerUp(0);
   first.Play({0, 1, 2});
   EXPECT_EQ(first.Outcome(), BoardOutcome::Won);
-  EXPECT_EQ(second.LogicTray->OccupiedCellCount(), 1);
-  EXPECT_FALSE(second.State->IsWin());
-  EXPECT_EQ(scope->Parent()->Resolve<GameModel>().WinStreak, 0);
+  EXPECT_EQ(second.logicTray->OccupiedCellCount(), 1);
+  EXPECT_FALSE(second.state->IsWin());
+  EXPECT_EQ(scope->Parent()->Resolve<GameModel>().winStreak, 0);
 }
 
 TEST(ViewTray, BlastsATripleOnlyWhenAllOfItHasLanded) {
@@ -65,22 +65,22 @@ TEST(ViewTray, BlastsATripleOnlyWhenAllOfItHasLanded) {
   TestBoard board(TestLevel("AABAAB"), 0, InstallInstantPresentation<NeverLanding>);
   board.Play({0, 1, 2, 3, 4});
   auto& viewTray = board.Get<ViewTrayController>();
-  const CollectableAreaModel& shown = *board.Core().ViewTray;
+  const CollectableAreaModel& shown = *board.Core().viewTray;
   for (const int slot : {0, 1, 3, 4}) viewTray.Land(*shown.TileAt(slot));
   EXPECT_EQ(viewTray.StartBlast(), std::nullopt);
 
   viewTray.Land(*shown.TileAt(2));
   EXPECT_EQ(viewTray.StartBlast(), 0);
   const TraySlide slide = viewTray.FinishBlast(0);
-  EXPECT_EQ(std::tuple(slide.FirstSlot, slide.LastSlot, slide.Shift), std::tuple(3, 20, -3));
-  EXPECT_EQ(shown.TileAt(0)->Id, 2);
-  EXPECT_EQ(shown.TileAt(1)->Id, 4);
+  EXPECT_EQ(std::tuple(slide.firstSlot, slide.lastSlot, slide.shift), std::tuple(3, 20, -3));
+  EXPECT_EQ(shown.TileAt(0)->id, 2);
+  EXPECT_EQ(shown.TileAt(1)->id, 4);
 }
 
 TEST(Blockers, FreeTheirTileAfterTheRightMoves) {
   struct Case {
-    BlockerType Blocker;
-    std::vector<int> Taps;
+    BlockerType blocker;
+    std::vector<int> taps;
   };
   // The blocker is on cell 1. Only the last tap may free it.
   for (const auto& [blocker, taps] :
@@ -120,7 +120,7 @@ TEST(Blockers, TheLevelIsLostWhenEveryUncoveredTileIsBlocked) {
   TestBoard board(TestLevel("AAA").With(1, IceBlocker).Cover(1, 2));
   board.Play({0});
   EXPECT_EQ(board.FailReason(), LevelFailReason::AllTilesBlocked);
-  EXPECT_EQ(board.Core().State->FailBlockerType, IceBlocker);
+  EXPECT_EQ(board.Core().state->failBlockerType, IceBlocker);
 }
 
 TEST(Glue, MovesBothTilesLeftFirstAndCountsTwiceForIceButOnceForBombs) {
@@ -129,21 +129,21 @@ TEST(Glue, MovesBothTilesLeftFirstAndCountsTwiceForIceButOnceForBombs) {
                       .Cover(2, 0)
                       .With(3, IceBlocker)
                       .With(4, BombBlocker)
-                      .With({.BombExplodeCount = 9}));
+                      .With({.bombExplodeCount = 9}));
   EXPECT_FALSE(board.Tap(1));
   board.Play({2, 1});
   EXPECT_EQ(board.Tray(), "CAB");
   EXPECT_TRUE(board.CanTap(3));
-  EXPECT_EQ(board.Cell(4).Blocker<BombBlockerModel>()->Counter, 7);
+  EXPECT_EQ(board.Cell(4).Blocker<BombBlockerModel>()->counter, 7);
 
   board.Use(BoosterType::Undo);
-  EXPECT_EQ(board.Cell(4).Blocker<BombBlockerModel>()->Counter, 8);
+  EXPECT_EQ(board.Cell(4).Blocker<BombBlockerModel>()->counter, 8);
   board.Play({1});
   EXPECT_EQ(board.Tray(), "CB") << "undo does not glue again";
 }
 
 TEST(Bomb, CountsWhileUncoveredAndCanBeTakenBack) {
-  const TestLevel level = TestLevel("ABCDE").Cover(0, 1).With(1, BombBlocker).With({.BombExplodeCount = 2});
+  const TestLevel level = TestLevel("ABCDE").Cover(0, 1).With(1, BombBlocker).With({.bombExplodeCount = 2});
   TestBoard board(level);
   board.Play({0, 2, 1, 3});
   EXPECT_EQ(board.Outcome(), BoardOutcome::Playing);
@@ -152,8 +152,8 @@ TEST(Bomb, CountsWhileUncoveredAndCanBeTakenBack) {
   board.Play({0, 2, 3});
   EXPECT_EQ(board.FailReason(), LevelFailReason::BombFailed);
   EXPECT_EQ(board.Outcome(), BoardOutcome::Lost);
-  board.Core().Blockers->HandleFailUndo(BombBlocker);
-  EXPECT_TRUE(board.Core().Blockers->IsCompleted(*board.Cell(1).BlockerModel));
+  board.Core().blockers->HandleFailUndo(BombBlocker);
+  EXPECT_TRUE(board.Core().blockers->IsCompleted(*board.Cell(1).blockerModel));
 }
 
 TEST(Frog, JumpsGoesBackOnUndoAndLeavesWithTheLastFreeTile) {
@@ -168,8 +168,8 @@ TEST(Frog, JumpsGoesBackOnUndoAndLeavesWithTheLastFreeTile) {
 
 TEST(Frog, AMoveMadeWhileItIsInTheAirIsUndoneWithoutAJump) {
   TestBoard board(TestLevel("ABCDE").With(0, FrogBlocker));
-  board.Core().Input->OnPointerUp(1);
-  const auto frogCell = [&] { return board.Level().CellsWithBlocker(FrogBlocker).at(0)->Id; };
+  board.Core().input->OnPointerUp(1);
+  const auto frogCell = [&] { return board.Level().CellsWithBlocker(FrogBlocker).at(0)->id; };
   const int landing = frogCell();
   board.Play({0});
   board.Use(BoosterType::Undo);
@@ -185,8 +185,8 @@ TEST(Frog, DrawsTheAgreedSequence) {
 
 TEST(TileMaker, TheVerdictWaitsForAUsedUpMakerToUncoverItsCells) {
   TestBoard board(TestLevel("#AAA").Maker(0, 1, "A").Cover(0, 2).Cover(2, 3));
-  board.Core().Input->OnPointerUp(1);
-  board.Core().Input->OnPointerUp(1);
+  board.Core().input->OnPointerUp(1);
+  board.Core().input->OnPointerUp(1);
   EXPECT_TRUE(board.TappableCells().empty());
   board.Settle();
   EXPECT_EQ(board.Outcome(), BoardOutcome::Playing);
@@ -195,8 +195,8 @@ TEST(TileMaker, TheVerdictWaitsForAUsedUpMakerToUncoverItsCells) {
   // A play-on leaves the reason of the failure that it took back.
   for (const LevelFailReason earlier : {LevelFailReason::None, LevelFailReason::CollectableArea}) {
     board.Load(TestLevel("#AB").Maker(0, 1, "A").Cover(0, 2).With(2, IceBlocker));
-    board.Core().State->SetFailReason(earlier);
-    board.Core().Input->OnPointerUp(1);
+    board.Core().state->SetFailReason(earlier);
+    board.Core().input->OnPointerUp(1);
     board.Play({1});
     EXPECT_EQ(board.FailReason(), LevelFailReason::AllTilesBlocked);
   }
@@ -204,7 +204,7 @@ TEST(TileMaker, TheVerdictWaitsForAUsedUpMakerToUncoverItsCells) {
 
 TEST(TileMaker, WorkLeftOverFromTheLastLevelDoesNotTouchTheNext) {
   TestBoard board(TestLevel("#AB").Maker(0, 1, "A").Cover(0, 2));
-  board.Core().Input->OnPointerUp(1);
+  board.Core().input->OnPointerUp(1);
   board.GetRuntime().Step(0.1f);
   board.Load(TestLevel("CDE").Cover(0, 2));
   for (int frame = 0; frame < 20; ++frame) board.GetRuntime().Step(0.1f);

@@ -62,7 +62,7 @@ TEST(MagicWandBooster, FreesCoveredBlockersThatItWouldStrand) {
   for (const BlockerType blocker : {BlockerType::ChainBlocker, BlockerType::GrassBlocker}) {
     TestBoard board(TestLevel("ABAAC").Row(0, 2).Cover(4, 1).With(1, blocker));
     board.Use(MagicWand);
-    EXPECT_FALSE(board.Core().Blockers->IsBlocked(board.Cell(1))) << EnumName(blocker);
+    EXPECT_FALSE(board.Core().blockers->IsBlocked(board.Cell(1))) << EnumName(blocker);
   }
 }
 

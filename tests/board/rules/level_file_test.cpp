@@ -16,9 +16,9 @@ std::string RefusalOf(std::span<const uint8_t> bytes) {
 
 TEST(LevelFile, ReadsBackWhatWasWritten) {
   LevelDescription level = RandomLevel(3, true);
-  level.Properties = {4, 5, 60, 90, std::vector{TileFill{1, 6}}};
-  level.GridSize = {7, 9};
-  level.TopLayerGroup.Layers[0].Cells[1].Position = {1.36f, -1.27f, 2};
+  level.properties = {4, 5, 60, 90, std::vector{TileFill{1, 6}}};
+  level.gridSize = {7, 9};
+  level.topLayerGroup.layers[0].cells[1].position = {1.36f, -1.27f, 2};
   EXPECT_EQ(DecodeLevel(EncodeLevel(level), "level"), level);
 
   const TilesetDescription tileset{"Tileset_1", {{0, 12}, {5, 3}}, 5};
@@ -34,17 +34,17 @@ TEST(LevelFile, StoresBlockersAndDirectionsUnderTheFilesOwnNumbers) {
 
 TEST(LevelFile, RefusesLevelsThatTheRulesCannotPlay) {
   const std::vector<std::pair<std::function<void(TestLevel&)>, std::string>> cases{
-      {[](auto& level) { level.Cell(1).Id = 0; }, "cell id 0 is used twice"},
-      {[](auto& level) { level.Cell(1).Id = 40000; }, "cell id 40000 is too large"},
-      {[](auto& level) { level.Cover(0, 1).Cell(1).Data = EmptyPlaceData; }, "cell 0 refers to the missing cell 1"},
-      {[](auto& level) { level.Cell(0).Parents = {2}; }, "cell 0 is not a child of its parent 2"},
-      {[](auto& level) { level.Row(0, 1).Cell(1).Neighbors.clear(); }, "cell 0 is not a neighbour of its neighbour 1"},
-      {[](auto& level) { level.Cell(0).MakerTiles = {{1}}; }, "the tile maker on cell 0 has no cell below it"},
+      {[](auto& level) { level.Cell(1).id = 0; }, "cell id 0 is used twice"},
+      {[](auto& level) { level.Cell(1).id = 40000; }, "cell id 40000 is too large"},
+      {[](auto& level) { level.Cover(0, 1).Cell(1).data = EmptyPlaceData; }, "cell 0 refers to the missing cell 1"},
+      {[](auto& level) { level.Cell(0).parents = {2}; }, "cell 0 is not a child of its parent 2"},
+      {[](auto& level) { level.Row(0, 1).Cell(1).neighbors.clear(); }, "cell 0 is not a neighbour of its neighbour 1"},
+      {[](auto& level) { level.Cell(0).makerTiles = {{1}}; }, "the tile maker on cell 0 has no cell below it"},
       {[](auto& level) { level.With(1, BlockerType::BombBlocker); }, "the bomb on cell 1 has no BombData"},
       {[](auto& level) { level.With(0, BlockerType::GlueBlocker).With(1, BlockerType::IceBlocker); },
        "the glue on cell 0 is not followed by a plain tile"},
-      {[](auto& level) { level.Description.Tilesets.clear(); }, "tile 65 of cell 0 is in no tileset"},
-      {[](auto& level) { std::ranges::reverse(level.Description.Tilesets); }, "tileset Tileset_1 is out of order"},
+      {[](auto& level) { level.description.tilesets.clear(); }, "tile 65 of cell 0 is in no tileset"},
+      {[](auto& level) { std::ranges::reverse(level.description.tilesets); }, "tileset Tileset_1 is out of order"},
   };
   for (const auto& [spoil, reason] : cases) {
     TestLevel level("AAA");
@@ -98,7 +98,7 @@ TEST(LevelFile, RefusesOrPlaysEveryDamagedFile) {
 TEST(TileDataMapping, RotatesTileIconsButNotMakersOrPlaceholders) {
   const TestLevel level = TestLevel("DI#.").Maker(2, 3, "BG");
   TestBoard board(level);
-  TileDataMappingModel& mapping = *board.Core().Mapping;
+  TileDataMappingModel& mapping = *board.Core().mapping;
   EXPECT_EQ(mapping.GetData('D'), 'D');
 
   mapping.SetOffset(5);

@@ -10,16 +10,16 @@ namespace {
 std::string Position(const TestBoard& board) {
   std::string text = board.Tiles() + " tray " + board.Tray();
   for (const CellModel* cell : board.Level().CellModels()) {
-    text += fmt::format(" {0}<{1}", cell->Id, fmt::join(std::set(cell->Parents.begin(), cell->Parents.end()), ","));
+    text += fmt::format(" {0}<{1}", cell->id, fmt::join(std::set(cell->parents.begin(), cell->parents.end()), ","));
     if (const auto* maker = cell->TileMaker())
-      text += fmt::format("[{0} {1}]", fmt::join(maker->TilesToSpawn, ","), maker->IsHidden);
+      text += fmt::format("[{0} {1}]", fmt::join(maker->tilesToSpawn, ","), maker->isHidden);
   }
   return text;
 }
 
 std::string PositionWithBlockers(const TestBoard& board) {
   return fmt::format("{0} free {1} limit {2}", Position(board), fmt::join(board.TappableCells(), ","),
-                     board.Core().LogicTray->GameOverLimit());
+                     board.Core().logicTray->GameOverLimit());
 }
 
 void ExpectConsistent(const TestBoard& board) {
@@ -29,31 +29,31 @@ void ExpectConsistent(const TestBoard& board) {
   int queuedCount = 0;
   const auto count = [&](const CellModel& cell) {
     if (!cell.Tile()) return;
-    ++tilesOfKind[cell.Tile()->Data];
+    ++tilesOfKind[cell.Tile()->data];
     EXPECT_TRUE(present.insert(cell.Tile()).second) << "a tile is in two places";
-    EXPECT_EQ(level.FindMember(cell.Tile()->Id), cell.Tile());
+    EXPECT_EQ(level.FindMember(cell.Tile()->id), cell.Tile());
   };
 
   for (const CellModel* cell : level.CellModels()) {
     count(*cell);
     if (const TileMakerModel* maker = cell->TileMaker()) {
-      for (const int kind : maker->TilesToSpawn) ++tilesOfKind[kind];
-      queuedCount += static_cast<int>(maker->TilesToSpawn.size());
-      const bool isIdle = !cell->HasParent() && !maker->IsHidden && !board.Cell(maker->SpawnCellId).Tile();
-      EXPECT_FALSE(isIdle) << "maker " << cell->Id << " has not filled its cell";
+      for (const int kind : maker->tilesToSpawn) ++tilesOfKind[kind];
+      queuedCount += static_cast<int>(maker->tilesToSpawn.size());
+      const bool isIdle = !cell->HasParent() && !maker->isHidden && !board.Cell(maker->spawnCellId).Tile();
+      EXPECT_FALSE(isIdle) << "maker " << cell->id << " has not filled its cell";
     }
-    for (const int parent : cell->Parents) EXPECT_EQ(std::ranges::count(board.Cell(parent).Children, cell->Id), 1);
+    for (const int parent : cell->parents) EXPECT_EQ(std::ranges::count(board.Cell(parent).children, cell->id), 1);
     if (!cell->Tile()) continue;
-    for (const int child : cell->Children) EXPECT_EQ(std::ranges::count(board.Cell(child).Parents, cell->Id), 1);
+    for (const int child : cell->children) EXPECT_EQ(std::ranges::count(board.Cell(child).parents, cell->id), 1);
   }
 
-  const CollectableAreaModel& tray = *board.Core().LogicTray;
-  for (const CellModel& cell : tray.CellModels) {
+  const CollectableAreaModel& tray = *board.Core().logicTray;
+  for (const CellModel& cell : tray.cellModels) {
     count(cell);
-    EXPECT_EQ(cell.Tile() != nullptr, cell.Id < tray.OccupiedCellCount());
-    EXPECT_EQ(cell.Tile(), board.Core().ViewTray->TileAt(cell.Id));
+    EXPECT_EQ(cell.Tile() != nullptr, cell.id < tray.OccupiedCellCount());
+    EXPECT_EQ(cell.Tile(), board.Core().viewTray->TileAt(cell.id));
   }
-  EXPECT_EQ(board.Core().ViewTray->OccupiedCellCount(), tray.OccupiedCellCount());
+  EXPECT_EQ(board.Core().viewTray->OccupiedCellCount(), tray.OccupiedCellCount());
 
   for (const auto& [kind, tileCount] : tilesOfKind) EXPECT_EQ(tileCount % 3, 0) << "kind " << kind;
   constexpr int PlaceholderCount = 1;
@@ -61,7 +61,7 @@ void ExpectConsistent(const TestBoard& board) {
   EXPECT_EQ(level.RemainingTileCount(), std::ssize(present) + queuedCount);
   EXPECT_EQ(level.RemainingTileViewCount(), level.RemainingTileCount());
   if (board.Outcome() == BoardOutcome::Playing) {
-    EXPECT_FALSE(board.Core().InputListener->IsLayerDeactive());
+    EXPECT_FALSE(board.Core().inputListener->IsLayerDeactive());
     EXPECT_FALSE(board.TappableCells().empty());
   }
 }
@@ -71,7 +71,7 @@ int ChooseTap(const TestBoard& board, Random& random) {
   std::vector<int> cells = board.TappableCells();
   random.Shuffle(cells);
   const std::string tray = board.Tray();
-  return std::ranges::max(cells, {}, [&](int id) { return std::ranges::count(tray, board.Cell(id).Tile()->Data); });
+  return std::ranges::max(cells, {}, [&](int id) { return std::ranges::count(tray, board.Cell(id).Tile()->data); });
 }
 
 void PlayRandomly(TestBoard& board, Random& random) {

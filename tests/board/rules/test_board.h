@@ -24,18 +24,18 @@ class TestBoard : public HeadlessBoard {
           InstallBoosterRules(scope);
           if (install) install(scope);
         }) {
-    Load(DecodeLevel(EncodeLevel(level), level.LevelName), static_cast<int>(seed));
+    Load(DecodeLevel(EncodeLevel(level), level.levelName), static_cast<int>(seed));
   }
 
   template <class Service>
   Service& Get() const {
     return GetScope().Resolve<Service>();
   }
-  LevelModel& Level() const { return *Core().Level; }
+  LevelModel& Level() const { return *Core().level; }
   CellModel& Cell(int id) const { return Level().GetCellModel(id); }
-  LevelFailReason FailReason() const { return Core().State->FailReason; }
+  LevelFailReason FailReason() const { return Core().state->failReason; }
   IBoosterController& Booster(BoosterType type) const { return Get<BoosterRules>()[type]; }
-  bool CanTap(int id) const { return Core().Blockers->CanTap(Cell(id)); }
+  bool CanTap(int id) const { return Core().blockers->CanTap(Cell(id)); }
 
   void Play(std::initializer_list<int> cellIds) {
     for (const int id : cellIds) EXPECT_TRUE(Tap(id)) << "cell " << id;
@@ -52,7 +52,7 @@ class TestBoard : public HeadlessBoard {
   // The kinds in the tray's logic copy.
   std::string Tray() const {
     std::string kinds;
-    for (const CellModel& cell : Core().LogicTray->CellModels) kinds += KindIn(cell);
+    for (const CellModel& cell : Core().logicTray->cellModels) kinds += KindIn(cell);
     return kinds.substr(0, kinds.find_last_not_of('.') + 1);
   }
 
@@ -65,7 +65,7 @@ class TestBoard : public HeadlessBoard {
 
  private:
   static char KindIn(const CellModel& cell) {
-    if (cell.Tile()) return static_cast<char>(cell.Tile()->Data);
+    if (cell.Tile()) return static_cast<char>(cell.Tile()->data);
     return cell.TileMaker() ? '#' : '.';
   }
 };

@@ -5,55 +5,55 @@
 namespace Kelvo::Lumora::Game {
 
 TestLevel::TestLevel(std::string_view tiles, int firstId)
-    : Description{.LevelName = "test", .Tilesets{{"Tileset_1", 1}, {"Blocker_1", MakerData}}}, _firstId(firstId) {
-  auto& cells = Description.TopLayerGroup.Layers.emplace_back().Cells;
+    : description{.levelName = "test", .tilesets{{"Tileset_1", 1}, {"Blocker_1", MakerData}}}, _firstId(firstId) {
+  auto& cells = description.topLayerGroup.layers.emplace_back().cells;
   for (const char tile : tiles) {
     cells.push_back(
-        {.Id = static_cast<uint16_t>(firstId++), .Data = tile == '.' ? PlaceholderData : static_cast<uint16_t>(tile)});
+        {.id = static_cast<uint16_t>(firstId++), .data = tile == '.' ? PlaceholderData : static_cast<uint16_t>(tile)});
   }
 }
 
-CellDescription& TestLevel::Cell(int id) { return Description.TopLayerGroup.Layers[0].Cells.at(id - _firstId); }
+CellDescription& TestLevel::Cell(int id) { return description.topLayerGroup.layers[0].cells.at(id - _firstId); }
 
 TestLevel& TestLevel::Cover(int upper, int lower) {
-  Cell(upper).Children.push_back(lower);
-  Cell(lower).Parents.push_back(upper);
+  Cell(upper).children.push_back(lower);
+  Cell(lower).parents.push_back(upper);
   return *this;
 }
 
 TestLevel& TestLevel::Row(int first, int last) {
   for (int left = first; left < last; ++left) {
-    Cell(left).Neighbors.push_back({left + 1, NeighborPositionType::Right});
-    Cell(left + 1).Neighbors.push_back({left, NeighborPositionType::Left});
+    Cell(left).neighbors.push_back({left + 1, NeighborPositionType::Right});
+    Cell(left + 1).neighbors.push_back({left, NeighborPositionType::Left});
   }
   return *this;
 }
 
 TestLevel& TestLevel::Above(int upper, int lower) {
-  Cell(upper).Neighbors.push_back({lower, NeighborPositionType::Bottom});
-  Cell(lower).Neighbors.push_back({upper, NeighborPositionType::Top});
+  Cell(upper).neighbors.push_back({lower, NeighborPositionType::Bottom});
+  Cell(lower).neighbors.push_back({upper, NeighborPositionType::Top});
   return *this;
 }
 
 TestLevel& TestLevel::With(int cell, BlockerType blocker) {
-  Cell(cell).Blocker = blocker;
+  Cell(cell).blocker = blocker;
   return *this;
 }
 
 TestLevel& TestLevel::With(const LevelProperties& properties) {
-  Description.Properties = properties;
+  description.properties = properties;
   return *this;
 }
 
 TestLevel& TestLevel::Maker(int cell, int spawnCell, std::string_view tiles) {
-  Cell(cell).Data = MakerData;
-  Cell(cell).MakerTiles.emplace(tiles.begin(), tiles.end());
+  Cell(cell).data = MakerData;
+  Cell(cell).makerTiles.emplace(tiles.begin(), tiles.end());
   return Above(cell, spawnCell);
 }
 
 TestLevel& TestLevel::BottomFrom(int first) {
-  auto& top = Description.TopLayerGroup.Layers[0].Cells;
-  Description.BottomLayerGroup.Layers.push_back({{top.begin() + first - _firstId, top.end()}});
+  auto& top = description.topLayerGroup.layers[0].cells;
+  description.bottomLayerGroup.layers.push_back({{top.begin() + first - _firstId, top.end()}});
   top.resize(first - _firstId);
   return *this;
 }
@@ -78,7 +78,7 @@ LevelDescription RandomLevel(uint64_t seed, bool withFrogs) {
   const int split = random.Range(1, 5);
   level.Maker(firstMaker, firstMaker + Width, queued.substr(0, split));
   level.Maker(secondMaker, secondMaker + Width, queued.substr(split));
-  level.Cell(placeholder).Data = PlaceholderData;
+  level.Cell(placeholder).data = PlaceholderData;
 
   for (int id = 0; id < CellCount; ++id) {
     if (id % Width == 0) level.Row(id, id + Width - 1);
@@ -96,7 +96,7 @@ LevelDescription RandomLevel(uint64_t seed, bool withFrogs) {
   for (int id = 0; id < CellCount; id += 2) {
     if (isTile(id) && isTile(id + 1) && random.Range(0, 3) == 0) level.With(id, random.Pick(kinds));
   }
-  return level.With({.IceAmountToBreak = 2, .BombExplodeCount = 12}).BottomFrom(2 * LayerSize);
+  return level.With({.iceAmountToBreak = 2, .bombExplodeCount = 12}).BottomFrom(2 * LayerSize);
 }
 
 }  // namespace Kelvo::Lumora::Game

@@ -25,9 +25,9 @@ class TestLevel {
   TestLevel& BottomFrom(int first);
 
   CellDescription& Cell(int id);
-  operator const LevelDescription&() const { return Description; }
+  operator const LevelDescription&() const { return description; }
 
-  LevelDescription Description;
+  LevelDescription description;
 
  private:
   int _firstId;

@@ -182,7 +182,7 @@ TEST_F(SinglePlayerBoard, ABoosterActsOnlyWhenUnlockedApplicableAndPaidFor) {
 
 TEST_F(SinglePlayerBoard, AFailedBoosterGivesBackTheInputAndTheClock) {
   const Testing::ConsoleErrors errors;
-  Start(TestLevel("AAA").With({.TimerSeconds = 2}), 20);
+  Start(TestLevel("AAA").With({.timerSeconds = 2}), 20);
   Press(BoosterType::MagicWand);
   Tap(0);
   RunFor(3.5f);
@@ -206,7 +206,7 @@ TEST_F(SinglePlayerBoard, TutorialsGetTheirTilesAndTheBombIsTaughtOnce) {
   Start(TestLevel("ABCDEABCDEABCDE")
             .With(4, BlockerType::BombBlocker)
             .Cover(3, 2)
-            .With({.BombExplodeCount = 2})
+            .With({.bombExplodeCount = 2})
             .BottomFrom(5),
         6);
   Await(Get<BoostersController>().TryShowTutorial());
@@ -220,12 +220,12 @@ TEST_F(SinglePlayerBoard, TutorialsGetTheirTilesAndTheBombIsTaughtOnce) {
 
 // The blocker is reset either way, so the undo that saves the level is paid for even when the move cannot be undone.
 TEST_F(SinglePlayerBoard, TheUndoAfterABlockerFailureIsPaidForEvenIfTheMoveMatched) {
-  Start(TestLevel("AAABBB").With(3, BlockerType::BombBlocker).With({.BombExplodeCount = 3}), 6);
+  Start(TestLevel("AAABBB").With(3, BlockerType::BombBlocker).With({.bombExplodeCount = 3}), 6);
   for (const int cellId : {0, 1, 2}) {
     Tap(cellId);
     RunFor(1);
   }
-  ASSERT_EQ(Get<GameModel>().FailReason, LevelFailReason::BombFailed);
+  ASSERT_EQ(Get<GameModel>().failReason, LevelFailReason::BombFailed);
   Get<BoostersController>().UndoFailingMove();
   EXPECT_EQ(Get<Player::PlayerModel>().PlayerBooster().Amount(BoosterType::Undo), 0);
   EXPECT_EQ(scene->calls, (Calls{"BombTutorial", "fail", "0 left"}));
@@ -237,7 +237,7 @@ TEST_F(SinglePlayerBoard, LevelsAndTilesetsComeFromTheCatalogueOnly) {
   EXPECT_THROW(Await(Get<LoadLevelDataTask>().Execute("unwinnable")), LevelFileError);
   EXPECT_THROW(Await(Get<LoadLevelDataTask>().Execute("../content/test")), AssetError);
   Await(Get<LoadLevelDataTask>().Execute(99));
-  EXPECT_EQ(Get<NextLevelModel>().LevelId, "test");
+  EXPECT_EQ(Get<NextLevelModel>().levelId, "test");
 
   auto& tilesets = Get<TilesetContainer>();
   EXPECT_THROW(Await(tilesets.TryAddRange({{"../Tilesets/Tileset_1", 1}})), AssetError);

@@ -40,7 +40,7 @@ struct LogFilesTest : testing::Test {
 };
 
 TEST_F(LogFilesTest, RollsAtTheSizeLimitAndAfterADayUnlessMaxDaysIsZero) {
-  settings.MaxFileSize = 4;
+  settings.maxFileSize = 4;
   const auto write = [&] {
     LogWriter writer(settings, fileLock);
     for (const auto& [line, pause] : {std::pair{"a", 1h}, {"b", 1h}, {"c", 24h}, {"d", 1h}}) {
@@ -53,7 +53,7 @@ TEST_F(LogFilesTest, RollsAtTheSizeLimitAndAfterADayUnlessMaxDaysIsZero) {
   EXPECT_EQ(ListLogFiles(settings)[0].filename(), "test20260320-04.05.06.007.log");
   EXPECT_EQ(LogReader(settings, fileLock).ReadLogs(), "a\nb\nc\nd\n");
 
-  settings.MaxDays = 0;
+  settings.maxDays = 0;
   write();
   EXPECT_EQ(Contents(), (Texts{"a\nb\n", "c\n", "d\n", "a\nb\nc\nd\n"}));
 }
@@ -71,24 +71,24 @@ TEST_F(LogFilesTest, PrunesByAgeCountAndSize) {
   EXPECT_EQ(Contents(), (Texts{"?", "aa", "bb", "cc", ""}));
   EXPECT_TRUE(errors.AnyStartsWith("Error occured while checking a log file: "));
 
-  settings.MaxFileCount = 3;
+  settings.maxFileCount = 3;
   open();
   EXPECT_EQ(Contents(), (Texts{"bb", "cc", ""}));
-  settings.MaxTotalLogSize = 4;
+  settings.maxTotalLogSize = 4;
   open();
   EXPECT_EQ(Contents(), (Texts{"cc", ""}));
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings.db"));
 }
 
 TEST_F(LogFilesTest, AFailedOpeningOrRollCostsOnlyTheLinesUntilAFileOpens) {
-  settings.Path /= "later";
+  settings.path /= "later";
   LogWriter writer(settings, fileLock);
   for (const char* line : {"after the opening", "after the roll"}) {
     writer.WriteToFile("lost");
-    std::filesystem::create_directory(settings.Path);
+    std::filesystem::create_directory(settings.path);
     writer.WriteToFile(line);
     EXPECT_EQ(Contents(), Texts{fmt::format("{}\n", line)});
-    std::filesystem::remove_all(settings.Path);
+    std::filesystem::remove_all(settings.path);
     time->now += days(1);
   }
   EXPECT_TRUE(errors.AnyStartsWith("Cannot create streamWriter: "));
@@ -97,8 +97,8 @@ TEST_F(LogFilesTest, AFailedOpeningOrRollCostsOnlyTheLinesUntilAFileOpens) {
 
 TEST_F(LogFilesTest, TheLoggerSavesEveryLineOnceByTheTimeItTerminates) {
   KelvoLogger::Info("too early");
-  settings.ConsoleLogsEnabled = true;
-  settings.SaveInterval = 1h;
+  settings.consoleLogsEnabled = true;
+  settings.saveInterval = 1h;
   KelvoLogger::Initialize(settings);
   Texts heard;
   KelvoLogger::Subscribe([&](std::string_view message) { heard.emplace_back(message); });

@@ -41,11 +41,11 @@ void MakeLevels(const Recipe& recipe, const std::vector<int>& numbers, JobOutput
   std::string solutions;
   for (const int number : numbers) {
     const auto [level, solution] = recipe.Make(number, board);
-    ValidateWinnable(level, level.LevelName);
-    Publication publication{.key = level.LevelName, .labels = {"levels"}, .source = "content/levels"};
+    ValidateWinnable(level, level.levelName);
+    Publication publication{.key = level.levelName, .labels = {"levels"}, .source = "content/levels"};
     if (number > LastOpeningLevel) publication.labels.push_back("RemoteLevel");
     output.Add(publication, AsText(EncodeLevel(level)));
-    solutions += fmt::format("{} {}\n", level.LevelName, fmt::join(solution, " "));
+    solutions += fmt::format("{} {}\n", level.levelName, fmt::join(solution, " "));
   }
   output.Add({.key = fmt::format("Solutions/{}", numbers.front()), .labels = {"solutions"}}, solutions);
   fmt::print("Levels {} to {} made and won\n", numbers.front(), numbers.back());
@@ -75,12 +75,12 @@ class TutorialFit {
 
   const LevelModel& Load(const std::string& name) {
     _board.Load(_recipe.Make(std::stoi(name.substr(name.find('_') + 1)), _board).level);
-    return *_board.Core().Level;
+    return *_board.Core().level;
   }
 
   void Require(bool condition, std::string_view problem) const {
     if (condition) return;
-    throw std::runtime_error(fmt::format("{} does not fit its tutorial: {}", _board.Core().Level->LevelId(), problem));
+    throw std::runtime_error(fmt::format("{} does not fit its tutorial: {}", _board.Core().level->LevelId(), problem));
   }
 
   void RequireBlocker(const LevelModel& level, const std::string& name) const {
@@ -105,10 +105,10 @@ class TutorialFit {
 
   void CheckBoosterTutorial(const Json& tutorial) {
     const LevelModel& level = Load(Recipe::NameOf(BoosterLevels.at(tutorial.at("boosterType"))));
-    Require(level.BlockerTypes().empty() && !level.Properties().TimerSeconds, "it has an obstacle");
+    Require(level.BlockerTypes().empty() && !level.Properties().timerSeconds, "it has an obstacle");
     std::map<int, int> tappableOfKind;
     int rackTiles = 0;
-    for (const int id : _board.TappableCells()) rackTiles += ++tappableOfKind[level.GetCellModel(id).Tile()->Data] < 3;
+    for (const int id : _board.TappableCells()) rackTiles += ++tappableOfKind[level.GetCellModel(id).Tile()->data] < 3;
     Require(rackTiles >= tutorial.at("tileCountInRack"), "too few tiles can be put into the tray without matching");
   }
 
@@ -155,7 +155,7 @@ void PlanLevels(ContentBuild& build) {
 
   build.AddJob("level tables", inputs, [count](JobOutput& output) {
     for (const TilesetDescription& tileset : DescribeTilesets()) {
-      output.Add({.key = fmt::format("Tilesets/{}.bytes", tileset.TilesetName)}, AsText(EncodeTileset(tileset)));
+      output.Add({.key = fmt::format("Tilesets/{}.bytes", tileset.tilesetName)}, AsText(EncodeTileset(tileset)));
     }
     Json levels;
     for (int number = 1; number <= count; ++number) levels[std::to_string(number)] = Recipe::NameOf(number);

@@ -36,7 +36,7 @@ Task<bool> BlockerFailedPopupController::ShowPopup() {
 Task<> BlockerFailedPopupController::ShowPopupInternal() {
   ClearTop();
   BlockerFailedPopupData data;
-  data.failedBlockerType = _game->FailBlockerType;
+  data.failedBlockerType = _game->failBlockerType;
   data.hasInfiniteLife = HasInfiniteLife();
   _popup = co_await Open<BlockerFailedPopup>(PopupType::BlockerFailedPopup, data);
   if (!_popup) co_return;

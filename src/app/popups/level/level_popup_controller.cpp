@@ -20,7 +20,7 @@ Task<> QuestionPopupController::DismissAndAnswer(Ref<Ui::Popup> popup, bool answ
 }
 
 bool LevelPopupController::HasInfiniteLife() const {
-  return _player->IsInfiniteLifeActive() || _game->DidLevelStartWithInfiniteLife;
+  return _player->IsInfiniteLifeActive() || _game->didLevelStartWithInfiniteLife;
 }
 
 void LevelPopupController::ClearTop() {

@@ -74,9 +74,9 @@ Task<bool> LevelRetryPopupController::ShowPopup() {
 LevelRetryPopupData LevelRetryPopupController::GetPopupData() const {
   LevelRetryPopupData data;
   data.levelNumber = _player->NextLevel();
-  data.levelFailReason = _game->FailReason;
+  data.levelFailReason = _game->failReason;
   data.isInfiniteLifeActive = HasInfiniteLife();
-  data.blockerType = _game->IsNoMoreMoves() ? _game->FailBlockerType : BlockerType::None;
+  data.blockerType = _game->IsNoMoreMoves() ? _game->failBlockerType : BlockerType::None;
   data.language = _language->CurrentLanguage();
   return data;
 }

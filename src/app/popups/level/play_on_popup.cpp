@@ -74,7 +74,7 @@ Task<PlayOnPopupData> PlayOnPopupController::GetPopupData() {
   data.playOnCost = GetPlayOnCost();
   data.isInfiniteHeartActive = HasInfiniteLife();
   data.addDuration = static_cast<int>(std::ceil(_clock->GetPlayOnAddDuration()));
-  data.levelFailReason = _game->FailReason;
+  data.levelFailReason = _game->failReason;
   data.contents = co_await _stakes->Find();
   if (data.levelFailReason == LevelFailReason::Timer) {
     data.contents.showQueue.push_front(Content::Timer);
@@ -85,7 +85,7 @@ Task<PlayOnPopupData> PlayOnPopupController::GetPopupData() {
   co_return data;
 }
 
-int PlayOnPopupController::GetPlayOnCost() const { return App::GameConfig::PlayOnCost(_game->PlayOnCount); }
+int PlayOnPopupController::GetPlayOnCost() const { return App::GameConfig::PlayOnCost(_game->playOnCount); }
 
 Shop::ShopPlacement PlayOnPopupController::GetPlayOnPlacement(Content content, const std::vector<Content>& events) {
   using enum Shop::ShopPlacement;

@@ -85,10 +85,10 @@ void StoreReviewPopupController::OnContextChanged(const std::string& previous, c
 
 bool StoreReviewPopupController::CanShowPopup() const {
   const bool isLevelEnough = _player->NextLevel() >= _model->minLevelToShow;
-  const bool isInWinStreak = _game->WinStreak > 1;
+  const bool isInWinStreak = _game->winStreak > 1;
   KelvoLogger::Info("[StoreReviewPopupController]  Level:{0}, MinLevelToShow:{1}", _player->NextLevel(),
                     _model->minLevelToShow);
-  KelvoLogger::Info("[StoreReviewPopupController] WinStreak:{0}, IsInWinStreak:{1}", _game->WinStreak,
+  KelvoLogger::Info("[StoreReviewPopupController] WinStreak:{0}, IsInWinStreak:{1}", _game->winStreak,
                     BoolText(isInWinStreak));
   KelvoLogger::Info(
       "[StoreReviewPopupController] isTownLevelEnough IsTownLevelEnough:{0}, IsReviewAvailable:{1}, IsInWinStreak:{2}",

@@ -56,9 +56,11 @@ class LRUCacheBase : public Object {
 
 template <class T>
 struct LocalCacheData {
-  std::list<T> Items;
+  std::list<T> items;
 
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE(LocalCacheData, Items)
+  // Players' stored settings already hold the list under this key.
+  friend void to_json(nlohmann::json& json, const LocalCacheData& data) { json["Items"] = data.items; }
+  friend void from_json(const nlohmann::json& json, LocalCacheData& data) { json.at("Items").get_to(data.items); }
 };
 
 // Writes itself to the stored settings at every change.
@@ -69,7 +71,7 @@ class LocalLRUCache : public LRUCacheBase<T> {
 
   void Load() {
     LRUCacheBase<T>::Clear();
-    for (const T& element : _serializer.Load().Items) this->Add(element, /*invokeCallbacks=*/false);
+    for (const T& element : _serializer.Load().items) this->Add(element, /*invokeCallbacks=*/false);
   }
   void Save() { _serializer.Save({this->Items()}); }
   void Clear() override {

@@ -3,11 +3,11 @@
 namespace Kelvo::Lumora::Game {
 
 TileView& AnimationBase::GetViewFromMemberId(int memberId) const {
-  return *_grid->MemberViews.at(memberId).As<TileView>();
+  return *_grid->memberViews.at(memberId).As<TileView>();
 }
 
 void AnimationBase::EnableChildrenViews(const CellModel& cell) const {
-  for (const int child : cell.Children) _grid->GetCellView(child).EnableView(true);
+  for (const int child : cell.children) _grid->GetCellView(child).EnableView(true);
 }
 
 Vec2 DirectionBetween(Vec2 from, Vec2 to) {

@@ -12,22 +12,22 @@ class TileView;
 
 // A running animation, for its owner.
 struct AnimationHandle {
-  Tween Animation;
+  Tween animation;
 
   // Ends it where it is, without its completion. Harmless when it is over.
-  void Stop() const { Animation.Kill(); }
+  void Stop() const { animation.Kill(); }
 };
 
 struct SelectAnimationHandle : AnimationHandle {
-  Ref<CellView> Cell;
-  Ref<TileView> Tile;
+  Ref<CellView> cell;
+  Ref<TileView> tile;
 };
 
 // A tile on its way into the tray, with all that is needed to aim it at another slot.
 struct MoveAnimationHandle : AnimationHandle {
-  int Slot = 0;
-  int MemberId = 0;
-  std::function<void()> OnComplete;
+  int slot = 0;
+  int memberId = 0;
+  std::function<void()> onComplete;
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -7,13 +7,13 @@
 namespace Kelvo::Lumora::Game {
 
 struct BlastAnimationController::Style {
-  AnimationType Effect;
+  AnimationType effect;
   // Of the three tiles, from the left.
-  std::array<int, TripleSize> Orders;
+  std::array<int, TripleSize> orders;
   // Seconds from the start.
-  float SoundTime;
-  float CompleteTime;
-  float DespawnTime;
+  float soundTime;
+  float completeTime;
+  float despawnTime;
 };
 
 AnimationHandle BlastAnimationController::Play(int firstSlot, std::function<void()> onComplete) {
@@ -34,18 +34,18 @@ AnimationHandle BlastAnimationController::Play(const Style& style, int firstSlot
     CellView& cell = GetCellViewFromCollectableArea(firstSlot + i);
     TileView& tile = *Ref(cell.GetMember()).As<TileView>();
     cell.SetMemberView(nullptr);
-    tile.SetSortingOrder(TopSortingLayer + style.Orders[i]);
+    tile.SetSortingOrder(TopSortingLayer + style.orders[i]);
     tile.GetNode().SetParent(_board->BlastParent());
-    effects[i] = _animationPool->SpawnAnimation(style.Effect);
+    effects[i] = _animationPool->SpawnAnimation(style.effect);
     tile.SetAnimation(*effects[i]);
     tile.GetAnimator().SetTrigger(Triggers[i]);
   }
 
   // The timeline belongs to an effect, so that it ends with the board at the latest.
   return {Tweens::Sequence(effects.front())
-              .AppendInterval(style.DespawnTime)
-              .InsertCallback(style.SoundTime, [this] { _audio->PlayTileMerge(); })
-              .InsertCallback(style.CompleteTime, std::move(onComplete))
+              .AppendInterval(style.despawnTime)
+              .InsertCallback(style.soundTime, [this] { _audio->PlayTileMerge(); })
+              .InsertCallback(style.completeTime, std::move(onComplete))
               .OnKill([effects] {
                 for (const Ref<TileAnimationBase>& effect : effects) effect->Despawn();
               })};

@@ -28,24 +28,24 @@ void CoreGameAnimationController::Unselect() { _view->Unselect(); }
 
 int CoreGameAnimationController::Reserve(TileModel& tile, int blastId) {
   const TrayLanding landing = _viewTray->Move(tile, blastId);
-  if (landing.HasShifted) _view->ShiftRight(landing.Slot, TrackedShift());
-  _inProgress.insert(tile.Id);
-  return landing.Slot;
+  if (landing.hasShifted) _view->ShiftRight(landing.slot, TrackedShift());
+  _inProgress.insert(tile.id);
+  return landing.slot;
 }
 
 void CoreGameAnimationController::Move(int gridCellId, TileModel& tile, int blastId) {
-  _view->Move(gridCellId, Reserve(tile, blastId), tile.Id, [this, &tile] { OnMoveCompleted(tile); });
+  _view->Move(gridCellId, Reserve(tile, blastId), tile.id, [this, &tile] { OnMoveCompleted(tile); });
 }
 
 void CoreGameAnimationController::GlueMove(int gridCellId, TileModel& tile) {
-  const int slot = _viewModel->GetCellFromMember(tile)->Id;
-  _view->GlueMove(gridCellId, slot, tile.Id, [this, &tile] { OnMoveCompleted(tile); });
+  const int slot = _viewModel->GetCellFromMember(tile)->id;
+  _view->GlueMove(gridCellId, slot, tile.id, [this, &tile] { OnMoveCompleted(tile); });
 }
 
 void CoreGameAnimationController::UndoMove(CellModel& gridCell, TileModel& tile) {
-  _inProgress.insert(tile.Id);
+  _inProgress.insert(tile.id);
   const int slot = _viewTray->UndoMove(tile);
-  _view->UndoMove(gridCell, slot, tile.Id, [this, &tile] { Land(tile); });
+  _view->UndoMove(gridCell, slot, tile.id, [this, &tile] { Land(tile); });
   _view->CloseSlot(slot);
 }
 
@@ -54,12 +54,12 @@ void CoreGameAnimationController::RespawnTileMaker(int makerCellId) {
 }
 
 void CoreGameAnimationController::TileMakerUndo(int makerCellId, TileMakerModel& maker, CellModel& spawnCell) {
-  const int tileCount = static_cast<int>(maker.TilesToSpawn.size());
-  Track(_grid->GetTileMakerView(makerCellId)->EatCurrentTile(spawnCell.Tile()->Id, tileCount)).RunSilent();
+  const int tileCount = static_cast<int>(maker.tilesToSpawn.size());
+  Track(_grid->GetTileMakerView(makerCellId)->EatCurrentTile(spawnCell.Tile()->id, tileCount)).RunSilent();
 }
 
 void CoreGameAnimationController::Land(TileModel& tile) {
-  _inProgress.erase(tile.Id);
+  _inProgress.erase(tile.id);
   _viewTray->Land(tile);
 }
 
@@ -70,7 +70,7 @@ void CoreGameAnimationController::OnMoveCompleted(TileModel& tile) {
 
 void CoreGameAnimationController::CheckBlast() {
   while (const std::optional<int> slot = _viewTray->StartBlast()) {
-    const int memberId = _viewModel->TileAt(*slot)->Id;
+    const int memberId = _viewModel->TileAt(*slot)->id;
     const auto onComplete = [this, memberId] { OnBlastCompleted(memberId); };
     if (_level->RemainingTileViewCount() == 0) {
       _view->BlastAlternative(*slot, onComplete);
@@ -92,17 +92,17 @@ ShiftCallbacks CoreGameAnimationController::TrackedShift() {
   const auto report = [this](std::string_view moment, int id) {
     KelvoLogger::Info("[{0}] Id: {1} Count: {2}", moment, id, _inProgressShifts.size());
   };
-  return {.OnStarted =
+  return {.onStarted =
               [this, report](int id) {
                 _inProgressShifts.insert(id);
                 report("OnShiftStarted", id);
               },
-          .OnKill =
+          .onKill =
               [this, report](int id) {
                 _inProgressShifts.erase(id);
                 report("OnShiftKill", id);
               },
-          .OnComplete =
+          .onComplete =
               [this, report](int id) {
                 _inProgressShifts.erase(id);
                 report("OnShiftComplete", id);

@@ -20,7 +20,7 @@ void CoreGameAnimationView::Select(int cellId) {
 void CoreGameAnimationView::Unselect() {
   const std::optional<SelectAnimationHandle> handle = std::exchange(_selectHandle, std::nullopt);
   // A booster may have moved the tile while the pointer was down.
-  if (handle && handle->Tile.Get() == handle->Cell->GetMember()) handle->Tile->PlayUnselectedAnimation(*handle->Cell);
+  if (handle && handle->tile.Get() == handle->cell->GetMember()) handle->tile->PlayUnselectedAnimation(*handle->cell);
 }
 
 void CoreGameAnimationView::Move(int gridCellId, int slot, int memberId, std::function<void()> onComplete) {
@@ -53,17 +53,17 @@ void CoreGameAnimationView::Shift(const TraySlide& slide, const ShiftCallbacks& 
   _shifts->Shift(slide, callbacks);
   ForgetFinished();
   for (MoveAnimationHandle& flight : _moveHandles) {
-    if (flight.Slot >= slide.FirstSlot && flight.Slot <= slide.LastSlot)
-      flight = _moves->ShiftMove(flight, slide.Shift);
+    if (flight.slot >= slide.firstSlot && flight.slot <= slide.lastSlot)
+      flight = _moves->ShiftMove(flight, slide.shift);
   }
 }
 
 void CoreGameAnimationView::ShiftRight(int firstSlot, const ShiftCallbacks& callbacks) {
-  Shift({.FirstSlot = firstSlot, .LastSlot = LastSlot, .Shift = 1}, callbacks);
+  Shift({.firstSlot = firstSlot, .lastSlot = LastSlot, .shift = 1}, callbacks);
 }
 
 void CoreGameAnimationView::CloseSlot(int emptiedSlot) {
-  Shift({.FirstSlot = emptiedSlot + 1, .LastSlot = LastSlot, .Shift = -1});
+  Shift({.firstSlot = emptiedSlot + 1, .lastSlot = LastSlot, .shift = -1});
 }
 
 void CoreGameAnimationView::StopAnimations() {
@@ -76,7 +76,7 @@ void CoreGameAnimationView::StopAnimations() {
 }
 
 void CoreGameAnimationView::ForgetFinished() {
-  const auto isFinished = [](const AnimationHandle& handle) { return !handle.Animation.IsActive(); };
+  const auto isFinished = [](const AnimationHandle& handle) { return !handle.animation.IsActive(); };
   std::erase_if(_moveHandles, isFinished);
   std::erase_if(_blastHandles, isFinished);
 }

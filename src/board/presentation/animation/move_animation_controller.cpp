@@ -33,13 +33,13 @@ Vec2 MoveBend(Vec2 from, Vec2 to, float localY, float rootScale) {
 }  // namespace
 
 MoveAnimationHandle MoveAnimationController::Move(int gridCellId, MoveAnimationHandle flight) {
-  TileView& tile = TakeOff(gridCellId, flight.MemberId);
+  TileView& tile = TakeOff(gridCellId, flight.memberId);
   tile.SetSortingOrder(GetCellViewFromGrid(gridCellId).SortingOrder() + TopSortingLayer);
   if (_skip->SkipMoveAnimation()) return MoveImmediately(std::move(flight));
 
   _audio->PlayTileTap();
   const Vec2 from = tile.GetNode().WorldPosition();
-  const Vec2 to = SlotPosition(flight.Slot);
+  const Vec2 to = SlotPosition(flight.slot);
   const Vec2 bend = MoveBend(from, to, tile.GetNode().LocalPosition().y, RootScale());
   const Tween path = Tweens::MoveAlong(tile, {bend, to}, FlightTime(from, to, MoveSpeed, MinMoveDuration));
   return Fly(std::move(flight), path.SetEase(Ease::InQuad), FitDuration);
@@ -48,13 +48,13 @@ MoveAnimationHandle MoveAnimationController::Move(int gridCellId, MoveAnimationH
 MoveAnimationHandle MoveAnimationController::GlueMove(int gridCellId, MoveAnimationHandle flight) {
   constexpr Vec2 Bow = Units(0.75f, -2);
 
-  TileView& tile = TakeOff(gridCellId, flight.MemberId);
+  TileView& tile = TakeOff(gridCellId, flight.memberId);
   tile.SetSortingOrder(TopSortingLayer);
   if (_skip->SkipMoveAnimation()) return MoveImmediately(std::move(flight));
 
   // It keeps drifting to the side on which the break has left it.
   const Vec2 from = tile.GetNode().WorldPosition();
-  const Vec2 to = SlotPosition(flight.Slot);
+  const Vec2 to = SlotPosition(flight.slot);
   const float side = DirectionBetween(GetCellViewFromGrid(gridCellId).GetNode().WorldPosition(), from).x;
   const Vec2 bend = from + Bow * Vec2(side, to.y < from.y ? 1 : 0);
   const Tween path = Tweens::MoveAlong(tile, {bend, to}, FlightTime(from, to, MoveSpeed, MinGlueDuration));
@@ -68,13 +68,13 @@ MoveAnimationHandle MoveAnimationController::ShiftMove(MoveAnimationHandle fligh
   constexpr float RefitDuration = 0.05f;
 
   flight.Stop();
-  const Vec2 oldTarget = SlotPosition(flight.Slot);
-  flight.Slot += shift;
+  const Vec2 oldTarget = SlotPosition(flight.slot);
+  flight.slot += shift;
   if (_skip->SkipMoveAnimation()) return MoveImmediately(std::move(flight));
 
-  TileView& tile = GetViewFromMemberId(flight.MemberId);
+  TileView& tile = GetViewFromMemberId(flight.memberId);
   const Vec2 from = tile.GetNode().WorldPosition();
-  const Vec2 to = SlotPosition(flight.Slot);
+  const Vec2 to = SlotPosition(flight.slot);
   const float duration = FlightTime(from, to, MoveSpeed, 0);
   // From far away it heads for its old slot a little longer before it bends to the new one.
   const bool isFar = std::abs(to.y - from.y) / RootScale() > CurveAnimationMinDistance;
@@ -91,7 +91,7 @@ void MoveAnimationController::UndoMove(const CellModel& gridCell, int slot, int 
   constexpr float CoverDuration = 0.1f;
 
   TileView& tile = GetViewFromMemberId(memberId);
-  CellView& cell = GetCellViewFromGrid(gridCell.Id);
+  CellView& cell = GetCellViewFromGrid(gridCell.id);
   tile.StopMoving();
   GetCellViewFromCollectableArea(slot).SetMemberView(nullptr);
   cell.SetMemberView(&tile);
@@ -102,7 +102,7 @@ void MoveAnimationController::UndoMove(const CellModel& gridCell, int slot, int 
   const Vec2 to = cell.GetNode().WorldPosition();
   const float duration = FlightTime(from, to, UndoSpeed, MinUndoDuration);
   const auto coverChildren = [this, &gridCell] {
-    for (const int child : gridCell.Children) GetCellViewFromGrid(child).DisableView(true, CoverDuration);
+    for (const int child : gridCell.children) GetCellViewFromGrid(child).DisableView(true, CoverDuration);
   };
   Tweens::Sequence(tile)
       .Append(Tweens::MoveAlong(tile, {glm::mix(from, to, BendProgress), to}, duration))
@@ -134,8 +134,8 @@ float MoveAnimationController::FlightTime(Vec2 from, Vec2 to, float speed, float
 }
 
 MoveAnimationHandle MoveAnimationController::Fly(MoveAnimationHandle flight, const Tween& path, float fitDuration) {
-  TileView& tile = GetViewFromMemberId(flight.MemberId);
-  flight.Animation = Tweens::Sequence(tile)
+  TileView& tile = GetViewFromMemberId(flight.memberId);
+  flight.animation = Tweens::Sequence(tile)
                          .Append(path)
                          .Join(Tweens::Scale(tile, GetTargetTileSize(), fitDuration))
                          .Join(Tweens::Rotate(tile, 0, fitDuration))
@@ -145,14 +145,14 @@ MoveAnimationHandle MoveAnimationController::Fly(MoveAnimationHandle flight, con
 
 MoveAnimationHandle MoveAnimationController::MoveImmediately(MoveAnimationHandle flight) {
   PutIntoSlot(flight);
-  TileView& tile = GetViewFromMemberId(flight.MemberId);
-  flight.Animation = Tweens::DelayedCall(tile, SkipDuration, [this, flight] { CompleteMove(flight); }).SetUnscaled();
+  TileView& tile = GetViewFromMemberId(flight.memberId);
+  flight.animation = Tweens::DelayedCall(tile, SkipDuration, [this, flight] { CompleteMove(flight); }).SetUnscaled();
   return flight;
 }
 
 void MoveAnimationController::PutIntoSlot(const MoveAnimationHandle& flight) {
-  TileView& tile = GetViewFromMemberId(flight.MemberId);
-  CellView& slot = GetCellViewFromCollectableArea(flight.Slot);
+  TileView& tile = GetViewFromMemberId(flight.memberId);
+  CellView& slot = GetCellViewFromCollectableArea(flight.slot);
   slot.SetPassiveMemberView(&tile);
   AttachAtOrigin(tile.GetNode(), slot.GetNode());
   tile.SetSortingOrder(0);
@@ -160,7 +160,7 @@ void MoveAnimationController::PutIntoSlot(const MoveAnimationHandle& flight) {
 
 void MoveAnimationController::CompleteMove(const MoveAnimationHandle& flight) {
   PutIntoSlot(flight);
-  flight.OnComplete();
+  flight.onComplete();
 }
 
 }  // namespace Kelvo::Lumora::Game

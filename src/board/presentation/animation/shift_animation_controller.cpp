@@ -10,12 +10,12 @@ constexpr float Duration = 0.25f;
 }  // namespace
 
 void ShiftAnimationController::Shift(const TraySlide& slide, const ShiftCallbacks& callbacks) {
-  if (slide.Shift == 0) return;
+  if (slide.shift == 0) return;
   // The leading tile goes first, so that each moves into a slot that is free.
-  const int lastSlot = std::min(slide.LastSlot, _tray->CellCount() - 1 - slide.Shift);
-  for (int i = 0; i <= lastSlot - slide.FirstSlot; ++i) {
-    const int slot = slide.Shift < 0 ? slide.FirstSlot + i : lastSlot - i;
-    ShiftSlot(slot, slide.Shift, slot == slide.FirstSlot ? &callbacks : nullptr);
+  const int lastSlot = std::min(slide.lastSlot, _tray->CellCount() - 1 - slide.shift);
+  for (int i = 0; i <= lastSlot - slide.firstSlot; ++i) {
+    const int slot = slide.shift < 0 ? slide.firstSlot + i : lastSlot - i;
+    ShiftSlot(slot, slide.shift, slot == slide.firstSlot ? &callbacks : nullptr);
   }
 }
 
@@ -28,10 +28,10 @@ void ShiftAnimationController::ShiftSlot(int slot, int shift, const ShiftCallbac
   if (!tile) return;
 
   const Tween tween = tile->SlideTo(to.GetNode().WorldPosition().x, Duration);
-  if (!callbacks || !callbacks->OnStarted) return;
-  const int id = _viewModel->TileAt(slot + shift)->Id;
-  callbacks->OnStarted(id);
-  tween.OnKill(std::bind_front(callbacks->OnKill, id)).OnComplete(std::bind_front(callbacks->OnComplete, id));
+  if (!callbacks || !callbacks->onStarted) return;
+  const int id = _viewModel->TileAt(slot + shift)->id;
+  callbacks->onStarted(id);
+  tween.OnKill(std::bind_front(callbacks->onKill, id)).OnComplete(std::bind_front(callbacks->onComplete, id));
 }
 
 }  // namespace Kelvo::Lumora::Game

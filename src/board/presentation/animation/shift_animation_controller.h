@@ -8,10 +8,10 @@ namespace Kelvo::Lumora::Game {
 // All three or none. Each gets the member id of the tile in the first slot of the slide, and none is called if no tile
 // has landed there.
 struct ShiftCallbacks {
-  std::function<void(int)> OnStarted{};
+  std::function<void(int)> onStarted{};
   // Also after `OnComplete`.
-  std::function<void(int)> OnKill{};
-  std::function<void(int)> OnComplete{};
+  std::function<void(int)> onKill{};
+  std::function<void(int)> onComplete{};
 };
 
 // Slides the tiles that lie in the tray by whole slots, either way.

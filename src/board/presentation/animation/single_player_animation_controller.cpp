@@ -46,11 +46,11 @@ Task<> SinglePlayerAnimationController::LiftWandTiles(std::vector<SelectedCell> 
 
   std::vector<const CellModel*> slots;
   for (const SelectedCell& pick : picks) {
-    if (!pick.IsOnGrid()) slots.push_back(_viewModel->GetCellFromMember(*pick.Cell->Tile()));
+    if (!pick.IsOnGrid()) slots.push_back(_viewModel->GetCellFromMember(*pick.cell->Tile()));
   }
   // From the right, so that closing one slot does not move the next.
-  std::ranges::sort(slots, std::greater(), &CellModel::Id);
-  for (const CellModel* slot : slots) _view->CloseSlot(slot->Id);
+  std::ranges::sort(slots, std::greater(), &CellModel::id);
+  for (const CellModel* slot : slots) _view->CloseSlot(slot->id);
 
   co_await lifting;
   if (generation != _level->Generation()) co_return;

@@ -26,7 +26,7 @@ TileAnimationBase& TileAnimationPool::Spawn(AnimationType type) {
   _active.emplace_back(animation);
   animation->SetActive(false);
   animation->GetNode().SetName(EnumName(type));
-  animation->OnDespawn = [this, type, animation] {
+  animation->onDespawn = [this, type, animation] {
     std::erase(_active, animation);
     PoolOf(type).Despawn(animation);
   };

@@ -19,7 +19,7 @@ constexpr float GlueBreakLinger = 1;
 
 void TileAnimationBase::Despawn() {
   if (_tile) std::exchange(_tile, nullptr)->ResetAnimation(AnimatorController());
-  if (const auto despawn = std::exchange(OnDespawn, nullptr)) despawn();
+  if (const auto despawn = std::exchange(onDespawn, nullptr)) despawn();
 }
 
 void TileAnimationBase::DespawnAfter(float seconds, Clock clock) {

@@ -11,7 +11,7 @@ class GridView;
 class TileAnimationBase : public Component {
  public:
   // Set by the pool for as long as the effect is out.
-  std::function<void()> OnDespawn;
+  std::function<void()> onDespawn;
 
   std::shared_ptr<const ClipSet> AnimatorController() const { return _clips ? _clips->Clips() : nullptr; }
   // `TileView::SetAnimation` calls it.

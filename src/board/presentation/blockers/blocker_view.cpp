@@ -47,7 +47,7 @@ void BlockerView::Refuse(std::function<void(Vec2)> setOffset) {
 
 void BlockerView::ShakeCell(int cellId) {
   const Ref<CellView> cell = &_grid->GetCellView(cellId);
-  Refuse([cell, rest = cell->GetCellModel()->Pos](Vec2 offset) { cell->GetNode().SetLocalPosition(rest + offset); });
+  Refuse([cell, rest = cell->GetCellModel()->pos](Vec2 offset) { cell->GetNode().SetLocalPosition(rest + offset); });
 }
 
 void BlockerView::PlayBurst(Node& burst, float duration) {

@@ -41,8 +41,8 @@ class BlockerView : public BaseBlockerView {
 // Null if the cell has no blocker view of that kind.
 template <class View>
 View* FindBlockerView(const GridView& grid, int cellId) {
-  const auto found = grid.BlockerViews.find(cellId);
-  return found == grid.BlockerViews.end() ? nullptr : dynamic_cast<View*>(found->second.Get());
+  const auto found = grid.blockerViews.find(cellId);
+  return found == grid.blockerViews.end() ? nullptr : dynamic_cast<View*>(found->second.Get());
 }
 
 }  // namespace Kelvo::Lumora::Game

@@ -33,7 +33,7 @@ const Model* BlockersAnimationController::ModelOf(int cellId) const {
 
 TileView* BlockersAnimationController::TileOf(int cellId) const {
   const TileModel* tile = _level->GetCellModel(cellId).Tile();
-  return tile ? _grid->GetTileView(tile->Id) : dynamic_cast<TileView*>(GetCellViewFromGrid(cellId).GetMember());
+  return tile ? _grid->GetTileView(tile->id) : dynamic_cast<TileView*>(GetCellViewFromGrid(cellId).GetMember());
 }
 
 Tween BlockersAnimationController::Track(Tween animation) {
@@ -60,7 +60,7 @@ void BlockersAnimationController::FadeOutBlocker(int cellId) {
 void BlockersAnimationController::BreakIceStage(int cellId) {
   auto* ice = ViewOf<IceBlockerView>(cellId);
   const auto* model = ModelOf<IceBlockerModel>(cellId);
-  if (ice && model) ice->SetStage(model->CurrentStage);
+  if (ice && model) ice->SetStage(model->currentStage);
 }
 
 void BlockersAnimationController::BreakChain(int cellId) {
@@ -79,7 +79,7 @@ void BlockersAnimationController::GlueComplete(int cellId) {
 void BlockersAnimationController::UpdateBombCounter(int cellId) {
   auto* bomb = ViewOf<BombBlockerView>(cellId);
   const auto* model = ModelOf<BombBlockerModel>(cellId);
-  if (bomb && model) bomb->UpdateCounterAnim(model->Counter);
+  if (bomb && model) bomb->UpdateCounterAnim(model->counter);
 }
 
 void BlockersAnimationController::DefuseBomb(int cellId) {
@@ -92,7 +92,7 @@ void BlockersAnimationController::DefuseBomb(int cellId) {
   if (!tile) return;
   const auto effect = _animationPool->SpawnAnimation<BombDefuseAnimation>(AnimationType::BombDefuse);
   tile->SetAnimation(*effect);
-  effect->Play(model->Counter);
+  effect->Play(model->counter);
 }
 
 void BlockersAnimationController::ExplodeBomb(int cellId) {
@@ -112,7 +112,7 @@ void BlockersAnimationController::RespawnTileForBomb(int cellId) {
 void BlockersAnimationController::GrassUpdateStage(int cellId) {
   auto* grass = ViewOf<GrassBlockerView>(cellId);
   const auto* model = ModelOf<GrassBlockerModel>(cellId);
-  if (grass && model) grass->UpdateStage(model->CurrentStage);
+  if (grass && model) grass->UpdateStage(model->currentStage);
 }
 
 void BlockersAnimationController::GrassCompleteStage(int stage, int cellId) {

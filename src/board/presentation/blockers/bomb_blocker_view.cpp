@@ -18,7 +18,7 @@ constexpr float TileHideDelay = 1;
 
 void BombBlockerView::SetData(const CellModel& cell) {
   BlockerView::SetData(cell);
-  if (const auto* bomb = cell.Blocker<BombBlockerModel>()) SetCounter(bomb->Counter);
+  if (const auto* bomb = cell.Blocker<BombBlockerModel>()) SetCounter(bomb->counter);
 }
 
 void BombBlockerView::SetInactiveColor(bool animate, float duration) {

@@ -83,11 +83,11 @@ void FrogBlockerView::SwapBlockerViewsOnly(int sourceCellId, int targetCellId) {
   _grid->GetCellView(sourceCellId).SetBlockerViewOnly(other);
   _grid->GetCellView(targetCellId).SetBlockerViewOnly(this);
   if (other) {
-    _grid->BlockerViews[sourceCellId] = other;
+    _grid->blockerViews[sourceCellId] = other;
   } else {
-    _grid->BlockerViews.erase(sourceCellId);
+    _grid->blockerViews.erase(sourceCellId);
   }
-  _grid->BlockerViews[targetCellId] = this;
+  _grid->blockerViews[targetCellId] = this;
 }
 
 void FrogBlockerView::Land() {

@@ -20,8 +20,8 @@ void GlueBlockerAnimationController::GlueSelect(int cellId) {
 void GlueBlockerAnimationController::GlueUnselect() {
   for (const SelectAnimationHandle& handle : std::exchange(_lifted, {})) {
     // A booster or a new level may have taken the tile while the pointer was down.
-    if (handle.Tile.Get() == handle.Cell->GetMember() && handle.Cell->GetBlocker())
-      handle.Tile->PlayGlueUnselectedAnimation(*handle.Cell);
+    if (handle.tile.Get() == handle.cell->GetMember() && handle.cell->GetBlocker())
+      handle.tile->PlayGlueUnselectedAnimation(*handle.cell);
   }
 }
 
@@ -50,7 +50,7 @@ Task<> GlueBlockerAnimationController::BreakGlue(int cellId, int leftMemberId, i
 
 std::array<CellView*, 2> GlueBlockerAnimationController::CellsOfPair(int cellId) const {
   const auto& glue = *_level->GetCellModel(cellId).Blocker<GlueBlockerModel>();
-  return {&GetCellViewFromGrid(glue.LeftCellId), &GetCellViewFromGrid(glue.RightCellId)};
+  return {&GetCellViewFromGrid(glue.leftCellId), &GetCellViewFromGrid(glue.rightCellId)};
 }
 
 void GlueBlockerAnimationController::ShedDrops(TileView& tile, bool isRightTile) {

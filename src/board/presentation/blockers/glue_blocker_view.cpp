@@ -13,9 +13,9 @@ void GlueBlockerView::SetData(const CellModel& cell) {
   BlockerView::SetData(cell);
   const auto* glue = cell.Blocker<GlueBlockerModel>();
   if (!glue) return;
-  _leftCellId = glue->LeftCellId;
-  _rightCellId = glue->RightCellId;
-  _picture->SetActive(cell.Id == _rightCellId);
+  _leftCellId = glue->leftCellId;
+  _rightCellId = glue->rightCellId;
+  _picture->SetActive(cell.id == _rightCellId);
 }
 
 void GlueBlockerView::Select(int /*cellId*/) {

@@ -13,7 +13,7 @@ constexpr float BurstDuration = 1.25f;
 
 void IceBlockerView::SetData(const CellModel& cell) {
   BlockerView::SetData(cell);
-  if (const auto* ice = cell.Blocker<IceBlockerModel>()) _amountToBreak = std::max(ice->AmountToBreak, 1);
+  if (const auto* ice = cell.Blocker<IceBlockerModel>()) _amountToBreak = std::max(ice->amountToBreak, 1);
 }
 
 void IceBlockerView::SetStage(int hits) {

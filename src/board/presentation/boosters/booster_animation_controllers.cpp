@@ -57,12 +57,12 @@ Task<> ShuffleAnimationController::Shuffle(ShuffleResult result) {
   constexpr float FadeInDelay = 0.75f, AnimationDuration = 1.15f;
   constexpr int FreeTileOrder = 1000;
   const int generation = _level->Generation();
-  const Vec2 center = GetCenterOfArea(result.TopCenterCells);
+  const Vec2 center = GetCenterOfArea(result.topCenterCells);
   _grid->DrawOverCollectableArea(true);
   const std::vector<Ref<BaseBlockerView>> faded = FadeOutBlockers();
-  for (const auto& [area, order] : {std::pair(&result.Top, FreeTileOrder), std::pair(&result.Bottom, 0)}) {
-    for (size_t index = 0; index < area->NewCells.size(); ++index) {
-      ShuffleTile(GetCellViewFromGrid(area->OldCells[index]), GetCellViewFromGrid(area->NewCells[index]), center,
+  for (const auto& [area, order] : {std::pair(&result.top, FreeTileOrder), std::pair(&result.bottom, 0)}) {
+    for (size_t index = 0; index < area->newCells.size(); ++index) {
+      ShuffleTile(GetCellViewFromGrid(area->oldCells[index]), GetCellViewFromGrid(area->newCells[index]), center,
                   order);
     }
   }
@@ -75,7 +75,7 @@ Task<> ShuffleAnimationController::Shuffle(ShuffleResult result) {
 }
 
 BaseCellMemberView& ShuffleAnimationController::MemberViewOf(int cellId) const {
-  return *_grid->MemberViews.at(_level->FindCell(cellId)->MemberModel->Id);
+  return *_grid->memberViews.at(_level->FindCell(cellId)->memberModel->id);
 }
 
 Vec2 ShuffleAnimationController::GetCenterOfArea(const std::vector<int>& cells) const {
@@ -87,12 +87,12 @@ Vec2 ShuffleAnimationController::GetCenterOfArea(const std::vector<int>& cells) 
 
 bool ShuffleAnimationController::HasStandingBlocker(const CellView& cell) const {
   const CellModel* model = cell.GetCellModel();
-  return cell.GetBlocker() && model && model->BlockerModel && !_blockers->IsCompleted(*model->BlockerModel);
+  return cell.GetBlocker() && model && model->blockerModel && !_blockers->IsCompleted(*model->blockerModel);
 }
 
 std::vector<Ref<BaseBlockerView>> ShuffleAnimationController::FadeOutBlockers() const {
   std::vector<Ref<BaseBlockerView>> faded;
-  for (const auto& [id, cell] : _grid->CellViews) {
+  for (const auto& [id, cell] : _grid->cellViews) {
     if (!HasStandingBlocker(*cell) || cell->GetBlocker()->Type() == BlockerType::GrassBlocker) continue;
     faded.emplace_back(cell->GetBlocker())->FadeOut();
   }
@@ -101,11 +101,11 @@ std::vector<Ref<BaseBlockerView>> ShuffleAnimationController::FadeOutBlockers() 
 
 void ShuffleAnimationController::ShuffleTile(CellView& from, CellView& to, Vec2 center, int orderOffset) {
   constexpr float AnimTimeScale = 1.3f, BrightenAt = 0.1f, BrightenSeconds = 0.4f, ArriveAt = 0.95f;
-  BaseCellMemberView& member = MemberViewOf(to.GetCellModel()->Id);
+  BaseCellMemberView& member = MemberViewOf(to.GetCellModel()->id);
   const Vec2 start = from.GetNode().WorldPosition();
   Vec2 burst = BurstPoint(start, center, _grid->GetNode().Scale().x);
   // The return row lies just over the tray and the boosters: its tiles spread along it, not down over them.
-  if (from.GetCellModel() && from.GetCellModel()->Group == CellGroupParent::TileReturn) burst.y = start.y;
+  if (from.GetCellModel() && from.GetCellModel()->group == CellGroupParent::TileReturn) burst.y = start.y;
   const int fromOrder = orderOffset + from.SortingOrder();
   const int toOrder = orderOffset + to.SortingOrder();
 
@@ -152,7 +152,7 @@ Task<> TileReturnAnimationController::Play(std::vector<CellModel*> cellsToReturn
   // Slot and new cell, from the left.
   std::vector<std::pair<int, int>> tiles;
   for (size_t index = 0; index < cellsToReturn.size(); ++index)
-    tiles.emplace_back(cellsToReturn[index]->Id, newCells[index]->Id);
+    tiles.emplace_back(cellsToReturn[index]->id, newCells[index]->id);
   std::ranges::sort(tiles);
 
   const int generation = _level->Generation();
@@ -213,7 +213,7 @@ Task<> MagicWandAnimationController::Play(std::vector<SelectedCell> picks) {
 
   // From the left, so that their paths do not cross.
   std::vector<Ref<TileView>> tiles;
-  for (const SelectedCell& pick : picks) tiles.emplace_back(&GetViewFromMemberId(pick.Cell->Tile()->Id));
+  for (const SelectedCell& pick : picks) tiles.emplace_back(&GetViewFromMemberId(pick.cell->Tile()->id));
   std::ranges::stable_sort(tiles, {}, [](const Ref<TileView>& tile) { return tile->GetNode().WorldPosition().x; });
   std::vector<Task<>> rises;
   for (size_t index = 0; index < tiles.size(); ++index) rises.push_back(Rise(*tiles[index], Places.at(index)));
@@ -245,7 +245,7 @@ Tween MagicWandAnimationController::Rise(TileView& tile, Vec2 place) {
 
 void MagicWandAnimationController::UpdateCells(const std::vector<SelectedCell>& picks) {
   for (const SelectedCell& pick : picks) {
-    if (pick.IsOnGrid()) GetCellViewFromGrid(pick.Cell->Id).SetPassiveMemberView(nullptr);
+    if (pick.IsOnGrid()) GetCellViewFromGrid(pick.cell->id).SetPassiveMemberView(nullptr);
   }
 }
 

@@ -21,17 +21,17 @@ void GameIconsView::OnEnable() {
 
 Task<> GameIconsView::UpdateIcons() {
   std::vector<Task<>> loads;
-  for (const GameIconData& data : _gameModel->ActiveIcons) loads.push_back(InstantiateIcon(data));
+  for (const GameIconData& data : _gameModel->activeIcons) loads.push_back(InstantiateIcon(data));
   co_await WhenAll(std::move(loads));
   for (const std::string& key : std::exchange(_removedIcons, {})) _activeIcons.extract(key).mapped()->DestroyItself();
 }
 
 Task<> GameIconsView::InstantiateIcon(GameIconData data) {
-  _removedIcons.erase(data.IconKey);
-  if (_activeIcons.contains(data.IconKey)) co_return;
-  const Ref<Node> side((data.Side == GameIconData::GameIconSide::Right ? _rightSide : _leftSide).Get());
-  const auto icon = co_await Services::InstantiateComponent<GameIconBase>(*this, data.IconKey, side);
-  if (icon && !_activeIcons.try_emplace(data.IconKey, icon).second) icon->DestroyItself();
+  _removedIcons.erase(data.iconKey);
+  if (_activeIcons.contains(data.iconKey)) co_return;
+  const Ref<Node> side((data.side == GameIconData::GameIconSide::Right ? _rightSide : _leftSide).Get());
+  const auto icon = co_await Services::InstantiateComponent<GameIconBase>(*this, data.iconKey, side);
+  if (icon && !_activeIcons.try_emplace(data.iconKey, icon).second) icon->DestroyItself();
 }
 
 IGameIconBase* GameIconsView::GetIcon(const std::string& key) const {
@@ -39,7 +39,7 @@ IGameIconBase* GameIconsView::GetIcon(const std::string& key) const {
 }
 
 void GameIconsView::RemoveIcon(const GameIconData& data) {
-  if (_activeIcons.contains(data.IconKey)) _removedIcons.insert(data.IconKey);
+  if (_activeIcons.contains(data.iconKey)) _removedIcons.insert(data.iconKey);
 }
 
 void GameIconsView::SetInteraction(bool isInteractable) {

@@ -19,7 +19,7 @@ class BaseBlockerView : public Component {
   static constexpr int RestingOrder = 1;
 
   // Set by the pool for as long as the view is out.
-  std::function<void()> OnDespawn;
+  std::function<void()> onDespawn;
 
   BlockerType Type() const { return _type; }
   void SetSortingOrder(int order) { GetNode().SetSortingOrder(order); }
@@ -30,14 +30,14 @@ class BaseBlockerView : public Component {
   virtual void FadeIn() = 0;
   // The player has pressed the blocked tile.
   virtual void Select(int /*cellId*/) {}
-  virtual void SetData(const CellModel& cell) { _type = cell.BlockerModel->Type; }
+  virtual void SetData(const CellModel& cell) { _type = cell.blockerModel->type; }
   virtual void PrepareForReuse() { SetDefaultColor(false, 0); }
   // On the way back to the pool. It must take back whatever nodes it has lent to the grid.
   virtual void ResetAnimations() = 0;
 
   // Goes back to the pool. Harmless if it is there already.
   void Despawn() {
-    if (const auto despawn = std::exchange(OnDespawn, nullptr)) despawn();
+    if (const auto despawn = std::exchange(onDespawn, nullptr)) despawn();
   }
 
  private:

@@ -20,7 +20,7 @@ void BaseCellMemberView::SpawnTileView(Node& parent, std::string assetName) {
 }
 
 void BaseCellMemberView::Despawn() {
-  if (const auto despawn = std::exchange(OnDespawn, nullptr)) despawn();
+  if (const auto despawn = std::exchange(onDespawn, nullptr)) despawn();
 }
 
 void BaseCellMemberView::TintTo(Color color, bool animate, float duration) {

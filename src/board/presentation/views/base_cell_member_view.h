@@ -22,7 +22,7 @@ void AttachAtOrigin(Node& node, Node& parent);
 class BaseCellMemberView : public Component {
  public:
   // Set by the pool for as long as the view is out.
-  std::function<void()> OnDespawn;
+  std::function<void()> onDespawn;
 
   const std::string& AssetName() const { return _assetName; }
   Image& Background() const { return *_background; }

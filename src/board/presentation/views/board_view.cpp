@@ -30,14 +30,14 @@ void BoardView::PlayTapHaptic() { _haptic->Tap(); }
 void BoardView::SelectTileMaker(int makerCellId) { _grid->GetTileMakerView(makerCellId)->Select(); }
 
 Task<> BoardView::SpawnNextTile(int makerCellId, TileModel tile, int remainingTileCount) {
-  return _grid->GetTileMakerView(makerCellId)->SpawnNextTile(tile.Id, tile.Data, remainingTileCount);
+  return _grid->GetTileMakerView(makerCellId)->SpawnNextTile(tile.id, tile.data, remainingTileCount);
 }
 
 Task<> BoardView::HideTileMaker(int makerCellId) { return _grid->GetTileMakerView(makerCellId)->HideView(makerCellId); }
 
 void BoardView::DespawnUndoTile(int memberId) {
-  _grid->MemberViews.at(memberId)->Despawn();
-  _grid->MemberViews.erase(memberId);
+  _grid->memberViews.at(memberId)->Despawn();
+  _grid->memberViews.erase(memberId);
 }
 
 }  // namespace Kelvo::Lumora::Game

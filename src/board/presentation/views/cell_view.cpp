@@ -12,14 +12,14 @@ const ViewRegistration<CellView> Registration;
 }  // namespace
 
 void CellView::OnAwake() {
-  _collider->Pressed.Subscribe(this, [this] { _inputAdapter->OnPointerDown(_model->Id); });
+  _collider->Pressed.Subscribe(this, [this] { _inputAdapter->OnPointerDown(_model->id); });
   _collider->Released.Subscribe(
-      this, [this](bool isOver) { _inputAdapter->OnPointerUp(isOver && _model ? _model->Id : IInputAdapter::NoCell); });
+      this, [this](bool isOver) { _inputAdapter->OnPointerUp(isOver && _model ? _model->id : IInputAdapter::NoCell); });
 }
 
 void CellView::Init(BaseCellMemberView* member, BaseBlockerView* blocker, const CellModel& model) {
   _model = &model;
-  GetNode().SetName("Cell_" + std::to_string(model.Id));
+  GetNode().SetName("Cell_" + std::to_string(model.id));
   SetBlockerView(blocker);
   SetMemberView(member);
   UpdateIcon();
@@ -77,7 +77,7 @@ void CellView::UpdateView(bool animate, float duration) {
 }
 
 void CellView::UpdateIcon() {
-  const bool isFaceDown = _model->Group == CellGroupParent::Bottom && _model->HasParent();
+  const bool isFaceDown = _model->group == CellGroupParent::Bottom && _model->HasParent();
   if (const Ref<TileView> tile = _memberView.As<TileView>()) tile->SetIconStatus(!isFaceDown);
 }
 

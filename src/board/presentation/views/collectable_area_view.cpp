@@ -15,9 +15,9 @@ constexpr float HalfHeight = Units(0.915f);
 }  // namespace
 
 void CollectableAreaView::Init() {
-  for (const CellModel& model : _logicModel->CellModels) {
-    GetCell(model.Id).PrepareForReuse();
-    GetCell(model.Id).SetCellModel(&model);
+  for (const CellModel& model : _logicModel->cellModels) {
+    GetCell(model.id).PrepareForReuse();
+    GetCell(model.id).SetCellModel(&model);
   }
   HideExtraSlot();
   UpdateView();

@@ -31,56 +31,56 @@ Task<> GridView::GenerateLevel() {
 
 void GridView::DespawnAll() {
   _pool->DespawnAll();
-  MemberViews.clear();
-  CellViews.clear();
-  BlockerViews.clear();
+  memberViews.clear();
+  cellViews.clear();
+  blockerViews.clear();
   _extents.reset();
   DrawOverCollectableArea(false);
 }
 
 void GridView::SpawnCell(const CellModel& cell) {
-  CellView& view = _pool->SpawnCell(ResolveParent(cell), cell.Pos);
-  CellViews.emplace(cell.Id, &view);
-  const Rect extents = _extents.value_or(Rect{cell.Pos, cell.Pos});
-  _extents = Rect{glm::min(extents.min, cell.Pos), glm::max(extents.max, cell.Pos)};
+  CellView& view = _pool->SpawnCell(ResolveParent(cell), cell.pos);
+  cellViews.emplace(cell.id, &view);
+  const Rect extents = _extents.value_or(Rect{cell.pos, cell.pos});
+  _extents = Rect{glm::min(extents.min, cell.pos), glm::max(extents.max, cell.pos)};
 
-  BaseCellMemberView* member = cell.MemberModel ? &SpawnMember(view.GetNode(), cell) : nullptr;
+  BaseCellMemberView* member = cell.memberModel ? &SpawnMember(view.GetNode(), cell) : nullptr;
   BaseBlockerView* blocker = nullptr;
   if (member && cell.HasBlocker()) {
-    blocker = &_pool->SpawnBlocker(view.GetNode(), cell.BlockerModel->Type);
+    blocker = &_pool->SpawnBlocker(view.GetNode(), cell.blockerModel->type);
     blocker->SetData(cell);
-    BlockerViews.emplace(cell.Id, blocker);
+    blockerViews.emplace(cell.id, blocker);
   }
   view.Init(member, blocker, cell);
 }
 
 BaseCellMemberView& GridView::SpawnMember(Node& parent, const CellModel& cell) {
   const TileMakerModel* maker = cell.TileMaker();
-  if (!maker) return SpawnTile(parent, cell.MemberModel->Id, cell.MemberModel->Data);
+  if (!maker) return SpawnTile(parent, cell.memberModel->id, cell.memberModel->data);
 
-  TileMakerView& view = _pool->SpawnTileMaker(parent, ResolveName(maker->Data));
-  view.SetData(static_cast<int>(maker->TilesToSpawn.size()), maker->SpawnCellId);
-  MemberViews[maker->Id] = &view;
+  TileMakerView& view = _pool->SpawnTileMaker(parent, ResolveName(maker->data));
+  view.SetData(static_cast<int>(maker->tilesToSpawn.size()), maker->spawnCellId);
+  memberViews[maker->id] = &view;
   return view;
 }
 
 TileView& GridView::SpawnTile(Node& parent, int memberId, int data) {
   TileView& view = _pool->SpawnTile(parent, ResolveName(data));
-  MemberViews[memberId] = &view;
+  memberViews[memberId] = &view;
   return view;
 }
 
 std::string GridView::ResolveName(int data) const { return _tilesets->ResolveName(_mapping->GetData(data)); }
 
 Node& GridView::ResolveParent(const CellModel& cell) const {
-  if (cell.Group == CellGroupParent::Top) return *_topLayers;
-  if (cell.Group == CellGroupParent::Bottom) return *_bottomLayers;
+  if (cell.group == CellGroupParent::Top) return *_topLayers;
+  if (cell.group == CellGroupParent::Bottom) return *_bottomLayers;
   throw std::out_of_range("The grid has no place for " + cell.ToString());
 }
 
 BaseCellMemberView* GridView::GetMemberView(int memberId) const {
-  const auto found = MemberViews.find(memberId);
-  return found == MemberViews.end() ? nullptr : found->second.Get();
+  const auto found = memberViews.find(memberId);
+  return found == memberViews.end() ? nullptr : found->second.Get();
 }
 
 TileView* GridView::GetTileView(int memberId) const { return dynamic_cast<TileView*>(GetMemberView(memberId)); }

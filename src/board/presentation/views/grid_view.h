@@ -19,17 +19,17 @@ class TilesetContainer;
 class GridView final : public Component {
  public:
   // By member id, and by cell id. They are emptied with the board; a view that is despawned earlier keeps its entry.
-  std::unordered_map<int, Ref<BaseCellMemberView>> MemberViews;
-  std::unordered_map<int, Ref<CellView>> CellViews;
-  std::unordered_map<int, Ref<BaseBlockerView>> BlockerViews;
+  std::unordered_map<int, Ref<BaseCellMemberView>> memberViews;
+  std::unordered_map<int, Ref<CellView>> cellViews;
+  std::unordered_map<int, Ref<BaseBlockerView>> blockerViews;
 
   Task<> GenerateLevel();
   void DespawnAll();
-  // Shows a tile of that kind below `parent`, and enters it into `MemberViews`.
+  // Shows a tile of that kind below `parent`, and enters it into `memberViews`.
   TileView& SpawnTile(Node& parent, int memberId, int data);
 
   // Throws for an unknown id.
-  CellView& GetCellView(int cellId) const { return *CellViews.at(cellId); }
+  CellView& GetCellView(int cellId) const { return *cellViews.at(cellId); }
   // These give null if there is no such view.
   BaseCellMemberView* GetMemberView(int memberId) const;
   TileView* GetTileView(int memberId) const;

@@ -32,7 +32,7 @@ template <class View>
 View& LevelViewPool::SpawnMember(ViewPool<View>& pool, Node& parent, std::string assetName) {
   View* view = pool.Spawn(parent).Get();
   _members.emplace_back(view);
-  view->OnDespawn = [this, &pool, view] {
+  view->onDespawn = [this, &pool, view] {
     std::erase(_members, view);
     view->OnDespawned();
     pool.Despawn(view);
@@ -56,7 +56,7 @@ ViewPool<BaseBlockerView>& LevelViewPool::GetBlockerPoolFromType(BlockerType typ
 BaseBlockerView& LevelViewPool::SpawnBlocker(Node& parent, BlockerType type) {
   BaseBlockerView* view = GetBlockerPoolFromType(type).Spawn(parent).Get();
   _blockers.emplace_back(view);
-  view->OnDespawn = [this, type, view] {
+  view->onDespawn = [this, type, view] {
     std::erase(_blockers, view);
     view->ResetAnimations();
     GetBlockerPoolFromType(type).Despawn(view);

@@ -75,7 +75,7 @@ Task<> TileMakerView::SpawnNextTile(int memberId, int data, int remainingTileCou
 }
 
 Task<> TileMakerView::EatCurrentTile(int memberId, int newTileCount) {
-  AttachAtOrigin(_grid->MemberViews.at(memberId)->GetNode(), *_spawnParent);
+  AttachAtOrigin(_grid->memberViews.at(memberId)->GetNode(), *_spawnParent);
   UpdateCountText(newTileCount, EatCountDelay);
   GetAnimator().SetTrigger("Eat");
   if (co_await Wait(EatDuration)) _grid->GetCellView(_spawnCellId).SetMemberView(nullptr);

@@ -55,7 +55,7 @@ Task<> TileReturnGridView::InsertTile(Ref<BaseCellMemberView> tile, int newCellI
     _grid->GetCellView(covered).DisableView(true, CoverFadeDuration);
   }
   tile->SetSortingOrder(0);
-  _grid->CellViews.emplace(newCellId, &cell);
+  _grid->cellViews.emplace(newCellId, &cell);
   stack.emplace_back(&cell);
 }
 
