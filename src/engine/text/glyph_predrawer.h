@@ -13,10 +13,10 @@ class Terms;
 
 // Draws the glyphs of the player's texts before a screen asks for them, a few each frame: first those characters of
 // the language's terms that the screens show most, then the Latin letters, digits and punctuation of both weights. A
-// glyph takes most of a millisecond to draw, so a screen of new words would otherwise cost a frame of its own.
+// glyph takes up to a millisecond to draw, so a screen of new words would otherwise cost a frame of its own.
 class GlyphPredrawer final : public Object {
  public:
-  // At most so many new glyphs a frame: about 3 ms, which leaves room for a screen that opens meanwhile.
+  // At most so many new glyphs a frame: 2 to 5 ms, which leaves room for a screen that opens meanwhile.
   static constexpr int GlyphsPerFrame = 4;
 
   // Starts with the terms of the current language, and follows the language from then on. Starting again is harmless.
