@@ -7,12 +7,15 @@
 #include "tests/support/temp_folder.h"
 #include "tools/content/builder/svg.h"
 #include "tools/content/builder/synthesiser.h"
+#include "tools/content/level_maker_folders.h"
 
 namespace Kelvo::Tools {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class ContentBuildTest : public testing::Test {
@@ -51,6 +54,15 @@ TEST_F(ContentBuildTest, RemakesOnlyWhatChangedOrWasLost) {
 
   std::filesystem::remove_all(layout.RemoteFiles());
   EXPECT_EQ(build("new"), 1);
+}
+
+// The level jobs are stamped with these: whatever makes or plays a level, and no view.
+TEST(LevelStampTest, NamesEveryLibraryThatTheLevelMakerLinks) {
+  const std::vector<std::string> folders(std::begin(LevelMakerFolders), std::end(LevelMakerFolders));
+  for (const char* linked : {"tools/levels", "src/board/core", "src/board/history", "src/engine", "src/foundation"}) {
+    EXPECT_THAT(folders, Contains(linked));
+  }
+  EXPECT_THAT(folders, Not(Contains("src/board/presentation")));
 }
 
 TEST_F(ContentBuildTest, PacksVariantsAndPicturesWhereTheCatalogueSays) {

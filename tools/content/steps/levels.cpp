@@ -4,13 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "board/format/level_file.h"
 #include "board/model/level_model.h"
 #include "tools/content/builder/content_build.h"
+#include "tools/content/level_maker_folders.h"
 #include "tools/levels/recipe.h"
 
 namespace Kelvo::Tools {
@@ -117,21 +116,6 @@ class TutorialFit {
   HeadlessBoard _board;
 };
 
-// The levels are made and proved by the whole of the board's rules: the folders of the library that the level maker
-// links, as its build file lists them.
-std::vector<std::string> RuleFolders(const Path& project) {
-  std::ifstream file(project / "src/board/CMakeLists.txt");
-  const std::string text{std::istreambuf_iterator<char>(file), {}};
-  constexpr std::string_view Start = "pebblemoor_library(board_rules FOLDERS ";
-  const size_t start = text.find(Start);
-  const size_t end = text.find(" LINK", start);
-  if (start == std::string::npos || end == std::string::npos) {
-    throw std::runtime_error("src/board/CMakeLists.txt no longer says which folders hold the rules");
-  }
-  std::istringstream folders(text.substr(start + Start.size(), end - start - Start.size()));
-  return {std::istream_iterator<std::string>(folders), {}};
-}
-
 void PlanLevels(ContentBuild& build) {
   const Path folder = build.Project() / "content/levels";
   const Path unlocks = build.Project() / "content/player/tables/FeatureUnlockConfig.json";
@@ -139,9 +123,9 @@ void PlanLevels(ContentBuild& build) {
   const int count = CountLevels(*recipe);
 
   Stamp inputs;
-  inputs.Add(std::to_string(count)).AddPath(unlocks).AddPath(build.Project() / "tools/levels");
+  inputs.Add(std::to_string(count)).AddPath(unlocks);
   for (const char* file : {"recipe.json", "shapes.txt", "authored.txt"}) inputs.AddPath(folder / file);
-  for (const std::string& rules : RuleFolders(build.Project())) inputs.AddPath(build.Project() / "src/board" / rules);
+  for (const char* source : LevelMakerFolders) inputs.AddPath(build.Project() / source);
 
   std::vector<std::vector<int>> batches = {recipe->ExtraLevels()};
   for (int number = 1; number <= count; ++number) {
