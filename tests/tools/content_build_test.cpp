@@ -94,6 +94,19 @@ TEST_F(ContentBuildTest, PacksVariantsAndPicturesWhereTheCatalogueSays) {
   EXPECT_TRUE(expected.empty());
 }
 
+TEST_F(ContentBuildTest, GivesABackgroundAnAtlasOfItsOwnHoweverFewItsPixels) {
+  BuildSprites(
+      {{"backdrop", R"(<svg width="1080" height="1920" density="0.05"><rect width="1080" height="1920"/></svg>)",
+        "backdrop.svg"},
+       PictureArt("blue", "sky", 30, "pictures.txt")});
+  const auto atlases = ParseCatalogue(ReadAssetFile(layout.MainCatalogue()), "");
+  ASSERT_EQ(atlases.size(), 2u);
+  const auto backdrop = std::ranges::find(atlases, "backdrop", [](const auto& atlas) { return atlas.sprites[0].name; });
+  ASSERT_NE(backdrop, atlases.end());
+  EXPECT_EQ(backdrop->sprites.size(), 1u);
+  EXPECT_EQ(backdrop->atlasSize, glm::ivec2(54, 96));
+}
+
 TEST_F(ContentBuildTest, BadArtNamesItsFileAndPublishesNothing) {
   for (const char* svg : {"<svg", "<svg/>", R"(<svg width="8" height="8" border="5"/>)",
                           R"(<svg width="8" height="8"><picture name="moon"/></svg>)"}) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/sprite.h"
+#include "engine/runtime/geometry.h"
 
 namespace Kelvo::Engine {
 
@@ -25,6 +26,9 @@ struct AtlasRegion {
   // As in Sprite.
   glm::vec2 size{0, 0};
   SpriteBorder border;
+
+  // It covers the screen, and so it is never drawn smaller than its pixels.
+  bool IsBackground() const { return size.x >= ScreenWidth && size.y >= ScreenHeight; }
 };
 
 struct CatalogueEntry {

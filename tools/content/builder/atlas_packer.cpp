@@ -14,8 +14,11 @@ constexpr int AtlasSide = 2048;
 constexpr int Padding = 4;
 constexpr int LargestSharedArea = 800 * 800;
 
-bool NeedsOwnAtlas(const Bitmap& pixels) {
-  return pixels.width * pixels.height > LargestSharedArea ||
+// However few pixels a background is drawn from, beside small sprites it would keep a large page in memory that is
+// mostly empty.
+bool NeedsOwnAtlas(const DrawnSprite& sprite) {
+  const Bitmap& pixels = sprite.pixels;
+  return sprite.region.IsBackground() || pixels.width * pixels.height > LargestSharedArea ||
          std::max(pixels.width, pixels.height) + 2 * Padding > AtlasSide;
 }
 
@@ -53,7 +56,7 @@ std::vector<Atlas> PackAtlases(std::vector<DrawnSprite> sprites) {
   glm::ivec2 cursor{0, 0};
   int rowBottom = 0;
   for (DrawnSprite& sprite : sprites) {
-    if (NeedsOwnAtlas(sprite.pixels)) {
+    if (NeedsOwnAtlas(sprite)) {
       atlases.push_back({std::move(sprite.pixels), {sprite.region}});
       continue;
     }
