@@ -188,8 +188,11 @@ std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
   auto texture = atlas.texture.lock();
   if (texture || !HasFile(atlas.entry)) return texture;
   const CatalogueEntry& entry = atlas.entry;
+  // A background has an atlas to itself.
+  const bool isBackground = entry.sprites.size() == 1 && entry.sprites[0].IsBackground();
   atlas.texture = texture = std::make_shared<Texture>(
-      entry.atlasSize.x, entry.atlasSize.y, [entry, file = PathOf(entry)] { return DecodeAtlas(entry, file); });
+      entry.atlasSize.x, entry.atlasSize.y, [entry, file = PathOf(entry)] { return DecodeAtlas(entry, file); },
+      !isBackground);
   return texture;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -60,11 +59,20 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes) {
   }
   if (!decoded || std::max(decoded->w, decoded->h) > LargestSide) return std::nullopt;
 
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-  Bitmap bitmap = Blank(rgba->w, rgba->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(bitmap.At(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * BytesPerPixel);
+  // Most files decode to these bytes already, and an atlas is many megabytes to copy, so neither a conversion nor a
+  // blank bitmap is made that would only be overwritten.
+  Surface converted;
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
+  }
+  const SDL_Surface& rgba = converted ? *converted : *decoded;
+  Bitmap bitmap{.width = rgba.w, .height = rgba.h};
+  const size_t rowBytes = static_cast<size_t>(rgba.w) * BytesPerPixel;
+  bitmap.pixels.reserve(rowBytes * rgba.h);
+  for (int y = 0; y < rgba.h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(rgba.pixels) + static_cast<ptrdiff_t>(y) * rgba.pitch;
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowBytes);
   }
   return bitmap;
 }
@@ -97,6 +105,24 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     }
   }
   return resized;
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half = Blank(std::max(1, width / 2), std::max(1, height / 2));
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* top = At(0, std::min(2 * y, height - 1));
+    const uint8_t* bottom = At(0, std::min(2 * y + 1, height - 1));
+    uint8_t* to = half.At(0, y);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, width - 1) * BytesPerPixel;
+      const int right = std::min(2 * x + 1, width - 1) * BytesPerPixel;
+      for (int channel = 0; channel < BytesPerPixel; ++channel) {
+        const int sum = top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+        *to++ = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
 }
 
 void Bitmap::Premultiply() {

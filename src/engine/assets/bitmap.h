@@ -23,6 +23,9 @@ struct Bitmap {
   Bitmap WithMaxHeight(int maxHeight) const;
   // Averages the pixels that each new pixel covers.
   Bitmap Resized(int newWidth, int newHeight) const;
+  // Half as wide and as high, but at least one pixel: the next mipmap. Each pixel is the mean of the two by two below
+  // it; an odd side's last row or column counts only in a side of one. Much faster than Resized.
+  Bitmap Halved() const;
   // Multiplies the colours by alpha, which is the form that is drawn.
   void Premultiply();
 

@@ -10,15 +10,17 @@ namespace Kelvo::Engine {
 // A picture that can be drawn. It holds no decoded pixels, so a run that draws nothing decodes nothing.
 class Texture {
  public:
-  // `decode` gives premultiplied pixels of this size.
-  Texture(int width, int height, std::function<Bitmap()> decode)
-      : _width(width), _height(height), _decode(std::move(decode)) {}
+  // `decode` gives premultiplied pixels of this size. It may run on any thread, so it touches only what it holds.
+  // A texture that is never drawn smaller than its pixels, such as a background, needs no mipmaps.
+  Texture(int width, int height, std::function<Bitmap()> decode, bool hasMipmaps = true)
+      : _width(width), _height(height), _hasMipmaps(hasMipmaps), _decode(std::move(decode)) {}
 
   // From pixels that are not premultiplied, such as a decoded photo.
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  bool HasMipmaps() const { return _hasMipmaps; }
   // Premultiplied, and decoded anew by every call. Throws AssetError, naming the file, if that is damaged.
   Bitmap Decode() const { return _decode(); }
 
@@ -28,6 +30,7 @@ class Texture {
  private:
   int _width;
   int _height;
+  bool _hasMipmaps;
   std::function<Bitmap()> _decode;
 };
 

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <numeric>
 #include <stdexcept>
@@ -20,6 +22,8 @@ namespace {
 constexpr int GlyphUnit = DrawList::TexturesPerBatch;
 constexpr int MaskUnit = GlyphUnit + 1;
 constexpr Color BarColor{0.06f, 0.08f, 0.18f, 1};
+// Textures that a frame shows for the first time are decoded this many at a time, each with its mipmaps.
+constexpr size_t DecodedAtOnce = 4;
 
 enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute, EffectAttribute };
 
@@ -57,7 +61,6 @@ struct Gl {
   GL_FUNCTION(GenBuffers);
   GL_FUNCTION(GenFramebuffers);
   GL_FUNCTION(GenTextures);
-  GL_FUNCTION(GenerateMipmap);
   GL_FUNCTION(GetError);
   GL_FUNCTION(GetProgramInfoLog);
   GL_FUNCTION(GetProgramiv);
@@ -88,11 +91,23 @@ struct UploadedTexture {
   std::shared_ptr<std::vector<GLuint>> released;
 };
 
+// A texture's pixels as the driver takes them: the picture, then its mipmaps down to one pixel. They are made here and
+// not by the driver, which in software takes longer for them than for decoding the picture.
+using Levels = std::vector<Bitmap>;
+
+Levels DecodeLevels(const Texture& texture) {
+  Levels levels{texture.Decode()};
+  while (texture.HasMipmaps() && levels.back().width * levels.back().height > 1) {
+    levels.push_back(levels.back().Halved());
+  }
+  return levels;
+}
+
 // A damaged atlas costs its pictures, and not the level that is being played.
-Bitmap DecodeOrBlank(const Texture& texture) {
-  Bitmap bitmap = Bitmap::Blank(1, 1);
-  Console::Guard([&] { bitmap = texture.Decode(); });
-  return bitmap;
+Levels LevelsOrBlank(const std::function<Levels()>& decode) {
+  Levels levels{Bitmap::Blank(1, 1)};
+  Console::Guard([&] { levels = decode(); });
+  return levels;
 }
 
 struct UploadedPage {
@@ -124,6 +139,7 @@ class Renderer::Device {
     _gl.Uniform1f(Uniform("uPixelScale"), box.scale);
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
+    UploadNewTextures(list);
     for (const DrawList::Batch& batch : list.Batches()) {
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
       if (batch.glyphs) Bind(*batch.glyphs);
@@ -228,21 +244,62 @@ class Renderer::Device {
     return name;
   }
 
-  void Bind(int unit, Texture& texture) {
-    _gl.ActiveTexture(GL_TEXTURE0 + unit);
-    const auto* known = static_cast<const UploadedTexture*>(texture.uploaded.get());
-    if (known && known->released == _released) {
-      _gl.BindTexture(GL_TEXTURE_2D, known->name);
-      return;
+  const UploadedTexture* FindUploaded(const Texture& texture) const {
+    const auto* uploaded = static_cast<const UploadedTexture*>(texture.uploaded.get());
+    return uploaded && uploaded->released == _released ? uploaded : nullptr;
+  }
+
+  // The first screen shows several new textures at once, and a popup or a level may too: they are decoded side by
+  // side, and each is uploaded whole before anything is drawn with it.
+  void UploadNewTextures(const DrawList& list) {
+    std::vector<Texture*> textures;
+    const auto add = [&](Texture* texture) {
+      if (texture && !FindUploaded(*texture) && std::ranges::find(textures, texture) == textures.end()) {
+        textures.push_back(texture);
+      }
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+      std::ranges::for_each(batch.textures, add);
+      if (batch.clipping.shape) add(batch.clipping.shape->texture);
     }
-    const Bitmap bitmap = DecodeOrBlank(texture);
+    for (size_t first = 0; first < textures.size(); first += DecodedAtOnce) {
+      const auto group = std::span(textures).subspan(first, std::min(DecodedAtOnce, textures.size() - first));
+      // Where no thread can be had, a decoding is deferred to its get().
+      std::vector<std::future<Levels>> others;
+      for (Texture* texture : group.subspan(1)) {
+        others.push_back(std::async(std::launch::async | std::launch::deferred, DecodeLevels, std::cref(*texture)));
+      }
+      Upload(*group[0], LevelsOrBlank([&] { return DecodeLevels(*group[0]); }));
+      for (size_t index = 0; index < others.size(); ++index) {
+        Upload(*group[index + 1], LevelsOrBlank([&] { return others[index].get(); }));
+      }
+    }
+  }
+
+  // Leaves it bound to the active unit.
+  void Upload(Texture& texture, const Levels& levels) {
     auto uploaded = std::make_shared<UploadedTexture>();
     uploaded->released = _released;
-    uploaded->name = CreateTexture(GL_RGBA, bitmap.width, bitmap.height, bitmap.pixels.data());
-    // Old devices make mipmaps only for sides that are powers of two.
-    _gl.GenerateMipmap(GL_TEXTURE_2D);
-    if (_gl.GetError() == GL_NO_ERROR) _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    uploaded->name = CreateTexture(GL_RGBA, levels[0].width, levels[0].height, levels[0].pixels.data());
+    for (size_t level = 1; level < levels.size(); ++level) {
+      const Bitmap& mipmap = levels[level];
+      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, mipmap.pixels.data());
+    }
+    // Old devices take mipmaps only for sides that are powers of two.
+    if (levels.size() > 1 && _gl.GetError() == GL_NO_ERROR) {
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
     texture.uploaded = std::move(uploaded);
+  }
+
+  void Bind(int unit, Texture& texture) {
+    _gl.ActiveTexture(GL_TEXTURE0 + unit);
+    if (const UploadedTexture* uploaded = FindUploaded(texture)) {
+      _gl.BindTexture(GL_TEXTURE_2D, uploaded->name);
+    } else {
+      Upload(texture, LevelsOrBlank([&] { return DecodeLevels(texture); }));
+    }
   }
 
   void Bind(const GlyphPage& page) {

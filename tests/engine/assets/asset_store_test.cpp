@@ -133,6 +133,24 @@ TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {
   png.resize(png.size() / 2);
   EXPECT_FALSE(Bitmap::Decode(png));
   EXPECT_FALSE(Bitmap::Decode({}));
+
+  // A JPEG decodes without alpha, and is converted.
+  Bitmap solid = Bitmap::Blank(16, 8);
+  for (size_t pixel = 0; pixel < solid.pixels.size(); pixel += 4) {
+    std::ranges::copy(Bytes{200, 0, 40, 255}, &solid.pixels[pixel]);
+  }
+  const Bitmap photo = Bitmap::Decode(solid.EncodeJpeg(95)).value();
+  ASSERT_EQ(glm::ivec2(photo.width, photo.height), glm::ivec2(16, 8));
+  for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(photo.At(15, 7)[channel], solid.At(15, 7)[channel], 4);
+}
+
+TEST(BitmapTest, HalvesEachSideDownToOnePixel) {
+  const Bitmap square{2, 2, {0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 2, 2, 2, 2}};
+  EXPECT_THAT(square.Halved().pixels, ElementsAre(128, 128, 128, 128));
+  const Bitmap row{3, 1, {0, 0, 0, 0, 100, 100, 100, 100, 50, 50, 50, 50}};
+  const Bitmap half = row.Halved();
+  ASSERT_EQ(glm::ivec2(half.width, half.height), glm::ivec2(1, 1));
+  EXPECT_THAT(half.pixels, ElementsAre(50, 50, 50, 50));
 }
 
 }  // namespace

@@ -49,17 +49,38 @@ TEST_F(Drawing, KeepsPicturesUprightAndOffTheBars) {
   Expect({{{-530, 900}, Red}, {{530, 900}, Green}, {{0, -900}, Blue}, {{560, 900}, 0x0F142E}});
 }
 
+// The second is decoded beside the first, on another thread.
 TEST_F(Drawing, ReportsADamagedAtlasOnceAndDrawsOnWithoutIt) {
-  Texture damaged(100, 100, []() -> Bitmap { throw std::runtime_error("kit.png is damaged"); });
+  Texture kit(100, 100, []() -> Bitmap { throw std::runtime_error("kit.png is damaged"); });
+  Texture board(100, 100, []() -> Bitmap { throw std::runtime_error("board.png is damaged"); });
   list.AddRect({}, Square, {}, {.color = Color::Rgb(Blue)});
-  list.AddRect({}, Square, {}, {.texture = &damaged});
+  list.AddRect({}, Square, {}, {.texture = &kit});
+  list.AddRect({}, Square, {}, {.texture = &board});
   std::vector<std::string> reports;
   const Console::Listener former = Console::SetListener([&](auto, auto line) { reports.emplace_back(line); });
   Expect({{{0, 0}, Blue}});
   Expect({{{0, 0}, Blue}});
   Console::SetListener(former);
-  ASSERT_EQ(reports.size(), 1u);
+  ASSERT_EQ(reports.size(), 2u);
   EXPECT_NE(reports[0].find("kit.png"), std::string::npos);
+  EXPECT_NE(reports[1].find("board.png"), std::string::npos);
+}
+
+// Drawn at less than half its size, a picture of one-pixel stripes is sampled from mipmaps, which are grey all over;
+// without them, or with an incomplete set, it shows stripes or nothing. The other pictures arrive in the same frame.
+TEST_F(Drawing, ShrinksPicturesThroughTheirMipmaps) {
+  const Sprite stripes = MakeSprite([](int x, int) { return x % 2 == 0 ? 0xFF : 0xFFFFFFFF; });
+  std::vector<Sprite> others;
+  for (const uint32_t rgb : {Red, Green, Blue}) others.push_back(Solid(rgb));
+  list.AddSprite({}, stripes, {{-60, -60}, {60, 60}}, {});
+  for (int i = 0; i < 3; ++i) list.AddSprite({}, others[i], {{-500.f + i * 100, 800}, {-420.f + i * 100, 880}}, {});
+  Expect({{{-40, 0}, 0x808080},
+          {{-13, 20}, 0x808080},
+          {{7, -30}, 0x808080},
+          {{38, 10}, 0x808080},
+          {{-460, 840}, Red},
+          {{-360, 840}, Green},
+          {{-260, 840}, Blue}});
 }
 
 TEST_F(Drawing, BlendsAndAppliesEffects) {
