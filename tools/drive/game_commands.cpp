@@ -71,6 +71,32 @@ State Holdings(const Player::PlayerRecord& record) {
   return state;
 }
 
+// The same holdings as the local server has stored them.
+State ServerHoldings(const Wire::PlayerT& stored) {
+  State state{
+      {"level", std::to_string(stored.level)},
+      {"coins", std::to_string(stored.coin)},
+      {"hammers", std::to_string(stored.hammer)},
+      {"stars", std::to_string(stored.star)},
+      {"town", std::to_string(stored.town ? stored.town->town_id : 0)},
+  };
+  for (const auto& [key, type] : Boosters) {
+    const auto booster = std::ranges::find_if(
+        stored.boosters, [&](const auto& each) { return each->type == static_cast<Wire::BoosterType>(type); });
+    state[key] = std::to_string(booster == stored.boosters.end() ? 0 : (*booster)->amount);
+  }
+  return state;
+}
+
+// "same", or the keys in which the two differ.
+std::string Differences(const State& mine, const State& theirs) {
+  std::string keys;
+  for (const auto& [key, value] : mine) {
+    if (theirs.at(key) != value) keys += (keys.empty() ? "" : ",") + key;
+  }
+  return keys.empty() ? "same" : keys;
+}
+
 size_t CountLines(std::istream&& text) {
   size_t lines = 0;
   for (std::string line; std::getline(text, line);) lines += !line.empty();
@@ -125,6 +151,7 @@ State ReadState(Driver& driver, Scope& root) {
       {"user", std::to_string(player.Id())},
       {"server-level", stored ? std::to_string(stored->level) : "none"},
       {"server-coins", stored ? std::to_string(stored->coin) : "none"},
+      {"server-record", stored ? Differences(Holdings(player.Record()), ServerHoldings(*stored)) : "none"},
       {"sold", std::to_string(ledger.sold)},
       {"unconfirmed", std::to_string(ledger.unconfirmed)},
       {"granted", std::to_string(CountLines(std::istringstream(granted)))},
