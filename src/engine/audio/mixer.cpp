@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/runtime/console.h"
@@ -60,8 +62,8 @@ class QuietAlsa {
 
 }  // namespace
 
-Mixer::Mixer(Output output) {
-  if (output == Output::Device) OpenDevice();
+void Mixer::Initialize() {
+  if (_output == Output::Device) OpenDevice().RunSilent();
 }
 
 Mixer::~Mixer() {
@@ -71,21 +73,39 @@ Mixer::~Mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Mixer::OpenDevice() {
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  {
-    const QuietAlsa quiet;
-    _hasDevice = hasDriver && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, /*channels=*/1, BufferSamples,
-                                                  /*device=*/nullptr, /*allowed_changes=*/0) == 0;
+// On a worker thread, since most of the time goes in waiting for the sound system. No other call reaches SDL's audio
+// or the mixer until it has ended.
+Task<> Mixer::OpenDevice() {
+  const auto failure = std::make_shared<std::optional<std::string>>();
+  co_await RunInBackground([failure] {
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    bool isOpen = false;
+    {
+      const QuietAlsa quiet;
+      isOpen = hasDriver && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, /*channels=*/1, BufferSamples,
+                                                /*device=*/nullptr, /*allowed_changes=*/0) == 0;
+    }
+    if (!isOpen) {
+      // SDL keeps its error for each thread.
+      *failure = SDL_GetError();
+      if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // SDL did not start this thread, so it would keep that error's memory for good.
+    SDL_TLSCleanup();
+  });
+  if (*failure) {
+    Console::Warning(fmt::format("Playing without sound: {}", **failure));
+    co_return;
   }
-  if (!_hasDevice) {
-    Console::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  _hasDevice = true;
   Mix_AllocateChannels(static_cast<int>(_voices.size()));
   GetRuntime().Paused.Subscribe(this, [] { Mix_Pause(AllChannels); });
   GetRuntime().Resumed.Subscribe(this, [] { Mix_Resume(AllChannels); });
+  const double now = GetRuntime().Time(Clock::Unscaled);
+  for (int voice = 0; voice < std::ssize(_voices); ++voice) {
+    SetVolume(voice, Volume(voice));
+    if (IsPlaying(voice)) PlayOnDevice(voice, static_cast<float>(now - _voices[voice].startTime));
+  }
 }
 
 void Mixer::Play(int voice, std::shared_ptr<const AudioClip> clip, Playback playback) {
@@ -93,16 +113,22 @@ void Mixer::Play(int voice, std::shared_ptr<const AudioClip> clip, Playback play
   if (!clip) return;
   Voice& state = _voices.at(voice);
   const float offset = std::clamp(playback.offset, 0.f, clip->Length());
-  state.endTime = playback.loop ? std::numeric_limits<double>::infinity()
-                                : GetRuntime().Time(Clock::Unscaled) + (clip->Length() - offset);
+  const double now = GetRuntime().Time(Clock::Unscaled);
+  state.startTime = now - offset;
+  state.endTime = playback.loop ? std::numeric_limits<double>::infinity() : now + (clip->Length() - offset);
+  state.loop = playback.loop;
   state.clip = std::move(clip);
   SetVolume(voice, playback.volume);
-  if (!_hasDevice) return;
+  if (_hasDevice) PlayOnDevice(voice, offset);
+}
 
-  state.samples = SamplesToPlay(*state.clip, offset, playback.loop);
+void Mixer::PlayOnDevice(int voice, float offset) {
+  Voice& state = _voices.at(voice);
+  if (state.loop && state.clip->Length() > 0) offset = std::fmod(offset, state.clip->Length());
+  state.samples = SamplesToPlay(*state.clip, offset, state.loop);
   state.chunk =
       Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(state.samples.data()), state.samples.size() * sizeof(int16_t));
-  Mix_PlayChannel(voice, state.chunk, playback.loop ? Forever : 0);
+  Mix_PlayChannel(voice, state.chunk, state.loop ? Forever : 0);
 }
 
 void Mixer::Stop(int voice) {

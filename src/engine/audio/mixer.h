@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/runtime/inject.h"
 #include "engine/runtime/object.h"
+#include "engine/runtime/task.h"
 
 struct Mix_Chunk;
 
@@ -20,7 +22,7 @@ struct Playback {
 
 // Numbered voices that each play one clip: first the effect voices, then the music voices.
 // A voice's state follows the frame clock rather than the device, so the game behaves the same when it is silent.
-class Mixer final : public Object {
+class Mixer final : public Object, public IInitializable {
  public:
   static constexpr int EffectVoices = 15;
   static constexpr int MusicVoices = 2;
@@ -29,8 +31,12 @@ class Mixer final : public Object {
   enum class Output { Device, Silent };
 
   // Silent too, with a warning, when the machine has no sound device.
-  explicit Mixer(Output output = Output::Device);
+  explicit Mixer(Output output = Output::Device) : _output(output) {}
   ~Mixer() override;
+
+  // Starts opening the device, which takes a tenth of a second or more; what is played meanwhile is heard from where it
+  // has got to once the device is open.
+  void Initialize() override;
 
   // Replaces whatever the voice was playing.
   void Play(int voice, std::shared_ptr<const AudioClip> clip, Playback playback = {});
@@ -47,14 +53,19 @@ class Mixer final : public Object {
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;
+    // When the clip's beginning was, or would have been, played; in unscaled time.
+    double startTime = 0;
     double endTime = 0;
+    bool loop = false;
     // What the device is reading.
     std::vector<int16_t> samples;
     Mix_Chunk* chunk = nullptr;
   };
 
-  void OpenDevice();
+  Task<> OpenDevice();
+  void PlayOnDevice(int voice, float offset);
 
+  Output _output;
   std::array<Voice, EffectVoices + MusicVoices> _voices;
   bool _hasDevice = false;
 };

@@ -24,9 +24,12 @@ TEST_P(MixerTest, VoicesLastAsLongAsTheirClipWithOrWithoutADevice) {
   const auto mixer = scope.Make<Mixer>();
   runtime.SetTimeScale(0);
 
+  // The music begins while the device is still opening, and goes on on it.
+  mixer->Play(Mixer::FirstMusicVoice, clip, {.offset = clip->Length() - 1, .loop = true});
+  mixer->Initialize();
+  Step();
   mixer->Play(0, clip, {.offset = clip->Length() - 1});
   mixer->Play(1, clip, {.offset = clip->Length() + 1});
-  mixer->Play(Mixer::FirstMusicVoice, clip, {.offset = clip->Length() - 1, .loop = true});
   RunFor(0.9f);
   EXPECT_TRUE(mixer->IsPlaying(0));
   EXPECT_FALSE(mixer->IsPlaying(1));
@@ -46,7 +49,8 @@ TEST_F(MixerDeviceTest, OpensTheSystemsDeviceWithoutItsLibraryPrinting) {
   setenv("SDL_AUDIODRIVER", "alsa", true);
   scope.Build();
   testing::internal::CaptureStderr();
-  scope.Make<Mixer>();
+  scope.Make<Mixer>()->Initialize();
+  Step();
   const std::string printed = testing::internal::GetCapturedStderr();
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
