@@ -50,7 +50,7 @@ void InstallServices(Scope& root) {
   root.Bind<PurchaseService, IPurchaseService>();
 
   root.Bind<AdMonetizationAnalytics>();
-  root.Bind<MaxAdMonetizationService, IAdMonetizationController>();
+  root.Bind<MaxAdMonetizationService, IAdMonetizationController, Game::ILevelLifecycle>();
   root.Bind<AdMonAvailableTask>();
   root.Bind<AdWatchTask>();
   root.Bind<InterstitialAdController, IInterstitialAdController>();

@@ -5,8 +5,8 @@
 #include "board/presentation/i_game_icons_view.h"
 #include "board/presentation/scene/i_level_view.h"
 #include "board/session/i_game_scene_controller.h"
+#include "board/session/i_level_result_listener.h"
 #include "board/session/send_fail_level_task.h"
-#include "meta/ladybug/i_lady_bug_game_controller.h"
 #include "meta/main_scene/i_game_header_controller.h"
 #include "tutorials/i_cell_tap_listener.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
@@ -25,10 +25,7 @@ Task<> BoardHost::ShowInsufficientBoosterPopup(BoosterType type) { return _boost
 
 void BoardHost::SendFailLevel() { _sendFailLevel->Execute().RunSilent(); }
 
-Task<> BoardHost::StopLadyBug() {
-  _ladyBug->Stop();
-  return _ladyBug->AwaitAnims();
-}
+Task<> BoardHost::StopForWin() { return _levelFeatures->OnWinningTap(); }
 
 void BoardHost::CommitWin() { _scene->CommitWin(); }
 

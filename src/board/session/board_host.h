@@ -7,9 +7,6 @@ namespace Kelvo::Lumora {
 namespace Analytics {
 class ILevelAnalytics;
 }
-namespace LadyBug {
-class ILadyBugGameController;
-}
 namespace MainScene {
 class IGameHeaderController;
 }
@@ -27,6 +24,7 @@ namespace Kelvo::Lumora::Game {
 
 class IGameIconsView;
 class IGameSceneController;
+class ILevelResultListener;
 class ILevelView;
 class SendFailLevelTask;
 
@@ -37,7 +35,7 @@ class BoardHost final : public Object, public IBoardHost, public IBoardAnalytics
   void SetInteraction(bool isInteractable) override;
   Task<> ShowInsufficientBoosterPopup(BoosterType type) override;
   void SendFailLevel() override;
-  Task<> StopLadyBug() override;
+  Task<> StopForWin() override;
   void CommitWin() override;
   Task<> LevelFail() override;
   Task<> LevelComplete() override;
@@ -60,7 +58,7 @@ class BoardHost final : public Object, public IBoardHost, public IBoardAnalytics
   Inject<SendFailLevelTask> _sendFailLevel{this};
   Inject<MainScene::IGameHeaderController> _header{this};
   Inject<Popups::IInsufficientBoosterPopupController> _boosterPopup{this};
-  Inject<LadyBug::ILadyBugGameController> _ladyBug{this};
+  Inject<ILevelResultListener> _levelFeatures{this};
   Inject<Analytics::ILevelAnalytics> _analytics{this};
   Inject<Tutorials::ITutorialController> _tutorials{this};
   Inject<Tutorials::INewBlockerTutorialGameController> _newBlockerRun{this};

@@ -22,8 +22,8 @@ class IBoardHost {
 
   // At the moment of a loss: sends the history if the level is tracked.
   virtual void SendFailLevel() = 0;
-  // At the moment of a win. Ends when the ladybug's animations have.
-  virtual Task<> StopLadyBug() = 0;
+  // At the moment of a win: what the features play on the board stops. Ends when their animations have.
+  virtual Task<> StopForWin() = 0;
   // Right after: the win is the player's before the board comes to rest.
   virtual void CommitWin() = 0;
   // Once the board has come to rest: what follows a loss, and a win.

@@ -38,14 +38,10 @@
 #include "board/session/single_player_blockers_controller.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/cards/model/card_collection_model.h"
-#include "meta/ladybug/i_lady_bug_game_controller.h"
 #include "meta/live_events/i_pm_event_controller.h"
 #include "meta/main_scene/game_header_builder.h"
 #include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/level_loading_controller.h"
-#include "meta/offers/i_avatar_offer_controller.h"
-#include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
 #include "tutorials/i_tutorial_controller.h"
 #include "ui/audio/i_main_audio_controller.h"
@@ -100,18 +96,18 @@ Task<> GameSceneController::ShowLevel() {
   _header->Show(QuickSlide, 0).RunSilent();
   _header->SetExitListener(_exitConfirmation.Get());
   _boosterCounts->SetToModelValues();
-  _ladyBug->PrepareForNewLevel();
+  _resultListener->OnPrepareLevel();
   _boosters->PrepareForNewLevel();
   _board->recorder->Start(_board->level->LevelId());
 
   co_await _boosters->TryShowTutorial();
   co_await _levelController->ShowLevel();
   co_await _blockers->TryShowTutorial();
-  co_await _ladyBug->TryShowTutorial();
+  co_await _resultListener->TryShowLevelTutorial();
   _resultListener->OnShowLevel();
   co_await _blockers->TryShowTimerBlocker();
 
-  _ladyBug->Start();
+  _resultListener->OnLevelStarted();
   _board->tileMakers->HandleLevelShow();
   _board->interaction->RemoveBlocker(GameInteractionBlocker::Level);
   _board->state->OnStarted();
@@ -125,8 +121,7 @@ bool GameSceneController::IsCelebratingWin() const {
 void GameSceneController::CommitWin() {
   _levelOpenFinished = false;
   _board->recorder->Stop();
-  _ladyBug->Exit();
-  _ladyBug->UpdateEventModel();
+  _resultListener->OnLevelWon();
 
   _completedLevel = _player->NextLevel();
   const int unlockedBoosters = _rewards->ApplyBoosterUnlockRewards();
@@ -157,7 +152,7 @@ void GameSceneController::AdvanceLevel() {
     return;
   }
   _player->Update({.updateToNextLevel = true});
-  _cards->UpdatePlayerLevel(_player->NextLevel());
+  _resultListener->OnLevelAdvanced(_player->NextLevel());
 }
 
 Task<> GameSceneController::DefaultFlow(int completedLevel) {
@@ -299,8 +294,7 @@ Task<> GameSceneController::OnExitConfirmed() {
 }
 
 void GameSceneController::StopLevelExtras() {
-  _ladyBug->Stop();
-  _ladyBug->Exit();
+  _resultListener->OnLevelStopped();
   _boosters->StopTutorial();
 }
 
@@ -325,8 +319,7 @@ Task<> GameSceneController::ReturnToTownScene() {
 
   _header->SetToModelValues();
   _queue->SwitchContext(App::QueueContexts::Town);
-  co_await _removeAdsOffer->TryToShowAfterInterstitial();
-  co_await _avatarOffer->TryShow();
+  co_await _resultListener->OnBackInTown();
 }
 
 Task<> GameSceneController::ReturnAndResumeFetching() {

@@ -16,12 +16,6 @@ class TutorialAnalytics;
 namespace App {
 class SceneController;
 }
-namespace Cards {
-class CardCollectionModel;
-}
-namespace LadyBug {
-class ILadyBugGameController;
-}
 namespace LiveEvents {
 class IPMEventController;
 }
@@ -30,10 +24,6 @@ class IGameExitListener;
 class IGameHeaderController;
 class LevelLoadingController;
 }  // namespace MainScene
-namespace Offers {
-class IAvatarOfferController;
-class IRemoveInterstitialAdOfferController;
-}  // namespace Offers
 namespace Player {
 class PlayerModel;
 }
@@ -123,7 +113,6 @@ class GameSceneController final : public Object,
   Inject<BoostersController> _boosters{this};
   Inject<BoosterRules> _boosterRules{this};
   Inject<BoostersAnimationController> _boosterCounts{this};
-  Inject<LadyBug::ILadyBugGameController> _ladyBug{this};
 
   // The steps around a level.
   Inject<LoadLevelDataTask> _loadLevelData{this};
@@ -148,11 +137,8 @@ class GameSceneController final : public Object,
 
   // The rest of the game.
   Inject<Player::PlayerModel> _player{this};
-  Inject<Cards::CardCollectionModel> _cards{this};
   Inject<LiveEvents::IPMEventController> _liveEvents{this};
   Inject<Shop::IPurchaseItemFetcher> _shopFetcher{this};
-  Inject<Offers::IRemoveInterstitialAdOfferController> _removeAdsOffer{this};
-  Inject<Offers::IAvatarOfferController> _avatarOffer{this};
   Inject<Tutorials::ITutorialController> _tutorials{this};
   Inject<Tutorials::INewBlockerTutorialGameController> _newBlockerRun{this};
   Inject<Analytics::ILevelAnalytics> _levelAnalytics{this};

@@ -20,7 +20,6 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "meta/dormant/dormant_level_features.h"
 #include "meta/ladybug/model/lady_bug_match_model.h"
 #include "tutorials/tutorials_installer.h"
 
@@ -40,7 +39,6 @@ class GameSceneInstaller final : public SceneInstaller {
 
     Analytics::InstallLevelAnalytics(scope);
     Tutorials::InstallGameTutorials(scope, *_content);
-    InstallDormantLevelFeatures(scope);
     scope.Bind<LadyBug::LadyBugMatchModel>();
     Popups::InstallLevelPopups(scope);
   }
@@ -62,6 +60,7 @@ class GameSceneInstaller final : public SceneInstaller {
               IReplayLevelListener>()
         .Export();
     scope.Bind<LevelEndController, ILevelEndController>().Export();
+    scope.Bind<LevelLifecycleTable, ILevelLifecycleOrder>();
     scope.Bind<LevelResultListener, ILevelResultListener>().Export();
     scope.Bind<BoardHost, IBoardHost, IBoardAnalytics, IBoardTutorials>();
     scope.Bind<LevelWinRewards>();

@@ -5,10 +5,10 @@
 #include "app/services/ads/ad_mon_model.h"
 #include "app/services/ads/ad_tasks.h"
 #include "board/presentation/scene/i_level_view.h"
+#include "board/session/i_level_end_context.h"
 #include "board/session/level_end/level_end_view.h"
+#include "engine/runtime/resolve_all_around.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/knights/knights_challenge_game_model.h"
-#include "meta/knights/knights_challenge_model.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {
@@ -40,9 +40,8 @@ Task<> LevelEndController::StartTutorialLevelCompleteAnim(bool isCompleted) {
 Task<> LevelEndController::CompleteTutorialLevelCompleteAnim() { return _levelView->FinishTutorialLevelCompleteAnim(); }
 
 Task<> LevelEndController::PlayLevelEndContexts() {
-  const bool isInChallenge = _knights->userState == Knights::KnightsChallengeUserState::InChallenge;
-  if (_network->IsConnected() && isInChallenge && _knightsGame->CanShowLevelEnd()) {
-    co_await PlayContext("KnightsChallengeLevelEndAnim");
+  for (const Ref<ILevelEndContext>& context : ResolveAllAround<ILevelEndContext>(GetScope())) {
+    if (context->ShouldPlay()) co_await PlayContext(context->ContextKey());
   }
 }
 

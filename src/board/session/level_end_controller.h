@@ -9,10 +9,6 @@ namespace Kelvo::Lumora {
 namespace Analytics {
 class FeatureUnlockAnalytics;
 }
-namespace Knights {
-class KnightsChallengeGameModel;
-class KnightsChallengeModel;
-}  // namespace Knights
 namespace Popups {
 class IBadNetworkPopupController;
 }
@@ -60,8 +56,6 @@ class LevelEndController final : public Object,
   Inject<Services::AdWatchTask> _adWatchTask{this};
   Inject<Popups::IBadNetworkPopupController> _badNetworkPopup{this};
   Inject<INetworkChecker> _network{this};
-  Inject<Knights::KnightsChallengeModel> _knights{this};
-  Inject<Knights::KnightsChallengeGameModel> _knightsGame{this};
   Inject<Analytics::FeatureUnlockAnalytics> _unlockAnalytics{this};
 };
 

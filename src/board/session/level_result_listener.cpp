@@ -1,35 +1,66 @@
 #include "board/session/level_result_listener.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "board/session/i_level_lifecycle.h"
+#include "engine/assets/asset_store.h"
+#include "engine/runtime/resolve_all_around.h"
+
 namespace Kelvo::Lumora::Game {
 
-void LevelResultListener::OnLevelCompleted() {
-  _league->OnLevelCompleted();
-  _carRace->OnLevelCompleted();
-  _ads->OnLevelCompleted();
-  _videoMeter->OnLevelCompleted();
-  _knights->OnLevelCompleted();
-  _journey->OnLevelCompleted();
-  _leaderboardTutorial->OnLevelCompleted();
-  _profileTutorial->OnLevelCompleted();
-  _ladyBugLeague->OnLevelCompleted();
-  _cardTutorial->TryShowTutorialAfterGame();
+std::vector<std::string> LevelLifecycleTable::Names(std::string_view moment) const {
+  const nlohmann::json table = nlohmann::json::parse(_assets->LoadText("LevelLifecycleOrder"));
+  const auto own = table.at("moments").find(moment);
+  return (own != table.at("moments").end() ? *own : table.at("order")).get<std::vector<std::string>>();
 }
 
-void LevelResultListener::OnExitConfirmed() {
-  _league->OnLevelFailed();
-  _knights->OnLevelFailed();
+const std::vector<Ref<ILevelLifecycle>>& LevelResultListener::Features(std::string_view moment) {
+  if (!_bound) _bound = ResolveAllAround<ILevelLifecycle>(GetScope());
+  const auto known = _byMoment.find(moment);
+  if (known != _byMoment.end()) return known->second;
+
+  const std::vector<std::string> order = _order->Names(moment);
+  const auto place = [&order](const Ref<ILevelLifecycle>& feature) {
+    return std::ranges::find(order, feature->LifecycleName()) - order.begin();
+  };
+  std::vector<Ref<ILevelLifecycle>> features = *_bound;
+  std::ranges::stable_sort(features, {}, place);
+  return _byMoment.emplace(std::string(moment), std::move(features)).first->second;
 }
 
-void LevelResultListener::OnShowLevel() {
-  _league->OnLevelStarted();
-  _ladyBugLeague->OnLevelStarted();
-  _knights->OnLevelStarted();
+void LevelResultListener::Tell(std::string_view moment, Call call) {
+  // A copy, which keeps the features while they are called.
+  const std::vector<Ref<ILevelLifecycle>> features = Features(moment);
+  for (const Ref<ILevelLifecycle>& feature : features) (feature.Get()->*call)();
 }
 
-void LevelResultListener::OnShowReplayPopup() {
-  _league->OnLevelFailed();
-  _ladyBugLeague->OnLevelFailed();
-  _knights->OnLevelFailed();
+Task<> LevelResultListener::Await(std::string moment, Flow flow) {
+  const std::vector<Ref<ILevelLifecycle>> features = Features(moment);
+  for (const Ref<ILevelLifecycle>& feature : features) co_await (feature.Get()->*flow)();
 }
+
+void LevelResultListener::OnLevelCompleted() { Tell("OnLevelCompleted", &ILevelLifecycle::OnLevelCompleted); }
+void LevelResultListener::OnExitConfirmed() { Tell("OnExitConfirmed", &ILevelLifecycle::OnExitConfirmed); }
+void LevelResultListener::OnShowLevel() { Tell("OnShowLevel", &ILevelLifecycle::OnShowLevel); }
+void LevelResultListener::OnShowReplayPopup() { Tell("OnShowReplayPopup", &ILevelLifecycle::OnShowReplayPopup); }
+void LevelResultListener::OnPrepareLevel() { Tell("OnPrepareLevel", &ILevelLifecycle::OnPrepareLevel); }
+void LevelResultListener::OnLevelStarted() { Tell("OnLevelStarted", &ILevelLifecycle::OnLevelStarted); }
+void LevelResultListener::OnLevelWon() { Tell("OnLevelWon", &ILevelLifecycle::OnLevelWon); }
+void LevelResultListener::OnLevelStopped() { Tell("OnLevelStopped", &ILevelLifecycle::OnLevelStopped); }
+
+void LevelResultListener::OnLevelAdvanced(int nextLevel) {
+  const std::vector<Ref<ILevelLifecycle>> features = Features("OnLevelAdvanced");
+  for (const Ref<ILevelLifecycle>& feature : features) feature->OnLevelAdvanced(nextLevel);
+}
+
+Task<> LevelResultListener::TryShowLevelTutorial() {
+  return Await("TryShowLevelTutorial", &ILevelLifecycle::TryShowLevelTutorial);
+}
+Task<> LevelResultListener::OnWinningTap() { return Await("OnWinningTap", &ILevelLifecycle::OnWinningTap); }
+Task<> LevelResultListener::CelebrateWinInTown() {
+  return Await("CelebrateWinInTown", &ILevelLifecycle::CelebrateWinInTown);
+}
+Task<> LevelResultListener::OnBackInTown() { return Await("OnBackInTown", &ILevelLifecycle::OnBackInTown); }
 
 }  // namespace Kelvo::Lumora::Game

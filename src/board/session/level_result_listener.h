@@ -1,21 +1,42 @@
 #pragma once
 
-#include "app/services/ads/i_ad_monetization_controller.h"
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "board/session/i_level_result_listener.h"
 #include "engine/core.h"
-#include "meta/car_race/i_car_race_main_controller.h"
-#include "meta/cards/i_card_collection_tutorial_main_controller.h"
-#include "meta/journey/i_journey_main_controller.h"
-#include "meta/knights/i_knights_challenge_main_controller.h"
-#include "meta/ladybug/i_lady_bug_league_controller.h"
-#include "meta/leaderboard/i_leaderboard_tutorial_main_controller.h"
-#include "meta/league/i_league_main_controller.h"
-#include "meta/live_events/i_video_meter_controller.h"
-#include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
+
+namespace Kelvo::Engine {
+class AssetStore;
+}
 
 namespace Kelvo::Lumora::Game {
 
-// The order of its calls is the order in which the features queue what they have to show.
+class ILevelLifecycle;
+
+// The order in which the features hear of a level, by the names they give (`ILevelLifecycle::LifecycleName`).
+class ILevelLifecycleOrder {
+ public:
+  virtual ~ILevelLifecycleOrder() = default;
+  // The names in the order of their calls at the moment `moment` ("OnShowLevel", ...).
+  virtual std::vector<std::string> Names(std::string_view moment) const = 0;
+};
+
+// The table "LevelLifecycleOrder": one list for every moment, and lists of their own for the moments that the game
+// calls in another order.
+class LevelLifecycleTable final : public Object, public ILevelLifecycleOrder {
+ public:
+  std::vector<std::string> Names(std::string_view moment) const override;
+
+ private:
+  Inject<AssetStore> _assets{this};
+};
+
+// Finds the features when it is first called: those bound in its own scope and in every scope around it. Features
+// that the order does not list follow, in the order of their binding from the innermost scope out.
 class LevelResultListener final : public Object, public ILevelResultListener {
  public:
   void OnLevelCompleted() override;
@@ -23,17 +44,29 @@ class LevelResultListener final : public Object, public ILevelResultListener {
   void OnShowLevel() override;
   void OnShowReplayPopup() override;
 
+  void OnPrepareLevel() override;
+  Task<> TryShowLevelTutorial() override;
+  void OnLevelStarted() override;
+  Task<> OnWinningTap() override;
+  void OnLevelWon() override;
+  void OnLevelAdvanced(int nextLevel) override;
+  Task<> CelebrateWinInTown() override;
+  void OnLevelStopped() override;
+  Task<> OnBackInTown() override;
+
  private:
-  Inject<League::ILeagueMainController> _league{this};
-  Inject<CarRace::ICarRaceMainController> _carRace{this};
-  Inject<Services::IAdMonetizationController> _ads{this};
-  Inject<LiveEvents::IVideoMeterController> _videoMeter{this};
-  Inject<Knights::IKnightsChallengeMainController> _knights{this};
-  Inject<Journey::IJourneyMainController> _journey{this};
-  Inject<Leaderboard::ILeaderboardTutorialMainController> _leaderboardTutorial{this};
-  Inject<Cards::ICardCollectionTutorialMainController> _cardTutorial{this};
-  Inject<Profile::IProfileAvatarTutorialMainController> _profileTutorial{this};
-  Inject<LadyBug::ILadyBugLeagueController> _ladyBugLeague{this};
+  using Call = void (ILevelLifecycle::*)();
+  using Flow = Task<> (ILevelLifecycle::*)();
+
+  // The features in their order for `moment`.
+  const std::vector<Ref<ILevelLifecycle>>& Features(std::string_view moment);
+  void Tell(std::string_view moment, Call call);
+  Task<> Await(std::string moment, Flow flow);
+
+  Inject<ILevelLifecycleOrder> _order{this};
+  // Found at the first call and kept; then sorted once for each moment.
+  std::optional<std::vector<Ref<ILevelLifecycle>>> _bound;
+  std::map<std::string, std::vector<Ref<ILevelLifecycle>>, std::less<>> _byMoment;
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -6,8 +6,8 @@
 #include "app/services/social/i_fb_connect_popup_controller.h"
 #include "board/model/game_model.h"
 #include "board/session/i_level_end_controller.h"
+#include "board/session/i_level_result_listener.h"
 #include "board/session/load_next_level_task.h"
-#include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/main_scene/i_icon_score_animation_manager.h"
 #include "meta/town/i_town_controller.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
@@ -31,7 +31,7 @@ Task<> ReturnToTownTask::CelebrateWin() {
   co_await NextFrame();
   co_await _levelEnd->CompleteLevelCompleteAnim();
   co_await _iconScores->AwaitIconAnimations();
-  co_await _ladyBug->TryToUpdateProgress();
+  co_await _levelFeatures->CelebrateWinInTown();
   if (const auto placement = _adMonModel->LevelEndPlacement()) placement->LevelEnded();
   co_await _interstitials->TryShowAd(Services::AdMonPlacement::LevelEnd);
   _town->SetInteraction(true);

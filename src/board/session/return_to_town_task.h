@@ -3,9 +3,6 @@
 #include "engine/core.h"
 
 namespace Kelvo::Lumora {
-namespace LadyBug {
-class ILadyBugMainController;
-}
 namespace MainScene {
 class IIconScoreAnimationManager;
 }
@@ -30,6 +27,7 @@ namespace Kelvo::Lumora::Game {
 
 class GameModel;
 class ILevelEndController;
+class ILevelResultListener;
 class LoadNextLevelTask;
 
 // What happens in the town right after a level, before the town's own popups get their turn.
@@ -47,12 +45,12 @@ class ReturnToTownTask final : public Object {
   Inject<Services::IInterstitialAdController> _interstitials{this};
   Inject<Services::IFbConnectPopupController> _connectPopup{this};
   Inject<Services::AdMonModel> _adMonModel{this};
-  Inject<LadyBug::ILadyBugMainController> _ladyBug{this};
   Inject<Tutorials::INewBlockerTutorialGameController> _newBlockerRun{this};
   Inject<Tutorials::ITutorialController> _tutorials{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<GameModel> _gameModel{this};
   Inject<ILevelEndController> _levelEnd{this};
+  Inject<ILevelResultListener> _levelFeatures{this};
   Inject<LoadNextLevelTask> _loadNextLevel{this};
 };
 

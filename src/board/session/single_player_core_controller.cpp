@@ -30,7 +30,7 @@ Task<> SinglePlayerCoreController::Complete() {
   _interaction->AddBlocker(GameInteractionBlocker::Level);
   _clock->Pause(true);
 
-  co_await _host->StopLadyBug();
+  co_await _host->StopForWin();
   _host->CommitWin();
   co_await _animations->AwaitAnims();
   co_await _host->LevelComplete();

@@ -1,25 +1,18 @@
 #include "meta/dormant/dormant_level_features.h"
 
 #include "engine/runtime/scope.h"
-#include "meta/car_race/i_car_race_main_controller.h"
-#include "meta/cards/i_card_collection_tutorial_main_controller.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_asset_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
-#include "meta/ladybug/i_lady_bug_game_controller.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
-#include "meta/leaderboard/i_leaderboard_tutorial_main_controller.h"
 #include "meta/league/i_league_analytics.h"
 #include "meta/league/i_league_main_controller.h"
 #include "meta/live_events/i_pm_event_controller.h"
-#include "meta/live_events/i_video_meter_controller.h"
-#include "meta/offers/i_avatar_offer_controller.h"
 #include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
-#include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
 
 namespace Kelvo::Lumora {
 namespace {
@@ -65,22 +58,12 @@ class DormantEventAnalytics final : public Object,
   void LogPointLose() override {}
 };
 
-class DormantCardCollectionTutorial final : public Object, public Cards::ICardCollectionTutorialMainController {
- public:
-  void TryShowTutorialAfterGame() override {}
-};
-
 class DormantLiveEvents final : public Object, public LiveEvents::IPMEventController {
  public:
   void FetchEventsImmediately() override {}
   void Pause() override {}
   void Resume(bool) override {}
   void EnableEventSync(bool) override {}
-};
-
-class DormantAvatarOffer final : public Object, public Offers::IAvatarOfferController {
- public:
-  Task<> TryShow() override { return {}; }
 };
 
 class DormantJourney final : public DormantWinFollower<Journey::IJourneyMainController>,
@@ -114,22 +97,6 @@ class DormantLadyBugMain final : public Object, public LadyBug::ILadyBugMainCont
   Task<bool> AreAssetsReady() override { return Completed(false); }
 };
 
-class DormantLadyBugGame final : public Object, public LadyBug::ILadyBugGameController {
- public:
-  void PrepareForNewLevel() override {}
-  Task<> TryShowTutorial() override { return {}; }
-  void Start() override {}
-  void Stop() override {}
-  Task<> AwaitAnims() override { return {}; }
-  void Exit() override {}
-  void UpdateEventModel() override {}
-};
-
-template <class Interface>
-void BindFollower(Scope& scope) {
-  scope.Bind<DormantWinFollower<Interface>, Interface>().Export();
-}
-
 }  // namespace
 
 void InstallDormantLevelFollowers(Scope& main) {
@@ -139,20 +106,12 @@ void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantEventAnalytics, League::ILeagueAnalytics, Knights::IKnightsChallengeAnalytics,
             LadyBug::ILadyBugAnalytics>()
       .Export();
-  BindFollower<CarRace::ICarRaceMainController>(main);
-  BindFollower<LiveEvents::IVideoMeterController>(main);
   main.Bind<DormantJourney, Journey::IJourneyMainController, Journey::IJourneyAssetController,
             Journey::IJourneyAnalytics>()
       .Export();
-  BindFollower<Leaderboard::ILeaderboardTutorialMainController>(main);
-  BindFollower<Profile::IProfileAvatarTutorialMainController>(main);
-  main.Bind<DormantCardCollectionTutorial, Cards::ICardCollectionTutorialMainController>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantLiveEvents, LiveEvents::IPMEventController>().Export();
-  main.Bind<DormantAvatarOffer, Offers::IAvatarOfferController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
 }
-
-void InstallDormantLevelFeatures(Scope& game) { game.Bind<DormantLadyBugGame, LadyBug::ILadyBugGameController>(); }
 
 }  // namespace Kelvo::Lumora

@@ -6,8 +6,7 @@ class Scope;
 
 namespace Kelvo::Lumora {
 
-// The features that would follow the player's levels, but never run: those of the main scene, and of the level scene.
+// The features that the level's popups and the shop ask about, but that never run.
 void InstallDormantLevelFollowers(Engine::Scope& main);
-void InstallDormantLevelFeatures(Engine::Scope& game);
 
 }  // namespace Kelvo::Lumora

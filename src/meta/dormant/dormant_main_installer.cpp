@@ -7,23 +7,14 @@
 #include "meta/cards/i_card_reward_controller.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/dormant/dormant_level_features.h"
-#include "meta/ladybug/i_lady_bug_progress_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
+#include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/offers/i_special_offer_manager.h"
 #include "meta/profile/i_player_profile_popup_controller.h"
 #include "meta/profile/i_player_setup_profile_controller.h"
 
 namespace Kelvo::Lumora {
 namespace {
-
-class DormantLadyBugProgress final : public Object, public LadyBug::ILadyBugProgressController {
- public:
-  Task<> Show(float) override { return {}; }
-  Task<> Hide(float) override { return {}; }
-  Task<> UpdateProgress(int) override { return {}; }
-  void TryToCreateProgressBar() override {}
-  void TryToRemoveProgressBar() override {}
-};
 
 class DormantCards final : public Object,
                            public Cards::ICardRewardController,
@@ -65,6 +56,14 @@ class DormantProfilePopups final : public Object,
   Task<> ShowInternalFromMenu(std::function<void()>) override { return {}; }
 };
 
+// The footer's buttons, which open nothing yet.
+template <MainScene::FooterIconType Type>
+class DormantFooterIcon final : public Object, public MainScene::IFooterIconController {
+ public:
+  MainScene::FooterIconType IconType() const override { return Type; }
+  void OnIconClicked() override {}
+};
+
 }  // namespace
 
 void InstallDormantMainFeatures(Scope& main) {
@@ -77,7 +76,8 @@ void InstallDormantMainFeatures(Scope& main) {
   main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
       .Export();
   main.Bind<DormantSpecialOffers, Offers::ISpecialOfferManager>().Export();
-  main.Bind<DormantLadyBugProgress, LadyBug::ILadyBugProgressController>().Export();
+  main.Bind<DormantFooterIcon<MainScene::FooterIconType::Leaderboard>, MainScene::IFooterIconController>();
+  main.Bind<DormantFooterIcon<MainScene::FooterIconType::CardCollection>, MainScene::IFooterIconController>();
 }
 
 }  // namespace Kelvo::Lumora

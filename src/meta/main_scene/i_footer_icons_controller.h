@@ -2,8 +2,20 @@
 
 #include "engine/core.h"
 #include "engine/motion/ease.h"
+#include "meta/main_scene/i_footer_icons_view.h"
 
 namespace Kelvo::Lumora::MainScene {
+
+// The feature behind one of the footer's buttons. A feature binds its own in the main scene's scope
+// (`scope.Bind<LeaderboardIconController, IFooterIconController>()`); a button that no feature has taken stays hidden.
+class IFooterIconController {
+ public:
+  virtual ~IFooterIconController() = default;
+
+  virtual FooterIconType IconType() const = 0;
+  // A tap on the button while the footer is interactable.
+  virtual void OnIconClicked() = 0;
+};
 
 // The leaderboard and card collection buttons at the foot of the town.
 class IFooterIconsController {

@@ -27,6 +27,8 @@ class IFooterIconsView {
   virtual Vec2 GetIconPosition(FooterIconType type) const = 0;
   virtual void PlayHitAnimation(FooterIconType type) = 0;
   virtual void SetCustomCanvasOrder(FooterIconType type, int order) = 0;
+  // The dot that says something new waits behind the button.
+  virtual void SetNotificationStatus(FooterIconType type, bool isActive) = 0;
 };
 
 }  // namespace Kelvo::Lumora::MainScene

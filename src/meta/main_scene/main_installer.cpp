@@ -6,7 +6,10 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "meta/cards/cards_installer.h"
 #include "meta/dormant/dormant_main_installer.h"
+#include "meta/knights/knights_challenge_installer.h"
+#include "meta/leaderboard/leaderboard_installer.h"
 #include "meta/main_scene/car_race_scene_tasks.h"
 #include "meta/main_scene/close_level_task.h"
 #include "meta/main_scene/footer/footer_icons_controller.h"
@@ -23,6 +26,7 @@
 #include "meta/main_scene/overlays/loading_canvas_view.h"
 #include "meta/main_scene/rewards/reward_claim_controller.h"
 #include "meta/main_scene/rewards/reward_sprite_animation_player.h"
+#include "meta/profile/profile_installer.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
 #include "ui/widgets/in_game_notification_controller.h"
@@ -47,6 +51,10 @@ class MainInstaller final : public SceneInstaller {
     App::InstallEventWebCommands(scope);
     Popups::InstallMainPopups(scope);
     Shop::InstallShop(scope, GetNode());
+    Cards::InstallCards(scope);
+    Knights::InstallKnightsChallenge(scope);
+    Leaderboard::InstallLeaderboard(scope);
+    Profile::InstallProfile(scope);
     InstallDormantMainFeatures(scope);
     Game::InstallLevelEndViews(scope, GetNode());
   }
@@ -83,8 +91,6 @@ class MainInstaller final : public SceneInstaller {
     scope.Bind<MainIconController, IMainIconController>().Export();
     scope.Bind<IconScoreAnimationManager, IIconScoreAnimationManager>().Export();
     scope.BindInstance<IFooterIconsView>(Ref(_footer.Get())).Export();
-    scope.BindInstance(Ref(&_footer->GetIcon(FooterIconType::Leaderboard))).WithId("LeaderboardIcon");
-    scope.BindInstance(Ref(&_footer->GetIcon(FooterIconType::CardCollection))).WithId("CardCollectionIcon");
     scope.Bind<FooterIconsController, IFooterIconsController>().Export();
     scope.Bind<IconsPanelController, IIconsPanelController>().Export();
   }

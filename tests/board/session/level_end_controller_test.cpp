@@ -11,6 +11,7 @@
 #include "board/session/level_end/level_end_view.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/knights/knights_challenge_game_model.h"
+#include "meta/knights/knights_challenge_installer.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "meta/town/model/town_model.h"
 #include "protocol/commands/ad_mon_seen_web_command.h"
@@ -40,7 +41,6 @@ struct ViewAndAds final : Object, ILevelView, Services::IAdMonetizationControlle
   Task<> FinishTutorialLevelCompleteAnim() override { return {}; }
   bool IsSDKInitialized() const override { return true; }
   bool IsInterstitialReady() const override { return false; }
-  void OnLevelCompleted() override {}
   void ShowRewardedAd(std::string_view) override {}
   void ShowInterstitial(std::string_view) override {}
   bool IsGrantedRewardedAd(std::string_view) const override { return false; }
@@ -77,6 +77,7 @@ class LevelEndControllerTest : public Testing::SceneTest {
     game->Bind<Services::AdWatchTask>();
     game->Bind<Analytics::FeatureUnlockAnalytics>();
     game->Bind<LevelEndController>();
+    Knights::InstallKnightsChallenge(*game);
     game->Build();
 
     Wire::AdMonConfigT config;

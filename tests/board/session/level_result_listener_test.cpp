@@ -1,5 +1,6 @@
 #include "board/session/level_result_listener.h"
 
+#include "board/session/i_level_lifecycle.h"
 #include "tests/support/runtime_test.h"
 
 namespace Kelvo::Lumora::Game {
@@ -9,134 +10,86 @@ using Calls = std::vector<std::string>;
 
 // Each feature notes what it hears in one list, which shows the order.
 struct Heard final : Object {
-  void Note(std::string call) { calls.push_back(std::move(call)); }
   Calls calls;
 };
 
-struct Feature : Object {
-  explicit Feature(Ref<Heard> heard) : _heard(std::move(heard)) {}
-  void Note(std::string call) const { _heard->Note(std::move(call)); }
+struct Feature final : Object, ILevelLifecycle {
+  Feature(std::string name, Ref<Heard> heard) : name(std::move(name)), heard(std::move(heard)) {}
 
- private:
-  Ref<Heard> _heard;
-};
-
-struct LeagueTarget final : Feature, League::ILeagueMainController {
-  using Feature::Feature;
-  void OnLevelStarted() override { Note("league started"); }
-  void OnLevelCompleted() override { Note("league won"); }
-  void OnLevelFailed() override { Note("league lost"); }
-  League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
-  Task<bool> AreAssetsReady() override { return Completed(false); }
-};
-
-struct CarRaceTarget final : Feature, CarRace::ICarRaceMainController {
-  using Feature::Feature;
-  void OnLevelCompleted() override { Note("car race won"); }
-};
-
-struct AdsTarget final : Feature, Services::IAdMonetizationController {
-  using Feature::Feature;
-  void OnLevelCompleted() override { Note("ads won"); }
-  bool IsSDKInitialized() const override { return false; }
-  bool IsRewardedAdReady() const override { return false; }
-  bool IsInterstitialReady() const override { return false; }
-  void ShowRewardedAd(std::string_view) override {}
-  void ShowInterstitial(std::string_view) override {}
-  bool IsGrantedRewardedAd(std::string_view) const override { return false; }
-  bool ConsumeRewardedAd(std::string_view) override { return false; }
-};
-
-struct VideoMeterTarget final : Feature, LiveEvents::IVideoMeterController {
-  using Feature::Feature;
-  void OnLevelCompleted() override { Note("video meter won"); }
-};
-
-struct KnightsTarget final : Feature, Knights::IKnightsChallengeMainController {
-  using Feature::Feature;
-  void OnLevelStarted() override { Note("knights started"); }
-  void OnLevelCompleted() override { Note("knights won"); }
-  void OnLevelFailed() override { Note("knights lost"); }
-  Task<bool> AreAssetsDownloaded() override { return Completed(false); }
-};
-
-struct JourneyTarget final : Feature, Journey::IJourneyMainController {
-  using Feature::Feature;
-  void OnLevelCompleted() override { Note("journey won"); }
-  Task<> OpenJourneyScene() override { return Completed(); }
-  Task<> OnActivateGoldPassButtonClicked(std::string, bool,
-                                         std::function<void(bool, Journey::JourneyTicket)>) override {
-    return Completed();
+  std::string_view LifecycleName() const override { return name; }
+  void OnShowLevel() override { Note("shown"); }
+  void OnLevelCompleted() override { Note("won"); }
+  void OnExitConfirmed() override { Note("left"); }
+  void OnLevelAdvanced(int nextLevel) override { Note(fmt::format("at {}", nextLevel)); }
+  Task<> OnBackInTown() override {
+    Note("town");
+    return NextFrame();
   }
+
+  void Note(std::string_view call) const { heard->calls.push_back(fmt::format("{} {}", name, call)); }
+
+  std::string name;
+  Ref<Heard> heard;
 };
 
-struct LeaderboardTutorialTarget final : Feature, Leaderboard::ILeaderboardTutorialMainController {
-  using Feature::Feature;
-  void OnLevelCompleted() override { Note("leaderboard tutorial won"); }
-};
-
-struct CardTutorialTarget final : Feature, Cards::ICardCollectionTutorialMainController {
-  using Feature::Feature;
-  void TryShowTutorialAfterGame() override { Note("card tutorial won"); }
-};
-
-struct ProfileTutorialTarget final : Feature, Profile::IProfileAvatarTutorialMainController {
-  using Feature::Feature;
-  void OnLevelCompleted() override { Note("profile tutorial won"); }
-};
-
-struct LadyBugLeagueTarget final : Feature, LadyBug::ILadyBugLeagueController {
-  using Feature::Feature;
-  void OnLevelStarted() override { Note("ladybug league started"); }
-  void OnLevelCompleted() override { Note("ladybug league won"); }
-  void OnLevelFailed() override { Note("ladybug league lost"); }
-  League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
+// The game's own order, shortened: a moment may have a list of its own.
+struct Order final : Object, ILevelLifecycleOrder {
+  std::vector<std::string> Names(std::string_view moment) const override {
+    if (moment == "OnShowLevel") return {"League", "LadyBugLeague", "Knights"};
+    return {"League", "CarRace", "Knights", "LadyBugLeague"};
+  }
 };
 
 class LevelResultListenerTest : public Testing::RuntimeTest {
  protected:
   LevelResultListenerTest() {
-    Bind<LeagueTarget, League::ILeagueMainController>();
-    Bind<CarRaceTarget, CarRace::ICarRaceMainController>();
-    Bind<AdsTarget, Services::IAdMonetizationController>();
-    Bind<VideoMeterTarget, LiveEvents::IVideoMeterController>();
-    Bind<KnightsTarget, Knights::IKnightsChallengeMainController>();
-    Bind<JourneyTarget, Journey::IJourneyMainController>();
-    Bind<LeaderboardTutorialTarget, Leaderboard::ILeaderboardTutorialMainController>();
-    Bind<CardTutorialTarget, Cards::ICardCollectionTutorialMainController>();
-    Bind<ProfileTutorialTarget, Profile::IProfileAvatarTutorialMainController>();
-    Bind<LadyBugLeagueTarget, LadyBug::ILadyBugLeagueController>();
+    scope.Bind<Order, ILevelLifecycleOrder>();
     scope.Bind<LevelResultListener, ILevelResultListener>();
-    scope.Build();
+  }
+
+  void BindFeature(Scope& where, std::string name) {
+    where.BindInstance<ILevelLifecycle>(where.Make<Feature>(std::move(name), heard));
   }
 
   ILevelResultListener& Listener() { return scope.Resolve<ILevelResultListener>(); }
 
   Ref<Heard> heard = scope.Make<Heard>();
-
- private:
-  template <class Target, class Interface>
-  void Bind() {
-    scope.BindInstance<Interface>(scope.Make<Target>(heard));
-  }
 };
 
 // Several features queue what they have to show as they hear of the result, so the order is what the player sees.
-TEST_F(LevelResultListenerTest, EachResultReachesItsFeaturesInTheFixedOrder) {
-  const std::vector<std::pair<void (ILevelResultListener::*)(), Calls>> cases{
-      {&ILevelResultListener::OnShowLevel, {"league started", "ladybug league started", "knights started"}},
-      {&ILevelResultListener::OnLevelCompleted,
-       {"league won", "car race won", "ads won", "video meter won", "knights won", "journey won",
-        "leaderboard tutorial won", "profile tutorial won", "ladybug league won", "card tutorial won"}},
-      {&ILevelResultListener::OnShowReplayPopup, {"league lost", "ladybug league lost", "knights lost"}},
-      // Leaving is no loss for the ladybug league.
-      {&ILevelResultListener::OnExitConfirmed, {"league lost", "knights lost"}},
-  };
-  for (const auto& [result, expected] : cases) {
-    heard->calls.clear();
-    (Listener().*result)();
-    EXPECT_EQ(heard->calls, expected);
-  }
+// It is the table's, whatever the order of binding; a feature the table does not name comes after, and one that is not
+// there is not called.
+TEST_F(LevelResultListenerTest, EachMomentReachesTheBoundFeaturesInTheTablesOrder) {
+  for (const char* name : {"Knights", "Unlisted", "LadyBugLeague", "League"}) BindFeature(scope, name);
+  scope.Build();
+
+  Listener().OnLevelCompleted();
+  EXPECT_EQ(heard->calls, (Calls{"League won", "Knights won", "LadyBugLeague won", "Unlisted won"}));
+  heard->calls.clear();
+  Listener().OnShowLevel();
+  EXPECT_EQ(heard->calls, (Calls{"League shown", "LadyBugLeague shown", "Knights shown", "Unlisted shown"}));
+  heard->calls.clear();
+  Listener().OnLevelAdvanced(8);
+  EXPECT_EQ(heard->calls, (Calls{"League at 8", "Knights at 8", "LadyBugLeague at 8", "Unlisted at 8"}));
+}
+
+// The features of the board's scope and of the scopes around it all hear; the flows are awaited one after another.
+TEST_F(LevelResultListenerTest, ReachesTheFeaturesOfEveryScopeAroundAndAwaitsTheirFlows) {
+  BindFeature(scope, "Knights");
+  scope.Build();
+  const std::shared_ptr<Scope> game = scope.CreateChild("Game");
+  game->Bind<LevelResultListener, ILevelResultListener>();
+  BindFeature(*game, "League");
+  game->Build();
+  ILevelResultListener& listener = game->Resolve<ILevelResultListener>();
+
+  listener.OnExitConfirmed();
+  EXPECT_EQ(heard->calls, (Calls{"League left", "Knights left"}));
+  heard->calls.clear();
+  const Task<> town = listener.OnBackInTown();
+  EXPECT_EQ(heard->calls, (Calls{"League town"}));
+  Await(town);
+  EXPECT_EQ(heard->calls, (Calls{"League town", "Knights town"}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ struct Scene final : Object,
   void ShowDisableText(BoosterType) override { calls.emplace_back("cannot act"); }
 
   Task<> PlayEntranceAnim(bool) override { return {}; }
-  Task<> StopLadyBug() override { return {}; }
+  Task<> StopForWin() override { return {}; }
   void CommitWin() override { calls.emplace_back("won"); }
   Task<> GetTutorialCompleteAwaiter() override { return {}; }
   TutorialType RunningTutorial() const override { return TutorialType::None; }

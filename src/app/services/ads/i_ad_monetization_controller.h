@@ -61,9 +61,6 @@ class IAdMonetizationController : public AdEvents {
   virtual bool IsSDKInitialized() const = 0;
   virtual bool IsRewardedAdReady() const = 0;
   virtual bool IsInterstitialReady() const = 0;
-  // After every won level: asks the server again at the levels that it named.
-  virtual void OnLevelCompleted() = 0;
-
   virtual void ShowRewardedAd(std::string_view placement) = 0;
   virtual void ShowInterstitial(std::string_view placement) = 0;
   // An earned reward is kept until it is consumed or the next rewarded ad is asked for.

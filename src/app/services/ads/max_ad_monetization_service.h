@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/ads/max_ad_controllers.h"
+#include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/signal_bus.h"
 #include "foundation/net/i_network_checker.h"
 
@@ -15,13 +16,18 @@ class AdMonModel;
 struct ServiceSettings;
 
 // Starts the ad SDK after the first login with a network, and then asks the server which ads the player may see.
-class MaxAdMonetizationService final : public Object, public IAdMonetizationController, public IInitializable {
+class MaxAdMonetizationService final : public Object,
+                                       public IAdMonetizationController,
+                                       public Game::ILevelLifecycle,
+                                       public IInitializable {
  public:
   void Initialize() override;
+  std::string_view LifecycleName() const override { return "AdMonetization"; }
 
   bool IsSDKInitialized() const override { return _sdk->IsInitialized(); }
   bool IsRewardedAdReady() const override { return _rewarded && _rewarded->IsAdReady(); }
   bool IsInterstitialReady() const override { return _interstitial && _interstitial->IsAdReady(); }
+  // After every won level: asks the server again at the levels that it named.
   void OnLevelCompleted() override;
 
   void ShowRewardedAd(std::string_view placement) override {

@@ -6,8 +6,7 @@
 
 namespace Kelvo::Lumora::MainScene {
 
-// One button of the footer. It is bound under its node's name, "LeaderboardIcon" or "CardCollectionIcon", for its
-// feature to listen to.
+// One button of the footer. `FooterIconsController` hands its taps to the feature that has taken it.
 class FooterIcon final : public Component {
  public:
   void SetInteraction(bool isInteractable) { _isInteractable = isInteractable; }

@@ -11,15 +11,21 @@ class TutorialModel;
 
 namespace Kelvo::Lumora::MainScene {
 
-class FooterIconsController final : public Object, public IFooterIconsController {
+// Finds the features of the buttons, `IFooterIconController`, when the main scene has been built.
+class FooterIconsController final : public Object, public IFooterIconsController, public IInitializable {
  public:
+  void Initialize() override;
+
   Task<> Hide(float duration, Ease ease) override { return _view->Hide(duration, ease); }
   Task<> Show(float duration, Ease ease) override;
   void SetInteraction(bool isInteractable) override;
   void HideCardCollectionButton() override { _view->HideCardCollectionButton(); }
-  void ShowCardCollectionButton() override { _view->ShowCardCollectionButton(); }
+  void ShowCardCollectionButton() override;
 
  private:
+  bool IsTaken(FooterIconType type) const;
+
+  std::vector<Ref<IFooterIconController>> _features;
   Inject<FooterIconsView> _view{this};
   Inject<Tutorials::TutorialModel> _tutorialModel{this};
 };

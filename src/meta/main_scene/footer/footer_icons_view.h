@@ -23,6 +23,9 @@ class FooterIconsView final : public Component, public IFooterIconsView {
   Vec2 GetIconPosition(FooterIconType type) const override { return GetIcon(type).GetNode().WorldPosition(); }
   void PlayHitAnimation(FooterIconType type) override { GetIcon(type).PlayHitAnimation(); }
   void SetCustomCanvasOrder(FooterIconType type, int order) override { GetIcon(type).GetNode().SetLayer(order); }
+  void SetNotificationStatus(FooterIconType type, bool isActive) override {
+    GetIcon(type).SetNotificationStatus(isActive);
+  }
 
  private:
   Task<> Animate(bool isShow, float duration, Ease ease);

@@ -1,19 +1,25 @@
 #include "meta/main_scene/icons/icons_panel_controller.h"
 
-#include "meta/ladybug/i_lady_bug_progress_controller.h"
+#include "engine/runtime/scope.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_main_icon_controller.h"
 
 namespace Kelvo::Lumora::MainScene {
 
 Task<> IconsPanelController::ShowAllIconsTask(float duration) {
-  return WhenAll({_iconController->UpdateAndShow(duration, Ease::OutBack),
-                  _footerIconsController->Show(duration, Ease::OutBack), _ladyBugProgressController->Show(duration)});
+  std::vector<Task<>> slides{_iconController->UpdateAndShow(duration, Ease::OutBack),
+                             _footerIconsController->Show(duration, Ease::OutBack)};
+  for (const Ref<IIconsPanelPart>& part : GetScope().ResolveAll<IIconsPanelPart>())
+    slides.push_back(part->Show(duration));
+  return WhenAll(std::move(slides));
 }
 
 Task<> IconsPanelController::HideAllIconsTask(float duration) {
-  return WhenAll({_iconController->Hide(duration, Ease::InBack), _footerIconsController->Hide(duration, Ease::InBack),
-                  _ladyBugProgressController->Hide(duration)});
+  std::vector<Task<>> slides{_iconController->Hide(duration, Ease::InBack),
+                             _footerIconsController->Hide(duration, Ease::InBack)};
+  for (const Ref<IIconsPanelPart>& part : GetScope().ResolveAll<IIconsPanelPart>())
+    slides.push_back(part->Hide(duration));
+  return WhenAll(std::move(slides));
 }
 
 }  // namespace Kelvo::Lumora::MainScene

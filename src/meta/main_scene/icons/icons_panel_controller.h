@@ -2,12 +2,6 @@
 
 #include "meta/main_scene/i_icons_panel_controller.h"
 
-namespace Kelvo::Lumora {
-namespace LadyBug {
-class ILadyBugProgressController;
-}
-}  // namespace Kelvo::Lumora
-
 namespace Kelvo::Lumora::MainScene {
 
 class IFooterIconsController;
@@ -21,7 +15,6 @@ class IconsPanelController final : public Object, public IIconsPanelController {
  private:
   Inject<IMainIconController> _iconController{this};
   Inject<IFooterIconsController> _footerIconsController{this};
-  Inject<LadyBug::ILadyBugProgressController> _ladyBugProgressController{this};
 };
 
 }  // namespace Kelvo::Lumora::MainScene

@@ -7,15 +7,10 @@
 #include "app/services/social/facebook_model.h"
 #include "app/services/social/i_facebook_controller.h"
 #include "app/shop/i_shop_controller.h"
+#include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/cards/i_card_collection_analytics.h"
-#include "meta/cards/i_card_content_gate.h"
-#include "meta/cards/i_open_scene_task.h"
-#include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/profile/i_avatar_controller.h"
-#include "meta/profile/i_player_profile_popup_controller.h"
-#include "meta/profile/i_player_setup_profile_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "ui/audio/i_main_audio_controller.h"
 
@@ -131,20 +126,20 @@ Task<> MainMenuController::ProcessOnClickTask(std::string buttonClick, Action ac
   co_await (this->*action)();
 }
 
-Task<> MainMenuController::OpenProfile() {
-  return _playerSetupProfile->ShouldShowPopup() ? ShowMenuItem(*_playerSetupProfile) : ShowMenuItem(*_playerProfile);
-}
+Task<> MainMenuController::OpenProfile() { return OpenEntry(MenuEntry::Profile); }
 
-Task<> MainMenuController::OpenLeaderboard() {
-  co_await _openSceneTask->ExecuteOpenScene("Leaderboard");
-  _leaderboardAnalytics->LeaderboardClick("menu");
-}
+Task<> MainMenuController::OpenLeaderboard() { return OpenEntry(MenuEntry::Leaderboard); }
 
 Task<> MainMenuController::OpenCardCollection() {
   LogSubItem("cards");
-  if (!co_await _cardContent->CardContentAvailable(/*showNetworkPopupInternal=*/true, _loading.Get())) co_return;
-  co_await _openSceneTask->ExecuteOpenScene("CardCollection");
-  _cardCollectionAnalytics->LogEventCollectionOpen("menu");
+  return OpenEntry(MenuEntry::CardCollection);
+}
+
+Task<> MainMenuController::OpenEntry(MenuEntry entry) {
+  for (const Ref<IMainMenuEntry>& feature : GetScope().ResolveAll<IMainMenuEntry>()) {
+    if (feature->Entry() == entry) return ShowMenuItem(*feature);
+  }
+  return Completed();
 }
 
 Task<> MainMenuController::OpenShop() { return ShowMenuItem(*_shop); }

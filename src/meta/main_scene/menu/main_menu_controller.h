@@ -12,14 +12,6 @@ namespace Kelvo::Lumora {
 namespace Analytics {
 class IPopupAnalytics;
 }
-namespace Cards {
-class ICardCollectionAnalytics;
-class ICardContentGate;
-class IOpenSceneTask;
-}  // namespace Cards
-namespace Leaderboard {
-class ILeaderboardAnalytics;
-}
 namespace Popups {
 class IBadNetworkPopupController;
 class ISettingsController;
@@ -27,8 +19,6 @@ class ISettingsController;
 namespace Profile {
 class AvatarModel;
 class IAvatarController;
-class IPlayerProfilePopupController;
-class IPlayerSetupProfileController;
 }  // namespace Profile
 namespace Services {
 class FacebookModel;
@@ -69,6 +59,8 @@ class MainMenuController final : public Object, public IMainMenuController, publ
   Task<> OpenProfile();
   Task<> OpenLeaderboard();
   Task<> OpenCardCollection();
+  // The feature that has taken the row, if any.
+  Task<> OpenEntry(MenuEntry entry);
   Task<> OpenShop();
   Task<> OpenSettings();
   Task<> Connect();
@@ -84,16 +76,10 @@ class MainMenuController final : public Object, public IMainMenuController, publ
   Inject<Profile::AvatarModel> _avatarModel{this};
   Inject<Services::FacebookModel> _fbModel{this};
   Inject<Analytics::IPopupAnalytics> _popupAnalytics{this};
-  Lazy<Leaderboard::ILeaderboardAnalytics> _leaderboardAnalytics{this};
-  Lazy<Cards::ICardCollectionAnalytics> _cardCollectionAnalytics{this};
   Lazy<Services::IFacebookController> _fbController{this};
   Lazy<Popups::IBadNetworkPopupController> _badNetworkPopup{this};
   Lazy<Popups::ISettingsController> _settings{this};
   Lazy<Shop::IShopController> _shop{this};
-  Lazy<Profile::IPlayerProfilePopupController> _playerProfile{this};
-  Lazy<Profile::IPlayerSetupProfileController> _playerSetupProfile{this};
-  Lazy<Cards::ICardContentGate> _cardContent{this};
-  Lazy<Cards::IOpenSceneTask> _openSceneTask{this};
   Ref<MainMenuView> _view;
   Ref<QueueTask> _menuShowTask;
   bool _isMenuItemsInteractable = false;

@@ -4,6 +4,7 @@
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
+#include "meta/main_scene/i_main_menu_item.h"
 #include "ui/avatars/player_avatar_view.h"
 
 namespace Kelvo::Lumora::Services {
@@ -11,9 +12,6 @@ enum class FacebookConnectionState;
 }
 
 namespace Kelvo::Lumora::MainScene {
-
-// Each is also the name of its button in the template.
-enum class MenuEntry { Profile, Friends, Leaderboard, CardCollection, Shop, Settings, Connect };
 
 // The side menu's panel over its dimming overlay.
 class MainMenuView final : public Component {

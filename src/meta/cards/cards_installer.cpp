@@ -1,0 +1,49 @@
+#include "meta/cards/cards_installer.h"
+
+#include "board/session/i_level_lifecycle.h"
+#include "engine/runtime/scope.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/i_card_content_gate.h"
+#include "meta/cards/i_open_scene_task.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "meta/main_scene/i_loading_view_controller.h"
+#include "meta/main_scene/i_main_menu_item.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+// Every book keeps the player's level.
+class CardCollectionLevelProgress final : public Object, public Game::ILevelLifecycle {
+ public:
+  std::string_view LifecycleName() const override { return "CardCollection"; }
+  void OnLevelAdvanced(int nextLevel) override { _cards->UpdatePlayerLevel(nextLevel); }
+
+ private:
+  Inject<CardCollectionModel> _cards{this};
+};
+
+// The collection opens only once its content is there; otherwise the gate tells the player why.
+class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenuEntry {
+ public:
+  MainScene::MenuEntry Entry() const override { return MainScene::MenuEntry::CardCollection; }
+  Task<> ShowInternalFromMenu(std::function<void()>) override {
+    if (!co_await _content->CardContentAvailable(/*showNetworkPopupInternal=*/true, _loading.Get())) co_return;
+    co_await _openScene->ExecuteOpenScene("CardCollection");
+    _analytics->LogEventCollectionOpen("menu");
+  }
+
+ private:
+  Inject<ICardContentGate> _content{this};
+  Inject<IOpenSceneTask> _openScene{this};
+  Inject<ICardCollectionAnalytics> _analytics{this};
+  Inject<MainScene::ILoadingViewController> _loading{this};
+};
+
+}  // namespace
+
+void InstallCards(Scope& main) {
+  main.Bind<CardCollectionLevelProgress, Game::ILevelLifecycle>();
+  main.Bind<CardCollectionMenuEntry, MainScene::IMainMenuEntry>();
+}
+
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,29 @@
+#include "meta/leaderboard/leaderboard_installer.h"
+
+#include "engine/runtime/scope.h"
+#include "meta/cards/i_open_scene_task.h"
+#include "meta/leaderboard/i_leaderboard_analytics.h"
+#include "meta/main_scene/i_main_menu_item.h"
+
+namespace Kelvo::Lumora::Leaderboard {
+namespace {
+
+// The menu checks the connection before it opens the leaderboard.
+class LeaderboardMenuEntry final : public Object, public MainScene::IMainMenuEntry {
+ public:
+  MainScene::MenuEntry Entry() const override { return MainScene::MenuEntry::Leaderboard; }
+  Task<> ShowInternalFromMenu(std::function<void()>) override {
+    co_await _openScene->ExecuteOpenScene("Leaderboard");
+    _analytics->LeaderboardClick("menu");
+  }
+
+ private:
+  Inject<Cards::IOpenSceneTask> _openScene{this};
+  Inject<ILeaderboardAnalytics> _analytics{this};
+};
+
+}  // namespace
+
+void InstallLeaderboard(Scope& main) { main.Bind<LeaderboardMenuEntry, MainScene::IMainMenuEntry>(); }
+
+}  // namespace Kelvo::Lumora::Leaderboard
