@@ -20,7 +20,7 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "meta/ladybug/model/lady_bug_match_model.h"
+#include "meta/ladybug/lady_bug_installer.h"
 #include "tutorials/tutorials_installer.h"
 
 namespace Kelvo::Lumora::Game {
@@ -39,7 +39,7 @@ class GameSceneInstaller final : public SceneInstaller {
 
     Analytics::InstallLevelAnalytics(scope);
     Tutorials::InstallGameTutorials(scope, *_content);
-    scope.Bind<LadyBug::LadyBugMatchModel>();
+    LadyBug::InstallLadyBugLevel(scope);
     Popups::InstallLevelPopups(scope);
   }
 

@@ -1,8 +1,11 @@
 #include "meta/knights/knights_challenge_installer.h"
 
+#include "app/popups/level/i_level_stake.h"
 #include "board/session/i_level_end_context.h"
 #include "engine/runtime/scope.h"
 #include "foundation/net/i_network_checker.h"
+#include "meta/knights/i_knights_challenge_analytics.h"
+#include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/knights/knights_challenge_game_model.h"
 #include "meta/knights/knights_challenge_model.h"
 
@@ -24,8 +27,34 @@ class KnightsChallengeLevelEndContext final : public Object, public Game::ILevel
   Inject<KnightsChallengeGameModel> _challengeLevel{this};
 };
 
+// The level's points, which a retry keeps and leaving the level loses.
+class KnightsChallengeLevelStake final : public Object, public Popups::ILevelStake {
+ public:
+  Popups::PlayOnTryAgainContent Content() const override { return Popups::PlayOnTryAgainContent::KnightChallenge; }
+  bool MayLoseProgress() const override { return _challengeLevel->Score() > 0; }
+  Task<bool> IsAtStake() override {
+    co_return (co_await _challengeController->AreAssetsDownloaded()) && _challenge->IsEventActiveForUser() &&
+        _challengeLevel->Score() > 0 && _network->IsConnected();
+  }
+  void LogPlayOn(int cost) override { _analytics->LogPlayOn(cost); }
+  void Leave() override {
+    _analytics->LogPointLose();
+    _challengeLevel->ResetModel();
+  }
+
+ private:
+  Inject<INetworkChecker> _network{this};
+  Inject<IKnightsChallengeMainController> _challengeController{this};
+  Inject<IKnightsChallengeAnalytics> _analytics{this};
+  Inject<KnightsChallengeModel> _challenge{this};
+  Inject<KnightsChallengeGameModel> _challengeLevel{this};
+};
+
 }  // namespace
 
-void InstallKnightsChallenge(Scope& main) { main.Bind<KnightsChallengeLevelEndContext, Game::ILevelEndContext>(); }
+void InstallKnightsChallenge(Scope& main) {
+  main.Bind<KnightsChallengeLevelEndContext, Game::ILevelEndContext>();
+  main.Bind<KnightsChallengeLevelStake, Popups::ILevelStake>();
+}
 
 }  // namespace Kelvo::Lumora::Knights

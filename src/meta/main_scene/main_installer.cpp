@@ -10,6 +10,7 @@
 #include "meta/dormant/dormant_main_installer.h"
 #include "meta/knights/knights_challenge_installer.h"
 #include "meta/leaderboard/leaderboard_installer.h"
+#include "meta/league/league_installer.h"
 #include "meta/main_scene/car_race_scene_tasks.h"
 #include "meta/main_scene/close_level_task.h"
 #include "meta/main_scene/footer/footer_icons_controller.h"
@@ -54,6 +55,7 @@ class MainInstaller final : public SceneInstaller {
     Cards::InstallCards(scope);
     Knights::InstallKnightsChallenge(scope);
     Leaderboard::InstallLeaderboard(scope);
+    League::InstallLeague(scope);
     Profile::InstallProfile(scope);
     InstallDormantMainFeatures(scope);
     Game::InstallLevelEndViews(scope, GetNode());

@@ -10,13 +10,16 @@
 #include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/knights/knights_challenge_game_model.h"
+#include "meta/knights/knights_challenge_installer.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
+#include "meta/ladybug/lady_bug_installer.h"
 #include "meta/ladybug/model/lady_bug_match_model.h"
 #include "meta/league/i_league_analytics.h"
 #include "meta/league/i_league_main_controller.h"
+#include "meta/league/league_installer.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
 #include "tutorials/i_tutorial_controller.h"
@@ -120,7 +123,9 @@ class LevelPopupsTest : public MainScene::HeaderTest {
                        Game::ISinglePlayerBlockersController, Game::IGameControllerListener>(events);
     game->Bind<Knights::KnightsChallengeModel>();
     game->Bind<Knights::KnightsChallengeGameModel>();
-    game->Bind<LadyBug::LadyBugMatchModel>();
+    LadyBug::InstallLadyBugLevel(*game);
+    Knights::InstallKnightsChallenge(*game);
+    League::InstallLeague(*game);
     game->Bind<LevelStakes>();
     game->Bind<GameExitConfirmationPopupController>();
   }

@@ -1,78 +1,94 @@
 #include "app/popups/level/level_stakes.h"
 
-#include "app/player/time_model.h"
-#include "meta/knights/i_knights_challenge_analytics.h"
-#include "meta/knights/i_knights_challenge_main_controller.h"
-#include "meta/knights/knights_challenge_game_model.h"
-#include "meta/knights/knights_challenge_model.h"
-#include "meta/ladybug/i_lady_bug_analytics.h"
-#include "meta/ladybug/i_lady_bug_league_controller.h"
-#include "meta/ladybug/i_lady_bug_main_controller.h"
-#include "meta/ladybug/model/lady_bug_match_model.h"
-#include "meta/league/i_league_analytics.h"
-#include "meta/league/i_league_main_controller.h"
+#include <algorithm>
+#include <array>
+
+#include "engine/runtime/resolve_all_around.h"
+#include "engine/runtime/runtime.h"
 
 namespace Kelvo::Lumora::Popups {
+namespace {
 
 using Content = PlayOnTryAgainContent;
 
+// The order in which the panel `Events` lists the events.
+constexpr std::array EventOrder{Content::KnightChallenge, Content::LadyBugProgressBar};
+// The order in which the streaks are offered to the chooser.
+constexpr std::array StreakOrder{Content::LadyBugLeague, Content::League};
+
+// The streak of the default league, whose panel also shows another league's streak when that league's cannot.
+constexpr Content FallbackStreak = Content::League;
+
+Content StreakContent(League::LeagueType type) {
+  return type == League::LeagueType::LadyBugLeague ? Content::LadyBugLeague : Content::League;
+}
+
+}  // namespace
+
+std::vector<Ref<ILevelStake>> LevelStakes::Stakes() const { return ResolveAllAround<ILevelStake>(GetScope()); }
+
+Ref<ILevelStake> LevelStakes::Stake(Content content) const {
+  for (Ref<ILevelStake>& stake : Stakes()) {
+    if (stake->Content() == content) return stake;
+  }
+  return nullptr;
+}
+
 Task<LostContents> LevelStakes::Find() {
-  LostContents lost{.streak = ChooseStreak(), .capturedBugs = _bugs->capturedBugs};
-  if (co_await HasKnightsPoints()) lost.events.push_back(Content::KnightChallenge);
-  if (lost.capturedBugs > 0 && _ladyBugs->IsAnyLadyBugEventActive() && co_await _ladyBugs->AreAssetsReady()) {
-    lost.events.push_back(Content::LadyBugProgressBar);
+  LostContents lost{.streak = ChooseStreak()};
+  if (const Ref<ILevelStake> bugs = Stake(Content::LadyBugProgressBar)) lost.capturedBugs = bugs->Count();
+  for (const Content event : EventOrder) {
+    const Ref<ILevelStake> stake = Stake(event);
+    if (stake && co_await stake->IsAtStake()) lost.events.push_back(event);
   }
   if (!lost.events.empty()) lost.showQueue.push_back(Content::Events);
 
   if (!lost.streak) co_return lost;
-  if (lost.streak->leagueType == League::LeagueType::LadyBugLeague && co_await _ladyBugs->AreAssetsReady()) {
-    lost.showQueue.push_back(Content::LadyBugLeague);
-  } else if (co_await _league->AreAssetsReady()) {
-    lost.showQueue.push_back(Content::League);
+  for (const Content content : {StreakContent(lost.streak->leagueType), FallbackStreak}) {
+    const Ref<ILevelStake> stake = Stake(content);
+    if (stake && co_await stake->IsPanelReady()) {
+      lost.showQueue.push_back(content);
+      break;
+    }
   }
   co_return lost;
 }
 
-Task<bool> LevelStakes::HasKnightsPoints() {
-  co_return (co_await _knights->AreAssetsDownloaded()) && _challenge->IsEventActiveForUser() &&
-      _challengeLevel->Score() > 0 && _network->IsConnected();
-}
-
 bool LevelStakes::MayLoseProgress() const {
-  return _bugs->capturedBugs > 0 || _challengeLevel->Score() > 0 || !ActiveStreaks().empty();
-}
-
-std::vector<League::LeagueMultiplierViewData> LevelStakes::ActiveStreaks() const {
-  std::vector streaks{_ladyBugLeague->GetMultiplierDataForGamePopups(), _league->GetMultiplierDataForGamePopups()};
-  std::erase_if(streaks, [this](const auto& streak) { return !streak.IsActive(_time->Now()); });
-  return streaks;
+  return std::ranges::any_of(Stakes(), [](const Ref<ILevelStake>& stake) { return stake->MayLoseProgress(); });
 }
 
 std::optional<League::LeagueMultiplierViewData> LevelStakes::ChooseStreak() {
-  return League::EventMultiplierDataHelper::TryToGetLeagueMultiplierViewData(ActiveStreaks(), GetRandom());
+  std::vector<League::LeagueMultiplierViewData> streaks;
+  for (const Content content : StreakOrder) {
+    const Ref<ILevelStake> stake = Stake(content);
+    if (std::optional<League::LeagueMultiplierViewData> streak = stake ? stake->Streak() : std::nullopt) {
+      streaks.push_back(std::move(*streak));
+    }
+  }
+  return League::EventMultiplierDataHelper::TryToGetLeagueMultiplierViewData(std::move(streaks), GetRandom());
 }
 
 void LevelStakes::LogPlayOn(Content shown, const std::vector<Content>& events, int cost) {
-  if (shown == Content::League) _leagueAnalytics->LogPlayOn(cost);
-  if (shown == Content::LadyBugLeague) _ladyBugAnalytics->LogPlayOnLeague(cost, "multiplier");
-  if (shown != Content::Events) return;
+  if (shown != Content::Events) {
+    if (const Ref<ILevelStake> stake = Stake(shown)) stake->LogPlayOn(cost);
+    return;
+  }
   for (const Content event : events) {
-    if (event == Content::LadyBugProgressBar) _ladyBugAnalytics->LogPlayOnProgressBar(_bugs->capturedBugs, cost);
-    if (event == Content::KnightChallenge) _knightsAnalytics->LogPlayOn(cost);
+    if (const Ref<ILevelStake> stake = Stake(event)) stake->LogPlayOn(cost);
   }
 }
 
 void LevelStakes::GiveUp(const std::vector<Content>& events) {
-  if (std::ranges::count(events, Content::LadyBugProgressBar) == 0) return;
-  _ladyBugAnalytics->LogPointLose(_bugs->capturedBugs);
-  _bugs->PrepareForReuse();
+  for (const Content event : events) {
+    if (const Ref<ILevelStake> stake = Stake(event)) stake->GiveUp();
+  }
 }
 
 void LevelStakes::Leave(const std::vector<Content>& events) {
-  GiveUp(events);
-  if (std::ranges::count(events, Content::KnightChallenge) == 0) return;
-  _knightsAnalytics->LogPointLose();
-  _challengeLevel->ResetModel();
+  for (const Content event : events) {
+    if (const Ref<ILevelStake> stake = Stake(event)) stake->Leave();
+  }
 }
 
 }  // namespace Kelvo::Lumora::Popups
