@@ -1,7 +1,9 @@
 #include "meta/cards/cards_installer.h"
 
+#include "app/shop/i_shop_offers.h"
 #include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
+#include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_content_gate.h"
 #include "meta/cards/i_open_scene_task.h"
@@ -39,9 +41,25 @@ class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenu
   Inject<MainScene::ILoadingViewController> _loading{this};
 };
 
+// The shop's card packs, which the server opens.
+class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller {
+ public:
+  Task<std::optional<Shop::RewardBaseModel>> BuyCardPack(Shop::PMCardPackPurchaseItem item) override {
+    return _buy->Execute(std::move(item));
+  }
+  void OnCardPackSold(const Shop::RewardBaseModel& pack, std::string_view location) override {
+    _analytics->LogPossibleCardPackWin({pack}, location);
+  }
+
+ private:
+  Inject<IBuyShopCardPackTask> _buy{this};
+  Inject<ICardCollectionAnalytics> _analytics{this};
+};
+
 }  // namespace
 
 void InstallCards(Scope& main) {
+  main.Bind<CardPackShopSeller, Shop::IShopCardPackSeller>();
   main.Bind<CardCollectionLevelProgress, Game::ILevelLifecycle>();
   main.Bind<CardCollectionMenuEntry, MainScene::IMainMenuEntry>();
 }

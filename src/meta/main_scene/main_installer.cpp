@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "meta/cards/cards_installer.h"
 #include "meta/dormant/dormant_main_installer.h"
+#include "meta/journey/journey_installer.h"
 #include "meta/knights/knights_challenge_installer.h"
 #include "meta/leaderboard/leaderboard_installer.h"
 #include "meta/league/league_installer.h"
@@ -53,6 +54,7 @@ class MainInstaller final : public SceneInstaller {
     Popups::InstallMainPopups(scope);
     Shop::InstallShop(scope, GetNode());
     Cards::InstallCards(scope);
+    Journey::InstallJourney(scope);
     Knights::InstallKnightsChallenge(scope);
     Leaderboard::InstallLeaderboard(scope);
     League::InstallLeague(scope);

@@ -5,7 +5,6 @@
 #include "app/services/analytics/firebase_controller.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
-#include "meta/journey/model/journey_main_model.h"
 #include "protocol/messages.h"
 #include "tests/app/services/services_test.h"
 #include "tests/meta/main_scene/fake_device.h"
@@ -44,13 +43,10 @@ struct FakeHeader final : Object, MainScene::QuietHeader {
 struct Neighbours final : Object,
                           IInGamePurchaseController,
                           IRewardSpriteAnimationController,
-                          Cards::IBuyShopCardPackTask,
-                          Cards::ICardCollectionAnalytics,
+                          IShopCardPackSeller,
+                          IShopPassOffer,
                           Popups::IBadNetworkPopupController,
                           MainScene::IRewardClaimController,
-                          Journey::IJourneyMainController,
-                          Journey::IJourneyAssetController,
-                          Journey::IJourneyAnalytics,
                           Town::ITownController {
   bool PurchaseLifeRefill() override { return false; }
   bool PurchaseBooster(BoosterType, bool) override { return false; }
@@ -61,12 +57,11 @@ struct Neighbours final : Object,
   }
   Task<> AutoPlay(RewardList, bool, float, int, bool, bool) override { return {}; }
   Task<> AutoPlayParticlesOnly(RewardList, bool, bool, bool) override { return {}; }
-  Task<std::optional<RewardBaseModel>> Execute(PMCardPackPurchaseItem) override {
+  Task<std::optional<RewardBaseModel>> BuyCardPack(PMCardPackPurchaseItem) override {
     ++packsAsked;
     co_return pack;
   }
-  void LogEventCollectionOpen(std::string_view) override {}
-  void LogPossibleCardPackWin(const RewardList&, std::string_view) override {}
+  void OnCardPackSold(const RewardBaseModel&, std::string_view) override {}
   Task<> ShowNoNetwork(bool, std::string) override { return {}; }
   Task<> ShowForLevel(bool) override { return {}; }
   Task<> ShowForTown(bool) override { return {}; }
@@ -76,14 +71,10 @@ struct Neighbours final : Object,
     flights.push_back(params);
     return {};
   }
-  void OnLevelCompleted() override {}
-  Task<> OpenJourneyScene() override { return {}; }
-  Task<> OnActivateGoldPassButtonClicked(std::string, bool,
-                                         std::function<void(bool, Journey::JourneyTicket)>) override {
-    return {};
-  }
-  Task<bool> AllAssetsReady() override { return Completed(false); }
-  void ShopOfferEvent(std::string_view) override {}
+  Task<std::string> GetCellAssetKey() override { return Completed(std::string()); }
+  void LogShopOffer(std::string_view) override {}
+  Task<> OfferPass(std::string, bool, std::function<void(bool)>) override { return {}; }
+  Task<> OpenPass() override { return {}; }
   Task<bool> Init() override { return Completed(true); }
   void UpdateModelToNextTown() override {}
   void TownUpgradeWithoutAnimation() override {}
@@ -125,14 +116,12 @@ class ShopControllerTest : public Services::ServicesTest {
     root->Bind<Analytics::MonetizationAnalytics>();
     root->Bind<MainScene::FakeDevice, Ui::IMainAudioController>();
     root->Bind<PMPurchaseModel>();
-    root->Bind<Journey::JourneyMainModel>();
     root->Bind<Popups::GenericTextPopupController>();
     root->BindInstance<IPMPurchaseController>(purchases);
     root->BindInstance<MainScene::IGameHeaderController>(header);
-    root->BindInstance<IInGamePurchaseController, IRewardSpriteAnimationController, Cards::IBuyShopCardPackTask,
-                       Cards::ICardCollectionAnalytics, Popups::IBadNetworkPopupController,
-                       MainScene::IRewardClaimController, Journey::IJourneyMainController,
-                       Journey::IJourneyAssetController, Journey::IJourneyAnalytics, Town::ITownController>(around);
+    root->BindInstance<IInGamePurchaseController, IRewardSpriteAnimationController, IShopCardPackSeller, IShopPassOffer,
+                       Popups::IBadNetworkPopupController, MainScene::IRewardClaimController, Town::ITownController>(
+        around);
     App::InstallActionQueue(*root);
     screen = scope.Resolve<Stage>().AddRoot(*root, "Screen");
     root->BindInstance(Instantiate<ShopView>(*screen, "Shop", *screen));

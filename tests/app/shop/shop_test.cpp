@@ -32,7 +32,7 @@ class ShopViewTest : public Testing::SceneTest {
 
   void Open(const PMPurchaseModel::Offerings& offerings, const std::string& journeyKey = "",
             const std::optional<RemoveAdOfferShopCellData>& removeAdOffer = {}) {
-    view->Init(offerings, journeyKey, removeAdOffer);
+    view->Init(offerings, journeyKey, removeAdOffer, /*sellsCardPacks=*/true);
     Await(view->Show(ShopSection::Pack), 2);
     host.RunFor(1);
   }

@@ -4,6 +4,7 @@
 
 #include "app/queue_tasks/flow_task.h"
 #include "app/queue_tasks/queue_contexts.h"
+#include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/main_scene/game_header_builder.h"
 
@@ -56,8 +57,8 @@ Task<> ShopController::TryShowShop(ShopRequest request) {
 Task<> ShopController::ShowUntilDismissed(ShopRequest request, bool isQueued) {
   _request = request;
   const std::string journeyAssetKey = co_await GetJourneyAssetKey();
-  if (!journeyAssetKey.empty()) _journeyAnalytics->ShopOfferEvent("open");
-  _view->Init(_model->Current(), journeyAssetKey, _removeAdOffer);
+  if (!journeyAssetKey.empty()) PassOffer()->LogShopOffer("open");
+  _view->Init(_model->Current(), journeyAssetKey, _removeAdOffer, /*sellsCardPacks=*/CardPackSeller() != nullptr);
   if (!isQueued) {
     RememberHeader();
     SetShopHeader();
@@ -76,10 +77,18 @@ Task<> ShopController::ShowUntilDismissed(ShopRequest request, bool isQueued) {
 }
 
 Task<std::string> ShopController::GetJourneyAssetKey() {
-  const bool isOffered = !_journeyModel->EventFinished() && !_journeyModel->UserStateModel().HasGoldPass() &&
-                         !_journeyModel->IsPreview(_player->NextLevel());
-  if (!isOffered || !co_await _journeyAssets->AllAssetsReady()) co_return "";
-  co_return "ShopJourneyCell-" + _journeyModel->SeasonName();
+  const Ref<IShopPassOffer> offer = PassOffer();
+  co_return offer ? co_await offer->GetCellAssetKey() : "";
+}
+
+Ref<IShopCardPackSeller> ShopController::CardPackSeller() const {
+  std::vector<Ref<IShopCardPackSeller>> sellers = GetScope().ResolveAll<IShopCardPackSeller>();
+  return sellers.empty() ? nullptr : sellers.front();
+}
+
+Ref<IShopPassOffer> ShopController::PassOffer() const {
+  std::vector<Ref<IShopPassOffer>> offers = GetScope().ResolveAll<IShopPassOffer>();
+  return offers.empty() ? nullptr : offers.front();
 }
 
 Task<> ShopController::OnDismiss() {
@@ -164,11 +173,13 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
   if (_player->Coin() < item.requiredCoin) co_return _view->ShowTextWarning(ShowWarningType::NotEnoughCoin, *cell);
   if (!_network->IsConnected()) co_return _view->ShowTextWarning(ShowWarningType::NoConnection, *cell);
 
+  const Ref<IShopCardPackSeller> seller = CardPackSeller();
+  if (!seller) co_return;
   _view->SetLoading(true);
-  const std::optional<RewardBaseModel> pack = co_await _buyCardPack->Execute(item);
+  const std::optional<RewardBaseModel> pack = co_await seller->BuyCardPack(item);
   _view->SetLoading(false);
   co_await _view->PlayHideAnimation();
-  if (pack) _cardAnalytics->LogPossibleCardPackWin({*pack}, AnalyticsLocation);
+  if (pack) seller->OnCardPackSold(*pack, AnalyticsLocation);
   if (pack && _coinPurchases->PurchaseCardPack(item.requiredCoin, item.rewardModel.cardPack->packType)) {
     using enum MainScene::HeaderState;
     co_await _rewardClaims->PlayParticleAnimation(
@@ -183,17 +194,20 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
 }
 
 Task<> ShopController::OnJourneyCellClicked() {
-  _journeyAnalytics->ShopOfferEvent("click");
+  const Ref<IShopPassOffer> offer = PassOffer();
+  if (!offer) co_return;
+  offer->LogShopOffer("click");
   const bool isInLevel = _queue->CurrentContextType() == Contexts::Game;
   // Taken first: the end of this showing lets the next one start.
   ShopRequest again = _request;
   again.section = ShopSection::Pack;
   again.onShown = {};
-  const auto onResult = [self = Weak(this), isInLevel, again](bool isBought, Journey::JourneyTicket) {
+  const auto onResult = [self = Weak(this), offer, isInLevel, again](bool isBought) {
     if (!self) return;
     if (isBought) self->_view->HideJourneyCell();
     if (isInLevel) return self->_view->PlayShowAnimation().RunSilent();
-    (isBought ? self->_journey->OpenJourneyScene() : self->ShowUntilDismissed(again, false)).RunSilent();
+    if (!isBought) return self->ShowUntilDismissed(again, false).RunSilent();
+    offer->OpenPass().RunSilent();
   };
 
   // Outside a level the pass's popup is queued, so the shop has to give up the queue.
@@ -203,7 +217,7 @@ Task<> ShopController::OnJourneyCellClicked() {
     co_await _view->Dismiss(0);
     co_await _closing;
   }
-  co_await _journey->OnActivateGoldPassButtonClicked(AnalyticsLocation, isInLevel, onResult);
+  co_await offer->OfferPass(AnalyticsLocation, isInLevel, onResult);
 }
 
 void ShopController::OnRemoveAdOfferClicked(const std::string& productId) {

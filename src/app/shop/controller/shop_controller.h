@@ -8,13 +8,9 @@
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/i_reward_sprite_animation_controller.h"
 #include "app/shop/i_shop_controller.h"
+#include "app/shop/i_shop_offers.h"
 #include "app/shop/view/shop_view.h"
 #include "foundation/net/i_network_checker.h"
-#include "meta/cards/i_buy_shop_card_pack_task.h"
-#include "meta/cards/i_card_collection_analytics.h"
-#include "meta/journey/i_journey_analytics.h"
-#include "meta/journey/i_journey_asset_controller.h"
-#include "meta/journey/i_journey_main_controller.h"
 #include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/i_reward_claim_controller.h"
 #include "meta/town/i_town_controller.h"
@@ -38,6 +34,9 @@ class ShopController final : public Object,
   Task<> ShowUntilDismissed(ShopRequest request, bool isQueued);
   // Empty unless the season's pass is on offer.
   Task<std::string> GetJourneyAssetKey();
+  // The features that sell through the shop, or none.
+  Ref<IShopCardPackSeller> CardPackSeller() const;
+  Ref<IShopPassOffer> PassOffer() const;
   Task<> OnDismiss();
   void RememberHeader();
   void SetShopHeader();
@@ -61,17 +60,11 @@ class ShopController final : public Object,
   Inject<IPMPurchaseController> _purchases{this};
   Inject<IInGamePurchaseController> _coinPurchases{this};
   Inject<IRewardSpriteAnimationController> _rewardAnimations{this};
-  Inject<Cards::IBuyShopCardPackTask> _buyCardPack{this};
   Inject<Analytics::MonetizationAnalytics> _analytics{this};
   Inject<Popups::IBadNetworkPopupController> _badNetworkPopup{this};
   Inject<Popups::GenericTextPopupController> _messages{this};
   Inject<MainScene::IGameHeaderController> _header{this};
   Inject<MainScene::IRewardClaimController> _rewardClaims{this};
-  Inject<Cards::ICardCollectionAnalytics> _cardAnalytics{this};
-  Inject<Journey::JourneyMainModel> _journeyModel{this};
-  Inject<Journey::IJourneyMainController> _journey{this};
-  Inject<Journey::IJourneyAssetController> _journeyAssets{this};
-  Inject<Journey::IJourneyAnalytics> _journeyAnalytics{this};
   Lazy<Town::ITownController> _town{this};
   std::optional<RemoveAdOfferShopCellData> _removeAdOffer;
 

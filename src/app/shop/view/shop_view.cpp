@@ -45,10 +45,11 @@ void ShopView::OnAwake() {
 }
 
 void ShopView::Init(const PMPurchaseModel::Offerings& offerings, const std::string& journeyAssetKey,
-                    const std::optional<RemoveAdOfferShopCellData>& removeAdOffer) {
+                    const std::optional<RemoveAdOfferShopCellData>& removeAdOffer, bool sellsCardPacks) {
   Fill<ShopPackCell>(*_packsParent, offerings.bundleItems);
   Fill<ShopCoinCell>(*_coinsParent, offerings.coinItems);
-  Fill<ShopCardPackCell>(*_cardPacksParent, offerings.cardPackItems);
+  Fill<ShopCardPackCell>(*_cardPacksParent,
+                         sellsCardPacks ? offerings.cardPackItems : decltype(offerings.cardPackItems){});
 
   _journeyParent->SetActive(!journeyAssetKey.empty());
   if (!journeyAssetKey.empty()) {

@@ -18,7 +18,7 @@ class ShopView final : public Component {
 
   // An empty `journeyAssetKey` leaves the season's pass out.
   void Init(const PMPurchaseModel::Offerings& offerings, const std::string& journeyAssetKey,
-            const std::optional<RemoveAdOfferShopCellData>& removeAdOffer);
+            const std::optional<RemoveAdOfferShopCellData>& removeAdOffer, bool sellsCardPacks);
   // Begins a showing, which lasts until `Dismiss`.
   Task<> Show(ShopSection section);
   // Brings the list in afresh, within the same showing.

@@ -1,0 +1,43 @@
+#include "meta/journey/journey_installer.h"
+
+#include "app/player/player_model.h"
+#include "app/shop/i_shop_offers.h"
+#include "engine/runtime/scope.h"
+#include "meta/journey/i_journey_analytics.h"
+#include "meta/journey/i_journey_asset_controller.h"
+#include "meta/journey/i_journey_main_controller.h"
+#include "meta/journey/model/journey_main_model.h"
+
+namespace Kelvo::Lumora::Journey {
+namespace {
+
+// The season's pass in the shop, while the season runs for the player and the pass is not theirs yet.
+class JourneyShopPassOffer final : public Object, public Shop::IShopPassOffer {
+ public:
+  Task<std::string> GetCellAssetKey() override {
+    const bool isOffered =
+        !_model->EventFinished() && !_model->UserStateModel().HasGoldPass() && !_model->IsPreview(_player->NextLevel());
+    if (!isOffered || !co_await _assets->AllAssetsReady()) co_return "";
+    co_return "ShopJourneyCell-" + _model->SeasonName();
+  }
+  void LogShopOffer(std::string_view action) override { _analytics->ShopOfferEvent(action); }
+  Task<> OfferPass(std::string location, bool showInternal, std::function<void(bool)> onResult) override {
+    return _journey->OnActivateGoldPassButtonClicked(
+        std::move(location), showInternal,
+        [onResult = std::move(onResult)](bool isBought, JourneyTicket) { onResult(isBought); });
+  }
+  Task<> OpenPass() override { return _journey->OpenJourneyScene(); }
+
+ private:
+  Inject<JourneyMainModel> _model{this};
+  Inject<Player::PlayerModel> _player{this};
+  Inject<IJourneyAssetController> _assets{this};
+  Inject<IJourneyAnalytics> _analytics{this};
+  Inject<IJourneyMainController> _journey{this};
+};
+
+}  // namespace
+
+void InstallJourney(Scope& main) { main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>(); }
+
+}  // namespace Kelvo::Lumora::Journey
