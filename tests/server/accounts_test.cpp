@@ -137,5 +137,36 @@ TEST_F(ServerAccounts, RemembersTheProfileTutorialsAndReview) {
   EXPECT_EQ(std::tuple(user->name, user->avatar->avatar_id, user->profile_is_setup), std::tuple("'); --", 3, true));
 }
 
+// Names reach every other player's lists, and the login reply of their owner.
+TEST_F(ServerAccounts, StoresOnlyNamesThatCanBeShownAsTheyAre) {
+  const std::string bearer = PlayerAt(3);
+  const std::string refused[] = {std::string("Ann\0e", 5),
+                                 "Ann\x1b[2J",
+                                 "Ann\u202Eevil",
+                                 "Ann\u2066x",
+                                 "Ann\u200Fx",
+                                 "Ann\x7f",
+                                 "Ann\xC3\x28",
+                                 "Ann\xC0\x80",
+                                 "Ann\xED\xA0\x80",
+                                 "Ann\xF4\x90\x80\x80",
+                                 "Ann\xE3\x81",
+                                 "",
+                                 "abcdefghijklm",
+                                 "\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431a"};
+  for (const std::string& name : refused) {
+    EXPECT_EQ(ErrorOf(Post("/change-name", ChangeNameRequestT{.name = name}, bearer)), Invalid) << name;
+    EXPECT_EQ(
+        ErrorOf(Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .user_name = name}, bearer)),
+        Invalid)
+        << name;
+  }
+  for (const std::string name :
+       {"abcdefghijkl", "さくら", "山田太郎花子一二三四五六", "\U0001F431\U0001F431\U0001F431"}) {
+    EXPECT_TRUE(Ask<ChangeNameResponseT>("/change-name", ChangeNameRequestT{.name = name}, bearer).can_change_name);
+    EXPECT_EQ(LogIn("phone").player->user->name, name);
+  }
+}
+
 }  // namespace
 }  // namespace Kelvo::Server

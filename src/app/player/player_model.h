@@ -64,6 +64,8 @@ class PlayerModel final : public Object {
   bool IsFreshUser() const { return _record.isFreshUser; }
   bool CanChangeName() const { return _record.canChangeName; }
   bool ProfileIsSetup() const { return _record.profileIsSetup; }
+  // As the server's record said at the last login of this run; false before one.
+  bool ServerProfileIsSetup() const { return _serverProfileIsSetup; }
   const PlayerCountry& Country() const { return _record.country; }
   bool CanCountryTestDiceAb() const;
   const PlayerAvatarData& AvatarData() const { return _record.avatarData; }
@@ -114,7 +116,14 @@ class PlayerModel final : public Object {
   void SetPictureUrl(std::string pictureUrl) { _pictureUrl = std::move(pictureUrl); }
   void ResetAvatarAndSetPictureUrl(std::string pictureUrl);
   void SetupProfile(std::string name, int avatarId, int bundleId);
+  // Keeps the name and the avatar that `KeepLocalProfile` names.
   void UpdatePlayerInfoWithServer(const Wire::UserInfoT& user);
+  // A name or an avatar changed on this device that has not reached the server yet: a login must not take the server's
+  // older one in its place.
+  void KeepLocalProfile(bool name, bool avatar) {
+    _keepLocalName = name;
+    _keepLocalAvatar = avatar;
+  }
   // Null changes nothing.
   void UpdateCountry(const Wire::CountryT* country);
   void UpdateModsWithNetworkPlayer(const std::vector<std::unique_ptr<Wire::ModT>>& mods);
@@ -155,6 +164,9 @@ class PlayerModel final : public Object {
   Inject<App::GameConfig> _config{this};
   PlayerRecord _record;
   std::string _pictureUrl;
+  bool _serverProfileIsSetup = false;
+  bool _keepLocalName = false;
+  bool _keepLocalAvatar = false;
 };
 
 }  // namespace Kelvo::Lumora::Player

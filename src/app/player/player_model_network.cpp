@@ -9,10 +9,11 @@ namespace Kelvo::Lumora::Player {
 
 void PlayerModel::UpdatePlayerInfoWithServer(const Wire::UserInfoT& user) {
   _record.id = user.user_id;
-  SetName(user.name, user.last_name);
-  if (user.avatar) UpdateAvatar(user.avatar->avatar_id, user.avatar->avatar_bundle_id);
+  if (!_keepLocalName) SetName(user.name, user.last_name);
+  if (user.avatar && !_keepLocalAvatar) UpdateAvatar(user.avatar->avatar_id, user.avatar->avatar_bundle_id);
   _record.canChangeName = user.can_change_name;
   _record.profileIsSetup = user.profile_is_setup;
+  _serverProfileIsSetup = user.profile_is_setup;
 }
 
 void PlayerModel::UpdateCountry(const Wire::CountryT* country) {

@@ -1,12 +1,30 @@
 #include "engine/text/rich_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Kelvo::Engine {
 namespace {
 
 constexpr std::string_view ObjectPlaceholder = "\uFFFC";
 constexpr float LargestSize = 1000;
+constexpr float PixelsPerWorldUnit = 100;
+
+// Pixels, world units with "m" or ems of the current size with "em".
+std::optional<float> LengthOf(std::string_view value, float size) {
+  float unit = 1;
+  if (value.ends_with("em")) {
+    unit = size;
+    value.remove_suffix(2);
+  } else if (value.ends_with('m')) {
+    unit = PixelsPerWorldUnit;
+    value.remove_suffix(1);
+  }
+  float length = 0;
+  if (value.empty() || std::from_chars(value.begin(), value.end(), length).ptr != value.end()) return std::nullopt;
+  length *= unit;
+  return std::abs(length) <= LargestSize ? std::optional(length) : std::nullopt;
+}
 
 std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view prefix) {
   if (!tag.starts_with(prefix)) return std::nullopt;
@@ -26,8 +44,11 @@ std::optional<Color> ColorOf(std::string_view value) {
 }
 
 std::optional<float> SizeOf(std::string_view value, float base) {
-  const bool isPercentage = value.ends_with('%');
-  if (isPercentage) value.remove_suffix(1);
+  const bool isPercentage = value.ends_with('%') || value.starts_with('%');
+  if (value.ends_with('%'))
+    value.remove_suffix(1);
+  else if (value.starts_with('%'))
+    value.remove_prefix(1);
   float size = 0;
   if (std::from_chars(value.begin(), value.end(), size).ptr != value.end()) return std::nullopt;
   if (isPercentage) size *= base / 100;
@@ -60,6 +81,12 @@ class Parser {
       if (_colors.size() > 1) _colors.pop_back();
     } else if (tag == "/size") {
       if (_sizes.size() > 1) _sizes.pop_back();
+    } else if (tag == "/voffset") {
+      if (_raises.size() > 1) _raises.pop_back();
+    } else if (const auto raise = LengthOf(ValueOf(tag, "voffset=").value_or(""), _sizes.back())) {
+      _raises.push_back(*raise);
+    } else if (const auto space = LengthOf(ValueOf(tag, "space=").value_or(""), _sizes.back()); space && *space > 0) {
+      Append(" ", {}, *space);
     } else if (const auto name = ValueOf(tag, "sprite name="); name && !name->empty()) {
       Append(ObjectPlaceholder, *name);
     } else if (const auto color = ColorOf(ValueOf(tag, "color=").value_or(""))) {
@@ -72,15 +99,17 @@ class Parser {
     return true;
   }
 
-  void Append(std::string_view characters, std::string_view sprite = {}) {
+  void Append(std::string_view characters, std::string_view sprite = {}, float space = 0) {
     const size_t begin = _text.characters.size();
     _text.characters += characters;
-    _text.runs.push_back({begin, _text.characters.size(), _sizes.back(), _colors.back(), std::string(sprite)});
+    _text.runs.push_back(
+        {begin, _text.characters.size(), _sizes.back(), _colors.back(), std::string(sprite), _raises.back(), space});
   }
 
   RichText _text;
   std::vector<float> _sizes;
   std::vector<std::optional<Color>> _colors{std::nullopt};
+  std::vector<float> _raises{0};
 };
 
 }  // namespace

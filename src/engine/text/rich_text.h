@@ -18,9 +18,14 @@ struct RichText {
     std::optional<Color> color;
     // If set, the run is one placeholder character that stands for this picture.
     std::string sprite;
+    // Pixels that the run is raised above the baseline.
+    float raise = 0;
+    // If above 0, the run is one blank this many pixels wide.
+    float space = 0;
   };
 
-  // Knows <br>, <color=#RRGGBB[AA]>, <size=40>, <size=80%> and <sprite name=Coin>; values may be quoted. Anything else
+  // Knows <br>, <color=#RRGGBB[AA]>, <size=40>, <size=80%> or <size=%80>, <voffset=5>, <voffset=0.05m> (world units) or
+  // <voffset=0.1em> up to </voffset>, <space=7> (pixels) and <sprite name=Coin>; values may be quoted. Anything else
   // stays as it was written.
   static RichText Parse(std::string_view markup, float size);
   // For what players typed, where a tag must not act.

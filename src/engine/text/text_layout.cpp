@@ -53,8 +53,9 @@ std::vector<Item> Shape(const RichText& text, const Font& font) {
 
   std::vector<Item> items;
   for (const RichText::Run& run : text.runs) {
-    const auto glyphs = run.sprite.empty() ? font.Shape(characters.substr(run.begin, run.end - run.begin))
-                                           : std::vector<ShapedGlyph>{{.advance = SpriteAdvance}};
+    const auto glyphs = run.space > 0        ? std::vector<ShapedGlyph>{{.advance = run.space / run.size}}
+                        : run.sprite.empty() ? font.Shape(characters.substr(run.begin, run.end - run.begin))
+                                             : std::vector<ShapedGlyph>{{.advance = SpriteAdvance}};
     for (const ShapedGlyph& glyph : glyphs) {
       const size_t at = run.begin + glyph.cluster;
       const std::string_view rest = characters.substr(at);
@@ -156,7 +157,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
       const Item& item = items[i];
       if (!item.isBlank) {
         layout.glyphs.push_back({.id = item.glyph.id,
-                                 .pen = pen + item.glyph.offset * item.run->size * scale,
+                                 .pen = pen + (item.glyph.offset * item.run->size + Vec2(0, item.run->raise)) * scale,
                                  .advance = item.advance * scale,
                                  .size = item.run->size * scale,
                                  .color = item.run->color,

@@ -3,6 +3,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "meta/profile/model/avatar_model.h"
+#include "meta/profile/model/player_info_provider.h"
 #include "ui/avatars/avatar_provider.h"
 
 namespace Kelvo::Lumora::Profile {
@@ -27,6 +28,8 @@ class AvatarController final : public Object, public IAvatarController, public I
 };
 
 void AvatarController::Initialize() {
+  // Before the first login, which would otherwise take the server's older name and avatar.
+  Make<PlayerInfoProvider>()->KeepUnsentChanges();
   _provider->Initialize();
   _player->OnPlayerAvatarUpdated.Subscribe(this, &AvatarController::UpdateAvatarModel);
   _provider->OnLocalAvatarLoadCompleted.Subscribe(this, &AvatarController::SetupAvatarModel);

@@ -5,7 +5,8 @@
 
 namespace Kelvo::Lumora::Ui {
 
-// A player's picture in a frame, at one height whatever its resolution.
+// A player's picture in a frame among the sprites of a scene (a race track, flying particles), at one height whatever
+// its resolution.
 class PlayerAvatarSpriteView final : public Component {
  public:
   static constexpr float RefSize = 210;

@@ -1,6 +1,7 @@
 #include "ui/avatars/player_avatar_view.h"
 
 #include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {
@@ -19,6 +20,25 @@ void PlayerAvatarView::SetAvatar(ProfilePictureParams picture, IPMProfilePicture
   provider.GetProfilePic(picture, [view = Weak(this), picture](const Sprite& sprite) {
     if (!view || view->_requestParams != picture) return;
     if (sprite) view->_avatarImage->SetSprite(sprite);
+    view->SetLoading(false);
+  });
+}
+
+void PlayerAvatarView::SetAvatar(int avatarId, int bundleId, IPMProfilePictureProvider& provider) {
+  if (IsDestroyed()) return;
+  _requestParams = {avatarId, bundleId};
+  _pictureProvider = &provider;
+  SetLoading(true);
+  SetDefaultSprite();
+  _maskImage->SetEnabled(false);
+  provider.GetProfilePic(_requestParams, [view = Weak(this), avatarId, bundleId](const Sprite& sprite) {
+    if (!view) return;
+    if (view->_requestParams.avatarId != avatarId || view->_requestParams.bundleId != bundleId) {
+      KelvoLogger::Info("AvatarView: Avatar changed while loading");
+      view->SetDefaultSprite();
+    } else if (sprite) {
+      view->_avatarImage->SetSprite(sprite);
+    }
     view->SetLoading(false);
   });
 }

@@ -94,6 +94,26 @@ TEST_F(PlayerTest, TheServersRecordReplacesTheLocalOneAndIsSavedWithoutCausingAS
   EXPECT_FALSE(Me().IsInfiniteLifeActive());
 }
 
+// A change made offline waits on the device to be sent; the login that comes first must not undo it.
+TEST_F(PlayerTest, ALoginKeepsTheNameOrAvatarThatHasNotReachedTheServer) {
+  Wire::UserInfoT user;
+  user.name = "Remote";
+  user.avatar = std::make_unique<Wire::UserAvatarT>(Wire::UserAvatarT{.avatar_id = 4, .avatar_bundle_id = 1});
+  user.profile_is_setup = true;
+  Me().UpdateName("Local", "");
+  Me().UpdateAvatar(2, 1);
+
+  Me().KeepLocalProfile(/*name=*/true, /*avatar=*/false);
+  Me().UpdatePlayerInfoWithServer(user);
+  EXPECT_EQ(std::tuple(Me().Name(), Me().AvatarData().avatarId, Me().ServerProfileIsSetup()),
+            std::tuple("Local", 4, true));
+
+  Me().UpdateAvatar(2, 1);
+  Me().KeepLocalProfile(/*name=*/false, /*avatar=*/true);
+  Me().UpdatePlayerInfoWithServer(user);
+  EXPECT_EQ(std::tuple(Me().Name(), Me().AvatarData().avatarId), std::tuple("Remote", 2));
+}
+
 TEST_F(PlayerTest, AnotherDevicesDataKeepsTheIdentityAndStartsACountdown) {
   Me().UpdateName("Local", "");
   Wire::SyncResponseT reply;

@@ -75,8 +75,22 @@ TEST(TextLayout, AppliesNestedTags) {
   EXPECT_EQ(glyphs[4].size, 96);
 }
 
+// The coin amount of a price: a half-size coin raised a little, a fixed gap, the digits.
+TEST(TextLayout, RaisesAndSpacesRunsAsTheCostLabelsAsk) {
+  const TextLayout plain = LayOutText("<sprite name=Coin> 5", {}, {});
+  const TextLayout cost = LayOutText("<size=%50><voffset=0.05m><sprite name=Coin></voffset></size><space=7>5", {}, {});
+  ASSERT_EQ(cost.glyphs.size(), 2u);
+  EXPECT_EQ(cost.glyphs[0].size, 24);
+  EXPECT_NEAR(cost.glyphs[0].pen.y - cost.glyphs[1].pen.y, 5, 0.01f);
+  EXPECT_NEAR(cost.glyphs[1].pen.x - cost.glyphs[0].pen.x, cost.glyphs[0].advance + 7, 0.01f);
+  EXPECT_NEAR(plain.glyphs[0].pen.y, plain.glyphs[1].pen.y, 0.01f);
+  EXPECT_NEAR(LayOutText("<voffset=0.5em>a", {}, {}).glyphs[0].pen.y - LayOutText("a", {}, {}).glyphs[0].pen.y, 24,
+              0.01f);
+}
+
 TEST(TextLayout, LeavesWhatIsNoTagAsWritten) {
-  for (const char* text : {"1 < 2 > 0", "<color=#12>", "<size=nan>", "<size=-4>", "<sprite name=>", "<br", "<", ""}) {
+  for (const char* text : {"1 < 2 > 0", "<color=#12>", "<size=nan>", "<size=-4>", "<sprite name=>", "<br", "<", "",
+                           "<voffset=>", "<voffset=up>", "<space=0>", "<space=-3>", "<size=%>"}) {
     EXPECT_EQ(RichText::Parse(text, 48).characters, text);
   }
   EXPECT_EQ(LayOutText("<br>", {.hasTags = false}, {}).glyphs.size(), 4u);

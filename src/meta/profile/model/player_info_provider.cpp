@@ -1,5 +1,6 @@
 #include "meta/profile/model/player_info_provider.h"
 
+#include "app/player/player_model.h"
 #include "meta/profile/model/avatar_model.h"
 
 namespace Kelvo::Lumora::Profile {
@@ -41,9 +42,19 @@ void PlayerInfoProvider::SetNameAndAvatarChangeState(bool nameChanged, bool avat
   _persistence->SetInt(NameChangedKey, nameChanged, true);
   _persistence->SetInt(AvatarChangedKey, avatarChanged, true);
   _persistence->Persist();
+  KeepUnsentChanges();
 }
 
-void PlayerInfoProvider::ClearNameChangeData() { _persistence->Delete(NameChangedKey); }
-void PlayerInfoProvider::ClearAvatarChangeData() { _persistence->Delete(AvatarChangedKey); }
+void PlayerInfoProvider::ClearNameChangeData() {
+  _persistence->Delete(NameChangedKey);
+  KeepUnsentChanges();
+}
+
+void PlayerInfoProvider::ClearAvatarChangeData() {
+  _persistence->Delete(AvatarChangedKey);
+  KeepUnsentChanges();
+}
+
+void PlayerInfoProvider::KeepUnsentChanges() { _player->KeepLocalProfile(IsNameChanged(), IsAvatarChanged()); }
 
 }  // namespace Kelvo::Lumora::Profile

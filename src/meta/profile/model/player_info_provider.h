@@ -5,6 +5,10 @@
 #include "engine/core.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}
+
 namespace Kelvo::Lumora::Profile {
 
 // Remembers the changes to the profile that have not reached the server yet.
@@ -24,9 +28,13 @@ class PlayerInfoProvider final : public Object {
   void SetNameAndAvatarChangeState(bool nameChanged, bool avatarChanged);
   void ClearNameChangeData();
   void ClearAvatarChangeData();
+  // Tells the player model which of its name and avatar a login must keep, as the flags say. Each change of the flags
+  // does this too.
+  void KeepUnsentChanges();
 
  private:
   Inject<IDataPersistenceWithDeletionList> _persistence{this};
+  Inject<Player::PlayerModel> _player{this};
 };
 
 }  // namespace Kelvo::Lumora::Profile
