@@ -3,6 +3,7 @@
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
 #include "server/features/features.h"
+#include "server/features/live_events.h"
 
 namespace Kelvo::Server {
 namespace {
@@ -26,12 +27,13 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
 Backend::Backend(ServerOptions options)
     : _options(std::move(options)),
       _router(std::make_unique<Router>()),
+      _calendar(std::make_unique<EventCalendar>()),
       _database(DatabaseIn(_options.dataFolder)),
       _random(_options.seed.value_or(std::random_device()())) {
   if (!_options.clock) _options.clock = SystemTime;
   _database.Transact([&] {
     CreateAccountTables(_database);
-    AddFeatures({*_router, _database, _options});
+    AddFeatures({*_router, _database, _options, *_calendar});
   });
 }
 

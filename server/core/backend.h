@@ -10,6 +10,7 @@
 
 namespace Kelvo::Server {
 
+class EventCalendar;
 class Router;
 struct Route;
 
@@ -42,6 +43,7 @@ class Backend {
 
   ServerOptions _options;
   std::unique_ptr<Router> _router;
+  std::unique_ptr<EventCalendar> _calendar;
 
   std::mutex _mutex;
   std::condition_variable _changed;

@@ -19,9 +19,9 @@ void Setup::ReadTable(std::string_view name, const std::function<void(const Json
 }
 
 void AddFeatures(const Setup& setup) {
-  for (const auto add : {AddAds, AddAvatarBundles, AddCardPacks, AddConfiguration, AddFeedback, AddHosting, AddLogin,
-                         AddMatchmaking, AddProfile, AddRealtimeUpdates, AddReports, AddShop, AddSocial, AddStoreReview,
-                         AddSync, AddTutorials, AddVideoMeter}) {
+  for (const auto add : {AddAds, AddAvatarBundles, AddCardPacks, AddConfiguration, AddFeedback, AddHosting,
+                         AddLiveEvents, AddLogin, AddMatchmaking, AddProfile, AddRealtimeUpdates, AddReports, AddShop,
+                         AddSocial, AddStoreReview, AddSync, AddTutorials, AddVideoMeter}) {
     add(setup);
   }
 }

@@ -7,6 +7,8 @@
 
 namespace Kelvo::Server {
 
+class EventCalendar;
+
 struct Setup {
   // Hands `read` the table "<name>.json". Whatever it throws is thrown on with the file's name.
   void ReadTable(std::string_view name, const std::function<void(const Json&)>& read) const;
@@ -14,6 +16,8 @@ struct Setup {
   Router& router;
   Database& database;
   const ServerOptions& options;
+  // Where a feature with live events defines its kind (server/features/live_events.h).
+  EventCalendar& calendar;
 };
 
 void AddFeatures(const Setup& setup);
@@ -24,6 +28,7 @@ void AddCardPacks(const Setup& setup);
 void AddConfiguration(const Setup& setup);
 void AddFeedback(const Setup& setup);
 void AddHosting(const Setup& setup);
+void AddLiveEvents(const Setup& setup);
 void AddLogin(const Setup& setup);
 void AddMatchmaking(const Setup& setup);
 void AddProfile(const Setup& setup);

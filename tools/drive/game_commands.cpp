@@ -18,6 +18,7 @@
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "meta/live_events/hub/pm_event_controller.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
@@ -118,6 +119,13 @@ std::string CountErrorLines() {
   return std::to_string(count);
 }
 
+// Whether the live-events hub polls: "polling", "paused", or "none" outside the main scene.
+std::string HubState(Scope& root) {
+  const auto* hub = dynamic_cast<const LiveEvents::PMEventController*>(root.Find<LiveEvents::IPMEventController>());
+  if (!hub) return "none";
+  return hub->IsActive() ? "polling" : "paused";
+}
+
 // The process's resident memory, in megabytes.
 std::string ResidentMegabytes() {
   long pages = 0;
@@ -146,6 +154,7 @@ State ReadState(Driver& driver, Scope& root) {
       {"started", root.Resolve<App::ProjectController>().IsSwitchSceneInProgress() ? "no" : "yes"},
       {"context", root.Resolve<KelvoLib::IQueueController>().CurrentContextType()},
       {"popup", TopPopup(driver)},
+      {"events", HubState(root)},
       {"network", EnumName(root.Resolve<KelvoLib::INetworkChecker>().Status())},
       {"login", EnumName(root.Resolve<Player::AuthModel>().State())},
       {"user", std::to_string(player.Id())},

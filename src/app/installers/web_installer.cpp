@@ -23,6 +23,7 @@
 #include "protocol/commands/facebook_link_web_command.h"
 #include "protocol/commands/facebook_token_web_command.h"
 #include "protocol/commands/feedback_web_command.h"
+#include "protocol/commands/fetch_events_request_command.h"
 #include "protocol/commands/fetch_fb_state_web_command.h"
 #include "protocol/commands/fetch_game_config_request_web_command.h"
 #include "protocol/commands/fetch_store_review_state_command.h"
@@ -32,6 +33,7 @@
 #include "protocol/commands/sync_web_command.h"
 #include "protocol/commands/update_push_credentials_command.h"
 #include "protocol/commands/update_store_review_state_command.h"
+#include "protocol/commands/user_event_state_request_command.h"
 #include "protocol/commands/video_meter_state_web_command.h"
 #include "protocol/commands/video_meter_timeout_web_command.h"
 #include "protocol/commands/video_meter_watch_command.h"
@@ -103,6 +105,8 @@ void InstallEventWebCommands(Scope& main) {
   main.Bind<Knights::KnightsChallengeModel>().Export();
   main.Bind<Knights::KnightsChallengeGameModel>().Export();
 
+  main.Bind<FetchEventsRequestCommand>();
+  main.Bind<UserEventStateRequestCommand>();
   main.Bind<VideoMeterStateWebCommand>();
   main.Bind<VideoMeterWatchCommand>();
   main.Bind<VideoMeterTimeoutWebCommand>();

@@ -11,7 +11,6 @@
 #include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/league/i_league_analytics.h"
 #include "meta/league/i_league_main_controller.h"
-#include "meta/live_events/i_pm_event_controller.h"
 #include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
 
 namespace Kelvo::Lumora {
@@ -58,14 +57,6 @@ class DormantEventAnalytics final : public Object,
   void LogPointLose() override {}
 };
 
-class DormantLiveEvents final : public Object, public LiveEvents::IPMEventController {
- public:
-  void FetchEventsImmediately() override {}
-  void Pause() override {}
-  void Resume(bool) override {}
-  void EnableEventSync(bool) override {}
-};
-
 class DormantJourney final : public DormantWinFollower<Journey::IJourneyMainController>,
                              public Journey::IJourneyAssetController,
                              public Journey::IJourneyAnalytics {
@@ -110,7 +101,6 @@ void InstallDormantLevelFollowers(Scope& main) {
             Journey::IJourneyAnalytics>()
       .Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
-  main.Bind<DormantLiveEvents, LiveEvents::IPMEventController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
 }
 

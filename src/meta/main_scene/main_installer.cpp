@@ -12,6 +12,7 @@
 #include "meta/knights/knights_challenge_installer.h"
 #include "meta/leaderboard/leaderboard_installer.h"
 #include "meta/league/league_installer.h"
+#include "meta/live_events/live_events_installer.h"
 #include "meta/main_scene/car_race_scene_tasks.h"
 #include "meta/main_scene/close_level_task.h"
 #include "meta/main_scene/footer/footer_icons_controller.h"
@@ -60,6 +61,7 @@ class MainInstaller final : public SceneInstaller {
     League::InstallLeague(scope);
     Profile::InstallProfile(scope);
     InstallDormantMainFeatures(scope);
+    LiveEvents::InstallLiveEvents(scope);
     Game::InstallLevelEndViews(scope, GetNode());
   }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/transport/response_data_provider.h"
+
+namespace Kelvo::Lumora::LiveEvents {
+
+// The last event list, with its durations as they were when it was saved.
+class FetchAllResponseDataProvider final : public Network::ResponseDataProvider {
+ public:
+  FetchAllResponseDataProvider() : ResponseDataProvider("FetchAllEventDataProviderKey") {}
+};
+
+// The player's last states in the events.
+class UserResponseStateDataProvider final : public Network::ResponseDataProvider {
+ public:
+  UserResponseStateDataProvider() : ResponseDataProvider("UserEventStateDataProviderKey") {}
+};
+
+// The journey's own copy of its user state, for the journey's cache.
+class JourneyUserEventStateProvider final : public Network::ResponseDataProvider {
+ public:
+  JourneyUserEventStateProvider() : ResponseDataProvider("JourneyUserEventStateProviderKey") {}
+};
+
+}  // namespace Kelvo::Lumora::LiveEvents

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Kelvo::Lumora::LiveEvents {
+
+// An event feature's side of the live-events hub. A feature binds its network controller in the main scene under this
+// interface, and the hub calls every one that is bound there.
+class IEventNetworkController {
+ public:
+  virtual ~IEventNetworkController() = default;
+
+  // A fetch cycle has ended, whether or not its requests succeeded: the feature reads its models again.
+  virtual void OnEventFetched() = 0;
+  // The first player sync since the start has succeeded: the feature may send its cached progress.
+  virtual void TrySyncEventDataOnAuth() = 0;
+  // Whether the feature may send its own syncs. It keeps the flag itself, false at first.
+  virtual bool CanSyncEvent() const = 0;
+  virtual void SetCanSyncEvent(bool canSync) = 0;
+};
+
+// The usual base of a feature's network controller: it keeps the flag and sends nothing after a login.
+class EventNetworkController : public IEventNetworkController {
+ public:
+  void TrySyncEventDataOnAuth() override {}
+  bool CanSyncEvent() const override { return _canSyncEvent; }
+  void SetCanSyncEvent(bool canSync) override { _canSyncEvent = canSync; }
+
+ private:
+  bool _canSyncEvent = false;
+};
+
+}  // namespace Kelvo::Lumora::LiveEvents

@@ -1,0 +1,25 @@
+#include "meta/live_events/live_events_installer.h"
+
+#include "engine/runtime/scope.h"
+#include "meta/live_events/hub/event_interactors.h"
+#include "meta/live_events/hub/event_response_providers.h"
+#include "meta/live_events/hub/event_routing.h"
+#include "meta/live_events/hub/pm_event_controller.h"
+#include "meta/live_events/hub/pm_event_presenter.h"
+
+namespace Kelvo::Lumora::LiveEvents {
+
+void InstallLiveEvents(Scope& main) {
+  main.Bind<FetchAllResponseDataProvider>();
+  main.Bind<UserResponseStateDataProvider>();
+  main.Bind<JourneyUserEventStateProvider>().Export();
+  main.Bind<EventRouting>();
+  main.Bind<FetchEventInteractor>();
+  main.Bind<UserEventStateInteractor>();
+  main.Bind<FetchAllEventsTask>();
+  main.Bind<FetchUserEventsTask>();
+  main.Bind<PMEventPresenter, IPMEventPresenter>();
+  main.Bind<PMEventController, IPMEventController>().Export();
+}
+
+}  // namespace Kelvo::Lumora::LiveEvents
