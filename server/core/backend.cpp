@@ -33,7 +33,7 @@ Backend::Backend(ServerOptions options)
   if (!_options.clock) _options.clock = SystemTime;
   _database.Transact([&] {
     CreateAccountTables(_database);
-    AddFeatures({*_router, _database, _options, *_calendar});
+    AddFeatures({*_router, _database, _options, *_calendar, nullptr});
   });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/core/goods.h"
+#include "server/core/roster.h"
 #include "server/core/router.h"
 #include "server/local_server.h"
 
@@ -18,8 +19,11 @@ struct Setup {
   const ServerOptions& options;
   // Where a feature with live events defines its kind (server/features/live_events.h).
   EventCalendar& calendar;
+  // The other players, from the table "roster", for every feature that lists or matches them.
+  std::shared_ptr<const Roster> roster;
 };
 
+// Reads the roster, then adds every feature.
 void AddFeatures(const Setup& setup);
 
 void AddAds(const Setup& setup);

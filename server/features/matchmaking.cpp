@@ -16,14 +16,11 @@ int Between(const Call& call, int low, int high) { return std::uniform_int_distr
 // Pairs every player with a bot, at once.
 class Matchmaker {
  public:
-  explicit Matchmaker(const Json& table)
-      : _botNames(table.at("bot_names").get<std::vector<std::string>>()),
-        _botAvatars(ReadPositive(table, "bot_avatars")),
+  Matchmaker(const Json& table, std::shared_ptr<const Roster> roster)
+      : _roster(std::move(roster)),
         _duelLevels(ReadPositive(table.at("duel"), "levels")),
         _duelSeconds(table.at("duel").at("seconds")),
-        _challengeSeconds(table.at("knights_challenge").at("seconds")) {
-    if (_botNames.empty()) throw std::invalid_argument("there are no bot names");
-  }
+        _challengeSeconds(table.at("knights_challenge").at("seconds")) {}
 
   StartMatchmakingResponseT Start(const Call& call, MatchmakingType type) const {
     const std::string ticket = NewToken();
@@ -58,17 +55,11 @@ class Matchmaker {
   }
 
   UserProfileSlimT PickBot(const Call& call) const {
-    const int number = Between(call, 1, static_cast<int>(_botNames.size()));
-    UserProfileSlimT bot;
-    // The game knows a bot by its negative id.
-    bot.user_id = -number;
-    bot.name = _botNames[number - 1];
-    bot.avatar = Boxed(UserAvatarT{.avatar_id = number % _botAvatars, .avatar_bundle_id = 1});
-    return bot;
+    const std::span<const Bot> bots = _roster->Bots();
+    return Roster::Profile(bots[Between(call, 0, static_cast<int>(bots.size()) - 1)]);
   }
 
-  std::vector<std::string> _botNames;
-  int _botAvatars;
+  std::shared_ptr<const Roster> _roster;
   int _duelLevels;
   int _duelSeconds;
   int _challengeSeconds;
@@ -78,7 +69,8 @@ class Matchmaker {
 
 void AddMatchmaking(const Setup& setup) {
   std::shared_ptr<const Matchmaker> matchmaker;
-  setup.ReadTable("matchmaking", [&](const Json& table) { matchmaker = std::make_shared<Matchmaker>(table); });
+  setup.ReadTable("matchmaking",
+                  [&](const Json& table) { matchmaker = std::make_shared<Matchmaker>(table, setup.roster); });
   setup.router.On<StartMatchmakingRequestT>("/start-matchmaking", [matchmaker](Call& call, const auto& request) {
     return matchmaker->Start(call, request.type);
   });
