@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
 #include "engine/graphics/scene_renderer.h"
+#include "engine/graphics/text.h"
 #include "engine/host/engine_installer.h"
 #include "engine/motion/tweens.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/recycling_list.h"
 
 namespace {
 thread_local int64_t allocationCount = 0;
@@ -89,6 +93,73 @@ void BusySceneFrame(benchmark::State& state) {
   if (list.Batches().size() > MostDrawCalls) state.SkipWithError("The scene takes too many draw calls.");
 }
 BENCHMARK(BusySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Rows of a ranking: a panel, a picture, a badge and three texts, which each binding writes afresh.
+class RankingRows final : public Object, public IListAdapter {
+ public:
+  void BindHolder(ListHolder& holder) override {
+    Node& row = holder.View();
+    row.Find("Rank")->Get<Text>().SetText(std::to_string(holder.Index() + 1));
+    row.Find("Name")->Get<Text>().SetText(fmt::format("Player {0}", holder.Index() * 7919 % 100000));
+    row.Find("Score")->Get<Text>().SetText(std::to_string(100000 - holder.Index() * 37));
+    ++bindings;
+  }
+
+  int64_t bindings = 0;
+};
+
+// A frame's update and draw list while a list of 1000 rows is flung up and down at 4000 pixels a second, binding a row
+// every two or three frames. The budget is 2 ms at the 99th percentile.
+void ScrollingListFrame(benchmark::State& state) {
+  constexpr float Speed = 4000;
+  Runtime runtime({.seed = 1});
+  Scope& scope = runtime.ProcessScope();
+  InstallEngine(scope, {.dataFolder = std::filesystem::temp_directory_path() / "pebblemoor-bench"});
+  scope.Build();
+  auto& stage = scope.Resolve<Stage>();
+  const auto game = scope.CreateChild("Game");
+  Node& screen = *stage.AddRoot(*game, "Screen");
+  auto& templates = scope.Resolve<Templates>();
+  templates.Define("BenchRow", R"(<Image sprite="button_green" size="960 150">
+    <Image sprite="coin" size="110" at="-380 0"/> <Image sprite="star" size="60" at="-300 40"/>
+    <Text name="Rank" style="Small" at="-300 -30" size="100 50"/> <Text name="Name" style="Small" size="400 60"/>
+    <Text name="Score" style="Small" at="330 0" size="200 60"/></Image>)");
+  templates.Define("BenchList", R"(<ScrollView with="RecyclingList" size="1000 1600" spacing="0 12">
+    <Node name="Content" stretch="x"/></ScrollView>)");
+  const Ref<RecyclingList> list = Instantiate<RecyclingList>(screen, "BenchList", screen);
+  const Ref<RankingRows> rows = scope.Make<RankingRows>();
+  list->SetTemplates({"BenchRow"});
+  list->SetAdapter(rows.Get());
+  list->Reset(1000);
+
+  SceneRenderer renderer;
+  float direction = 1;
+  const auto runFrame = [&]() -> const DrawList& {
+    ScrollView& scroll = list->Scroll();
+    if (scroll.Offset() >= scroll.MaxOffset()) direction = -1;
+    if (scroll.Offset() <= 0) direction = 1;
+    scroll.SetOffset(scroll.Offset() + direction * Speed * FrameSeconds);
+    runtime.Step(FrameSeconds);
+    return renderer.Build(stage);
+  };
+  for (int frame = 0; frame < WarmUpFrames; ++frame) runFrame();
+
+  std::vector<double> seconds;
+  const int64_t bindingsBefore = rows->bindings;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(runFrame().Vertices().data());
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(seconds.back());
+  }
+  std::ranges::sort(seconds);
+  state.counters["p99_ms"] = 1000 * seconds[seconds.size() * 99 / 100];
+  state.counters["worst_ms"] = 1000 * seconds.back();
+  state.counters["bindings_per_frame"] = static_cast<double>(rows->bindings - bindingsBefore) / seconds.size();
+  // The worst frame also counts the machine's other work; the 99th percentile is the list's own.
+  if (seconds[seconds.size() * 99 / 100] > 0.002) state.SkipWithError("A scrolling list's frames over 2 ms.");
+}
+BENCHMARK(ScrollingListFrame)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Kelvo::Engine

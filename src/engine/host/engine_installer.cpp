@@ -14,6 +14,7 @@
 #include "engine/text/terms.h"
 #include "engine/view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_field.h"
@@ -21,7 +22,8 @@
 namespace Kelvo::Engine {
 namespace {
 
-const ViewRegistration<HitArea, Button, Toggle, Slider, ScrollView, TextField, Row, Column, Grid, Camera> Registration;
+const ViewRegistration<HitArea, Button, Toggle, Slider, ScrollView, RecyclingList, TextField, Row, Column, Grid, Camera>
+    Registration;
 
 }  // namespace
 

@@ -29,6 +29,16 @@ void ScrollView::SetOffset(float offset) {
   MoveTo(std::clamp(offset, 0.f, MaxOffset()));
 }
 
+void ScrollView::Refit() { MoveTo(std::min(_offset, std::max(MaxOffset(), 0.f))); }
+
+void ScrollView::SetScrollable(bool scrollable) {
+  _isScrollable = scrollable;
+  if (!scrollable) {
+    _velocity = 0;
+    _isDragged = false;
+  }
+}
+
 void ScrollView::MoveTo(float offset) {
   const float top = GetNode().LocalRect().max.y + offset;
   _content->SetLocalPosition({_content->LocalPosition().x, top - _content->LocalRect().max.y});
@@ -56,6 +66,9 @@ void ScrollView::OnDragEnd(Vec2 velocity) {
   _velocity = velocity.y;
 }
 
-void ScrollView::OnWheel(Vec2 notches) { _velocity -= notches.y * PixelsPerNotch * Friction; }
+void ScrollView::OnWheel(Vec2 notches) {
+  if (!_isScrollable) return;
+  _velocity -= notches.y * PixelsPerNotch * Friction;
+}
 
 }  // namespace Kelvo::Engine

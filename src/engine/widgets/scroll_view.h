@@ -17,7 +17,11 @@ class ScrollView final : public HitArea, public IDragHandler {
   // 1 at the top, 0 at the bottom.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position) { SetOffset((1 - position) * MaxOffset()); }
+  // Places the content again after its size has changed, keeping the offset within the new end; a glide goes on.
+  void Refit();
   // Whether the player can move it.
+  bool IsScrollable() const { return _isScrollable; }
+  void SetScrollable(bool scrollable);
 
   Event<> Scrolled;
 

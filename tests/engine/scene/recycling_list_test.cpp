@@ -1,0 +1,157 @@
+#include "engine/widgets/recycling_list.h"
+
+#include <map>
+
+#include "engine/view.h"
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Testing {
+namespace {
+
+// A header of 300 pixels and then rows of 100, every tenth of them a divider of 50.
+class Adapter final : public Object, public IListAdapter {
+ public:
+  int ItemType(int index) const override { return index == 0 ? 0 : index % 10 == 0 ? 2 : 1; }
+  void OnHolderCreated(ListHolder& holder) override { ++created[holder.Type()]; }
+  void BindHolder(ListHolder& holder) override {
+    if (holder.Type() != ItemType(holder.Index())) ++mismatches;
+    holder.Get<Text>().SetText(std::to_string(holder.Index()));
+    bound.push_back(holder.Index());
+  }
+  void OnBeforeRecycle(ListHolder& holder, int newIndex) override { recycled.emplace_back(holder.Index(), newIndex); }
+
+  std::map<int, int> created;
+  std::vector<int> bound;
+  std::vector<std::pair<int, int>> recycled;
+  int mismatches = 0;
+};
+
+class RecyclingListTest : public SceneTest {
+ protected:
+  RecyclingListTest() {
+    Templates& templates = scope.Resolve<Templates>();
+    templates.Define("Header", R"(<Text size="600 300" text=""/>)");
+    templates.Define("Line", R"(<Text size="600 100" text=""/>)");
+    templates.Define("Divider", R"(<Text size="600 50" text=""/>)");
+  }
+
+  Ref<RecyclingList> ShowList(std::string attributes, int count) {
+    const Ref<RecyclingList> list = ShowXml<RecyclingList>("<ScrollView with=\"RecyclingList\" size=\"600 1000\" " +
+                                                           attributes + R"(><Node name="Content" stretch="x"/>
+         </ScrollView>)");
+    list->SetTemplates({"Header", "Line", "Divider"});
+    list->SetAdapter(adapter.Get());
+    list->Reset(count);
+    Step();
+    return list;
+  }
+
+  // Of the item's view, in pixels below the window's top.
+  float TopInWindow(const RecyclingList& list, int index) const {
+    const ListHolder* holder = list.VisibleHolder(index);
+    return holder ? list.GetNode().WorldRect().max.y - holder->View().WorldRect().max.y : -1;
+  }
+
+  Ref<Adapter> adapter = scope.Make<Adapter>();
+};
+
+TEST_F(RecyclingListTest, ScrollingShowsEachItemOnceAndReusesViewsOfItsTypeOnly) {
+  const Ref<RecyclingList> list = ShowList(R"(spacing="0 10" padding-top="20" padding-bottom="30")", 200);
+  // 20 above, the header, 180 lines and 19 dividers with 10 between each two items, and 30 below.
+  EXPECT_EQ(list->Scroll().Content().Size().y, 20 + 300 + 180 * 100 + 19 * 50 + 199 * 10 + 30);
+  EXPECT_EQ(TopInWindow(*list, 0), 20);
+  EXPECT_EQ(TopInWindow(*list, 1), 330);
+  EXPECT_FALSE(list->VisibleHolder(20));
+
+  // Down to the end and back, a little at a time, as a drag would.
+  for (float offset = 0; offset < list->Scroll().MaxOffset(); offset += 37) list->Scroll().SetOffset(offset);
+  list->Scroll().SetOffset(list->Scroll().MaxOffset());
+  for (float offset = list->Scroll().MaxOffset(); offset > 0; offset -= 53) list->Scroll().SetOffset(offset);
+  list->Scroll().SetOffset(0);
+
+  EXPECT_EQ(adapter->mismatches, 0);
+  // A window of 1000 pixels never holds more than 11 lines and 3 dividers.
+  EXPECT_LE(adapter->created[1], 12);
+  EXPECT_LE(adapter->created[2], 4);
+  EXPECT_EQ(adapter->created[0], 1);
+  // Each item was bound on the way down and again on the way up, but for those in sight at either end.
+  std::map<int, int> bindings;
+  for (int index : adapter->bound) ++bindings[index];
+  EXPECT_EQ(bindings.size(), 200u);
+  EXPECT_EQ(bindings[100], 2);
+  // Every recycling named the item left, and the one taken or none.
+  for (const auto& [from, to] : adapter->recycled) {
+    EXPECT_GE(from, 0);
+    if (to >= 0) EXPECT_EQ(adapter->ItemType(from), adapter->ItemType(to));
+  }
+  EXPECT_EQ(list->VisibleHolder(3)->Get<Text>().GetText(), "3");
+  EXPECT_EQ(list->VisibleHolders().front()->Index(), 0);
+}
+
+TEST_F(RecyclingListTest, JumpsAndGlidesToAnItemAtAPlaceOfTheWindow) {
+  const Ref<RecyclingList> list = ShowList("", 100);
+  // Item 51 is a line whose top lies 300 + 50 lines and dividers below the top: 300 + 45 * 100 + 5 * 50.
+  list->ScrollTo(51, 0.5f, 0.5f);
+  EXPECT_EQ(list->ItemTop(51), 5050);
+  EXPECT_EQ(TopInWindow(*list, 51), 500 - 50);
+  list->ScrollTo(99, 0, 0);
+  EXPECT_EQ(list->Scroll().Offset(), list->Scroll().MaxOffset());
+  list->ScrollTo(0, 0.5f, 0.5f);
+  EXPECT_EQ(list->Scroll().Offset(), 0);
+
+  const Tween glide = list->SmoothScrollTo(30, 0.5f);
+  EXPECT_FALSE(list->SmoothScrollTo(60, 0.5f).IsActive());
+  RunFor(0.25f);
+  EXPECT_GT(list->Scroll().Offset(), 0);
+  EXPECT_FALSE(list->VisibleHolder(30) && TopInWindow(*list, 30) == 0);
+  RunFor(0.3f);
+  EXPECT_FALSE(glide.IsActive());
+  EXPECT_EQ(TopInWindow(*list, 30), 0);
+  EXPECT_TRUE(list->SmoothScrollTo(60, 0.5f, 0, 0, true).IsActive());
+}
+
+TEST_F(RecyclingListTest, AGridFillsRowsFromTheLeftAndFollowsRemovalsAndResets) {
+  Templates& templates = scope.Resolve<Templates>();
+  templates.Define("Cell", R"(<Text size="200 250" text=""/>)");
+  const Ref<RecyclingList> list = ShowXml<RecyclingList>(R"(
+    <ScrollView with="RecyclingList" size="700 600" columns="3" spacing="50 20">
+      <Node name="Content" stretch="x"/></ScrollView>)");
+  struct Cells final : Object, IListAdapter {
+    void BindHolder(ListHolder& holder) override { holder.Get<Text>().SetText(labels.at(holder.Index())); }
+    std::vector<std::string> labels{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+  };
+  const Ref<Cells> cells = scope.Make<Cells>();
+  list->SetTemplates({"Cell"});
+  list->SetAdapter(cells.Get());
+  list->Reset(10);
+  EXPECT_FALSE(list->IsInitialized());
+  Step();
+  EXPECT_TRUE(list->IsInitialized());
+
+  EXPECT_EQ(list->Scroll().Content().Size().y, 4 * 250 + 3 * 20);
+  // Two rows and a part of the third are in sight.
+  EXPECT_EQ(list->VisibleHolders().size(), 9u);
+  const ListHolder& fifth = *list->VisibleHolder(4);
+  EXPECT_EQ(fifth.Row(), 1);
+  EXPECT_EQ(fifth.Column(), 1);
+  EXPECT_EQ(fifth.View().WorldRect().Center().x, list->GetNode().WorldRect().Center().x);
+  EXPECT_EQ(list->VisibleHolder(3)->View().WorldRect().Center().x - list->GetNode().WorldRect().Center().x, -250);
+
+  cells->labels.erase(cells->labels.begin());
+  list->Remove(0);
+  list->Refresh();
+  EXPECT_EQ(list->VisibleHolder(3)->Get<Text>().GetText(), "e");
+  EXPECT_EQ(list->VisibleHolder(3)->Column(), 0);
+  EXPECT_EQ(list->Scroll().Content().Size().y, 3 * 250 + 2 * 20);
+
+  list->ScrollTo(8);
+  cells->labels = {"x", "y"};
+  list->Reset(2);
+  Step();
+  EXPECT_EQ(list->Scroll().Offset(), 0);
+  EXPECT_EQ(list->VisibleHolders().size(), 2u);
+  EXPECT_EQ(list->VisibleHolder(1)->Get<Text>().GetText(), "y");
+}
+
+}  // namespace
+}  // namespace Kelvo::Testing
