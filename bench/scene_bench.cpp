@@ -38,6 +38,20 @@ constexpr float FrameSeconds = 1.f / 60;
 constexpr int WarmUpFrames = 120;
 constexpr size_t MostDrawCalls = 10;
 
+// The engine with an empty screen.
+struct BenchEngine {
+  static Runtime& Installed(Runtime& runtime) {
+    InstallEngine(runtime.ProcessScope(), {.dataFolder = std::filesystem::temp_directory_path() / "pebblemoor-bench"});
+    runtime.ProcessScope().Build();
+    return runtime;
+  }
+
+  Runtime runtime{{.seed = 1}};
+  Stage& stage = Installed(runtime).ProcessScope().Resolve<Stage>();
+  std::shared_ptr<Scope> game = runtime.ProcessScope().CreateChild("Game");
+  Node& screen = *stage.AddRoot(*game, "Screen");
+};
+
 // 100 tweened groups of four sprites, one of them nine-sliced; 40 of the groups have an outlined text.
 void FillScreen(Node& screen) {
   constexpr int Side = 10;
@@ -62,13 +76,10 @@ void FillScreen(Node& screen) {
 
 // One frame's update and draw list. The budget is 0.5 ms in a release build.
 void BusySceneFrame(benchmark::State& state) {
-  Runtime runtime({.seed = 1});
-  Scope& scope = runtime.ProcessScope();
-  InstallEngine(scope, {.dataFolder = std::filesystem::temp_directory_path() / "pebblemoor-bench"});
-  scope.Build();
-  auto& stage = scope.Resolve<Stage>();
-  const auto game = scope.CreateChild("Game");
-  FillScreen(*stage.AddRoot(*game, "Screen"));
+  BenchEngine engine;
+  Runtime& runtime = engine.runtime;
+  Stage& stage = engine.stage;
+  FillScreen(engine.screen);
 
   SceneRenderer renderer;
   const auto runFrame = [&]() -> const DrawList& {
@@ -112,13 +123,11 @@ class RankingRows final : public Object, public IListAdapter {
 // every two or three frames. The budget is 2 ms at the 99th percentile.
 void ScrollingListFrame(benchmark::State& state) {
   constexpr float Speed = 4000;
-  Runtime runtime({.seed = 1});
+  BenchEngine engine;
+  Runtime& runtime = engine.runtime;
+  Stage& stage = engine.stage;
   Scope& scope = runtime.ProcessScope();
-  InstallEngine(scope, {.dataFolder = std::filesystem::temp_directory_path() / "pebblemoor-bench"});
-  scope.Build();
-  auto& stage = scope.Resolve<Stage>();
-  const auto game = scope.CreateChild("Game");
-  Node& screen = *stage.AddRoot(*game, "Screen");
+  Node& screen = engine.screen;
   auto& templates = scope.Resolve<Templates>();
   templates.Define("BenchRow", R"(<Image sprite="button_green" size="960 150">
     <Image sprite="coin" size="110" at="-380 0"/> <Image sprite="star" size="60" at="-300 40"/>
