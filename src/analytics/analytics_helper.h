@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "app/shop/model/cost_base_model.h"
-#include "app/shop/model/reward_base_model.h"
 #include "board/format/level_description.h"
+#include "kit/rewards/cost_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Analytics::AnalyticsHelper {
 

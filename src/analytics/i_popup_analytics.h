@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/currency_locations.h"
-#include "app/shop/model/reward_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 struct IrregularProgressBarPhase;

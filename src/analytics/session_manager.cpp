@@ -1,6 +1,6 @@
 #include "analytics/session_manager.h"
 
-#include "app/player/time_model.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::Analytics {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/player/time_model.h"
 #include "app/popups/feedback_model.h"
 #include "app/popups/store_review_model.h"
 #include "app/services/ads/ad_mon_model.h"
@@ -6,6 +5,7 @@
 #include "app/shop/model/in_game_costs_model.h"
 #include "engine/assets/bitmap.h"
 #include "engine/storage/files.h"
+#include "kit/time/time_model.h"
 #include "meta/live_events/video_meter_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
 #include "protocol/commands/ad_mon_seen_web_command.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/player/tick_date.h"
-#include "app/player/time_model.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::Player {
 

@@ -1,9 +1,9 @@
 #include "app/player/life_countdown_service.h"
 
 #include "app/player/player_model.h"
-#include "app/player/time_model.h"
 #include "app/startup/game_config.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::Player {
 namespace {

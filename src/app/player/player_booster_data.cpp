@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/core.h"
 #include "foundation/util/join_texts.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Player {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/shop/model/reward_base_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/join_texts.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Player {
 

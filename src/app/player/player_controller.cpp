@@ -1,9 +1,9 @@
 #include "app/player/player_controller.h"
 
 #include "app/player/player_model.h"
-#include "app/player/time_model.h"
 #include "engine/storage/crypto.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::Player {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_model.h"
-#include "app/player/time_model.h"
+#include "kit/time/time_model.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Player {

@@ -1,7 +1,7 @@
 #include "app/player/time_service.h"
 
-#include "app/player/time_model.h"
 #include "engine/runtime/runtime.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::Player {
 

@@ -12,8 +12,8 @@
 #include "app/popups/messages/store_popups.h"
 #include "app/popups/settings/settings_controller.h"
 #include "app/popups/town/town_popups.h"
-#include "app/popups/user_local_settings_view_model.h"
 #include "engine/runtime/scope.h"
+#include "ui/audio/user_local_settings_view_model.h"
 
 namespace Kelvo::Lumora::Popups {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/runtime/task.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Shop {
 

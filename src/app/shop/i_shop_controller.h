@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "analytics/currency_locations.h"
-#include "app/shop/model/reward_base_model.h"
 #include "app/shop/model/shop_placement.h"
+#include "kit/rewards/reward_base_model.h"
 #include "meta/main_scene/i_main_menu_item.h"
 
 namespace Kelvo::Lumora::Shop {

@@ -1,11 +1,11 @@
 #include "app/startup/duplicate_session_controller.h"
 
 #include "app/player/player_duplicate_session_model.h"
-#include "app/queue_tasks/popup_task.h"
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/startup/duplicate_session_popup.h"
 #include "app/startup/project_controller.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/popup_task.h"
 #include "meta/live_events/i_pm_event_controller.h"
 #include "protocol/transport/i_flat_web_service.h"
 #include "ui/panels/i_swipe_manager.h"

@@ -4,12 +4,12 @@
 
 #include "analytics/analytics_base.h"
 #include "app/player/player_model.h"
-#include "app/services/assets/remote_assets.h"
 #include "app/services/device/installed_app_tracker_controller.h"
 #include "app/startup/i_engine_version_reader.h"
 #include "engine/storage/settings.h"
 #include "meta/town/model/town_model.h"
 #include "protocol/transport/remote_host.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::App {
 

@@ -7,7 +7,7 @@
 #include "board/session/i_game_scene_controller.h"
 #include "board/session/i_level_result_listener.h"
 #include "board/session/send_fail_level_task.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 #include "tutorials/i_cell_tap_listener.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
 #include "tutorials/i_tutorial_controller.h"

@@ -1,7 +1,6 @@
 #include "board/session/level_end_controller.h"
 
 #include "analytics/tutorial_analytics.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/services/ads/ad_mon_model.h"
 #include "app/services/ads/ad_tasks.h"
 #include "board/presentation/scene/i_level_view.h"
@@ -9,6 +8,7 @@
 #include "board/session/level_end/level_end_view.h"
 #include "engine/runtime/resolve_all_around.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {

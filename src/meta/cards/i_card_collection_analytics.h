@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/shop/model/reward_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Cards {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core.h"
-#include "meta/main_scene/reward_animation_params.h"
+#include "kit/rewards/reward_animation_params.h"
 
 namespace Kelvo::Lumora::Cards {
 

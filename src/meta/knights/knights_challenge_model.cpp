@@ -2,10 +2,10 @@
 
 #include "app/player/name_utility.h"
 #include "app/player/player_model.h"
-#include "app/player/time_model.h"
-#include "app/shop/model/reward_unpack_helper.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/date_text.h"
+#include "kit/rewards/reward_unpack_helper.h"
+#include "kit/time/time_model.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Knights {

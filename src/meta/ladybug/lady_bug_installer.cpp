@@ -1,8 +1,8 @@
 #include "meta/ladybug/lady_bug_installer.h"
 
-#include "app/player/time_model.h"
 #include "app/popups/level/i_level_stake.h"
 #include "engine/runtime/scope.h"
+#include "kit/time/time_model.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"

@@ -1,8 +1,8 @@
 #include "meta/league/league_installer.h"
 
-#include "app/player/time_model.h"
 #include "app/popups/level/i_level_stake.h"
 #include "engine/runtime/scope.h"
+#include "kit/time/time_model.h"
 #include "meta/league/i_league_analytics.h"
 #include "meta/league/i_league_main_controller.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/queue_tasks/queue_contexts.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "foundation/tasks/base_task.h"
+#include "kit/popups/queue_contexts.h"
 #include "ui/panels/scene_manager.h"
 
 namespace Kelvo::Lumora::MainScene {

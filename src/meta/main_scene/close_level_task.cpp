@@ -1,10 +1,10 @@
 #include "meta/main_scene/close_level_task.h"
 
-#include "meta/main_scene/i_game_header_view.h"
+#include "kit/header/i_game_header_view.h"
+#include "kit/icons/i_main_icon_controller.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
-#include "meta/main_scene/i_main_icon_controller.h"
 #include "meta/town/i_town_canvas_view.h"
-#include "meta/town/town_view_container.h"
+#include "meta/town/model/town_view_container.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,8 +1,8 @@
 #include "meta/main_scene/main_view.h"
 
-#include "app/popups/user_local_settings_view_model.h"
-#include "app/services/device/i_haptic.h"
 #include "engine/scene/templates.h"
+#include "platform/i_haptic.h"
+#include "ui/audio/user_local_settings_view_model.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,14 +1,14 @@
 #include "meta/main_scene/open_level_task.h"
 
-#include "app/queue_tasks/queue_contexts.h"
 #include "board/presentation/i_game_icons_view.h"
 #include "board/session/i_game_controller_listener.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/popups/queue_contexts.h"
 #include "meta/main_scene/close_level_task.h"
-#include "meta/main_scene/game_header_builder.h"
-#include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 #include "meta/town/i_town_canvas_view.h"
-#include "meta/town/town_view_container.h"
+#include "meta/town/model/town_view_container.h"
 #include "ui/audio/i_main_audio_controller.h"
 #include "ui/panels/scene_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/templates.h"
 #include "meta/town/controller/town_complete_controller.h"
 #include "meta/town/controller/town_controller.h"
-#include "meta/town/town_view_container.h"
+#include "meta/town/model/town_view_container.h"
 #include "meta/town/view/town_canvas_view.h"
 #include "meta/town/view/town_item_canvas_view.h"
 #include "meta/town/view/town_title_view.h"

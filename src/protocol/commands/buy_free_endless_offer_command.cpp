@@ -1,6 +1,6 @@
 #include "protocol/commands/buy_free_endless_offer_command.h"
 
-#include "app/shop/model/reward_unpack_helper.h"
+#include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"
 

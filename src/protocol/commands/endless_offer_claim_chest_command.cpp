@@ -1,6 +1,6 @@
 #include "protocol/commands/endless_offer_claim_chest_command.h"
 
-#include "app/shop/model/reward_unpack_helper.h"
+#include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/player/player_model.h"
 #include "app/services/social/facebook_model.h"
-#include "app/shop/model/reward_unpack_helper.h"
+#include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"
 

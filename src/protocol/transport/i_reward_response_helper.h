@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/shop/model/reward_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 #include "protocol/messages_fwd.h"
 
 namespace Kelvo::Lumora::Network {

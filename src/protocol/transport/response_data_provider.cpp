@@ -1,8 +1,8 @@
 #include "protocol/transport/response_data_provider.h"
 
-#include "app/player/time_model.h"
 #include "engine/storage/crypto.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 #include "protocol/messages.h"
 #include "protocol/wire/envelope.h"
 

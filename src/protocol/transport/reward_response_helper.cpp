@@ -1,9 +1,9 @@
 #include "protocol/transport/reward_response_helper.h"
 
 #include "app/player/i_player_reward_applier.h"
-#include "app/shop/model/reward_unpack_helper.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/join_texts.h"
+#include "kit/rewards/reward_unpack_helper.h"
 
 namespace Kelvo::Lumora::Network {
 

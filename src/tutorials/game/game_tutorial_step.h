@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/core/i_interaction_controller.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 #include "tutorials/game/game_scene_tutorial_helper.h"
 
 namespace Kelvo::Lumora::Tutorials {

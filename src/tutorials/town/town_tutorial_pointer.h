@@ -2,7 +2,7 @@
 
 #include "app/player/player_model.h"
 #include "meta/town/model/town_model.h"
-#include "meta/town/town_view_container.h"
+#include "meta/town/model/town_view_container.h"
 #include "meta/town/view/town_canvas_view.h"
 #include "tutorials/views/tutorial_pointer_base.h"
 

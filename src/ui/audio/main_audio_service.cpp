@@ -1,6 +1,6 @@
 #include "ui/audio/main_audio_service.h"
 
-#include "app/popups/user_local_settings_view_model.h"
+#include "ui/audio/user_local_settings_view_model.h"
 
 namespace Kelvo::Lumora::Ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/audio/audio_container.h"
+#include "ui/audio/audio_container.h"
 
 namespace Kelvo::Lumora::Popups {
 class UserLocalSettingsViewModel;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/services/images/i_picture_service.h"
 #include "engine/assets/asset_store.h"
 #include "foundation/log/kelvo_logger.h"
+#include "ui/avatars/i_picture_service.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/widgets/in_game_notification.h"
 
-#include "app/services/device/i_haptic.h"
 #include "engine/motion/tweens.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "platform/i_haptic.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {

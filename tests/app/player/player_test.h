@@ -3,11 +3,11 @@
 #include <deque>
 
 #include "app/player/player_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/services/assets/i_cache_manager.h"
 #include "app/services/diagnostics/i_network_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_basic_data_persistence.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 #include "protocol/transport/i_flat_web_service.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/runtime_test.h"

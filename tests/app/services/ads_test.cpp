@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "app/player/time_model.h"
 #include "app/services/ads/ad_mon_model.h"
 #include "app/services/ads/ad_tasks.h"
 #include "app/services/ads/interstitial_ad_controller.h"
 #include "app/services/ads/max_ad_monetization_service.h"
 #include "engine/http/http_client.h"
+#include "kit/time/time_model.h"
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
 #include "tests/app/services/services_test.h"

@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "app/popups/user_local_settings_view_model.h"
 #include "app/services/assets/cache_manager.h"
 #include "app/services/assets/local_lru_cache.h"
 #include "app/services/images/profile_picture_service.h"
@@ -10,6 +9,7 @@
 #include "platform/desktop/record_file.h"
 #include "tests/app/services/services_test.h"
 #include "ui/audio/main_audio_controller.h"
+#include "ui/audio/user_local_settings_view_model.h"
 
 namespace Kelvo::Lumora::Services {
 

@@ -1,5 +1,5 @@
-#include "app/player/time_model.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "kit/time/time_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "protocol/messages.h"
 #include "tests/support/runtime_test.h"

@@ -1,9 +1,9 @@
 #include "board/presentation/particles/lumora_particle_system.h"
 
-#include "app/shop/model/reward_base_model.h"
 #include "board/presentation/particles/reward_tasks.h"
-#include "meta/main_scene/i_game_header_controller.h"
-#include "meta/main_scene/i_infinite_life_controller.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/header/i_infinite_life_controller.h"
+#include "kit/rewards/reward_base_model.h"
 #include "meta/profile/model/avatar_model.h"
 #include "tests/meta/main_scene/quiet_header.h"
 #include "tests/meta/town/fake_town.h"

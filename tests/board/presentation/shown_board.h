@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/device/i_haptic.h"
 #include "board/blockers/core_blockers_controller.h"
 #include "board/blockers/tile_maker_controller.h"
 #include "board/boosters/booster_rules.h"
@@ -14,6 +13,7 @@
 #include "board/presentation/board_presentation_installer.h"
 #include "board/presentation/views/board_view.h"
 #include "engine/runtime/scope.h"
+#include "platform/i_haptic.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "ui/audio/i_main_audio_controller.h"
 

@@ -8,7 +8,7 @@
 #include "board/session/level_win_rewards.h"
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
 #include "foundation/persistence/stored_settings_data_persistence.h"
-#include "meta/main_scene/game_header_builder.h"
+#include "kit/header/game_header_builder.h"
 #include "meta/profile/model/avatar_model.h"
 #include "protocol/messages.h"
 #include "tests/meta/main_scene/header_test.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/device/i_haptic.h"
 #include "foundation/net/i_network_checker.h"
+#include "platform/i_haptic.h"
 #include "ui/audio/i_main_audio_controller.h"
 
 namespace Kelvo::Lumora::MainScene {

@@ -1,6 +1,6 @@
 #include "tests/meta/main_scene/header_test.h"
 
-#include "meta/main_scene/countdown_helper.h"
+#include "kit/time/countdown_helper.h"
 
 namespace Kelvo::Lumora::MainScene {
 

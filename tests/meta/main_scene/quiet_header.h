@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::MainScene {
 

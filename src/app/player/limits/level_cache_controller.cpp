@@ -2,8 +2,8 @@
 
 #include "app/player/groups/player_group_model.h"
 #include "app/player/limits/limit_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "engine/assets/asset_store.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 
 namespace Kelvo::Lumora::Player {
 

@@ -1,10 +1,10 @@
 #include "app/player/limits/town_cache_controller.h"
 
 #include "app/player/limits/limit_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/services/assets/i_cache_manager.h"
 #include "engine/assets/asset_store.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 #include "meta/town/model/town_model.h"
 
 namespace Kelvo::Lumora::Player {

@@ -2,7 +2,7 @@
 
 #include "app/popups/level/level_popup_controller.h"
 #include "app/popups/level/lost_content_popup.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::Game {
 class IGameControllerListener;

@@ -3,8 +3,8 @@
 #include "app/player/player_model.h"
 #include "board/blockers/i_timer_blocker_controller.h"
 #include "board/model/game_model.h"
-#include "meta/main_scene/game_header_builder.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::Popups {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/queue_tasks/popup_task.h"
 #include "engine/core.h"
+#include "kit/popups/popup_task.h"
 #include "ui/popups/popup.h"
 
 namespace Kelvo::Lumora {

@@ -4,7 +4,7 @@
 #include "app/popups/popup_controllers.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::Popups {
 namespace {

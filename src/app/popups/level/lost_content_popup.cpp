@@ -1,8 +1,8 @@
 #include "app/popups/level/lost_content_popup.h"
 
-#include "app/services/assets/remote_assets.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Popups {
 namespace {

@@ -6,8 +6,8 @@
 #include "board/blockers/i_timer_blocker_controller.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
-#include "meta/main_scene/game_header_builder.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::Popups {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/popups/lives/get_lives_popup.h"
 
 #include "engine/scene/templates.h"
-#include "meta/main_scene/countdown_helper.h"
+#include "kit/time/countdown_helper.h"
 
 namespace Kelvo::Lumora::Popups {
 namespace {

@@ -3,7 +3,6 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/player_model.h"
 #include "app/popups/lives/get_lives_popup.h"
-#include "app/queue_tasks/popup_task.h"
 #include "app/services/ads/ad_mon_model.h"
 #include "app/services/ads/ad_tasks.h"
 #include "app/shop/i_in_game_purchase_controller.h"
@@ -12,8 +11,9 @@
 #include "app/startup/language_model.h"
 #include "board/presentation/particles/i_pebblemoor_particle_system.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/game_header_builder.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/popups/popup_task.h"
 #include "meta/offers/i_special_offer_manager.h"
 
 namespace Kelvo::Lumora::Popups {

@@ -1,6 +1,6 @@
 #include "app/popups/messages/generic_text_popup_controller.h"
 
-#include "app/queue_tasks/popup_task.h"
+#include "kit/popups/popup_task.h"
 
 namespace Kelvo::Lumora::Popups {
 

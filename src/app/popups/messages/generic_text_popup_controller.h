@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/popups/messages/generic_text_popup.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 
 namespace Kelvo::Lumora::Popups {
 

@@ -2,14 +2,14 @@
 
 #include "app/player/player_model.h"
 #include "app/popups/feedback_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/popups/settings/settings_popup.h"
-#include "app/queue_tasks/popup_task.h"
 #include "app/startup/build_info.h"
 #include "board/blockers/i_timer_blocker_controller.h"
 #include "board/model/game_model.h"
 #include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/popups/popup_task.h"
 #include "protocol/commands/feedback_web_command.h"
 #include "ui/widgets/in_game_notification_controller.h"
 

@@ -1,14 +1,14 @@
 #include "app/popups/settings/settings_pages.h"
 
-#include "app/popups/user_local_settings_view_model.h"
-#include "app/services/device/i_haptic.h"
 #include "app/services/device/image_pick_task.h"
 #include "app/services/device/web_view_container.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/string_utils.h"
+#include "platform/i_haptic.h"
 #include "ui/audio/i_main_audio_controller.h"
+#include "ui/audio/user_local_settings_view_model.h"
 
 namespace Kelvo::Lumora::Popups {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/services/ads/ad_placement_model.h"
 
-#include "app/player/time_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::Services {
 

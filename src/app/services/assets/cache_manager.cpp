@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/services/assets/remote_assets.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Services {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/device/i_haptic.h"
 #include "platform/device.h"
+#include "platform/i_haptic.h"
 
 namespace Kelvo::Lumora::Services {
 

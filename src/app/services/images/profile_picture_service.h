@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/services/images/i_picture_service.h"
 #include "app/services/images/image_repo.h"
 #include "engine/assets/asset_store.h"
+#include "ui/avatars/i_picture_service.h"
 
 namespace Kelvo::Lumora::Services {
 

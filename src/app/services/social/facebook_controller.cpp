@@ -5,15 +5,14 @@
 #include "app/player/auth_model.h"
 #include "app/player/player_model.h"
 #include "app/player/player_switch_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/popups/messages/generic_text_popup.h"
-#include "app/queue_tasks/popup_task.h"
-#include "app/services/images/i_picture_service.h"
 #include "app/services/social/facebook_model.h"
 #include "app/services/social/facebook_sdk_service.h"
 #include "app/shop/i_reward_sprite_animation_controller.h"
 #include "app/startup/restart_app_from_root_task.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/popups/popup_task.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "protocol/commands/auth_command_response_signal.h"
@@ -22,6 +21,7 @@
 #include "protocol/commands/fetch_fb_state_web_command.h"
 #include "protocol/commands/switch_player_web_command.h"
 #include "protocol/transport/generic_web_request_task.h"
+#include "ui/avatars/i_picture_service.h"
 
 namespace Kelvo::Lumora::Services {
 

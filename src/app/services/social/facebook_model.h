@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/runtime/object.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Services {
 

@@ -1,12 +1,12 @@
 #include "app/services/social/fb_connect_popup_controller.h"
 
 #include "app/player/player_model.h"
-#include "app/queue_tasks/popup_task.h"
-#include "app/queue_tasks/queue_contexts.h"
 #include "app/services/social/facebook_model.h"
 #include "app/services/social/fb_connect_popup.h"
 #include "app/services/social/i_facebook_controller.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/popup_task.h"
+#include "kit/popups/queue_contexts.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::Services {

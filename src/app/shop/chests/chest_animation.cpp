@@ -3,7 +3,7 @@
 #include "app/shop/view/reward_anim_utils.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
-#include "meta/main_scene/reward_flights.h"
+#include "kit/rewards/reward_flights.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {

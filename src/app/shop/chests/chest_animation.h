@@ -2,7 +2,7 @@
 
 #include "app/shop/chests/chest_reward.h"
 #include "app/shop/chests/chest_skeleton.h"
-#include "meta/main_scene/reward_animation_params.h"
+#include "kit/rewards/reward_animation_params.h"
 #include "ui/panels/i_swipe_manager.h"
 #include "ui/popups/i_popup_canvas.h"
 #include "ui/widgets/tap_to_continue_view.h"

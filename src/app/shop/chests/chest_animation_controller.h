@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shop/chests/chest_animation_player.h"
-#include "meta/main_scene/i_reward_claim_controller.h"
+#include "kit/rewards/i_reward_claim_controller.h"
 
 namespace Kelvo::Lumora::Shop {
 

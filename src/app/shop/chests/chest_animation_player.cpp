@@ -1,6 +1,6 @@
 #include "app/shop/chests/chest_animation_player.h"
 
-#include "app/services/assets/remote_assets.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/player/player_model.h"
 #include "app/shop/i_in_game_purchase_controller.h"
 #include "app/shop/model/in_game_costs_model.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::Shop {
 

@@ -1,7 +1,7 @@
 #include "app/shop/controller/reward_sprite_animation_controller.h"
 
 #include "app/queue_tasks/flow_task.h"
-#include "app/queue_tasks/queue_contexts.h"
+#include "kit/popups/queue_contexts.h"
 
 namespace Kelvo::Lumora::Shop {
 

@@ -2,8 +2,8 @@
 
 #include "app/shop/i_reward_sprite_animation_controller.h"
 #include "foundation/queue/i_queue_controller.h"
-#include "meta/main_scene/i_reward_claim_controller.h"
-#include "meta/main_scene/i_reward_sprite_animation_player.h"
+#include "kit/rewards/i_reward_claim_controller.h"
+#include "kit/rewards/i_reward_sprite_animation_player.h"
 
 namespace Kelvo::Lumora::Shop {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/queue_tasks/flow_task.h"
-#include "app/queue_tasks/queue_contexts.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/game_header_builder.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/popups/queue_contexts.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "analytics/monetization_analytics.h"
 #include "app/player/player_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/popups/messages/generic_text_popup_controller.h"
 #include "app/shop/i_in_game_purchase_controller.h"
 #include "app/shop/i_pm_purchase_controller.h"
@@ -11,8 +10,9 @@
 #include "app/shop/i_shop_offers.h"
 #include "app/shop/view/shop_view.h"
 #include "foundation/net/i_network_checker.h"
-#include "meta/main_scene/i_game_header_controller.h"
-#include "meta/main_scene/i_reward_claim_controller.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/rewards/i_reward_claim_controller.h"
 #include "meta/town/i_town_controller.h"
 #include "ui/panels/panel_manager.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/shop/model/reward_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Shop {
 

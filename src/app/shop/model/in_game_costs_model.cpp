@@ -1,6 +1,6 @@
 #include "app/shop/model/in_game_costs_model.h"
 
-#include "app/shop/model/reward_unpack_helper.h"
+#include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Shop {

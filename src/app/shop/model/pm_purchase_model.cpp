@@ -2,8 +2,8 @@
 
 #include <fmt/ranges.h>
 
-#include "app/player/time_model.h"
-#include "app/shop/model/reward_unpack_helper.h"
+#include "kit/rewards/reward_unpack_helper.h"
+#include "kit/time/time_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "protocol/messages.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/services/store/i_purchase_service.h"
-#include "app/shop/model/reward_base_model.h"
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
+#include "kit/rewards/reward_base_model.h"
 #include "protocol/messages_fwd.h"
 
 namespace Kelvo::Lumora::Player {

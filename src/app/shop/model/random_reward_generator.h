@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/core.h"
 #include "engine/runtime/random.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Shop {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/shop/model/cost_base_model.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
+#include "kit/rewards/cost_base_model.h"
 
 namespace Kelvo::Lumora::Ui {
 class PointerScaleAnimation;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/view.h"
-#include "ui/widgets/tooltips.h"
+#include "kit/rewards/reward_base_model.h"
+#include "kit/rewards/rewards_tooltip.h"
 
 namespace Kelvo::Lumora::Shop {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shop/model/reward_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Shop::RewardAnimUtils {
 

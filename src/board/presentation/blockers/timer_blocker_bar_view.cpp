@@ -2,7 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
-#include "meta/main_scene/countdown_helper.h"
+#include "kit/time/countdown_helper.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {

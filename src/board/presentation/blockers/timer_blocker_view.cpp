@@ -1,7 +1,7 @@
 #include "board/presentation/blockers/timer_blocker_view.h"
 
 #include "engine/scene/templates.h"
-#include "meta/main_scene/countdown_helper.h"
+#include "kit/time/countdown_helper.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/services/device/i_haptic.h"
 #include "board/session/i_boosters_controller.h"
 #include "board/session/i_boosters_view.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
+#include "platform/i_haptic.h"
 #include "ui/particles/hit_animation.h"
 #include "ui/particles/i_particle_target.h"
 #include "ui/widgets/text_effects.h"

@@ -1,13 +1,13 @@
 #include "board/presentation/particles/lumora_particle_system.h"
 
-#include "app/shop/model/reward_base_model.h"
 #include "board/presentation/particles/reward_particles.h"
 #include "board/presentation/particles/reward_tasks.h"
 #include "board/session/boosters_animation_controller.h"
 #include "board/session/i_boosters_view.h"
 #include "engine/runtime/scope.h"
-#include "meta/main_scene/i_game_header_controller.h"
-#include "meta/main_scene/i_infinite_life_controller.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/header/i_infinite_life_controller.h"
+#include "kit/rewards/reward_base_model.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/town/i_town_canvas_view.h"
 

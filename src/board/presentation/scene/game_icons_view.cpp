@@ -1,8 +1,8 @@
 #include "board/presentation/scene/game_icons_view.h"
 
-#include "app/services/assets/remote_assets.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {

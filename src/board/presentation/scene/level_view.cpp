@@ -5,8 +5,8 @@
 #include "board/session/i_level_view_delegate.h"
 #include "board/session/level_end/i_level_complete_view.h"
 #include "engine/scene/templates.h"
-#include "meta/main_scene/game_header_builder.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
 
 namespace Kelvo::Lumora::Game {

@@ -1,6 +1,6 @@
 #include "board/presentation/views/board_view.h"
 
-#include "app/services/device/i_haptic.h"
+#include "platform/i_haptic.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {

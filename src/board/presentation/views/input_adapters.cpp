@@ -1,7 +1,7 @@
 #include "board/presentation/views/input_adapters.h"
 
-#include "app/services/device/i_haptic.h"
 #include "board/core/game_input.h"
+#include "platform/i_haptic.h"
 
 namespace Kelvo::Lumora::Game {
 

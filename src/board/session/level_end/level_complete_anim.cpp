@@ -7,8 +7,8 @@
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/string_extensions.h"
-#include "meta/main_scene/i_game_header_controller.h"
-#include "meta/main_scene/i_game_header_view.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/header/i_game_header_view.h"
 #include "meta/town/i_town_canvas_view.h"
 
 namespace Kelvo::Lumora::Game {

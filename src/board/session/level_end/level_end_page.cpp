@@ -3,7 +3,7 @@
 #include "board/session/level_end/level_complete_anim.h"
 #include "board/session/level_end/level_complete_button_manager.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 
 namespace Kelvo::Lumora::Game {
 

@@ -1,12 +1,12 @@
 #include "board/session/level_end/level_end_view.h"
 
-#include "app/services/assets/remote_assets.h"
 #include "board/session/level_end/i_level_complete_view.h"
 #include "board/session/level_end/level_complete_anim.h"
 #include "board/session/level_end/level_complete_button_manager.h"
 #include "board/session/level_end/level_complete_view.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {

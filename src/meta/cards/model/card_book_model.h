@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shop/model/reward_base_model.h"
-#include "meta/cards/model/card_model.h"
+#include "kit/rewards/card_model.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Cards {
 

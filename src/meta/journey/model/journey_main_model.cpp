@@ -1,6 +1,6 @@
 #include "meta/journey/model/journey_main_model.h"
 
-#include "app/player/time_model.h"
+#include "kit/time/time_model.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Journey {

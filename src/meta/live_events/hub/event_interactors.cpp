@@ -1,7 +1,7 @@
 #include "meta/live_events/hub/event_interactors.h"
 
-#include "app/player/time_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 #include "meta/live_events/hub/event_response_providers.h"
 #include "meta/live_events/hub/event_routing.h"
 #include "protocol/commands/fetch_events_request_command.h"

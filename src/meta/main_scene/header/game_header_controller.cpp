@@ -3,9 +3,9 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/player_model.h"
 #include "app/popups/popup_controllers.h"
-#include "app/queue_tasks/queue_contexts.h"
 #include "app/shop/i_shop_controller.h"
-#include "meta/main_scene/i_infinite_life_controller.h"
+#include "kit/header/i_infinite_life_controller.h"
+#include "kit/popups/queue_contexts.h"
 #include "meta/main_scene/i_main_menu_controller.h"
 #include "tutorials/i_tutorial_controller.h"
 

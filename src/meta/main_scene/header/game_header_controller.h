@@ -3,9 +3,9 @@
 #include <string>
 
 #include "foundation/queue/i_queue_controller.h"
+#include "kit/header/i_game_header_controller.h"
 #include "meta/main_scene/header/game_header_view.h"
 #include "meta/main_scene/header/game_header_view_model.h"
-#include "meta/main_scene/i_game_header_controller.h"
 
 namespace Kelvo::Lumora {
 namespace Player {

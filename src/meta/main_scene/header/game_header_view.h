@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/widgets/layout.h"
-#include "meta/main_scene/game_header_builder.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_view.h"
 #include "meta/main_scene/header/life_view.h"
-#include "meta/main_scene/i_game_header_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -3,8 +3,8 @@
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/date_text.h"
+#include "kit/header/i_game_header_view.h"
 #include "meta/main_scene/header/life_view.h"
-#include "meta/main_scene/i_game_header_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 

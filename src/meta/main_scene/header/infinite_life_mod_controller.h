@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "meta/main_scene/i_infinite_life_controller.h"
+#include "kit/header/i_infinite_life_controller.h"
 
 namespace Kelvo::Lumora {
 namespace Player {

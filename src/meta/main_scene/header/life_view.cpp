@@ -1,9 +1,9 @@
 #include "meta/main_scene/header/life_view.h"
 
 #include "app/player/player_model.h"
-#include "app/player/time_model.h"
 #include "engine/scene/templates.h"
-#include "meta/main_scene/countdown_helper.h"
+#include "kit/time/countdown_helper.h"
+#include "kit/time/time_model.h"
 
 namespace Kelvo::Lumora::MainScene {
 

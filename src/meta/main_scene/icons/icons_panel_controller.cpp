@@ -1,8 +1,8 @@
 #include "meta/main_scene/icons/icons_panel_controller.h"
 
 #include "engine/runtime/scope.h"
+#include "kit/icons/i_main_icon_controller.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
-#include "meta/main_scene/i_main_icon_controller.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,8 +1,8 @@
 #include "meta/main_scene/icons/main_icon_controller.h"
 
-#include "app/services/assets/remote_assets.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/main_scene/i_icon_score_animation_manager.h"
+#include "ui/assets/remote_assets.h"
 #include "ui/panels/panel_manager.h"
 
 namespace Kelvo::Lumora::MainScene {

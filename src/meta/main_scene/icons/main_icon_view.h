@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/main_scene/icons/icon_view_base.h"
+#include "kit/icons/icon_view_base.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,6 +1,6 @@
 #include "meta/main_scene/menu/main_menu_parent_view.h"
 
-#include "app/services/assets/remote_assets.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::MainScene {
 

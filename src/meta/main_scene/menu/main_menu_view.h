@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
+#include "kit/rewards/reward_base_model.h"
 #include "meta/main_scene/i_main_menu_item.h"
 #include "ui/avatars/player_avatar_view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/presentation/particles/i_pebblemoor_particle_system.h"
-#include "meta/main_scene/i_reward_claim_controller.h"
+#include "kit/rewards/i_reward_claim_controller.h"
 
 namespace Kelvo::Lumora {
 namespace Cards {

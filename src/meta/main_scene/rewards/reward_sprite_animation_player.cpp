@@ -1,9 +1,9 @@
 #include "meta/main_scene/rewards/reward_sprite_animation_player.h"
 
-#include "app/services/assets/remote_assets.h"
 #include "app/shop/view/reward_animation_grid_calculator.h"
 #include "engine/motion/tweens.h"
-#include "meta/main_scene/reward_flights.h"
+#include "kit/rewards/reward_flights.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -5,7 +5,7 @@
 #include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
-#include "meta/main_scene/i_reward_sprite_animation_player.h"
+#include "kit/rewards/i_reward_sprite_animation_player.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/terms.h"
-#include "meta/main_scene/widgets/countdown_timer.h"
+#include "kit/time/countdown_timer.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/ranges.h>
 
-#include "app/shop/model/reward_unpack_helper.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Offers {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shop/model/cost_base_model.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "kit/rewards/cost_base_model.h"
 
 namespace Kelvo::Lumora::Wire {
 struct AvatarOfferT;

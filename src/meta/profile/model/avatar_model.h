@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shop/model/cost_base_model.h"
 #include "engine/core.h"
+#include "kit/rewards/cost_base_model.h"
 
 namespace Kelvo::Lumora::Wire {
 struct UnlockableAvatarBundleT;

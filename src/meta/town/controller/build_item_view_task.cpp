@@ -4,7 +4,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/town/town_view_container.h"
+#include "meta/town/model/town_view_container.h"
 #include "meta/town/view/town_item_canvas_view.h"
 #include "meta/town/view/town_view.h"
 #include "ui/panels/panel_manager.h"

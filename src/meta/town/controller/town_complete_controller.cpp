@@ -1,9 +1,9 @@
 #include "meta/town/controller/town_complete_controller.h"
 
 #include "engine/scene/templates.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
 #include "meta/main_scene/close_level_task.h"
-#include "meta/main_scene/game_header_builder.h"
-#include "meta/main_scene/i_game_header_controller.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 #include "meta/town/i_town_canvas_view.h"
 #include "meta/town/i_town_controller.h"

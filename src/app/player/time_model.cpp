@@ -1,9 +1,0 @@
-#include "app/player/time_model.h"
-
-#include "engine/runtime/runtime.h"
-
-namespace Kelvo::Lumora::Player {
-
-DateTime TimeModel::NowUnbiased() const { return GetRuntime().GetWallClock().UtcNow(); }
-
-}  // namespace Kelvo::Lumora::Player

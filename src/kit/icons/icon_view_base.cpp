@@ -1,0 +1,90 @@
+#include "kit/icons/icon_view_base.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/util/view_extensions.h"
+
+namespace Kelvo::Lumora::MainScene {
+
+namespace {
+
+constexpr float XOffset = 15;
+constexpr float OffScreenGap = 10;
+constexpr float MoveDuration = 0.5f;
+
+const ViewRegistration<IconViewBase> Registration;
+
+}  // namespace
+
+void IconViewBase::OnAwake() {
+  _button->Clicked.Subscribe(this, [this] {
+    if (_isInteractable && _delegate) _delegate->OnIconClicked().RunSilent();
+  });
+}
+
+void IconViewBase::Init(IconData data, Weak<IIconViewDelegate> delegate) {
+  _data = std::move(data);
+  _delegate = std::move(delegate);
+  SetActive(false);
+  if (!_countdownTimer) return;
+  _countdownTimer->SetEndDate(_data.expireDate);
+  _countdownTimer->OnCompleted.Subscribe(this, &IconViewBase::OnTimerFinished);
+}
+
+void IconViewBase::UpdateTimer(DateTime expireDate) {
+  if (_countdownTimer) _countdownTimer->SetEndDate(expireDate);
+}
+
+void IconViewBase::OnTimerFinished() {
+  KelvoLogger::Info("[IconViewBase] OnTimerFinished: {}", GetNode().Name());
+  if (_delegate) _delegate->OnIconTimerExpired();
+}
+
+void IconViewBase::OnConnectionStatusChanged(bool isConnected) {
+  SetActiveSafe(_noConnectionImage.Get(), !isConnected);
+}
+
+bool IconViewBase::IsVisibleInScene(std::string_view scene) const {
+  return _isMarkedAsActive && std::ranges::find(_data.activeInScene, scene) != _data.activeInScene.end();
+}
+
+std::string IconViewBase::ToString() const {
+  return fmt::format("{0}, Data: Priority: {1}, IsMarkedAsActive : {2}", GetNode().Name(), EnumName(_data.priority),
+                     BoolText(_isMarkedAsActive));
+}
+
+void IconViewBase::TranslateShow(Node& column, bool isColumnVisible, float yPos, float delay, float scale) {
+  Node& root = GetNode();
+  if (root.Parent() != &column) {
+    const Vec2 corner{_data.side == IconSide::Left ? 0 : 1, 1};
+    root.SetParent(column, Keep::LocalPose);
+    root.SetAnchors(corner, corner);
+    root.SetPivot(corner);
+    root.SetAnchoredPosition({Outwards() * (root.Size().x * scale + OffScreenGap), -yPos});
+  }
+  root.SetScale(scale);
+  TranslateMove({-Outwards() * XOffset, -yPos}, isColumnVisible ? MoveDuration : 0, delay);
+  root.SetActive(true);
+}
+
+void IconViewBase::TranslateHide(float delay, std::function<void()> onComplete) {
+  const Vec2 outside{Outwards() * GetNode().Size().x, GetNode().AnchoredPosition().y};
+  TranslateMove(outside, MoveDuration, delay).OnComplete(std::move(onComplete));
+}
+
+Tween IconViewBase::TranslateMove(Vec2 to, float duration, float delay) {
+  _moveTween.Complete();
+  _moveTween = Tweens::AnchoredMove(*this, to, duration).SetEase(Ease::OutBack).SetDelay(delay);
+  return _moveTween;
+}
+
+void IconViewBase::OnIconVisibilityWillChange(bool willShow) {
+  if (_delegate) willShow ? _delegate->OnIconWillShow() : _delegate->OnIconWillHide();
+}
+
+void IconViewBase::OnIconVisibilityDidChange(bool didShow) {
+  if (_delegate) didShow ? _delegate->OnIconDidShow() : _delegate->OnIconDidHide();
+}
+
+}  // namespace Kelvo::Lumora::MainScene
