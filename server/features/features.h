@@ -32,6 +32,7 @@ void AddCardPacks(const Setup& setup);
 void AddConfiguration(const Setup& setup);
 void AddFeedback(const Setup& setup);
 void AddHosting(const Setup& setup);
+void AddLeagues(const Setup& setup);
 void AddLiveEvents(const Setup& setup);
 void AddLogin(const Setup& setup);
 void AddMatchmaking(const Setup& setup);

@@ -306,7 +306,7 @@ std::optional<ScheduledEvent> EventCalendar::Current(const Call& call, EventKind
 
 std::optional<ScheduledEvent> EventCalendar::Find(const Call& call, std::int64_t id) const {
   const std::int64_t kind = id / RoundsPerKind - 1;
-  if (id <= 0 || kind >= EventKindCount) return std::nullopt;
+  if (id <= 0 || kind < 0 || kind >= EventKindCount) return std::nullopt;
   std::optional<ScheduledEvent> event = Current(call, EventKind(kind));
   if (!event || event->id != id) return std::nullopt;
   return event;

@@ -1,0 +1,135 @@
+#include "protocol/messages.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+class ServerLeagues : public ServerTest {
+ protected:
+  ServerLeagues() : _bearer(PlayerAt(40)) {}
+
+  // The listed league, with its seconds left.
+  const EventT& League() {
+    _list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), _bearer);
+    for (const auto& event : _list.events) {
+      if (event->event_type == EventType::LEAGUE) return *event;
+    }
+    throw std::runtime_error("no league is listed");
+  }
+
+  UserLeagueEventStateT ListedState(std::int64_t id) {
+    MultipleUserEventStateRequestT request;
+    request.event_ids = {id};
+    auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, _bearer);
+    return *states.event_state.at(0).AsUserLeagueEventState();
+  }
+
+  UserLeagueEventStateT Send(std::int64_t id, int score) {
+    return *Ask<LeagueSyncResponseT>("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = score}, _bearer)
+                .state;
+  }
+
+  LeagueLeaderBoardResponseT Table(std::int64_t id) {
+    return Ask<LeagueLeaderBoardResponseT>("/league/leaderboard", LeagueLeaderBoardRequestT{.league_event_id = id},
+                                           _bearer);
+  }
+
+  Reply Claim(std::int64_t id) {
+    return Post("/league/claim-exit", LeagueClaimAndExitRequestT{.league_event_id = id}, _bearer);
+  }
+
+  // Plays a whole league to its end with the score, and claims it.
+  LeagueClaimExitResponseT PlayToTheEnd(int score) {
+    const EventT& league = League();
+    const std::int64_t id = _played = league.event_id;
+    Send(id, score);
+    Advance(std::chrono::seconds(league.event_duration_seconds + 1));
+    EXPECT_EQ(League().event_id, id) << "an ended league stays listed until it is claimed";
+    const LeagueClaimExitResponseT paid = Decode<LeagueClaimExitResponseT>(Claim(id));
+    // On to the next round.
+    Advance(6h);
+    return paid;
+  }
+
+  std::string _bearer;
+  ListEventResponseT _list;
+  std::int64_t _played = 0;
+};
+
+TEST_F(ServerLeagues, TheFirstScoreJoinsAGroupOfBotsRankedAroundThePlayer) {
+  const std::int64_t id = League().event_id;
+  const UserLeagueEventStateT unjoined = ListedState(id);
+  EXPECT_EQ(unjoined.league_event_id, id) << "a state is answered before joining";
+  EXPECT_EQ(unjoined.leader_board_id, 0);
+  EXPECT_EQ(Send(id, 0).leader_board_id, 0) << "no score, no group";
+  EXPECT_EQ(Table(id).ranking.size(), 0U);
+
+  const UserLeagueEventStateT joined = Send(id, 120);
+  EXPECT_GT(joined.leader_board_id, 0);
+  EXPECT_EQ(joined.score, 120);
+  EXPECT_EQ(Send(id, 3).score, 120) << "the score is absolute and only grows";
+  EXPECT_EQ(ListedState(id).leader_board_id, joined.leader_board_id);
+
+  const LeagueLeaderBoardResponseT table = Table(id);
+  EXPECT_EQ(table.leader_board_id, joined.leader_board_id);
+  EXPECT_EQ(table.tier, LeagueTier::BRONZE);
+  EXPECT_EQ(table.tier_up_limit, 10);
+  EXPECT_EQ(table.tier_down_limit, 0) << "Bronze is never demoted";
+  ASSERT_EQ(table.ranking.size(), 30U);
+  int bots = 0;
+  for (std::size_t place = 0; place < table.ranking.size(); ++place) {
+    const LeagueLeaderBoardRankT& row = *table.ranking[place];
+    EXPECT_EQ(row.rank, static_cast<int>(place) + 1);
+    if (place > 0) EXPECT_LE(row.score, table.ranking[place - 1]->score);
+    ASSERT_TRUE(row.profile && row.profile->avatar && row.reward);
+    EXPECT_EQ(row.profile->user_id, row.user_id);
+    bots += row.user_id < 0;
+    if (row.user_id > 0) EXPECT_EQ(row.rank, joined.rank);
+  }
+  EXPECT_EQ(bots, 29);
+  EXPECT_EQ(table.ranking[0]->reward->chest_type, LeagueChestType::GOLD);
+  EXPECT_TRUE(table.ranking[29]->reward->reward.empty());
+
+  // The bots play on while the player does not.
+  Advance(20h);
+  EXPECT_GT(joined.rank, 1);
+  EXPECT_LT(joined.rank, 30) << "in the middle of the group";
+  EXPECT_GT(ListedState(id).rank, joined.rank);
+}
+
+TEST_F(ServerLeagues, AResultIsPaidOnceAndMovesTheTierUpAndDown) {
+  const std::int64_t id = League().event_id;
+  Send(id, 9);
+  EXPECT_EQ(ErrorOf(Claim(id)), Invalid) << "the league runs";
+
+  const LeagueClaimExitResponseT first = PlayToTheEnd(30000);
+  EXPECT_FALSE(first.item.empty());
+  EXPECT_EQ(first.league_event_id, _played);
+  const auto again = Decode<LeagueClaimExitResponseT>(Claim(first.league_event_id));
+  EXPECT_EQ(again.item.size(), first.item.size()) << "a lost reply can be asked for again";
+  EXPECT_NE(League().event_id, first.league_event_id) << "a claimed league is no longer listed";
+  EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::SILVER);
+
+  // Last of a Silver group: down again, with nothing to pay.
+  EXPECT_TRUE(PlayToTheEnd(1).item.empty());
+  EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::BRONZE);
+
+  // Last of a Bronze group: nowhere lower.
+  PlayToTheEnd(1);
+  EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::BRONZE);
+}
+
+TEST_F(ServerLeagues, RefusesWhatNoLeagueAsksFor) {
+  const std::int64_t id = League().event_id;
+  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = -1}, _bearer)), Invalid);
+  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = 40000}, _bearer)), Invalid);
+  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id + 1, .score = 1}, _bearer)), Invalid);
+  EXPECT_EQ(ErrorOf(Claim(12345)), Invalid);
+  EXPECT_EQ(ErrorOf(Claim(id)), Invalid) << "not in the league";
+}
+
+}  // namespace
+}  // namespace Kelvo::Server
