@@ -7,9 +7,7 @@
 #include "app/player/groups/player_group_controller.h"
 #include "app/player/groups/sync_ab_feature_group_web_command.h"
 #include "app/player/life_countdown_service.h"
-#include "app/player/limits/level_cache_controller.h"
 #include "app/player/limits/limit_model.h"
-#include "app/player/limits/town_cache_controller.h"
 #include "app/player/max_life_provider.h"
 #include "app/player/out_of_sync_progress_lost_tracker.h"
 #include "app/player/player_controller.h"
@@ -30,6 +28,8 @@
 #include "app/startup/game_config.h"
 #include "app/startup/language_model.h"
 #include "app/startup/last_session_version_info_model.h"
+#include "app/startup/limits/level_cache_controller.h"
+#include "app/startup/limits/town_cache_controller.h"
 #include "app/startup/project_controller.h"
 #include "app/startup/scene_controller.h"
 #include "board/model/game_model.h"
@@ -37,6 +37,7 @@
 #include "kit/time/time_model.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/dormant/dormant_journey_cache_helper.h"
+#include "meta/journey/journey_installer.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/main_scene/boosters_view_model.h"
 #include "meta/town/model/town_model.h"
@@ -109,6 +110,7 @@ void InstallPlayer(Scope& root) {
   root.Bind<Cards::CardCollectionModel>();
   root.Bind<Journey::JourneyMainModel>();
   root.Bind<Journey::DormantJourneyCacheHelper, Journey::IJourneyCacheHelper>();
+  Journey::InstallJourneyCache(root);
 }
 
 }  // namespace Kelvo::Lumora::App

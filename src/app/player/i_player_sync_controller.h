@@ -11,6 +11,8 @@ class IPlayerSyncController {
 
   // With whether it is the first sync since start-up or since a login.
   Event<bool> OnPlayerSyncSuccess;
+  // A login was refused because this version of the game may no longer play.
+  Event<> OnForceUpdateRequired;
 };
 
 }  // namespace Kelvo::Lumora::Player

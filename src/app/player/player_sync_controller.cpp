@@ -7,7 +7,6 @@
 #include "app/player/player_switch_model.h"
 #include "app/player/user_credentials_model.h"
 #include "app/player/web_auth_player_model.h"
-#include "app/popups/popup_controllers.h"
 #include "app/startup/project_controller.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/commands/auth_command_response_signal.h"
@@ -136,7 +135,7 @@ Task<bool> PlayerSyncController::AuthenticatePlayer() {
   const AuthenticateWebResult result = co_await _authTask->Execute();
   if (!result.isSuccess) {
     Log("Auth error : " + EnumName(result.errorType));
-    if (result.IsForceUpdateRequired()) _forceUpdate->Show().RunSilent();
+    if (result.IsForceUpdateRequired()) OnForceUpdateRequired.Raise();
   }
   co_return result.isSuccess;
 }

@@ -11,9 +11,6 @@ class ProjectController;
 namespace Kelvo::Lumora::Network {
 class SyncWebCommand;
 }
-namespace Kelvo::Lumora::Popups {
-class IForceUpdateController;
-}
 
 namespace Kelvo::Lumora::Player {
 
@@ -79,7 +76,6 @@ class PlayerSyncController final : public Object, public IPlayerSyncController, 
   Inject<Network::SyncWebCommand> _syncCommand{this};
   Inject<IReloadPlayerTask> _reloadPlayer{this};
   Inject<IPlayerSyncDuplicateSessionListener> _duplicateSessionListener{this};
-  Inject<Popups::IForceUpdateController> _forceUpdate{this};
   bool _isSyncDelayRunning = false;
   bool _isFirstSync = true;
 };

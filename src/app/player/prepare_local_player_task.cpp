@@ -2,6 +2,7 @@
 
 #include "app/player/device_id_retrieval_task.h"
 #include "app/player/i_life_countdown_service.h"
+#include "app/player/i_local_player_cache.h"
 #include "app/player/limits/limit_model.h"
 #include "app/player/out_of_sync_progress_lost_tracker.h"
 #include "app/player/player_controller.h"
@@ -10,9 +11,8 @@
 #include "app/player/user_credentials_model.h"
 #include "app/services/diagnostics/i_network_logger.h"
 #include "app/startup/game_config.h"
+#include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/journey/i_journey_cache_helper.h"
-#include "meta/journey/model/journey_main_model.h"
 
 namespace Kelvo::Lumora::Player {
 
@@ -23,8 +23,7 @@ void PrepareLocalPlayerTask::Execute() {
   KelvoLogger::Info("*** Retrieve Device Id");
   _credentials->SetDeviceId(_deviceId->Execute());
   _limits->Update(App::GameConfig::MaxLevelId, App::GameConfig::MaxTownId);
-  // Before the lives are checked, since a gold pass raises their capacity.
-  if (const auto journeyState = _journeyCache->GetUserState()) _journey->UpdateUserState(journeyState.get());
+  for (const Ref<ILocalPlayerCache>& cache : GetScope().ResolveAll<ILocalPlayerCache>()) cache->RestoreFromCache();
 
   if (saved) {
     LoadPlayer(std::move(*saved));

@@ -5,10 +5,6 @@
 #include "app/player/player_record.h"
 #include "engine/core.h"
 
-namespace Kelvo::Lumora::Journey {
-class IJourneyCacheHelper;
-class JourneyMainModel;
-}  // namespace Kelvo::Lumora::Journey
 namespace Kelvo::Lumora::Services {
 class INetworkLogger;
 }
@@ -42,8 +38,6 @@ class PrepareLocalPlayerTask final : public Object {
   Inject<LimitModel> _limits{this};
   Inject<ILifeCountdownService> _lifeCountdown{this};
   Inject<OutOfSyncProgressLostTracker> _progressLossTracker{this};
-  Inject<Journey::JourneyMainModel> _journey{this};
-  Inject<Journey::IJourneyCacheHelper> _journeyCache{this};
   Inject<Services::INetworkLogger> _networkLogger{this};
 };
 

@@ -1,7 +1,7 @@
 #include "app/startup/prepare_level_task.h"
 
-#include "app/player/limits/level_cache_controller.h"
 #include "app/player/player_model.h"
+#include "app/startup/limits/level_cache_controller.h"
 #include "board/session/i_game_controller_listener.h"
 #include "foundation/log/kelvo_logger.h"
 #include "ui/panels/scene_manager.h"

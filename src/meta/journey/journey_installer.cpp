@@ -1,10 +1,12 @@
 #include "meta/journey/journey_installer.h"
 
+#include "app/player/i_local_player_cache.h"
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_offers.h"
 #include "engine/runtime/scope.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_asset_controller.h"
+#include "meta/journey/i_journey_cache_helper.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/journey/model/journey_main_model.h"
 
@@ -36,8 +38,22 @@ class JourneyShopPassOffer final : public Object, public Shop::IShopPassOffer {
   Inject<IJourneyMainController> _journey{this};
 };
 
+// The season's state as this device saw it last, before the server's reply: a gold pass raises the lives' capacity.
+class JourneyLocalCache final : public Object, public Player::ILocalPlayerCache {
+ public:
+  void RestoreFromCache() override {
+    if (const auto state = _cache->GetUserState()) _model->UpdateUserState(state.get());
+  }
+
+ private:
+  Inject<IJourneyCacheHelper> _cache{this};
+  Inject<JourneyMainModel> _model{this};
+};
+
 }  // namespace
 
 void InstallJourney(Scope& main) { main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>(); }
+
+void InstallJourneyCache(Scope& root) { root.Bind<JourneyLocalCache, Player::ILocalPlayerCache>(); }
 
 }  // namespace Kelvo::Lumora::Journey

@@ -21,21 +21,13 @@ namespace Kelvo::Lumora::Player {
 namespace {
 
 // The screens that login and sync reach.
-struct Screens final : Object,
-                       IReloadPlayerTask,
-                       IPlayerSyncDuplicateSessionListener,
-                       Popups::IForceUpdateController,
-                       Services::IFirebaseController {
+struct Screens final : Object, IReloadPlayerTask, IPlayerSyncDuplicateSessionListener, Services::IFirebaseController {
   Task<> Execute() override {
     ++reloads;
     return Completed();
   }
   void OnPlayerSyncReturnedDuplicateSession() override {}
   bool IsPopupInQueueOrActive() const override { return isDuplicatePopupUp; }
-  Task<> Show() override {
-    isUpdateForced = true;
-    return Completed();
-  }
   Task<bool> AwaitInitializationTask() override { return Completed(true); }
   void LogUserIdToFirebase(int64_t) override {}
   void LogEvent(std::string, Platform::Parameters) override {}
@@ -71,10 +63,11 @@ class PlayerSyncTest : protected WithServer, public Testing::RuntimeTest {
     _root->Bind<PlayerAuthTask>();
     _root->Bind<PlayerSyncController>();
     _root->Bind<Surroundings, Popups::IBadNetworkPopupController, Services::ICacheManager>();
-    _root->BindInstance<IReloadPlayerTask, IPlayerSyncDuplicateSessionListener, Popups::IForceUpdateController,
-                        Services::IFirebaseController>(screens);
+    _root->BindInstance<IReloadPlayerTask, IPlayerSyncDuplicateSessionListener, Services::IFirebaseController>(screens);
     _root->Build();
     Get<PrepareLocalPlayerTask>().Execute();
+    Get<PlayerSyncController>().OnForceUpdateRequired.Subscribe(screens.Get(),
+                                                                [this] { screens->isUpdateForced = true; });
   }
   void Connect() {
     Get<INetworkChecker>().Init();

@@ -1,6 +1,7 @@
 #include "app/popups/messages/store_popups.h"
 
 #include "analytics/i_popup_analytics.h"
+#include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
 #include "app/popups/store_review_model.h"
 #include "app/services/device/web_view_container.h"
@@ -57,6 +58,10 @@ class StoreReviewPopup final : public Ui::Popup {
 const ViewRegistration<ForceUpdatePopup, StoreReviewPopup> Registration;
 
 }  // namespace
+
+void ForceUpdatePopupController::Initialize() {
+  _sync->OnForceUpdateRequired.Subscribe(this, [this] { Show().RunSilent(); });
+}
 
 Task<> ForceUpdatePopupController::Show() {
   KelvoLogger::Info("[ForceUpdatePopupController] Force update required, showing popup");

@@ -14,6 +14,9 @@ class IPopupAnalytics;
 namespace Game {
 class GameModel;
 }
+namespace Player {
+class IPlayerSyncController;
+}
 namespace Network {
 class FetchStoreReviewStateCommand;
 class UpdateStoreReviewStateCommand;
@@ -27,12 +30,15 @@ namespace Kelvo::Lumora::Popups {
 
 class StoreReviewModel;
 
-class ForceUpdatePopupController final : public Object, public IForceUpdateController {
+// Also when a login is refused for the game's version.
+class ForceUpdatePopupController final : public Object, public IForceUpdateController, public IInitializable {
  public:
+  void Initialize() override;
   Task<> Show() override;
 
  private:
   Inject<IQueueController> _queue{this};
+  Inject<Player::IPlayerSyncController> _sync{this};
 };
 
 // Asks a winning player for a rating on the way back from a level, once a run, if the server allows it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/player/limits/cache_checker_base.h"
+#include "app/startup/limits/cache_checker_base.h"
 
 namespace Kelvo::Lumora::Services {
 class ICacheManager;

@@ -1,4 +1,4 @@
-#include "app/player/limits/cache_checker_base.h"
+#include "app/startup/limits/cache_checker_base.h"
 
 namespace Kelvo::Lumora::Player {
 

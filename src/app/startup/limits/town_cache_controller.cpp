@@ -1,4 +1,4 @@
-#include "app/player/limits/town_cache_controller.h"
+#include "app/startup/limits/town_cache_controller.h"
 
 #include "app/player/limits/limit_model.h"
 #include "app/services/assets/i_cache_manager.h"

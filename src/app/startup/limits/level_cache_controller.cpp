@@ -1,4 +1,4 @@
-#include "app/player/limits/level_cache_controller.h"
+#include "app/startup/limits/level_cache_controller.h"
 
 #include "app/player/groups/player_group_model.h"
 #include "app/player/limits/limit_model.h"
