@@ -1,6 +1,7 @@
 #include "board/core/collectable_area_controller.h"
 #include "board/core/game_input.h"
 #include "engine/input/input.h"
+#include "engine/motion/tweens.h"
 #include "tests/board/presentation/shown_board.h"
 #include "tests/board/rules/test_levels.h"
 #include "tests/support/log_capture.h"
@@ -116,6 +117,24 @@ TEST_F(BoardViewTest, APressShowsInTheNextFrameAndSlidingOffDropsTheTile) {
   Settle();
   EXPECT_EQ(core.logicTray->OccupiedCellCount(), 0);
   ExpectViewsEqualModels();
+}
+
+// A tile that an insertion pushes aside slides under its member's id with the offset of slides, and that id ends the
+// slide, as a later slide of the same tile does.
+TEST_F(BoardViewTest, ATraySlideGoesByItsTilesIdWithTheOffsetOfSlides) {
+  board.Load(Drawable(TestLevel("ABAB")));
+  for (const int id : {0, 1}) host.Tap(PlaceOf(id));
+  Settle();
+  host.Tap(PlaceOf(2));
+  const int slideId = core.viewTray->TileAt(2)->id + 15000;
+  ASSERT_TRUE(RunUntil([&] { return log.Contains(fmt::format("[OnShiftStarted] Id: {} Count: 1", slideId)); }, 1));
+  EXPECT_FALSE(log.Contains("[OnShiftKill]"));
+
+  BaseCellMemberView& pushed = *board.View().Tray().GetCell(2).GetMember();
+  ASSERT_TRUE(Tweens::IsTweening(pushed));
+  Tweens::KillById(*probe, int64_t{slideId});
+  EXPECT_TRUE(log.Contains(fmt::format("[OnShiftKill] Id: {} Count: 0", slideId)));
+  EXPECT_FALSE(Tweens::IsTweening(pushed));
 }
 
 TEST_F(BoardViewTest, IsPlayedWithThePointerAtAnyScaleAndWithTheTrayAbove) {

@@ -12,6 +12,11 @@ class CollectableAreaViewModel;
 
 // What every animation of tiles and blockers works with.
 class AnimationBase : public Object {
+ public:
+  // Added to a member's id for the tween that slides its tile along the tray, so that a later slide of the same tile
+  // can end the earlier one by it.
+  static constexpr int ShiftTweenOffset = 15000;
+
  protected:
   // The lookups throw for an unknown id.
   TileView& GetViewFromMemberId(int memberId) const;

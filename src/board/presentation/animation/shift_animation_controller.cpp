@@ -1,6 +1,7 @@
 #include "board/presentation/animation/shift_animation_controller.h"
 
 #include "board/model/collectable_area_model.h"
+#include "engine/motion/tweens.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {
@@ -27,9 +28,11 @@ void ShiftAnimationController::ShiftSlot(int slot, int shift, const ShiftCallbac
   from.SetMemberView(nullptr);
   if (!tile) return;
 
-  const Tween tween = tile->SlideTo(to.GetNode().WorldPosition().x, Duration);
+  // The view copy has moved already: the member at the destination is this tile's.
+  const int id = _viewModel->TileAt(slot + shift)->id + ShiftTweenOffset;
+  Tweens::KillById(*this, int64_t{id});
+  const Tween tween = tile->SlideTo(to.GetNode().WorldPosition().x, Duration).SetId(int64_t{id});
   if (!callbacks || !callbacks->onStarted) return;
-  const int id = _viewModel->TileAt(slot + shift)->id;
   callbacks->onStarted(id);
   tween.OnKill(std::bind_front(callbacks->onKill, id)).OnComplete(std::bind_front(callbacks->onComplete, id));
 }
