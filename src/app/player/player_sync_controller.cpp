@@ -53,7 +53,7 @@ Task<> PlayerSyncController::TryToSyncPlayer() {
     Log("Cant SyncPlayer-> There is active Auth Task running");
     co_return;
   }
-  if (co_await CheckSwitchPlayerState()) co_return;
+  if (co_await CheckSwitchPlayerState() == SwitchCheck::Stop) co_return;
 
   Log("TryToSyncPlayer");
   if (_playerController->NeedsServerRecord()) {
@@ -102,15 +102,15 @@ Task<> PlayerSyncController::SyncAfterFirstLogin() {
   }
 }
 
-Task<bool> PlayerSyncController::CheckSwitchPlayerState() {
+Task<PlayerSyncController::SwitchCheck> PlayerSyncController::CheckSwitchPlayerState() {
   if (_duplicateSessionListener->IsPopupInQueueOrActive()) {
     LogSwitchState("Duplicate popup active return");
-    co_return true;
+    co_return SwitchCheck::Stop;
   }
-  if (!_switch->IsSwitchApproved() && !_otherDevice->HasDataFromOtherDevice()) co_return false;
+  if (!_switch->IsSwitchApproved() && !_otherDevice->HasDataFromOtherDevice()) co_return SwitchCheck::Sync;
   if (_project->IsSwitchSceneInProgress()) {
     LogSwitchState("Scene Restart is in progress, so return");
-    co_return true;
+    co_return SwitchCheck::Stop;
   }
 
   LogSwitchState(" Need switch or Has data from other device");
@@ -118,7 +118,7 @@ Task<bool> PlayerSyncController::CheckSwitchPlayerState() {
   if (needsLogin) {
     LogSwitchState("Starting Authentication");
     // Both states outlast a failed login, or the next sync would upload the stale player.
-    if (!co_await AuthenticatePlayer()) co_return true;
+    if (!co_await AuthenticatePlayer()) co_return SwitchCheck::Stop;
   }
   _switch->Reset();
   _otherDevice->Reset();
@@ -127,7 +127,7 @@ Task<bool> PlayerSyncController::CheckSwitchPlayerState() {
     co_await ReplaceWithNetworkPlayer();
   }
   LogSwitchState("Already authenticated so we return");
-  co_return true;
+  co_return SwitchCheck::Stop;
 }
 
 Task<bool> PlayerSyncController::AuthenticatePlayer() {

@@ -54,8 +54,10 @@ class PlayerSyncController final : public Object, public IPlayerSyncController, 
   Task<> TryToSyncPlayer();
   Task<> SyncKnownPlayer();
   Task<> SyncAfterFirstLogin();
-  // True when there is to be no sync now.
-  Task<bool> CheckSwitchPlayerState();
+  enum class SwitchCheck { Sync, Stop };
+  // Whether a sync may follow: not while a duplicate session's popup or a soft restart is pending, nor after a switch
+  // of player that has replaced the local one or whose login failed.
+  Task<SwitchCheck> CheckSwitchPlayerState();
   // Deals with a failure itself.
   Task<bool> AuthenticatePlayer();
   Task<> SyncPlayer();

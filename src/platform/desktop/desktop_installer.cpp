@@ -124,9 +124,9 @@ class DesktopNotificationCenter final : public Object, public INotificationCente
 class DesktopDevice final : public Object, public IVibrator, public IGallery, public IWebView, public IInstalledApps {
  public:
   void Vibrate(int64_t milliseconds, int amplitude) override {
-    KelvoLogger::Debug("[Haptics] {} ms at {}", milliseconds, amplitude);
+    KelvoLogger::Debug("[DesktopDevice] {} ms at {}", milliseconds, amplitude);
   }
-  void Play(Pattern pattern) override { KelvoLogger::Debug("[Haptics] {}", EnumName(pattern)); }
+  void Play(Pattern pattern) override { KelvoLogger::Debug("[DesktopDevice] {}", EnumName(pattern)); }
 
   bool IsBusy() const override { return _isPicking; }
   // Picks the file that the state file "gallery.json" names as {"picture": PATH}.

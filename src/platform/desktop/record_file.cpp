@@ -54,7 +54,7 @@ void SaveState(const Object& owner, std::string_view name, const Json& state) {
   try {
     WriteFileAtomically(PathOf(owner, name, "json"), Bytes(text.begin(), text.end()));
   } catch (const std::system_error& error) {
-    KelvoLogger::Error("[Platform] Saving {} failed: {}", name, error.what());
+    KelvoLogger::Error("[{}] Saving {} failed: {}", TypeName(typeid(owner)), name, error.what());
   }
 }
 

@@ -19,9 +19,9 @@ struct IPopup {
   virtual void SetData(const IPopupData& data) = 0;
   virtual Task<> Show() = 0;
   // The popup can be shown again.
-  virtual Task<> Hide(bool playSound = true) = 0;
+  virtual Task<> Hide() = 0;
   // Hides and destroys the popup. A second call ends at once.
-  virtual Task<> Dismiss(bool playSound = true) = 0;
+  virtual Task<> Dismiss() = 0;
   virtual void DismissInstantly() = 0;
 
   virtual Task<> GetShowAwaiter() const = 0;

@@ -27,18 +27,18 @@ Task<> Popup::Show() {
   _shown.Resolve();
 }
 
-Task<> Popup::Hide(bool) {
+Task<> Popup::Hide() {
   if (IsDestroyed()) co_return;
   DisableInteraction();
   HideOverlay();
   if (_hideAnimation) co_await _hideAnimation->Play();
 }
 
-Task<> Popup::Dismiss(bool playSound) {
+Task<> Popup::Dismiss() {
   if (std::exchange(_isDismissing, true)) co_return;
   // Even a popup whose hiding fails must go, or the action queue would wait for it for ever.
   const Finally release([this] { Release(); });
-  co_await Hide(playSound);
+  co_await Hide();
 }
 
 void Popup::DismissInstantly() {

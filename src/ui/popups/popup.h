@@ -22,8 +22,8 @@ class Popup : public ViewBehaviour, public virtual IPopup {
   // Overrides cast the data to their own record.
   void SetData(const IPopupData&) override {}
   Task<> Show() override;
-  Task<> Hide(bool playSound = true) override;
-  Task<> Dismiss(bool playSound = true) override;
+  Task<> Hide() override;
+  Task<> Dismiss() override;
   void DismissInstantly() override;
   // Until it is shown again.
   void DisableInteraction();

@@ -51,7 +51,7 @@ Task<> BlockerFailedPopupController::OnUndoClicked() {
     _boosters->UndoFailingMove();
     co_return co_await DismissAndAnswer(_popup, true);
   }
-  co_await _popup->Dismiss(false);
+  co_await _popup->Dismiss();
   co_await _boosterPopup->ShowPopup(BoosterType::Undo);
   co_await ShowPopupInternal();
 }

@@ -95,7 +95,7 @@ Task<> InsufficientBoosterPopupController::PurchaseClicked(Ref<Ui::Popup> popup,
 }
 
 Task<> InsufficientBoosterPopupController::BuyInShop(Ref<Ui::Popup> popup, BoosterType type) {
-  co_await popup->Hide(false);
+  co_await popup->Hide();
   const bool isInLevel = _queue->CurrentContextType() == App::QueueContexts::Game;
   if (isInLevel) co_await _header->Hide(HeaderSlideSeconds, 0);
   co_await _shop->TryShowShop(

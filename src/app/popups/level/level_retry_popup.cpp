@@ -88,7 +88,7 @@ Task<> LevelRetryPopupController::OnRetryClicked() {
     _header->SetInteraction(true);
     co_return co_await DismissAndAnswer(popup, true);
   }
-  co_await popup->Hide(false);
+  co_await popup->Hide();
   co_await _getLivesPopup->ShowPopup(true);
   co_await popup->Show();
 }

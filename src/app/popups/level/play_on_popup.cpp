@@ -116,7 +116,7 @@ Task<> PlayOnPopupController::OnPlayOnClicked() {
     co_return;
   }
 
-  co_await popup->Hide(false);
+  co_await popup->Hide();
   co_await _shop->TryShowShop({.placement = GetPlayOnPlacement(content, events),
                                .earnCurrencyLocation = Analytics::EarnLocation::ShopPlayOn,
                                .internalShow = true,

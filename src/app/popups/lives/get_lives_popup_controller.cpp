@@ -118,7 +118,7 @@ Task<> GetLivesPopupController::OnRefillButtonClicked() {
 
 Task<> GetLivesPopupController::ShowShop() {
   _isShopOpenedInternally = true;
-  co_await _popup->Hide(false);
+  co_await _popup->Hide();
   const bool isInLevel = _queue->CurrentContextType() == Contexts::Game;
   co_await _shop->TryShowShop(
       {.placement = Shop::ShopPlacement::OutOfLives,
@@ -180,7 +180,7 @@ Task<> GetLivesPopupController::LifeAdded(int lifeToAdd) {
   const bool showsHammers = context == Contexts::TownBuild;
   if (showsHammers || context == Contexts::Town) {
     if (showsHammers) _header->SwitchHeaderToHammer(false).RunSilent();
-    co_await popup->Hide(false);
+    co_await popup->Hide();
     co_await flight;
     if (showsHammers) co_await _header->SwitchHeaderToHammer(true);
   }

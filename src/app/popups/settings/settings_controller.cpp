@@ -64,7 +64,7 @@ Task<> SettingsController::OnFeedbackSend(Feedback feedback) {
   if (!_network->IsConnected()) {
     KelvoLogger::Info("feedback not send, network status not connected");
     const Ref<SettingsPopup> popup = _popup.Lock();
-    co_await popup->Hide(false);
+    co_await popup->Hide();
     co_await _badNetwork->ShowNoNetwork(true);
     co_await popup->Show();
     co_return;

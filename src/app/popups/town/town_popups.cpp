@@ -149,7 +149,7 @@ Task<> StarsPopupController::OnLeaderboardButtonClicked() {
   }
 
   _didShowNoConnectionPopupOnce = true;
-  co_await popup->Hide(false);
+  co_await popup->Hide();
   OnDidHideStarsPopup.Raise();
   co_await _badNetwork->ShowNoNetwork(true);
   co_await popup->Show();

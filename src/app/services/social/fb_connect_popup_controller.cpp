@@ -74,7 +74,7 @@ Task<> FbConnectPopupController::EnqueueToTown() {
 
 Task<> FbConnectPopupController::Connect(Ref<FbConnectPopup> popup) {
   using enum FacebookLinkTaskState;
-  co_await popup->Hide(/*playSound=*/false);
+  co_await popup->Hide();
   const FacebookLinkTaskState result = co_await _facebook->LinkFb(FacebookLinkLocation::Popup);
   const bool mayRetry = result == SwitchDeclined || result == Fail || result == NotAuth;
   co_await (mayRetry ? popup->Show() : popup->Dismiss());
