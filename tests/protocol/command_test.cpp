@@ -21,6 +21,7 @@
 #include "kit/time/time_model.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/knights/knights_challenge_model.h"
 #include "protocol/messages.h"
 #include "tutorials/tutorial_model.h"
 
@@ -52,6 +53,7 @@ CommandTest::CommandTest() {
   scope.Bind<Shop::PlayerRewardApplier, IPlayerRewardApplier>();
   scope.Bind<Cards::CardCollectionModel>();
   scope.Bind<Journey::JourneyMainModel>();
+  scope.Bind<Knights::KnightsChallengeModel>();
   scope.Bind<Tutorials::TutorialModel>();
   App::InstallWebServices(scope, server.Url("/"));
   App::InstallWebCommands(scope);

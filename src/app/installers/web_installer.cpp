@@ -12,8 +12,6 @@
 #include "foundation/net/network_checker.h"
 #include "foundation/net/web_service.h"
 #include "meta/duel/duel_match_model.h"
-#include "meta/knights/knights_challenge_game_model.h"
-#include "meta/knights/knights_challenge_model.h"
 #include "meta/live_events/video_meter_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
 #include "protocol/commands/ad_mon_seen_web_command.h"
@@ -102,8 +100,6 @@ void InstallWebCommands(Scope& root) {
 
 void InstallEventWebCommands(Scope& main) {
   main.Bind<LiveEvents::VideoMeterModel>();
-  main.Bind<Knights::KnightsChallengeModel>().Export();
-  main.Bind<Knights::KnightsChallengeGameModel>().Export();
 
   main.Bind<FetchEventsRequestCommand>();
   main.Bind<UserEventStateRequestCommand>();

@@ -53,6 +53,8 @@ class KnightsChallengeLevelStake final : public Object, public Popups::ILevelSta
 }  // namespace
 
 void InstallKnightsChallenge(Scope& main) {
+  main.Bind<KnightsChallengeModel>().Export();
+  main.Bind<KnightsChallengeGameModel>().Export();
   main.Bind<KnightsChallengeLevelEndContext, Game::ILevelEndContext>();
   main.Bind<KnightsChallengeLevelStake, Popups::ILevelStake>();
 }

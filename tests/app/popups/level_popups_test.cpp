@@ -121,8 +121,6 @@ class LevelPopupsTest : public MainScene::HeaderTest {
                        League::ILeagueMainController, League::ILeagueAnalytics, LadyBug::ILadyBugLeagueController,
                        LadyBug::ILadyBugMainController, LadyBug::ILadyBugAnalytics,
                        Game::ISinglePlayerBlockersController, Game::IGameControllerListener>(events);
-    game->Bind<Knights::KnightsChallengeModel>();
-    game->Bind<Knights::KnightsChallengeGameModel>();
     LadyBug::InstallLadyBugLevel(*game);
     Knights::InstallKnightsChallenge(*game);
     League::InstallLeague(*game);

@@ -70,8 +70,6 @@ class LevelEndControllerTest : public Testing::SceneTest {
     game->Bind<Player::MaxLifeProvider>();
     game->Bind<Journey::JourneyMainModel>();
     game->Bind<Town::TownModel>();
-    game->Bind<Knights::KnightsChallengeModel>();
-    game->Bind<Knights::KnightsChallengeGameModel>();
     game->Bind<Network::AdMonSeenWebCommand>();
     game->Bind<Services::AdMonModel>();
     game->Bind<Services::AdWatchTask>();

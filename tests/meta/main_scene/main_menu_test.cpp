@@ -60,6 +60,19 @@ struct MenuNeighbours final : Object,
   Completion<> settingsClosed;
 };
 
+// The leaderboard's row, as a feature takes it.
+struct LeaderboardRow final : Object, IMainMenuEntry {
+  MenuEntry Entry() const override { return MenuEntry::Leaderboard; }
+  Task<> ShowInternalFromMenu(std::function<void()> onShown) override {
+    ++openings;
+    onShown();
+    return closed.GetTask();
+  }
+
+  int openings = 0;
+  Completion<> closed;
+};
+
 class MainMenuTest : public Testing::SceneTest {
  protected:
   MainMenuTest() {
@@ -72,6 +85,7 @@ class MainMenuTest : public Testing::SceneTest {
         around);
     game->BindInstance(ShowXml<MainMenuParentView>(R"(<MainMenuParentView stretch="both"/>)"));
     game->BindInstance<ILoadingViewController>(Show<LoadingCanvasView>("LoadingCanvas"));
+    game->BindInstance<IMainMenuEntry>(leaderboard);
     game->Bind<MainMenuController, IMainMenuController>();
     game->Build();
     game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
@@ -87,6 +101,7 @@ class MainMenuTest : public Testing::SceneTest {
 
   Ref<FakeDevice> device = game->Make<FakeDevice>();
   Ref<MenuNeighbours> around = game->Make<MenuNeighbours>();
+  Ref<LeaderboardRow> leaderboard = game->Make<LeaderboardRow>();
 };
 
 TEST_F(MainMenuTest, OpensOnceUntilItIsClosed) {
@@ -111,6 +126,23 @@ TEST_F(MainMenuTest, AnEntryHoldsTheQueueUntilItsScreenEndsEvenInFailure) {
   Tap("Connect");
   RunFor(0.5f);
   EXPECT_EQ(around->trace, (Trace{"open", "settings", "open", "fb_connect"}));
+}
+
+// The menu's turn in the queue lasts until the screen of the feature that took the row has closed; a row that no
+// feature took only closes the menu.
+TEST_F(MainMenuTest, ARowOpensTheFeatureThatTookItAndARowThatNoneTookOnlyCloses) {
+  Tap("Leaderboard");
+  RunFor(0.5f);
+  EXPECT_EQ(leaderboard->openings, 1);
+  OpenMenu();
+  EXPECT_EQ(around->trace, (Trace{"open", "leaderboard"}));
+
+  leaderboard->closed.Resolve();
+  OpenMenu();
+  Tap("CardCollection");
+  RunFor(0.5f);
+  OpenMenu();
+  EXPECT_EQ(around->trace, (Trace{"open", "leaderboard", "open", "cards", "open"}));
 }
 
 TEST_F(MainMenuTest, TheShopNeedsAConnection) {
