@@ -26,6 +26,15 @@ std::array<DrawList::Corner, 4> CornersOf(const Rect& rect, const Rect& uv) {
            {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}}};
 }
 
+// A quad scaled to nothing covers no pixel, but would still make its frame differ from the last as it changes.
+bool HasArea(const std::array<Vec2, 4>& positions) {
+  const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  const Vec2 diagonal = positions[2] - positions[0];
+  return std::abs(cross(positions[1] - positions[0], diagonal)) +
+             std::abs(cross(diagonal, positions[3] - positions[0])) >
+         0;
+}
+
 std::array<Vec2, 4> Place(const Affine& toScreen, const std::array<DrawList::Corner, 4>& corners) {
   return {toScreen.Apply(corners[0].position), toScreen.Apply(corners[1].position), toScreen.Apply(corners[2].position),
           toScreen.Apply(corners[3].position)};
@@ -46,7 +55,7 @@ void DrawList::SetClipping(const Clipping& clipping) {
 
 void DrawList::AddQuad(const Affine& toScreen, const std::array<Corner, 4>& corners, const Paint& paint) {
   const Positions positions = Place(toScreen, corners);
-  if (paint.color.a <= 0 || !IsVisible(positions)) return;
+  if (paint.color.a <= 0 || !IsVisible(positions) || !HasArea(positions)) return;
 
   const float source = ClaimSource(paint.texture);
   const auto color = Premultiply(paint.color, paint.additive);
@@ -111,7 +120,7 @@ void DrawList::AddGlyph(const Affine& toScreen, const GlyphPicture& glyph, Vec2 
   if (!glyph.page || color.a <= 0) return;
   const auto corners = CornersOf({pen + glyph.bounds.min * size, pen + glyph.bounds.max * size}, glyph.uv);
   const Positions positions = Place(toScreen, corners);
-  if (!IsVisible(positions)) return;
+  if (!IsVisible(positions) || !HasArea(positions)) return;
 
   Batch* batch = &OpenBatch();
   if (batch->glyphs && batch->glyphs != glyph.page) batch = &StartBatch();

@@ -76,6 +76,8 @@ class DrawList {
     // A picture's greyscale, distance from the shine in half widths and shine strength; or the field value at a glyph's
     // edge and the screen pixels that one unit of the field spans.
     std::array<float, 3> effect;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   // One draw call.
@@ -85,6 +87,8 @@ class DrawList {
     std::array<Texture*, TexturesPerBatch> textures{};
     const GlyphPage* glyphs = nullptr;
     Clipping clipping;
+
+    bool operator==(const Batch&) const = default;
   };
 
   void Clear();

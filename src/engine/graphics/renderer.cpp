@@ -128,6 +128,60 @@ class Renderer::Device {
   }
 
   void Draw(const DrawList& list, int width, int height) {
+    Render(list, width, height);
+    _shown.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    _shown.batches.assign(list.Batches().begin(), list.Batches().end());
+    _shown.size = {width, height};
+  }
+
+  bool WouldRepeat(const DrawList& list, int width, int height) const {
+    if (_shown.size != glm::ivec2(width, height) || !std::ranges::equal(list.Batches(), _shown.batches) ||
+        !std::ranges::equal(list.Vertices(), _shown.vertices)) {
+      return false;
+    }
+    // A texture that took the place of a freed one is not uploaded yet. Glyph pages only grow, so what is drawn from
+    // them stays as it was.
+    const auto isUploaded = [this](const Texture* texture) { return !texture || FindUploaded(*texture); };
+    return std::ranges::all_of(list.Batches(), [&](const DrawList::Batch& batch) {
+      return std::ranges::all_of(batch.textures, isUploaded) &&
+             (!batch.clipping.shape || isUploaded(batch.clipping.shape->texture));
+    });
+  }
+
+  Bitmap Capture(const DrawList& list, int width, int height) {
+    const GLuint target = CreateTexture(GL_RGBA, width, height, nullptr);
+    _gl.BindTexture(GL_TEXTURE_2D, 0);
+    GLuint framebuffer = 0;
+    _gl.GenFramebuffers(1, &framebuffer);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {} x {}", width, height));
+    }
+
+    Render(list, width, height);
+    Bitmap picture = Bitmap::Blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      _gl.ReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));
+    }
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &target);
+    return picture;
+  }
+
+ private:
+  static constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+  // What the window last showed.
+  struct Shown {
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<DrawList::Batch> batches;
+    glm::ivec2 size{0, 0};
+  };
+
+  GLint Uniform(const char* name) const { return _gl.GetUniformLocation(_program, name); }
+
+  void Render(const DrawList& list, int width, int height) {
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     _released->clear();
 
@@ -149,32 +203,6 @@ class Renderer::Device {
       _gl.DrawElements(GL_TRIANGLES, batch.quadCount * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
     }
   }
-
-  Bitmap Capture(const DrawList& list, int width, int height) {
-    const GLuint target = CreateTexture(GL_RGBA, width, height, nullptr);
-    _gl.BindTexture(GL_TEXTURE_2D, 0);
-    GLuint framebuffer = 0;
-    _gl.GenFramebuffers(1, &framebuffer);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-    if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {} x {}", width, height));
-    }
-
-    Draw(list, width, height);
-    Bitmap picture = Bitmap::Blank(width, height);
-    for (int row = 0; row < height; ++row) {
-      _gl.ReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));
-    }
-    _gl.DeleteFramebuffers(1, &framebuffer);
-    _gl.DeleteTextures(1, &target);
-    return picture;
-  }
-
- private:
-  static constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
-
-  GLint Uniform(const char* name) const { return _gl.GetUniformLocation(_program, name); }
 
   void LinkProgram() {
     _program = _gl.CreateProgram();
@@ -338,6 +366,7 @@ class Renderer::Device {
   Gl _gl;
   GLuint _program = 0;
   std::map<const GlyphPage*, UploadedPage> _pages;
+  Shown _shown;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
 };
 
@@ -346,6 +375,10 @@ Renderer::Renderer() : _device(std::make_unique<Device>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int width, int height) { _device->Draw(list, width, height); }
+
+bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
+  return _device->WouldRepeat(list, width, height);
+}
 
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
 

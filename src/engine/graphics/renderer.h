@@ -17,6 +17,9 @@ class Renderer {
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.
   void Draw(const DrawList& list, int width, int height);
+  // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
+  // textures, all of them uploaded.
+  bool WouldRepeat(const DrawList& list, int width, int height) const;
   // The same into memory.
   Bitmap Capture(const DrawList& list, int width, int height);
 

@@ -164,6 +164,8 @@ struct Window::State {
   }
 
   std::optional<WindowEvent> TranslateVisibility(int change) {
+    // What covered the window may have taken its pixels.
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED) isExposed = true;
     if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(isPaused, true)) return Pause{};
     const bool isBack = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                         change == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -177,6 +179,8 @@ struct Window::State {
   Renderer renderer;
   bool isSynced = SDL_GL_SetSwapInterval(1) == 0;
   bool isPaused = false;
+  bool isExposed = false;
+  int64_t framesShown = 0;
   Vec2 pointer{};
   std::chrono::steady_clock::time_point nextFrame;
 };
@@ -204,17 +208,22 @@ std::optional<WindowEvent> Window::Poll() {
 
 void Window::WaitForEvent(float seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
 
-void Window::Present(const DrawList& list) {
+bool Window::Present(const DrawList& list) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
+  if (!std::exchange(_state->isExposed, false) && _state->renderer.WouldRepeat(list, width, height)) return false;
   _state->renderer.Draw(list, width, height);
   SDL_GL_SwapWindow(_state->window.get());
+  ++_state->framesShown;
 
   std::this_thread::sleep_until(_state->nextFrame);
   _state->nextFrame =
       std::chrono::steady_clock::now() + (_state->isSynced ? ShortestSyncedFrame : ShortestUnsyncedFrame);
+  return true;
 }
+
+int64_t Window::FramesShown() const { return _state->framesShown; }
 
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
   [[maybe_unused]] const IgnoreLeaks inDriver;

@@ -36,8 +36,11 @@ class Window {
   // Sleeps until there may be an event to poll, or for this long. For the paused game.
   void WaitForEvent(float seconds);
 
-  // Shows the frame and waits for the display's refresh.
-  void Present(const DrawList& list);
+  // Shows the frame and waits for the display's refresh, unless it would look just as the one on show does and the
+  // window has not been uncovered since: then it does nothing and returns false.
+  bool Present(const DrawList& list);
+  // How many frames Present has shown.
+  int64_t FramesShown() const;
   Bitmap Capture(const DrawList& list, int width, int height);
 
   // Text events come only between these. The input method shows its candidates beside `field`.

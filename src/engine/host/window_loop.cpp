@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/graphics/scene_renderer.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -36,12 +35,25 @@ void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
 
 }  // namespace
 
-void RunInWindow(Runtime& runtime, Window& window) {
-  Stage& stage = runtime.ProcessScope().Resolve<Stage>();
-  Input& input = runtime.ProcessScope().Resolve<Input>();
-  SceneRenderer renderer;
-  Ref<Node> typingIn;
+WindowFrames::WindowFrames(Runtime& runtime, Window& window)
+    : _runtime(runtime),
+      _window(window),
+      _stage(runtime.ProcessScope().Resolve<Stage>()),
+      _input(runtime.ProcessScope().Resolve<Input>()) {}
 
+WindowFrames::~WindowFrames() = default;
+
+bool WindowFrames::Run(float elapsedSeconds) {
+  _runtime.Step(elapsedSeconds);
+  if (const Ref<Node> focus = _input.KeyboardFocus(); std::exchange(_typingIn, focus) != focus) {
+    focus ? _window.StartTextInput(focus->WorldRect()) : _window.StopTextInput();
+  }
+  return _window.Present(_renderer.Build(_stage));
+}
+
+void RunInWindow(Runtime& runtime, Window& window) {
+  Input& input = runtime.ProcessScope().Resolve<Input>();
+  WindowFrames frames(runtime, window);
   for (auto last = SteadyClock::now(); !runtime.IsQuitRequested();) {
     std::this_thread::sleep_until(last + ShortestFrame);
     DeliverEvents(window, runtime, input);
@@ -52,11 +64,7 @@ void RunInWindow(Runtime& runtime, Window& window) {
     }
 
     const auto now = SteadyClock::now();
-    runtime.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-    if (const Ref<Node> focus = input.KeyboardFocus(); std::exchange(typingIn, focus) != focus) {
-      focus ? window.StartTextInput(focus->WorldRect()) : window.StopTextInput();
-    }
-    window.Present(renderer.Build(stage));
+    frames.Run(std::chrono::duration<float>(now - std::exchange(last, now)).count());
   }
   runtime.Quit();
 }

@@ -1,11 +1,37 @@
 #pragma once
 
+#include "engine/graphics/scene_renderer.h"
+#include "engine/runtime/ref.h"
+
 namespace Kelvo::Engine {
 
+class Input;
+class Node;
 class Runtime;
+class Stage;
 class Window;
 
-// Runs frames in the window until it is closed or the game asks to quit. While it is minimised nothing runs.
+// Runs frames in the window until it is closed or the game asks to quit. While it is minimised nothing runs. A frame
+// that would look just as the last one is not drawn, so a still screen costs next to nothing, and the first frame that
+// moves again is drawn in its turn.
 void RunInWindow(Runtime& runtime, Window& window);
+
+// One frame of that loop, after the window's events: a step of the runtime, and the picture if it changed. Returns
+// whether it showed one.
+class WindowFrames {
+ public:
+  WindowFrames(Runtime& runtime, Window& window);
+  ~WindowFrames();
+
+  bool Run(float elapsedSeconds);
+
+ private:
+  Runtime& _runtime;
+  Window& _window;
+  Stage& _stage;
+  Input& _input;
+  SceneRenderer _renderer;
+  Ref<Node> _typingIn;
+};
 
 }  // namespace Kelvo::Engine

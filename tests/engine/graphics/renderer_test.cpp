@@ -148,5 +148,32 @@ TEST_F(Drawing, OutlinesGlyphsAddedAfterTheAtlasWasUploaded) {
   }
 }
 
+// The window shows a list again only if something in it, or the size of the window, changed. A texture that takes the
+// place of a freed one at the same address has not been uploaded, and so counts as new.
+TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite coin = Solid(Red);
+  constexpr Rect Moved{{-399, -400}, {401, 400}};
+  DrawList list;
+  const auto present = [&](Rect rect, Texture* texture, Color color = {}) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, rect, {}, {.texture = texture, .color = color});
+    return window.Present(list);
+  };
+  EXPECT_TRUE(present(Square, coin.texture.get()));
+  EXPECT_FALSE(present(Square, coin.texture.get()));
+  EXPECT_TRUE(present(Moved, coin.texture.get()));
+  EXPECT_FALSE(present(Moved, coin.texture.get()));
+  EXPECT_TRUE(present(Moved, coin.texture.get(), {.a = 0.5f}));
+
+  Texture fresh(1, 1, [] { return Bitmap::Blank(1, 1); });
+  EXPECT_TRUE(present(Moved, &fresh));
+  EXPECT_FALSE(present(Moved, &fresh));
+  fresh.uploaded.reset();
+  EXPECT_TRUE(present(Moved, &fresh));
+  EXPECT_EQ(window.FramesShown(), 5);
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine

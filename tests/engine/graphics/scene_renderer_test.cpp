@@ -33,6 +33,8 @@ TEST_F(SceneDrawing, ImagesCoverWhatTheirAttributesSay) {
       {R"(sprite="coin" fill="0.25" fill-from="Radial")", Rect{{0, 0}, {200, 100}}},
       {R"(sprite="coin" fill="0")", std::nullopt},
       {R"(sprite="coin" at="2000 0")", std::nullopt},
+      {R"(sprite="coin" scale="1 0")", std::nullopt},
+      {R"(sprite="panel" scale="0")", std::nullopt},
       {"", std::nullopt},
   };
   for (const auto& [attributes, bounds] : cases) {
