@@ -1,7 +1,9 @@
-// The game in a real window, held against a bare SDL window with a GL context that shows one cleared frame. Each runs
-// in a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
-// how much memory is resident once a returning player is in the town, and how much CPU the game takes while it is
-// minimised. Needs a display; Xvfb will do.
+// The game in a real window, held against a bare SDL window with a GL context that shows cleared frames. Each runs in
+// a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
+// how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
+// threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played. The
+// bare window is measured again redrawing at each of the rates at which the game showed frames. Needs a display; Xvfb
+// will do.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -11,20 +13,29 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
 #include "app/startup/application.h"
 #include "bench/window_probe.h"
+#include "board/core/board_core.h"
+#include "board/core/i_interaction_controller.h"
+#include "board/model/game_model.h"
+#include "board/presentation/views/cell_view.h"
+#include "board/presentation/views/grid_view.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/scene_renderer.h"
+#include "engine/host/headless_host.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/driver.h"
+#include "tools/levels/players.h"
+#include "ui/panels/scene_loader.h"
 
 namespace Kelvo::Tools {
 namespace {
@@ -35,6 +46,14 @@ constexpr int GlClearColorBit = 0x4000;
 // How long the game runs in the town before its memory is read, and how long it is then minimised.
 constexpr std::chrono::seconds InTown(8);
 constexpr std::chrono::seconds Minimised(5);
+// How long the CPU is measured for in each place, after this long to settle there.
+constexpr std::chrono::seconds Measured(10);
+constexpr std::chrono::seconds Settling(3);
+// A player's pace on the board, and a drag through the shop and back.
+constexpr std::chrono::milliseconds BetweenTaps(700);
+constexpr std::chrono::milliseconds DragTime(400);
+constexpr float DragFrom = 1400;
+constexpr float DragTo = 500;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -55,8 +74,9 @@ double ProcessCpuSeconds() {
   return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
-// As large as the game's window, which takes nine tenths of the desktop's height, and with the same pixels.
-int ProbeBareWindow(Clock::time_point start) {
+// As large as the game's window, which takes nine tenths of the desktop's height, and with the same pixels. With a
+// rate, it then redraws at that many frames a second and prints the CPU that it took, in cores.
+int ProbeBareWindow(Clock::time_point start, std::optional<double> rate) {
   const auto failed = [] {
     fmt::print(stderr, "{}\n", SDL_GetError());
     return 1;
@@ -83,8 +103,22 @@ int ProbeBareWindow(Clock::time_point start) {
     clear(GlClearColorBit);
     SDL_GL_SwapWindow(window);
   }
-  fmt::print("{:.1f} {:.1f} {:.1f} 0 {:.1f}\n", firstFrame, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
-             firstFrame);
+  if (rate) {
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / *rate));
+    const double before = ProcessCpuSeconds();
+    const auto end = Clock::now() + Measured;
+    for (auto next = Clock::now(); *rate > 0 && next < end; next += period) {
+      std::this_thread::sleep_until(next);
+      for (SDL_Event event; SDL_PollEvent(&event) != 0;) continue;
+      clear(GlClearColorBit);
+      SDL_GL_SwapWindow(window);
+    }
+    std::this_thread::sleep_until(end);
+    fmt::print("{:.4f}\n", (ProcessCpuSeconds() - before) / static_cast<double>(Measured.count()));
+  } else {
+    fmt::print("{:.1f} {:.1f} {:.1f} 0 {:.1f}\n", firstFrame, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
+               firstFrame);
+  }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -96,6 +130,168 @@ void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   event.type = type;
   event.window.event = change;
   SDL_PushEvent(&event);
+}
+
+// CPU in cores and frames shown a second over a stretch of time.
+struct Load {
+  double cores = 0;
+  double framesPerSecond = 0;
+};
+
+// Plays the game in its window from another thread, as the mouse would: it reads the screen on the game's thread,
+// between frames, and pushes SDL's events.
+class Player {
+ public:
+  Player(Runtime& runtime, Window& window) : _runtime(runtime), _window(window), _host(runtime) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    _size = Vec2(width, height);
+  }
+
+  // Runs on the game's thread at the start of its next frame, and returns what that gave.
+  template <class T>
+  T OnGameThread(std::function<T()> work) {
+    std::promise<T> promise;
+    _runtime.Post([&] {
+      try {
+        promise.set_value(work());
+      } catch (...) {
+        promise.set_exception(std::current_exception());
+      }
+    });
+    return promise.get_future().get();
+  }
+
+  // Measures while `act` runs again and again, for the given time.
+  Load Measure(const std::function<void()>& act = {}) {
+    const auto shownNow = [this] { return OnGameThread<int64_t>([this] { return _window.FramesShown(); }); };
+    const int64_t shown = shownNow();
+    const double before = ProcessCpuSeconds();
+    const auto end = Clock::now() + Measured;
+    while (Clock::now() < end) act ? act() : std::this_thread::sleep_until(end);
+    const double seconds = static_cast<double>(Measured.count());
+    return {(ProcessCpuSeconds() - before) / seconds, static_cast<double>(shownNow() - shown) / seconds};
+  }
+
+  // Waits until the node can be tapped, and clicks it.
+  void Press(const std::string& path) {
+    for (auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
+      const std::optional<Vec2> at = OnGameThread<std::optional<Vec2>>([&]() -> std::optional<Vec2> {
+        const Node* node = _host.FindVisible(path);
+        if (!node || !_host.IsTappable(*node)) return std::nullopt;
+        return node->WorldRect().Center();
+      });
+      if (at) return Click(*at);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw std::runtime_error(fmt::format("{} cannot be pressed.", path));
+  }
+
+  // A tile that the simple player would take, or none while the board takes no taps.
+  std::optional<Vec2> ChooseTile() {
+    return OnGameThread<std::optional<Vec2>>([this]() -> std::optional<Vec2> {
+      const Scene* game = _runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
+      if (!game) return std::nullopt;
+      const auto& board = game->GetScope().Resolve<BoardCore>();
+      if (!board.state->IsInProgress() || !board.interaction->GetBlockers().empty()) return std::nullopt;
+      const std::optional<int> cell = ChooseSimply(board, _random);
+      const auto& views = game->GetScope().Resolve<Lumora::Game::GridView>().cellViews;
+      const auto view = cell ? views.find(*cell) : views.end();
+      if (view == views.end() || !_host.IsTappable(view->second->GetNode())) return std::nullopt;
+      return view->second->GetNode().WorldPosition();
+    });
+  }
+
+  void Click(Vec2 at) {
+    PushButton(SDL_MOUSEBUTTONDOWN, at);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    PushButton(SDL_MOUSEBUTTONUP, at);
+  }
+
+  void Drag(Vec2 from, Vec2 to) {
+    PushButton(SDL_MOUSEBUTTONDOWN, from);
+    const auto start = Clock::now();
+    for (float share = 0; share < 1;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      share =
+          std::min(1.f, std::chrono::duration<float>(Clock::now() - start) / std::chrono::duration<float>(DragTime));
+      SDL_Event event{};
+      event.type = SDL_MOUSEMOTION;
+      const glm::ivec2 pixel = ToWindow(glm::mix(from, to, share));
+      event.motion.x = pixel.x;
+      event.motion.y = pixel.y;
+      event.motion.state = SDL_BUTTON_LMASK;
+      SDL_PushEvent(&event);
+    }
+    PushButton(SDL_MOUSEBUTTONUP, to);
+  }
+
+ private:
+  glm::ivec2 ToWindow(Vec2 position) const {
+    const glm::ivec2 surface = Letterbox(_size).ToSurface(position);
+    return {surface.x, static_cast<int>(_size.y) - surface.y};
+  }
+
+  void PushButton(uint32_t type, Vec2 at) {
+    SDL_Event event{};
+    event.type = type;
+    const glm::ivec2 pixel = ToWindow(at);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = pixel.x;
+    event.button.y = pixel.y;
+    SDL_PushEvent(&event);
+  }
+
+  Runtime& _runtime;
+  Window& _window;
+  HeadlessHost _host;
+  Vec2 _size{};
+  Random _random{1};
+};
+
+// What the game probe measures once it has shown its first picture.
+struct InWindow {
+  double residentMb = 0;
+  double minimisedCpu = 0;
+  Load town;
+  Load shop;
+  Load level;
+};
+
+InWindow PlayInWindow(Player& player) {
+  InWindow measured;
+  std::this_thread::sleep_for(InTown);
+  measured.residentMb = StatusMegabytes("VmRSS");
+  measured.town = player.Measure();
+
+  PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const double before = ProcessCpuSeconds();
+  std::this_thread::sleep_for(Minimised);
+  measured.minimisedCpu = (ProcessCpuSeconds() - before) / static_cast<double>(Minimised.count());
+  PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  player.Press("Coins/Parent");
+  std::this_thread::sleep_for(Settling);
+  measured.shop = player.Measure([&player, down = true]() mutable {
+    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
+                {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
+    down = !down;
+    std::this_thread::sleep_for(DragTime);
+  });
+  player.Press("CloseShop");
+  std::this_thread::sleep_for(Settling);
+
+  player.Press("PlayButton");
+  std::this_thread::sleep_for(Settling);
+  measured.level = player.Measure([&player] {
+    if (const std::optional<Vec2> tile = player.ChooseTile()) player.Click(*tile);
+    std::this_thread::sleep_for(BetweenTaps);
+  });
+  return measured;
 }
 
 // The game as tools/game starts it, on a data folder that the benchmark has prepared.
@@ -115,22 +311,24 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data) {
   }
   const double firstPicture = MillisecondsSince(start);
 
-  double resident = 0;
-  double minimisedCpu = 0;
+  Player player(runtime, window);
+  InWindow measured;
+  std::exception_ptr failure;
   std::thread events([&] {
-    std::this_thread::sleep_for(InTown);
-    resident = StatusMegabytes("VmRSS");
-    PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double before = ProcessCpuSeconds();
-    std::this_thread::sleep_for(Minimised);
-    minimisedCpu = (ProcessCpuSeconds() - before) / static_cast<double>(Minimised.count());
+    try {
+      measured = PlayInWindow(player);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     PushWindowEvent(SDL_QUIT);
   });
   RunInWindow(runtime, window);
   events.join();
-  fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f}\n", firstFrame, resident, StatusMegabytes("VmHWM"), 100 * minimisedCpu,
-             firstPicture);
+  if (failure) std::rethrow_exception(failure);
+  const auto print = [](const Load& load) { return fmt::format("{:.4f} {:.2f}", load.cores, load.framesPerSecond); };
+  fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f} {} {} {}\n", firstFrame, measured.residentMb, StatusMegabytes("VmHWM"),
+             100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
+             print(measured.level));
   return 0;
 }
 
@@ -140,9 +338,13 @@ struct Probe {
   double peakMb = 0;
   double minimisedCpuPercent = 0;
   double firstPictureMs = 0;
+  Load town;
+  Load shop;
+  Load level;
 };
 
-Probe RunProbe(const std::string& arguments) {
+// The last line that the probe printed.
+std::string RunProbe(const std::string& arguments) {
   const std::string command = fmt::format("{} --window-probe {} 2>/dev/null",
                                           std::filesystem::read_symlink("/proc/self/exe").string(), arguments);
   FILE* output = popen(command.c_str(), "r");
@@ -150,14 +352,19 @@ Probe RunProbe(const std::string& arguments) {
   std::string text;
   for (char buffer[256]; fgets(buffer, sizeof buffer, output);) text = buffer;
   if (pclose(output) != 0) throw std::runtime_error(fmt::format("The probe \"{}\" failed.", arguments));
+  return text;
+}
+
+Probe ReadProbe(const std::string& text) {
   Probe probe;
   std::istringstream(text) >> probe.firstFrameMs >> probe.residentMb >> probe.peakMb >> probe.minimisedCpuPercent >>
-      probe.firstPictureMs;
+      probe.firstPictureMs >> probe.town.cores >> probe.town.framesPerSecond >> probe.shop.cores >>
+      probe.shop.framesPerSecond >> probe.level.cores >> probe.level.framesPerSecond;
   return probe;
 }
 
 // The budgets: the first frame within three times the bare window's, at most 120 MB more resident, and next to no CPU
-// while minimised.
+// while minimised; in the town, the shop and a level, at most three times the bare window's CPU at the same rate.
 void WindowedGame(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     state.SkipWithError("There is no display; run it under Xvfb.");
@@ -173,18 +380,26 @@ void WindowedGame(benchmark::State& state) {
   Probe bare;
   Probe game;
   for (auto _ : state) {
-    bare = RunProbe("bare");
-    game = RunProbe("game " + data.Path().string());
+    bare = ReadProbe(RunProbe("bare"));
+    game = ReadProbe(RunProbe("game " + data.Path().string()));
   }
   state.counters["bare_first_frame_ms"] = bare.firstFrameMs;
   state.counters["first_frame_ms"] = game.firstFrameMs;
   state.counters["first_frame_ratio"] = game.firstFrameMs / bare.firstFrameMs;
   state.counters["first_picture_ms"] = game.firstPictureMs;
+  state.counters["first_picture_ratio"] = game.firstPictureMs / bare.firstFrameMs;
   state.counters["bare_resident_mb"] = bare.residentMb;
   state.counters["resident_mb"] = game.residentMb;
   state.counters["extra_resident_mb"] = game.residentMb - bare.residentMb;
   state.counters["peak_resident_mb"] = game.peakMb;
   state.counters["minimised_cpu_percent"] = game.minimisedCpuPercent;
+  for (const auto& [name, load] : {std::pair("town", game.town), {"shop", game.shop}, {"level", game.level}}) {
+    const double bareCores = std::stod(RunProbe(fmt::format("bare {:.2f}", load.framesPerSecond)));
+    state.counters[fmt::format("{}_fps", name)] = load.framesPerSecond;
+    state.counters[fmt::format("{}_cores", name)] = load.cores;
+    state.counters[fmt::format("{}_bare_cores", name)] = bareCores;
+    state.counters[fmt::format("{}_ratio", name)] = load.cores / bareCores;
+  }
 }
 BENCHMARK(WindowedGame)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -192,7 +407,7 @@ BENCHMARK(WindowedGame)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisec
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if (kind == "bare") return ProbeBareWindow(start);
+  if (kind == "bare") return ProbeBareWindow(start, argc > 1 ? std::optional(std::stod(argv[1])) : std::nullopt);
   if (kind == "game" && argc > 1) return ProbeGame(start, argv[1]);
   fmt::print(stderr, "The probe is bare, or game DATA_FOLDER.\n");
   return 1;
