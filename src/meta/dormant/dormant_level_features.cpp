@@ -9,8 +9,7 @@
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
-#include "meta/league/i_league_analytics.h"
-#include "meta/league/i_league_main_controller.h"
+#include "meta/league/model/league_multiplier_view_data.h"
 #include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
 
 namespace Kelvo::Lumora {
@@ -29,12 +28,6 @@ class DormantAttemptFollower : public DormantWinFollower<Interface> {
   void OnLevelFailed() override {}
 };
 
-class DormantLeague final : public DormantAttemptFollower<League::ILeagueMainController> {
- public:
-  League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
-  Task<bool> AreAssetsReady() override { return Completed(false); }
-};
-
 class DormantLadyBugLeague final : public DormantAttemptFollower<LadyBug::ILadyBugLeagueController> {
  public:
   League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
@@ -46,7 +39,6 @@ class DormantKnightsChallenge final : public DormantAttemptFollower<Knights::IKn
 };
 
 class DormantEventAnalytics final : public Object,
-                                    public League::ILeagueAnalytics,
                                     public Knights::IKnightsChallengeAnalytics,
                                     public LadyBug::ILadyBugAnalytics {
  public:
@@ -91,12 +83,9 @@ class DormantLadyBugMain final : public Object, public LadyBug::ILadyBugMainCont
 }  // namespace
 
 void InstallDormantLevelFollowers(Scope& main) {
-  main.Bind<DormantLeague, League::ILeagueMainController>().Export();
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
   main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
-  main.Bind<DormantEventAnalytics, League::ILeagueAnalytics, Knights::IKnightsChallengeAnalytics,
-            LadyBug::ILadyBugAnalytics>()
-      .Export();
+  main.Bind<DormantEventAnalytics, Knights::IKnightsChallengeAnalytics, LadyBug::ILadyBugAnalytics>().Export();
   main.Bind<DormantJourney, Journey::IJourneyMainController, Journey::IJourneyAssetController,
             Journey::IJourneyAnalytics>()
       .Export();

@@ -1,10 +1,18 @@
 #include "meta/league/league_installer.h"
 
 #include "app/popups/level/i_level_stake.h"
+#include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
-#include "meta/league/i_league_analytics.h"
-#include "meta/league/i_league_main_controller.h"
+#include "meta/league/controller/league_analytics.h"
+#include "meta/league/controller/league_main_controller.h"
+#include "meta/league/i_event_league.h"
+#include "meta/league/model/league_model.h"
+#include "meta/league/network/league_cache_helper.h"
+#include "meta/league/network/league_commands.h"
+#include "meta/league/network/league_network_controller.h"
+#include "meta/live_events/i_live_event_receiver.h"
+#include "protocol/messages.h"
 
 namespace Kelvo::Lumora::League {
 namespace {
@@ -28,8 +36,69 @@ class LeagueLevelStake final : public Object, public Popups::ILevelStake {
   Inject<Player::TimeModel> _time{this};
 };
 
+// Takes the tiered league's event and the player's state in it from the live-events hub, and is the league that the
+// league calls serve for the tiered league's replies.
+class LeagueEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver, public IEventLeague {
+ public:
+  Wire::EventType EventKind() const override { return Wire::EventType::LEAGUE; }
+  void ApplyEvent(const Wire::EventT& event) override { _league->ApplyData(event); }
+  Wire::UserEventStateData UserStateKind() const override { return Wire::UserEventStateData::UserLeagueEventState; }
+  bool TakesUserState(const Wire::UserEventStateDataUnion& state) const override {
+    const Wire::UserLeagueEventStateT* league = state.AsUserLeagueEventState();
+    return league && league->league_event_id == _league->leagueData.leagueId;
+  }
+  void ApplyUserState(const Wire::UserEventStateDataUnion& state) override {
+    _league->UpdateUserState(*state.AsUserLeagueEventState(), _cache->GetScore(), _cache->GetMultiplier());
+  }
+  std::int64_t EventId() const override { return _league->leagueData.leagueId; }
+  void FinishEvent() override {
+    _league->leagueData.FinishEvent();
+    _league->Clear();
+    _cache->Reset();
+    _league->leagueData.isPreview = false;
+  }
+
+  BaseLeagueModel& Model() override { return *_league; }
+  int CachedScore() const override { return _cache->GetScore(); }
+  int CachedMultiplier() const override { return _cache->GetMultiplier(); }
+  void ResetCache() override { _cache->Reset(); }
+
+ private:
+  Inject<LeagueModel> _league{this};
+  Inject<ILeagueCacheHelper> _cache{this};
+};
+
+// What the league hears of a level. A level shown parks the streak and stores 1, so that a level which the game did
+// not see end keeps no streak; a loss or an exit ends it.
+class LeagueLevelLifecycle final : public Object, public Game::ILevelLifecycle {
+ public:
+  std::string_view LifecycleName() const override { return "League"; }
+  void OnShowLevel() override { _league->OnLevelStarted(); }
+  void OnLevelCompleted() override { _league->OnLevelCompleted(); }
+  void OnShowReplayPopup() override { _league->OnLevelFailed(); }
+  void OnExitConfirmed() override { _league->OnLevelFailed(); }
+
+ private:
+  Inject<ILeagueMainController> _league{this};
+};
+
 }  // namespace
 
-void InstallLeague(Scope& main) { main.Bind<LeagueLevelStake, Popups::ILevelStake>(); }
+void InstallLeagueLevelStake(Scope& scope) { scope.Bind<LeagueLevelStake, Popups::ILevelStake>(); }
+
+void InstallLeague(Scope& main) {
+  main.Bind<LeagueModel>().Export();
+  main.Bind<LeagueCacheHelper, ILeagueCacheHelper>();
+  main.Bind<LeagueStateSyncRequestCommand>();
+  main.Bind<FetchEventLeagueWebCommand>();
+  main.Bind<ClaimAndExitRequestCommand>();
+  main.Bind<CheatLeagueFillRequestCommand>();
+  main.Bind<LeagueAnalytics, LeagueAnalytics, ILeagueAnalytics>().Export();
+  main.Bind<LeagueNetworkController, ILeagueNetworkController, LiveEvents::IEventNetworkController>();
+  main.Bind<LeagueMainController, LeagueMainController, ILeagueMainController, ILeagueNetworkLister>().Export();
+  main.Bind<LeagueLevelLifecycle, Game::ILevelLifecycle>();
+  main.Bind<LeagueEventReceiver, LiveEvents::ILiveEventReceiver, IEventLeague>();
+  InstallLeagueLevelStake(main);
+}
 
 }  // namespace Kelvo::Lumora::League

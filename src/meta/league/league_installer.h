@@ -8,5 +8,7 @@ namespace Kelvo::Lumora::League {
 
 // Binds, in the main scene's scope, what the league does there.
 void InstallLeague(Engine::Scope& main);
+// Only what the play-on and exit popups ask of the league.
+void InstallLeagueLevelStake(Engine::Scope& scope);
 
 }  // namespace Kelvo::Lumora::League

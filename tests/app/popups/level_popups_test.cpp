@@ -123,7 +123,7 @@ class LevelPopupsTest : public MainScene::HeaderTest {
                        Game::ISinglePlayerBlockersController, Game::IGameControllerListener>(events);
     LadyBug::InstallLadyBugLevel(*game);
     Knights::InstallKnightsChallenge(*game);
-    League::InstallLeague(*game);
+    League::InstallLeagueLevelStake(*game);
     game->Bind<LevelStakes>();
     game->Bind<GameExitConfirmationPopupController>();
   }

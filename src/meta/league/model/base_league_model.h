@@ -34,7 +34,7 @@ class BaseLeagueModel : public Object {
   void SetLeaderboardData(const Wire::LeagueLeaderBoardResponseT& response) { leaderBoard.SetData(response); }
   // The server's state, with the score and the streak kept on this device: the higher score wins, and the streak is
   // always this device's.
-  void UpdateUserState(const Wire::UserLeagueEventStateT& state, int scoreInCache, int multiplierInCache);
+  virtual void UpdateUserState(const Wire::UserLeagueEventStateT& state, int scoreInCache, int multiplierInCache);
   // The server has a lower score than the game.
   bool IsOutOfSync() const { return _lastServerScore < currentScore; }
 
@@ -69,8 +69,10 @@ class BaseLeagueModel : public Object {
   // The steps of the streak, fixed in the game.
   const std::vector<int> multipliers{1, 2, 4, 6, 10};
 
- protected:
+  // The game clock.
   DateTime Now() const;
+
+ protected:
   void ApplyServerScore(const Wire::UserLeagueEventStateT& state, int scoreInCache, int multiplierInCache);
 
   // The score of the last state from the server, 16 bits wide as there.

@@ -11,13 +11,13 @@ constexpr auto ActiveThreshold = std::chrono::seconds(1);
 constexpr auto ExpiryThreshold = std::chrono::seconds(3);
 constexpr std::array TierNames{"bronze", "silver", "golden", "platinum", "diamond"};
 
-std::string_view ChestName(Shop::ChestType type) {
+}  // namespace
+
+std::string_view ChestTypeName(Shop::ChestType type) {
   constexpr std::array Names{"None", "Gold", "Red", "White", "Wood", "Remote"};
   const auto index = static_cast<std::size_t>(type);
   return index < Names.size() ? Names[index] : "None";
 }
-
-}  // namespace
 
 std::string_view LowerName(LeagueTier tier) {
   const auto index = static_cast<std::size_t>(tier);
@@ -40,7 +40,7 @@ void LeagueRankReward::SetData(const Wire::LeagueRankRewardT* record) {
 }
 
 std::string LeagueRankReward::ToString() const {
-  std::string text = fmt::format("{0}: {1}, {2}", "ChestType", ChestName(chestType), "");
+  std::string text = fmt::format("{0}: {1}, {2}", "ChestType", ChestTypeName(chestType), "");
   if (rewards) {
     text += ", Rewards: [";
     for (const Shop::RewardBaseModel& reward : *rewards) text += reward.ToString();

@@ -19,6 +19,8 @@ enum class LeagueTransitionType { Up, Down, Same };
 
 // "bronze", ... "golden", ...: the tier's name as keys and analytics spell it.
 std::string_view LowerName(LeagueTier tier);
+// "None", "Gold", ... "Remote", as logs and analytics name a chest.
+std::string_view ChestTypeName(Shop::ChestType type);
 
 // What a place pays at the end of a league.
 struct LeagueRankReward {

@@ -13,7 +13,7 @@ class LeagueModel final : public BaseLeagueModel {
 
   LeagueType GetLeagueType() const override { return LeagueType::DefaultLeague; }
   // Also the player's tier, and the tier lost for missed leagues when the server reports one.
-  void UpdateUserState(const Wire::UserLeagueEventStateT& state, int scoreInCache, int multiplierInCache);
+  void UpdateUserState(const Wire::UserLeagueEventStateT& state, int scoreInCache, int multiplierInCache) override;
   void OnLevelCompleted() { UpdateScore(1); }
   // Up at a place within the up limit, down from the down limit on when there is one.
   LeagueTransitionType GetTransition() const;

@@ -1,0 +1,85 @@
+#include "meta/league/controller/league_main_controller.h"
+
+#include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
+#include "meta/league/controller/league_analytics.h"
+#include "meta/league/model/league_model.h"
+#include "meta/league/network/league_cache_helper.h"
+#include "ui/assets/remote_assets.h"
+
+namespace Kelvo::Lumora::League {
+namespace {
+
+constexpr std::string_view Prefix = "[League][LeagueMainController] ";
+
+}  // namespace
+
+void LeagueMainController::Initialize() {
+  _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LeagueMainController::OnConnectionChanged);
+}
+
+void LeagueMainController::ResetMultiplier() {
+  _league->ResetMultiplier();
+  _cache->SaveMultiplier(_league->currentMultiplier);
+}
+
+void LeagueMainController::OnLevelStarted() {
+  ResetMultiplier();
+  KelvoLogger::Info("{0}OnLevelStarted => Score:{1}, multiplier: {2}, prevMultiplier: {3}", Prefix,
+                    _league->currentScore, _league->currentMultiplier, _league->previousMultiplier);
+}
+
+void LeagueMainController::OnLevelFailed() { ResetMultiplier(); }
+
+void LeagueMainController::OnLevelCompleted() { ScoreWin().RunSilent(); }
+
+Task<> LeagueMainController::ScoreWin() {
+  if (!_league->IsEventActive()) {
+    KelvoLogger::Info("{0}SKIP SAVING LEAGUE SCORE & MULTIPLIER", Prefix);
+    co_return;
+  }
+  _league->RestoreMultiplier();
+  KelvoLogger::Info("{0}LevelCompleted BEFORE => Score:{1}, multiplier: {2}, prevMultiplier: {3}", Prefix,
+                    _league->currentScore, _league->currentMultiplier, _league->previousMultiplier);
+  const int wonScore = _league->currentMultiplier;
+  _league->OnLevelCompleted();
+  _cache->SaveScore(_league->currentScore);
+  _cache->SaveMultiplier(_league->currentMultiplier);
+  if (_league->currentScore == 1) _didGetFirstScore = true;
+  co_await _network->TrySyncData();
+  _analytics->OnScoreUpdate(wonScore);
+  KelvoLogger::Info("{0}LevelCompleted AFTER => Score:{1},  currentMultiplier:{2}, prevMultiplier: {3}, wonScore: {4}",
+                    Prefix, _league->currentScore, _league->currentMultiplier, _league->previousMultiplier, wonScore);
+}
+
+LeagueMultiplierViewData LeagueMainController::GetMultiplierDataForGamePopups() const {
+  return _league->GetMultiplierViewData(_league->previousMultiplier);
+}
+
+Task<bool> LeagueMainController::AreAssetsReady() {
+  using Services::RemoteAssetHelpers::IsAssetValidAndDownloaded;
+  const bool popup = IsAssetValidAndDownloaded(*this, LeagueModel::PopupAssetKey);
+  const bool label = IsAssetValidAndDownloaded(*this, LeagueAssetLabel);
+  KelvoLogger::Info("{0}AreAssetsReady {1}: {2}, {3}: {4}", Prefix, LeagueModel::PopupAssetKey, popup, LeagueAssetLabel,
+                    label);
+  co_return popup&& label;
+}
+
+void LeagueMainController::LeagueNetworkOnClaimAndExitResponse() {
+  _didShowPopupInSession = false;
+  _didGetFirstScore = false;
+  ResetMultiplier();
+}
+
+void LeagueMainController::LeagueNetworkOnEventUpdateResponse() {
+  if (!_league->IsEventActiveForMe() && !_league->leagueData.isPreview) return;
+  // The intro of the next league shows again in the same run.
+  if (_league->leagueData.eventState == LeagueEventState::Finish) _didShowPopupInSession = false;
+}
+
+void LeagueMainController::OnConnectionChanged(NetworkStatus status) {
+  // A score earned offline goes to the server as soon as the connection is back.
+  if (status == NetworkStatus::Connected) _network->TrySyncData().RunSilent();
+}
+
+}  // namespace Kelvo::Lumora::League

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core.h"
+#include "kit/rewards/reward_base_model.h"
+#include "meta/live_events/i_event_network_controller.h"
+
+namespace Kelvo::KelvoLib::inline Net {
+class INetworkChecker;
+}
+
+namespace Kelvo::Lumora::League {
+
+class LeagueModel;
+class ILeagueCacheHelper;
+class LeagueAnalytics;
+class LeagueStateSyncRequestCommand;
+class FetchEventLeagueWebCommand;
+class ClaimAndExitRequestCommand;
+class CheatLeagueFillRequestCommand;
+
+// How a claim ended. A failure is not a grant of nothing: the result stays to be claimed.
+struct LeagueClaimOutcome {
+  enum class Kind { Granted, Failed, TimedOut };
+
+  bool IsGranted() const { return kind == Kind::Granted; }
+
+  Kind kind = Kind::Failed;
+  Shop::RewardList rewards;
+};
+
+// What the league's network controller tells the main controller.
+class ILeagueNetworkLister {
+ public:
+  virtual ~ILeagueNetworkLister() = default;
+
+  virtual void LeagueNetworkOnClaimAndExitResponse() = 0;
+  virtual void LeagueNetworkOnLeaderBoardUpdated() = 0;
+  virtual void LeagueNetworkOnEventUpdateResponse() = 0;
+  virtual void LeagueNetworkOnRankUpdate() = 0;
+};
+
+class ILeagueNetworkController {
+ public:
+  virtual ~ILeagueNetworkController() = default;
+
+  // Sends the score only when the server has a lower one. True when a reply came in time.
+  virtual Task<bool> TrySyncData() = 0;
+  virtual Task<bool> FetchLeaderBoard() = 0;
+  virtual Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) = 0;
+  virtual Task<bool> FillCheat() = 0;
+};
+
+// The tiered league's side of the server: its syncs, its group and its claim, each bounded by a time-out; a late
+// reply is still applied by its command.
+class LeagueNetworkController final : public Object,
+                                      public ILeagueNetworkController,
+                                      public LiveEvents::EventNetworkController {
+ public:
+  static constexpr float Timeout = 15;
+
+  void OnEventFetched() override;
+  void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
+
+  Task<bool> TrySyncData() override;
+  Task<bool> FetchLeaderBoard() override;
+  Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) override;
+  Task<bool> FillCheat() override;
+
+ private:
+  bool IsConnectedToServer() const;
+  void TrySendJoin(bool synced);
+
+  Inject<LeagueModel> _league{this};
+  Inject<KelvoLib::INetworkChecker> _network{this};
+  Inject<ILeagueCacheHelper> _cache{this};
+  Inject<LeagueAnalytics> _analytics{this};
+  Inject<ILeagueNetworkLister> _listener{this};
+  Inject<LeagueStateSyncRequestCommand> _sync{this};
+  Inject<FetchEventLeagueWebCommand> _fetch{this};
+  Inject<ClaimAndExitRequestCommand> _claim{this};
+  Inject<CheatLeagueFillRequestCommand> _cheat{this};
+};
+
+}  // namespace Kelvo::Lumora::League
