@@ -41,6 +41,7 @@ void AddRealtimeUpdates(const Setup& setup);
 void AddReports(const Setup& setup);
 void AddShop(const Setup& setup);
 void AddSocial(const Setup& setup);
+void AddStarsLeaderboard(const Setup& setup);
 void AddStoreReview(const Setup& setup);
 void AddSync(const Setup& setup);
 void AddTutorials(const Setup& setup);
