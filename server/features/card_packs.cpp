@@ -1,5 +1,6 @@
 #include "server/features/card_packs.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
@@ -18,12 +19,29 @@ CardPackT ReadPack(const Json& entry) {
   return pack;
 }
 
-// Every card of the collection, to draw packs from.
-class Deck {
+// Card 3 of book 2 is card 12.
+constexpr int CardsPerBook = 9;
+constexpr int TradeBoxCount = 3;
+
+// Copies owned, by card id.
+using Holdings = std::map<int, const CardSlimT*>;
+
+Holdings HoldingsOf(const PlayerT& player) {
+  Holdings holdings;
+  for (const auto& card : player.cards) {
+    if (card && card->count > 0) holdings[card->card_id] = card.get();
+  }
+  return holdings;
+}
+
+// Every book and card of the collection, the packs drawn from it and the gift boxes that take its duplicates.
+class Collection {
  public:
-  explicit Deck(const Json& table) {
+  explicit Collection(const Json& table) {
     for (const Json& book : table.at("books")) AddBook(book, table.at("draw_weights"));
     for (const Json& pack : table.at("packs")) _packs.push_back(ReadPack(pack));
+    for (const Json& box : table.at("trade_boxes")) AddBox(box);
+    if (_boxes.size() != TradeBoxCount) throw std::invalid_argument("there must be a small, a medium and a large box");
   }
 
   // From the books that are open at the player's level.
@@ -31,8 +49,9 @@ class Deck {
     const auto found = std::ranges::find(_packs, type, &CardPackT::pack_type);
     if (found == _packs.end()) throw Refusal::Invalid("There is no such card pack");
     const PlayerT player = LoadPlayer(call);
+    const Holdings holdings = HoldingsOf(player);
     std::vector<double> weights;
-    for (const Entry& entry : _entries) weights.push_back(entry.fromLevel <= player.level ? entry.weight : 0);
+    for (const Entry& entry : _entries) weights.push_back(IsOpen(entry.book, player) ? entry.weight : 0);
 
     CardPackT pack = *found;
     if (std::ranges::count_if(weights, [](double weight) { return weight > 0; }) < pack.amount) {
@@ -43,35 +62,205 @@ class Deck {
       // No card comes twice in one pack.
       weights[index] = 0;
       CardT card = _entries[index].card;
-      card.is_new = std::ranges::count(player.cards, card.card_id, &CardSlimT::card_id) == 0;
+      card.is_new = !holdings.contains(card.card_id);
       pack.cards.push_back(Boxed(card));
     }
     return pack;
   }
 
+  // Every book with every card, counted from the player's own holdings as the last sync left them.
+  CardBookShelfResponseT Shelf(const Call& call) const {
+    const PlayerT player = LoadPlayer(call);
+    const Holdings holdings = HoldingsOf(player);
+    CardBookShelfResponseT shelf;
+    for (const Book& book : _books) {
+      BookT& entry = *shelf.books.emplace_back(Boxed(BookT{}));
+      entry.book_id = static_cast<std::int16_t>(book.id);
+      entry.min_level = book.fromLevel;
+      entry.un_locked = IsOpen(book, player);
+      entry.items = BoxedAll(book.goods);
+      entry.item_chest_skin = book.chestSkin;
+      for (const Entry& card : _entries) {
+        if (card.book.id != book.id) continue;
+        CardT& shown = *entry.cards.emplace_back(Boxed(card.card));
+        const auto held = holdings.find(card.card.card_id);
+        shown.count = held == holdings.end() ? 0 : held->second->count;
+        shown.is_new = held != holdings.end() && held->second->is_new;
+        ++entry.total_card_count;
+        if (shown.count > 0) ++entry.owned_card_count;
+        if (shown.is_new) ++entry.new_card_count;
+      }
+    }
+    return shelf;
+  }
+
+  CardTradeCornerResponseT TradeCorner(const Call& call) const {
+    const PlayerT player = LoadPlayer(call);
+    CardTradeCornerResponseT corner;
+    corner.star_count = StarsOfDuplicates(player);
+    for (const TradeBox& box : _boxes) corner.trade_box.push_back(Boxed(StateOf(call, player, box)));
+    return corner;
+  }
+
+  // The player's duplicates and a choice of them that reaches the box's price, cheapest first.
+  StartCardTradeWithBoxResponseT StartTrade(const Call& call, int boxIndex) const {
+    const PlayerT player = LoadPlayer(call);
+    const TradeBox& box = ActiveBox(call, player, boxIndex);
+    StartCardTradeWithBoxResponseT response;
+    response.star = box.stars;
+    std::vector<const Entry*> duplicates;
+    const Holdings holdings = HoldingsOf(player);
+    for (const Entry& entry : _entries) {
+      const auto held = holdings.find(entry.card.card_id);
+      if (held == holdings.end()) continue;
+      CardT& card = *response.cards.emplace_back(Boxed(entry.card));
+      card.count = held->second->count;
+      card.is_new = held->second->is_new;
+      if (card.count > 1) duplicates.push_back(&entry);
+    }
+    std::ranges::stable_sort(duplicates, {}, [](const Entry* entry) { return entry->card.star; });
+    int chosen = 0;
+    for (const Entry* entry : duplicates) {
+      int copies = 0;
+      const int spare = holdings.at(entry->card.card_id)->count - 1;
+      while (copies < spare && chosen < box.stars) {
+        ++copies;
+        chosen += entry->card.star;
+      }
+      if (copies > 0)
+        response.auto_selected_cards.push_back(Boxed(SelectedCardT{.amount = copies, .card_id = entry->card.card_id}));
+    }
+    return response;
+  }
+
+  // Takes the chosen duplicates, pays the box and starts its wait.
+  FinishCardTradeWithBoxResponseT FinishTrade(const Call& call, const FinishCardTradeWithBoxRequestT& request) const {
+    PlayerT player = LoadPlayer(call);
+    const TradeBox& box = ActiveBox(call, player, request.trade_box);
+    std::map<int, int> taken;
+    for (const auto& selected : request.selected_cards) {
+      if (!selected || selected->amount <= 0) throw Refusal::Invalid("A card is chosen without copies");
+      taken[selected->card_id] += selected->amount;
+    }
+    int stars = 0;
+    for (const auto& [cardId, amount] : taken) {
+      CardSlimT* held = nullptr;
+      for (const auto& card : player.cards) {
+        if (card && card->card_id == cardId) held = card.get();
+      }
+      const Entry* entry = Find(cardId);
+      if (!entry || !held || amount > held->count - 1) throw Refusal::Invalid("Only duplicates can be traded");
+      held->count = static_cast<std::int16_t>(held->count - amount);
+      stars += amount * entry->card.star;
+    }
+    if (stars < box.stars) throw Refusal::Invalid("The cards are worth too few stars");
+
+    StorePlayer(call, player);
+    call.SetTally(ReadyTally(box), (call.now + box.wait).count());
+    FinishCardTradeWithBoxResponseT response;
+    response.won_items = BoxedAll(box.goods);
+    response.updated_trade_box = Boxed(StateOf(call, player, box));
+    response.star_count = StarsOfDuplicates(player);
+    return response;
+  }
+
  private:
+  struct Book {
+    int id = 0;
+    int fromLevel = 0;
+    Goods goods;
+    std::string chestSkin;
+  };
   struct Entry {
     CardT card;
-    int fromLevel = 0;
+    Book book;
     double weight = 0;
   };
+  struct TradeBox {
+    TradeBoxType type = TradeBoxType::SMALL;
+    int fromLevel = 0;
+    int stars = 0;
+    Milliseconds wait{0};
+    Goods goods;
+  };
 
-  // Card 3 of book 2 has the id 203.
-  static constexpr int IdsPerBook = 100;
+  static bool IsOpen(const Book& book, const PlayerT& player) { return player.level >= book.fromLevel; }
 
-  void AddBook(const Json& book, const Json& drawWeights) {
-    CardT card{.book_id = book.at("id"), .count = 1};
-    for (const int stars : book.at("stars")) {
+  void AddBook(const Json& table, const Json& drawWeights) {
+    Book& book = _books.emplace_back();
+    book.id = table.at("id");
+    if (book.id != static_cast<int>(_books.size())) throw std::invalid_argument("books are numbered from 1 in order");
+    book.fromLevel = table.at("from_level");
+    book.goods = ReadGoods(table.at("goods"));
+    book.chestSkin = table.value("chest", "");
+    const Json& stars = table.at("stars");
+    if (stars.size() != CardsPerBook) throw std::invalid_argument("a book has nine cards");
+    CardT card{.book_id = static_cast<std::int16_t>(book.id), .count = 1};
+    for (const int star : stars) {
+      if (star < 1 || star > 5) throw std::invalid_argument("a card has 1 to 5 stars");
       ++card.no;
-      card.card_id = static_cast<std::int16_t>(card.book_id * IdsPerBook + card.no);
-      card.star = static_cast<std::int8_t>(stars);
-      card.category = static_cast<CardCategory>(stars - 1);
-      _entries.push_back({card, book.at("from_level"), drawWeights.at(stars - 1)});
+      card.card_id = static_cast<std::int16_t>((book.id - 1) * CardsPerBook + card.no);
+      card.star = static_cast<std::int8_t>(star);
+      card.category = static_cast<CardCategory>(star - 1);
+      _entries.push_back({card, book, drawWeights.at(star - 1)});
     }
   }
 
+  void AddBox(const Json& table) {
+    TradeBox& box = _boxes.emplace_back();
+    box.type = ValueNamed(table.at("type"), EnumValuesTradeBoxType(), EnumNameTradeBoxType);
+    if (static_cast<std::size_t>(box.type) != _boxes.size() - 1) throw std::invalid_argument("boxes go small to large");
+    box.fromLevel = table.at("from_level");
+    box.stars = ReadPositive(table, "stars");
+    box.wait = std::chrono::minutes(ReadPositive(table, "wait_minutes"));
+    box.goods = ReadGoods(table.at("goods"));
+    if (box.goods.empty()) throw std::invalid_argument("a gift box holds something");
+  }
+
+  const Entry* Find(int cardId) const {
+    const auto found = std::ranges::find(_entries, cardId, [](const Entry& entry) { return entry.card.card_id; });
+    return found == _entries.end() ? nullptr : &*found;
+  }
+
+  int StarsOfDuplicates(const PlayerT& player) const {
+    int stars = 0;
+    for (const auto& [cardId, held] : HoldingsOf(player)) {
+      if (const Entry* entry = Find(cardId)) stars += (held->count - 1) * entry->card.star;
+    }
+    return stars;
+  }
+
+  static std::string ReadyTally(const TradeBox& box) {
+    return fmt::format("trade box {} ready", EnumNameTradeBoxType(box.type));
+  }
+
+  static TradeBoxT StateOf(const Call& call, const PlayerT& player, const TradeBox& box) {
+    TradeBoxT state{.box_type = box.type};
+    const Milliseconds ready(call.Tally(ReadyTally(box)));
+    if (player.level < box.fromLevel) {
+      state.state.Set(LockedTradeBoxT{.min_leve_l = box.fromLevel});
+    } else if (ready > call.now) {
+      const auto seconds = std::chrono::ceil<std::chrono::seconds>(ready - call.now).count();
+      state.state.Set(WaitTimerTradeBoxT{.remaining_time_seconds = seconds, .star = box.stars});
+    } else {
+      state.state.Set(ActiveTradeBoxT{.star = box.stars});
+    }
+    return state;
+  }
+
+  const TradeBox& ActiveBox(const Call& call, const PlayerT& player, int index) const {
+    if (index < 0 || index >= TradeBoxCount) throw Refusal::Invalid("There is no such gift box");
+    const TradeBox& box = _boxes[index];
+    if (StateOf(call, player, box).state.type != TradeBoxState::ActiveTradeBox) {
+      throw Refusal::Invalid("The gift box cannot be traded for now");
+    }
+    return box;
+  }
+
+  std::vector<Book> _books;
   std::vector<Entry> _entries;
   std::vector<CardPackT> _packs;
+  std::vector<TradeBox> _boxes;
 };
 
 }  // namespace
@@ -88,14 +277,25 @@ std::vector<CardPackPackageT> ReadCardPacksOnSale(const Json& table) {
 }
 
 void AddCardPacks(const Setup& setup) {
-  std::shared_ptr<const Deck> deck;
-  setup.ReadTable("cards", [&](const Json& table) { deck = std::make_shared<Deck>(table); });
+  std::shared_ptr<const Collection> collection;
+  setup.ReadTable("cards", [&](const Json& table) { collection = std::make_shared<Collection>(table); });
+  setup.router.On<CardBookShelfRequestT>("/card-book-shelf",
+                                         [collection](Call& call, const auto&) { return collection->Shelf(call); });
   // The game takes the coins and adds the cards; both come back with its next sync.
-  setup.router.On<BuyCardPackRequestT>("/buy-card-pack", [deck](Call& call, const auto& request) {
+  setup.router.On<BuyCardPackRequestT>("/buy-card-pack", [collection](Call& call, const auto& request) {
     BuyCardPackResponseT response;
-    response.card_pack = Boxed(deck->Draw(call, request.card_pack_type));
+    response.card_pack = Boxed(collection->Draw(call, request.card_pack_type));
     return response;
   });
+  setup.router.On<CardTradeCornerRequestT>(
+      "/card-trade-corner", [collection](Call& call, const auto&) { return collection->TradeCorner(call); });
+  setup.router.On<StartCardTradeWithBoxRequestT>(
+      "/start-card-trade-with-box",
+      [collection](Call& call, const auto& request) { return collection->StartTrade(call, request.trade_box); });
+  // The game takes the same cards away from its copy and pays the box's goods.
+  setup.router.On<FinishCardTradeWithBoxRequestT>(
+      "/finish-card-trade-with-box",
+      [collection](Call& call, const auto& request) { return collection->FinishTrade(call, request); });
 }
 
 }  // namespace Kelvo::Server

@@ -1,5 +1,6 @@
 #include "analytics/analytics_installer.h"
 
+#include "analytics/card_collection_analytics.h"
 #include "analytics/firebase_recommended_analytics.h"
 #include "analytics/monetization_analytics.h"
 #include "analytics/popup_analytics.h"
@@ -20,6 +21,7 @@ void InstallAnalytics(Scope& scope) {
   scope.Bind<MonetizationAnalytics>();
   scope.Bind<PopupAnalytics, IPopupAnalytics>();
   scope.Bind<TownAnalytics>();
+  scope.Bind<CardCollectionAnalytics, Cards::ICardCollectionAnalytics, Cards::ICardCollectionTutorialAnalytics>();
   scope.Bind<TutorialAnalytics>();
   scope.Bind<LeaderboardTutorialAnalytics>();
   scope.Bind<ProfileAvatarTutorialAnalytics>();

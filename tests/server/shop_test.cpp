@@ -108,7 +108,8 @@ TEST_F(ServerShop, ACardPackHoldsDifferentCardsOfOpenBooks) {
     std::set<int> ids;
     for (const auto& card : bought.card_pack->cards) {
       ids.insert(card->card_id);
-      EXPECT_LT(card->book_id, 3);
+      // Books 1 to 7 are open at level 50.
+      EXPECT_LE(card->book_id, 7);
     }
     EXPECT_EQ(std::ssize(ids), bought.card_pack->amount);
   }

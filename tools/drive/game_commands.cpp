@@ -69,6 +69,9 @@ State Holdings(const Player::PlayerRecord& record) {
       {"town", std::to_string(record.townData.id)},
   };
   for (const auto& [key, type] : Boosters) state[key] = std::to_string(record.boosters.Amount(type));
+  int cards = 0;
+  for (const Player::CardData& card : record.cards.Cards()) cards += card.amount;
+  state["cards"] = std::to_string(cards);
   return state;
 }
 
@@ -86,6 +89,9 @@ State ServerHoldings(const Wire::PlayerT& stored) {
         stored.boosters, [&](const auto& each) { return each->type == static_cast<Wire::BoosterType>(type); });
     state[key] = std::to_string(booster == stored.boosters.end() ? 0 : (*booster)->amount);
   }
+  int cards = 0;
+  for (const auto& card : stored.cards) cards += card ? card->count : 0;
+  state["cards"] = std::to_string(cards);
   return state;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "kit/popups/queue_contexts.h"
+#include "meta/cards/cards_installer.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "tutorials/tutorials_installer.h"
 #include "ui/views/view_hierarchy_manager.h"
@@ -31,6 +32,7 @@ class RootInstaller final : public SceneInstaller {
     Analytics::InstallAnalytics(root);
     Tutorials::InstallTutorials(root);
     Profile::InstallAvatars(root);
+    Cards::InstallCardsRoot(root);
   }
 };
 

@@ -17,9 +17,10 @@ class IShopCardPackSeller {
  public:
   virtual ~IShopCardPackSeller() = default;
 
-  // Has the server open the pack; nothing on a failure. The shop takes the coins.
+  // Has the server open the pack, and takes the coins where it gives the pack to the player, also after the shop has
+  // stopped waiting; nothing on a failure.
   virtual Task<std::optional<RewardBaseModel>> BuyCardPack(PMCardPackPurchaseItem item) = 0;
-  // The pack came back, before its coins are taken.
+  // The pack came back in time.
   virtual void OnCardPackSold(const RewardBaseModel& pack, std::string_view location) = 0;
 };
 

@@ -3,11 +3,15 @@
 #include "app/shop/i_shop_offers.h"
 #include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
+#include "meta/cards/controller/card_collection_project_controller.h"
 #include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_content_gate.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/model/trade_with_system_model.h"
+#include "meta/cards/network/card_collection_commands.h"
+#include "meta/cards/network/card_collection_interactor.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/main_scene/i_main_menu_item.h"
 
@@ -57,6 +61,20 @@ class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller
 };
 
 }  // namespace
+
+void InstallCardsRoot(Scope& root) {
+  root.Bind<TradeWithSystemModel>();
+  root.Bind<CardCollectionDataProvider>();
+  root.Bind<BookshelfCommand>();
+  root.Bind<BuyShopCardPackCommand>();
+  root.Bind<FetchTradeCornerCommand>();
+  root.Bind<StartCardTradeForGiftBoxCommand>();
+  root.Bind<FinishCardTradeWithSystemCommand>();
+  root.Bind<BuyShopCardPackTask, IBuyShopCardPackTask>();
+  root.Bind<CardTradeTasks>();
+  root.Bind<CardCollectionInteractor>().Eager();
+  root.Bind<CardCollectionProjectController, ICardCollectionProjectController, ICardContentGate>().Eager();
+}
 
 void InstallCards(Scope& main) {
   main.Bind<CardPackShopSeller, Shop::IShopCardPackSeller>();

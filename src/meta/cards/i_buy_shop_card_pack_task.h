@@ -10,7 +10,8 @@ class IBuyShopCardPackTask {
  public:
   virtual ~IBuyShopCardPackTask() = default;
 
-  // Has the server open the pack; nothing on a failure. The caller takes the coins.
+  // Has the server open the pack; nothing on a failure or after 15 s. The pack's coins are taken where the pack is
+  // given to the player, so a reply that comes later is paid for too.
   virtual Task<std::optional<Shop::RewardBaseModel>> Execute(Shop::PMCardPackPurchaseItem item) = 0;
 };
 

@@ -1,9 +1,6 @@
 #include "meta/dormant/dormant_main_installer.h"
 
 #include "engine/runtime/scope.h"
-#include "meta/cards/i_buy_shop_card_pack_task.h"
-#include "meta/cards/i_card_collection_analytics.h"
-#include "meta/cards/i_card_content_gate.h"
 #include "meta/cards/i_card_reward_controller.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/dormant/dormant_level_features.h"
@@ -16,24 +13,12 @@
 namespace Kelvo::Lumora {
 namespace {
 
-class DormantCards final : public Object,
-                           public Cards::ICardRewardController,
-                           public Cards::ICardContentGate,
-                           public Cards::ICardCollectionAnalytics,
-                           public Cards::IOpenSceneTask {
+class DormantCards final : public Object, public Cards::ICardRewardController, public Cards::IOpenSceneTask {
  public:
   Task<> ShowRewardAnimations(Cards::CardPackAnimationData, MainScene::HeaderState, MainScene::HeaderState) override {
     return {};
   }
-  Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(false); }
-  void LogEventCollectionOpen(std::string_view) override {}
-  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
   Task<bool> ExecuteOpenScene(std::string) override { return Completed(false); }
-};
-
-class DormantBuyCardPack final : public Object, public Cards::IBuyShopCardPackTask {
- public:
-  Task<std::optional<Shop::RewardBaseModel>> Execute(Shop::PMCardPackPurchaseItem) override { co_return std::nullopt; }
 };
 
 class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILeaderboardAnalytics {
@@ -68,10 +53,7 @@ class DormantFooterIcon final : public Object, public MainScene::IFooterIconCont
 
 void InstallDormantMainFeatures(Scope& main) {
   InstallDormantLevelFollowers(main);
-  main.Bind<DormantCards, Cards::ICardRewardController, Cards::ICardContentGate, Cards::ICardCollectionAnalytics,
-            Cards::IOpenSceneTask>()
-      .Export();
-  main.Bind<DormantBuyCardPack, Cards::IBuyShopCardPackTask>();
+  main.Bind<DormantCards, Cards::ICardRewardController, Cards::IOpenSceneTask>().Export();
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
   main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
       .Export();

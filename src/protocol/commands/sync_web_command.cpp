@@ -78,6 +78,8 @@ Task<WebResult> SyncWebCommand::Send() {
   KelvoLogger::Info("[SyncWebCommand] start");
   Wire::SyncRequestT request = Describe(*_player);
   request.counter = _counter++;
+  // Cards that change while the request is under way stay due for the next one.
+  const uint64_t cardsRevision = _player->PlayerCard().Revision();
   KelvoLogger::Info("[SyncWebCommand] _playerModel : {0} Counter: {1}", _player->ToString(), request.counter);
 
   const auto reply = co_await Post<Wire::SyncResponseT>("/sync", std::move(request));
@@ -91,6 +93,7 @@ Task<WebResult> SyncWebCommand::Send() {
     co_return FlatWebFailure().WithErrorType(Wire::ErrorType::DUPLICATE_SESSION);
   }
   KelvoLogger::Info("[SyncWebCommand] success");
+  _player->PlayerCard().DisableSync(cardsRevision);
   co_return reply;
 }
 

@@ -109,6 +109,25 @@ TEST_F(PlayerSyncTest, OfflineProgressIsUploadedAndABurstOfSavesIsOneRequest) {
   EXPECT_EQ(ServerCoins(), 130);
 }
 
+TEST_F(PlayerSyncTest, ACardReceivedWhileASyncIsUnderWayIsSentWithTheNext) {
+  Connect();
+  EXPECT_FALSE(Me().PlayerCard().ShouldSync());
+
+  Get<HttpClient>().HoldPath("/sync", 2);
+  Me().PlayerCard().AddCard({.cardId = 1, .amount = 1, .isNew = true});
+  Earn(1);
+  // The request carries card 1; card 2 comes while it is under way.
+  Me().PlayerCard().AddCard({.cardId = 2, .amount = 1, .isNew = true});
+  host.RunFor(3);
+  Get<HttpClient>().HoldPath("/sync", 0);
+  EXPECT_TRUE(Me().PlayerCard().ShouldSync());
+  EXPECT_EQ(server.StoredPlayer(1)->cards.size(), 1u);
+
+  Earn(1);
+  EXPECT_FALSE(Me().PlayerCard().ShouldSync());
+  EXPECT_EQ(server.StoredPlayer(1)->cards.size(), 2u);
+}
+
 TEST_F(PlayerSyncTest, ARefusedTokenIsRenewedAndTheSyncRepeatedThreeTimesAtMost) {
   Connect();
   const int syncs = server.RequestCount("/sync");

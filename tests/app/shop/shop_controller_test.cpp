@@ -258,7 +258,7 @@ TEST_F(ShopControllerTest, OverTheBuildViewOnlyBoostersBringBackThePlayButtonThe
   EXPECT_TRUE(showing.IsDone());
 }
 
-TEST_F(ShopControllerTest, ACardPackCostsItsCoinsOnlyOnceTheServerHasSoldIt) {
+TEST_F(ShopControllerTest, ACardPackIsAskedForOnlyWithTheCoinsAndFliesOnceTheServerHasSoldIt) {
   const Task<> showing = Shop().TryShowShop({.placement = ShopPlacement::CardCollection, .internalShow = true});
   host.RunFor(1);
   Me().Update({.coinToAdd = PackPrice - 1 - Me().Coin()});
@@ -270,13 +270,13 @@ TEST_F(ShopControllerTest, ACardPackCostsItsCoinsOnlyOnceTheServerHasSoldIt) {
   Tap("CardPacks/Buy");
   host.RunFor(2);
   EXPECT_EQ(around->packsAsked, 1);
-  EXPECT_TRUE(around->charged.empty()) << "the server sold nothing";
+  EXPECT_TRUE(around->flights.empty()) << "the server sold nothing";
 
   CardPackRewardModel bought{.packType = CardPackType::Big};
   around->pack = RewardBaseModel::CardPack(bought);
   Tap("CardPacks/Buy");
   host.RunFor(2);
-  EXPECT_EQ(around->charged, std::vector<int64_t>{PackPrice});
+  EXPECT_TRUE(around->charged.empty()) << "the seller takes the coins where it gives the pack";
   ASSERT_EQ(around->flights.size(), 1u);
   EXPECT_EQ(around->flights[0].duringAnimationHeaderState, MainScene::HeaderState::Show);
   EXPECT_TRUE(around->flights[0].inShop);

@@ -179,8 +179,8 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
   const std::optional<RewardBaseModel> pack = co_await seller->BuyCardPack(item);
   _view->SetLoading(false);
   co_await _view->PlayHideAnimation();
-  if (pack) seller->OnCardPackSold(*pack, AnalyticsLocation);
-  if (pack && _coinPurchases->PurchaseCardPack(item.requiredCoin, item.rewardModel.cardPack->packType)) {
+  if (pack) {
+    seller->OnCardPackSold(*pack, AnalyticsLocation);
     using enum MainScene::HeaderState;
     co_await _rewardClaims->PlayParticleAnimation(
         {.reward = *pack,

@@ -58,7 +58,6 @@ class ShopController final : public Object,
   Inject<Player::PlayerModel> _player{this};
   Inject<PMPurchaseModel> _model{this};
   Inject<IPMPurchaseController> _purchases{this};
-  Inject<IInGamePurchaseController> _coinPurchases{this};
   Inject<IRewardSpriteAnimationController> _rewardAnimations{this};
   Inject<Analytics::MonetizationAnalytics> _analytics{this};
   Inject<Popups::IBadNetworkPopupController> _badNetworkPopup{this};

@@ -6,10 +6,17 @@
 #include "kit/rewards/card_model.h"
 #include "kit/rewards/reward_base_model.h"
 
+namespace Kelvo::Lumora::Wire {
+struct BookT;
+}
+
 namespace Kelvo::Lumora::Cards {
 
 // One book of the collection; it pays its rewards once, when every card has been collected.
 struct CardBookModel {
+  // Without its cards; whether it is open is the player's level's to say, not the server's.
+  static CardBookModel From(const Wire::BookT& book, int playerLevel);
+
   bool IsLocked() const { return currentPlayerLevel < minTownId; }
   bool IsCompleted() const { return collectedCardCount == totalCardCount; }
 

@@ -1,6 +1,8 @@
 #include "meta/cards/model/card_collection_model.h"
 
 #include "foundation/log/kelvo_logger.h"
+#include "kit/rewards/reward_unpack_helper.h"
+#include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -17,6 +19,17 @@ CardModel* FindCard(CardBookModel& book, int cardId) {
 }
 
 }  // namespace
+
+CardBookModel CardBookModel::From(const Wire::BookT& book, int playerLevel) {
+  return {.id = book.book_id,
+          .totalCardCount = book.total_card_count,
+          .collectedCardCount = book.owned_card_count,
+          .notificationCount = book.new_card_count,
+          .minTownId = book.min_level,
+          .currentPlayerLevel = playerLevel,
+          .rewards = Shop::RewardUnpackHelper::UnpackReward(book.items),
+          .chestSkin = book.item_chest_skin};
+}
 
 void CardCollectionModel::SetBookModels(Books books) {
   _books = std::move(books);

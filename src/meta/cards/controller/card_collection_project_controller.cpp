@@ -1,0 +1,89 @@
+#include "meta/cards/controller/card_collection_project_controller.h"
+
+#include "app/player/i_player_sync_controller.h"
+#include "engine/assets/asset_store.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/net/i_network_checker.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/network/card_collection_interactor.h"
+#include "meta/main_scene/i_loading_view_controller.h"
+#include "ui/widgets/in_game_notification_controller.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+constexpr char AssetLabel[] = "CardCollection";
+// One notice of the art still loading, however often the player taps meanwhile.
+constexpr float AssetLoadingNoticeSeconds = 5;
+
+void Log(std::string_view message) { KelvoLogger::Info("[Card Collection]: {0}", message); }
+
+}  // namespace
+
+void CardCollectionProjectController::Initialize() {
+  _network->OnConnectionStatusChanged.Subscribe(this, &CardCollectionProjectController::OnFirstConnectionStatus);
+  _sync->OnPlayerSyncSuccess.Subscribe(this, &CardCollectionProjectController::OnPlayerSyncSuccess);
+  Log(fmt::format("[Cache] assetReady = {0}", BoolText(AreAssetsReady())));
+}
+
+void CardCollectionProjectController::OnFirstConnectionStatus(KelvoLib::NetworkStatus status) {
+  if (std::exchange(_hasHeardFirstStatus, true)) return;
+  // A game that starts without a connection shows the books that the device kept.
+  if (status != KelvoLib::NetworkStatus::Connected) FetchBooks(true).RunSilent();
+}
+
+void CardCollectionProjectController::OnPlayerSyncSuccess(bool) {
+  if (std::exchange(_hasFetchedOnFirstSync, true)) return;
+  FetchBooks(false).RunSilent();
+}
+
+Task<> CardCollectionProjectController::FetchBooks(bool fromCache) {
+  _fetchingCards = true;
+  KelvoLogger::Info("Card Collection fetching from cache {0}", BoolText(fromCache));
+  const bool loaded = co_await _interactor->Execute(fromCache);
+  _fetchingCards = false;
+  if (loaded) NotifyBookCount();
+}
+
+void CardCollectionProjectController::TryToFetchCards() {
+  if (_network->IsConnected() && !_fetchingCards) FetchBooks(false).RunSilent();
+}
+
+bool CardCollectionProjectController::NewItemAvailableForStampCollection() const {
+  return std::ranges::any_of(_collection->BookModels(),
+                             [](const auto& book) { return book->notificationCount > 0 && !book->IsLocked(); });
+}
+
+bool CardCollectionProjectController::AreAssetsReady() const {
+  return _assets->IsKnown(AssetLabel) && _assets->IsPresent(AssetLabel);
+}
+
+bool CardCollectionProjectController::IsCardCollectionReady() const {
+  return AreAssetsReady() && !_collection->BookModels().empty();
+}
+
+Task<bool> CardCollectionProjectController::CardContentAvailable(
+    bool showNetworkPopupInternal, Weak<MainScene::ILoadingViewController> loadingViewController) {
+  if (AreAssetsReady() && !_collection->BookModels().empty()) co_return true;
+  if (AreAssetsReady()) {
+    Log("_collectionModel.Books empty or null");
+    TryToFetchCards();
+  } else if (_network->IsConnected()) {
+    Log("Assets are loading...");
+    ShowAssetLoadingNotice().RunSilent();
+    co_return false;
+  }
+  if (loadingViewController) loadingViewController->Hide();
+  co_await _badNetwork->ShowNoNetwork(showNetworkPopupInternal);
+  co_return false;
+}
+
+Task<> CardCollectionProjectController::ShowAssetLoadingNotice() {
+  if (!std::exchange(_canShowAssetLoadingNotification, false)) co_return;
+  if (_notifications) _notifications->ShowCardAssetLoading();
+  co_await Delay(AssetLoadingNoticeSeconds);
+  _canShowAssetLoadingNotification = true;
+}
+
+}  // namespace Kelvo::Lumora::Cards

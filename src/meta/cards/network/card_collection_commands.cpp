@@ -1,0 +1,132 @@
+#include "meta/cards/network/card_collection_commands.h"
+
+#include "app/player/player_model.h"
+#include "app/shop/i_in_game_purchase_controller.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/model/trade_with_system_model.h"
+#include "protocol/messages.h"
+#include "protocol/transport/i_reward_response_helper.h"
+#include "protocol/transport/web_call.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+constexpr float TimeoutSeconds = 15;
+
+}  // namespace
+
+Task<Network::WebReply<Wire::CardBookShelfResponseT>> BookshelfCommand::Send() {
+  const auto reply = co_await Post<Wire::CardBookShelfResponseT>("/card-book-shelf", Wire::CardBookShelfRequestT());
+  if (reply) {
+    KelvoLogger::Info("[BookshelfCommand] request success!");
+  } else {
+    KelvoLogger::Error("[BookshelfCommand] request failed!: {0}", reply.Failure().statusCode);
+  }
+  co_return reply;
+}
+
+Task<std::optional<Shop::RewardBaseModel>> BuyShopCardPackCommand::Send(Shop::PMCardPackPurchaseItem item) {
+  if (!item.rewardModel.cardPack) co_return std::nullopt;
+  Wire::BuyCardPackRequestT request;
+  request.card_pack_type = static_cast<Wire::CardPackType>(item.rewardModel.cardPack->packType);
+  const auto reply = co_await Post<Wire::BuyCardPackResponseT>("/buy-card-pack", request);
+  if (!reply) {
+    KelvoLogger::Warn("[BuyShopCardPackCommand] request Failed! Reason: {0}", reply.Failure().statusCode);
+    co_return std::nullopt;
+  }
+  if (!reply->card_pack) co_return std::nullopt;
+  // The server has drawn the pack, so it is the player's: paid for and applied in one step.
+  if (!_coins->PurchaseCardPack(item.requiredCoin, item.rewardModel.cardPack->packType)) {
+    KelvoLogger::Warn("[BuyShopCardPackCommand] The coins were spent meanwhile; the pack is given all the same");
+  }
+  std::optional<Shop::RewardBaseModel> pack = _rewards->ApplyCardPackReward(reply->card_pack.get(), true);
+  if (pack) KelvoLogger::Info("[BuyShopCardPackCommand] request success!, claimedPack: {0}", pack->ToString());
+  co_return pack;
+}
+
+Task<Network::WebResult> FetchTradeCornerCommand::Send() {
+  const auto reply =
+      co_await Post<Wire::CardTradeCornerResponseT>("/card-trade-corner", Wire::CardTradeCornerRequestT());
+  if (!reply) {
+    KelvoLogger::Warn("[FetchTradeCornerCommand] request Failed! Reason: {0}", reply.Failure().statusCode);
+    co_return reply;
+  }
+  KelvoLogger::Info("[FetchTradeCornerCommand] request success!");
+  _trade->SetTotalStars(reply->star_count);
+  std::vector<GiftBoxModel> gifts;
+  for (const auto& box : reply->trade_box) {
+    if (box) gifts.push_back(GiftBoxModel::From(*box));
+  }
+  _trade->SetGifts(std::move(gifts));
+  co_return reply;
+}
+
+Task<Network::WebResult> StartCardTradeForGiftBoxCommand::Send(int boxIndex) {
+  Wire::StartCardTradeWithBoxRequestT request;
+  request.trade_box = static_cast<int8_t>(boxIndex);
+  const auto reply = co_await Post<Wire::StartCardTradeWithBoxResponseT>("/start-card-trade-with-box", request);
+  if (!reply) {
+    KelvoLogger::Warn("[StartStampTradeWithBoxCommand] Failed. Reason: {0}", reply.Failure().ErrorName());
+    co_return reply;
+  }
+  KelvoLogger::Info("[StartStampTradeWithBoxCommand] Success");
+  _trade->SetMaxTradeLimit(reply->star);
+  std::vector<CardModel> cards;
+  for (const auto& card : reply->cards) {
+    if (card && card->count >= 2) cards.push_back(CardModel::From(*card));
+  }
+  std::map<int, int> chosen;
+  for (const auto& selected : reply->auto_selected_cards) {
+    if (selected) chosen[selected->card_id] = selected->amount;
+  }
+  _trade->SetAutoSelectedCards(std::move(chosen));
+  _trade->SetTradeAbleCards(std::move(cards));
+  co_return reply;
+}
+
+Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std::map<int, int> selectedCards,
+                                                                             int boxIndex) {
+  Wire::FinishCardTradeWithBoxRequestT request;
+  request.trade_box = static_cast<int8_t>(boxIndex);
+  for (const auto& [cardId, amount] : selectedCards) {
+    request.selected_cards.push_back(std::make_unique<Wire::SelectedCardT>());
+    request.selected_cards.back()->card_id = cardId;
+    request.selected_cards.back()->amount = amount;
+  }
+  const auto reply = co_await Post<Wire::FinishCardTradeWithBoxResponseT>("/finish-card-trade-with-box", request);
+  if (!reply) {
+    KelvoLogger::Warn("[FinishCardTradeWithSystemCommand] request failed. Reason: {0}", reply.Failure().ErrorName());
+    co_return std::nullopt;
+  }
+  KelvoLogger::Info("[FinishCardTradeWithSystemCommand] request success!");
+  if (reply->updated_trade_box) _trade->UpdateGift(GiftBoxModel::From(*reply->updated_trade_box));
+  Shop::RewardList rewards = _rewards->Apply(reply->won_items, true);
+  for (const auto& [cardId, amount] : selectedCards) {
+    _collection->ReduceCardAmount(cardId, amount);
+    _player->ReduceCardAmount(cardId, amount);
+  }
+  if (!selectedCards.empty()) _player->Update();
+  _trade->SetTotalStars(reply->star_count);
+  co_return rewards;
+}
+
+Task<std::optional<Shop::RewardBaseModel>> BuyShopCardPackTask::Execute(Shop::PMCardPackPurchaseItem item) {
+  const Task<std::optional<Shop::RewardBaseModel>> call = _command->Send(std::move(item));
+  if (!co_await EndsWithin(call, TimeoutSeconds)) co_return std::nullopt;
+  co_return call.Result();
+}
+
+Task<bool> CardTradeTasks::FetchTradeCorner() { return Network::SucceedsWithin(*this, _fetch->Send(), TimeoutSeconds); }
+
+Task<bool> CardTradeTasks::StartTrade(int boxIndex) {
+  return Network::SucceedsWithin(*this, _start->Send(boxIndex), TimeoutSeconds);
+}
+
+Task<std::optional<Shop::RewardList>> CardTradeTasks::FinishTrade(std::map<int, int> selectedCards, int boxIndex) {
+  const Task<std::optional<Shop::RewardList>> call = _finish->Send(std::move(selectedCards), boxIndex);
+  if (!co_await EndsWithin(call, TimeoutSeconds)) co_return std::nullopt;
+  if (call.Result() && call.Result()->empty()) co_return std::nullopt;
+  co_return call.Result();
+}
+
+}  // namespace Kelvo::Lumora::Cards
