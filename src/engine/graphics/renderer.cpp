@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <future>
 #include <map>
-#include <numeric>
 #include <stdexcept>
 
 #include "engine/graphics/draw_list.h"
@@ -115,12 +114,48 @@ struct UploadedPage {
   size_t changesSeen = 0;
 };
 
+// What a run of quads asks of the fragment shader. Together they name one of the programs.
+enum Feature : unsigned { PictureFeature = 1, GlyphFeature = 2, EffectsFeature = 4, MaskedFeature = 8 };
+constexpr unsigned ProgramCount = 16;
+
+// Quads that one draw call takes: the same program, sampling the same texture unit.
+struct Run {
+  unsigned features = 0;
+  int unit = -1;
+
+  bool operator==(const Run&) const = default;
+};
+
+Run RunOf(const DrawList::Vertex& vertex) {
+  if (vertex.source == DrawList::GlyphSource) return {GlyphFeature, GlyphUnit};
+  // Greyscale or a shine band.
+  const unsigned effects = vertex.effect[0] != 0 || vertex.effect[2] != 0 ? EffectsFeature : 0;
+  if (vertex.source == DrawList::PlainSource) return {effects};
+  return {PictureFeature | effects, static_cast<int>(vertex.source)};
+}
+
+struct Program {
+  GLuint name = 0;
+  GLint texture = -1;
+  GLint pixelScale = -1;
+  GLint screenToMask = -1;
+  GLint maskPositions = -1;
+  GLint maskUvs = -1;
+  // What its uniforms were last set to.
+  int unit = -1;
+  float scale = 0;
+};
+
 }  // namespace
 
 class Renderer::Device {
  public:
   Device() {
-    LinkProgram();
+    // The others are linked as they are first needed.
+    ProgramFor(PictureFeature);
+    for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
+      _gl.EnableVertexAttribArray(attribute);
+    }
     CreateBuffers();
     _gl.Enable(GL_BLEND);
     _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -179,8 +214,6 @@ class Renderer::Device {
     glm::ivec2 size{0, 0};
   };
 
-  GLint Uniform(const char* name) const { return _gl.GetUniformLocation(_program, name); }
-
   void Render(const DrawList& list, int width, int height) {
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     _released->clear();
@@ -190,49 +223,90 @@ class Renderer::Device {
     _gl.Clear(GL_COLOR_BUFFER_BIT);
     _gl.Enable(GL_SCISSOR_TEST);
     _gl.Viewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
-    _gl.Uniform1f(Uniform("uPixelScale"), box.scale);
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
     UploadNewTextures(list);
+    const std::span<const DrawList::Vertex> vertices = list.Vertices();
     for (const DrawList::Batch& batch : list.Batches()) {
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
       if (batch.glyphs) Bind(*batch.glyphs);
+      if (batch.clipping.shape) Bind(MaskUnit, *batch.clipping.shape->texture);
       SetScissor(batch.clipping.scissor, box);
-      SetMask(batch.clipping.shape);
       PointAtVertices(batch.firstQuad);
-      _gl.DrawElements(GL_TRIANGLES, batch.quadCount * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+      // A shader that chose among all its textures for each pixel would pay for every one of them: a software driver
+      // samples them all, and a graphics chip runs the branches of a pixel's neighbours too.
+      const size_t end = batch.firstQuad + batch.quadCount;
+      for (size_t first = batch.firstQuad; first < end;) {
+        const Run run = RunOf(vertices[first * 4]);
+        size_t last = first + 1;
+        while (last < end && RunOf(vertices[last * 4]) == run) ++last;
+        Use(run, batch.clipping.shape, box.scale);
+        const size_t firstIndex = (first - batch.firstQuad) * QuadIndices.size();
+        _gl.DrawElements(GL_TRIANGLES, (last - first) * QuadIndices.size(), GL_UNSIGNED_SHORT,
+                         reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+        first = last;
+      }
     }
   }
 
-  void LinkProgram() {
-    _program = _gl.CreateProgram();
+  Program& ProgramFor(unsigned features) {
+    Program& program = _programs.at(features);
+    if (program.name != 0) return program;
+
+    program.name = _gl.CreateProgram();
+    std::string defines;
+    for (const auto& [feature, name] : {std::pair(PictureFeature, "PICTURE"),
+                                        {GlyphFeature, "GLYPH"},
+                                        {EffectsFeature, "EFFECTS"},
+                                        {MaskedFeature, "MASKED"}}) {
+      if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
+    }
     for (const auto& [kind, source] :
          {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
       const GLuint shader = _gl.CreateShader(kind);
-      _gl.ShaderSource(shader, 1, &source, nullptr);
+      const std::array<const char*, 2> parts{defines.c_str(), source};
+      _gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
       _gl.CompileShader(shader);
-      _gl.AttachShader(_program, shader);
+      _gl.AttachShader(program.name, shader);
       _gl.DeleteShader(shader);
     }
     GLuint attribute = PositionAttribute;
     for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) {
-      _gl.BindAttribLocation(_program, attribute, name);
-      _gl.EnableVertexAttribArray(attribute++);
+      _gl.BindAttribLocation(program.name, attribute++, name);
     }
-    _gl.LinkProgram(_program);
+    _gl.LinkProgram(program.name);
     GLint isLinked = GL_FALSE;
-    _gl.GetProgramiv(_program, GL_LINK_STATUS, &isLinked);
+    _gl.GetProgramiv(program.name, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
       std::array<char, 1024> reason{};
-      _gl.GetProgramInfoLog(_program, reason.size(), nullptr, reason.data());
+      _gl.GetProgramInfoLog(program.name, reason.size(), nullptr, reason.data());
       throw std::runtime_error(fmt::format("The graphics driver refused the game's shader: {}", reason.data()));
     }
 
-    _gl.UseProgram(_program);
-    std::array<GLint, MaskUnit + 1> units{};
-    std::iota(units.begin(), units.end(), 0);
-    _gl.Uniform1iv(Uniform("uTextures"), units.size(), units.data());
-    _gl.Uniform2f(Uniform("uHalfScreen"), ScreenSize.x / 2, ScreenSize.y / 2);
+    const auto uniform = [&](const char* name) { return _gl.GetUniformLocation(program.name, name); };
+    program.texture = uniform("uTexture");
+    program.pixelScale = uniform("uPixelScale");
+    program.screenToMask = uniform("uScreenToMask");
+    program.maskPositions = uniform("uMaskPositions");
+    program.maskUvs = uniform("uMaskUvs");
+    _gl.UseProgram(program.name);
+    _current = &program;
+    _gl.Uniform1i(uniform("uMask"), MaskUnit);
+    _gl.Uniform2f(uniform("uHalfScreen"), ScreenSize.x / 2, ScreenSize.y / 2);
+    return program;
+  }
+
+  void Use(const Run& run, const std::optional<ShapeMask>& mask, float pixelScale) {
+    Program& program = ProgramFor(run.features | (mask ? MaskedFeature : 0));
+    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+    if (run.unit >= 0 && std::exchange(program.unit, run.unit) != run.unit) _gl.Uniform1i(program.texture, run.unit);
+    if ((run.features & GlyphFeature) != 0 && std::exchange(program.scale, pixelScale) != pixelScale) {
+      _gl.Uniform1f(program.pixelScale, pixelScale);
+    }
+    if (!mask) return;
+    _gl.Uniform2fv(program.screenToMask, mask->screenToLocal.size(), &mask->screenToLocal[0].x);
+    _gl.Uniform2fv(program.maskPositions, mask->slices.positions.size(), &mask->slices.positions[0].x);
+    _gl.Uniform2fv(program.maskUvs, mask->slices.uvs.size(), &mask->slices.uvs[0].x);
   }
 
   // Both buffers stay bound for good, and go with the context.
@@ -354,17 +428,9 @@ class Renderer::Device {
     _gl.Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
   }
 
-  void SetMask(const std::optional<ShapeMask>& mask) {
-    _gl.Uniform1i(Uniform("uMasked"), mask.has_value());
-    if (!mask) return;
-    Bind(MaskUnit, *mask->texture);
-    _gl.Uniform2fv(Uniform("uScreenToMask"), mask->screenToLocal.size(), &mask->screenToLocal[0].x);
-    _gl.Uniform2fv(Uniform("uMaskPositions"), mask->slices.positions.size(), &mask->slices.positions[0].x);
-    _gl.Uniform2fv(Uniform("uMaskUvs"), mask->slices.uvs.size(), &mask->slices.uvs[0].x);
-  }
-
   Gl _gl;
-  GLuint _program = 0;
+  std::array<Program, ProgramCount> _programs;
+  Program* _current = nullptr;
   std::map<const GlyphPage*, UploadedPage> _pages;
   Shown _shown;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();

@@ -2,7 +2,10 @@
 
 namespace Kelvo::Engine {
 
-// The one program that draws everything; its attributes are the fields of DrawList::Vertex.
+// The programs that draw everything; their attributes are the fields of DrawList::Vertex. Each draw call uses the one
+// that does no more than its quads need, chosen by what the fragment shader is compiled with: PICTURE samples one
+// texture, GLYPH the glyph page, and neither paints plain colour; EFFECTS adds greyscale and the shine band, MASKED the
+// shape mask.
 inline constexpr const char* VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -30,9 +33,9 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D uTextures[8];
+uniform sampler2D uTexture;
+uniform sampler2D uMask;
 uniform float uPixelScale;
-uniform bool uMasked;
 uniform vec2 uMaskPositions[4];
 uniform vec2 uMaskUvs[4];
 varying vec2 vUv;
@@ -44,25 +47,21 @@ varying vec2 vMaskPosition;
 const float Sharpen = -0.6;
 const vec3 Luminance = vec3(0.299, 0.587, 0.114);
 
-vec4 Texel(float source) {
-  if (source < -0.5) return vec4(1.0);
-  if (source < 0.5) return texture2D(uTextures[0], vUv, Sharpen);
-  if (source < 1.5) return texture2D(uTextures[1], vUv, Sharpen);
-  if (source < 2.5) return texture2D(uTextures[2], vUv, Sharpen);
-  if (source < 3.5) return texture2D(uTextures[3], vUv, Sharpen);
-  if (source < 4.5) return texture2D(uTextures[4], vUv, Sharpen);
-  return texture2D(uTextures[5], vUv, Sharpen);
-}
-
-vec4 Picture(float source, float greyscale, float fromShine, float shine) {
-  vec4 color = Texel(source) * vColor;
+vec4 Picture(float greyscale, float fromShine, float shine) {
+#ifdef PICTURE
+  vec4 color = texture2D(uTexture, vUv, Sharpen) * vColor;
+#else
+  vec4 color = vColor;
+#endif
+#ifdef EFFECTS
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, Luminance)), greyscale);
   color.rgb = mix(color.rgb, vec3(color.a), shine * (1.0 - smoothstep(0.0, 1.0, abs(fromShine))));
+#endif
   return color;
 }
 
 vec4 Glyph(float edge, float fieldPixels) {
-  float pixelsInside = (texture2D(uTextures[6], vUv).a - edge) * fieldPixels * uPixelScale;
+  float pixelsInside = (texture2D(uTexture, vUv).a - edge) * fieldPixels * uPixelScale;
   // In tiny text one pixel spans the whole field, whose empty corners must still stay clear.
   return vColor * clamp(pixelsInside + min(0.5, edge * fieldPixels * uPixelScale), 0.0, 1.0);
 }
@@ -74,12 +73,18 @@ float MaskCoverage() {
     uv += (uMaskUvs[i + 1] - uMaskUvs[i]) * clamp((vMaskPosition - uMaskPositions[i]) / span, 0.0, 1.0);
   }
   vec2 inside = step(uMaskPositions[0], vMaskPosition) * step(vMaskPosition, uMaskPositions[3]);
-  return texture2D(uTextures[7], uv, Sharpen).a * inside.x * inside.y;
+  return texture2D(uMask, uv, Sharpen).a * inside.x * inside.y;
 }
 
 void main() {
-  vec4 color = vEffect.x > 5.5 ? Glyph(vEffect.y, vEffect.z) : Picture(vEffect.x, vEffect.y, vEffect.z, vEffect.w);
-  if (uMasked) color *= MaskCoverage();
+#ifdef GLYPH
+  vec4 color = Glyph(vEffect.y, vEffect.z);
+#else
+  vec4 color = Picture(vEffect.y, vEffect.z, vEffect.w);
+#endif
+#ifdef MASKED
+  color *= MaskCoverage();
+#endif
   gl_FragColor = color;
 }
 )";
