@@ -2,7 +2,9 @@
 
 #include "engine/runtime/scope.h"
 #include "meta/cards/i_open_scene_task.h"
+#include "meta/leaderboard/controller/leaderboard_main_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
+#include "meta/leaderboard/network/leaderboard_commands.h"
 #include "meta/main_scene/i_main_menu_item.h"
 
 namespace Kelvo::Lumora::Leaderboard {
@@ -24,6 +26,16 @@ class LeaderboardMenuEntry final : public Object, public MainScene::IMainMenuEnt
 
 }  // namespace
 
-void InstallLeaderboard(Scope& main) { main.Bind<LeaderboardMenuEntry, MainScene::IMainMenuEntry>(); }
+void InstallLeaderboard(Scope& main) {
+  main.Bind<LeaderboardMenuEntry, MainScene::IMainMenuEntry>();
+  main.Bind<LeaderboardModel>().Export();
+  main.Bind<LeaderboardSyncCommand>();
+  main.Bind<LeaderboardFetchCommand>();
+  main.Bind<LeaderboardFetchWeeklyStateCommand>();
+  main.Bind<LeaderboardClaimRewardCommand>();
+  main.Bind<LeaderboardMainController, LeaderboardMainController, ILeaderboardNetwork,
+            LiveEvents::IEventNetworkController>()
+      .Export();
+}
 
 }  // namespace Kelvo::Lumora::Leaderboard
