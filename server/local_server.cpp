@@ -29,6 +29,18 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
   return httplib::Server::HandlerResponse::Handled;
 }
 
+bool IsLoopback(std::string_view host) { return host == "localhost" || host == "::1" || host.starts_with("127."); }
+
+ServerOptions Checked(ServerOptions options) {
+  if (!IsLoopback(options.host) && !options.allowForgedLogins) {
+    throw std::runtime_error(fmt::format(
+        "{} is not a loopback address, and the server believes any login and receipt that the game's stand-ins make: "
+        "allow forged logins to listen there",
+        options.host));
+  }
+  return options;
+}
+
 }  // namespace
 
 class LocalServer::Impl {
@@ -120,7 +132,9 @@ class LocalServer::Impl {
   std::thread _listener;
 };
 
-LocalServer::LocalServer(ServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) { Start(); }
+LocalServer::LocalServer(ServerOptions options) : _impl(std::make_unique<Impl>(Checked(std::move(options)))) {
+  Start();
+}
 
 LocalServer::~LocalServer() = default;
 

@@ -21,6 +21,9 @@ struct ServerOptions {
   // The built content's "remote" folder, served below AssetsUrl(). May be empty.
   std::filesystem::path assetsFolder;
   std::string host = "127.0.0.1";
+  // The server believes the game's stand-ins for the store and the social network, so whoever reaches it can log in
+  // as any linked player and be paid for any product. An address other than loopback needs this.
+  bool allowForgedLogins = false;
   // 0 takes a free one.
   int port = 0;
   // Makes card draws and opponents repeatable. Tokens are random regardless.
@@ -37,7 +40,8 @@ struct ServerOptions {
 // from construction to destruction.
 class LocalServer {
  public:
-  // Throws std::runtime_error when a table is bad, the database cannot be opened or the port is taken.
+  // Throws std::runtime_error when a table is bad, the database cannot be opened, the port is taken or the host is not
+  // loopback without `allowForgedLogins`.
   explicit LocalServer(ServerOptions options);
   ~LocalServer();
 

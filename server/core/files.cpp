@@ -1,5 +1,10 @@
 #include "server/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +21,22 @@ void Write(const fs::path& file, std::string_view content, std::ios::openmode mo
   if (!(stream << content << std::flush)) throw std::runtime_error("Cannot write " + file.string());
 }
 
+void WritePrivate(const fs::path& file, std::string_view content) {
+  if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::runtime_error("Cannot create " + file.string());
+  // Mode bits apply only to a file that did not exist.
+  bool written = fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+  for (std::size_t offset = 0; written && offset < content.size();) {
+    const ssize_t count = write(descriptor, content.data() + offset, content.size() - offset);
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    offset += written ? static_cast<std::size_t>(count) : 0;
+  }
+  written = close(descriptor) == 0 && written;
+  if (!written) throw std::runtime_error("Cannot write " + file.string());
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
@@ -26,7 +47,9 @@ std::optional<std::string> ReadWhole(const fs::path& file) {
   return std::move(content).str();
 }
 
-void WriteWhole(const fs::path& file, std::string_view content) { Write(file, content, std::ios::trunc); }
+void WriteWhole(const fs::path& file, std::string_view content, bool isPrivate) {
+  isPrivate ? WritePrivate(file, content) : Write(file, content, std::ios::trunc);
+}
 
 void AppendLine(const fs::path& file, std::string_view line) {
   if (fs::exists(file) && fs::file_size(file) > MaxJournalSize) fs::rename(file, file.string() + ".old");

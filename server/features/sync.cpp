@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
 #include "server/features/features.h"
@@ -6,6 +8,36 @@ namespace Kelvo::Server {
 namespace {
 
 using namespace Wire;
+
+// What the game's record can hold: its stars and hammers are 16 bits, its boosters 32, and lives never pass the
+// capacity of a gold pass.
+constexpr std::int64_t MostStarsOrHammers = std::numeric_limits<std::uint16_t>::max();
+constexpr std::int64_t MostBoosters = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t MostLives = 8;
+
+struct Limits {
+  std::int64_t maxLevel = 0;
+  std::int64_t maxTown = 0;
+};
+
+void Require(std::int64_t value, std::int64_t lowest, std::int64_t highest, std::string_view what) {
+  if (value < lowest || value > highest) {
+    throw Refusal::Invalid(fmt::format("The snapshot's {} {} is not between {} and {}", what, value, lowest, highest));
+  }
+}
+
+// A snapshot that the game could not hold is refused whole, so that nothing wrapped is ever stored or sent back.
+void CheckSnapshot(const SyncRequestT& snapshot, const Limits& limits) {
+  if (!snapshot.town) throw Refusal::Invalid("The snapshot lacks its town");
+  // The level after the last is that of a player who has played them all.
+  Require(snapshot.level, 1, limits.maxLevel + 1, "level");
+  Require(snapshot.town->town_id, 1, limits.maxTown, "town");
+  Require(snapshot.coin, 0, std::numeric_limits<std::int64_t>::max(), "coins");
+  Require(snapshot.star, 0, MostStarsOrHammers, "stars");
+  Require(snapshot.hammer, 0, MostStarsOrHammers, "hammers");
+  Require(snapshot.life, 0, MostLives, "lives");
+  for (const auto& booster : snapshot.boosters) Require(booster->amount, 0, MostBoosters, "booster");
+}
 
 SyncResponseT OtherDevicesData(PlayerT player) {
   SyncResponseT response;
@@ -42,8 +74,8 @@ void TakeSnapshot(PlayerT& player, SyncRequestT snapshot) {
   if (snapshot.should_update_avatar_bundle_ids) player.avatar_bundle_ids = std::move(snapshot.avatar_bundle_ids);
 }
 
-SyncResponseT Sync(Call& call, const SyncRequestT& request) {
-  if (!request.town || request.level < 1) throw Refusal::Invalid("The snapshot lacks its town or level");
+SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits) {
+  CheckSnapshot(request, limits);
   Database& database = call.database;
   const Session& session = call.session;
 
@@ -78,6 +110,13 @@ SyncResponseT Sync(Call& call, const SyncRequestT& request) {
 
 }  // namespace
 
-void AddSync(const Setup& setup) { setup.router.On<SyncRequestT>("/sync", Sync); }
+void AddSync(const Setup& setup) {
+  Limits limits;
+  setup.ReadTable("configuration", [&](const Json& table) {
+    limits = {.maxLevel = table.at("max_level"), .maxTown = table.at("max_town")};
+  });
+  setup.router.On<SyncRequestT>(
+      "/sync", [limits](Call& call, const SyncRequestT& request) { return Sync(call, request, limits); });
+}
 
 }  // namespace Kelvo::Server

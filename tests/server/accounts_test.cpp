@@ -64,6 +64,38 @@ TEST_F(ServerAccounts, SyncStoresTheNewestSnapshot) {
   EXPECT_EQ(stored->mods.at(0)->data.AsInfiniteLife()->duration, 360'000);
 }
 
+TEST_F(ServerAccounts, ASnapshotThatTheGameCouldNotHoldIsRefusedWhole) {
+  const std::string bearer = LogIn("phone").token;
+  const std::vector<std::pair<std::string, std::function<void(SyncRequestT&)>>> cases{
+      {"level past the one after the last", [](SyncRequestT& s) { s.level = 99999; }},
+      {"level 0", [](SyncRequestT& s) { s.level = 0; }},
+      {"town past the last", [](SyncRequestT& s) { s.town->town_id = 51; }},
+      {"town 0", [](SyncRequestT& s) { s.town->town_id = 0; }},
+      {"no town", [](SyncRequestT& s) { s.town.reset(); }},
+      {"lives", [](SyncRequestT& s) { s.life = 1000; }},
+      {"hammers", [](SyncRequestT& s) { s.hammer = 70000; }},
+      {"hammers beyond 32 bits", [](SyncRequestT& s) { s.hammer = std::int64_t{1} << 40; }},
+      {"stars", [](SyncRequestT& s) { s.star = 70000; }},
+      {"negative coins", [](SyncRequestT& s) { s.coin = -5000; }},
+      {"negative booster",
+       [](SyncRequestT& s) { s.boosters.push_back(Boxed(BoosterT{.type = BoosterType::UNDO, .amount = -1})); }},
+  };
+  int counter = 0;
+  for (const auto& [name, spoil] : cases) {
+    SyncRequestT snapshot = Snapshot(++counter, 7);
+    spoil(snapshot);
+    EXPECT_EQ(ErrorOf(Post("/sync", std::move(snapshot), bearer)), Invalid) << name;
+  }
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 1) << "nothing was stored";
+
+  SyncRequestT lastOfAll = Snapshot(++counter, 4529);
+  lastOfAll.town->town_id = 50;
+  lastOfAll.hammer = lastOfAll.star = 65535;
+  lastOfAll.life = 8;
+  Ask<SyncResponseT>("/sync", std::move(lastOfAll), bearer);
+  EXPECT_EQ(_server->StoredPlayer(1)->hammer, 65535);
+}
+
 TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
   const AuthResponseT phone = LogIn("phone");
   Sync(phone.token, 1, 5);

@@ -140,6 +140,41 @@ TEST_F(ServerHttp, AnUploadAddressTakesOneFile) {
   EXPECT_NE(ReadWhole(_folder.Path() / "data/feedback/1-1.json").value().find("Lovely"), std::string::npos);
 }
 
+TEST_F(ServerHttp, FeedbackIsLimitedForEachPlayerAndKeptPrivate) {
+  const std::string bearer = PlayerAt(3);
+  const auto ask = [&] { return Post("/feedback", FeedbackRequestT{.message = "Hi", .picture_count = 3}, bearer); };
+  const auto first = Decode<FeedbackResponseT>(ask());
+  const std::string big(Backend::MaxBodySize, 'l');
+  EXPECT_EQ(Send("PUT", first.log_url, big).status, Http::Ok);
+  EXPECT_EQ(Send("PUT", first.picture_urls.at(0), big.substr(4096)).status, Http::Ok);
+  EXPECT_EQ(ErrorOf(Send("PUT", first.picture_urls.at(1), std::string(8192, 'p'))).second, ErrorType::TOO_MANY_REQUESTS)
+      << "past the bytes of a day";
+  EXPECT_FALSE(ReadWhole(_folder.Path() / "data/feedback/1-1-2.jpg"));
+  for (int report = 2; report <= 5; ++report) EXPECT_EQ(ask().status, Http::Ok) << report;
+  EXPECT_EQ(ErrorOf(ask()).second, ErrorType::TOO_MANY_REQUESTS) << "past the reports of a day";
+  EXPECT_EQ(Post("/feedback", FeedbackRequestT(), PlayerAt(2, "tablet")).status, Http::Ok) << "another player";
+  Sync(bearer, 2, 4);
+
+  Advance(24h);
+  const auto nextDay = Decode<FeedbackResponseT>(ask());
+  EXPECT_EQ(Send("PUT", nextDay.log_url, "log").status, Http::Ok);
+  using std::filesystem::perms;
+  for (const char* file : {"data/feedback/1-6.json", "data/feedback/1-6.log"}) {
+    EXPECT_EQ(std::filesystem::status(_folder.Path() / file).permissions() & perms::all,
+              perms::owner_read | perms::owner_write)
+        << file;
+  }
+  EXPECT_EQ(std::filesystem::status(_folder.Path() / "data/feedback").permissions() & perms::all, perms::owner_all);
+}
+
+TEST_F(ServerHttp, ListensBeyondLoopbackOnlyWhenToldWhatThatOpens) {
+  ServerOptions options = Options();
+  options.host = "0.0.0.0";
+  EXPECT_THROW(LocalServer{options}, std::runtime_error);
+  options.allowForgedLogins = true;
+  EXPECT_NO_THROW(LocalServer{options});
+}
+
 TEST_F(ServerHttp, ServesAssetsAndNothingBesideThem) {
   WriteWhole(_folder.Path() / "remote/secondary.json", "[]");
   WriteWhole(_folder.Path() / "remote/files/ab12", "bytes");

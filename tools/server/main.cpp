@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
   CLI::App app("The Pebblemoor server, for development and tests.");
   app.add_option("--data-dir", options.dataFolder, "Where the database and uploads are kept")->required();
   app.add_option("--port", options.port, "The port; by default a free one")->check(CLI::Range(0, 65535));
-  app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+  app.add_option("--host", options.host, "The address to listen on; one other than loopback needs the flag below")
+      ->capture_default_str();
+  app.add_flag("--allow-forged-logins", options.allowForgedLogins,
+               "Listen beyond loopback although anyone who reaches the server can then log in as any linked player and "
+               "be paid for any product, since it believes the game's stand-ins");
   app.add_option("--content-dir", content, "The built content; by default that of this build");
   app.add_option("--switch", switches, "A test switch and its value, as in: --switch error /sync=500");
   CLI11_PARSE(app, argc, argv);
