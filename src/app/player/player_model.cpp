@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, 4> DiceTestCountries{"ro", "pl", "cz", "h
 
 }  // namespace
 
+PlayerModel::PlayerModel() : _limits{.maxLevel = App::GameConfig::MaxLevelId, .maxTown = App::GameConfig::MaxTownId} {}
+
 void PlayerModel::Init(PlayerRecord record) {
   if (record.coin > MaxPlausibleCoin) record.coin = RepairedCoin;
   record.boosters.SetBoosterUnlockGroups(_config->BoosterUnlockData());

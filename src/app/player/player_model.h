@@ -47,11 +47,15 @@ class PlayerModel final : public Object {
   // A record with more coins than this is taken to be damaged.
   static constexpr int64_t MaxPlausibleCoin = 1'000'000;
 
+  PlayerModel();
+
   void Init(PlayerRecord record);
   // As Init, but a saved player is never fresh.
   void InitForLocalSave(PlayerRecord record);
   // Everything that is saved.
   const PlayerRecord& Record() const { return _record; }
+  // What a server's record is held to; the limits follow the game's.
+  void SetRecordLimits(RecordLimits limits) { _limits = limits; }
 
   // Without an argument, only gets the player saved and synced.
   void Update(const PlayerUpdate& update = {});
@@ -163,6 +167,7 @@ class PlayerModel final : public Object {
   Inject<TimeModel> _time{this};
   Inject<App::GameConfig> _config{this};
   PlayerRecord _record;
+  RecordLimits _limits;
   std::string _pictureUrl;
   bool _serverProfileIsSetup = false;
   bool _keepLocalName = false;

@@ -2,10 +2,23 @@
 
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_model.h"
+#include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Player {
+namespace {
+
+// A value that the record's field cannot hold becomes the nearest one that it can, never a wrapped one.
+template <class T>
+T Fit(int64_t value, std::string_view what, std::vector<std::string>& repairs) {
+  const auto fitted =
+      static_cast<T>(std::clamp<int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  if (fitted != value) repairs.push_back(fmt::format("{} {} became {}", what, value, fitted));
+  return fitted;
+}
+
+}  // namespace
 
 void PlayerModel::UpdatePlayerInfoWithServer(const Wire::UserInfoT& user) {
   _record.id = user.user_id;
@@ -39,22 +52,28 @@ void PlayerModel::ReplaceCards(const std::vector<std::unique_ptr<Wire::CardSlimT
 // Wire::PlayerT and Wire::InventoryT name their holdings alike.
 template <class Holdings>
 void PlayerModel::MergeServerState(const Holdings& holdings, int64_t level, const Wire::TownT* town) {
+  std::vector<std::string> repairs;
+  const int oldLevel = NextLevel();
   _record.coin = holdings.coin;
-  _record.star = static_cast<uint16_t>(holdings.star);
-  _record.hammer = static_cast<uint16_t>(holdings.hammer);
-  _record.life = static_cast<uint8_t>(holdings.life);
-  SetNextLevel(level);
+  _record.star = Fit<uint16_t>(holdings.star, "stars", repairs);
+  _record.hammer = Fit<uint16_t>(holdings.hammer, "hammers", repairs);
+  _record.life = Fit<uint8_t>(holdings.life, "lives", repairs);
+  _record.nextLevel = Fit<uint16_t>(level, "level", repairs);
   _record.lifeTimestamp = NoLifeCountdown;
   for (const BoosterType type : AllBoosterTypes) {
     const auto entry =
         std::ranges::find(holdings.boosters, static_cast<Wire::BoosterType>(type), &Wire::BoosterT::type);
     _record.boosters.GetBoosterModel(type)->amount =
-        entry == holdings.boosters.end() ? 0 : static_cast<int>((*entry)->amount);
+        entry == holdings.boosters.end() ? 0 : Fit<int>((*entry)->amount, "booster", repairs);
   }
   UpdateModsWithNetworkPlayer(holdings.mods);
   ReplaceCards(holdings.cards);
   _record.avatarData.UpdatePlayerBundles(holdings.avatar_bundle_ids);
-  if (town) _record.townData = {static_cast<uint16_t>(town->town_id), {town->items.begin(), town->items.end()}};
+  if (town)
+    _record.townData = {Fit<uint16_t>(town->town_id, "town", repairs), {town->items.begin(), town->items.end()}};
+  std::ranges::move(_record.Repair(_limits), std::back_inserter(repairs));
+  for (const std::string& repair : repairs) KelvoLogger::Warn("[PlayerModel] Server record repaired: {0}", repair);
+  SetNextLevel(std::exchange(_record.nextLevel, static_cast<uint16_t>(oldLevel)));
   StampLastUpdate();
   OnPlayerModelSynced.Raise();
 }

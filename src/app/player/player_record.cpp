@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/player/max_life_provider.h"
 #include "app/player/schemas/player_data_generated.h"
 #include "app/player/tick_date.h"
 #include "app/startup/game_config.h"
@@ -64,7 +65,28 @@ flatbuffers::Offset<Save::User> WriteUser(flatbuffers::FlatBufferBuilder& builde
       builder.CreateString(record.lastName));
 }
 
+template <class T>
+void Clamp(T& value, int64_t lowest, int64_t highest, std::string_view what, std::vector<std::string>& repairs) {
+  const auto repaired = static_cast<T>(std::clamp<int64_t>(value, lowest, highest));
+  if (repaired == value) return;
+  repairs.push_back(fmt::format("{} {} became {}", what, value, repaired));
+  value = repaired;
+}
+
 }  // namespace
+
+std::vector<std::string> PlayerRecord::Repair(const RecordLimits& limits) {
+  std::vector<std::string> repairs;
+  Clamp(coin, 0, std::numeric_limits<int64_t>::max(), "coins", repairs);
+  Clamp(life, 0, MaxLifeProvider::ExtendedMaxLifeCapacity, "lives", repairs);
+  Clamp(nextLevel, 1, limits.maxLevel + 1, "level", repairs);
+  Clamp(townData.id, 1, limits.maxTown, "town", repairs);
+  for (const BoosterType type : AllBoosterTypes) {
+    Clamp(boosters.GetBoosterModel(type)->amount, 0, std::numeric_limits<int>::max(),
+          fmt::format("booster {}", static_cast<int>(type)), repairs);
+  }
+  return repairs;
+}
 
 PlayerRecord PlayerRecord::NewPlayer() {
   return {.isFreshUser = true,

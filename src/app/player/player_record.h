@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/player/infinite_life_mod.h"
 #include "app/player/player_avatar_data.h"
@@ -26,12 +27,22 @@ struct UnreadableSave : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The last level and the last town that exist.
+struct RecordLimits {
+  int maxLevel = 0;
+  int maxTown = 0;
+};
+
 // The part of the player that survives a restart. Its stored form is schemas/player_data.fbs.
 struct PlayerRecord {
   static PlayerRecord NewPlayer();
   // Throws UnreadableSave unless the bytes hold a whole, sound record.
   static PlayerRecord FromBytes(ByteSpan bytes);
   Bytes GetBytes() const;
+  // Brings back within bounds what no game writes: a balance below zero becomes zero, and a level or town beyond the
+  // last becomes the last (the level after the last is that of a player who has played them all). Returns a line for
+  // each repair.
+  std::vector<std::string> Repair(const RecordLimits& limits);
 
   int64_t id = 0;
   std::string name;

@@ -56,9 +56,13 @@ void PrepareLocalPlayerTask::LoadPlayer(PlayerRecord record) {
     KelvoLogger::Info("***** INT -> LONG bug fix workaround applied, weird coin : {0} ***** ", record.coin);
     _networkLogger->LogIntToLong(record.coin, _player->Id());
   }
+  // A save edited by hand would otherwise show negative balances or open a town or level that does not exist.
+  const std::vector<std::string> repairs = record.Repair(_limits->Bounds());
+  for (const std::string& repair : repairs)
+    KelvoLogger::Warn("[PrepareLocalPlayerTask] Saved player repaired: {0}", repair);
   _player->InitForLocalSave(std::move(record));
   _lifeCountdown->AdjustMaxLife();
-  if (needsCoinRepair) _playerController->SavePlayerModel();
+  if (needsCoinRepair || !repairs.empty()) _playerController->SavePlayerModel();
 }
 
 }  // namespace Kelvo::Lumora::Player

@@ -149,6 +149,40 @@ TEST_F(PlayerTest, ImplausibleCoinsAreRepairedAndReportedOnce) {
   EXPECT_EQ(around->reportedCoins, std::vector<int64_t>{1'500'000});
 }
 
+TEST_F(PlayerTest, ASaveEditedByHandIsRepairedWhereItIsReadAndTheRepairIsSaved) {
+  RestartWith([](PlayerRecord& record) {
+    record.coin = -5000;
+    record.nextLevel = 65535;
+    record.townData.id = 9999;
+    record.boosters.GetBoosterModel(BoosterType::Shuffle)->amount = -3;
+  });
+  const auto repaired = std::tuple(0, 4529, 50, 0);
+  EXPECT_EQ(
+      std::tuple(Me().Coin(), Me().NextLevel(), Me().TownData().id, Me().PlayerBooster().Amount(BoosterType::Shuffle)),
+      repaired);
+  const PlayerRecord saved = Get<PlayerController>().GetLocalPlayerData().value();
+  EXPECT_EQ(std::tuple(saved.coin, saved.nextLevel, saved.townData.id, saved.boosters.Amount(BoosterType::Shuffle)),
+            repaired);
+
+  RestartWith([](PlayerRecord& record) { record.townData.id = 0; });
+  EXPECT_EQ(Me().TownData().id, 1);
+}
+
+TEST_F(PlayerTest, AServersRecordIsFittedToWhatTheGameHoldsNeverWrapped) {
+  Wire::PlayerT player = ServerPlayer();
+  player.level = 99999;
+  player.life = 1000;
+  player.hammer = 70000;
+  player.star = 70000;
+  player.coin = -5;
+  player.boosters.front()->amount = std::int64_t{1} << 40;
+  player.town->town_id = 9999;
+  Me().UpdateWithNetworkPlayer(player);
+  EXPECT_EQ(std::tuple(Me().NextLevel(), Me().Life(), Me().Hammer(), Me().Star(), Me().Coin(), Me().TownData().id),
+            std::tuple(4529, 8, 65535, 65535, 0, 50));
+  EXPECT_EQ(Me().PlayerBooster().Amount(BoosterType::TileReturn), std::numeric_limits<int>::max());
+}
+
 TEST_F(PlayerTest, ASwitchToANewAccountStartsAfreshAndIsNoLossOfProgress) {
   Me().Update({.updateToNextLevel = true});
   Get<PlayerSwitchModel>().FillNewPlayer(500);

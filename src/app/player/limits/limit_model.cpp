@@ -1,5 +1,6 @@
 #include "app/player/limits/limit_model.h"
 
+#include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 
 namespace Kelvo::Lumora::Player {
@@ -16,6 +17,7 @@ void LimitModel::Update(int maxLevel, int maxTown) {
   _persistence->SetInt(MaxLevelIdKey, _maxLevelId, false);
   _persistence->SetInt(MaxTownIdKey, _maxTownId, false);
   _persistence->Persist();
+  _player->SetRecordLimits(Bounds());
   KelvoLogger::Info("[LimitModel] {0}: {1} {2}: {3}", MaxTownIdKey, _maxTownId, MaxLevelIdKey, _maxLevelId);
 }
 
