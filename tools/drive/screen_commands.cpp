@@ -1,6 +1,8 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <cctype>
+#include <csignal>
 
 #include "engine/graphics/text.h"
 #include "engine/http/http_client.h"
@@ -79,6 +81,17 @@ void SetNetwork(Driver& driver, Arguments& arguments) {
   Resolve<HttpClient>(driver).SetReachable(state == "on");
 }
 
+// Every write to a file fails from its first byte on, as when no room is left on the disk.
+void SetDisk(Driver&, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  if (state != "full" && state != "free") throw std::runtime_error("The disk is full or free.");
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = state == "full" ? 1 : limit.rlim_max;
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 void Hold(Driver& driver, Arguments& arguments) {
   const std::string path = arguments.Word();
   Resolve<HttpClient>(driver).HoldPath(path, arguments.Number());
@@ -109,6 +122,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"kill", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Kill); }},
       {"device", [](Driver& driver, Arguments& arguments) { driver.ChangeDevice(arguments.Word()); }},
       {"network", SetNetwork},
+      {"disk", SetDisk},
       {"hold", Hold},
   });
 }

@@ -4,6 +4,7 @@
 #include "app/startup/prepare_level_task.h"
 #include "app/startup/reload_player_task.h"
 #include "app/startup/root_controller.h"
+#include "app/startup/save_trouble_controller.h"
 #include "app/startup/startup_tasks.h"
 #include "engine/runtime/scope.h"
 
@@ -20,6 +21,7 @@ void InstallStartup(Scope& root) {
   root.Bind<ReloadPlayerTask, Player::IReloadPlayerTask>();
   root.Bind<DuplicateSessionController, Player::IPlayerSyncDuplicateSessionListener>();
   root.Bind<RestartAppFromRootTask>();
+  root.Bind<SaveTroubleController>().Eager();
 }
 
 }  // namespace Kelvo::Lumora::App

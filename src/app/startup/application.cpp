@@ -57,7 +57,9 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std:
 
 LumoraStartService::LumoraStartService(const std::filesystem::path& dataFolder) {
   const std::filesystem::path logFolder = dataFolder / "logs";
-  std::filesystem::create_directories(logFolder);
+  // Without the folder the log keeps trying to open its file, and the game plays on.
+  std::error_code ignored;
+  std::filesystem::create_directories(logFolder, ignored);
   KelvoLogger::Initialize({.path = logFolder,
                            .logPrefix = "quarry-mark",
                            .maxDays = 14,
@@ -71,17 +73,25 @@ LumoraStartService::~LumoraStartService() { KelvoLogger::Terminate(); }
 Application::Application(const LaunchOptions& options)
     : _dataFolder(options.dataFolder), _startService(_dataFolder.Path()), _runtime(options.runtime) {
   Scope& process = _runtime.ProcessScope();
-  std::string serverUrl = options.isOffline ? NoServerUrl : options.serverUrl;
+  bool isOffline = options.isOffline;
+  std::string serverUrl = isOffline ? NoServerUrl : options.serverUrl;
   if (serverUrl.empty()) {
-    _server = StartLocalServer(process, _dataFolder.Path(), options.runtime);
-    serverUrl = _server->BaseUrl();
+    try {
+      _server = StartLocalServer(process, _dataFolder.Path(), options.runtime);
+      serverUrl = _server->BaseUrl();
+    } catch (const std::runtime_error& error) {
+      // A full disk, say, must not keep the player from playing.
+      KelvoLogger::Error("[Application] The local server cannot run, so the game plays offline: {0}", error.what());
+      isOffline = true;
+      serverUrl = NoServerUrl;
+    }
   }
 
   InstallEngine(
       process,
       {.dataFolder = _dataFolder.Path(), .settingsFile = _dataFolder.SettingsFile(), .isAudible = options.isAudible});
   InstallProject(process, _dataFolder.Path(), serverUrl);
-  process.Resolve<HttpClient>().SetReachable(!options.isOffline);
+  process.Resolve<HttpClient>().SetReachable(!isOffline);
   process.Build();
   process.Resolve<Ui::SceneLoader>().LoadSceneAdditive("Intro").RunSilent();
 }

@@ -12,6 +12,10 @@ Settings::Settings(const std::filesystem::path& file) : _file(file) {
     _file.reset();
     Console::Error(fmt::format("Cannot read {}: {}. Nothing will be saved in this run.", file.string(), error.what()));
   }
+  if (_file && _file->IsReadOnly()) {
+    Report(Trouble::ReadOnly,
+           fmt::format("{} can be read but not written. Nothing will be saved until it can be", file.string()));
+  }
   GetRuntime().Paused.Subscribe(this, &Settings::Persist);
   GetRuntime().Quitting.Subscribe(this, &Settings::Persist);
 }
@@ -70,9 +74,20 @@ void Settings::Persist() {
       _file->Save(_values, _changedKeys);
     }
     _changedKeys.clear();
+    if (_trouble != Trouble::None) Console::Write(Console::Severity::Info, "The settings are saved again.");
+    _trouble = Trouble::None;
+  } catch (const SettingsFile::NotWritable& error) {
+    Report(Trouble::ReadOnly, fmt::format("Cannot save the settings: {}", error.what()));
   } catch (const std::runtime_error& error) {
-    Console::Error(fmt::format("Cannot save the settings: {}", error.what()));
+    Report(Trouble::NoRoom, fmt::format("Cannot save the settings: {}", error.what()));
   }
+}
+
+void Settings::Report(Trouble trouble, std::string_view reason) {
+  // A full disk fails every save until there is room again, and the log would fill with the same line.
+  if (trouble == _trouble) return;
+  _trouble = trouble;
+  Console::Error(reason);
 }
 
 }  // namespace Kelvo::Engine

@@ -12,9 +12,13 @@
 namespace Kelvo::Engine {
 
 // The device's stored values. Changes are seen at once, and reach the disk on `Persist`, when the app pauses or quits,
-// and when the scope closes. Trouble with the file goes to the console and never stops the game.
+// and when the scope closes. Trouble with the file goes to the console, once until it is over, and never stops the
+// game.
 class Settings final : public Object, public IDisposable {
  public:
+  // Why changes are waiting to be written.
+  enum class Trouble { None, NoRoom, ReadOnly };
+
   // Keeps the values in memory only.
   Settings() = default;
   // A damaged file is set aside, and the settings start empty.
@@ -33,14 +37,17 @@ class Settings final : public Object, public IDisposable {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Commits all changes or none. Those that could not be written are tried again the next time.
+  // Commits all changes or none. Those that could not be written are tried again the next time, all at once.
   void Persist();
+  // None once everything has been written.
+  Trouble GetTrouble() const { return _trouble; }
 
   void Dispose() override { Persist(); }
 
  private:
   void Load();
   void SetAside(const SettingsFile::Damaged& damage);
+  void Report(Trouble trouble, std::string_view reason);
   void Set(std::string_view key, SettingValue value);
   template <class T>
   T Get(std::string_view key, T fallback) const;
@@ -48,6 +55,7 @@ class Settings final : public Object, public IDisposable {
   SettingValues _values;
   std::set<std::string> _changedKeys;
   std::optional<SettingsFile> _file;
+  Trouble _trouble = Trouble::None;
 };
 
 }  // namespace Kelvo::Engine

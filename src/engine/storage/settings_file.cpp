@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/runtime/task.h"
 #include "engine/storage/file_handle.h"
 
 namespace Kelvo::Engine {
@@ -75,16 +76,43 @@ void SettingsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(d
 
 SettingValues SettingsFile::Load() {
   if (!std::filesystem::exists(_path)) return {};
-  Open();
+  try {
+    Open();
+  } catch (const NotWritable&) {
+    return LoadReadOnly();
+  }
   if (Statement check(*this, "PRAGMA quick_check"); check.NextRow() && check.Text(0) != "ok") {
     throw Damaged(check.Text(0));
   }
   if (!Statement(*this, "SELECT 1 FROM sqlite_master").NextRow()) return {};
 
+  return Rows();
+}
+
+SettingValues SettingsFile::Rows() {
   SettingValues values;
   Statement rows(*this, "SELECT key, value FROM settings");
   while (rows.NextRow()) values.emplace(rows.Text(0), rows.Value(1));
   return values;
+}
+
+SettingValues SettingsFile::LoadReadOnly() {
+  // Reading in shared mode makes the side files, which would keep this file's permissions and then bar the way once
+  // it may be written. So those that this makes go again.
+  std::vector<std::filesystem::path> made;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (const std::filesystem::path side = _path.string() + suffix; !std::filesystem::exists(side))
+      made.push_back(side);
+  }
+  const Finally forget([&] {
+    _database.reset();
+    std::error_code ignored;
+    for (const auto& side : made) std::filesystem::remove(side, ignored);
+  });
+  Connect(SQLITE_OPEN_READONLY);
+  _isReadOnly = true;
+  if (!Statement(*this, "SELECT 1 FROM sqlite_master").NextRow()) return {};
+  return Rows();
 }
 
 void SettingsFile::Save(const SettingValues& values, const std::set<std::string>& keys) {
@@ -127,18 +155,37 @@ std::filesystem::path SettingsFile::SetAside() {
 }
 
 void SettingsFile::Open() {
-  if (_database) return;
-  {
+  if (_database && !_isReadOnly) return;
+  _database.reset();
+  try {
     // Made here so that it is owner-only; SQLite gives its side files the same permissions.
     const FileHandle created{_path, FileHandle::Mode::Append};
+  } catch (const std::system_error& error) {
+    const auto code = error.code();
+    if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
+        code == std::errc::operation_not_permitted) {
+      _isReadOnly = true;
+      throw NotWritable(error.what());
+    }
+    throw;
   }
+  Connect(SQLITE_OPEN_READWRITE);
+  // Spares the shared-memory file, which a full disk could not create.
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
+  // SQLite falls back to reading a file that it may not write.
+  _isReadOnly = sqlite3_db_readonly(_database.get(), "main") == 1;
+  if (_isReadOnly) {
+    _database.reset();
+    throw NotWritable("The file is read-only");
+  }
+}
+
+void SettingsFile::Connect(int flags) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(_path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const int result = sqlite3_open_v2(_path.c_str(), &opened, flags, nullptr);
   std::unique_ptr<sqlite3, Closer> database(opened);
   Check(result);
   _database = std::move(database);
-  // Spares the shared-memory file, which a full disk could not create.
-  Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void SettingsFile::Execute(const char* sql) { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/library.h"
 
@@ -18,6 +19,32 @@ struct LogSettings;
 enum class LogLevel { Debug, Warn, Error, Info };
 
 using LogCallback = std::function<void(std::string_view message)>;
+
+// A truth value as log lines spell it.
+constexpr std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+
+namespace Detail {
+// A logged truth value reads "True" or "False", wherever it stands among the arguments.
+template <class T>
+struct Shown {
+  using Type = const T&;
+};
+template <>
+struct Shown<bool> {
+  using Type = std::string_view;
+};
+template <class T>
+using ShownAs = typename Shown<T>::Type;
+
+template <class T>
+ShownAs<T> Show(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return BoolText(value);
+  } else {
+    return value;
+  }
+}
+}  // namespace Detail
 
 // The process-wide logger, callable from any thread. Until it is initialised, lines are dropped before they are
 // formatted. A message without arguments is logged as it stands, braces included.
@@ -42,20 +69,20 @@ class KelvoLogger {
   static void Error(std::string_view message) { Log(message, LogLevel::Error); }
 
   template <class... Args>
-  static void Info(fmt::format_string<const Args&...> format, const Args&... args) {
-    LogFormatted(LogLevel::Info, format, fmt::make_format_args(args...));
+  static void Info(fmt::format_string<Detail::ShownAs<Args>...> format, const Args&... args) {
+    LogFormatted(LogLevel::Info, format, fmt::make_format_args(Detail::Show(args)...));
   }
   template <class... Args>
-  static void Debug(fmt::format_string<const Args&...> format, const Args&... args) {
-    LogFormatted(LogLevel::Debug, format, fmt::make_format_args(args...));
+  static void Debug(fmt::format_string<Detail::ShownAs<Args>...> format, const Args&... args) {
+    LogFormatted(LogLevel::Debug, format, fmt::make_format_args(Detail::Show(args)...));
   }
   template <class... Args>
-  static void Warn(fmt::format_string<const Args&...> format, const Args&... args) {
-    LogFormatted(LogLevel::Warn, format, fmt::make_format_args(args...));
+  static void Warn(fmt::format_string<Detail::ShownAs<Args>...> format, const Args&... args) {
+    LogFormatted(LogLevel::Warn, format, fmt::make_format_args(Detail::Show(args)...));
   }
   template <class... Args>
-  static void Error(fmt::format_string<const Args&...> format, const Args&... args) {
-    LogFormatted(LogLevel::Error, format, fmt::make_format_args(args...));
+  static void Error(fmt::format_string<Detail::ShownAs<Args>...> format, const Args&... args) {
+    LogFormatted(LogLevel::Error, format, fmt::make_format_args(Detail::Show(args)...));
   }
 
  private:
@@ -64,8 +91,5 @@ class KelvoLogger {
 
 // The failure's type and message.
 std::string FullText(const std::exception& error);
-
-// A truth value as log lines spell it.
-constexpr std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace Kelvo::KelvoLib::inline Logging

@@ -4,6 +4,12 @@
 #include "foundation/log/log_files.h"
 
 namespace Kelvo::KelvoLib::inline Logging {
+namespace {
+
+// What waits for a file that cannot be written, as on a full disk; the oldest lines go first.
+constexpr std::size_t MaxPendingBytes = 1 << 20;
+
+}  // namespace
 
 LogWriter::LogWriter(LogSettings settings, std::mutex& fileLock) : _settings(std::move(settings)), _fileLock(fileLock) {
   CreateLogFile();
@@ -12,12 +18,21 @@ LogWriter::LogWriter(LogSettings settings, std::mutex& fileLock) : _settings(std
 void LogWriter::WriteToFile(std::string_view message) {
   if (message.empty()) return;
   const std::lock_guard lock(_fileLock);
+  // The lines that tell of a full disk must not be lost to it: they wait until the file takes them.
+  _pending += fmt::format("{}\n", message);
+  if (_pending.size() > MaxPendingBytes) {
+    const std::size_t cut = _pending.find('\n', _pending.size() - MaxPendingBytes);
+    _pending.erase(0, cut == std::string::npos ? _pending.size() : cut + 1);
+  }
   try {
     if (!_stream || IsDueForArchiving()) CreateLogFile();
     if (!_stream) throw std::runtime_error("No log file is open");
-    _stream->Write(AsBytes(fmt::format("{}\n", message)));
+    _stream->Write(AsBytes(_pending));
+    _pending.clear();
+    _isFailing = false;
   } catch (const std::exception& error) {
-    ConsoleEcho::Report("Cannot flush streamWriter: {0}", error);
+    // Once until it works again, or a full disk would fill the console.
+    if (!std::exchange(_isFailing, true)) ConsoleEcho::Report("Cannot flush streamWriter: {0}", error);
   }
 }
 
@@ -34,7 +49,7 @@ void LogWriter::CreateLogFile() {
   try {
     _stream.emplace(_logFile, FileHandle::Mode::Append);
   } catch (const std::exception& error) {
-    ConsoleEcho::Report("Cannot create streamWriter: {0}", error);
+    if (!_isFailing) ConsoleEcho::Report("Cannot create streamWriter: {0}", error);
   }
   // Also after a failed opening, since pruning may make the room that was missing.
   try {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/file_handle.h"
@@ -10,7 +11,8 @@
 namespace Kelvo::KelvoLib::inline Logging {
 
 // Appends lines to the current log file, rolls to a new one when it is too large or a day old, and prunes old files
-// whenever it opens one. Failures go to the console, and cost only the line being written.
+// whenever it opens one. Failures go to the console, once until a line is written again; the lines wait for the file,
+// up to a megabyte of them.
 class LogWriter {
  public:
   // Opens the first file. `fileLock` is shared with the reader.
@@ -29,6 +31,8 @@ class LogWriter {
   std::filesystem::path _logFile;
   std::optional<FileHandle> _stream;
   LogTime _currentLogFileDate;
+  std::string _pending;
+  bool _isFailing = false;
 };
 
 }  // namespace Kelvo::KelvoLib::inline Logging

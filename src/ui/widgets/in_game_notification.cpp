@@ -43,6 +43,12 @@ std::string InGameNotificationView::Describe(const InGameNotificationViewData& d
       return fmt::format(fmt::runtime(term("Popup/duel_opponent_left")), data.opponentName);
     case KC:
       return fmt::format(fmt::runtime(term(fmt::format("KnightsChallenge/notif_{0}", data.gameCount))), data.nextPoint);
+    case ProgressNotSaved:
+      return term("Popup/progress_not_saved");
+    case ProgressNotWritable:
+      return term("Popup/progress_not_writable");
+    case ProgressSavedAgain:
+      return term("Popup/progress_saved_again");
   }
   return {};
 }

@@ -18,7 +18,10 @@ enum class InGameNotificationType {
   ChangeAvatar,
   CardAssetLoading,
   DuelOpponentLeft,
-  KC
+  KC,
+  ProgressNotSaved,
+  ProgressNotWritable,
+  ProgressSavedAgain
 };
 
 struct InGameNotificationViewData {
@@ -49,6 +52,11 @@ class InGameNotificationController final : public Object {
   void ShowCardAssetLoading() { _presenter->Enqueue({CardAssetLoading}); }
   void ShowDuelOpponentLeft(std::string name) { _presenter->Enqueue({DuelOpponentLeft, std::move(name)}); }
   void ShowKnightsChallenge(int gameCount, int nextPoint) { _presenter->Enqueue({KC, {}, gameCount, nextPoint}); }
+  // When the disk is full, or the save may not be written; and when it has been written after all.
+  void ShowProgressNotSaved(bool isReadOnly) {
+    _presenter->Enqueue({isReadOnly ? ProgressNotWritable : ProgressNotSaved});
+  }
+  void ShowProgressSavedAgain() { _presenter->Enqueue({ProgressSavedAgain}); }
 
  private:
   Inject<IInGameNotificationPresenter> _presenter{this};

@@ -1,9 +1,12 @@
 #include "engine/storage/settings.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -16,6 +19,24 @@ namespace Kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Root may write any file, which a player may not: this thread gives up that right for a while.
+class Unprivileged {
+ public:
+  Unprivileged() {
+    syscall(SYS_capget, &_header, _saved);
+    std::array<__user_cap_data_struct, 2> lowered = _saved;
+    lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &_header, lowered.data());
+  }
+  Unprivileged(const Unprivileged&) = delete;
+  Unprivileged& operator=(const Unprivileged&) = delete;
+  ~Unprivileged() { syscall(SYS_capset, &_header, _saved.data()); }
+
+ private:
+  __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, 2> _saved{};
+};
 
 struct SettingsTest : Testing::RuntimeTest {
   Ref<Settings> Open() { return scope.Make<Settings>(file); }
@@ -122,13 +143,37 @@ TEST_F(SettingsTest, AFullDiskIsReportedAndTheChangesAreSavedLater) {
   settings->SetInt("coins", 2);
   settings->SetString("record", std::string(400'000, 'x'));
   settings->Persist();
+  settings->Persist();
   setrlimit(RLIMIT_FSIZE, &roomy);
   std::signal(SIGXFSZ, handler);
 
   EXPECT_TRUE(errors.AnyStartsWith("Cannot save the settings"));
+  EXPECT_EQ(errors.lines.size(), 1u) << "once until it is over";
+  EXPECT_EQ(settings->GetTrouble(), Settings::Trouble::NoRoom);
   EXPECT_EQ(OpenCopy()->GetInt("coins"), 1);
   settings->Persist();
+  EXPECT_EQ(settings->GetTrouble(), Settings::Trouble::None);
   EXPECT_EQ(OpenCopy()->GetInt("coins"), 2);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
+  Open()->SetInt("level", 7);
+  fs::permissions(file, fs::perms::owner_read);
+  {
+    const Unprivileged unprivileged;
+    const auto settings = Open();
+    EXPECT_EQ(settings->GetInt("level"), 7);
+    EXPECT_EQ(settings->GetTrouble(), Settings::Trouble::ReadOnly);
+    settings->SetInt("level", 8);
+    settings->Persist();
+    settings->Persist();
+    EXPECT_EQ(settings->GetTrouble(), Settings::Trouble::ReadOnly);
+    EXPECT_EQ(errors.lines.size(), 1u) << "once until it is over";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    settings->Persist();
+    EXPECT_EQ(settings->GetTrouble(), Settings::Trouble::None);
+  }
+  EXPECT_EQ(Open()->GetInt("level"), 8);
 }
 
 }  // namespace

@@ -80,19 +80,21 @@ TEST_F(LogFilesTest, PrunesByAgeCountAndSize) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings.db"));
 }
 
-TEST_F(LogFilesTest, AFailedOpeningOrRollCostsOnlyTheLinesUntilAFileOpens) {
+TEST_F(LogFilesTest, AFailedOpeningOrRollKeepsTheLinesUntilAFileOpens) {
   settings.path /= "later";
   LogWriter writer(settings, fileLock);
   for (const char* line : {"after the opening", "after the roll"}) {
-    writer.WriteToFile("lost");
+    writer.WriteToFile("waiting");
+    writer.WriteToFile("still waiting");
     std::filesystem::create_directory(settings.path);
     writer.WriteToFile(line);
-    EXPECT_EQ(Contents(), Texts{fmt::format("{}\n", line)});
+    EXPECT_EQ(Contents(), Texts{fmt::format("waiting\nstill waiting\n{}\n", line)});
     std::filesystem::remove_all(settings.path);
     time->now += days(1);
   }
   EXPECT_TRUE(errors.AnyStartsWith("Cannot create streamWriter: "));
-  EXPECT_TRUE(errors.AnyStartsWith("Cannot flush streamWriter: "));
+  EXPECT_EQ(std::ranges::count_if(errors.lines, [](const auto& line) { return line.starts_with("Cannot flush"); }), 2)
+      << "once for each time it failed";
 }
 
 TEST_F(LogFilesTest, TheLoggerSavesEveryLineOnceByTheTimeItTerminates) {
@@ -102,21 +104,21 @@ TEST_F(LogFilesTest, TheLoggerSavesEveryLineOnceByTheTimeItTerminates) {
   KelvoLogger::Initialize(settings);
   Texts heard;
   KelvoLogger::Subscribe([&](std::string_view message) { heard.emplace_back(message); });
-  KelvoLogger::Debug("level {0}", 7);
+  KelvoLogger::Debug("level {0}: {1}", 7, false);
   std::thread([] { KelvoLogger::Error("{braces}"); }).join();
   Console::Warning("engine warning");
   Console::Error("engine error");
   EXPECT_EQ(KelvoLogger::ReadLogs(), "");
   KelvoLogger::Terminate();
 
-  EXPECT_EQ(heard, (Texts{"level 7", "{braces}", "engine error"}));
+  EXPECT_EQ(heard, (Texts{"level 7: False", "{braces}", "engine error"}));
   EXPECT_FALSE(KelvoLogger::ReadLogs());
   std::string text = Contents().at(0);
   RE2::GlobalReplace(&text, R"(\[\d{8} \d\d:\d\d:\d\d\.\d{3}\] T-\d+, )", "");
   RE2::Replace(&text, R"(-?\d\d:\d\d:\d\d)", "offset");
   EXPECT_EQ(text,
             "I : \n\n***************************\n NEW SESSION \n***************************\n\n"
-            "I : Timezone Offset: offset\nD : level 7\nE : {braces}\nE : engine error\n");
+            "I : Timezone Offset: offset\nD : level 7: False\nE : {braces}\nE : engine error\n");
 }
 
 TEST(ConsoleEcho, ColoursTagsByTheirOrder) {
