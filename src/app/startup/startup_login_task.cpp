@@ -34,9 +34,11 @@ void StartupLoginTask::ChoosePlayer(bool isFirstLogin) {
     _sync->ReplaceLocalPlayerWithOtherDeviceData();
     _tutorials->SetTutorialsAsCompleted();
     _otherDevice->Reset();
-  } else if (!record.user->is_fresh_user) {
+  } else if (!record.user->is_fresh_user && isFirstLogin) {
+    // The progress comes from the server, as on a new install; a later login of this install keeps the tutorials
+    // that it has been through, or a player who quit after level 2 would lose the rest of the opening.
     if (record.level > 1) _tutorials->SetTutorialsAsCompleted();
-    if (isFirstLogin) _sync->ReplaceLocalPlayerWithRemoteOne();
+    _sync->ReplaceLocalPlayerWithRemoteOne();
   }
   if (_playerController->NeedsServerRecord()) _sync->ReplaceLocalPlayerWithRemoteOne();
 }

@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/terms.h"
 #include "foundation/util/string_extensions.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {
 
 using namespace std::chrono;
+
+std::string InUnit(Terms* terms, std::string_view key, std::string_view english, int64_t count) {
+  const std::optional<std::string> pattern = terms ? terms->Find(key) : std::nullopt;
+  return fmt::format(fmt::runtime(pattern ? std::string_view(*pattern) : english), count);
+}
 
 hh_mm_ss<seconds> TimeOfDay(TimeSpan span) { return hh_mm_ss(floor<seconds>(std::max(span, TimeSpan(0))) % days(1)); }
 
@@ -28,11 +34,19 @@ std::string RewardFormatUtil::GetAmountFormatted(int64_t amount, int64_t thresho
   return SFormat(amount, threshold);
 }
 
-std::string RewardFormatUtil::GetDurationFormatted(milliseconds duration) {
+std::string RewardFormatUtil::GetAmountInFull(int64_t amount) {
+  return SFormat(amount, std::numeric_limits<int64_t>::max());
+}
+
+std::string RewardFormatUtil::GetDurationFormatted(milliseconds duration, Terms* terms) {
   const auto time = TimeOfDay(duration);
-  if (time.minutes() == 0min && time.hours() > 0h) return fmt::format("{}h", floor<hours>(duration).count());
-  if (time.minutes() == 0min && time.seconds() > 0s) return fmt::format("{}sec", floor<seconds>(duration).count());
-  return fmt::format("{}min", floor<minutes>(duration).count());
+  if (time.minutes() == 0min && time.hours() > 0h) {
+    return InUnit(terms, "Common/duration_hours", "{0}h", floor<hours>(duration).count());
+  }
+  if (time.minutes() == 0min && time.seconds() > 0s) {
+    return InUnit(terms, "Common/duration_seconds", "{0}sec", floor<seconds>(duration).count());
+  }
+  return InUnit(terms, "Common/duration_minutes", "{0}min", floor<minutes>(duration).count());
 }
 
 }  // namespace Kelvo::Lumora::Ui

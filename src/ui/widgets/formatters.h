@@ -8,6 +8,10 @@
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
+
 namespace Kelvo::Lumora::Ui {
 
 // A span below zero counts as zero.
@@ -21,8 +25,10 @@ std::string GetMinuteFormattedString(TimeSpan span);
 namespace RewardFormatUtil {
 // "12K" above the threshold, else "12,345".
 std::string GetAmountFormatted(int64_t amount, int64_t threshold);
-// "45sec", "90min" or "2h".
-std::string GetDurationFormatted(std::chrono::milliseconds duration);
+// "12,345", however large.
+std::string GetAmountInFull(int64_t amount);
+// "45sec", "90min" or "2h", or the same in the player's language when `terms` are given.
+std::string GetDurationFormatted(std::chrono::milliseconds duration, Terms* terms = nullptr);
 }  // namespace RewardFormatUtil
 
 // From (0, 0) at the bottom left of the screen to (1, 1) at its top right.

@@ -21,7 +21,8 @@ void BlockerFailedPopup::OnAwake() {
 void BlockerFailedPopup::SetData(const Ui::IPopupData& data) {
   const auto* failure = dynamic_cast<const BlockerFailedPopupData*>(&data);
   if (!failure) return;
-  _heart->SetActive(!failure->hasInfiniteLife);
+  // The life lost stands in the label, so that both stay centred together.
+  _giveUpText->SetTerm(failure->hasInfiniteLife ? "Popup/give_up" : "Popup/give_up_life");
   _grassFailed->SetActive(failure->failedBlockerType == Game::BlockerType::GrassBlocker);
   _chainFailed->SetActive(failure->failedBlockerType == Game::BlockerType::ChainBlocker);
   _bombFailed->SetActive(failure->failedBlockerType == Game::BlockerType::BombBlocker);

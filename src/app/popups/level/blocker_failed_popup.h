@@ -30,7 +30,7 @@ class BlockerFailedPopup final : public Ui::Popup {
 
   Child<Button> _undoButton{this, "Undo"};
   Child<Button> _giveUpButton{this, "GiveUp"};
-  Child<Node> _heart{this, "Heart"};
+  Child<Text> _giveUpText{this, "GiveUp/Label"};
   Child<Node> _grassFailed{this, "GrassFailed"};
   Child<Node> _chainFailed{this, "ChainFailed"};
   Child<Node> _bombFailed{this, "BombFailed"};

@@ -28,7 +28,8 @@ void PlayOnPopup::SetData(const Ui::IPopupData& data) {
   _contents = offer->contents;
   const int cost = offer->playOnCost;
   _playOnButtonText->SetTerm(cost >= PlayOnSmallFontLimit ? "Popup/play_on_small_font" : "Popup/play_on", cost);
-  _heart->SetActive(!offer->isInfiniteHeartActive);
+  // The life lost stands in the label, so that both stay centred together.
+  _declineText->SetTerm(offer->isInfiniteHeartActive ? "Popup/give_up" : "Popup/give_up_life");
 
   if (offer->levelFailReason == LevelFailReason::Timer) {
     _headerText->SetTerm("Popup/time_is_up_header");

@@ -29,7 +29,7 @@ class PlayOnPopup final : public LostContentPopup {
   Child<Text> _headerText{this, "Title"};
   Child<Text> _headerAreYouSureText{this, "AreYouSure"};
   Child<Text> _playOnButtonText{this, "Stay/Label"};
-  Child<Node> _heart{this, "Heart"};
+  Child<Text> _declineText{this, "Decline/Label"};
   Child<TimerPanel> _collectableWithTimerPanel{this, "CollectableWithTimerPanel"};
   Child<TimerPanel> _timerPanel{this, "ClockPanel"};
 };

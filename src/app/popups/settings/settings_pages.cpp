@@ -124,7 +124,8 @@ void FeedbackView::OnSendButtonClicked() {
 }
 
 Task<> FeedbackView::Refuse(std::string term) {
-  co_await _textNotification->ShowTextOnly(_terms->Get(term), GetNode().WorldPosition());
+  // Over the fields and what is typed in them, the message needs the screen dimmed behind it to be read.
+  co_await _textNotification->Show(_terms->Get(term), GetNode().WorldPosition());
   _sendButton->SetEnabled(false);
   co_await Delay(RefusalPauseSeconds);
   _sendButton->SetEnabled(true);

@@ -121,7 +121,9 @@ Task<> FacebookController::OnAuth() {
 
 Task<FacebookController::FacebookLinkResult> FacebookController::Link(FacebookLinkLocation location) {
   if (const auto error = co_await _sdk->AuthenticateWithFriendPermission()) {
-    KelvoLogger::Error("FacebookError : {0}", error->ToString());
+    // A player who changes their mind is no failure of the game's.
+    KelvoLogger::Log(fmt::format("FacebookError : {0}", error->ToString()),
+                     error->type == Services::FacebookErrorType::LoginCancelled ? LogLevel::Info : LogLevel::Error);
     KelvoLogger::Info("[FacebookLinkTask] facebook login Canceled!");
     co_return FacebookLinkResult::Canceled;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/string_extensions.h"
 #include "ui/widgets/formatters.h"
@@ -42,17 +43,18 @@ std::string_view PackSprite(CardPackType type) {
   return type == CardPackType::Big ? "card_pack_big" : "card_pack_classic";
 }
 
-Look LookOf(const RewardBaseModel& reward, bool abbreviatesCoins) {
+Look LookOf(const RewardBaseModel& reward, bool abbreviatesCoins, Terms& terms) {
   const std::string abbreviated = SFormat(reward.amount, LargestFullAmount);
   switch (reward.type) {
+    // Grouped as the header groups them.
     case PMPurchaseItemType::Coin:
-      return {"coin", abbreviatesCoins ? abbreviated : std::to_string(reward.amount)};
+      return {"coin", abbreviatesCoins ? abbreviated : Ui::RewardFormatUtil::GetAmountInFull(reward.amount)};
     case PMPurchaseItemType::Star:
       return {"star", abbreviated};
     case PMPurchaseItemType::Booster:
       return {BoosterSprite(reward.boosterType), "x" + abbreviated};
     case PMPurchaseItemType::Mod:
-      return {"heart_infinite", Ui::RewardFormatUtil::GetDurationFormatted(reward.duration)};
+      return {"heart_infinite", Ui::RewardFormatUtil::GetDurationFormatted(reward.duration, &terms)};
     case PMPurchaseItemType::Card:
       return {PackSprite(reward.cardPack ? reward.cardPack->packType : CardPackType::Classic),
               fmt::format("x{0}", std::max<int64_t>(reward.amount, 1))};
@@ -65,7 +67,7 @@ Look LookOf(const RewardBaseModel& reward, bool abbreviatesCoins) {
 
 void GenericRewardView::Configure(const RewardBaseModel& reward, bool showText, bool showFormat) {
   _reward = reward;
-  Look look = LookOf(reward, showFormat);
+  Look look = LookOf(reward, showFormat, *_terms);
   _item->SetActive(!look.sprite.empty());
   if (look.sprite.empty()) return;
   _icon->SetSprite(look.sprite);

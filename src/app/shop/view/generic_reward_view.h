@@ -4,6 +4,10 @@
 #include "kit/rewards/reward_base_model.h"
 #include "kit/rewards/rewards_tooltip.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
+
 namespace Kelvo::Lumora::Shop {
 
 // The picture and amount of one reward of any kind. Its template is "GenericReward".
@@ -30,6 +34,7 @@ class GenericRewardView : public Component, public Ui::IRewardCell {
   void Configure(const Attributes& attributes) override { _glow->SetActive(attributes.GetBool("glow")); }
 
  private:
+  Inject<Terms> _terms{this};
   Child<Node> _item{this, "Item"};
   Child<Image> _glow{this, "Glow"};
   Child<Image> _icon{this, "Icon"};

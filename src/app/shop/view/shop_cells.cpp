@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "foundation/util/price_calculator.h"
 #include "foundation/util/string_extensions.h"
+#include "ui/widgets/formatters.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {
@@ -46,7 +47,9 @@ void ShopPurchaseItemCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
 }
 
 void ShopCoinCell::SetItem(std::shared_ptr<PMPurchaseItem> item) {
-  _amount->SetText(item->rewards.empty() ? "" : std::to_string(item->DefaultReward().rawReward.amount));
+  // Grouped as the header groups them.
+  _amount->SetText(
+      item->rewards.empty() ? "" : Ui::RewardFormatUtil::GetAmountInFull(item->DefaultReward().rawReward.amount));
   ShopPurchaseItemCell::SetItem(std::move(item));
 }
 

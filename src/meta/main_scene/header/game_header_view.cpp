@@ -34,6 +34,14 @@ void GameHeaderView::OnAwake() {
   SetGameHeaderSettings(_settings);
 }
 
+void GameHeaderView::SetInteraction(bool isInteractable) {
+  _isInteractable = isInteractable;
+  // While the board holds input back, as when a level comes in, the buttons must not seem to take a tap.
+  using enum HeaderViewType;
+  for (const HeaderViewType type : {HeaderViewType::Settings, Exit, Menu})
+    Element(type).SetInteractable(isInteractable);
+}
+
 void GameHeaderView::Bind(GameHeaderViewModel& model) {
   BindCounter(model.coin, *_coin);
   BindCounter(model.life, *_life);

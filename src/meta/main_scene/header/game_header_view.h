@@ -22,7 +22,7 @@ class GameHeaderView final : public Component, public IGameHeaderView {
   void SetPlusIcons(bool isEnabled);
 
   bool IsInteractable() const override { return _isInteractable; }
-  void SetInteraction(bool isInteractable) override { _isInteractable = isInteractable; }
+  void SetInteraction(bool isInteractable) override;
   GameHeaderSettings Settings() const override { return _settings; }
   void SetGameHeaderSettings(GameHeaderSettings settings) override;
 

@@ -19,6 +19,8 @@ class HeaderElementView : public Component, public Ui::IParticleTarget {
   // Lifts it above popups and their overlay.
   void SetOverride(bool useOverride);
   void Fade(bool fade, float duration, float color) { _tint.FadeTo(GetNode(), fade ? color : 1, duration); }
+  // A button that would ignore a tap looks so.
+  void SetInteractable(bool isInteractable) { _button->SetInteractable(isInteractable); }
 
   // Where the element rests, even while it or the header is sliding.
   Vec2 GetParticlePosition() const override;
