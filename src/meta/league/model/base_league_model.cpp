@@ -82,8 +82,8 @@ std::string BaseLeagueModel::ToString() const {
   return fmt::format(
              "IsEventActive: {0}, Multiplier: {1}, CurrentScore: {2},serverScore:{3}, HasLeaderboard: {4}, MyRank: "
              "{5}, \nLeagueData: {6}\n",
-             IsEventActive(), currentMultiplier, currentScore, _lastServerScore, HasLeaderboard(), myRank,
-             leagueData.ToString()) +
+             BoolText(IsEventActive()), currentMultiplier, currentScore, _lastServerScore, BoolText(HasLeaderboard()),
+             myRank, leagueData.ToString()) +
          fmt::format(" LeaderBoard: {0}", leaderBoard.ToString());
 }
 

@@ -1,6 +1,7 @@
 #include "meta/league/model/league_leader_board_model.h"
 
 #include "app/player/name_utility.h"
+#include "foundation/log/kelvo_logger.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 
@@ -144,7 +145,7 @@ void LeagueData::Clear() {
 std::string LeagueData::ToString() const {
   return fmt::format(" LeagueId: {0}, EventState: {1}, LeagueType: {2}, EndDate: {3}, IsPreview: {4}", leagueId,
                      eventState == LeagueEventState::Active ? "Active" : "Finish", "",
-                     endDate.time_since_epoch().count(), isPreview);
+                     endDate.time_since_epoch().count(), BoolText(isPreview));
 }
 
 }  // namespace Kelvo::Lumora::League

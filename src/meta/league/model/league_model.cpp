@@ -43,8 +43,9 @@ std::string LeagueModel::ToString() const {
   return fmt::format(
              "IsEventActive: {0}, Multiplier: {1}, CurrentScore: {2},serverScore:{3}, HasLeaderboard: {4}, MyTier: "
              "{5}, MyRank: {6}, TierDownTransition: {7}\nLeagueData: {8}\n",
-             IsEventActive(), currentMultiplier, currentScore, _lastServerScore, HasLeaderboard(), LowerName(myTier),
-             myRank, tierDownTransition ? tierDownTransition->ToString() : "null", leagueData.ToString()) +
+             BoolText(IsEventActive()), currentMultiplier, currentScore, _lastServerScore, BoolText(HasLeaderboard()),
+             LowerName(myTier), myRank, tierDownTransition ? tierDownTransition->ToString() : "null",
+             leagueData.ToString()) +
          fmt::format(" LeaderBoard: {0}", leaderBoard.ToString());
 }
 
