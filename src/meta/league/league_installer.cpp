@@ -5,6 +5,7 @@
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
 #include "meta/league/controller/league_analytics.h"
+#include "meta/league/controller/league_icon_controller.h"
 #include "meta/league/controller/league_main_controller.h"
 #include "meta/league/i_event_league.h"
 #include "meta/league/model/league_model.h"
@@ -95,6 +96,7 @@ void InstallLeague(Scope& main) {
   main.Bind<CheatLeagueFillRequestCommand>();
   main.Bind<LeagueAnalytics, LeagueAnalytics, ILeagueAnalytics>().Export();
   main.Bind<LeagueNetworkController, ILeagueNetworkController, LiveEvents::IEventNetworkController>();
+  main.Bind<LeagueIconController>();
   main.Bind<LeagueMainController, LeagueMainController, ILeagueMainController, ILeagueNetworkLister>().Export();
   main.Bind<LeagueLevelLifecycle, Game::ILevelLifecycle>();
   main.Bind<LeagueEventReceiver, LiveEvents::ILiveEventReceiver, IEventLeague>();

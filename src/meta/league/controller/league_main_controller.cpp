@@ -3,6 +3,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
 #include "meta/league/controller/league_analytics.h"
+#include "meta/league/controller/league_icon_controller.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/network/league_cache_helper.h"
 #include "ui/assets/remote_assets.h"
@@ -71,15 +72,27 @@ void LeagueMainController::LeagueNetworkOnClaimAndExitResponse() {
   ResetMultiplier();
 }
 
-void LeagueMainController::LeagueNetworkOnEventUpdateResponse() {
-  if (!_league->IsEventActiveForMe() && !_league->leagueData.isPreview) return;
+void LeagueMainController::LeagueNetworkOnEventUpdateResponse() { UpdateEvent().RunSilent(); }
+
+Task<> LeagueMainController::UpdateEvent() {
+  if (!_league->IsEventActiveForMe() && !_league->leagueData.isPreview) {
+    // The league has gone: so does its icon.
+    co_await _icon->Update();
+    co_return;
+  }
+  co_await _icon->ReloadEvent();
   // The intro of the next league shows again in the same run.
   if (_league->leagueData.eventState == LeagueEventState::Finish) _didShowPopupInSession = false;
 }
 
+void LeagueMainController::LeagueNetworkOnLeaderBoardUpdated() { _icon->OnRankUpdate(); }
+
+void LeagueMainController::LeagueNetworkOnRankUpdate() { _icon->OnRankUpdate(); }
+
 void LeagueMainController::OnConnectionChanged(NetworkStatus status) {
   // A score earned offline goes to the server as soon as the connection is back.
   if (status == NetworkStatus::Connected) _network->TrySyncData().RunSilent();
+  _icon->Update().RunSilent();
 }
 
 }  // namespace Kelvo::Lumora::League

@@ -10,6 +10,7 @@ namespace Kelvo::Lumora::League {
 class LeagueModel;
 class ILeagueCacheHelper;
 class LeagueAnalytics;
+class LeagueIconController;
 
 // The tiered league on the player's side: it turns the level's start, win, loss and exit into the streak and the
 // score, stores both before syncing, and sends a score earned offline once the connection is back.
@@ -29,9 +30,9 @@ class LeagueMainController final : public Object,
   Task<bool> AreAssetsReady() override;
 
   void LeagueNetworkOnClaimAndExitResponse() override;
-  void LeagueNetworkOnLeaderBoardUpdated() override {}
+  void LeagueNetworkOnLeaderBoardUpdated() override;
   void LeagueNetworkOnEventUpdateResponse() override;
-  void LeagueNetworkOnRankUpdate() override {}
+  void LeagueNetworkOnRankUpdate() override;
 
   // The intro of the running league has been shown in this run, or the first point waits to be shown.
   bool DidShowPopupInSession() const { return _didShowPopupInSession; }
@@ -39,6 +40,7 @@ class LeagueMainController final : public Object,
 
  private:
   Task<> ScoreWin();
+  Task<> UpdateEvent();
   void ResetMultiplier();
   void OnConnectionChanged(NetworkStatus status);
 
@@ -47,6 +49,7 @@ class LeagueMainController final : public Object,
   Inject<ILeagueNetworkController> _network{this};
   Inject<KelvoLib::INetworkChecker> _networkChecker{this};
   Inject<LeagueAnalytics> _analytics{this};
+  Inject<LeagueIconController> _icon{this};
 
   bool _didShowPopupInSession = false;
   bool _didGetFirstScore = false;

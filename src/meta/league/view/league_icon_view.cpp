@@ -1,0 +1,52 @@
+#include "meta/league/view/league_icon_view.h"
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "engine/scene/templates.h"
+#include "meta/league/model/league_model.h"
+
+namespace Kelvo::Lumora::League {
+namespace {
+
+const ViewRegistration<LeagueIconView> Registration;
+
+constexpr Color CollectColor{43 / 255.f, 222 / 255.f, 27 / 255.f, 1};
+constexpr Color EndedColor{1, 89 / 255.f, 42 / 255.f, 1};
+
+}  // namespace
+
+void LeagueIconView::UpdateBadge(LeagueTier tier, bool showRank) {
+  _cup->SetSprite(CupSprite(tier));
+  _rank->GetNode().SetActive(showRank);
+  _rankPill->SetActive(showRank);
+}
+
+void LeagueIconView::UpdateRank(int rank) {
+  _currentRank = rank;
+  ShowRank();
+}
+
+void LeagueIconView::ShowRank() {
+  if (!_isOnline) {
+    _rank->SetText("!");
+    return;
+  }
+  _rank->SetText(_currentRank > 0 ? fmt::format("{}", _currentRank) : "");
+}
+
+void LeagueIconView::SetStateText(bool isThereUnclaimedReward, bool isFinished) {
+  const bool showStatus = isThereUnclaimedReward || isFinished;
+  _status->SetActive(showStatus);
+  _timer->GetNode().SetActive(!showStatus);
+  if (!showStatus) return;
+  _statusText->SetTerm(isThereUnclaimedReward ? "League/collect" : "League/ended");
+  _statusText->SetColor(isThereUnclaimedReward ? CollectColor : EndedColor);
+}
+
+void LeagueIconView::OnConnectionStatusChanged(bool isConnected) {
+  IconViewBase::OnConnectionStatusChanged(isConnected);
+  _isOnline = isConnected;
+  ShowRank();
+}
+
+}  // namespace Kelvo::Lumora::League
