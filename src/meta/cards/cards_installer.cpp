@@ -3,7 +3,11 @@
 #include "app/shop/i_shop_offers.h"
 #include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "kit/popups/queue_contexts.h"
 #include "meta/cards/controller/card_collection_project_controller.h"
+#include "meta/cards/controller/open_scene_task.h"
 #include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_content_gate.h"
@@ -12,8 +16,10 @@
 #include "meta/cards/model/trade_with_system_model.h"
 #include "meta/cards/network/card_collection_commands.h"
 #include "meta/cards/network/card_collection_interactor.h"
+#include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/main_scene/i_main_menu_item.h"
+#include "meta/town/i_town_canvas_view.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -34,8 +40,7 @@ class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenu
   MainScene::MenuEntry Entry() const override { return MainScene::MenuEntry::CardCollection; }
   Task<> ShowInternalFromMenu(std::function<void()>) override {
     if (!co_await _content->CardContentAvailable(/*showNetworkPopupInternal=*/true, _loading.Get())) co_return;
-    co_await _openScene->ExecuteOpenScene("CardCollection");
-    _analytics->LogEventCollectionOpen("menu");
+    if (co_await _openScene->ExecuteOpenScene("CardCollection")) _analytics->LogEventCollectionOpen("menu");
   }
 
  private:
@@ -60,6 +65,45 @@ class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller
   Inject<ICardCollectionAnalytics> _analytics{this};
 };
 
+// The footer's button: a dot while there are new cards, and a tap opens the collection from the town.
+class CardCollectionIconController final : public Object,
+                                           public MainScene::IFooterIconController,
+                                           public IInitializable {
+ public:
+  void Initialize() override {
+    _project->BookNotificationCountUpdated.Subscribe(this, &CardCollectionIconController::ShowNotification);
+    ShowNotification(_project->NewItemAvailableForStampCollection());
+  }
+  MainScene::FooterIconType IconType() const override { return MainScene::FooterIconType::CardCollection; }
+  void OnIconClicked() override { Open().RunSilent(); }
+
+ private:
+  void ShowNotification(bool hasNewCard) {
+    _footer->SetNotificationStatus(MainScene::FooterIconType::CardCollection, hasNewCard);
+  }
+
+  Task<> Open() {
+    KelvoLogger::Info("[CardCollection] icon clicked");
+    const std::string context = _queue->CurrentContextType();
+    if (context != App::QueueContexts::Town && context != App::QueueContexts::TownBuild) {
+      KelvoLogger::Info("[Card Collection]: Current context is not Town");
+      co_return;
+    }
+    if (!co_await _project->CardContentAvailable(/*showNetworkPopupInternal=*/false, {})) co_return;
+    _townCanvas->SetInteraction(false);
+    const bool isOpen = co_await _openScene->ExecuteOpenScene("CardCollection");
+    if (isOpen) _analytics->LogEventCollectionOpen("main_screen");
+    _townCanvas->SetInteraction(true);
+  }
+
+  Inject<ICardCollectionProjectController> _project{this};
+  Inject<IOpenSceneTask> _openScene{this};
+  Inject<ICardCollectionAnalytics> _analytics{this};
+  Inject<KelvoLib::IQueueController> _queue{this};
+  Inject<MainScene::IFooterIconsView> _footer{this};
+  Lazy<Town::ITownCanvasView> _townCanvas{this};
+};
+
 }  // namespace
 
 void InstallCardsRoot(Scope& root) {
@@ -77,6 +121,9 @@ void InstallCardsRoot(Scope& root) {
 }
 
 void InstallCards(Scope& main) {
+  main.Bind<OpenSceneTask, IOpenSceneTask>().Export();
+  main.Bind<SwitchBetweenSceneTask, ISwitchBetweenSceneTask>().Export();
+  main.Bind<CardCollectionIconController, MainScene::IFooterIconController>().Eager();
   main.Bind<CardPackShopSeller, Shop::IShopCardPackSeller>();
   main.Bind<CardCollectionLevelProgress, Game::ILevelLifecycle>();
   main.Bind<CardCollectionMenuEntry, MainScene::IMainMenuEntry>();

@@ -6,12 +6,23 @@
 
 namespace Kelvo::Lumora::Cards {
 
-// Leaves the town for the scene "Leaderboard", "CardCollection" or "Journey".
+// Leaves the town for the scene "Leaderboard", "CardCollection" or "Journey": the town stops taking taps, the queue
+// moves to the scene's context, the header and the icons slide away and the scene opens behind the loading view.
 class IOpenSceneTask {
  public:
   virtual ~IOpenSceneTask() = default;
 
+  // False when the scene could not be opened; the town is then as it was.
   virtual Task<bool> ExecuteOpenScene(std::string sceneName) = 0;
+};
+
+// Returns from such a scene to the town, and lets the scene go.
+class ISwitchBetweenSceneTask {
+ public:
+  virtual ~ISwitchBetweenSceneTask() = default;
+
+  // The town is always the scene opened; `nextScene` names the queue's context afterwards.
+  virtual Task<bool> ExecuteSwitchScenes(std::string currentScene, std::string nextScene) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Cards

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/scope.h"
 #include "meta/cards/i_card_reward_controller.h"
-#include "meta/cards/i_open_scene_task.h"
 #include "meta/dormant/dormant_level_features.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
@@ -13,12 +12,11 @@
 namespace Kelvo::Lumora {
 namespace {
 
-class DormantCards final : public Object, public Cards::ICardRewardController, public Cards::IOpenSceneTask {
+class DormantCards final : public Object, public Cards::ICardRewardController {
  public:
   Task<> ShowRewardAnimations(Cards::CardPackAnimationData, MainScene::HeaderState, MainScene::HeaderState) override {
     return {};
   }
-  Task<bool> ExecuteOpenScene(std::string) override { return Completed(false); }
 };
 
 class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILeaderboardAnalytics {
@@ -53,13 +51,12 @@ class DormantFooterIcon final : public Object, public MainScene::IFooterIconCont
 
 void InstallDormantMainFeatures(Scope& main) {
   InstallDormantLevelFollowers(main);
-  main.Bind<DormantCards, Cards::ICardRewardController, Cards::IOpenSceneTask>().Export();
+  main.Bind<DormantCards, Cards::ICardRewardController>().Export();
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
   main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
       .Export();
   main.Bind<DormantSpecialOffers, Offers::ISpecialOfferManager>().Export();
   main.Bind<DormantFooterIcon<MainScene::FooterIconType::Leaderboard>, MainScene::IFooterIconController>();
-  main.Bind<DormantFooterIcon<MainScene::FooterIconType::CardCollection>, MainScene::IFooterIconController>();
 }
 
 }  // namespace Kelvo::Lumora

@@ -24,6 +24,8 @@ void Log(std::string_view message) { KelvoLogger::Info("[Card Collection]: {0}",
 void CardCollectionProjectController::Initialize() {
   _network->OnConnectionStatusChanged.Subscribe(this, &CardCollectionProjectController::OnFirstConnectionStatus);
   _sync->OnPlayerSyncSuccess.Subscribe(this, &CardCollectionProjectController::OnPlayerSyncSuccess);
+  // The footer's dot follows every pack, trade and book seen.
+  _collection->UpdateFinished.Subscribe(this, &CardCollectionProjectController::NotifyBookCount);
   Log(fmt::format("[Cache] assetReady = {0}", BoolText(AreAssetsReady())));
 }
 

@@ -1,0 +1,29 @@
+#include "engine/runtime/scope.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "meta/cards/controller/card_collection_controller.h"
+#include "meta/cards/view/bookshelf_view.h"
+#include "meta/cards/view/card_page_view.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+// The scene "CardCollection": the shelf, a book's page and the info page, and the controller between them.
+class CardCollectionInstaller final : public SceneInstaller {
+  void InstallBindings(Scope& scope) override {
+    scope.Bind<CardCollectionController>().Eager();
+    scope.Bind<MarkBookSeenTask>();
+    scope.BindInstance(Ref(_view.Get()));
+    scope.BindInstance(Ref(_bookshelf.Get()));
+    scope.BindInstance(Ref(_page.Get()));
+  }
+
+  Child<CardCollectionView> _view{this, "Collection"};
+  Child<BookshelfView> _bookshelf{this, "Collection/Bookshelf"};
+  Child<CardPageView> _page{this, "Collection/CardPage"};
+};
+
+const ViewRegistration<CardCollectionInstaller> Registration;
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,82 @@
+#include "meta/cards/controller/card_collection_controller.h"
+
+#include "app/player/player_model.h"
+#include "app/shop/i_shop_controller.h"
+#include "foundation/log/kelvo_logger.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_controller.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/i_card_collection_project_controller.h"
+#include "meta/cards/i_open_scene_task.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/view/bookshelf_view.h"
+#include "meta/cards/view/card_page_view.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+constexpr float PanelFadeSeconds = 0.15f;
+
+}  // namespace
+
+void MarkBookSeenTask::Execute(int bookId) {
+  const std::vector<int> seen = _collection->MarkBookSeen(bookId);
+  if (seen.empty()) return;
+  for (const int cardId : seen) _player->MarkSeenCard(cardId);
+  _player->Update();
+}
+
+void CardCollectionController::Initialize() {
+  _view->DismissClicked.Subscribe(this, [this] { Leave().RunSilent(); });
+  _bookshelf->BookClicked.Subscribe(this, &CardCollectionController::OnBookClicked);
+  _bookshelf->InfoClicked.Subscribe(this, &CardCollectionController::OnInfoClicked);
+  _bookshelf->ShopClicked.Subscribe(this, [this] { OnShopClicked().RunSilent(); });
+  _bookshelf->ExitClicked.Subscribe(this, [this] { Leave().RunSilent(); });
+  _page->BackClicked.Subscribe(this, &CardCollectionController::OnBackFromPage);
+  _project->BookNotificationCountUpdated.Subscribe(this, [this](bool) { _bookshelf->UpdateNotificationCount(); });
+  _header->Hide(0, 0).RunSilent();
+  FillShelf().RunSilent();
+}
+
+Task<> CardCollectionController::FillShelf() {
+  // The shelf's list lays itself out in its first frame.
+  co_await DelayFrames(1);
+  _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/true);
+}
+
+void CardCollectionController::Dispose() { _header->Show(0, 0).RunSilent(); }
+
+void CardCollectionController::OnBookClicked(std::shared_ptr<CardBookModel> book) {
+  _currentBook = book;
+  _view->OpenPanel(StampCollectionPanelType::StampPage, PanelFadeSeconds, PanelFadeSeconds);
+  _page->SetData(*book);
+  // With the count of new cards from before they are seen.
+  _analytics->LogEventPageOpen(*book);
+  _markBookSeen->Execute(book->id);
+  _project->NotifyBookCount();
+}
+
+void CardCollectionController::OnBackFromPage() {
+  _view->OpenPanel(StampCollectionPanelType::Bookshelf, PanelFadeSeconds, PanelFadeSeconds);
+  if (_currentBook) _bookshelf->UpdateBook(_currentBook->id);
+}
+
+void CardCollectionController::OnInfoClicked() {
+  _view->OpenPanel(StampCollectionPanelType::InfoPanel, PanelFadeSeconds, PanelFadeSeconds);
+  _analytics->LogEventInfoOpen();
+}
+
+Task<> CardCollectionController::OnShopClicked() {
+  _header->SetHeaderSettings(MainScene::GameHeaderBuilder().Coin().Life().Star().Build());
+  co_await _shop->TryShowShop({.placement = Shop::ShopPlacement::CardCollection,
+                               .earnCurrencyLocation = Analytics::EarnLocation::CardCollection,
+                               .postHeaderState = Shop::PostHeaderState::InstantDismiss,
+                               .section = Shop::ShopSection::CardPack});
+}
+
+Task<> CardCollectionController::Leave() {
+  if (std::exchange(_isLeaving, true)) co_return;
+  co_await _switchScenes->ExecuteSwitchScenes("CardCollection", "Town");
+}
+
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core.h"
+#include "meta/cards/view/card_collection_view.h"
+
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderController;
+}
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}
+namespace Kelvo::Lumora::Popups {
+class IBadNetworkPopupController;
+}
+namespace Kelvo::Lumora::Shop {
+class IShopController;
+}
+
+namespace Kelvo::Lumora::Cards {
+
+class BookshelfView;
+class CardCollectionModel;
+class CardPageView;
+class ICardCollectionAnalytics;
+class ICardCollectionProjectController;
+class ISwitchBetweenSceneTask;
+struct CardBookModel;
+
+// Marks a book's new cards seen, in the collection and in the player's record, whose next sync tells the server.
+class MarkBookSeenTask final : public Object {
+ public:
+  void Execute(int bookId);
+
+ private:
+  Inject<CardCollectionModel> _collection{this};
+  Inject<Player::PlayerModel> _player{this};
+};
+
+// The collection scene's coordinator: it hears the panels' buttons, decides which panel comes next, when a book
+// counts as seen, and how the player leaves. The header stays hidden while the scene is open.
+class CardCollectionController final : public Object, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+  StampCollectionPanelType GetActivePanel() const { return _view->GetActivePanel(); }
+  void OpenInfoForTutorial() { OnInfoClicked(); }
+  void SetEnableInfoExitButtonForTutorial(bool isEnabled) { _view->SetEnableInfoExitButtonForTutorial(isEnabled); }
+
+ private:
+  Task<> FillShelf();
+  void OnBookClicked(std::shared_ptr<CardBookModel> book);
+  void OnBackFromPage();
+  void OnInfoClicked();
+  Task<> OnShopClicked();
+  Task<> Leave();
+
+  Inject<CardCollectionView> _view{this};
+  Inject<BookshelfView> _bookshelf{this};
+  Inject<CardPageView> _page{this};
+  Inject<CardCollectionModel> _collection{this};
+  Inject<ICardCollectionProjectController> _project{this};
+  Inject<ICardCollectionAnalytics> _analytics{this};
+  Inject<MarkBookSeenTask> _markBookSeen{this};
+  Inject<ISwitchBetweenSceneTask> _switchScenes{this};
+  Inject<MainScene::IGameHeaderController> _header{this};
+  Inject<Shop::IShopController> _shop{this};
+  std::shared_ptr<CardBookModel> _currentBook;
+  bool _isLeaving = false;
+};
+
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,113 @@
+#include "meta/cards/view/bookshelf_view.h"
+
+#include "engine/scene/templates.h"
+#include "engine/widgets/slider.h"
+#include "meta/cards/model/card_book_model.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+// Any collected card shows a fifth of the bar at least.
+constexpr float StartValue = 0.2f;
+constexpr float UnreadScrollOffset = 0.07f;
+constexpr int UnreadScrollSkip = 2;
+
+}  // namespace
+
+const ViewRegistration<BookshelfView, CardBookCell> Registration;
+
+void CardBookCell::OnAwake() {
+  _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
+}
+
+void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
+  _book = std::move(book);
+  const CardBookModel& model = *_book;
+  _cover->SetSprite(fmt::format("card_book_{}", model.id));
+  _name->SetTerm(fmt::format("CardBookNames/{}", model.id));
+  _locked->SetActive(model.IsLocked());
+  _cover->SetColor(model.IsLocked() ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1, 1, 1, 1));
+  _completed->SetActive(!model.IsLocked() && model.IsCompleted());
+  _progress->SetActive(!model.IsLocked() && !model.IsCompleted());
+  _reward->SetActive(!model.IsLocked() && !model.IsCompleted() && !model.rewards.empty());
+  if (model.IsLocked()) {
+    _levelText->SetTerm("CardCollection/locked", model.minTownId);
+    _badge->SetActive(false);
+    return;
+  }
+  const float ratio =
+      model.totalCardCount > 0 ? static_cast<float>(model.collectedCardCount) / model.totalCardCount : 0;
+  _bar->SetValue(model.collectedCardCount == 0 ? 0 : StartValue + (1 - StartValue) * ratio);
+  _ratio->SetText(fmt::format("{0}/{1}", model.collectedCardCount, model.totalCardCount));
+  if (!model.rewards.empty()) {
+    const auto& first = model.rewards.front();
+    const bool isChest = model.rewards.size() > 1;
+    _rewardIcon->SetSprite(!isChest && first.type == Shop::PMPurchaseItemType::Coin ? "coin" : "gift");
+    _rewardAmount->SetText(isChest ? "" : std::to_string(first.amount));
+  }
+  UpdateNotificationCount();
+}
+
+void CardBookCell::UpdateNotificationCount() {
+  const bool hasNews = _book && !_book->IsLocked() && _book->notificationCount > 0;
+  _badge->SetActive(hasNews);
+  if (hasNews) _badgeCount->SetText(std::to_string(_book->notificationCount));
+}
+
+void BookshelfView::Configure(const Attributes&) {
+  // Before the panel is first shown, since the books may come first.
+  _list->SetTemplates({"CardBookCell"});
+  _list->SetAdapter(this);
+}
+
+void BookshelfView::OnAwake() {
+  _info->Clicked.Subscribe(this, [this] { InfoClicked.Raise(); });
+  _exit->Clicked.Subscribe(this, [this] { ExitClicked.Raise(); });
+  _shop->Clicked.Subscribe(this, [this] { ShopClicked.Raise(); });
+}
+
+void BookshelfView::SetButtonsInteractable(bool isInteractable) {
+  _info->SetInteractable(isInteractable);
+  _exit->SetInteractable(isInteractable);
+}
+
+void BookshelfView::SetData(Books books, bool scrollToUnread) {
+  if (books.empty()) return;
+  _books = std::move(books);
+  _list->Reset(static_cast<int>(_books.size()));
+  const auto completed = std::ranges::count_if(_books, [](const auto& book) { return book->IsCompleted(); });
+  _progress->SetTerm("CardCollection/books", fmt::format("{0}/{1}", completed, _books.size()));
+  if (!scrollToUnread) return;
+  for (int index = UnreadScrollSkip; index < static_cast<int>(_books.size()); ++index) {
+    if (_books[index]->notificationCount > 0 && !_books[index]->IsLocked()) {
+      _list->ScrollTo(index, UnreadScrollOffset, 0);
+      return;
+    }
+  }
+}
+
+void BookshelfView::OnHolderCreated(ListHolder& holder) {
+  CardBookCell& cell = holder.Get<CardBookCell>();
+  cell.Clicked.Subscribe(this, [this, cell = Weak(&cell)] {
+    if (!cell || !cell->Book()) return;
+    const auto found = std::ranges::find(_books, cell->Book()->id, &CardBookModel::id);
+    if (found != _books.end() && !(*found)->IsLocked()) BookClicked.Raise(*found);
+  });
+}
+
+void BookshelfView::BindHolder(ListHolder& holder) { holder.Get<CardBookCell>().SetData(_books.at(holder.Index())); }
+
+void BookshelfView::UpdateNotificationCount() {
+  _list->ForEachVisible([](ListHolder& holder) { holder.Get<CardBookCell>().UpdateNotificationCount(); });
+}
+
+void BookshelfView::UpdateBook(int bookId) {
+  if (CardBookCell* cell = GetCellAtIndex(bookId - 1)) cell->UpdateNotificationCount();
+}
+
+CardBookCell* BookshelfView::GetCellAtIndex(int index) const {
+  ListHolder* holder = _list->VisibleHolder(index);
+  return holder ? &holder->Get<CardBookCell>() : nullptr;
+}
+
+}  // namespace Kelvo::Lumora::Cards

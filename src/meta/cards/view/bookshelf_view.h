@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/slider.h"
+#include "meta/cards/view/card_collection_view.h"
+
+namespace Kelvo::Lumora::Cards {
+
+struct CardBookModel;
+
+// One book on the shelf: its cover and name, and either its progress and reward, or the level that opens it.
+class CardBookCell final : public Component {
+ public:
+  void SetData(std::shared_ptr<const CardBookModel> book);
+  // Only the new-card badge, as after a book's page was seen.
+  void UpdateNotificationCount();
+  const std::shared_ptr<const CardBookModel>& Book() const { return _book; }
+
+  Event<> Clicked;
+
+ private:
+  void OnAwake() override;
+
+  Child<Button> _button{this};
+  Child<Image> _cover{this, "Cover"};
+  Child<Text> _name{this, "Name"};
+  Child<Node> _progress{this, "Progress"};
+  Child<Slider> _bar{this, "Progress/Bar"};
+  Child<Text> _ratio{this, "Progress/Ratio"};
+  Child<Node> _locked{this, "Locked"};
+  Child<Text> _levelText{this, "Locked/Level"};
+  Child<Text> _completed{this, "Completed"};
+  Child<Node> _badge{this, "NewBadge"};
+  Child<Text> _badgeCount{this, "NewBadge/Count"};
+  Child<Node> _reward{this, "Reward"};
+  Child<Image> _rewardIcon{this, "Reward/Icon"};
+  Child<Text> _rewardAmount{this, "Reward/Amount"};
+  std::shared_ptr<const CardBookModel> _book;
+};
+
+// The shelf of every book, three to a row, with the count of completed books and the buttons for the info page, the
+// shop and the way out.
+class BookshelfView final : public CardCollectionPanel, public IListAdapter {
+ public:
+  using Books = std::vector<std::shared_ptr<CardBookModel>>;
+
+  // Scrolls to the first open book with news after the first two rows, when asked.
+  void SetData(Books books, bool scrollToUnread);
+  // Redraws the badge of each visible book.
+  void UpdateNotificationCount();
+  void UpdateBook(int bookId);
+  void SetScrollEnable(bool isEnabled) { _list->SetScrollable(isEnabled); }
+  // The book's cell while it is in sight.
+  CardBookCell* GetCellAtIndex(int index) const;
+  bool IsInitialized() const { return _list->IsInitialized(); }
+
+  Event<std::shared_ptr<CardBookModel>> BookClicked;
+  Event<> InfoClicked;
+  Event<> ShopClicked;
+  Event<> ExitClicked;
+
+ private:
+  void Configure(const Attributes& attributes) override;
+  void OnAwake() override;
+  void SetButtonsInteractable(bool isInteractable) override;
+  void OnHolderCreated(ListHolder& holder) override;
+  void BindHolder(ListHolder& holder) override;
+
+  Child<RecyclingList> _list{this, "Books"};
+  Child<Text> _progress{this, "Header/Progress"};
+  Child<Button> _info{this, "Header/Info"};
+  Child<Button> _exit{this, "Header/Exit"};
+  Child<Button> _shop{this, "Header/Shop"};
+  Books _books;
+};
+
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,53 @@
+#include "meta/cards/view/card_collection_view.h"
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::Cards {
+
+const ViewRegistration<CardCollectionView, CardCollectionInfoView> Registration;
+
+Task<> CardCollectionPanel::Show(float fadeInDuration) {
+  SetActive(true);
+  SetButtonsInteractable(false);
+  co_await Tweens::Fade(GetNode(), 1, fadeInDuration);
+  SetButtonsInteractable(true);
+}
+
+Task<> CardCollectionPanel::Dismiss(float fadeOutDuration) {
+  SetButtonsInteractable(false);
+  co_await Tweens::Fade(GetNode(), 0, fadeOutDuration);
+  SetActive(false);
+}
+
+void CardCollectionInfoView::OnAwake() {
+  _back->Clicked.Subscribe(this, [this] { BackPressed.Raise(); });
+  _exit->Clicked.Subscribe(this, [this] { ExitPressed.Raise(); });
+}
+
+void CardCollectionView::OnAwake() {
+  _info->BackPressed.Subscribe(this, [this] { OpenPanel(StampCollectionPanelType::Bookshelf, 0.15f, 0.15f); });
+  _info->ExitPressed.Subscribe(this, [this] { DismissClicked.Raise(); });
+  _bookshelf->SetActive(true);
+  _cardPage->SetActive(false);
+  _info->SetActive(false);
+}
+
+CardCollectionPanel& CardCollectionView::PanelOf(StampCollectionPanelType type) const {
+  switch (type) {
+    case StampCollectionPanelType::StampPage:
+      return *_cardPage;
+    case StampCollectionPanelType::InfoPanel:
+      return *_info;
+    default:
+      return *_bookshelf;
+  }
+}
+
+void CardCollectionView::OpenPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration) {
+  PanelOf(type).Show(fadeInDuration).RunSilent();
+  if (type != _lastPanel) PanelOf(_lastPanel).Dismiss(fadeOutDuration).RunSilent();
+  _lastPanel = type;
+}
+
+}  // namespace Kelvo::Lumora::Cards

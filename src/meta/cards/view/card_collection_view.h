@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/view.h"
+
+namespace Kelvo::Lumora::Cards {
+
+// The collection scene's four panels, one shown at a time.
+enum class StampCollectionPanelType { Bookshelf, StampPage, InfoPanel, TradeCorner };
+
+// A panel that fades in and out as a whole.
+class CardCollectionPanel : public Component {
+ public:
+  // Its buttons take taps once it has faded in.
+  virtual Task<> Show(float fadeInDuration);
+  virtual Task<> Dismiss(float fadeOutDuration);
+
+ protected:
+  virtual void SetButtonsInteractable(bool) {}
+};
+
+// The info page: how the collection works, with a back and an exit button.
+class CardCollectionInfoView final : public CardCollectionPanel {
+ public:
+  // The tutorial shows the page without the way out of the scene.
+  void SetEnableInfoExitButtonForTutorial(bool isEnabled) { _exit->SetActive(isEnabled); }
+
+  Event<> BackPressed;
+  Event<> ExitPressed;
+
+ private:
+  void OnAwake() override;
+  void SetButtonsInteractable(bool isInteractable) override { _back->SetInteractable(isInteractable); }
+
+  Child<Button> _back{this, "Back"};
+  Child<Button> _exit{this, "Exit"};
+};
+
+// The scene's root view: it switches the panels, fading the new one in while the old one fades out.
+class CardCollectionView final : public Component {
+ public:
+  void OpenPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration);
+  StampCollectionPanelType GetActivePanel() const { return _lastPanel; }
+  void SetEnableInfoExitButtonForTutorial(bool isEnabled) { _info->SetEnableInfoExitButtonForTutorial(isEnabled); }
+
+  // The info page's exit.
+  Event<> DismissClicked;
+
+ private:
+  void OnAwake() override;
+  CardCollectionPanel& PanelOf(StampCollectionPanelType type) const;
+
+  Child<CardCollectionPanel> _bookshelf{this, "Bookshelf"};
+  Child<CardCollectionPanel> _cardPage{this, "CardPage"};
+  Child<CardCollectionInfoView> _info{this, "Info"};
+  StampCollectionPanelType _lastPanel = StampCollectionPanelType::Bookshelf;
+};
+
+}  // namespace Kelvo::Lumora::Cards
