@@ -84,6 +84,10 @@ FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
 FRAMES(Shop, "press Coins/Parent", "wait 2");
+// The collection's first opening, its shelf flung down and up, a book's page, and the way back to the town.
+FRAMES(CardCollection, "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 1",
+       "drag 540 1600 540 400 0.2", "wait 2", "drag 540 400 540 1600 0.2", "wait 2", "tap 200 600", "wait 1",
+       "press CardPage/Back", "wait 1", "press Bookshelf/Exit", "until PlayButton", "wait 1");
 // Levels, their end, the town again and its building, with the player saved along the way.
 FRAMES(PlayingOn, "play 2", "wait 2");
 // Japanese screens show more characters than the glyphs drawn ahead cover.
