@@ -35,6 +35,7 @@ void AddHosting(const Setup& setup);
 void AddLeagues(const Setup& setup);
 void AddLiveEvents(const Setup& setup);
 void AddLogin(const Setup& setup);
+void AddLuckySpin(const Setup& setup);
 void AddMatchmaking(const Setup& setup);
 void AddProfile(const Setup& setup);
 void AddRealtimeUpdates(const Setup& setup);

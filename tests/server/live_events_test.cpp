@@ -182,5 +182,39 @@ TEST_F(ServerLiveEvents, TheVideoMeterStartsAfreshWithItsNextRound) {
   EXPECT_EQ(next.duration_seconds, 24 * 3600);
 }
 
+TEST_F(ServerLiveEvents, TheLuckySpinDrawsEachResultOnceAndKeepsTheHighestCount) {
+  const std::string bearer = PlayerAt(60);
+  const auto state = Ask<LuckySpinStateResponseT>("/lucky-spin-state", LuckySpinStateRequestT(), bearer);
+  ASSERT_TRUE(state.eligible);
+  EXPECT_GT(state.remaining_seconds, 0);
+  int total = 0;
+  for (const auto& stage : state.stages) {
+    ASSERT_EQ(stage->results.size(), static_cast<std::size_t>(stage->spin_limit));
+    for (const int result : stage->results) EXPECT_LT(static_cast<std::size_t>(result), stage->rewards.size());
+    total += stage->spin_limit;
+  }
+  Restart();
+  const auto again = Ask<LuckySpinStateResponseT>("/lucky-spin-state", LuckySpinStateRequestT(), bearer);
+  for (std::size_t stage = 0; stage < state.stages.size(); ++stage) {
+    EXPECT_EQ(again.stages[stage]->results, state.stages[stage]->results);
+  }
+
+  const auto sync = [&](std::int64_t eventId, int spins) {
+    return Post("/lucky-spin-sync", LuckySpinSyncRequestT{.event_id = eventId, .spins = spins}, bearer);
+  };
+  EXPECT_EQ(sync(state.event_id, 2).status, Http::Ok);
+  EXPECT_EQ(sync(state.event_id, 1).status, Http::Ok);
+  EXPECT_EQ(Ask<LuckySpinStateResponseT>("/lucky-spin-state", LuckySpinStateRequestT(), bearer).spins, 2);
+  EXPECT_EQ(ErrorOf(sync(state.event_id, total + 1)), Invalid);
+  EXPECT_EQ(ErrorOf(sync(state.event_id + 1, 1)), Invalid);
+
+  Advance(std::chrono::seconds(state.remaining_seconds));
+  const auto next = Ask<LuckySpinStateResponseT>("/lucky-spin-state", LuckySpinStateRequestT(), bearer);
+  EXPECT_EQ(next.event_id, state.event_id + 1);
+  EXPECT_EQ(next.spins, 0);
+  EXPECT_FALSE(
+      Ask<LuckySpinStateResponseT>("/lucky-spin-state", LuckySpinStateRequestT(), PlayerAt(5, "tablet")).eligible);
+}
+
 }  // namespace
 }  // namespace Kelvo::Server

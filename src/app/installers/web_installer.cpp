@@ -25,6 +25,7 @@
 #include "protocol/commands/fetch_fb_state_web_command.h"
 #include "protocol/commands/fetch_game_config_request_web_command.h"
 #include "protocol/commands/fetch_store_review_state_command.h"
+#include "protocol/commands/lucky_spin_web_commands.h"
 #include "protocol/commands/progress_loss_feedback_web_command.h"
 #include "protocol/commands/send_replay_web_command.h"
 #include "protocol/commands/switch_player_web_command.h"
@@ -103,6 +104,8 @@ void InstallEventWebCommands(Scope& main) {
 
   main.Bind<FetchEventsRequestCommand>();
   main.Bind<UserEventStateRequestCommand>();
+  main.Bind<LuckySpinStateWebCommand>();
+  main.Bind<LuckySpinSyncWebCommand>();
   main.Bind<VideoMeterStateWebCommand>();
   main.Bind<VideoMeterWatchCommand>();
   main.Bind<VideoMeterTimeoutWebCommand>();

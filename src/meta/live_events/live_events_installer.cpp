@@ -1,11 +1,16 @@
 #include "meta/live_events/live_events_installer.h"
 
+#include "analytics/lucky_spin_analytics.h"
 #include "engine/runtime/scope.h"
 #include "meta/live_events/hub/event_interactors.h"
 #include "meta/live_events/hub/event_response_providers.h"
 #include "meta/live_events/hub/event_routing.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/live_events/hub/pm_event_presenter.h"
+#include "meta/live_events/lucky_spin/lucky_spin_controller.h"
+#include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
+#include "meta/live_events/lucky_spin/lucky_spin_model.h"
+#include "meta/live_events/lucky_spin/lucky_spin_popup_controller.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 
@@ -20,6 +25,14 @@ void InstallLiveEvents(Scope& main) {
   main.Bind<FetchUserEventsTask>();
   main.Bind<PMEventPresenter, IPMEventPresenter>();
   main.Bind<PMEventController, IPMEventController>().Export();
+
+  main.Bind<LuckySpinModel>();
+  main.Bind<LuckySpinDataProvider>();
+  main.Bind<LuckySpinInteractor>();
+  main.Bind<Analytics::LuckySpinAnalytics, Analytics::ILuckySpinAnalytics>();
+  main.Bind<LuckySpinPopupController>();
+  main.Bind<LuckySpinIconController>();
+  main.Bind<LuckySpinController>();
 }
 
 }  // namespace Kelvo::Lumora::LiveEvents

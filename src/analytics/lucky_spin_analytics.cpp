@@ -1,0 +1,70 @@
+#include "analytics/lucky_spin_analytics.h"
+
+#include "analytics/analytics_helper.h"
+#include "analytics/firebase_recommended_analytics.h"
+#include "app/shop/model/pm_purchase_model.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/live_events/lucky_spin/lucky_spin_model.h"
+
+namespace Kelvo::Lumora::Analytics {
+namespace {
+
+constexpr char LuckySpinEvent[] = "lucky_spin";
+
+// The price of a spin as analytics spells it: its value, then its currency.
+std::pair<std::string, std::string> PriceOf(const std::optional<Shop::CostBaseModel>& cost) {
+  if (!cost) return {};
+  switch (cost->type) {
+    case Shop::CostType::Ad:
+      return {std::to_string(cost->requiredAdWatchCount), "ad"};
+    case Shop::CostType::Coin:
+      return {std::to_string(cost->amount), "coin"};
+    case Shop::CostType::Purchase:
+      if (cost->purchaseItem) return {cost->purchaseItem->product.price, cost->purchaseItem->product.currency};
+      return {};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Platform::Parameters LuckySpinAnalytics::Common(const char* action) const {
+  return {TownParameter(), Level(), {"action", std::string(action)}};
+}
+
+void LuckySpinAnalytics::SpendVirtualCurrencyEvent(int64_t coinAmount) {
+  _firebase->SpendVirtualCurrency(SpendLocation::LuckySpin, static_cast<int>(coinAmount));
+}
+
+void LuckySpinAnalytics::ClaimRewardEvent() {
+  const Shop::RewardBaseModel reward = _luckySpinModel->WonReward();
+  if (reward.type == Shop::PMPurchaseItemType::Card) {
+    _cardCollectionAnalytics->LogPossibleCardPackWin({reward}, LuckySpinEvent);
+  } else if (reward.type == Shop::PMPurchaseItemType::Coin) {
+    _firebase->EarnVirtualCurrency(EarnLocation::LuckySpin, reward.amount);
+  }
+}
+
+void LuckySpinAnalytics::OpenEvent() {
+  Platform::Parameters parameters = Common("open");
+  auto [price, currency] = PriceOf(_luckySpinModel->currentConfig.cost);
+  parameters.push_back({"price", std::move(price)});
+  parameters.push_back({"price_currency", std::move(currency)});
+  parameters.push_back({"tracking_id", _luckySpinModel->eventId});
+  Send(LuckySpinEvent, std::move(parameters));
+}
+
+void LuckySpinAnalytics::SuccessEvent() {
+  Platform::Parameters parameters = Common("success");
+  const Shop::RewardList won{_luckySpinModel->WonReward()};
+  parameters.push_back({"prize", AnalyticsHelper::GetRewardAmounts(won)});
+  parameters.push_back({"prize_type", AnalyticsHelper::GetRewardNames(won)});
+  auto [price, currency] = PriceOf(_luckySpinModel->currentConfig.cost);
+  parameters.push_back({"price", std::move(price)});
+  parameters.push_back({"price_currency", std::move(currency)});
+  parameters.push_back({"tracking_id", _luckySpinModel->eventId});
+  Send(LuckySpinEvent, std::move(parameters));
+}
+
+}  // namespace Kelvo::Lumora::Analytics

@@ -1,0 +1,144 @@
+#include "meta/live_events/lucky_spin/lucky_spin_controller.h"
+
+#include "app/player/i_player_sync_controller.h"
+#include "app/popups/i_bad_network_popup_controller.h"
+#include "app/services/assets/remote_assets.h"
+#include "app/shop/i_pm_purchase_controller.h"
+#include "app/shop/model/pm_purchase_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
+#include "meta/live_events/lucky_spin/lucky_spin_model.h"
+#include "meta/live_events/lucky_spin/lucky_spin_popup_controller.h"
+
+namespace Kelvo::Lumora::LiveEvents {
+
+void LuckySpinIconController::Initialize() {
+  RemoteIconController::Initialize();
+  Init({.priority = MainScene::IconPriority::High,
+        .side = MainScene::IconSide::Left,
+        .activeInScene = {"Town"},
+        .expireDate = _luckySpinModel->endDate},
+       IconAssetKey);
+}
+
+Task<> LuckySpinIconController::ShowIcon() {
+  co_await SetActive(true, true);
+  UpdateExpireDate(_luckySpinModel->endDate);
+  Log("ShowIcon");
+}
+
+void LuckySpinIconController::HideIcon() {
+  Log("HideIcon");
+  SetActive(false, true).RunSilent();
+}
+
+Task<> LuckySpinIconController::OnIconClicked() {
+  co_await RemoteIconController::OnIconClicked();
+  LuckySpinIconClicked.Raise();
+}
+
+void LuckySpinIconController::OnIconTimerExpired() {
+  RemoteIconController::OnIconTimerExpired();
+  SetActive(false, true).RunSilent();
+  Log("HideIcon");
+}
+
+void LuckySpinIconController::Log(std::string_view message) {
+  KelvoLogger::Info("[LuckySpinIconController] {0}", message);
+}
+
+void LuckySpinController::Log(std::string_view message) { KelvoLogger::Info("[LuckySpinController] {0}", message); }
+
+void LuckySpinController::Initialize() {
+  _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &LuckySpinController::OnPlayerSyncSuccess);
+  _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LuckySpinController::OnConnectionStatusChanged);
+  _luckySpinPopupController->SpinCompleted.Subscribe(this, &LuckySpinController::OnSpinCompleted);
+  _luckySpinIconController->LuckySpinIconClicked.Subscribe(this, &LuckySpinController::OnIconClicked);
+  _purchaseController->OnProductsFetched.Subscribe(this, &LuckySpinController::UpdateCost);
+}
+
+void LuckySpinController::Dispose() {
+  _playerSyncController->OnPlayerSyncSuccess.Unsubscribe(this);
+  _networkChecker->OnConnectionStatusChanged.Unsubscribe(this);
+  _luckySpinPopupController->SpinCompleted.Unsubscribe(this);
+  _luckySpinIconController->LuckySpinIconClicked.Unsubscribe(this);
+  _purchaseController->OnProductsFetched.Unsubscribe(this);
+}
+
+void LuckySpinController::OnPlayerSyncSuccess() {
+  _canSyncEvent = true;
+  _playerSyncController->OnPlayerSyncSuccess.Unsubscribe(this);
+  FetchEvent(false);
+}
+
+void LuckySpinController::OnConnectionStatusChanged(NetworkStatus status) {
+  _networkChecker->OnConnectionStatusChanged.Unsubscribe(this);
+  if (status != NetworkStatus::Connected) FetchEvent(true);
+}
+
+void LuckySpinController::FetchEvent(bool readCache) {
+  Log(fmt::format("fetching LuckySpin state readCache {0}", BoolText(readCache)));
+  _interactor->FetchEventState(
+      readCache, [this] { OnEventResponse().RunSilent(); }, [] { Log("LuckySpin state fail"); });
+}
+
+Task<> LuckySpinController::OnEventResponse() {
+  if (_luckySpinModel->shouldSyncAfterResponse) SyncSpinCount();
+  if (!_luckySpinModel->IsEventActive()) {
+    Log("OnEventResponse Event not Active, cache is clearing");
+    _interactor->ClearCache();
+    co_return;
+  }
+  // A spin that was paid for but not yet claimed when the game stopped is paid out now.
+  if (co_await _luckySpinPopupController->ClaimUnfinishedSpin()) {
+    OnSpinCompleted();
+    if (!_luckySpinModel->IsEventActive()) co_return;
+  }
+  UpdateCost();
+  const bool isReady = co_await IsAssetReady();
+  if (!isReady || !_luckySpinModel->IsEventActive()) co_return;
+  co_await _luckySpinIconController->ShowIcon();
+  if (!_didShowPopupInSession) TryToShowPopup(true);
+}
+
+Task<bool> LuckySpinController::IsAssetReady() {
+  if (!Services::RemoteAssetHelpers::IsValid(*this, AssetLabelKey)) {
+    Log("Assets not valid");
+    co_return false;
+  }
+  if (!Services::RemoteAssetHelpers::IsAssetDownloaded(*this, AssetLabelKey)) {
+    co_await Services::DownloadRemoteAsset(*this, AssetLabelKey);
+  }
+  co_return Services::RemoteAssetHelpers::IsAssetDownloaded(*this, AssetLabelKey);
+}
+
+void LuckySpinController::TryToShowPopup(bool autoShow) {
+  if (!_luckySpinModel->IsEventActive()) return;
+  if (_luckySpinModel->CostAvailable()) {
+    _didShowPopupInSession = true;
+    _luckySpinPopupController->TryToShow().RunSilent();
+  } else if (!autoShow) {
+    Log("Cost not available");
+    _badNetworkPopupController->ShowNoNetwork(/*isInternal=*/false).RunSilent();
+  }
+}
+
+void LuckySpinController::OnSpinCompleted() {
+  if (!_luckySpinModel->IsEventActive()) {
+    _luckySpinIconController->HideIcon();
+    Log("OnSpinCompleted Event not Active, cache is clearing");
+    _interactor->ClearCache();
+  }
+  // This stores the count again, so that the event's last spins stay spent.
+  SyncSpinCount();
+}
+
+void LuckySpinController::SyncSpinCount() { _interactor->TryToSync(_canSyncEvent && _networkChecker->IsConnected()); }
+
+void LuckySpinController::UpdateCost() {
+  if (!_purchaseModel->IsInitialized()) return;
+  _luckySpinModel->InitPurchaseCostModel(*_purchaseModel);
+  _purchaseController->OnProductsFetched.Unsubscribe(this);
+}
+
+}  // namespace Kelvo::Lumora::LiveEvents

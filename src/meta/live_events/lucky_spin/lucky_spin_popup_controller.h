@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/services/ads/i_ad_monetization_controller.h"
+#include "engine/core.h"
+#include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "meta/live_events/lucky_spin/lucky_spin_popup_view.h"
+
+namespace Kelvo::Lumora {
+namespace Analytics {
+class ILuckySpinAnalytics;
+class MonetizationAnalytics;
+}  // namespace Analytics
+namespace App {
+class LanguageModel;
+}
+namespace MainScene {
+class IGameHeaderController;
+class IRewardClaimController;
+}  // namespace MainScene
+namespace Player {
+class IPlayerRewardApplier;
+class PlayerModel;
+}  // namespace Player
+namespace Popups {
+class IBadNetworkPopupController;
+}
+namespace Services {
+class AdWatchTask;
+}
+namespace Shop {
+class IShopController;
+}
+namespace Ui {
+struct IPopupCanvas;
+}
+}  // namespace Kelvo::Lumora
+
+namespace Kelvo::Lumora::LiveEvents {
+
+class LuckySpinInteractor;
+class LuckySpinModel;
+
+// Runs the wheel's popup from its queueing to its close: takes the payment of one spin in coins, a store purchase or
+// a rewarded ad, lets the wheel land on the piece drawn in advance, grants the prize and counts the spin, then
+// prepares the next spin in the same popup or closes it. A paid spin is granted exactly once, also across a kill.
+class LuckySpinPopupController final : public Object, public ILuckySpinPopupDelegate, public IDisposable {
+ public:
+  // Queues the popup in the town.
+  Task<> TryToShow();
+  // Pays out a spin that was paid for when the game stopped before its prize; true if there was one.
+  Task<bool> ClaimUnfinishedSpin();
+  void Dispose() override { UnsubscribeAdEvents(); }
+
+  void OnSpinClicked(Shop::CostBaseModel cost) override;
+  void OnSpinStarted() override;
+  void OnDismissClicked() override { DismissPopup().RunSilent(); }
+
+  // After each spin whose prize was granted.
+  Event<> SpinCompleted;
+
+ private:
+  static constexpr char PaidEventIdKey[] = "LuckySpinPaidEventId";
+  static constexpr char PaidSpinKey[] = "LuckySpinPaidSpin";
+
+  void FillPopupData();
+  bool CanExecutePopup() const;
+  Task<> Spin(Shop::CostBaseModel cost);
+  Task<bool> SpinWithCoin(Shop::CostBaseModel cost);
+  Task<bool> SpinWithPurchase(Shop::CostBaseModel cost);
+  Task<bool> SpinWithAd();
+  Task<bool> ExecuteAdTask();
+  Task<> ProcessAdWatchResponse();
+  void OnAdWatchFail(std::string_view reason);
+  Task<> OnSpinCompleted();
+  // The prize and the spin's count, committed together.
+  Shop::RewardBaseModel Claim();
+  void MarkPaid();
+  Task<> ShowContent();
+  Task<> HideContent();
+  Task<> ShowNoConnectionPopup();
+  Task<> OnError(std::string message);
+  Task<> DismissPopup();
+  void TryToSubscribeAdEvents();
+  void SubscribeAdEvents();
+  void UnsubscribeAdEvents();
+  void OnAdLoadStart(const Services::KelvoAdInfo& info);
+  void OnAdReady(const Services::KelvoAdInfo& info);
+  void OnAdFailed();
+  // Null once the popup has gone.
+  Ref<ILuckySpinPopupView> View() const;
+
+  Inject<IQueueController> _queueController{this};
+  Inject<Shop::IShopController> _shopController{this};
+  Inject<Services::IAdMonetizationController> _adMonetizationController{this};
+  Inject<Popups::IBadNetworkPopupController> _badNetworkPopupController{this};
+  Inject<MainScene::IRewardClaimController> _rewardClaimController{this};
+  Inject<Ui::IPopupCanvas> _popupCanvas{this};
+  Inject<MainScene::IGameHeaderController> _gameHeaderController{this};
+  Inject<INetworkChecker> _networkChecker{this};
+  Inject<LuckySpinModel> _luckySpinModel{this};
+  Inject<LuckySpinInteractor> _interactor{this};
+  Inject<Player::PlayerModel> _playerModel{this};
+  Inject<Player::IPlayerRewardApplier> _playerRewardApplier{this};
+  Inject<Services::AdWatchTask> _adWatchTask{this};
+  Inject<Analytics::ILuckySpinAnalytics> _luckySpinAnalytics{this};
+  Inject<Analytics::MonetizationAnalytics> _monetizationAnalytics{this};
+  Inject<App::LanguageModel> _languageModel{this};
+  Inject<IDataPersistenceWithDeletionList> _persistence{this};
+
+  std::optional<Completion<bool>> _adWatchTaskCompletionSource;
+  LuckySpinPopupData _popupData;
+  // Kept after the popup has closed, as a weak handle.
+  Weak<ILuckySpinPopupView> _luckySpinPopupViewView;
+  bool _canUpdateLoadingText = true;
+  bool _tooltipShown = false;
+  bool _subscribedAdNetwork = false;
+  // From the tap on the price until the prize has been claimed; an ad download failure then closes nothing.
+  bool _isSpinning = false;
+};
+
+}  // namespace Kelvo::Lumora::LiveEvents
