@@ -4,7 +4,7 @@
 #include "analytics/firebase_recommended_analytics.h"
 #include "analytics/monetization_analytics.h"
 #include "app/player/player_model.h"
-#include "meta/live_events/video_meter_model.h"
+#include "meta/live_events/video_meter/video_meter_model.h"
 #include "meta/town/model/town_model.h"
 
 namespace Kelvo::Lumora::Analytics {

@@ -6,7 +6,7 @@
 #include "engine/assets/bitmap.h"
 #include "engine/storage/files.h"
 #include "kit/time/time_model.h"
-#include "meta/live_events/video_meter_model.h"
+#include "meta/live_events/video_meter/video_meter_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
 #include "protocol/commands/ad_mon_seen_web_command.h"
 #include "protocol/commands/buy_free_endless_offer_command.h"

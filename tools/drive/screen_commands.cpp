@@ -50,6 +50,29 @@ void Tap(Driver& driver, Arguments& arguments) {
   driver.Host().Tap(node->WorldRect().Center());
 }
 
+// Closes each of the named popups that comes within a few seconds, until none has come for that long: for the event
+// popups that open by themselves on a start.
+void ClosePopups(Driver& driver, Arguments& arguments) {
+  constexpr float Settle = 5;
+  std::vector<std::string> names;
+  while (arguments.HasMore()) names.push_back(arguments.Word());
+  for (;;) {
+    const std::string* shown = nullptr;
+    const auto isAnyShown = [&] {
+      for (const std::string& name : names) {
+        if (driver.Host().FindVisible(name)) shown = &name;
+      }
+      return shown != nullptr;
+    };
+    if (!driver.Host().RunUntil(isAnyShown, Settle)) return;
+    driver.Press(*shown + "/Close", Driver::Patience);
+    const std::string closing = *shown;
+    if (!driver.Host().RunUntil([&] { return !driver.Host().FindVisible(closing); }, Driver::Patience)) {
+      throw std::runtime_error(fmt::format("{} did not close.", closing));
+    }
+  }
+}
+
 void Press(Driver& driver, Arguments& arguments) {
   const std::string path = arguments.Word();
   driver.Press(path, arguments.NumberOr(Driver::Patience));
@@ -107,6 +130,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"text", AwaitText},
       {"tap", Tap},
       {"press", Press},
+      {"close", ClosePopups},
       {"drag", Drag},
       {"type", [](Driver& driver, Arguments& arguments) { driver.Host().Type(arguments.Rest()); }},
       {"pause", [](Driver& driver, Arguments&) { driver.GetRuntime().Pause(); }},

@@ -12,7 +12,7 @@
 #include "foundation/net/network_checker.h"
 #include "foundation/net/web_service.h"
 #include "meta/duel/duel_match_model.h"
-#include "meta/live_events/video_meter_model.h"
+#include "meta/live_events/video_meter/video_meter_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
 #include "protocol/commands/ad_mon_seen_web_command.h"
 #include "protocol/commands/auth_web_command.h"

@@ -11,6 +11,8 @@
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "meta/live_events/lucky_spin/lucky_spin_popup_controller.h"
+#include "meta/live_events/video_meter/video_meter_controller.h"
+#include "meta/live_events/video_meter/video_meter_interactor.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 
@@ -33,6 +35,12 @@ void InstallLiveEvents(Scope& main) {
   main.Bind<LuckySpinPopupController>();
   main.Bind<LuckySpinIconController>();
   main.Bind<LuckySpinController>();
+
+  main.Bind<VideoMeterDataProvider>();
+  main.Bind<VideoMeterInteractor>();
+  main.Bind<VideoMeterWatchTask>();
+  main.Bind<VideoMeterIconController>();
+  main.Bind<VideoMeterController, IVideoMeterController, Game::ILevelLifecycle>().Export();
 }
 
 }  // namespace Kelvo::Lumora::LiveEvents

@@ -1,6 +1,6 @@
 #include "protocol/commands/video_meter_watch_command.h"
 
-#include "meta/live_events/video_meter_model.h"
+#include "meta/live_events/video_meter/video_meter_model.h"
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"
 

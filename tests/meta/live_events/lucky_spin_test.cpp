@@ -1,4 +1,4 @@
-#include "app/player/time_model.h"
+#include "kit/time/time_model.h"
 #include "meta/live_events/lucky_spin/luck_spin_view.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "protocol/messages.h"

@@ -133,21 +133,12 @@ Task<> GetLivesPopupController::ShowShop() {
 Task<> GetLivesPopupController::OnAdWatchButtonClicked() {
   if (std::exchange(_isWatchingAd, true)) co_return;
   const Finally done([this] { _isWatchingAd = false; });
-  const auto grant = [this] { GrantAdReward(); };
-  const auto failure = [this](const char* reason) {
-    return [this, reason] {
-      KelvoLogger::Info("[GetLivesPopupController] OnAdWatchFail {0}", reason);
-      DismissPopup().RunSilent();
-    };
-  };
-  const Services::ShowAndConsumeRewardedAdCallbacks callbacks{
-      .grantedRewardConsumeSuccess = grant,
-      .grantedRewardConsumeFail = failure("GrantedRewardConsumeFail"),
-      .showRewardedAdNotReady = failure("ShowRewardedAdNotReady"),
-      .showRewardedAdFail = failure("ShowRewardedAdFail"),
-      .showedRewardedAdConsumeSuccess = grant,
-      .showedRewardedAdConsumeFail = failure("ShowedRewardedAdConsumeFail"),
-      .consumeRewardFail = failure("ConsumeRewardFail")};
+  const auto callbacks =
+      Services::WatchCallbacks([this] { GrantAdReward(); },
+                               [this](const char* reason) {
+                                 KelvoLogger::Info("[GetLivesPopupController] OnAdWatchFail {0}", reason);
+                                 DismissPopup().RunSilent();
+                               });
   _adWatchTask->placement = Services::AdMonPlacement::LifeRefill;
   co_await Make<Services::ShowAndConsumeRewardedAdTask>(Services::AdMonetizationConstants::LifeRefill,
                                                         _adWatchTask.Get(), callbacks)

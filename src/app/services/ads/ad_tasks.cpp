@@ -93,4 +93,16 @@ Task<bool> ShowAndConsumeRewardedAdTask::ConsumeRewardedAd() {
   co_return false;
 }
 
+ShowAndConsumeRewardedAdCallbacks WatchCallbacks(const std::function<void()>& onWatched,
+                                                 const std::function<void(const char* reason)>& onFail) {
+  const auto fail = [onFail](const char* reason) { return [onFail, reason] { onFail(reason); }; };
+  return {.grantedRewardConsumeSuccess = onWatched,
+          .grantedRewardConsumeFail = fail("GrantedRewardConsumeFail"),
+          .showRewardedAdNotReady = fail("ShowRewardedAdNotReady"),
+          .showRewardedAdFail = fail("ShowRewardedAdFail"),
+          .showedRewardedAdConsumeSuccess = onWatched,
+          .showedRewardedAdConsumeFail = fail("ShowedRewardedAdConsumeFail"),
+          .consumeRewardFail = fail("ConsumeRewardFail")};
+}
+
 }  // namespace Kelvo::Lumora::Services

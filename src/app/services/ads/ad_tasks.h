@@ -90,6 +90,11 @@ struct ShowAndConsumeRewardedAdCallbacks {
   Callback consumeRewardFail = {};
 };
 
+// The usual wiring of a watch: `onWatched` once the reward is confirmed and consumed, on either path, and `onFail` with
+// the callback's name for every failure.
+ShowAndConsumeRewardedAdCallbacks WatchCallbacks(const std::function<void()>& onWatched,
+                                                 const std::function<void(const char* reason)>& onFail);
+
 // One press of a "watch an ad" button: shows the ad, has `remoteTask` confirm it with the server, and only then
 // consumes the reward. A reward that could not be confirmed is confirmed by the next press, without a new ad.
 class ShowAndConsumeRewardedAdTask final : public Object {

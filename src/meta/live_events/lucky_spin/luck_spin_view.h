@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/shop/model/reward_base_model.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
+#include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;

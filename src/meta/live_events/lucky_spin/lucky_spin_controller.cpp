@@ -1,14 +1,14 @@
 #include "meta/live_events/lucky_spin/lucky_spin_controller.h"
 
 #include "app/player/i_player_sync_controller.h"
-#include "app/popups/i_bad_network_popup_controller.h"
-#include "app/services/assets/remote_assets.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "meta/live_events/lucky_spin/lucky_spin_popup_controller.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 

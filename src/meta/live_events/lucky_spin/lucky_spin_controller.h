@@ -3,7 +3,7 @@
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
-#include "meta/main_scene/icons/remote_icon_controller.h"
+#include "kit/icons/remote_icon_controller.h"
 
 namespace Kelvo::Lumora::Player {
 class IPlayerSyncController;

@@ -1,7 +1,7 @@
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
 
-#include "app/player/time_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "protocol/commands/lucky_spin_web_commands.h"
 #include "protocol/messages.h"

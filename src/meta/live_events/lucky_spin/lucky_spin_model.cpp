@@ -1,10 +1,10 @@
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 
-#include "app/player/time_model.h"
 #include "app/shop/model/pm_purchase_model.h"
-#include "app/shop/model/reward_unpack_helper.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/date_text.h"
+#include "kit/rewards/reward_unpack_helper.h"
+#include "kit/time/time_model.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::LiveEvents {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shop/model/cost_base_model.h"
-#include "app/shop/model/reward_base_model.h"
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
+#include "kit/rewards/cost_base_model.h"
+#include "kit/rewards/reward_base_model.h"
 #include "protocol/messages_fwd.h"
 
 namespace Kelvo::Lumora::Player {

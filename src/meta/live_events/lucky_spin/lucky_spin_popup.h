@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/icons/icon_view_base.h"
 #include "meta/live_events/lucky_spin/lucky_spin_popup_view.h"
-#include "meta/main_scene/icons/icon_view_base.h"
 #include "ui/popups/popup.h"
 
 namespace Kelvo::Lumora::Shop {

@@ -4,19 +4,19 @@
 #include "analytics/monetization_analytics.h"
 #include "app/player/i_player_reward_applier.h"
 #include "app/player/player_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
-#include "app/popups/popup_type.h"
-#include "app/queue_tasks/popup_task.h"
-#include "app/queue_tasks/queue_contexts.h"
 #include "app/services/ads/ad_tasks.h"
 #include "app/services/store/buy_purchase_item_task.h"
 #include "app/shop/i_shop_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "app/startup/language_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/popups/popup_task.h"
+#include "kit/popups/popup_type.h"
+#include "kit/popups/queue_contexts.h"
+#include "kit/rewards/i_reward_claim_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
-#include "meta/main_scene/i_game_header_controller.h"
-#include "meta/main_scene/i_reward_claim_controller.h"
 #include "ui/popups/i_popup_canvas.h"
 
 namespace Kelvo::Lumora::LiveEvents {
@@ -161,21 +161,11 @@ Task<bool> LuckySpinPopupController::ExecuteAdTask() {
   _adWatchTaskCompletionSource = result;
   _adWatchTask->placement = Services::AdMonPlacement::LuckySpin;
   _canUpdateLoadingText = false;
-  const auto fail = [this, result](const char* reason) {
-    return [this, result, reason] {
-      result.Resolve(false);
-      OnAdWatchFail(reason);
-    };
-  };
-  const auto watched = [this] { ProcessAdWatchResponse().RunSilent(); };
-  const Services::ShowAndConsumeRewardedAdCallbacks callbacks{
-      .grantedRewardConsumeSuccess = watched,
-      .grantedRewardConsumeFail = fail("GrantedRewardConsumeFail"),
-      .showRewardedAdNotReady = fail("ShowRewardedAdNotReady"),
-      .showRewardedAdFail = fail("ShowRewardedAdFail"),
-      .showedRewardedAdConsumeSuccess = watched,
-      .showedRewardedAdConsumeFail = fail("ShowedRewardedAdConsumeFail"),
-      .consumeRewardFail = fail("ConsumeRewardFail")};
+  const auto callbacks = Services::WatchCallbacks([this] { ProcessAdWatchResponse().RunSilent(); },
+                                                  [this, result](const char* reason) {
+                                                    result.Resolve(false);
+                                                    OnAdWatchFail(reason);
+                                                  });
   Make<Services::ShowAndConsumeRewardedAdTask>(Services::AdMonetizationConstants::LuckySpin, _adWatchTask.Get(),
                                                callbacks)
       ->Execute()

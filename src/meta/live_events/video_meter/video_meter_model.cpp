@@ -1,4 +1,4 @@
-#include "meta/live_events/video_meter_model.h"
+#include "meta/live_events/video_meter/video_meter_model.h"
 
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/date_text.h"
