@@ -106,7 +106,7 @@ Task<> LuckySpinPopupController::Spin(Shop::CostBaseModel cost) {
 
 Task<bool> LuckySpinPopupController::SpinWithCoin(Shop::CostBaseModel cost) {
   if (_playerModel->Coin() < cost.amount) {
-    if (const auto view = View()) co_await view->Hide(false);
+    if (const auto view = View()) co_await view->Hide();
     co_await _shopController->TryShowShop({.placement = Shop::ShopPlacement::LuckySpin,
                                            .earnCurrencyLocation = Analytics::EarnLocation::LuckySpin,
                                            .internalShow = true,
@@ -276,7 +276,7 @@ Task<> LuckySpinPopupController::DismissPopup() {
   const auto view = View();
   if (!view) co_return;
   UnsubscribeAdEvents();
-  co_await view->Dismiss(true);
+  co_await view->Dismiss();
 }
 
 void LuckySpinPopupController::TryToSubscribeAdEvents() {

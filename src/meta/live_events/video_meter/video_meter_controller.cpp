@@ -266,7 +266,7 @@ Task<> VideoMeterController::ExecuteAdTask() {
   const auto popup = Popup();
   if (!popup) co_return;
   if (!_networkChecker->IsConnected()) {
-    co_await popup->Hide(true);
+    co_await popup->Hide();
     co_await _badNetworkPopupController->ShowNoNetwork(/*isInternal=*/true);
     if (const auto again = Popup()) {
       again->SetButtonInteraction(true);
@@ -391,11 +391,11 @@ Task<> VideoMeterController::DismissPopup() {
   if (!popup) co_return;
   popup->KillAnimations();
   _popup = {};
-  co_await popup->Dismiss(true);
+  co_await popup->Dismiss();
 }
 
 void VideoMeterController::OnTimerComplete() {
-  if (const auto popup = Popup()) popup->Dismiss(true).RunSilent();
+  if (const auto popup = Popup()) popup->Dismiss().RunSilent();
 }
 
 void VideoMeterController::SubscribeAdEvents() {
