@@ -1,7 +1,7 @@
 #include "board/session/level_result_listener.h"
 
 #include "board/session/i_level_lifecycle.h"
-#include "tests/support/runtime_test.h"
+#include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Game {
 namespace {
@@ -90,6 +90,24 @@ TEST_F(LevelResultListenerTest, ReachesTheFeaturesOfEveryScopeAroundAndAwaitsThe
   EXPECT_EQ(heard->calls, (Calls{"League town"}));
   Await(town);
   EXPECT_EQ(heard->calls, (Calls{"League town", "Knights town"}));
+}
+
+// The table that ships: the order of a win, and the lists of their own for a start, a give-up and an exit.
+using LevelLifecycleTableTest = Testing::SceneTest;
+
+TEST_F(LevelLifecycleTableTest, TheShippedOrderIsTheGamesOwn) {
+  game->Bind<LevelLifecycleTable, ILevelLifecycleOrder>();
+  game->Build();
+  const ILevelLifecycleOrder& order = game->Resolve<ILevelLifecycleOrder>();
+
+  const Calls won = order.Names("OnLevelCompleted");
+  ASSERT_GE(won.size(), 10u);
+  EXPECT_EQ(Calls(won.begin(), won.begin() + 10),
+            (Calls{"League", "CarRace", "AdMonetization", "VideoMeter", "KnightsChallenge", "Journey",
+                   "LeaderboardTutorial", "ProfileAvatarTutorial", "LadyBugLeague", "CardCollectionTutorial"}));
+  EXPECT_EQ(order.Names("OnShowLevel"), (Calls{"League", "LadyBugLeague", "KnightsChallenge"}));
+  EXPECT_EQ(order.Names("OnShowReplayPopup"), (Calls{"League", "LadyBugLeague", "KnightsChallenge"}));
+  EXPECT_EQ(order.Names("OnExitConfirmed"), (Calls{"League", "KnightsChallenge"}));
 }
 
 }  // namespace
