@@ -88,23 +88,34 @@ struct UploadedTexture {
 
   GLuint name = 0;
   std::shared_ptr<std::vector<GLuint>> released;
+  // Every texel is, so that what is drawn of it hides what lies below.
+  bool isOpaque = false;
+  bool hasMipmaps = false;
+  // Whether the mipmaps are sampled, which costs only where the texture is drawn smaller.
+  bool isSampledAsShrunk = false;
 };
 
 // A texture's pixels as the driver takes them: the picture, then its mipmaps down to one pixel. They are made here and
 // not by the driver, which in software takes longer for them than for decoding the picture.
-using Levels = std::vector<Bitmap>;
+struct Levels {
+  std::vector<Bitmap> bitmaps;
+  bool isOpaque = false;
+};
 
 Levels DecodeLevels(const Texture& texture) {
-  Levels levels{texture.Decode()};
-  while (texture.HasMipmaps() && levels.back().width * levels.back().height > 1) {
-    levels.push_back(levels.back().Halved());
+  Levels levels{{texture.Decode()}};
+  const std::vector<uint8_t>& pixels = levels.bitmaps[0].pixels;
+  levels.isOpaque = true;
+  for (size_t alpha = 3; alpha < pixels.size() && levels.isOpaque; alpha += 4) levels.isOpaque = pixels[alpha] == 255;
+  while (texture.HasMipmaps() && levels.bitmaps.back().width * levels.bitmaps.back().height > 1) {
+    levels.bitmaps.push_back(levels.bitmaps.back().Halved());
   }
   return levels;
 }
 
 // A damaged atlas costs its pictures, and not the level that is being played.
 Levels LevelsOrBlank(const std::function<Levels()>& decode) {
-  Levels levels{Bitmap::Blank(1, 1)};
+  Levels levels{{Bitmap::Blank(1, 1)}};
   Console::Guard([&] { levels = decode(); });
   return levels;
 }
@@ -118,20 +129,44 @@ struct UploadedPage {
 enum Feature : unsigned { PictureFeature = 1, GlyphFeature = 2, EffectsFeature = 4, MaskedFeature = 8 };
 constexpr unsigned ProgramCount = 16;
 
-// Quads that one draw call takes: the same program, sampling the same texture unit.
+// A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
+// towards the larger mipmap, that is what sampling the mipmaps would give too.
+constexpr float ShrunkBeyond = 1.5f;
+
+// Quads that one draw call takes: the same program, sampling the same texture unit in the same way.
 struct Run {
   unsigned features = 0;
   int unit = -1;
+  // It hides what lies below, so it need not be blended.
+  bool isOpaque = false;
+  bool isShrunk = false;
 
   bool operator==(const Run&) const = default;
 };
 
-Run RunOf(const DrawList::Vertex& vertex) {
-  if (vertex.source == DrawList::GlyphSource) return {GlyphFeature, GlyphUnit};
-  // Greyscale or a shine band.
-  const unsigned effects = vertex.effect[0] != 0 || vertex.effect[2] != 0 ? EffectsFeature : 0;
-  if (vertex.source == DrawList::PlainSource) return {effects};
-  return {PictureFeature | effects, static_cast<int>(vertex.source)};
+// The most texels of the quad's texture that one of the surface's pixels spans.
+float TexelsPerPixel(std::span<const DrawList::Vertex> corners, const Texture& texture, float pixelScale) {
+  const Vec2 texels(texture.Width(), texture.Height());
+  float most = 0;
+  for (const size_t corner : {1, 3}) {
+    const float pixels = glm::distance(corners[corner].position, corners[0].position) * pixelScale;
+    if (pixels > 0) most = std::max(most, glm::length((corners[corner].uv - corners[0].uv) * texels) / pixels);
+  }
+  return most;
+}
+
+// An upright rectangle over the whole screen.
+bool CoversScreen(std::span<const DrawList::Vertex> corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const DrawList::Vertex& corner : corners) {
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
+  const auto isCorner = [&](Vec2 point) {
+    return (point.x == bounds.min.x || point.x == bounds.max.x) && (point.y == bounds.min.y || point.y == bounds.max.y);
+  };
+  return std::ranges::all_of(corners, [&](const DrawList::Vertex& corner) { return isCorner(corner.position); }) &&
+         corners[0].position.x != corners[2].position.x && corners[0].position.y != corners[2].position.y &&
+         bounds.Intersection(Rect::Screen()) == Rect::Screen();
 }
 
 struct Program {
@@ -226,27 +261,68 @@ class Renderer::Device {
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
     UploadNewTextures(list);
-    const std::span<const DrawList::Vertex> vertices = list.Vertices();
+    const size_t firstShown = FirstUncovered(list, box.scale);
     for (const DrawList::Batch& batch : list.Batches()) {
+      const size_t end = batch.firstQuad + batch.quadCount;
+      if (end <= firstShown) continue;
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
       if (batch.glyphs) Bind(*batch.glyphs);
-      if (batch.clipping.shape) Bind(MaskUnit, *batch.clipping.shape->texture);
+      if (batch.clipping.shape) {
+        Bind(MaskUnit, *batch.clipping.shape->texture);
+        SampleAsShrunk(MaskUnit, *batch.clipping.shape->texture, true);
+      }
       SetScissor(batch.clipping.scissor, box);
       PointAtVertices(batch.firstQuad);
       // A shader that chose among all its textures for each pixel would pay for every one of them: a software driver
       // samples them all, and a graphics chip runs the branches of a pixel's neighbours too.
-      const size_t end = batch.firstQuad + batch.quadCount;
-      for (size_t first = batch.firstQuad; first < end;) {
-        const Run run = RunOf(vertices[first * 4]);
+      for (size_t first = std::max(batch.firstQuad, firstShown); first < end;) {
+        const Run run = RunAt(list, batch, first, box.scale);
         size_t last = first + 1;
-        while (last < end && RunOf(vertices[last * 4]) == run) ++last;
-        Use(run, batch.clipping.shape, box.scale);
+        while (last < end && RunAt(list, batch, last, box.scale) == run) ++last;
+        Use(run, batch, box.scale);
         const size_t firstIndex = (first - batch.firstQuad) * QuadIndices.size();
         _gl.DrawElements(GL_TRIANGLES, (last - first) * QuadIndices.size(), GL_UNSIGNED_SHORT,
                          reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
         first = last;
       }
     }
+  }
+
+  Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {
+    const auto corners = list.Vertices().subspan(quad * 4, 4);
+    const DrawList::Vertex& vertex = corners[0];
+    if (vertex.source == DrawList::GlyphSource) return {GlyphFeature, GlyphUnit};
+    // Greyscale or a shine band.
+    const unsigned effects = vertex.effect[0] != 0 || vertex.effect[2] != 0 ? EffectsFeature : 0;
+    // Light that is only added has no alpha.
+    const bool isSolid = vertex.color[3] == 255 && !batch.clipping.shape;
+    if (vertex.source == DrawList::PlainSource) return {.features = effects, .isOpaque = isSolid};
+
+    const int unit = static_cast<int>(vertex.source);
+    const Texture& texture = *batch.textures[unit];
+    const UploadedTexture* uploaded = FindUploaded(texture);
+    return {
+        .features = PictureFeature | effects,
+        .unit = unit,
+        .isOpaque = isSolid && uploaded && uploaded->isOpaque,
+        .isShrunk = uploaded && uploaded->hasMipmaps && TexelsPerPixel(corners, texture, pixelScale) > ShrunkBeyond};
+  }
+
+  // The last quad that hides everything drawn before it, or the first quad.
+  size_t FirstUncovered(const DrawList& list, float pixelScale) const {
+    size_t first = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const Clipping& clipping = batch.clipping;
+      if (clipping.shape || (clipping.scissor && clipping.scissor->Intersection(Rect::Screen()) != Rect::Screen())) {
+        continue;
+      }
+      for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        if (RunAt(list, batch, quad, pixelScale).isOpaque && CoversScreen(list.Vertices().subspan(quad * 4, 4))) {
+          first = quad;
+        }
+      }
+    }
+    return first;
   }
 
   Program& ProgramFor(unsigned features) {
@@ -296,7 +372,15 @@ class Renderer::Device {
     return program;
   }
 
-  void Use(const Run& run, const std::optional<ShapeMask>& mask, float pixelScale) {
+  void Use(const Run& run, const DrawList::Batch& batch, float pixelScale) {
+    const std::optional<ShapeMask>& mask = batch.clipping.shape;
+    if (std::exchange(_isBlending, !run.isOpaque) != !run.isOpaque) {
+      run.isOpaque ? _gl.Disable(GL_BLEND) : _gl.Enable(GL_BLEND);
+    }
+    if ((run.features & PictureFeature) != 0) {
+      Texture& texture = *batch.textures[run.unit];
+      SampleAsShrunk(run.unit, texture, run.isShrunk || (mask && mask->texture == &texture));
+    }
     Program& program = ProgramFor(run.features | (mask ? MaskedFeature : 0));
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     if (run.unit >= 0 && std::exchange(program.unit, run.unit) != run.unit) _gl.Uniform1i(program.texture, run.unit);
@@ -382,17 +466,27 @@ class Renderer::Device {
   void Upload(Texture& texture, const Levels& levels) {
     auto uploaded = std::make_shared<UploadedTexture>();
     uploaded->released = _released;
-    uploaded->name = CreateTexture(GL_RGBA, levels[0].width, levels[0].height, levels[0].pixels.data());
-    for (size_t level = 1; level < levels.size(); ++level) {
-      const Bitmap& mipmap = levels[level];
+    const Bitmap& picture = levels.bitmaps[0];
+    uploaded->name = CreateTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
+    uploaded->isOpaque = levels.isOpaque;
+    for (size_t level = 1; level < levels.bitmaps.size(); ++level) {
+      const Bitmap& mipmap = levels.bitmaps[level];
       _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, mipmap.pixels.data());
     }
     // Old devices take mipmaps only for sides that are powers of two.
-    if (levels.size() > 1 && _gl.GetError() == GL_NO_ERROR) {
-      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
+    uploaded->hasMipmaps = levels.bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
     texture.uploaded = std::move(uploaded);
+  }
+
+  // Turns the texture's mipmaps on or off, as its quads need them; it is bound to the unit.
+  void SampleAsShrunk(int unit, Texture& texture, bool isShrunk) {
+    auto* uploaded = static_cast<UploadedTexture*>(texture.uploaded.get());
+    if (!uploaded || uploaded->released != _released || !uploaded->hasMipmaps ||
+        std::exchange(uploaded->isSampledAsShrunk, isShrunk) == isShrunk)
+      return;
+    _gl.ActiveTexture(GL_TEXTURE0 + unit);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isShrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   }
 
   void Bind(int unit, Texture& texture) {
@@ -431,6 +525,7 @@ class Renderer::Device {
   Gl _gl;
   std::array<Program, ProgramCount> _programs;
   Program* _current = nullptr;
+  bool _isBlending = true;
   std::map<const GlyphPage*, UploadedPage> _pages;
   Shown _shown;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();

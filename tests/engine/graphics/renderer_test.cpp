@@ -101,6 +101,30 @@ TEST_F(Drawing, BlendsAndAppliesEffects) {
           {{200, -100}, White}});
 }
 
+// Drawing skips what a full-screen picture hides, and draws an opaque one without blending, which must not hide what
+// shows through its transparent texels, its colour's alpha or added light.
+TEST_F(Drawing, AFullScreenPictureHidesWhatLiesBelowOnlyWhereItIsOpaque) {
+  const Sprite blue = Solid(Blue);
+  const Sprite halfBlue = MakeSprite([](int x, int) { return x < 50 ? 0 : Blue << 8 | 0xFF; });
+  const Sprite green = Solid(Green);
+  // The colours in the red square's left and right half, and left of it.
+  const std::tuple<Sprite, Paint, uint32_t, uint32_t, uint32_t> cases[] = {
+      {blue, {}, Blue, Blue, Blue},
+      {halfBlue, {}, Red, Blue, Black},
+      {blue, {.color = {.a = 0.5f}}, 0x800080, 0x800080, 0x000080},
+      {green, {.additive = true}, 0xFFFF00, 0xFFFF00, Green},
+  };
+  for (const auto& [sprite, paint, left, right, outside] : cases) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+    Paint over = paint;
+    over.texture = sprite.texture.get();
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, over);
+    Expect({{{-200, 0}, left}, {{200, 0}, right}, {{-500, 0}, outside}});
+  }
+}
+
 TEST_F(Drawing, StartsABatchOnlyWhenItRunsOutOfTextureUnits) {
   std::vector<Sprite> sprites;
   for (uint32_t i = 0; i < 8; ++i) sprites.push_back(Solid(i * 30));
