@@ -19,6 +19,8 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/live_events/hub/pm_event_controller.h"
+#include "meta/profile/model/avatar_model.h"
+#include "meta/profile/model/player_info_provider.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
@@ -157,6 +159,10 @@ State ReadState(Driver& driver, Scope& root) {
   state.merge(State{
       {"negative", negative.empty() ? "none" : negative},
       {"tutorials", tutorials.IsFirstLevelTutorialCompleted() && tutorials.IsTownTutorialCompleted() ? "done" : "due"},
+      {"profile", player.ProfileIsSetup() ? "done" : "due"},
+      {"name", player.GetFullName()},
+      {"avatar", fmt::format("{0}/{1}", player.AvatarData().avatarId, player.AvatarData().bundleId)},
+      {"avatar-bundles", fmt::format("{}", fmt::join(player.AvatarData().playerAvatarBundleIds, ","))},
       {"started", root.Resolve<App::ProjectController>().IsSwitchSceneInProgress() ? "no" : "yes"},
       {"context", root.Resolve<KelvoLib::IQueueController>().CurrentContextType()},
       {"popup", TopPopup(driver)},
@@ -166,6 +172,12 @@ State ReadState(Driver& driver, Scope& root) {
       {"user", std::to_string(player.Id())},
       {"server-level", stored ? std::to_string(stored->level) : "none"},
       {"server-coins", stored ? std::to_string(stored->coin) : "none"},
+      {"server-name", stored && stored->user ? stored->user->name : "none"},
+      {"server-avatar",
+       stored && stored->user && stored->user->avatar
+           ? fmt::format("{0}/{1}", stored->user->avatar->avatar_id, stored->user->avatar->avatar_bundle_id)
+           : "none"},
+      {"server-avatar-bundles", stored ? fmt::format("{}", fmt::join(stored->avatar_bundle_ids, ",")) : "none"},
       {"server-record", stored ? Differences(Holdings(player.Record()), ServerHoldings(*stored)) : "none"},
       {"sold", std::to_string(ledger.sold)},
       {"unconfirmed", std::to_string(ledger.unconfirmed)},
@@ -268,10 +280,20 @@ void SetNumber(PlayerModel& player, const std::string& key, int value) {
 void Set(Driver& driver, Arguments& arguments) {
   Scope& root = AwaitRoot(driver);
   const std::string key = arguments.Word();
-  if (key != "tutorials") return SetNumber(root.Resolve<PlayerModel>(), key, static_cast<int>(arguments.Number()));
+  if (key != "tutorials" && key != "profile") {
+    return SetNumber(root.Resolve<PlayerModel>(), key, static_cast<int>(arguments.Number()));
+  }
 
   const std::string value = arguments.Word();
-  if (value != "done" && value != "due") throw std::runtime_error("The tutorials are done or due.");
+  if (value != "done" && value != "due") throw std::runtime_error("The tutorials and the profile are done or due.");
+  // A profile chosen as if offline: the next start sends it to the server, and no set-up popup asks for one meanwhile.
+  const Ref<Profile::PlayerInfoProvider> profile = root.Make<Profile::PlayerInfoProvider>();
+  if (value == "due") {
+    profile->ClearSetupProfileData();
+  } else if (!root.Resolve<PlayerModel>().ProfileIsSetup()) {
+    profile->Save(root.Resolve<PlayerModel>().GetFullName(), 0, Profile::AvatarModel::DefaultBundleId);
+  }
+  if (key == "profile") return;
   auto& tutorials = root.Resolve<Tutorials::TutorialModel>();
   value == "done" ? tutorials.SetTutorialsAsCompleted() : tutorials.ResetTutorial();
 }

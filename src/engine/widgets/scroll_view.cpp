@@ -17,10 +17,14 @@ constexpr float RestingSpeed = 5;
 
 void ScrollView::Configure(const Attributes& attributes) {
   HitArea::Configure(attributes);
+  _isHorizontal = attributes.GetBool("horizontal");
   GetNode().SetClips(true);
 }
 
-float ScrollView::MaxOffset() const { return std::max(0.f, _content->Size().y - GetNode().Size().y); }
+float ScrollView::MaxOffset() const {
+  const int axis = _isHorizontal ? 0 : 1;
+  return std::max(0.f, _content->Size()[axis] - GetNode().Size()[axis]);
+}
 
 float ScrollView::NormalizedPosition() const { return MaxOffset() > 0 ? 1 - _offset / MaxOffset() : 1; }
 
@@ -40,8 +44,13 @@ void ScrollView::SetScrollable(bool scrollable) {
 }
 
 void ScrollView::MoveTo(float offset) {
-  const float top = GetNode().LocalRect().max.y + offset;
-  _content->SetLocalPosition({_content->LocalPosition().x, top - _content->LocalRect().max.y});
+  if (_isHorizontal) {
+    const float left = GetNode().LocalRect().min.x - offset;
+    _content->SetLocalPosition({left - _content->LocalRect().min.x, _content->LocalPosition().y});
+  } else {
+    const float top = GetNode().LocalRect().max.y + offset;
+    _content->SetLocalPosition({_content->LocalPosition().x, top - _content->LocalRect().max.y});
+  }
   if (std::exchange(_offset, offset) != offset) Scrolled.Raise();
 }
 
@@ -58,17 +67,17 @@ void ScrollView::OnLateUpdate() {
 void ScrollView::OnDrag(Vec2, Vec2 delta) {
   _isDragged = true;
   const bool isBeyond = _offset < 0 || _offset > MaxOffset();
-  MoveTo(_offset + delta.y * (isBeyond ? Overdrag : 1));
+  MoveTo(_offset + Along(delta) * (isBeyond ? Overdrag : 1));
 }
 
 void ScrollView::OnDragEnd(Vec2 velocity) {
   _isDragged = false;
-  _velocity = velocity.y;
+  _velocity = Along(velocity);
 }
 
 void ScrollView::OnWheel(Vec2 notches) {
   if (!_isScrollable) return;
-  _velocity -= notches.y * PixelsPerNotch * Friction;
+  _velocity -= (_isHorizontal && notches.x != 0 ? -notches.x : notches.y) * PixelsPerNotch * Friction;
 }
 
 }  // namespace Kelvo::Engine

@@ -6,6 +6,8 @@ namespace Kelvo::Engine {
 
 // A window onto its taller child "Content", moved by dragging and by the mouse wheel. It glides on after a drag, and
 // springs back from beyond the ends.
+//
+// Attribute: horizontal (onto a wider content; the offset is then how far its left lies left of the window's).
 class ScrollView final : public HitArea, public IDragHandler {
  public:
   Node& Content() const { return *_content; }
@@ -35,12 +37,15 @@ class ScrollView final : public HitArea, public IDragHandler {
   void OnDragEnd(Vec2 velocity) override;
   void OnWheel(Vec2 notches) override;
   void MoveTo(float offset);
+  // A drag's movement that moves the offset up.
+  float Along(Vec2 motion) const { return _isHorizontal ? -motion.x : motion.y; }
 
   Child<Node> _content{this, "Content"};
   float _offset = 0;
   float _velocity = 0;
   bool _isDragged = false;
   bool _isScrollable = true;
+  bool _isHorizontal = false;
 };
 
 }  // namespace Kelvo::Engine

@@ -10,6 +10,25 @@ constexpr double BlinkPeriod = 1;
 
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
+// Calls `visit` with each character and its bytes; a broken sequence stands for itself, byte by byte.
+template <class Visit>
+void ForEachCharacter(std::string_view text, Visit visit) {
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (at + length > text.size() || (length > 1 && !std::ranges::all_of(text.substr(at + 1, length - 1),
+                                                                         [](char b) { return (b & 0xc0) == 0x80; }))) {
+      visit(0xFFFD, text.substr(at, 1));
+      ++at;
+      continue;
+    }
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) character = character << 6 | (text[at + i] & 0x3F);
+    visit(character, text.substr(at, length));
+    at += length;
+  }
+}
+
 int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
 
 std::string FirstCharacters(std::string text, int count) {
@@ -59,10 +78,17 @@ void TextField::SetFocused(bool focused) {
   _input->SetKeyboardFocus(focused ? &GetNode() : nullptr);
   _composition.clear();
   Show();
+  (focused ? Selected : EditEnded).Raise(_value);
 }
 
 void TextField::OnTyped(const std::string& text) {
-  if (IsFocused()) SetText(_value + text);
+  if (!IsFocused()) return;
+  if (!_filter) return SetText(_value + text);
+  std::string accepted;
+  ForEachCharacter(text, [&](char32_t character, std::string_view bytes) {
+    if (_filter(character)) accepted += bytes;
+  });
+  SetText(_value + accepted);
 }
 
 void TextField::OnComposed(const std::string& text) {

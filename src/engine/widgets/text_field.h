@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/graphics/text.h"
@@ -16,8 +17,13 @@ class TextField final : public HitArea {
   void SetText(std::string text);
   bool IsFocused() const { return _input->KeyboardFocus() == &GetNode(); }
   void SetFocused(bool focused);
+  // Whether a character that the player types may join the text; the others are dropped. None lets all in.
+  void SetCharacterFilter(std::function<bool(char32_t)> filter) { _filter = std::move(filter); }
 
   Event<std::string> Changed;
+  // With the text as it stands when the field gains or loses the keyboard.
+  Event<std::string> Selected;
+  Event<std::string> EditEnded;
 
  private:
   void Configure(const Attributes& attributes) override;
@@ -37,6 +43,7 @@ class TextField final : public HitArea {
   std::string _value;
   // What the input method has not confirmed yet.
   std::string _composition;
+  std::function<bool(char32_t)> _filter;
   int _maxLength = 0;
   bool _isMultiline = false;
 };

@@ -6,8 +6,6 @@
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/offers/i_special_offer_manager.h"
-#include "meta/profile/i_player_profile_popup_controller.h"
-#include "meta/profile/i_player_setup_profile_controller.h"
 
 namespace Kelvo::Lumora {
 namespace {
@@ -30,15 +28,6 @@ class DormantSpecialOffers final : public Object, public Offers::ISpecialOfferMa
   Task<> TryShowRandomOffer(Offers::SpecialOfferLocation) override { return {}; }
 };
 
-class DormantProfilePopups final : public Object,
-                                   public Profile::IPlayerSetupProfileController,
-                                   public Profile::IPlayerProfilePopupController {
- public:
-  Task<> TryShow(bool, bool, std::function<void()>) override { return {}; }
-  bool ShouldShowPopup() const override { return false; }
-  Task<> ShowInternalFromMenu(std::function<void()>) override { return {}; }
-};
-
 // The footer's buttons, which open nothing yet.
 template <MainScene::FooterIconType Type>
 class DormantFooterIcon final : public Object, public MainScene::IFooterIconController {
@@ -53,8 +42,6 @@ void InstallDormantMainFeatures(Scope& main) {
   InstallDormantLevelFollowers(main);
   main.Bind<DormantCards, Cards::ICardRewardController>().Export();
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
-  main.Bind<DormantProfilePopups, Profile::IPlayerSetupProfileController, Profile::IPlayerProfilePopupController>()
-      .Export();
   main.Bind<DormantSpecialOffers, Offers::ISpecialOfferManager>().Export();
   main.Bind<DormantFooterIcon<MainScene::FooterIconType::Leaderboard>, MainScene::IFooterIconController>();
 }

@@ -1,8 +1,12 @@
 #include "meta/profile/profile_installer.h"
 
+#include "analytics/player_profile_analytics.h"
 #include "engine/runtime/scope.h"
-#include "meta/profile/i_player_profile_popup_controller.h"
-#include "meta/profile/i_player_setup_profile_controller.h"
+#include "meta/profile/controller/player_profile_popup_controller.h"
+#include "meta/profile/controller/player_setup_profile_controller.h"
+#include "meta/profile/network/profile_tasks.h"
+#include "meta/profile/network/profile_web_commands.h"
+#include "meta/profile/tutorial/profile_avatar_tutorial_main_controller.h"
 
 namespace Kelvo::Lumora::Profile {
 namespace {
@@ -23,6 +27,24 @@ class ProfileMenuEntry final : public Object, public MainScene::IMainMenuEntry {
 
 }  // namespace
 
-void InstallProfile(Scope& main) { main.Bind<ProfileMenuEntry, MainScene::IMainMenuEntry>(); }
+void InstallProfile(Scope& main) {
+  main.Bind<ProfileUpdateWebCommand>();
+  main.Bind<ChangeNameCommand>();
+  main.Bind<ChangeAvatarWebCommand>();
+  main.Bind<GetShopBundlesWebCommand>();
+  main.Bind<UnlockAvatarBundleWebCommand>();
+  main.Bind<ProfileUpdateTask>();
+  main.Bind<ChangeNameTask>();
+  main.Bind<ChangeAvatarTask>();
+  main.Bind<GetShopBundlesTask>();
+  main.Bind<UnlockAvatarBundleTask>();
+
+  main.Bind<Analytics::PlayerProfileAnalytics, Analytics::IPlayerProfileAnalytics>();
+  main.Bind<PlayerSetupProfileController, IPlayerSetupProfileController>().Export();
+  main.Bind<PlayerProfilePopupController, IPlayerProfilePopupController>().Export();
+  main.Bind<ProfileAvatarTutorialMainController, IProfileAvatarTutorialMainController, Game::ILevelLifecycle>();
+  main.Bind<ProfileAvatarTutorialHelper>();
+  main.Bind<ProfileMenuEntry, MainScene::IMainMenuEntry>();
+}
 
 }  // namespace Kelvo::Lumora::Profile

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core.h"
+#include "meta/profile/model/avatar_model.h"
+
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}
+
+namespace Kelvo::Lumora::Profile {
+
+class ProfileUpdateWebCommand;
+class ChangeNameCommand;
+class ChangeAvatarWebCommand;
+class GetShopBundlesWebCommand;
+class UnlockAvatarBundleWebCommand;
+
+// Each gives up on its call after this much game time; a later reply is still applied by the command.
+constexpr float ProfileCallTimeout = 10;
+
+// The profile's calls as the controllers await them: true once the server has answered within the time.
+class ProfileUpdateTask final : public Object {
+ public:
+  Task<bool> Execute(std::string userName, int avatarId, int bundleId);
+
+ private:
+  Inject<ProfileUpdateWebCommand> _command{this};
+};
+
+class ChangeNameTask final : public Object {
+ public:
+  Task<bool> Execute(std::string name);
+
+ private:
+  Inject<ChangeNameCommand> _command{this};
+};
+
+class ChangeAvatarTask final : public Object {
+ public:
+  Task<bool> Execute(int avatarId, int bundleId);
+
+ private:
+  Inject<ChangeAvatarWebCommand> _command{this};
+};
+
+class GetShopBundlesTask final : public Object {
+ public:
+  Task<bool> Execute();
+
+ private:
+  Inject<GetShopBundlesWebCommand> _command{this};
+};
+
+enum class UnlockAvatarBundleTaskResult {
+  PurchaseError,
+  NotEnoughBalance,
+  UnsupportedBundleId,
+  NeedToWatchAd,
+  NetworkFail,
+  Success
+};
+
+// Checks that the price has been paid, buys a store product first, and unlocks. Coins are taken only on success.
+class UnlockAvatarBundleTask final : public Object {
+ public:
+  // Throws std::invalid_argument for a price other than coins, a purchase or ads.
+  Task<UnlockAvatarBundleTaskResult> Execute(ShopAvatarBundleData bundle);
+
+ private:
+  Task<UnlockAvatarBundleTaskResult> Unlock(int bundleId, Shop::CostBaseModel cost);
+  Task<bool> Buy(std::string productId);
+
+  Inject<UnlockAvatarBundleWebCommand> _command{this};
+  Inject<Player::PlayerModel> _player{this};
+};
+
+}  // namespace Kelvo::Lumora::Profile

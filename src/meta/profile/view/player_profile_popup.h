@@ -1,0 +1,159 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/motion/tween.h"
+#include "meta/profile/model/avatar_model.h"
+#include "meta/profile/view/avatar_grid_view.h"
+#include "ui/avatars/i_pm_profile_picture_provider.h"
+#include "ui/popups/popup.h"
+
+namespace Kelvo::Engine {
+class Terms;
+}
+namespace Kelvo::Lumora::Shop {
+class ArrowButton;
+class CostButton;
+}  // namespace Kelvo::Lumora::Shop
+namespace Kelvo::Lumora::Ui {
+class LoadingCircleView;
+class PlayerAvatarView;
+}  // namespace Kelvo::Lumora::Ui
+
+namespace Kelvo::Lumora::Profile {
+
+class InputNameView;
+
+// What the profile popup reports to its controller.
+class IPlayerProfilePopupDelegate {
+ public:
+  virtual ~IPlayerProfilePopupDelegate() = default;
+
+  virtual void OnAvatarSelected(AvatarData avatar) = 0;
+  // With a name that has passed the checks, or is the old one.
+  virtual void OnDismissClicked(std::string name) = 0;
+  virtual void OnAddMoreButtonClicked() = 0;
+  virtual void OnBackFromShopAvatarButtonClicked() = 0;
+  virtual void OnCostButtonClicked(int bundleId) = 0;
+  virtual void OnShopBundleChanged(int bundleId) = 0;
+  virtual std::string GetFullName() const = 0;
+};
+
+struct PlayerProfilePopupData : Ui::IPopupData {
+  bool showAddMoreButton = false;
+  bool showDismissButton = true;
+  bool canChangeName = true;
+  // -1 and 1 for the social-network picture.
+  int selectedAvatarId = 0;
+  int selectedBundleId = 0;
+  int lastPurchasedBundleId = 0;
+  int lastVisitedShopBundleId = 0;
+  std::vector<AvatarBundle> playerAvatarList;
+  Weak<Ui::IPMProfilePictureProvider> profilePictureProvider;
+  Weak<IPlayerProfilePopupDelegate> delegate;
+};
+
+// A page of the popup that fades in and out.
+class ProfilePage : public Component {
+ public:
+  void Show();
+  void Hide();
+
+ protected:
+  void OnDestroy() override { _fade.Kill(); }
+
+ private:
+  Tween _fade;
+};
+
+// The player's own avatars, and the way to more.
+class MyAvatarContentView final : public ProfilePage {
+ public:
+  AvatarGridView& Grid() { return *_myAvatarGridView; }
+
+ private:
+  Child<AvatarGridView> _myAvatarGridView{this, "Grid"};
+};
+
+// One bundle on sale at a time, with arrows to the others, its avatars and its price.
+class ShopAvatarContentView final : public ProfilePage {
+ public:
+  void SetData(std::vector<ShopAvatarBundleData> list, Ui::IPMProfilePictureProvider& provider, int lastVisitedBundleId,
+               IPlayerProfilePopupDelegate* delegate);
+  void Show(bool adReady);
+  void SetAdLoadingState(bool show);
+  Task<> AdWatched();
+  Node& BundleContent() { return *_bundleContentParent; }
+  int TotalBundleCount() const { return static_cast<int>(_avatarBundleList.size()); }
+  const AvatarBundle& CurrentBundle() const { return _currentBundle; }
+
+ private:
+  void OnAwake() override;
+  void SetButtonsState();
+  void SetBundle();
+  Task<> ChangeBundle(bool next);
+
+  Inject<Terms> _terms{this};
+  Child<AvatarGridView> _shopAvatarGridView{this, "Grid"};
+  Child<Text> _bundleNameText{this, "BundleName"};
+  Child<Text> _bundleInfoText{this, "BundleInfo"};
+  Child<Shop::ArrowButton> _prevBundleButton{this, "Previous"};
+  Child<Shop::ArrowButton> _nextBundleButton{this, "Next"};
+  Child<Button> _backButton{this, "Back"};
+  Child<Shop::CostButton> _costButton{this, "Cost"};
+  Child<Node> _bundleContentParent{this, "BundleContent"};
+
+  std::vector<ShopAvatarBundleData> _avatarBundleList;
+  Weak<IPlayerProfilePopupDelegate> _delegate;
+  Weak<Ui::IPMProfilePictureProvider> _avatarProvider;
+  AvatarBundle _currentBundle;
+  int _currentBundleIndex = 0;
+  bool _bundleChanging = false;
+};
+
+// The player's name, picture and avatars, and the shop of further bundles. It reports every action to its delegate;
+// the controller decides.
+class PlayerProfilePopup final : public Ui::Popup {
+ public:
+  void SetData(const Ui::IPopupData& data) override;
+
+  void ReloadAvatars(int selectedAvatarId, int selectedBundleId);
+  void ShowShopAvatarBundleContent(std::vector<ShopAvatarBundleData> list, bool adReady, int lastVisitedBundleId);
+  void ShowPlayerAvatarContent();
+  void SetLoadingState(bool show);
+  void SetAdLoadingState(bool show) { _shopAvatarContentView->SetAdLoadingState(show); }
+  void UpdatePlayerAvatarList(std::vector<AvatarBundle> list, bool showAddMoreButton, int lastPurchasedBundleId);
+  void HighlightMainView();
+  void RemoveHighlightOnMainView();
+  void HighlightAddMoreButton();
+  void RemoveHighlightOnAddMoreButton();
+  void HighlightBundleContentView();
+  void RemoveHighlightOnBundleContentView();
+  Task<> AdWatched() { return _shopAvatarContentView->AdWatched(); }
+  PlayerProfileTab Tab() const { return _playerProfileTab; }
+
+ private:
+  void OnAwake() override;
+  void OnEnableInteraction() override;
+  void OnDisableInteraction() override;
+  void OnDismissClicked();
+  void OnFocusInputFieldClicked();
+  void ShowPicture();
+
+  Child<MyAvatarContentView> _myAvatarContentView{this, "MyAvatars"};
+  Child<ShopAvatarContentView> _shopAvatarContentView{this, "ShopAvatars"};
+  Child<Node> _mainView{this, "Main"};
+  Child<Button> _dismissButton{this, "Close"};
+  Child<Button> _addMoreButton{this, "AddMore"};
+  Child<Button> _focusInputFieldButton{this, "FocusName"};
+  Child<Ui::LoadingCircleView> _loadingCircleView{this, "Loading"};
+  Child<InputNameView> _inputNameView{this, "Name"};
+  Child<Ui::PlayerAvatarView> _picture{this, "Picture"};
+
+  PlayerProfilePopupData _data;
+  PlayerProfileTab _playerProfileTab = PlayerProfileTab::PlayerAvatar;
+  std::string _cachedName;
+};
+
+}  // namespace Kelvo::Lumora::Profile
