@@ -291,7 +291,8 @@ void Set(Driver& driver, Arguments& arguments) {
   if (value == "due") {
     profile->ClearSetupProfileData();
   } else if (!root.Resolve<PlayerModel>().ProfileIsSetup()) {
-    profile->Save(root.Resolve<PlayerModel>().GetFullName(), 0, Profile::AvatarModel::DefaultBundleId);
+    const std::string name = root.Resolve<PlayerModel>().GetFullName();
+    profile->Save(name.empty() ? "Player" : name, 0, Profile::AvatarModel::DefaultBundleId);
   }
   if (key == "profile") return;
   auto& tutorials = root.Resolve<Tutorials::TutorialModel>();

@@ -93,8 +93,10 @@ Task<> RootController::Run() {
   _network->Init();
   _networkLogger->LogNetworkMessage("RootCompleted", _player->Id());
   Log("RootCompleted");
-  co_await _setupProfile->TryShow(/*showInternal=*/false, /*skipFreshUserCheck=*/false, {});
+  // The town is there: the set-up popup waits in its queue like any other, and syncs and a takeover by another device
+  // are heard meanwhile.
   _project->SetSwitchSceneProgressState(false);
+  co_await _setupProfile->TryShow(/*showInternal=*/false, /*skipFreshUserCheck=*/false, {});
 }
 
 void RootController::InitLanguage() {

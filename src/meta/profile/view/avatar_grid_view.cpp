@@ -121,6 +121,8 @@ void AvatarGridView::SetData(const std::vector<AvatarBundle>& avatarList, int se
   for (size_t index = 0; index < _layout.items.size(); ++index) {
     const AvatarData& item = _layout.items[index];
     const Ref<AvatarGridCellView> cell = Instantiate<AvatarGridCellView>(*this, "AvatarGridCell", *_content);
+    // By name for tests and tutorials: "Avatar_2_5" is avatar 5 of bundle 2.
+    if (!item.isDummy) cell->GetNode().SetName(fmt::format("Avatar_{0}_{1}", item.bundleId, item.id));
     const int column = static_cast<int>(index) / RowCount;
     const int row = static_cast<int>(index) % RowCount;
     PlaceAtTopLeft(cell->GetNode(), {left + (column + 0.5f) * ColumnWidth, top + (row + 0.5f) * RowHeight});
