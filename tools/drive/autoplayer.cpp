@@ -135,10 +135,19 @@ bool Autoplayer::PressAny(std::initializer_list<const char*> paths) {
   return false;
 }
 
+// Through the profile's avatars to the shop of bundles and back, as the tutorial points.
+bool Autoplayer::FollowProfileTutorial() {
+  if (PressAny({"DetailsTooltip/Continue", "BrowseTooltip/Continue"})) return true;
+  if (_host.FindVisible("ProfileButtonTooltip") && PressAny({"MainMenuView/Profile"})) return true;
+  if (_host.FindVisible("AddMoreTooltip") && PressAny({"PlayerProfilePopup/AddMore"})) return true;
+  return PressAny({"ShopAvatars/Back"});
+}
+
 bool Autoplayer::ActInTown() {
   const auto& player = SceneScope("Root").Resolve<Player::PlayerModel>();
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
+  if (FollowProfileTutorial()) return true;
   if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue"})) return true;
 
   const bool wantsToBuild = player.Hammer() >= _hammersAfterBuilding + HammersWorthBuilding;

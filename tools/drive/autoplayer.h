@@ -41,6 +41,7 @@ class Autoplayer {
   bool Move(Style style);
   bool PressAny(std::initializer_list<const char*> paths);
   bool ActInTown();
+  bool FollowProfileTutorial();
 
   Driver& _driver;
   HeadlessHost& _host;
