@@ -88,11 +88,16 @@ FRAMES(Shop, "press Coins/Parent", "wait 2");
 FRAMES(CardCollection, "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 1",
        "drag 540 1600 540 400 0.2", "wait 2", "drag 540 400 540 1600 0.2", "wait 2", "tap 200 600", "wait 1",
        "press CardPage/Back", "wait 1", "press Bookshelf/Exit", "until PlayButton", "wait 1");
+// The profile with its grid of avatars, and then its shop of bundles.
+FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
+       "wait 2");
 // Levels, their end, the town again and its building, with the player saved along the way.
 FRAMES(PlayingOn, "play 2", "wait 2");
 // Japanese screens show more characters than the glyphs drawn ahead cover.
 FRAMES_IN("Japanese", SettingsInJapanese, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES_IN("Japanese", ShopInJapanese, "press Coins/Parent", "wait 2");
+FRAMES_IN("Japanese", ProfileInJapanese, "press Menu/Parent", "press MainMenuView/Profile", "wait 2",
+          "press PlayerProfilePopup/AddMore", "wait 2");
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
 

@@ -2,9 +2,9 @@
 
 #include "analytics/analytics_helper.h"
 #include "analytics/firebase_recommended_analytics.h"
-#include "app/shop/model/cost_base_model.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/rewards/cost_base_model.h"
 
 namespace Kelvo::Lumora::Analytics {
 namespace {

@@ -59,7 +59,7 @@ class MainInstaller final : public SceneInstaller {
     Knights::InstallKnightsChallenge(scope);
     Leaderboard::InstallLeaderboard(scope);
     League::InstallLeague(scope);
-    Profile::InstallProfile(scope);
+    Profile::InstallProfile(scope, GetNode());
     InstallDormantMainFeatures(scope);
     LiveEvents::InstallLiveEvents(scope);
     Game::InstallLevelEndViews(scope, GetNode());

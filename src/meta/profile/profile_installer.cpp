@@ -2,6 +2,7 @@
 
 #include "analytics/player_profile_analytics.h"
 #include "engine/runtime/scope.h"
+#include "engine/scene/node.h"
 #include "meta/profile/controller/player_profile_popup_controller.h"
 #include "meta/profile/controller/player_setup_profile_controller.h"
 #include "meta/profile/network/profile_tasks.h"
@@ -27,7 +28,7 @@ class ProfileMenuEntry final : public Object, public MainScene::IMainMenuEntry {
 
 }  // namespace
 
-void InstallProfile(Scope& main) {
+void InstallProfile(Scope& main, Node& parent) {
   main.Bind<ProfileUpdateWebCommand>();
   main.Bind<ChangeNameCommand>();
   main.Bind<ChangeAvatarWebCommand>();
@@ -43,7 +44,7 @@ void InstallProfile(Scope& main) {
   main.Bind<PlayerSetupProfileController, IPlayerSetupProfileController>().Export();
   main.Bind<PlayerProfilePopupController, IPlayerProfilePopupController>().Export();
   main.Bind<ProfileAvatarTutorialMainController, IProfileAvatarTutorialMainController, Game::ILevelLifecycle>();
-  main.Bind<ProfileAvatarTutorialHelper>();
+  main.Bind<ProfileAvatarTutorialHelper>(Ref(&parent));
   main.Bind<ProfileMenuEntry, MainScene::IMainMenuEntry>();
 }
 

@@ -9,7 +9,7 @@
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/i_shop_controller.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
 #include "meta/profile/controller/player_profile_popup_controller.h"
 #include "meta/profile/network/profile_tasks.h"
 #include "ui/widgets/in_game_notification_controller.h"
@@ -83,7 +83,7 @@ Task<> PlayerProfilePopupController::ShowShopController() {
   const Ref<PlayerProfilePopup> popup = _popup;
   if (!popup) co_return;
   popup->SetLoadingState(false);
-  co_await popup->Hide(/*playSound=*/false);
+  co_await popup->Hide();
   co_await _shop->TryShowShop({.placement = Shop::ShopPlacement::AvatarProfile,
                                .earnCurrencyLocation = Analytics::EarnLocation::AvatarProfile,
                                .internalShow = true,

@@ -3,9 +3,7 @@
 #include "analytics/player_profile_analytics.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
-#include "app/popups/i_bad_network_popup_controller.h"
 #include "app/popups/messages/generic_text_popup_controller.h"
-#include "app/queue_tasks/popup_task.h"
 #include "app/services/ads/ad_tasks.h"
 #include "app/services/ads/i_ad_monetization_controller.h"
 #include "app/shop/i_pm_purchase_controller.h"
@@ -14,7 +12,9 @@
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/i_game_header_controller.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/popups/popup_task.h"
 #include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
 #include "meta/profile/model/player_info_provider.h"
 #include "meta/profile/network/profile_tasks.h"
@@ -254,10 +254,14 @@ Task<> PlayerProfilePopupController::OpenShopPage() {
       if (_addMoreButtonClickTCS) _addMoreButtonClickTCS->Resolve();
       co_return;
     }
+    // The tutorial's overlay lies over the popups and waits for the shop page, so it takes the list kept on the device
+    // as offline, rather than a message that nobody could close.
+    if (IsTutorialRunning()) {
+      Log("The avatar bundles on sale could not be fetched: the tutorial shows those kept");
+      ShowCachedListForTutorial();
+      co_return;
+    }
     co_await ShowErrorPopup(false);
-    // The tutorial waits for the shop page; what it would show cannot be had, so it ends rather than holding the
-    // player without a way out.
-    if (IsTutorialRunning()) ShowCachedListForTutorial();
     co_return;
   }
   if (IsTutorialRunning()) {

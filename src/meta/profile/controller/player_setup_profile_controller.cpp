@@ -2,8 +2,8 @@
 
 #include "analytics/player_profile_analytics.h"
 #include "app/player/player_model.h"
-#include "app/queue_tasks/popup_task.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/popup_task.h"
 #include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"

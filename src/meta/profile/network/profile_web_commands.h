@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shop/model/cost_base_model.h"
+#include "kit/rewards/cost_base_model.h"
 #include "protocol/transport/abstract_web_command.h"
 
 namespace Kelvo::Lumora::Player {

@@ -6,15 +6,14 @@
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
 #include "app/player/unlocks/feature_tutorial_controller.h"
-#include "app/queue_tasks/queue_contexts.h"
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/persistence/i_basic_data_persistence.h"
+#include "kit/popups/queue_contexts.h"
 #include "meta/live_events/i_pm_event_controller.h"
 #include "meta/main_scene/i_main_menu_controller.h"
-#include "meta/main_scene/main_view.h"
 #include "meta/profile/controller/player_profile_popup_controller.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "meta/profile/model/avatar_model.h"
@@ -336,7 +335,7 @@ void ProfileAvatarTutorialTask::OnCancel() {
 }
 
 void ProfileAvatarTutorialHelper::CreateTutorialHelper() {
-  if (!_view) _view = Instantiate<ProfileAvatarTutorialView>(*this, "ProfileAvatarTutorials", _mainView->GetNode());
+  if (!_view) _view = Instantiate<ProfileAvatarTutorialView>(*this, "ProfileAvatarTutorials", *_parent);
 }
 
 std::vector<Tutorials::TutorialStepEntry> ProfileAvatarTutorialHelper::GetTutorialSteps(Tutorials::TutorialType type) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/session/i_level_lifecycle.h"
+#include "engine/scene/node.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
 #include "tutorials/framework/scene_tutorial_helper.h"
@@ -11,9 +12,6 @@
 namespace Kelvo::Lumora {
 namespace LiveEvents {
 class IPMEventController;
-}
-namespace MainScene {
-class MainView;
 }
 namespace Player {
 class FeatureTutorialController;
@@ -104,11 +102,13 @@ class ProfileAvatarTutorialTask final : public QueueTask {
 // The main scene's part in the profile tutorial: its four steps, over a view made when it is first needed.
 class ProfileAvatarTutorialHelper final : public Tutorials::SceneTutorialHelper {
  public:
+  explicit ProfileAvatarTutorialHelper(Ref<Node> parent) : _parent(std::move(parent)) {}
+
   void CreateTutorialHelper() override;
   std::vector<Tutorials::TutorialStepEntry> GetTutorialSteps(Tutorials::TutorialType type) override;
 
  private:
-  Inject<MainScene::MainView> _mainView{this};
+  Ref<Node> _parent;
   Ref<ProfileAvatarTutorialView> _view;
 };
 
