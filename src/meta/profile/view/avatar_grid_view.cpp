@@ -178,7 +178,8 @@ void AvatarGridView::ScrollToLastPurchasedBundleItem() {
 }
 
 void AvatarGridView::ScrollToItem(int index) {
-  _scroll->SetOffset(static_cast<float>(index / RowCount) * ColumnWidth + (index >= RowCount ? _leftInset : 0));
+  const int column = index / RowCount;
+  _scroll->SetOffset(static_cast<float>(column) * ColumnWidth + (index >= RowCount ? _leftInset : 0));
 }
 
 float AvatarGridView::ScrollOffset() const { return _scroll->Offset(); }
