@@ -167,6 +167,22 @@ TEST_F(ServerHttp, FeedbackIsLimitedForEachPlayerAndKeptPrivate) {
   EXPECT_EQ(std::filesystem::status(_folder.Path() / "data/feedback").permissions() & perms::all, perms::owner_all);
 }
 
+TEST_F(ServerHttp, FeedbackStopsAtTheCeilingOfAllStoredUploads) {
+  const std::string bearer = PlayerAt(3);
+  const auto first = Decode<FeedbackResponseT>(Post("/feedback", FeedbackRequestT{.message = "Hi"}, bearer));
+  // Others' uploads, which take no room on the disk.
+  const std::filesystem::path others = _folder.Path() / "data/feedback/others.log";
+  WriteWhole(others, "");
+  std::filesystem::resize_file(others, std::uintmax_t{256} << 20);
+  EXPECT_EQ(ErrorOf(Send("PUT", first.log_url, "log")).second, ErrorType::RETRY_REQUEST);
+  EXPECT_FALSE(ReadWhole(_folder.Path() / "data/feedback/1-1.log"));
+  EXPECT_EQ(ErrorOf(Post("/feedback", FeedbackRequestT{.message = "Again"}, bearer)).second, ErrorType::RETRY_REQUEST);
+
+  std::filesystem::resize_file(others, (std::uintmax_t{256} << 20) - (1 << 20));
+  EXPECT_EQ(Post("/feedback", FeedbackRequestT{.message = "Again"}, bearer).status, Http::Ok);
+  Sync(bearer, 2, 4);
+}
+
 TEST_F(ServerHttp, ListensBeyondLoopbackOnlyWhenToldWhatThatOpens) {
   ServerOptions options = Options();
   options.host = "0.0.0.0";
