@@ -28,6 +28,7 @@ void AddFeatures(const Setup& setup);
 
 void AddAds(const Setup& setup);
 void AddAvatarBundles(const Setup& setup);
+void AddCarRace(const Setup& setup);
 void AddCardPacks(const Setup& setup);
 void AddConfiguration(const Setup& setup);
 void AddFeedback(const Setup& setup);

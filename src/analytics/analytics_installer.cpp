@@ -2,6 +2,7 @@
 
 #include "analytics/card_collection_analytics.h"
 #include "analytics/firebase_recommended_analytics.h"
+#include "analytics/knights_challenge_analytics.h"
 #include "analytics/monetization_analytics.h"
 #include "analytics/popup_analytics.h"
 #include "analytics/session_analytics.h"
@@ -22,6 +23,7 @@ void InstallAnalytics(Scope& scope) {
   scope.Bind<PopupAnalytics, IPopupAnalytics>();
   scope.Bind<TownAnalytics>();
   scope.Bind<CardCollectionAnalytics, Cards::ICardCollectionAnalytics, Cards::ICardCollectionTutorialAnalytics>();
+  scope.Bind<KnightsChallengeAnalytics, Knights::IKnightsChallengeAnalytics>();
   scope.Bind<TutorialAnalytics>();
   scope.Bind<LeaderboardTutorialAnalytics>();
   scope.Bind<ProfileAvatarTutorialAnalytics>();

@@ -4,7 +4,6 @@
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_asset_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
-#include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
@@ -38,15 +37,11 @@ class DormantKnightsChallenge final : public DormantAttemptFollower<Knights::IKn
   Task<bool> AreAssetsDownloaded() override { return Completed(false); }
 };
 
-class DormantEventAnalytics final : public Object,
-                                    public Knights::IKnightsChallengeAnalytics,
-                                    public LadyBug::ILadyBugAnalytics {
+class DormantEventAnalytics final : public Object, public LadyBug::ILadyBugAnalytics {
  public:
-  void LogPlayOn(int) override {}
   void LogPlayOnLeague(int, std::string_view) override {}
   void LogPlayOnProgressBar(int, int) override {}
   void LogPointLose(int) override {}
-  void LogPointLose() override {}
 };
 
 class DormantJourney final : public DormantWinFollower<Journey::IJourneyMainController>,
@@ -85,7 +80,7 @@ class DormantLadyBugMain final : public Object, public LadyBug::ILadyBugMainCont
 void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
   main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
-  main.Bind<DormantEventAnalytics, Knights::IKnightsChallengeAnalytics, LadyBug::ILadyBugAnalytics>().Export();
+  main.Bind<DormantEventAnalytics, LadyBug::ILadyBugAnalytics>().Export();
   main.Bind<DormantJourney, Journey::IJourneyMainController, Journey::IJourneyAssetController,
             Journey::IJourneyAnalytics>()
       .Export();

@@ -6,6 +6,7 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "meta/car_race/car_race_installer.h"
 #include "meta/cards/cards_installer.h"
 #include "meta/dormant/dormant_main_installer.h"
 #include "meta/journey/journey_installer.h"
@@ -13,7 +14,6 @@
 #include "meta/leaderboard/leaderboard_installer.h"
 #include "meta/league/league_installer.h"
 #include "meta/live_events/live_events_installer.h"
-#include "meta/main_scene/car_race_scene_tasks.h"
 #include "meta/main_scene/close_level_task.h"
 #include "meta/main_scene/footer/footer_icons_controller.h"
 #include "meta/main_scene/header/game_header_controller.h"
@@ -54,6 +54,7 @@ class MainInstaller final : public SceneInstaller {
     App::InstallEventWebCommands(scope);
     Popups::InstallMainPopups(scope);
     Shop::InstallShop(scope, GetNode());
+    CarRace::InstallCarRace(scope);
     Cards::InstallCards(scope);
     Journey::InstallJourney(scope);
     Knights::InstallKnightsChallenge(scope);
@@ -69,8 +70,6 @@ class MainInstaller final : public SceneInstaller {
   void BindTasks(Scope& scope) {
     scope.Bind<OpenLevelTask>().Export();
     scope.Bind<CloseLevelTask>().Export();
-    scope.Bind<OpenCarRaceSceneTask>().Export();
-    scope.Bind<CloseCarRaceSceneTask>().Export();
   }
 
   void BindLoadingScreens(Scope& scope) {

@@ -11,17 +11,21 @@ const ViewRegistration<CarWayPoint> Registration;
 
 }  // namespace
 
-void CarWayPoint::OnAwake() {
-  _distanceBetweenMinAndMax = std::abs(_max->LocalPosition().x - _min->LocalPosition().x);
-  _distanceBetweenMaxAndFinish = std::abs(_finishLine->LocalPosition().x - _max->LocalPosition().x);
+// Read from the marks each time: a scene's cars are placed before its nodes first wake.
+float CarWayPoint::DistanceBetweenMinAndMax() const {
+  return std::abs(_max->LocalPosition().x - _min->LocalPosition().x);
+}
+
+float CarWayPoint::DistanceBetweenMaxStepAndFinishLine() const {
+  return std::abs(_finishLine->LocalPosition().x - _max->LocalPosition().x);
 }
 
 float CarWayPoint::DistanceForStep(int step, int totalStep) const {
-  return CarRaceUtility::DistanceForStep(step, totalStep, _distanceBetweenMinAndMax);
+  return CarRaceUtility::DistanceForStep(step, totalStep, DistanceBetweenMinAndMax());
 }
 
 float CarWayPoint::InitialPositionForStep(int step, int totalStep) const {
-  return CarRaceUtility::InitialPositionForStep(step, totalStep, _min->LocalPosition().x, _distanceBetweenMinAndMax);
+  return CarRaceUtility::InitialPositionForStep(step, totalStep, _min->LocalPosition().x, DistanceBetweenMinAndMax());
 }
 
 }  // namespace Kelvo::Lumora::CarRace

@@ -12,20 +12,16 @@ class CarWayPoint final : public Component {
   // An equal share of the way from `Min` to `Max` for each step; 0 when there are no steps.
   float DistanceForStep(int step, int totalStep) const;
   float InitialPositionForStep(int step, int totalStep) const;
-  float DistanceBetweenMaxStepAndFinishLine() const { return _distanceBetweenMaxAndFinish; }
-  float DistanceBetweenMinAndMax() const { return _distanceBetweenMinAndMax; }
+  float DistanceBetweenMaxStepAndFinishLine() const;
+  float DistanceBetweenMinAndMax() const;
   // The cup at the lane's end, when it stands there.
   Node* Cup() const { return _cup && _cup->IsActive() ? _cup.Get() : nullptr; }
 
  private:
-  void OnAwake() override;
-
   Child<Node> _min{this, "Min"};
   Child<Node> _max{this, "Max"};
   Child<Node> _finishLine{this, "FinishLine"};
   Child<Node> _cup{this, "Cup", Presence::Optional};
-  float _distanceBetweenMinAndMax = 0;
-  float _distanceBetweenMaxAndFinish = 0;
 };
 
 // The lane's arithmetic for a given start and length.

@@ -5,7 +5,7 @@
 #include "kit/popups/queue_contexts.h"
 #include "ui/panels/scene_manager.h"
 
-namespace Kelvo::Lumora::MainScene {
+namespace Kelvo::Lumora::CarRace {
 
 // From the town to the race track.
 class OpenCarRaceSceneTask final : public BaseTask<bool> {
@@ -36,4 +36,4 @@ class CloseCarRaceSceneTask final : public BaseTask<bool> {
   Inject<IQueueController> _queueController{this};
 };
 
-}  // namespace Kelvo::Lumora::MainScene
+}  // namespace Kelvo::Lumora::CarRace

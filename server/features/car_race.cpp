@@ -1,0 +1,330 @@
+// The car race: up to five racers, the player and bots of the roster, each scoring a point a won level; the first
+// three over the finish line take the rank rewards, and a won stage moves the player on to the next.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/roster.h"
+#include "server/features/features.h"
+#include "server/features/live_events.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+constexpr std::size_t BotCount = 4;
+constexpr int RewardedRanks = 3;
+// Bots are looked at by the minute when the server finds out when they finished.
+constexpr Milliseconds FinishResolution = 1min;
+
+// The race's rules, from the calendar's row.
+struct Rules {
+  explicit Rules(const Json& config) {
+    for (const Json& score : config.at("finish_scores")) finishScores.push_back(score.get<int>());
+    for (const Json& goods : config.at("rank_rewards")) rankRewards.push_back(ReadGoods(goods));
+    for (const Json& goods : config.at("stage_winner_rewards")) stageWinnerRewards.push_back(ReadGoods(goods));
+    adRetries = config.at("ad_retries");
+    retryCost = config.at("retry_cost");
+    growth = {.step = std::chrono::minutes(config.at("bot_step_minutes").get<int>()),
+              .points = config.at("bot_points").get<double>()};
+    if (finishScores.empty() || rankRewards.size() > RewardedRanks) {
+      throw std::invalid_argument("a race needs finish scores, and pays at most three ranks");
+    }
+  }
+
+  int FinishScore(int stage) const {
+    return finishScores.at(std::clamp(stage, 1, static_cast<int>(finishScores.size())) - 1);
+  }
+
+  std::vector<int> finishScores;
+  std::vector<Goods> rankRewards;
+  std::vector<Goods> stageWinnerRewards;
+  int adRetries = 0;
+  Json retryCost;
+  Growth growth;
+};
+
+// The player's race in one event, as stored.
+struct Standing {
+  int stage = 0;
+  // The stage that the race was joined at.
+  int raceStage = 0;
+  int adRetriesUsed = 0;
+  std::int64_t raceId = 0;
+  Milliseconds joined{0};
+  int score = 0;
+  // When the player's score reached the finish; 0 while it has not.
+  Milliseconds finished{0};
+  // Claimed, and the rank whose rewards the claim paid (0 for none), answered again to a repeated claim.
+  bool claimed = false;
+  int paidRank = 0;
+};
+
+void to_json(Json& json, const Standing& standing) {
+  json = {{"stage", standing.stage},
+          {"race_stage", standing.raceStage},
+          {"ad_retries_used", standing.adRetriesUsed},
+          {"race", standing.raceId},
+          {"joined", standing.joined.count()},
+          {"score", standing.score},
+          {"finished", standing.finished.count()},
+          {"claimed", standing.claimed},
+          {"paid_rank", standing.paidRank}};
+}
+
+void from_json(const Json& json, Standing& standing) {
+  standing.stage = json.at("stage");
+  standing.raceStage = json.value("race_stage", standing.stage);
+  standing.adRetriesUsed = json.at("ad_retries_used");
+  standing.raceId = json.at("race");
+  standing.joined = Milliseconds(json.at("joined").get<std::int64_t>());
+  standing.score = json.at("score");
+  standing.finished = Milliseconds(json.at("finished").get<std::int64_t>());
+  standing.claimed = json.at("claimed");
+  standing.paidRank = json.at("paid_rank");
+}
+
+// One racer at a moment.
+struct Entry {
+  std::int64_t userId = 0;
+  int score = 0;
+  // Milliseconds::max() while not over the line.
+  Milliseconds finished = Milliseconds::max();
+  const Bot* bot = nullptr;
+};
+
+class CarRace {
+ public:
+  CarRace(const Setup& setup) : _calendar(setup.calendar), _roster(setup.roster) {
+    setup.database.Run(
+        "CREATE TABLE IF NOT EXISTS car_races (player INTEGER, event INTEGER, standing TEXT, PRIMARY KEY (player, "
+        "event))");
+  }
+
+  UserEventStateDataUnion UserState(const Call& call, const ScheduledEvent& event) const {
+    UserEventStateDataUnion state;
+    state.Set(StateOf(call, event, Load(call, event)));
+    return state;
+  }
+
+  CarRaceStartResponseT Join(const Call& call) const {
+    const ScheduledEvent event = RunningEvent(call);
+    Standing standing = Load(call, event);
+    if (standing.raceId != 0 && !standing.claimed) throw Refusal::Invalid("The player is in a race already");
+    standing.stage = std::max(standing.stage, 1);
+    standing.raceStage = standing.stage;
+    standing.raceId = event.id * 1000 + call.Tally(RacesTally(event)) + 1;
+    call.CountUp(RacesTally(event));
+    standing.joined = call.now;
+    standing.score = 0;
+    standing.finished = Milliseconds(0);
+    standing.claimed = false;
+    standing.paidRank = 0;
+    Store(call, event, standing);
+    EventCalendar::MarkJoined(call, event);
+    CarRaceStartResponseT reply;
+    reply.race = Boxed(RaceOf(call, event, standing));
+    return reply;
+  }
+
+  CarRaceSyncResponseT Sync(const Call& call, const CarRaceSyncRequestT& request) const {
+    const ScheduledEvent event = FoundEvent(call, request.car_race_event_id);
+    Standing standing = Load(call, event);
+    if (standing.raceId == 0 || standing.claimed) throw Refusal::Invalid("The player is in no race");
+    const Rules rules(*event.config);
+    // A race that is decided takes no more points, and a score never goes back.
+    if (Decide(call, event, standing).first == RaceState::ACTIVE) {
+      standing.score = std::clamp(request.score, standing.score, rules.FinishScore(standing.raceStage));
+      if (standing.score >= rules.FinishScore(standing.raceStage) && standing.finished == Milliseconds(0)) {
+        standing.finished = call.now;
+      }
+      Store(call, event, standing);
+    }
+    CarRaceSyncResponseT reply;
+    reply.state = Boxed(StateOf(call, event, standing));
+    return reply;
+  }
+
+  CarRaceClaimExitResponseT Exit(const Call& call, const CarRaceClaimExitRequestT& request) const {
+    const std::optional<ScheduledEvent> current = _calendar.Current(call, EventKind::CarRace);
+    if (!current) throw Refusal::Invalid("There is no race to leave");
+    const ScheduledEvent& event = *current;
+    Standing standing = Load(call, event);
+    if (standing.raceId == 0) throw Refusal::Invalid("The player is in no race");
+    if (standing.claimed) return ExitReply(call, event, standing);
+
+    const Rules rules(*event.config);
+    const auto [state, rank] = Decide(call, event, standing);
+    if (state == RaceState::ACTIVE) throw Refusal::Invalid("The race is still running");
+    const bool won = rank >= 1 && rank <= RewardedRanks && standing.finished != Milliseconds(0);
+    if (won) {
+      standing.paidRank = rank;
+      standing.stage = std::min(standing.stage + 1, static_cast<int>(rules.finishScores.size()));
+      standing.adRetriesUsed = 0;
+    } else if (request.retry_cost_type == CostType::AD) {
+      if (standing.adRetriesUsed >= rules.adRetries) throw Refusal::Invalid("No ad retry is left for this stage");
+      ++standing.adRetriesUsed;
+    } else if (request.retry_cost_type != CostType::ITEM) {
+      // A stage lost without a retry starts the event over.
+      standing.stage = 1;
+      standing.adRetriesUsed = 0;
+    }
+    standing.claimed = true;
+    Store(call, event, standing);
+    EventCalendar::MarkClaimed(call, event);
+    return ExitReply(call, event, standing);
+  }
+
+ private:
+  static std::string RacesTally(const ScheduledEvent& event) { return fmt::format("car races of {}", event.id); }
+
+  ScheduledEvent RunningEvent(const Call& call) const {
+    const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::CarRace);
+    if (!event || !event->eligible || event->ended) throw Refusal::Invalid("There is no car race to join");
+    return *event;
+  }
+
+  ScheduledEvent FoundEvent(const Call& call, std::int64_t id) const {
+    const std::optional<ScheduledEvent> event = _calendar.Find(call, id);
+    if (!event || event->kind != EventKind::CarRace) throw Refusal::Invalid("There is no such car race");
+    return *event;
+  }
+
+  static Standing Load(const Call& call, const ScheduledEvent& event) {
+    const std::optional<Row> row = call.database.First("SELECT standing FROM car_races WHERE player = ? AND event = ?",
+                                                       {call.session.playerId, event.id});
+    return row ? Json::parse(row->Text(0)).get<Standing>() : Standing();
+  }
+
+  static void Store(const Call& call, const ScheduledEvent& event, const Standing& standing) {
+    call.database.Run("INSERT OR REPLACE INTO car_races VALUES (?, ?, ?)",
+                      {call.session.playerId, event.id, Json(standing).dump()});
+  }
+
+  std::vector<Entry> Entries(const Call& call, const ScheduledEvent& event, const Standing& standing) const {
+    const Rules rules(*event.config);
+    const int finish = rules.FinishScore(standing.raceStage);
+    std::vector<Entry> entries{
+        {.userId = call.session.playerId,
+         .score = standing.score,
+         .finished = standing.finished == Milliseconds(0) ? Milliseconds::max() : standing.finished}};
+    const std::uint64_t key = Roster::Key("car race", {standing.raceId, call.session.playerId});
+    // Bots stop at the end of the event, as the player does.
+    const Milliseconds until = std::min(call.now, event.end);
+    for (const Bot* bot : _roster->Draw(key, BotCount)) {
+      Entry entry{.userId = bot->userId, .bot = bot};
+      const auto scoreAt = [&](Milliseconds at) {
+        return static_cast<int>(
+            std::min<std::int64_t>(_roster->Score(*bot, key, standing.joined, at, rules.growth), finish));
+      };
+      entry.score = scoreAt(until);
+      if (entry.score >= finish) {
+        // The first minute at which the bot stood at the finish.
+        Milliseconds low = standing.joined;
+        Milliseconds high = until;
+        while (high - low > FinishResolution) {
+          const Milliseconds middle = low + (high - low) / 2;
+          (scoreAt(middle) >= finish ? high : low) = middle;
+        }
+        entry.finished = high;
+      }
+      entries.push_back(entry);
+    }
+    // Over the line first, then by score; the player before a bot of the same.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      return a.finished != b.finished ? a.finished < b.finished : a.score > b.score;
+    });
+    return entries;
+  }
+
+  // The race's state and the player's rank.
+  std::pair<RaceState, int> Decide(const Call& call, const ScheduledEvent& event, const Standing& standing) const {
+    const std::vector<Entry> entries = Entries(call, event, standing);
+    const auto mine = std::ranges::find(entries, call.session.playerId, &Entry::userId);
+    const int rank = static_cast<int>(mine - entries.begin()) + 1;
+    const auto finishedBefore =
+        std::count_if(entries.begin(), mine, [&](const Entry& entry) { return entry.finished != Milliseconds::max(); });
+    if (standing.finished != Milliseconds(0) || finishedBefore >= RewardedRanks) return {RaceState::FINISH, rank};
+    if (call.now >= event.end) return {RaceState::FINISH_EVENT_END, rank};
+    return {RaceState::ACTIVE, rank};
+  }
+
+  CarRaceT RaceOf(const Call& call, const ScheduledEvent& event, const Standing& standing) const {
+    const Rules rules(*event.config);
+    const auto [state, myRank] = Decide(call, event, standing);
+    CarRaceT race;
+    race.race_id = standing.raceId;
+    race.finish_score = static_cast<std::int16_t>(rules.FinishScore(standing.raceStage));
+    race.state = state;
+    const bool won = state != RaceState::ACTIVE && standing.finished != Milliseconds(0) && myRank <= RewardedRanks;
+    race.racer_state = state == RaceState::ACTIVE ? RacerState::RACING : won ? RacerState::WIN : RacerState::LOSE;
+    int rank = 0;
+    for (const Entry& entry : Entries(call, event, standing)) {
+      auto racer = std::make_unique<RacerT>();
+      racer->rank = static_cast<std::int8_t>(++rank);
+      racer->score = static_cast<std::int16_t>(entry.score);
+      if (entry.bot) {
+        racer->profile = Boxed(Roster::Profile(*entry.bot));
+      } else {
+        racer->profile = std::make_unique<UserProfileSlimT>();
+        racer->profile->user_id = entry.userId;
+      }
+      race.racers.push_back(std::move(racer));
+    }
+    for (const Goods& goods : rules.rankRewards) {
+      auto items = std::make_unique<ItemsT>();
+      items->collection = BoxedAll(goods);
+      race.rank_rewards.push_back(std::move(items));
+    }
+    return race;
+  }
+
+  UserCarRaceEventStateT StateOf(const Call& call, const ScheduledEvent& event, const Standing& standing) const {
+    const Rules rules(*event.config);
+    UserCarRaceEventStateT state;
+    state.stage = static_cast<std::int8_t>(standing.stage);
+    state.finish_score = rules.FinishScore(standing.stage);
+    state.ad_retry_count_for_stage = std::max(rules.adRetries - standing.adRetriesUsed, 0);
+    state.state = event.ended || call.now >= event.end ? RaceEventState::FINISH : RaceEventState::ACTIVE;
+    state.retry_cost = Boxed(ReadCost(rules.retryCost));
+    const int stage = std::max(standing.stage, 1);
+    if (stage <= static_cast<int>(rules.stageWinnerRewards.size())) {
+      state.stage_winner_rewards = BoxedAll(rules.stageWinnerRewards[stage - 1]);
+    }
+    // A claimed race stays in the state until the next join: a game that died before its claim's answer arrived
+    // claims it again and is answered as before, and one that was paid knows the race by its id.
+    if (standing.raceId != 0) state.race = Boxed(RaceOf(call, event, standing));
+    return state;
+  }
+
+  CarRaceClaimExitResponseT ExitReply(const Call& call, const ScheduledEvent& event, const Standing& standing) const {
+    const Rules rules(*event.config);
+    CarRaceClaimExitResponseT reply;
+    if (standing.paidRank >= 1 && standing.paidRank <= static_cast<int>(rules.rankRewards.size())) {
+      reply.reward = BoxedAll(rules.rankRewards[standing.paidRank - 1]);
+    }
+    reply.user_state = Boxed(StateOf(call, event, standing));
+    return reply;
+  }
+
+  EventCalendar& _calendar;
+  std::shared_ptr<const Roster> _roster;
+};
+
+}  // namespace
+
+void AddCarRace(const Setup& setup) {
+  const auto race = std::make_shared<const CarRace>(setup);
+  setup.calendar.Define(EventKind::CarRace, {.userState = [race](const Call& call, const ScheduledEvent& event) {
+                          return race->UserState(call, event);
+                        }});
+  setup.router.On<CarRaceStartRequestT>("/car-race-join", [race](Call& call, const auto&) { return race->Join(call); });
+  setup.router.On<CarRaceSyncRequestT>("/car-race/sync",
+                                       [race](Call& call, const auto& request) { return race->Sync(call, request); });
+  setup.router.On<CarRaceClaimExitRequestT>(
+      "/car-race-exit", [race](Call& call, const auto& request) { return race->Exit(call, request); });
+}
+
+}  // namespace Kelvo::Server

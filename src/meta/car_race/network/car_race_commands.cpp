@@ -1,0 +1,104 @@
+#include "meta/car_race/network/car_race_commands.h"
+
+#include "app/player/player_model.h"
+#include "engine/runtime/signal_bus.h"
+#include "meta/car_race/model/car_race_event_model.h"
+#include "meta/car_race/network/car_race_cache_helper.h"
+#include "meta/car_race/network/car_race_network_controller.h"
+#include "protocol/messages.h"
+#include "protocol/transport/i_reward_response_helper.h"
+#include "protocol/transport/web_call.h"
+
+namespace Kelvo::Lumora::CarRace {
+
+Task<Network::WebResult> CarRaceStartRequestCommand::Send() {
+  KelvoLogger::Info("[CarRace] CarRaceStartRequestCommand Send");
+  const auto reply = co_await Post<Wire::CarRaceStartResponseT>("/car-race-join", Wire::CarRaceStartRequestT());
+  if (!reply) {
+    KelvoLogger::Info("[CarRace]CarRaceStartRequestCommand Fail, statusCode: {0}", reply.Failure().statusCode);
+    co_return reply;
+  }
+  KelvoLogger::Info("[CarRace]CarRaceStartRequestCommand Success");
+  // Without a race the scene would open on an empty track.
+  if (!reply->race) co_return Incomplete("race");
+  _cache->Reset();
+  KelvoLogger::Info("[CarRace]CarRaceStartRequestCommand Race is valid");
+  _eventModel->raceModel.SetData(*reply->race, _player->Id(), 0, true);
+  if (_eventModel->stage < 2) _eventModel->SetStage(1);
+  KelvoLogger::Info("[CarRace]-[CarRaceStartRequestCommand]\nRaceModel: {0}\n", _eventModel->ToString());
+  co_return reply;
+}
+
+Task<Network::WebResult> CarRaceStateSyncCommand::Send() {
+  Wire::CarRaceSyncRequestT request;
+  request.car_race_event_id = _eventModel->eventId;
+  request.score = _eventModel->GetMyRacerScore();
+  KelvoLogger::Info("[CarRace] CarRaceStateSyncCommand score:{0}", request.score);
+  const auto reply = co_await Post<Wire::CarRaceSyncResponseT>("/car-race/sync", request);
+  if (!reply) {
+    KelvoLogger::Info("[CarRace]CarRaceStateSyncCommand Fail, statusCode: {0}", reply.Failure().statusCode);
+    co_return reply;
+  }
+  KelvoLogger::Info("[CarRace]CarRaceStateSyncCommand Success");
+  if (reply->state && reply->state->race) {
+    _eventModel->UpdateUserState(*reply->state, _player->Id(), request.score, false);
+    KelvoLogger::Info("[CarRace]-[CarRaceStateSyncCommand]\nRaceModel: {0}\n", _eventModel->ToString());
+  }
+  co_return reply;
+}
+
+Task<Network::WebResult> CarRaceClaimAndExitCommand::Send() {
+  Wire::CarRaceClaimExitRequestT request;
+  switch (_eventModel->raceModel.userRetryState) {
+    case Shop::CostType::None:
+      request.retry_cost_type = Wire::CostType::NONE;
+      break;
+    case Shop::CostType::Ad:
+      request.retry_cost_type = Wire::CostType::AD;
+      break;
+    default:
+      request.retry_cost_type = Wire::CostType::ITEM;
+      break;
+  }
+  _rewardModel->Clear();
+  KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Send");
+  const auto reply = co_await Post<Wire::CarRaceClaimExitResponseT>("/car-race-exit", request);
+  if (!reply) {
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Request Fail, statusCode: {0}",
+                      reply.Failure().statusCode);
+    co_return reply;
+  }
+  KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Request Success");
+  const bool didWin = _eventModel->raceModel.DidWin();
+  // The player's save commits the race along with its rewards, so that a claim answered again after a restart,
+  // or a state that still shows the race, pays nothing twice.
+  const std::string race = std::to_string(_eventModel->raceModel.raceId);
+  const bool paidBefore = _persistence->GetString(CarRaceEventReceiver::ClaimedRaceKey) == race;
+  _persistence->SetString(CarRaceEventReceiver::ClaimedRaceKey, race, true);
+  _rewardModel->Update(paidBefore ? Shop::RewardList() : _rewards->Apply(reply->reward, true));
+  _persistence->Persist();
+  _cache->Reset();
+  if (didWin) {
+    std::string names;
+    for (const Shop::RewardBaseModel& reward : _rewardModel->rewards)
+      names += (names.empty() ? "" : ",") + reward.ToString();
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] You Won the race and Claimed Rewards:{0}", names);
+  } else {
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] You lost the race");
+  }
+  if (reply->user_state) {
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand]\nRaceModel: {0},\n\nEventModel: {1}\n",
+                      _eventModel->raceModel.ToString(), _eventModel->ToString());
+    _eventModel->UpdateUserState(*reply->user_state, _player->Id(), 0, false);
+    _eventModel->raceModel.Reset();
+  } else if (_eventModel->IsExpired()) {
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Event Expired Clear event model");
+    _eventModel->Clear();
+    _eventModel->raceModel.Reset();
+  }
+  KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand]\nRaceModel: {0}\n", _eventModel->raceModel.ToString());
+  _signals->Fire(CarRaceClaimExitSignal{});
+  co_return reply;
+}
+
+}  // namespace Kelvo::Lumora::CarRace

@@ -1,0 +1,65 @@
+#include "meta/car_race/network/car_race_network_controller.h"
+
+#include "app/player/player_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/car_race/model/car_race_event_model.h"
+#include "meta/car_race/network/car_race_cache_helper.h"
+#include "meta/car_race/network/car_race_commands.h"
+#include "protocol/messages.h"
+
+namespace Kelvo::Lumora::CarRace {
+
+Task<bool> CarRaceNetworkController::TrySyncData() {
+  if (!CanSyncEvent()) co_return false;
+  if (!_networkChecker->IsConnected()) {
+    KelvoLogger::Warn("[CarRace] [Sync] Skip request... THERE IS NO CONNECTION");
+    co_return false;
+  }
+  if (_eventModel->raceModel.myState == MyRaceState::NotInStage) {
+    KelvoLogger::Warn("[CarRace] [Sync] Can not sync car race state, not in stage. {0}", _eventModel->ToString());
+    co_return false;
+  }
+  if (!_eventModel->IsEventActive()) {
+    KelvoLogger::Warn("[CarRace] [Sync] Can not sync car race state. {0}", _eventModel->ToString());
+    co_return false;
+  }
+  co_return co_await _syncTask->Execute();
+}
+
+Task<bool> CarRaceNetworkController::StartMyRace() { return _startTask->Execute(); }
+
+void CarRaceNetworkController::OnEventFetched() {
+  if (const Ref<ICarRaceNetworkLister> listener = _listener.Lock()) listener->CarRaceNetworkOnEventUpdateResponse();
+}
+
+Wire::EventType CarRaceEventReceiver::EventKind() const { return Wire::EventType::CAR_RACE; }
+
+void CarRaceEventReceiver::ApplyEvent(const Wire::EventT& event) {
+  const Wire::CarRaceEventConfigT* config = event.config.AsCarRaceEventConfig();
+  _eventModel->ApplyData(event, config ? *config : Wire::CarRaceEventConfigT());
+}
+
+Wire::UserEventStateData CarRaceEventReceiver::UserStateKind() const {
+  return Wire::UserEventStateData::UserCarRaceEventState;
+}
+
+void CarRaceEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {
+  const Wire::UserCarRaceEventStateT* race = state.AsUserCarRaceEventState();
+  if (!race) return;
+  // Levels won offline count for as long as the event runs.
+  const bool keepStored = !_eventModel->IsExpired();
+  _eventModel->UpdateUserState(*race, _player->Id(), _cache->GetMyRacerScore(), keepStored);
+  RaceModel& model = _eventModel->raceModel;
+  if (model.DidRaceOrEventFinish() && _persistence->GetString(ClaimedRaceKey) == std::to_string(model.raceId))
+    model.Reset();
+}
+
+std::int64_t CarRaceEventReceiver::EventId() const { return _eventModel->eventId; }
+
+void CarRaceEventReceiver::FinishEvent() {
+  _eventModel->raceModel.Reset();
+  _eventModel->Clear();
+  _cache->Reset();
+}
+
+}  // namespace Kelvo::Lumora::CarRace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core.h"
+#include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "meta/live_events/i_event_network_controller.h"
+#include "meta/live_events/i_live_event_receiver.h"
+
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}
+
+namespace Kelvo::Lumora::CarRace {
+
+class CarRaceEventModel;
+class CarRaceStartMyRaceTask;
+class CarRaceStateSyncTask;
+class ICarRaceCacheHelper;
+
+// Told after every fetch of the live events, once its model has the new data.
+class ICarRaceNetworkLister {
+ public:
+  virtual ~ICarRaceNetworkLister() = default;
+
+  virtual void CarRaceNetworkOnEventUpdateResponse() = 0;
+};
+
+// The race's member of the live-events hub: it guards the join and the score's sync, and syncs once more after a
+// login's first player sync.
+class CarRaceNetworkController final : public Object, public LiveEvents::EventNetworkController {
+ public:
+  void SetListener(Weak<ICarRaceNetworkLister> listener) { _listener = std::move(listener); }
+  // False, without a call, when syncing is not allowed yet, offline, outside a stage or after the event.
+  Task<bool> TrySyncData();
+  Task<bool> StartMyRace();
+
+  void OnEventFetched() override;
+  void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
+
+ private:
+  Inject<CarRaceStartMyRaceTask> _startTask{this};
+  Inject<CarRaceStateSyncTask> _syncTask{this};
+  Inject<CarRaceEventModel> _eventModel{this};
+  Inject<KelvoLib::INetworkChecker> _networkChecker{this};
+  Weak<ICarRaceNetworkLister> _listener;
+};
+
+// Hands the hub's car race to the model: the listed event, and the player's state in it. A race whose claim the game
+// has already paid is over, whatever the state still says.
+class CarRaceEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+ public:
+  // The race whose rewards were last paid, saved with them.
+  static constexpr std::string_view ClaimedRaceKey = "CarRaceClaimedRace";
+
+  Wire::EventType EventKind() const override;
+  void ApplyEvent(const Wire::EventT& event) override;
+  Wire::UserEventStateData UserStateKind() const override;
+  void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
+  std::int64_t EventId() const override;
+  void FinishEvent() override;
+
+ private:
+  Inject<CarRaceEventModel> _eventModel{this};
+  Inject<ICarRaceCacheHelper> _cache{this};
+  Inject<Player::PlayerModel> _player{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+};
+
+}  // namespace Kelvo::Lumora::CarRace

@@ -1,0 +1,96 @@
+#include "protocol/messages.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+class ServerCarRace : public ServerTest {
+ protected:
+  UserCarRaceEventStateT State() {
+    const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), bearer);
+    for (const auto& event : list.events) {
+      if (event->event_type != EventType::CAR_RACE) continue;
+      eventId = event->event_id;
+      MultipleUserEventStateRequestT request;
+      request.event_ids = {eventId};
+      auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, bearer);
+      return std::move(*states.event_state.at(0).AsUserCarRaceEventState());
+    }
+    throw std::runtime_error("no car race is listed");
+  }
+
+  CarRaceT Sync(int score) {
+    CarRaceSyncRequestT request;
+    request.car_race_event_id = eventId;
+    request.score = score;
+    return std::move(*Ask<CarRaceSyncResponseT>("/car-race/sync", request, bearer).state->race);
+  }
+
+  CarRaceClaimExitResponseT Exit(CostType retry) {
+    CarRaceClaimExitRequestT request;
+    request.retry_cost_type = retry;
+    return Ask<CarRaceClaimExitResponseT>("/car-race-exit", request, bearer);
+  }
+
+  static int64_t Coins(const CarRaceClaimExitResponseT& reply) {
+    int64_t coins = 0;
+    for (const auto& item : reply.reward) {
+      if (item->type == ItemType::COIN) coins += item->data.AsCoin()->amount;
+    }
+    return coins;
+  }
+
+  std::string bearer = PlayerAt(20);
+  int64_t eventId = 0;
+};
+
+TEST_F(ServerCarRace, AWonRacePaysItsRankOnceAndMovesToTheNextStage) {
+  EXPECT_EQ(State().stage, 0);
+  const auto joined = Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
+  ASSERT_TRUE(joined.race);
+  EXPECT_EQ(joined.race->racers.size(), 5u) << "the player and four bots";
+  EXPECT_LE(joined.race->rank_rewards.size(), 3u);
+  for (const auto& racer : joined.race->racers) {
+    if (racer->profile->user_id < 0) EXPECT_FALSE(racer->profile->name.empty());
+  }
+  EXPECT_EQ(ErrorOf(Post("/car-race-join", CarRaceStartRequestT(), bearer)), Invalid) << "one race at a time";
+  EXPECT_EQ(State().stage, 1);
+  EXPECT_EQ(ErrorOf(Post("/car-race-exit", CarRaceClaimExitRequestT(), bearer)), Invalid) << "still running";
+
+  EXPECT_EQ(Sync(3).state, RaceState::ACTIVE);
+  EXPECT_EQ(Sync(1).racers.size(), 5u) << "a score never goes back";
+  const CarRaceT finished = Sync(99);
+  EXPECT_EQ(finished.state, RaceState::FINISH);
+  EXPECT_EQ(finished.racer_state, RacerState::WIN);
+  EXPECT_EQ(finished.racers.at(0)->profile->user_id > 0, true) << "first over the line";
+  EXPECT_EQ(finished.racers.at(0)->score, finished.finish_score) << "the score stops at the finish";
+
+  const auto paid = Exit(CostType::NONE);
+  EXPECT_EQ(Coins(paid), 300);
+  ASSERT_TRUE(paid.user_state);
+  EXPECT_EQ(paid.user_state->stage, 2);
+  EXPECT_EQ(paid.user_state->race->race_id, joined.race->race_id) << "until the next join";
+  EXPECT_EQ(Coins(Exit(CostType::NONE)), 300) << "a repeated claim is answered as the first was";
+  Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
+  EXPECT_EQ(State().finish_score, 7);
+}
+
+TEST_F(ServerCarRace, ALostRaceKeepsItsStageOnlyWithARetryAndPaysNothing) {
+  Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
+  State();
+  // A day of bots driving on while the player stands still; the event has ended by then.
+  Advance(23h);
+  const CarRaceT lost = Sync(0);
+  EXPECT_NE(lost.state, RaceState::ACTIVE);
+  EXPECT_EQ(lost.racer_state, RacerState::LOSE);
+  const auto retried = Exit(CostType::AD);
+  EXPECT_EQ(Coins(retried), 0);
+  EXPECT_EQ(retried.user_state->stage, 1);
+  EXPECT_EQ(retried.user_state->ad_retry_count_for_stage, 0);
+}
+
+}  // namespace
+}  // namespace Kelvo::Server
