@@ -2,6 +2,7 @@
 
 #include "engine/storage/crypto.h"
 #include "engine/storage/files.h"
+#include "foundation/log/kelvo_logger.h"
 
 namespace Kelvo::Lumora::Player {
 namespace {
@@ -11,8 +12,16 @@ constexpr size_t DeviceIdBytes = 16;
 }  // namespace
 
 std::string DeviceIdRetrievalTask::Execute() const {
+  if (!_unwritten.empty()) return _unwritten;
   if (!std::filesystem::exists(_file) || std::filesystem::is_empty(_file)) {
-    WriteFileAtomically(_file, AsBytes(ToHex(SecureRandomBytes(DeviceIdBytes))));
+    std::string id = ToHex(SecureRandomBytes(DeviceIdBytes));
+    try {
+      WriteFileAtomically(_file, AsBytes(id));
+    } catch (const std::system_error& error) {
+      KelvoLogger::Warn("The device id cannot be saved, so it serves this run alone: {0}", error.what());
+      _unwritten = std::move(id);
+      return _unwritten;
+    }
   }
   return std::string(AsText(ReadFile(_file)));
 }

@@ -12,11 +12,13 @@ class DeviceIdRetrievalTask final : public Object {
  public:
   explicit DeviceIdRetrievalTask(std::filesystem::path file) : _file(std::move(file)) {}
 
-  // Creates the id at the first start. Throws std::system_error when the file cannot be read or written.
+  // Creates the id at the first start. One that cannot be written, as on a full disk, serves this run and is written
+  // at a later start. Throws std::system_error when an existing file cannot be read.
   std::string Execute() const;
 
  private:
   std::filesystem::path _file;
+  mutable std::string _unwritten;
 };
 
 }  // namespace Kelvo::Lumora::Player
