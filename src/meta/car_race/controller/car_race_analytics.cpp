@@ -15,8 +15,6 @@
 namespace Kelvo::Lumora::CarRace {
 namespace {
 
-using Analytics::Parameter;
-
 int64_t GetStage(int stage) { return std::max(stage, 1); }
 
 }  // namespace
