@@ -213,8 +213,12 @@ bool Window::Present(const DrawList& list) {
   int height = 0;
   SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
   if (!std::exchange(_state->isExposed, false) && _state->renderer.WouldRepeat(list, width, height)) return false;
-  _state->renderer.Draw(list, width, height);
-  SDL_GL_SwapWindow(_state->window.get());
+  {
+    // The renderer builds a texture's program the first time a frame draws it, and the driver keeps some of that.
+    [[maybe_unused]] const IgnoreLeaks inDriver;
+    _state->renderer.Draw(list, width, height);
+    SDL_GL_SwapWindow(_state->window.get());
+  }
   ++_state->framesShown;
 
   std::this_thread::sleep_until(_state->nextFrame);
