@@ -11,9 +11,10 @@ namespace Kelvo::Lumora::Game {
 //
 //   scope.Bind<LeagueMainController, ILeagueMainController, Game::ILevelLifecycle>().Export();
 //
-// `LevelResultListener` calls every bound one, in the order of the table "LevelLifecycleOrder" by the names that the
-// features give; one that the table does not list comes after those it lists. A feature that is not there is not
-// called. A failure stops the calls of that moment and reaches the level's flow.
+// `LevelResultListener` calls the bound ones in the order of the table "LevelLifecycleOrder" by the names that the
+// features give. One that the table's common order does not list comes after those it lists; a moment with a list of
+// its own is heard only by the features on that list. A feature that is not there is not called. A failure stops the
+// calls of that moment and reaches the level's flow.
 class ILevelLifecycle {
  public:
   virtual ~ILevelLifecycle() = default;

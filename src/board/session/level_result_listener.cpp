@@ -9,10 +9,11 @@
 
 namespace Kelvo::Lumora::Game {
 
-std::vector<std::string> LevelLifecycleTable::Names(std::string_view moment) const {
+LifecycleHearers LevelLifecycleTable::Hearers(std::string_view moment) const {
   const nlohmann::json table = nlohmann::json::parse(_assets->LoadText("LevelLifecycleOrder"));
   const auto own = table.at("moments").find(moment);
-  return (own != table.at("moments").end() ? *own : table.at("order")).get<std::vector<std::string>>();
+  if (own != table.at("moments").end()) return {.names = own->get<std::vector<std::string>>(), .onlyListed = true};
+  return {.names = table.at("order").get<std::vector<std::string>>()};
 }
 
 const std::vector<Ref<ILevelLifecycle>>& LevelResultListener::Features(std::string_view moment) {
@@ -20,11 +21,15 @@ const std::vector<Ref<ILevelLifecycle>>& LevelResultListener::Features(std::stri
   const auto known = _byMoment.find(moment);
   if (known != _byMoment.end()) return known->second;
 
-  const std::vector<std::string> order = _order->Names(moment);
-  const auto place = [&order](const Ref<ILevelLifecycle>& feature) {
-    return std::ranges::find(order, feature->LifecycleName()) - order.begin();
+  const LifecycleHearers hearers = _order->Hearers(moment);
+  const auto place = [&hearers](const Ref<ILevelLifecycle>& feature) {
+    return std::ranges::find(hearers.names, feature->LifecycleName()) - hearers.names.begin();
   };
   std::vector<Ref<ILevelLifecycle>> features = *_bound;
+  if (hearers.onlyListed) {
+    std::erase_if(features,
+                  [&](const Ref<ILevelLifecycle>& feature) { return place(feature) == std::ssize(hearers.names); });
+  }
   std::ranges::stable_sort(features, {}, place);
   return _byMoment.emplace(std::string(moment), std::move(features)).first->second;
 }

@@ -17,26 +17,34 @@ namespace Kelvo::Lumora::Game {
 
 class ILevelLifecycle;
 
-// The order in which the features hear of a level, by the names they give (`ILevelLifecycle::LifecycleName`).
+// Who hears a moment of a level, and in which order, by the names that the features give
+// (`ILevelLifecycle::LifecycleName`).
+struct LifecycleHearers {
+  std::vector<std::string> names;
+  // Only the features that `names` lists hear the moment; otherwise those it does not list follow the listed ones.
+  bool onlyListed = false;
+};
+
 class ILevelLifecycleOrder {
  public:
   virtual ~ILevelLifecycleOrder() = default;
-  // The names in the order of their calls at the moment `moment` ("OnShowLevel", ...).
-  virtual std::vector<std::string> Names(std::string_view moment) const = 0;
+  // Who hears the moment `moment` ("OnShowLevel", ...).
+  virtual LifecycleHearers Hearers(std::string_view moment) const = 0;
 };
 
-// The table "LevelLifecycleOrder": one list for every moment, and lists of their own for the moments that the game
-// calls in another order.
+// The table "LevelLifecycleOrder": one list for every moment, which any feature it does not name follows, and lists of
+// their own for the moments that only some features hear, which are heard by those alone.
 class LevelLifecycleTable final : public Object, public ILevelLifecycleOrder {
  public:
-  std::vector<std::string> Names(std::string_view moment) const override;
+  LifecycleHearers Hearers(std::string_view moment) const override;
 
  private:
   Inject<AssetStore> _assets{this};
 };
 
-// Finds the features when it is first called: those bound in its own scope and in every scope around it. Features
-// that the order does not list follow, in the order of their binding from the innermost scope out.
+// Finds the features when it is first called: those bound in its own scope and in every scope around it. Where the
+// order lets features that it does not list hear a moment, they follow, in the order of their binding from the
+// innermost scope out.
 class LevelResultListener final : public Object, public ILevelResultListener {
  public:
   void OnLevelCompleted() override;
@@ -58,7 +66,7 @@ class LevelResultListener final : public Object, public ILevelResultListener {
   using Call = void (ILevelLifecycle::*)();
   using Flow = Task<> (ILevelLifecycle::*)();
 
-  // The features in their order for `moment`.
+  // The features that hear `moment`, in their order.
   const std::vector<Ref<ILevelLifecycle>>& Features(std::string_view moment);
   void Tell(std::string_view moment, Call call);
   Task<> Await(std::string moment, Flow flow);

@@ -34,9 +34,10 @@ struct Feature final : Object, ILevelLifecycle {
 
 // The game's own order, shortened: a moment may have a list of its own.
 struct Order final : Object, ILevelLifecycleOrder {
-  std::vector<std::string> Names(std::string_view moment) const override {
-    if (moment == "OnShowLevel") return {"League", "LadyBugLeague", "Knights"};
-    return {"League", "CarRace", "Knights", "LadyBugLeague"};
+  LifecycleHearers Hearers(std::string_view moment) const override {
+    if (moment == "OnShowLevel") return {.names = {"League", "LadyBugLeague", "Knights"}, .onlyListed = true};
+    if (moment == "OnExitConfirmed") return {.names = {"League", "Knights"}, .onlyListed = true};
+    return {.names = {"League", "CarRace", "Knights", "LadyBugLeague"}};
   }
 };
 
@@ -57,8 +58,8 @@ class LevelResultListenerTest : public Testing::RuntimeTest {
 };
 
 // Several features queue what they have to show as they hear of the result, so the order is what the player sees.
-// It is the table's, whatever the order of binding; a feature the table does not name comes after, and one that is not
-// there is not called.
+// It is the table's, whatever the order of binding; a feature the common order does not name comes after, one that a
+// moment's own list leaves out does not hear that moment, and one that is not there is not called.
 TEST_F(LevelResultListenerTest, EachMomentReachesTheBoundFeaturesInTheTablesOrder) {
   for (const char* name : {"Knights", "Unlisted", "LadyBugLeague", "League"}) BindFeature(scope, name);
   scope.Build();
@@ -67,7 +68,10 @@ TEST_F(LevelResultListenerTest, EachMomentReachesTheBoundFeaturesInTheTablesOrde
   EXPECT_EQ(heard->calls, (Calls{"League won", "Knights won", "LadyBugLeague won", "Unlisted won"}));
   heard->calls.clear();
   Listener().OnShowLevel();
-  EXPECT_EQ(heard->calls, (Calls{"League shown", "LadyBugLeague shown", "Knights shown", "Unlisted shown"}));
+  EXPECT_EQ(heard->calls, (Calls{"League shown", "LadyBugLeague shown", "Knights shown"}));
+  heard->calls.clear();
+  Listener().OnExitConfirmed();
+  EXPECT_EQ(heard->calls, (Calls{"League left", "Knights left"}));
   heard->calls.clear();
   Listener().OnLevelAdvanced(8);
   EXPECT_EQ(heard->calls, (Calls{"League at 8", "Knights at 8", "LadyBugLeague at 8", "Unlisted at 8"}));
@@ -100,14 +104,19 @@ TEST_F(LevelLifecycleTableTest, TheShippedOrderIsTheGamesOwn) {
   game->Build();
   const ILevelLifecycleOrder& order = game->Resolve<ILevelLifecycleOrder>();
 
-  const Calls won = order.Names("OnLevelCompleted");
+  const LifecycleHearers completed = order.Hearers("OnLevelCompleted");
+  EXPECT_FALSE(completed.onlyListed);
+  const Calls& won = completed.names;
   ASSERT_GE(won.size(), 10u);
   EXPECT_EQ(Calls(won.begin(), won.begin() + 10),
             (Calls{"League", "CarRace", "AdMonetization", "VideoMeter", "KnightsChallenge", "Journey",
                    "LeaderboardTutorial", "ProfileAvatarTutorial", "LadyBugLeague", "CardCollectionTutorial"}));
-  EXPECT_EQ(order.Names("OnShowLevel"), (Calls{"League", "LadyBugLeague", "KnightsChallenge"}));
-  EXPECT_EQ(order.Names("OnShowReplayPopup"), (Calls{"League", "LadyBugLeague", "KnightsChallenge"}));
-  EXPECT_EQ(order.Names("OnExitConfirmed"), (Calls{"League", "KnightsChallenge"}));
+  for (const char* moment : {"OnShowLevel", "OnShowReplayPopup", "OnExitConfirmed"}) {
+    EXPECT_TRUE(order.Hearers(moment).onlyListed) << moment;
+  }
+  EXPECT_EQ(order.Hearers("OnShowLevel").names, (Calls{"League", "LadyBugLeague", "KnightsChallenge"}));
+  EXPECT_EQ(order.Hearers("OnShowReplayPopup").names, (Calls{"League", "LadyBugLeague", "KnightsChallenge"}));
+  EXPECT_EQ(order.Hearers("OnExitConfirmed").names, (Calls{"League", "KnightsChallenge"}));
 }
 
 }  // namespace
