@@ -1,5 +1,6 @@
 #include "meta/profile/tutorial/profile_avatar_tutorial_main_controller.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "analytics/tutorial_analytics.h"
@@ -56,6 +57,31 @@ class ProfileTutorialStep : public Tutorials::TutorialTask {
  protected:
   void OnCancel() override { _view->OnTutorialCanceled(); }
 
+  // Nothing may be tapped while a step comes in.
+  Task<> Open() {
+    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockAll);
+    co_await Wait(StepOpeningSeconds);
+  }
+  // A step that points at a button: the arrow and the tooltip are in; the step ends at the player's tap on it.
+  Task<> AwaitTap(Task<> tapped, std::function<void()> logTap, std::function<void()> undo) {
+    _view->DisableInteractionBlocker();
+    co_await Await(std::move(tapped));
+    logTap();
+    undo();
+    co_await _view->HideOverlay();
+  }
+  // A step that explains: its tooltip is in, and the step ends when the player taps the tooltip's continue button.
+  Task<> AwaitContinue(std::function<void()> logContinue, std::function<Task<>()> hideTooltip,
+                       std::function<void()> removeHighlight) {
+    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockExceptTooltip);
+    co_await Await(_view->WaitForContinueButtonClick());
+    logContinue();
+    co_await hideTooltip();
+    co_await _view->HideOverlay();
+    removeHighlight();
+    _view->DisableInteractionBlocker();
+  }
+
   Ref<ProfileAvatarTutorialView> _view;
   Inject<PlayerProfilePopupController> _popup{this};
   Inject<Analytics::ProfileAvatarTutorialAnalytics> _analytics{this};
@@ -68,21 +94,21 @@ class ShowProfileButtonStep final : public ProfileTutorialStep {
  private:
   Task<> Perform() override {
     _view->SetOverPopup(false);
-    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockAll);
-    co_await Wait(StepOpeningSeconds);
+    co_await Open();
     co_await Await(_menu->ShowMenu());
     _menu->HighlightProfileButton();
     co_await Await(_view->ShowOverlay());
     _view->ShowProfileButtonArrow();
     co_await Await(_view->ShowProfileButtonTooltip());
-    _view->DisableInteractionBlocker();
     const Completion<> clicked;
     _menu->OnDidProfileButtonClicked.Subscribe(this, [clicked] { clicked.Resolve(); });
-    co_await Await(clicked.GetTask());
-    _menu->OnDidProfileButtonClicked.Unsubscribe(this);
-    _analytics->LogProfileButtonOnMainMenuClickedEvent();
-    Undo();
-    co_await _view->HideOverlay();
+    co_await AwaitTap(
+        clicked.GetTask(),
+        [this] {
+          _menu->OnDidProfileButtonClicked.Unsubscribe(this);
+          _analytics->LogProfileButtonOnMainMenuClickedEvent();
+        },
+        [this] { Undo(); });
   }
   void OnCancel() override {
     _menu->OnDidProfileButtonClicked.Unsubscribe(this);
@@ -114,13 +140,9 @@ class ShowProfileDetailsStep final : public ProfileTutorialStep {
     _popup->HighlightMainView();
     _view->ShowProfileDetailsTooltip().RunSilent();
     co_await Await(_view->ShowOverlay());
-    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockExceptTooltip);
-    co_await Await(_view->WaitForContinueButtonClick());
-    _analytics->LogProfilePopupDetailsTooltipClickedEvent();
-    co_await _view->HideProfileDetailsTooltip();
-    co_await _view->HideOverlay();
-    _popup->RemoveHighlightOnMainView();
-    _view->DisableInteractionBlocker();
+    co_await AwaitContinue([this] { _analytics->LogProfilePopupDetailsTooltipClickedEvent(); },
+                           [this] { return _view->HideProfileDetailsTooltip(); },
+                           [this] { _popup->RemoveHighlightOnMainView(); });
   }
   void OnCancel() override {
     if (_isShown) {
@@ -140,17 +162,14 @@ class ShowAddMoreButtonStep final : public ProfileTutorialStep {
 
  private:
   Task<> Perform() override {
-    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockAll);
-    co_await Wait(StepOpeningSeconds);
+    co_await Open();
     _popup->HighlightAddMoreButton();
     co_await Await(_view->ShowOverlay());
     _view->ShowAddMoreButtonArrow();
     co_await Await(_view->ShowAddMoreButtonTooltip());
-    _view->DisableInteractionBlocker();
-    co_await Await(_popup->GetAddMoreButtonClickAwaiter());
-    _analytics->LogProfilePopupAddMoreButtonClickedEvent();
-    Undo();
-    co_await _view->HideOverlay();
+    co_await AwaitTap(
+        _popup->GetAddMoreButtonClickAwaiter(), [this] { _analytics->LogProfilePopupAddMoreButtonClickedEvent(); },
+        [this] { Undo(); });
   }
   void OnCancel() override {
     Undo();
@@ -170,18 +189,13 @@ class ShowBrowseAvatarsTooltipStep final : public ProfileTutorialStep {
 
  private:
   Task<> Perform() override {
-    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockAll);
-    co_await Wait(StepOpeningSeconds);
+    co_await Open();
     co_await Await(_view->ShowOverlay());
     _popup->HighlightBundleContentView();
     co_await Await(_view->ShowBrowseAvatarsTooltip());
-    _view->EnableInteractionBlocker(InteractionBlockerTypes::BlockExceptTooltip);
-    co_await Await(_view->WaitForContinueButtonClick());
-    _analytics->LogProfilePopupShopViewTooltipClickedEvent();
-    co_await _view->HideBrowseAvatarsTooltip();
-    co_await _view->HideOverlay();
-    _popup->RemoveHighlightOnBundleContentView();
-    _view->DisableInteractionBlocker();
+    co_await AwaitContinue([this] { _analytics->LogProfilePopupShopViewTooltipClickedEvent(); },
+                           [this] { return _view->HideBrowseAvatarsTooltip(); },
+                           [this] { _popup->RemoveHighlightOnBundleContentView(); });
   }
   void OnCancel() override {
     _view->HideBrowseAvatarsTooltip().RunSilent();
