@@ -32,6 +32,8 @@ struct ServerOptions {
   std::chrono::milliseconds pollHold = std::chrono::seconds(20);
   // The time since the Unix epoch, by default the system's. Called on the server's threads, as is `log`.
   std::function<std::chrono::milliseconds()> clock;
+  // The bytes left free on the disk that holds this folder, by default as the file system counts them.
+  std::function<std::uintmax_t(const std::filesystem::path&)> freeSpace;
   // Takes a line for each refused or failed request.
   std::function<void(std::string_view)> log;
 };

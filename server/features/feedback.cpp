@@ -48,10 +48,16 @@ std::uintmax_t StoredBytes(const std::filesystem::path& folder) {
   return total;
 }
 
-void RequireRoom(const std::filesystem::path& folder, std::uintmax_t bytes) {
+std::uintmax_t FreeSpace(const ServerOptions& options, const std::filesystem::path& folder) {
+  if (options.freeSpace) return options.freeSpace(folder);
   std::error_code error;
-  const std::uintmax_t available = std::filesystem::space(folder.parent_path(), error).available;
-  if (error || available < bytes + ReservedSpace || StoredBytes(folder) + bytes > MaxStoredBytes) {
+  const std::uintmax_t available = std::filesystem::space(folder, error).available;
+  return error ? 0 : available;
+}
+
+void RequireRoom(const ServerOptions& options, const std::filesystem::path& folder, std::uintmax_t bytes) {
+  if (FreeSpace(options, folder.parent_path()) < bytes + ReservedSpace ||
+      StoredBytes(folder) + bytes > MaxStoredBytes) {
     throw Refusal(InsufficientStorage, ErrorType::RETRY_REQUEST, "There is no room for more feedback");
   }
 }
@@ -75,19 +81,20 @@ std::string GrantUpload(const Call& call, const std::string& fileName) {
   return call.request.origin + UploadsPath + token;
 }
 
-Reply TakeUpload(const Call& call, const std::filesystem::path& folder) {
+Reply TakeUpload(const Call& call, const ServerOptions& options, const std::filesystem::path& folder) {
   const auto grant =
       call.database.First("DELETE FROM feedback_uploads WHERE token = ? AND expiry > ? RETURNING file, player",
                           {DigestOf(call.subpath), call.now.count()});
   if (!grant) throw Refusal::NotFound();
   const std::string& body = call.request.body;
   Spend(call, grant->Integer(1), 0, static_cast<std::int64_t>(body.size()));
-  RequireRoom(folder, body.size());
+  RequireRoom(options, folder, body.size());
   Store(folder / grant->Text(0), body);
   return {};
 }
 
-FeedbackResponseT TakeFeedback(const Call& call, const FeedbackRequestT& request, const std::filesystem::path& folder) {
+FeedbackResponseT TakeFeedback(const Call& call, const FeedbackRequestT& request, const ServerOptions& options,
+                               const std::filesystem::path& folder) {
   call.database.Run("DELETE FROM feedback_uploads WHERE expiry <= ?", {call.now.count()});
   const Json report = {{"path", call.request.path},
                        {"time", call.now.count()},
@@ -101,7 +108,7 @@ FeedbackResponseT TakeFeedback(const Call& call, const FeedbackRequestT& request
                        {"build_version", request.build_version}};
   const std::string text = report.dump(2, ' ', false, Json::error_handler_t::replace);
   Spend(call, call.session.playerId, 1, static_cast<std::int64_t>(text.size()));
-  RequireRoom(folder, text.size());
+  RequireRoom(options, folder, text.size());
   call.CountUp("feedback");
   const std::string name = fmt::format("{}-{}", call.session.playerId, call.Tally("feedback"));
   Store(folder / (name + ".json"), text);
@@ -124,14 +131,16 @@ void AddFeedback(const Setup& setup) {
       player INTEGER, day INTEGER, reports INTEGER, bytes INTEGER, PRIMARY KEY (player, day)))");
   const std::filesystem::path folder = setup.options.dataFolder / "feedback";
   for (const char* path : {"/feedback", "/feedback/v2"}) {
-    setup.router.On<FeedbackRequestT>(
-        path, [folder](Call& call, const auto& request) { return TakeFeedback(call, request, folder); });
+    setup.router.On<FeedbackRequestT>(path, [&options = setup.options, folder](Call& call, const auto& request) {
+      return TakeFeedback(call, request, options, folder);
+    });
   }
-  setup.router.Add({.method = "PUT",
-                    .path = UploadsPath,
-                    .access = Access::Anyone,
-                    .maxBodySize = Backend::MaxBodySize,
-                    .handler = [folder](Call& call) { return TakeUpload(call, folder); }});
+  setup.router.Add(
+      {.method = "PUT",
+       .path = UploadsPath,
+       .access = Access::Anyone,
+       .maxBodySize = Backend::MaxBodySize,
+       .handler = [&options = setup.options, folder](Call& call) { return TakeUpload(call, options, folder); }});
 }
 
 }  // namespace Kelvo::Server

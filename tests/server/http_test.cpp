@@ -183,6 +183,27 @@ TEST_F(ServerHttp, FeedbackStopsAtTheCeilingOfAllStoredUploads) {
   Sync(bearer, 2, 4);
 }
 
+TEST_F(ServerHttp, FeedbackLeavesTheLastOfTheDiskToTheDatabase) {
+  constexpr std::uintmax_t Reserve = std::uintmax_t{64} << 20;
+  const auto free = std::make_shared<std::atomic<std::uintmax_t>>(Reserve + (1 << 20));
+  ServerOptions options = Options();
+  options.freeSpace = [free](const std::filesystem::path&) { return free->load(); };
+  _server.emplace(options);
+  const std::string bearer = PlayerAt(3);
+  const auto first = Decode<FeedbackResponseT>(Post("/feedback", FeedbackRequestT{.message = "Hi"}, bearer));
+  EXPECT_EQ(ErrorOf(Send("PUT", first.log_url, std::string(2 << 20, 'l'))), Outcome(507, ErrorType::RETRY_REQUEST));
+  EXPECT_FALSE(ReadWhole(_folder.Path() / "data/feedback/1-1.log"));
+  EXPECT_EQ(Send("PUT", first.log_url, std::string(512 << 10, 'l')).status, Http::Ok);
+
+  free->store(Reserve - 1);
+  EXPECT_EQ(ErrorOf(Post("/feedback", FeedbackRequestT{.message = "Again"}, bearer)),
+            Outcome(507, ErrorType::RETRY_REQUEST));
+  // The database still takes what the players send.
+  Sync(bearer, 2, 4);
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 4);
+  EXPECT_FALSE(LogIn("tablet").token.empty());
+}
+
 TEST_F(ServerHttp, ListensBeyondLoopbackOnlyWhenToldWhatThatOpens) {
   ServerOptions options = Options();
   options.host = "0.0.0.0";

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 
+#include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/http/http_client.h"
 #include "engine/runtime/scope.h"
@@ -38,6 +40,19 @@ void AwaitText(Driver& driver, Arguments& arguments) {
   if (!driver.Host().RunUntil(isShown, Driver::Patience)) {
     throw std::runtime_error(fmt::format("{} does not show \"{}\".", path, expected));
   }
+}
+
+// Checks now, without waiting, whether the node's pictures are drawn grey, as a button that takes no tap is.
+void Looks(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const std::string look = arguments.Word();
+  if (look != "grey" && look != "plain") throw std::runtime_error("A node looks grey or plain.");
+  const Node* node = driver.Host().FindVisible(path);
+  if (!node) throw std::runtime_error(fmt::format("{} is not on the screen.", path));
+  const auto images = node->FindAll<Image>(true);
+  const bool isGrey =
+      !images.empty() && std::ranges::all_of(images, [](const Ref<Image>& image) { return image->IsGreyscale(); });
+  if (isGrey != (look == "grey")) throw std::runtime_error(fmt::format("{} does not look {}.", path, look));
 }
 
 void Tap(Driver& driver, Arguments& arguments) {
@@ -129,6 +144,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"gone", [](Driver& driver, Arguments& arguments) { AwaitPresence(driver, arguments, false); }},
       {"text", AwaitText},
       {"tap", Tap},
+      {"looks", Looks},
       {"press", Press},
       {"close", ClosePopups},
       {"drag", Drag},

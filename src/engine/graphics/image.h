@@ -30,6 +30,7 @@ class Image final : public Graphic {
   // From 0 to 1.
   float Fill() const { return _fill; }
   void SetFill(float fill) { _fill = fill; }
+  bool IsGreyscale() const { return _isGreyscale; }
   void SetGreyscale(bool greyscale) { _isGreyscale = greyscale; }
   // A bright band that crosses the picture as the location goes from 0 to 1.
   void SetShine(std::optional<float> location) { _shine = location; }
