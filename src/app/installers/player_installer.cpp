@@ -52,7 +52,7 @@ namespace Kelvo::Lumora::App {
 using namespace Player;
 
 void InstallPlayerCredentials(Scope& process, const std::filesystem::path& dataFolder) {
-  process.Bind<ProjectController>();
+  process.Bind<ProjectController, ISceneSwitchState>();
   process.Bind<TimeModel>();
 
   process.Bind<DeviceIdRetrievalTask>(dataFolder / "device_id");
@@ -94,14 +94,14 @@ void InstallPlayer(Scope& root) {
   root.Bind<ABGroupController>();
 
   root.Bind<LimitModel>();
-  root.Bind<LevelCacheController>();
-  root.Bind<TownCacheController>();
+  root.Bind<LevelCacheController, ILevelCacheController>();
+  root.Bind<TownCacheController, ITownCacheController>();
 
   root.Bind<FeatureUnlockModel>();
   root.Bind<FeatureUnlockController>();
   root.Bind<FeatureTutorialModel>();
   root.Bind<FeatureTutorialSyncWebCommand>();
-  root.Bind<FeatureTutorialController>();
+  root.Bind<FeatureTutorialController, IFeatureTutorialController>();
 
   root.Bind<Game::GameModel>();
   root.Bind<Town::TownModel>();

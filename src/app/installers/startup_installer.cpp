@@ -14,7 +14,7 @@ void InstallStartup(Scope& root) {
   root.Bind<RootController>().InitializeOrder(1);
   root.Bind<FetchGameConfigTask>();
   root.Bind<TownDataLoadTask, ITownDataLoadTask>();
-  root.Bind<PrepareLevelTask>();
+  root.Bind<PrepareLevelTask, IPrepareLevelTask>();
 
   root.Bind<Player::PlayerAuthTask>();
   root.Bind<Player::PlayerSyncController, Player::IPlayerSyncController>();

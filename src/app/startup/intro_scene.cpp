@@ -6,7 +6,7 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/main_scene/overlays/level_loading_view.h"
+#include "kit/loading/level_loading_view.h"
 #include "ui/panels/scene_loader.h"
 
 namespace Kelvo::Lumora::App {

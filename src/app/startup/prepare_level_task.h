@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/i_prepare_level_task.h"
 #include "engine/core.h"
 
 namespace Kelvo::Lumora::Game {
@@ -15,13 +16,10 @@ class SceneManager;
 
 namespace Kelvo::Lumora::App {
 
-// Gets the player's next level ready in the hidden scene "Game", which it loads the first time.
-class PrepareLevelTask final : public Object {
+class PrepareLevelTask final : public Object, public IPrepareLevelTask {
  public:
-  // False if the level cannot be had.
-  Task<bool> Execute();
-  // Whether the first preparation is over, be it that it found no level. The Play button waits for this.
-  bool IsCached() const { return _isCached; }
+  Task<bool> Execute() override;
+  bool IsCached() const override { return _isCached; }
 
  private:
   Inject<Ui::SceneManager> _scenes{this};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/startup/i_scene_switch_state.h"
 #include "engine/core.h"
 
 namespace Kelvo::Lumora::App {
@@ -9,12 +10,11 @@ namespace Kelvo::Lumora::App {
 class LastSessionVersionInfoModel;
 
 // Knows, across soft restarts, whether the scenes are being replaced.
-class ProjectController final : public Object, public IInitializable {
+class ProjectController final : public Object, public IInitializable, public ISceneSwitchState {
  public:
   void Initialize() override;
 
-  // True from the start of the start-up sequence, or of a soft restart, until the sequence has ended.
-  bool IsSwitchSceneInProgress() const { return _isSwitchSceneInProgress; }
+  bool IsSwitchSceneInProgress() const override { return _isSwitchSceneInProgress; }
   void SetSwitchSceneProgressState(bool isSwitching);
 
   // Ends with true once a soft restart has released the old scenes, and with false if another has overtaken it.

@@ -1,5 +1,6 @@
 #include "analytics/i_level_analytics.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
+#include "app/popups/popups_installer.h"
 #include "board/presentation/blockers/timer_blocker_view.h"
 #include "board/presentation/board_presentation_installer.h"
 #include "board/presentation/boosters/boosters_view.h"

@@ -1,8 +1,8 @@
 #include "meta/duel/duel_match_model.h"
 
-#include "app/player/name_utility.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/name_utility.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Duel {

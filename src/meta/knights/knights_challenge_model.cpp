@@ -1,9 +1,9 @@
 #include "meta/knights/knights_challenge_model.h"
 
-#include "app/player/name_utility.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/date_text.h"
+#include "foundation/util/name_utility.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "kit/time/time_model.h"
 #include "protocol/messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/tutorial_analytics.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "tutorials/i_item_upgrade_tutorial_controller.h"
 #include "tutorials/town/town_tutorial_pointer.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player/name_utility.h"
 #include "app/player/schemas/player_data_generated.h"
 #include "app/player/tick_date.h"
+#include "foundation/util/name_utility.h"
 
 namespace Kelvo::Lumora::Player {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/player/player_switch_model.h"
 #include "app/player/player_sync_controller.h"
 #include "app/player/prepare_local_player_task.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "app/services/analytics/i_firebase_controller.h"
 #include "app/startup/startup_login_task.h"
 #include "engine/host/engine_installer.h"

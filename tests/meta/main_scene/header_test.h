@@ -3,7 +3,7 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/max_life_provider.h"
 #include "app/player/player_model.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "app/queue_tasks/action_queue_installer.h"
 #include "app/shop/i_shop_controller.h"
 #include "app/startup/game_config.h"

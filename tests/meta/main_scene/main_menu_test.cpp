@@ -1,5 +1,5 @@
 #include "analytics/i_popup_analytics.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "app/queue_tasks/action_queue_installer.h"
 #include "app/services/social/facebook_model.h"
 #include "app/services/social/i_facebook_controller.h"

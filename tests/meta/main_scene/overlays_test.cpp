@@ -1,5 +1,5 @@
-#include "meta/main_scene/level_loading_controller.h"
-#include "meta/main_scene/overlays/level_loading_view.h"
+#include "kit/loading/level_loading_controller.h"
+#include "kit/loading/level_loading_view.h"
 #include "meta/main_scene/overlays/loading_canvas_view.h"
 #include "tests/support/scene_test.h"
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/player/unlocks/feature_tutorial_model.h"
+#include "app/player/unlocks/i_feature_tutorial_controller.h"
 #include "board/format/level_description.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
@@ -19,21 +20,19 @@ class FeatureTutorialSyncWebCommand;
 
 // Knows which once-only tutorials the account has seen. It syncs after every login and every completion; what the
 // server has not acknowledged is stored and sent again.
-class FeatureTutorialController final : public Object, public IInitializable {
+class FeatureTutorialController final : public Object, public IInitializable, public IFeatureTutorialController {
  public:
   // None for a blocker without a tutorial.
   static FeatureTutorial GetTutorialTypeFromBlockerType(Game::BlockerType type);
 
   void Initialize() override;
 
-  bool IsTutorialCompleted(FeatureTutorial type) const { return _model->IsTutorialCompleted(type); }
-  void CompleteTutorial(FeatureTutorial type) { CompleteTutorials({&type, 1}); }
+  bool IsTutorialCompleted(FeatureTutorial type) const override { return _model->IsTutorialCompleted(type); }
+  void CompleteTutorial(FeatureTutorial type) override { CompleteTutorials({&type, 1}); }
   void CompleteTutorials(std::span<const FeatureTutorial> types);
   // A step tutorial has ended; some of them are once-only tutorials.
   void OnTutorialCompleted(Tutorials::TutorialType type);
   Task<> SyncTutorials();
-
-  Event<> OnTutorialsSynced;
 
  private:
   void SaveToPersistence();

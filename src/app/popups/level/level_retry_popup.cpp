@@ -1,7 +1,7 @@
 #include "app/popups/level/level_retry_popup.h"
 
 #include "app/player/player_model.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/i_game_header_controller.h"

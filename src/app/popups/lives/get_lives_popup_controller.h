@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "foundation/queue/i_queue_controller.h"
 
 namespace Kelvo::Lumora {

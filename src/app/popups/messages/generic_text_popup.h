@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/messages/generic_text_popup_data.h"
 #include "ui/popups/popup.h"
 
 namespace Kelvo::Engine {
@@ -10,32 +11,6 @@ class Terms;
 }
 
 namespace Kelvo::Lumora::Popups {
-
-enum class GenericTextPopupType {
-  NoLevel,
-  LevelNetwork,
-  NoTown,
-  TownNetwork,
-  NoNetwork,
-  PurchaseFailed,
-  Maintenance,
-  LoadingProblem,
-  // With the level's number.
-  LevelFail,
-  // These two with the duel's cost.
-  DuelReadyPlayerFailed,
-  DuelReadyOpponentFailed,
-  // With the other account's name and the player's. The only kind with a second button.
-  SwitchPlayer,
-};
-
-struct GenericTextPopupData : Ui::IPopupData {
-  GenericTextPopupData(GenericTextPopupType type, std::vector<std::string> texts = {})
-      : popupType(type), params(std::move(texts)) {}
-
-  GenericTextPopupType popupType;
-  std::vector<std::string> params;
-};
 
 // A short message with a button, or two.
 class GenericTextPopup final : public Ui::Popup {

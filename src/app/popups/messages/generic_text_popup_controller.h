@@ -1,19 +1,17 @@
 #pragma once
 
 #include "app/popups/messages/generic_text_popup.h"
+#include "app/popups/messages/i_generic_text_popup_controller.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 
 namespace Kelvo::Lumora::Popups {
 
-// Shows a generic text. Each task ends when the popup has been dismissed, or when there turns out to be none.
-class GenericTextPopupController final : public Object {
+class GenericTextPopupController final : public Object, public IGenericTextPopupController {
  public:
-  // In a context of the action queue: at its front, or else by the priority of popups.
-  Task<> Show(GenericTextPopupData data, std::string_view context, bool addToFirst);
-  // At once, whatever the queue is doing.
-  Task<> ShowInternal(GenericTextPopupData data);
+  Task<> Show(GenericTextPopupData data, std::string_view context, bool addToFirst) override;
+  Task<> ShowInternal(GenericTextPopupData data) override;
 
  private:
   Inject<IQueueController> _queue{this};

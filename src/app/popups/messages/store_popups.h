@@ -1,7 +1,7 @@
 // The two popups that lead to the game's page in the store.
 #pragma once
 
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "foundation/queue/i_queue_controller.h"
 
 namespace Kelvo::Engine {

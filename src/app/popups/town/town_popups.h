@@ -1,7 +1,7 @@
 // The popups behind the header's hammer and star counters.
 #pragma once
 
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/queue/i_queue_controller.h"
 

@@ -1,8 +1,8 @@
 #include "app/shop/chests/chest_animation.h"
 
-#include "app/shop/view/reward_anim_utils.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "kit/rewards/reward_anim_utils.h"
 #include "kit/rewards/reward_flights.h"
 
 namespace Kelvo::Lumora::Shop {

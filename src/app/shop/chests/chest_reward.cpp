@@ -1,8 +1,8 @@
 #include "app/shop/chests/chest_reward.h"
 
-#include "app/shop/view/reward_animation_grid_calculator.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "kit/rewards/reward_animation_grid_calculator.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {

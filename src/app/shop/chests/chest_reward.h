@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shop/view/generic_reward_view.h"
+#include "kit/rewards/generic_reward_view.h"
 
 namespace Kelvo::Lumora::Shop {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/shop/model/pm_purchase_model.h"
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "ui/widgets/text_effects.h"
 #include "ui/widgets/tooltips.h"
 

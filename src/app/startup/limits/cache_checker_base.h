@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/limits/i_cache_checker.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
 
@@ -14,15 +15,10 @@ namespace Kelvo::Lumora::Player {
 
 class LimitModel;
 
-// Answers whether the player may go on to the next level or town, and tells them why not.
-class CacheCheckerBase : public Object {
+// The checks of levels and towns share all but where the content ends and where it is kept.
+class CacheCheckerBase : public Object, public virtual ICacheChecker {
  public:
-  // True when the content exists, and is on the device or can be fetched. `showPopup` decides only about the popup
-  // for the end of the content; a missing network is always shown. Ends after any popup has been dismissed.
-  Task<bool> Check(int id, bool showPopup);
-
-  // The connection had come back by the time that the player dismissed the network popup.
-  Event<> OnConnectionRestored;
+  Task<bool> Check(int id, bool showPopup) override;
 
  protected:
   virtual bool IsMaxLimitReached(int id) const = 0;

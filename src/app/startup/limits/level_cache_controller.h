@@ -7,7 +7,7 @@ namespace Kelvo::Lumora::Player {
 struct PlayerGroupModel;
 
 // Checks the player's next level, by its number. The levels end at the limit, or where the level table does.
-class LevelCacheController final : public CacheCheckerBase {
+class LevelCacheController final : public CacheCheckerBase, public ILevelCacheController {
  private:
   bool IsMaxLimitReached(int level) const override;
   bool IsLocallyAvailable(int level) const override;

@@ -12,14 +12,14 @@ class TownModel;
 namespace Kelvo::Lumora::Player {
 
 // Checks the next town, by its id, and keeps the towns just ahead downloaded.
-class TownCacheController final : public CacheCheckerBase {
+class TownCacheController final : public CacheCheckerBase, public ITownCacheController {
  public:
   // From now on, downloads run whenever the connection is up.
   void Init();
   // For a start-up whose town could not be loaded.
   Task<> ShowNeedNetworkPopupOnInit();
   // The player is building, so the towns after this one are wanted.
-  void TryDownloadRequiredTownsForTownCompletion() { TryDownloadRequiredTowns(1); }
+  void TryDownloadRequiredTownsForTownCompletion() override { TryDownloadRequiredTowns(1); }
   bool IsTownDownloadCompleted(int townId) const;
   // Logs which of the coming towns are on the device.
   void CheckLocal() const;

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/player/name_utility.h"
 #include "app/player/player_model.h"
-#include "app/popups/messages/generic_text_popup.h"
-#include "app/shop/view/reward_anim_utils.h"
+#include "app/popups/messages/generic_text_popup_data.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/name_utility.h"
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/popup_task.h"
 #include "kit/rewards/i_reward_claim_controller.h"
+#include "kit/rewards/reward_anim_utils.h"
 #include "meta/car_race/car_race_scene_tasks.h"
 #include "meta/car_race/controller/car_race_analytics.h"
 #include "meta/car_race/controller/car_race_main_controller.h"

@@ -1,6 +1,6 @@
 #include "meta/car_race/controller/car_race_show_scene_controller.h"
 
-#include "app/popups/messages/generic_text_popup.h"
+#include "app/popups/messages/generic_text_popup_data.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/popup_task.h"
 #include "meta/car_race/car_race_scene_tasks.h"

@@ -1,8 +1,8 @@
 #include "meta/car_race/view/car_race_reward_animation.h"
 
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "ui/widgets/ribbon_view.h"
 #include "ui/widgets/tap_to_continue_view.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tweens.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "meta/car_race/view/car_way_point.h"
 #include "meta/car_race/view/race_car.h"
 #include "ui/avatars/player_avatar_view.h"

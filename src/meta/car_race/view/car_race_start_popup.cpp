@@ -1,10 +1,10 @@
 #include "meta/car_race/view/car_race_start_popup.h"
 
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/animator.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "kit/time/countdown_timer.h"
 #include "meta/car_race/model/car_race_event_model.h"
 

@@ -1,7 +1,7 @@
 #include "meta/leaderboard/model/leaderboard_model.h"
 
-#include "app/player/name_utility.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/name_utility.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "kit/time/time_model.h"
 #include "protocol/messages.h"

@@ -1,7 +1,7 @@
 #include "meta/leaderboard/network/leaderboard_commands.h"
 
-#include "app/player/name_utility.h"
 #include "app/player/player_model.h"
+#include "foundation/util/name_utility.h"
 #include "meta/profile/model/avatar_model.h"
 #include "protocol/messages.h"
 #include "protocol/transport/i_reward_response_helper.h"

@@ -1,7 +1,7 @@
 #include "meta/league/model/league_leader_board_model.h"
 
-#include "app/player/name_utility.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/name_utility.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 

@@ -3,7 +3,7 @@
 #include "app/player/auth_model.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/i_time_service.h"
-#include "app/startup/project_controller.h"
+#include "app/startup/i_scene_switch_state.h"
 #include "engine/runtime/scope.h"
 #include "engine/runtime/signal_bus.h"
 #include "foundation/log/kelvo_logger.h"
@@ -59,7 +59,7 @@ void PMEventController::Pause() {
 }
 
 void PMEventController::Resume(bool fetchImmediately) {
-  if (_isActive || _projectController->IsSwitchSceneInProgress()) return;
+  if (_isActive || _sceneSwitch->IsSwitchSceneInProgress()) return;
   if (fetchImmediately) FetchEventsImmediately();
   KelvoLogger::Info("{0} RESUMED, fetchImmediately: {1}", Prefix, BoolText(fetchImmediately));
   _isActive = true;

@@ -12,7 +12,7 @@ class SignalBus;
 }
 
 namespace Kelvo::Lumora::App {
-class ProjectController;
+class ISceneSwitchState;
 }
 
 namespace Kelvo::Lumora::Player {
@@ -75,7 +75,7 @@ class PMEventController final : public Object,
   Inject<Player::ITimeService> _timeService{this};
   Lazy<Leaderboard::ILeaderboardNetwork> _leaderboardNetwork{this};
   Inject<Player::IPlayerSyncController> _playerSyncController{this};
-  Inject<App::ProjectController> _projectController{this};
+  Inject<App::ISceneSwitchState> _sceneSwitch{this};
   std::vector<Ref<IEventNetworkController>> _eventNetworkControllers;
   float _elapsedTime = 0;
   bool _isActive = false;

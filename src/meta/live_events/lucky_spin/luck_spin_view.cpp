@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/tweens.h"
 #include "engine/runtime/random.h"
 #include "engine/scene/templates.h"
+#include "kit/rewards/generic_reward_view.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 namespace {

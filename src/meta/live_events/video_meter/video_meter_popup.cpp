@@ -1,9 +1,9 @@
 #include "meta/live_events/video_meter/video_meter_popup.h"
 
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "kit/time/countdown_timer.h"
 #include "ui/widgets/loading_circle_view.h"
 #include "ui/widgets/text_effects.h"

@@ -2,7 +2,7 @@
 
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/player_model.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "app/shop/i_shop_controller.h"
 #include "kit/header/i_infinite_life_controller.h"
 #include "kit/popups/queue_contexts.h"

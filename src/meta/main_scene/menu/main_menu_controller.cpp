@@ -1,7 +1,7 @@
 #include "meta/main_scene/menu/main_menu_controller.h"
 
 #include "analytics/i_popup_analytics.h"
-#include "app/popups/popup_controllers.h"
+#include "app/popups/i_popup_controllers.h"
 #include "app/services/social/facebook_model.h"
 #include "app/services/social/i_facebook_controller.h"
 #include "app/shop/i_shop_controller.h"

@@ -1,7 +1,7 @@
 #include "meta/main_scene/rewards/reward_sprite_animation_player.h"
 
-#include "app/shop/view/reward_animation_grid_calculator.h"
 #include "engine/motion/tweens.h"
+#include "kit/rewards/reward_animation_grid_calculator.h"
 #include "kit/rewards/reward_flights.h"
 #include "ui/assets/remote_assets.h"
 

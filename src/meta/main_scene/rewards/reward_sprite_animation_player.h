@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/shop/view/generic_reward_view.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/i_reward_sprite_animation_player.h"
 
 namespace Kelvo::Lumora::MainScene {

@@ -3,7 +3,7 @@
 #include "analytics/player_profile_analytics.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
-#include "app/popups/messages/generic_text_popup_controller.h"
+#include "app/popups/messages/i_generic_text_popup_controller.h"
 #include "app/services/ads/ad_tasks.h"
 #include "app/services/ads/i_ad_monetization_controller.h"
 #include "app/shop/i_pm_purchase_controller.h"
@@ -332,7 +332,7 @@ Task<> PlayerProfilePopupController::ShowErrorPopup(bool purchaseError) {
   const Ref<PlayerProfilePopup> popup = _popup;
   if (popup) co_await popup->Hide();
   using Popups::GenericTextPopupType;
-  co_await GetScope().Resolve<Popups::GenericTextPopupController>().ShowInternal(
+  co_await GetScope().Resolve<Popups::IGenericTextPopupController>().ShowInternal(
       purchaseError ? GenericTextPopupType::PurchaseFailed : GenericTextPopupType::LoadingProblem);
   if (popup && _popupActive) co_await popup->Show();
 }

@@ -6,7 +6,7 @@
 #include "analytics/tutorial_analytics.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
-#include "app/player/unlocks/feature_tutorial_controller.h"
+#include "app/player/unlocks/i_feature_tutorial_controller.h"
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/scene/templates.h"

@@ -14,7 +14,7 @@ namespace LiveEvents {
 class IPMEventController;
 }
 namespace Player {
-class FeatureTutorialController;
+class IFeatureTutorialController;
 class IPlayerSyncController;
 class PlayerModel;
 }  // namespace Player
@@ -69,7 +69,7 @@ class ProfileAvatarTutorialMainController final : public Object,
 
   Inject<AvatarModel> _avatarModel{this};
   Inject<Player::PlayerModel> _player{this};
-  Inject<Player::FeatureTutorialController> _featureTutorials{this};
+  Inject<Player::IFeatureTutorialController> _featureTutorials{this};
   Inject<Player::IPlayerSyncController> _playerSync{this};
   Inject<Tutorials::TutorialModel> _tutorialModel{this};
   Inject<IBasicDataPersistence> _persistence{this};

@@ -17,7 +17,7 @@ class TownAnalytics;
 }  // namespace Analytics
 namespace App {
 class ITownDataLoadTask;
-class PrepareLevelTask;
+class IPrepareLevelTask;
 }  // namespace App
 namespace MainScene {
 class CloseLevelTask;
@@ -33,9 +33,9 @@ namespace Offers {
 class IRemoveInterstitialAdOfferController;
 }
 namespace Player {
-class LevelCacheController;
+class ILevelCacheController;
+class ITownCacheController;
 class PlayerModel;
-class TownCacheController;
 }  // namespace Player
 namespace Popups {
 class IGetHammersPopupController;
@@ -121,10 +121,10 @@ class TownController final : public Object,
   Inject<TownCompleteController> _completeScreen{this};
 
   Inject<Player::PlayerModel> _player{this};
-  Inject<Player::TownCacheController> _townCache{this};
-  Inject<Player::LevelCacheController> _levelCache{this};
+  Inject<Player::ITownCacheController> _townCache{this};
+  Inject<Player::ILevelCacheController> _levelCache{this};
   Inject<App::ITownDataLoadTask> _townDataLoadTask{this};
-  Inject<App::PrepareLevelTask> _prepareLevelTask{this};
+  Inject<App::IPrepareLevelTask> _prepareLevelTask{this};
   Inject<KelvoLib::QueueController> _queue{this};
 
   Inject<MainScene::IGameHeaderController> _header{this};

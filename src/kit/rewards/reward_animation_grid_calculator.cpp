@@ -1,4 +1,4 @@
-#include "app/shop/view/reward_animation_grid_calculator.h"
+#include "kit/rewards/reward_animation_grid_calculator.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/view.h"
-#include "meta/main_scene/i_level_loading_view.h"
+#include "kit/loading/i_level_loading_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,4 +1,4 @@
-#include "app/shop/view/generic_reward_view.h"
+#include "kit/rewards/generic_reward_view.h"
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"

@@ -1,4 +1,4 @@
-#include "app/player/name_utility.h"
+#include "foundation/util/name_utility.h"
 
 #include <fmt/format.h>
 

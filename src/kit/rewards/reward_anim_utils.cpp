@@ -1,4 +1,4 @@
-#include "app/shop/view/reward_anim_utils.h"
+#include "kit/rewards/reward_anim_utils.h"
 
 #include <algorithm>
 

@@ -55,8 +55,4 @@ class IForceUpdateController {
   virtual Task<> Show() = 0;
 };
 
-void InstallRootPopups(Scope& scope);
-void InstallMainPopups(Scope& scope);
-void InstallLevelPopups(Scope& scope);
-
 }  // namespace Kelvo::Lumora::Popups

@@ -1,5 +1,6 @@
-#include "app/popups/popup_controllers.h"
+#include "app/popups/popups_installer.h"
 
+#include "app/popups/i_popup_controllers.h"
 #include "app/popups/level/blocker_failed_popup.h"
 #include "app/popups/level/game_exit_confirmation_popup.h"
 #include "app/popups/level/insufficient_booster_popup.h"
@@ -21,7 +22,7 @@ void InstallRootPopups(Scope& scope) {
   scope.Bind<UserLocalSettingsViewModel>();
   scope.Bind<LegalModel>();
   scope.Bind<SettingsController, ISettingsController>().Eager();
-  scope.Bind<GenericTextPopupController>();
+  scope.Bind<GenericTextPopupController, IGenericTextPopupController>();
   scope.Bind<BadNetworkPopupController, IBadNetworkPopupController>();
   scope.Bind<ForceUpdatePopupController, IForceUpdateController>();
   scope.Bind<StoreReviewPopupController>();

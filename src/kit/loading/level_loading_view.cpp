@@ -1,4 +1,4 @@
-#include "meta/main_scene/overlays/level_loading_view.h"
+#include "kit/loading/level_loading_view.h"
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"

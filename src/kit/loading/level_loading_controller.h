@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/main_scene/i_level_loading_view.h"
+#include "kit/loading/i_level_loading_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 

@@ -1,4 +1,4 @@
-#include "meta/main_scene/level_loading_controller.h"
+#include "kit/loading/level_loading_controller.h"
 
 namespace Kelvo::Lumora::MainScene {
 
