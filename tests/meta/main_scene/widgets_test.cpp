@@ -1,7 +1,7 @@
+#include "kit/icons/event_preview_view.h"
 #include "kit/time/countdown_timer.h"
 #include "kit/time/time_model.h"
 #include "meta/main_scene/await_until_condition_match_task.h"
-#include "meta/main_scene/widgets/event_preview_view.h"
 #include "meta/main_scene/widgets/red_badge_view.h"
 #include "tests/support/scene_test.h"
 

@@ -1,4 +1,4 @@
-#include "meta/main_scene/widgets/event_preview_view.h"
+#include "kit/icons/event_preview_view.h"
 
 #include "engine/scene/templates.h"
 
