@@ -67,16 +67,19 @@ void LeagueRowCell::PrepareForReuse() {
 
 Vec2 LeagueRowCell::GetRewardPosition() const { return _chestAnchor->WorldPosition(); }
 
+Task<bool> LeagueRowCell::TakeTooltip(Weak<Ui::SimpleTextTooltip> tooltip, bool openedHere) {
+  if (!tooltip) co_return false;
+  if (!tooltip->IsVisible() || openedHere) co_return true;
+  tooltip->Dismiss(0, true).RunSilent();
+  co_await Delay(TooltipSwitchSeconds);
+  co_return tooltip&& _delegate;
+}
+
 Task<> LeagueRowCell::ShowRewardTooltip() {
   const Ref<ILeagueRowDelegate> rowDelegate = _delegate.Lock();
   Ui::RewardsTooltip* tooltip = rowDelegate ? rowDelegate->GetTooltip() : nullptr;
   if (!tooltip || !_data) co_return;
-  const Weak<Ui::RewardsTooltip> held(tooltip);
-  if (tooltip->IsVisible() && rowDelegate->GetLastClickedCell() != this) {
-    tooltip->Dismiss(0, true).RunSilent();
-    co_await Delay(TooltipSwitchSeconds);
-    if (!held || !_delegate) co_return;
-  }
+  if (!co_await TakeTooltip(tooltip, rowDelegate->GetLastClickedCell() == this)) co_return;
   tooltip->GetNode().SetWorldPosition(_tooltipButton->GetNode().WorldPosition() - Vec2{OneUnit, 0});
   tooltip->SetTouchDownDismiss(true);
   tooltip->SetRewards(_data->chest.rewards.value_or(Shop::RewardList()));
@@ -127,12 +130,7 @@ Task<> LeagueLeaderBoardCell::ShowRankInfoTooltip() {
   auto* cellDelegate = dynamic_cast<ILeagueLeaderBoardCellDelegate*>(rowDelegate.Get());
   Ui::SimpleTextTooltip* tooltip = cellDelegate ? cellDelegate->GetRankInfoTooltip() : nullptr;
   if (!tooltip || !_data) co_return;
-  const Weak<Ui::SimpleTextTooltip> held(tooltip);
-  if (tooltip->IsVisible() && cellDelegate->GetLastRankInfoClickedTooltipCell() != this) {
-    tooltip->Dismiss(0, true).RunSilent();
-    co_await Delay(TooltipSwitchSeconds);
-    if (!held || !_delegate) co_return;
-  }
+  if (!co_await TakeTooltip(tooltip, cellDelegate->GetLastRankInfoClickedTooltipCell() == this)) co_return;
   tooltip->GetNode().SetWorldPosition(_nextTier->ArrowButton().GetNode().WorldPosition());
   tooltip->GetNode().SetLocalPosition(tooltip->GetNode().LocalPosition() + RankInfoOffset);
   tooltip->SetTouchDownDismiss(true);

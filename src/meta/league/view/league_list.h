@@ -74,6 +74,8 @@ class LeagueRowCell : public Component {
   virtual void ShowChest(const LeagueLeaderboardData& row) = 0;
   virtual void ShowExtras(const LeagueLeaderboardData&) {}
   Task<> ShowRewardTooltip();
+  // Closes the tooltip where another row opened it, and waits a moment; false if the list went meanwhile.
+  Task<bool> TakeTooltip(Weak<Ui::SimpleTextTooltip> tooltip, bool openedHere);
 
   Child<Image> _crown{this, "Crown"};
   Child<Image> _chest{this, "Chest"};
