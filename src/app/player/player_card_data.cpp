@@ -46,6 +46,10 @@ void PlayerCardData::ReduceCardAmount(int cardId, int amount) {
   }
 }
 
+void PlayerCardData::AddUnpaidBook(int bookId) {
+  if (std::ranges::find(_unpaidBooks, bookId) == _unpaidBooks.end()) _unpaidBooks.push_back(bookId);
+}
+
 void PlayerCardData::DisableSync(uint64_t sentRevision) {
   if (sentRevision == _revision) _syncedRevision = sentRevision;
 }

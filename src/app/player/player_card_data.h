@@ -41,12 +41,19 @@ class PlayerCardData {
   uint64_t Revision() const { return _revision; }
   void DisableSync(uint64_t sentRevision);
 
+  // Books completed by a pack whose rewards are still due. They are kept with the cards, so that the cards and the
+  // debt are saved in one commit, and the payment clears the debt in the commit that pays it.
+  std::span<const int> UnpaidBooks() const { return _unpaidBooks; }
+  void AddUnpaidBook(int bookId);
+  void RemoveUnpaidBook(int bookId) { std::erase(_unpaidBooks, bookId); }
+
   std::string ToString() const;
 
  private:
   CardData* Find(int cardId);
 
   std::vector<CardData> _cards;
+  std::vector<int> _unpaidBooks;
   uint64_t _revision = 1;
   uint64_t _syncedRevision = 0;
 };

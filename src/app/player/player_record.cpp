@@ -121,6 +121,9 @@ PlayerRecord PlayerRecord::FromBytes(ByteSpan bytes) {
   if (saved.cards()) {
     for (const auto* card : *saved.cards()) record.cards.AddCard(CardData{card->id(), card->amount(), card->is_new()});
   }
+  if (saved.unpaid_books()) {
+    for (const int16_t book : *saved.unpaid_books()) record.cards.AddUnpaidBook(book);
+  }
   return record;
 }
 
@@ -145,8 +148,12 @@ Bytes PlayerRecord::GetBytes() const {
                                                 static_cast<int16_t>(card.amount), card.isNew));
   }
 
+  std::vector<int16_t> unpaidBooks;
+  for (const int book : cards.UnpaidBooks()) unpaidBooks.push_back(static_cast<int16_t>(book));
+
   builder.Finish(Save::CreatePlayerDirect(builder, WriteUser(builder, *this), lastUpdate, coin, star, life, nextLevel,
-                                          lifeTimestamp, &savedBoosters, &savedMods, hammer, &savedCards));
+                                          lifeTimestamp, &savedBoosters, &savedMods, hammer, &savedCards,
+                                          &unpaidBooks));
   return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 

@@ -6,7 +6,10 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/queue_contexts.h"
+#include "engine/scene/templates.h"
 #include "meta/cards/controller/card_collection_project_controller.h"
+#include "meta/cards/controller/card_reward_controller.h"
+#include "meta/cards/controller/i_card_pack_open_animation_controller.h"
 #include "meta/cards/controller/open_scene_task.h"
 #include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
@@ -16,6 +19,7 @@
 #include "meta/cards/model/trade_with_system_model.h"
 #include "meta/cards/network/card_collection_commands.h"
 #include "meta/cards/network/card_collection_interactor.h"
+#include "meta/cards/view/card_pack_animation.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/main_scene/i_main_menu_item.h"
@@ -118,9 +122,12 @@ void InstallCardsRoot(Scope& root) {
   root.Bind<CardTradeTasks>();
   root.Bind<CardCollectionInteractor>().Eager();
   root.Bind<CardCollectionProjectController, ICardCollectionProjectController, ICardContentGate>().Eager();
+  root.Bind<CardRewardController, ICardRewardController>().Eager();
 }
 
-void InstallCards(Scope& main) {
+void InstallCards(Scope& main, Node& parent) {
+  main.BindInstance<ICardPackAnimation>(Instantiate<CardPackAnimation>(parent, "CardPackAnimation", parent));
+  main.Bind<CardPackOpenAnimationController, ICardPackOpenAnimationController>().Export();
   main.Bind<OpenSceneTask, IOpenSceneTask>().Export();
   main.Bind<SwitchBetweenSceneTask, ISwitchBetweenSceneTask>().Export();
   main.Bind<CardCollectionIconController, MainScene::IFooterIconController>().Eager();

@@ -1,7 +1,6 @@
 #include "meta/dormant/dormant_main_installer.h"
 
 #include "engine/runtime/scope.h"
-#include "meta/cards/i_card_reward_controller.h"
 #include "meta/dormant/dormant_level_features.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
@@ -9,13 +8,6 @@
 
 namespace Kelvo::Lumora {
 namespace {
-
-class DormantCards final : public Object, public Cards::ICardRewardController {
- public:
-  Task<> ShowRewardAnimations(Cards::CardPackAnimationData, MainScene::HeaderState, MainScene::HeaderState) override {
-    return {};
-  }
-};
 
 class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILeaderboardAnalytics {
  public:
@@ -40,7 +32,6 @@ class DormantFooterIcon final : public Object, public MainScene::IFooterIconCont
 
 void InstallDormantMainFeatures(Scope& main) {
   InstallDormantLevelFollowers(main);
-  main.Bind<DormantCards, Cards::ICardRewardController>().Export();
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
   main.Bind<DormantSpecialOffers, Offers::ISpecialOfferManager>().Export();
   main.Bind<DormantFooterIcon<MainScene::FooterIconType::Leaderboard>, MainScene::IFooterIconController>();

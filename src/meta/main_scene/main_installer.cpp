@@ -56,7 +56,7 @@ class MainInstaller final : public SceneInstaller {
     Popups::InstallMainPopups(scope);
     Shop::InstallShop(scope, GetNode());
     CarRace::InstallCarRace(scope);
-    Cards::InstallCards(scope);
+    Cards::InstallCards(scope, GetNode());
     Journey::InstallJourney(scope);
     Knights::InstallKnightsChallenge(scope);
     Leaderboard::InstallLeaderboard(scope);

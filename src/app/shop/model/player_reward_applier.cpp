@@ -80,6 +80,8 @@ int PlayerRewardApplier::AddCardPack(CardPackRewardModel& pack) {
   // The collection goes first: it decides which of the pack's cards are new.
   _cardCollection->ApplyCardPackRewardModel(pack);
   _player->PlayerCard().AddCard(pack);
+  // The books that the pack completed are owed from the commit that saves its cards.
+  for (const auto& book : _cardCollection->UnclaimedCompletedBooks()) _player->PlayerCard().AddUnpaidBook(book->id);
   const int stars = pack.NewStarCount();
   KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Star for card pack: {0}", stars);
   return stars;

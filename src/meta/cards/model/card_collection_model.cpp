@@ -35,6 +35,7 @@ void CardCollectionModel::SetBookModels(Books books) {
   _books = std::move(books);
   _unlockedBookCount = static_cast<int>(std::ranges::count(_books, false, &CardBookModel::IsLocked));
   _completedBookCount = static_cast<int>(std::ranges::count_if(_books, &CardBookModel::IsCompleted));
+  BooksChanged.Raise();
 }
 
 std::shared_ptr<CardBookModel> CardCollectionModel::GetModelById(int bookId) const {

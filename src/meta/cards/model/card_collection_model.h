@@ -40,6 +40,8 @@ class CardCollectionModel final : public Object {
   Event<CardModel> CardUpdated;
   Event<CardBookModel> BookUpdated;
   Event<> UpdateFinished;
+  // A new shelf has arrived, from the server or the device's copy.
+  Event<> BooksChanged;
 
  private:
   void UpdateCard(CardModel& incoming);

@@ -1,0 +1,113 @@
+#include "meta/cards/controller/card_reward_controller.h"
+
+#include "app/player/i_player_reward_applier.h"
+#include "app/player/player_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/util/join_texts.h"
+#include "kit/header/i_game_header_controller.h"
+#include "meta/cards/controller/card_collection_project_controller.h"
+#include "meta/cards/controller/i_card_pack_open_animation_controller.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/model/card_collection_model.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+SetCompleteModel ToSetComplete(const CardBookModel& book) {
+  return {.id = book.id,
+          .lastCardCount = book.lastCardCount,
+          .totalCardCount = book.totalCardCount,
+          .rewards = book.rewards};
+}
+
+std::string Describe(const SetCompleteModel& set) {
+  return fmt::format("Id: {0}, LastCardCount: {1}, TotalCardCount: {2}, Rewards: [{3}]", set.id, set.lastCardCount,
+                     set.totalCardCount, JoinTexts(set.rewards, ","));
+}
+
+bool IsOwed(const Player::PlayerModel& player, int bookId) {
+  return std::ranges::find(player.PlayerCard().UnpaidBooks(), bookId) != player.PlayerCard().UnpaidBooks().end();
+}
+
+}  // namespace
+
+void CardRewardController::Initialize() {
+  _collection->BooksChanged.Subscribe(this, &CardRewardController::PayOwedBooks);
+}
+
+Task<> CardRewardController::ShowRewardAnimations(CardPackAnimationData data,
+                                                  MainScene::HeaderState duringAnimationState,
+                                                  MainScene::HeaderState /*postHeaderState*/) {
+  ++_runningShows;
+  const Finally done([this] { --_runningShows; });
+  CheckSetComplete();
+  co_await ShowCardPackOpenAnimation(std::move(data), duringAnimationState);
+  ShowSetCompleteAnimation();
+}
+
+void CardRewardController::CheckSetComplete() {
+  const auto& books = _collection->UnclaimedCompletedBooks();
+  KelvoLogger::Info("[CardRewardController] CheckSetComplete {0}", books.size());
+  std::vector<SetCompleteModel> sets;
+  for (const auto& book : books) sets.push_back(ToSetComplete(*book));
+  if (sets.empty()) return;
+  _analytics->LogSetComplete(sets);
+  for (size_t i = 0; i < sets.size(); ++i) {
+    KelvoLogger::Info("[CardRewardController] Set Complete{0}:  {1}", i, Describe(sets[i]));
+  }
+  std::ranges::move(sets, std::back_inserter(_completedSets));
+  _collection->ResetUnclaimedBooks();
+}
+
+Task<> CardRewardController::ShowCardPackOpenAnimation(CardPackAnimationData data,
+                                                       MainScene::HeaderState duringAnimationState) {
+  // The device's copy already holds the packs.
+  co_await _project->FetchBooks(true);
+  if (!_packOpening) co_return;
+  const Ref<ICardPackOpenAnimationController> opening(_packOpening.Get());
+  for (const auto& pack : data.packs) {
+    if (pack) co_await opening->Show(pack, data, duringAnimationState);
+  }
+}
+
+void CardRewardController::ShowSetCompleteAnimation() {
+  KelvoLogger::Info("[CardRewardController] Start Showing Set Complete Animation");
+  const std::vector<SetCompleteModel> sets = std::exchange(_completedSets, {});
+  ApplyBookCompleteRewards(sets);
+  if (_header) _header->UpdateAll();
+}
+
+void CardRewardController::ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets) {
+  Shop::RewardList rewards;
+  bool paysAny = false;
+  for (const auto& set : sets) {
+    // Paid already, by this run or an earlier one.
+    if (!IsOwed(*_player, set.id)) continue;
+    KelvoLogger::Info("Completed Booked: {0}. Applying player rewards", Describe(set));
+    _player->PlayerCard().RemoveUnpaidBook(set.id);
+    paysAny = true;
+    rewards.insert(rewards.end(), set.rewards.begin(), set.rewards.end());
+  }
+  // One commit pays the books and clears their debt.
+  if (paysAny) _rewardApplier->ApplyRewardsList(rewards);
+}
+
+void CardRewardController::PayOwedBooks() {
+  // A presentation under way pays its own books when they are shown.
+  if (_runningShows > 0 || !_completedSets.empty()) return;
+  std::vector<SetCompleteModel> owed;
+  for (const int bookId : _player->PlayerCard().UnpaidBooks()) {
+    // Those of a pack not yet opened are paid when it has been.
+    const auto& pending = _collection->UnclaimedCompletedBooks();
+    if (std::ranges::find(pending, bookId, &CardBookModel::id) != pending.end()) continue;
+    if (const auto book = _collection->GetModelById(bookId); book && book->IsCompleted()) {
+      owed.push_back(ToSetComplete(*book));
+    }
+  }
+  if (owed.empty()) return;
+  KelvoLogger::Info("[CardRewardController] Paying {0} books completed earlier", owed.size());
+  ApplyBookCompleteRewards(owed);
+  if (_header) _header->UpdateAll();
+}
+
+}  // namespace Kelvo::Lumora::Cards

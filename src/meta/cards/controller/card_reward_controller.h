@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/cards/i_card_reward_controller.h"
+#include "meta/cards/model/card_book_model.h"
+
+namespace Kelvo::Lumora::Player {
+class IPlayerRewardApplier;
+class PlayerModel;
+}  // namespace Kelvo::Lumora::Player
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderController;
+}
+
+namespace Kelvo::Lumora::Cards {
+
+class CardCollectionModel;
+class CardCollectionProjectController;
+class ICardCollectionAnalytics;
+class ICardPackOpenAnimationController;
+
+// Shows what card packs brought: first the opening of each pack, in order, then each book that they completed, whose
+// rewards are paid just before. A book stays owed in the player's record from the commit that saved the pack's cards
+// to the one that pays it, so a book that a kill cut short is paid on the next run.
+class CardRewardController final : public Object, public ICardRewardController, public IInitializable {
+ public:
+  void Initialize() override;
+
+  Task<> ShowRewardAnimations(CardPackAnimationData data, MainScene::HeaderState duringAnimationState,
+                              MainScene::HeaderState postHeaderState) override;
+
+ private:
+  void CheckSetComplete();
+  Task<> ShowCardPackOpenAnimation(CardPackAnimationData data, MainScene::HeaderState duringAnimationState);
+  void ShowSetCompleteAnimation();
+  void ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets);
+  // Books that an earlier run completed and did not pay.
+  void PayOwedBooks();
+
+  Inject<CardCollectionModel> _collection{this};
+  Inject<CardCollectionProjectController> _project{this};
+  Inject<Player::PlayerModel> _player{this};
+  Inject<Player::IPlayerRewardApplier> _rewardApplier{this};
+  Inject<ICardCollectionAnalytics> _analytics{this};
+  // The main scene's.
+  Lazy<ICardPackOpenAnimationController> _packOpening{this};
+  Lazy<MainScene::IGameHeaderController> _header{this};
+  std::vector<SetCompleteModel> _completedSets;
+  int _runningShows = 0;
+};
+
+}  // namespace Kelvo::Lumora::Cards
