@@ -14,6 +14,8 @@ class ICardCollectionProjectController : public ICardContentGate {
   virtual bool IsCardCollectionReady() const = 0;
   // Rebuilds the books from the device's copy, which every change of the collection has kept in step.
   virtual void InvalidateAndFetchBookshelf() = 0;
+  // The same from the device's copy or the server, ending when the books are in.
+  virtual Task<> FetchBooks(bool fromCache) = 0;
   // Raises BookNotificationCountUpdated.
   virtual void NotifyBookCount() = 0;
 

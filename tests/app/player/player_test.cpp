@@ -44,6 +44,7 @@ void PlayerTest::Restart() {
   _root = _process->CreateChild("Root");
   _root->Bind<Network::ProgressLossFeedbackWebCommand>();
   App::InstallPlayer(*_root);
+  InstallRoot(*_root);
   _root->Build();
   Get<PrepareLocalPlayerTask>().Execute();
 }

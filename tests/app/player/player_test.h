@@ -76,6 +76,8 @@ class PlayerTest : public Testing::RuntimeTest {
 
   // Rebuilds all but the stored settings and the content, and prepares the local player.
   void Restart();
+  // What a test adds to the root scope at each Restart.
+  virtual void InstallRoot(Scope&) {}
   // Takes effect at the next Restart.
   void Ship(std::string key, std::string_view text) { _content.Add({.key = std::move(key)}, text); }
   // Moves the wall clock, and runs long enough for the one-second timers to notice.

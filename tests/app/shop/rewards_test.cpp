@@ -2,6 +2,9 @@
 #include "app/shop/model/random_reward_generator.h"
 #include "kit/rewards/cost_base_model.h"
 #include "kit/rewards/reward_unpack_helper.h"
+#include "meta/cards/controller/card_reward_controller.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "protocol/messages.h"
 #include "tests/app/player/player_test.h"
@@ -91,8 +94,28 @@ TEST(RandomRewards, DrawDifferentKindsWithinTheirRanges) {
   EXPECT_THROW(Generator::GetRarity(10), std::out_of_range);
 }
 
+// Books load at once, and analytics hear nothing.
+struct QuietCollection final : Object, Cards::ICardCollectionProjectController, Cards::ICardCollectionAnalytics {
+  Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(true); }
+  bool NewItemAvailableForStampCollection() const override { return false; }
+  bool IsCardCollectionReady() const override { return true; }
+  void InvalidateAndFetchBookshelf() override {}
+  Task<> FetchBooks(bool) override { return {}; }
+  void NotifyBookCount() override {}
+  void LogEventCollectionOpen(std::string_view) override {}
+  void LogEventInfoOpen() override {}
+  void LogEventPageOpen(const Cards::CardBookModel&) override {}
+  void LogEventTradeCornerOpen() override {}
+  void LogEventGiftBoxOpen(int, int64_t, bool, const RewardList&) override {}
+  void LogPossibleCardPackWin(const RewardList&, std::string_view) override {}
+  void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
+};
+
 class Rewards : public Player::PlayerTest {
  protected:
+  void InstallRoot(Scope& root) override {
+    root.Bind<QuietCollection, Cards::ICardCollectionProjectController, Cards::ICardCollectionAnalytics>();
+  }
   void Apply(const RewardList& rewards) { Get<Player::IPlayerRewardApplier>().ApplyRewardsList(rewards); }
 };
 
@@ -133,6 +156,34 @@ TEST_F(Rewards, APackPaysStarsForTheCardsThatTheCollectionLacked) {
   EXPECT_EQ(Me().PlayerCard().Cards().back(), (Player::CardData{2, 2, false}));
   EXPECT_EQ(collection.UnclaimedCompletedBooks().size(), 1u);
   EXPECT_FALSE(pack.cardPack->cards[0].isNew);
+}
+
+// A book that a pack completes is owed from the commit that saves the pack's cards, so a kill before the book's
+// presentation neither loses its rewards nor pays them twice.
+TEST_F(Rewards, ABookThatAPackCompletedIsPaidOnceAcrossAKill) {
+  const auto shelf = [](int collected) {
+    return Cards::CardCollectionModel::Books{std::make_shared<Cards::CardBookModel>(
+        Cards::CardBookModel{.id = 3,
+                             .cards = {{.id = 19, .amount = 1}, {.id = 20, .amount = collected - 1}},
+                             .totalCardCount = 2,
+                             .collectedCardCount = collected,
+                             .rewards = {Reward::Coins(500), Reward::Stars(2)}})};
+  };
+  Get<Cards::CardCollectionModel>().SetBookModels(shelf(1));
+  Apply({Reward::CardPack({.cards = {{.id = 20, .amount = 1, .book = 3}}})});
+  const int coins = static_cast<int>(Me().Coin());
+  Restart();
+  ASSERT_EQ(std::vector(Me().PlayerCard().UnpaidBooks().begin(), Me().PlayerCard().UnpaidBooks().end()),
+            std::vector{3});
+
+  for (int run = 0; run < 2; ++run) {
+    const Ref<Cards::CardRewardController> rewards = Make<Cards::CardRewardController>();
+    rewards->Initialize();
+    Get<Cards::CardCollectionModel>().SetBookModels(shelf(2));
+    EXPECT_EQ(Me().Coin(), coins + 500) << run;
+    EXPECT_TRUE(Me().PlayerCard().UnpaidBooks().empty()) << run;
+    Restart();
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class CardCollectionProjectController final : public Object,
   void InvalidateAndFetchBookshelf() override { FetchBooks(true).RunSilent(); }
   void NotifyBookCount() override { BookNotificationCountUpdated.Raise(NewItemAvailableForStampCollection()); }
 
-  Task<> FetchBooks(bool fromCache);
+  Task<> FetchBooks(bool fromCache) override;
 
  private:
   bool AreAssetsReady() const;

@@ -16,7 +16,7 @@ class IGameHeaderController;
 namespace Kelvo::Lumora::Cards {
 
 class CardCollectionModel;
-class CardCollectionProjectController;
+class ICardCollectionProjectController;
 class ICardCollectionAnalytics;
 class ICardPackOpenAnimationController;
 
@@ -39,7 +39,7 @@ class CardRewardController final : public Object, public ICardRewardController, 
   void PayOwedBooks();
 
   Inject<CardCollectionModel> _collection{this};
-  Inject<CardCollectionProjectController> _project{this};
+  Inject<ICardCollectionProjectController> _project{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<Player::IPlayerRewardApplier> _rewardApplier{this};
   Inject<ICardCollectionAnalytics> _analytics{this};
