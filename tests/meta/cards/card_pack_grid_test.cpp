@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "meta/cards/view/card_pack_grid.h"
+
+#include <gtest/gtest.h>
 
 namespace Kelvo::Lumora::Cards {
 namespace {

@@ -5,9 +5,9 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/join_texts.h"
 #include "kit/header/i_game_header_controller.h"
-#include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
 #include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/model/card_collection_model.h"
 
 namespace Kelvo::Lumora::Cards {

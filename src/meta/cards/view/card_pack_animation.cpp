@@ -116,7 +116,8 @@ std::vector<Vec2> CardPackCardView::GetStarPositions() const {
 }
 
 void CardPackCardView::UpdateStarState(bool isActive) {
-  for (int star = 0; star < _stars.Count(); ++star) _stars[star].SetColor(isActive ? ActiveStarColor : DefaultStarColor);
+  for (int star = 0; star < _stars.Count(); ++star)
+    _stars[star].SetColor(isActive ? ActiveStarColor : DefaultStarColor);
 }
 
 void CardPackCardView::Reset() {
@@ -280,8 +281,8 @@ Task<> CardPackAnimation::PlayStampAnimations() {
   const int count = static_cast<int>(_items.size());
   for (int i = 0; i < count; ++i) {
     CardPackCardAnimation& item = *_items[i];
-    const Vec2 target = ToLocal(CardPackAnimationGridManager::GetPosition(
-        i, count, isGridFourItem ? _fourColumnGrid : _threeColumnGrid));
+    const Vec2 target = ToLocal(
+        CardPackAnimationGridManager::GetPosition(i, count, isGridFourItem ? _fourColumnGrid : _threeColumnGrid));
     item.StampParent().SetLocalPosition(_spawnPoint->LocalPosition());
     item.SetActive(true);
     item.SetAnimationType(isGridFourItem);
