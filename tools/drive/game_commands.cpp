@@ -18,6 +18,8 @@
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/view/set_complete_view.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"
@@ -333,6 +335,15 @@ void OpenChest(Driver& driver, Arguments& arguments) {
   root.Resolve<Shop::IChestAnimationController>().Play(data, 100, false).RunSilent();
 }
 
+// A book of the collection presented as just completed, with its own rewards, which fly but are paid to nobody.
+void PresentBook(Driver& driver, Arguments& arguments) {
+  Scope& root = AwaitRoot(driver);
+  const int id = static_cast<int>(arguments.Number());
+  const auto book = root.Resolve<Cards::CardCollectionModel>().GetModelById(id);
+  if (!book) throw std::runtime_error(fmt::format("The collection has no book {}.", id));
+  root.Resolve<Cards::SetCompleteView>().Debug(book->rewards, id);
+}
+
 }  // namespace
 
 void AddGameCommands(Driver::Commands& commands) {
@@ -342,7 +353,8 @@ void AddGameCommands(Driver::Commands& commands) {
                    {"set", Set},
                    {"server", SetServerSwitch},
                    {"ads", SetAdFill},
-                   {"chest", OpenChest}});
+                   {"chest", OpenChest},
+                   {"book", PresentBook}});
 }
 
 }  // namespace Kelvo::Tools

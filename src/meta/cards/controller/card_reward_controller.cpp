@@ -6,6 +6,7 @@
 #include "foundation/util/join_texts.h"
 #include "kit/header/i_game_header_controller.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
+#include "meta/cards/controller/i_set_complete_controller.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/model/card_collection_model.h"
@@ -37,12 +38,12 @@ void CardRewardController::Initialize() {
 
 Task<> CardRewardController::ShowRewardAnimations(CardPackAnimationData data,
                                                   MainScene::HeaderState duringAnimationState,
-                                                  MainScene::HeaderState /*postHeaderState*/) {
+                                                  MainScene::HeaderState postHeaderState) {
   ++_runningShows;
   const Finally done([this] { --_runningShows; });
   CheckSetComplete();
   co_await ShowCardPackOpenAnimation(std::move(data), duringAnimationState);
-  ShowSetCompleteAnimation();
+  co_await ShowSetCompleteAnimation(postHeaderState);
 }
 
 void CardRewardController::CheckSetComplete() {
@@ -70,10 +71,17 @@ Task<> CardRewardController::ShowCardPackOpenAnimation(CardPackAnimationData dat
   }
 }
 
-void CardRewardController::ShowSetCompleteAnimation() {
+Task<> CardRewardController::ShowSetCompleteAnimation(MainScene::HeaderState postHeaderState) {
   KelvoLogger::Info("[CardRewardController] Start Showing Set Complete Animation");
   const std::vector<SetCompleteModel> sets = std::exchange(_completedSets, {});
   ApplyBookCompleteRewards(sets);
+  if (_setComplete) {
+    const Ref<ISetCompleteController> presenter(_setComplete.Get());
+    for (const auto& set : sets) {
+      KelvoLogger::Info("[CardRewardController] Show {0} Complete Animation", Describe(set));
+      co_await presenter->Show(set, postHeaderState, 0);
+    }
+  }
   if (_header) _header->UpdateAll();
 }
 

@@ -19,6 +19,7 @@ class CardCollectionModel;
 class ICardCollectionProjectController;
 class ICardCollectionAnalytics;
 class ICardPackOpenAnimationController;
+class ISetCompleteController;
 
 // Shows what card packs brought: first the opening of each pack, in order, then each book that they completed, whose
 // rewards are paid just before. A book stays owed in the player's record from the commit that saved the pack's cards
@@ -33,7 +34,7 @@ class CardRewardController final : public Object, public ICardRewardController, 
  private:
   void CheckSetComplete();
   Task<> ShowCardPackOpenAnimation(CardPackAnimationData data, MainScene::HeaderState duringAnimationState);
-  void ShowSetCompleteAnimation();
+  Task<> ShowSetCompleteAnimation(MainScene::HeaderState postHeaderState);
   void ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets);
   // Books that an earlier run completed and did not pay.
   void PayOwedBooks();
@@ -45,6 +46,7 @@ class CardRewardController final : public Object, public ICardRewardController, 
   Inject<ICardCollectionAnalytics> _analytics{this};
   // The main scene's.
   Lazy<ICardPackOpenAnimationController> _packOpening{this};
+  Lazy<ISetCompleteController> _setComplete{this};
   Lazy<MainScene::IGameHeaderController> _header{this};
   std::vector<SetCompleteModel> _completedSets;
   int _runningShows = 0;

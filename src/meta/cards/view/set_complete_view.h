@@ -1,0 +1,128 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/animator.h"
+#include "engine/motion/particle_emitter.h"
+#include "engine/motion/tween.h"
+#include "engine/view.h"
+#include "engine/widgets/slider.h"
+#include "kit/header/game_header_settings.h"
+#include "kit/rewards/generic_reward_view.h"
+#include "meta/cards/controller/i_set_complete_controller.h"
+#include "ui/widgets/tap_to_continue_view.h"
+
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderView;
+class IRewardClaimController;
+struct RewardAnimationParams;
+}  // namespace Kelvo::Lumora::MainScene
+namespace Kelvo::Lumora::Ui {
+struct ISwipeManager;
+class PanelManager;
+}  // namespace Kelvo::Lumora::Ui
+
+namespace Kelvo::Lumora::Cards {
+
+// Whoever flies a completed book's rewards home.
+class IBookCompleteViewDelegate {
+ public:
+  virtual ~IBookCompleteViewDelegate() = default;
+  virtual Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) = 0;
+};
+
+// The completed book: it opens, bursts out coins and floats its rewards above it until the player taps; then it closes
+// and shrinks away. Its art is a skin of the book's group, named by the book's place in it.
+class SetCompleteBookAnimation final : public Component {
+ public:
+  void SetData(const SetCompleteModel& model);
+  Task<> PlayScaleIn();
+  Task<> PlayBookOpenAnimation();
+  Task<> PlayCloseBook();
+  Task<> ScaleOut(float duration);
+  std::vector<Vec2> GetRewardPositions() const;
+  void ResetState();
+
+ private:
+  void PlayRewardAnimation(int count);
+  float ClipLength(std::string_view clip) const { return _bookAnimation->ClipLength(clip); }
+
+  Child<Animator> _bookAnimation{this, "Book"};
+  Child<Node> _glowParent{this, "Book/Glow"};
+  Child<ParticleEmitter> _burstParticleSystem{this, "Burst"};
+  Children<Shop::GenericRewardView> _rewards{this, "Rewards"};
+  SetCompleteModel _model;
+  std::vector<Tween> _floating;
+};
+
+// The bar that counts a completed book's cards up to full.
+class SetCompleteSliderAnimation final : public Component {
+ public:
+  void SetData(const SetCompleteModel& model);
+  Task<> PlaySliderAnimation();
+  Task<> Hide();
+  void ResetState();
+
+ private:
+  void AdjustSlider(float current, int total);
+
+  Child<Slider> _fill{this, "Bar"};
+  Child<Text> _text{this, "Ratio"};
+  SetCompleteModel _model;
+};
+
+// Presents a book that a pack completed, over the dimmed screen: its name and count, its opening and rewards, and
+// after a tap the rewards' flight to the header, which ends as it was unless told otherwise.
+class SetCompleteView final : public Component {
+ public:
+  void SetDelegate(Weak<IBookCompleteViewDelegate> delegate) { _delegate = std::move(delegate); }
+  Task<> SetDataAndShow(SetCompleteModel model, MainScene::HeaderState postHeaderState, float overlayDelay);
+  // For developers: the book with the first four of the rewards, as completed from 8 to 9 cards; paid to nobody.
+  void Debug(const Shop::RewardList& rewards, int id);
+  // As a dismissing tap, and back to the start pose; nothing while hidden.
+  void Disable();
+
+ private:
+  Task<> Show(MainScene::HeaderState postHeaderState, float overlayDelay);
+  Task<> OpenAnimation(float duration);
+  Task<> WaitForDismiss();
+  void OnDismissClicked();
+  Task<> CloseAnimation(float duration, float overlayDelay);
+  Task<> PlayParticleAnimation(int delayMilliseconds);
+  void ResetState();
+
+  Inject<Ui::ISwipeManager> _swipeManager{this};
+  Inject<Ui::PanelManager> _panelManager{this};
+  Inject<MainScene::IGameHeaderView> _gameHeaderView{this};
+  Child<Image> _overlay{this, "Overlay"};
+  Child<Node> _ribbon{this, "Ribbon"};
+  Child<Text> _bookName{this, "BookName"};
+  Child<SetCompleteBookAnimation> _setCompleteBookAnimation{this, "BookAnimation"};
+  Child<SetCompleteSliderAnimation> _sliderAnim{this, "Slider"};
+  Child<Ui::TapToContinueView> _tapToContinueView{this, "Continue"};
+  Weak<IBookCompleteViewDelegate> _delegate;
+  SetCompleteModel _model;
+  Completion<> _tcs;
+  bool _isShown = false;
+  MainScene::GameHeaderSettings _previousHeaderSettings;
+};
+
+// Plays completed books through the main scene's view, and flies their rewards as every reward flies.
+class SetCompleteController final : public Object,
+                                    public ISetCompleteController,
+                                    public IBookCompleteViewDelegate,
+                                    public IInitializable {
+ public:
+  void Initialize() override { _setCompleteView->SetDelegate(this); }
+  Task<> Show(SetCompleteModel model, MainScene::HeaderState postHeaderState, float overlayDelay) override {
+    return _setCompleteView->SetDataAndShow(std::move(model), postHeaderState, overlayDelay);
+  }
+  void Disable() override { _setCompleteView->Disable(); }
+  Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) override;
+
+ private:
+  Inject<SetCompleteView> _setCompleteView{this};
+  Inject<MainScene::IRewardClaimController> _rewardClaimController{this};
+};
+
+}  // namespace Kelvo::Lumora::Cards
