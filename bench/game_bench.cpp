@@ -88,6 +88,12 @@ FRAMES(Shop, "press Coins/Parent", "wait 2");
 FRAMES(CardCollection, "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 1",
        "drag 540 1600 540 400 0.2", "wait 2", "drag 540 400 540 1600 0.2", "wait 2", "tap 200 600", "wait 1",
        "press CardPage/Back", "wait 1", "press Bookshelf/Exit", "until PlayButton", "wait 1");
+// A card pack bought, opened, its cards placed at once and sent to the collection; then a completed book presented.
+FRAMES(CardPackOpening, "set coins 1000", "press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3",
+       "drag 540 1500 540 300 0.3", "wait 1", "press CardPacks/Buy", "until CardPackAnimation/Cards/CardPackCard",
+       "tap 540 960", "until CardPackAnimation/Continue/Prompt", "wait 1", "tap 540 960", "gone CardPackAnimation",
+       "press CloseShop", "wait 1", "book 1", "until SetCompleteView/Continue/Prompt", "wait 1", "tap 540 960",
+       "gone SetCompleteView", "wait 1");
 // The profile with its grid of avatars, and then its shop of bundles.
 FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
        "wait 2");
