@@ -19,6 +19,7 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
@@ -344,6 +345,12 @@ void PresentBook(Driver& driver, Arguments& arguments) {
   root.Resolve<Cards::SetCompleteView>().Debug(book->rewards, id);
 }
 
+// A test pack of so many random cards, which are given to nobody.
+void OpenCardPack(Driver& driver, Arguments& arguments) {
+  const int count = static_cast<int>(arguments.Number());
+  AwaitRoot(driver).Resolve<Cards::CardPackAnimationDebugger>().DebugShow(count).RunSilent();
+}
+
 }  // namespace
 
 void AddGameCommands(Driver::Commands& commands) {
@@ -354,7 +361,8 @@ void AddGameCommands(Driver::Commands& commands) {
                    {"server", SetServerSwitch},
                    {"ads", SetAdFill},
                    {"chest", OpenChest},
-                   {"book", PresentBook}});
+                   {"book", PresentBook},
+                   {"pack", OpenCardPack}});
 }
 
 }  // namespace Kelvo::Tools

@@ -20,6 +20,7 @@
 #include "meta/cards/network/card_collection_commands.h"
 #include "meta/cards/network/card_collection_interactor.h"
 #include "meta/cards/view/card_pack_animation.h"
+#include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
@@ -129,6 +130,7 @@ void InstallCardsRoot(Scope& root) {
 void InstallCards(Scope& main, Node& parent) {
   main.BindInstance<ICardPackAnimation>(Instantiate<CardPackAnimation>(parent, "CardPackAnimation", parent));
   main.Bind<CardPackOpenAnimationController, ICardPackOpenAnimationController>().Export();
+  main.Bind<CardPackAnimationDebugger>().Export();
   main.BindInstance(Instantiate<SetCompleteView>(parent, "SetCompleteView", parent)).Export();
   main.Bind<SetCompleteController, ISetCompleteController>().Eager().Export();
   main.Bind<OpenSceneTask, IOpenSceneTask>().Export();
