@@ -28,12 +28,13 @@ Backend::Backend(ServerOptions options)
     : _options(std::move(options)),
       _router(std::make_unique<Router>()),
       _calendar(std::make_unique<EventCalendar>()),
+      _purchases(std::make_unique<PurchaseListeners>()),
       _database(DatabaseIn(_options.dataFolder)),
       _random(_options.seed.value_or(std::random_device()())) {
   if (!_options.clock) _options.clock = SystemTime;
   _database.Transact([&] {
     CreateAccountTables(_database);
-    AddFeatures({*_router, _database, _options, *_calendar, nullptr});
+    AddFeatures({*_router, _database, _options, *_calendar, *_purchases, nullptr});
   });
 }
 

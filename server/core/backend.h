@@ -11,6 +11,7 @@
 namespace Kelvo::Server {
 
 class EventCalendar;
+struct PurchaseListeners;
 class Router;
 struct Route;
 
@@ -44,6 +45,7 @@ class Backend {
   ServerOptions _options;
   std::unique_ptr<Router> _router;
   std::unique_ptr<EventCalendar> _calendar;
+  std::unique_ptr<PurchaseListeners> _purchases;
 
   std::mutex _mutex;
   std::condition_variable _changed;

@@ -10,6 +10,15 @@ namespace Kelvo::Server {
 
 class EventCalendar;
 
+// Told of each new purchase once the shop has verified it, in the same transaction, before the shop answers.
+struct PurchaseListeners {
+  void Tell(const Call& call, const std::string& productId) const {
+    for (const auto& listener : all) listener(call, productId);
+  }
+
+  std::vector<std::function<void(const Call&, const std::string&)>> all;
+};
+
 struct Setup {
   // Hands `read` the table "<name>.json". Whatever it throws is thrown on with the file's name.
   void ReadTable(std::string_view name, const std::function<void(const Json&)>& read) const;
@@ -19,6 +28,8 @@ struct Setup {
   const ServerOptions& options;
   // Where a feature with live events defines its kind (server/features/live_events.h).
   EventCalendar& calendar;
+  // Where a feature that sells through the shop hears of its purchases.
+  PurchaseListeners& purchases;
   // The other players, from the table "roster", for every feature that lists or matches them.
   std::shared_ptr<const Roster> roster;
 };
@@ -33,6 +44,7 @@ void AddCardPacks(const Setup& setup);
 void AddConfiguration(const Setup& setup);
 void AddFeedback(const Setup& setup);
 void AddHosting(const Setup& setup);
+void AddJourney(const Setup& setup);
 void AddLeagues(const Setup& setup);
 void AddLiveEvents(const Setup& setup);
 void AddLogin(const Setup& setup);

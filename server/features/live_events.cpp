@@ -124,40 +124,6 @@ EventConfigUnion PlainConfig(const ScheduledEvent& event, int fromLevel) {
       result.Set(std::move(knights));
       break;
     }
-    case EventKind::Journey: {
-      JourneyEventConfigT journey;
-      journey.event_id = event.id;
-      journey.season_name = config.at("season_name");
-      journey.skus = config.at("skus").get<std::vector<std::string>>();
-      journey.ultimate_pass_number_of_steps_to_skip = config.value("ultimate_steps_to_skip", 0);
-      int index = 0;
-      int rewardId = 0;
-      const auto reward = [&](const Json& goods) {
-        auto stepReward = std::make_unique<JourneyRoadStepRewardT>();
-        stepReward->reward_id = ++rewardId;
-        stepReward->rewards = BoxedAll(ReadGoods(goods));
-        return stepReward;
-      };
-      for (const Json& step : config.at("steps")) {
-        auto road = std::make_unique<JourneyRoadStepT>();
-        road->step_index = index++;
-        road->points = ReadPositive(step, "points");
-        road->step_reward_free = reward(step.at("free"));
-        road->step_reward_gold = reward(step.at("gold"));
-        journey.steps.push_back(std::move(road));
-      }
-      if (const auto chest = config.find("gold_chest"); chest != config.end()) {
-        journey.gold_chest_reward = std::make_unique<JourneyRoadStepRewardT>();
-        journey.gold_chest_reward->reward_id = -1;
-        journey.gold_chest_reward->rewards = BoxedAll(ReadGoods(chest->at("goods")));
-        journey.gold_chest_reward->chest = ReadChest(*chest);
-        journey.gold_chest_reward->chest_skin = chest->value("chest", std::string());
-        journey.gold_chest_reward_points_needed = ReadPositive(*chest, "points");
-      }
-      journey.gold_path_bonus_data.Set(JourneyBonusNoneT());
-      result.Set(std::move(journey));
-      break;
-    }
     default:
       break;
   }
@@ -190,13 +156,6 @@ UserEventStateDataUnion PlainUserState(const ScheduledEvent& event) {
     case EventKind::KnightsChallenge:
       state.Set(KnightsChallengeUserEventStateT());
       break;
-    case EventKind::Journey: {
-      JourneyUserEventStateT journey;
-      journey.finished = event.ended;
-      journey.event_id = event.id;
-      state.Set(std::move(journey));
-      break;
-    }
     default:
       break;
   }

@@ -31,8 +31,10 @@ Products ReadProducts(const Json& table) {
 }
 
 struct Shop {
-  explicit Shop(const Json& table)
-      : products(ReadProducts(table.at("products"))), endless(table.at("endless_offer"), products) {
+  Shop(const Json& table, const PurchaseListeners& purchases)
+      : products(ReadProducts(table.at("products"))),
+        endless(table.at("endless_offer"), products),
+        purchases(purchases) {
     for (const auto& [id, package] : products) catalogue.product_ids.push_back(id);
     for (const Json& id : table.at("coin_packs"))
       catalogue.shop_purchase_packages.push_back(Boxed(ProductNamed(products, id)));
@@ -76,11 +78,13 @@ struct Shop {
     call.CountUp(PurchasesTally(productId));
     if (RemovesAds(productId)) call.SetTally(AdsRemovedTally, 1);
     endless.OnPurchase(call, productId);
+    purchases.Tell(call, productId);
     return response;
   }
 
   Products products;
   EndlessChain endless;
+  const PurchaseListeners& purchases;
   // What every player sees.
   ListPurchasePackagesResponseT catalogue;
 };
@@ -91,7 +95,7 @@ void AddShop(const Setup& setup) {
   setup.database.Run(
       "CREATE TABLE IF NOT EXISTS payments (id TEXT PRIMARY KEY, player INTEGER, product TEXT, reply BLOB)");
   std::shared_ptr<Shop> shop;
-  setup.ReadTable("shop", [&](const Json& table) { shop = std::make_shared<Shop>(table); });
+  setup.ReadTable("shop", [&](const Json& table) { shop = std::make_shared<Shop>(table, setup.purchases); });
   setup.ReadTable(
       "cards", [&](const Json& table) { shop->catalogue.card_pack_packages = BoxedAll(ReadCardPacksOnSale(table)); });
 
