@@ -36,7 +36,6 @@
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/model/card_collection_model.h"
-#include "meta/dormant/dormant_journey_cache_helper.h"
 #include "meta/journey/journey_installer.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/main_scene/boosters_view_model.h"
@@ -109,7 +108,6 @@ void InstallPlayer(Scope& root) {
   root.Bind<Tutorials::NewBlockerTutorialModel>();
   root.Bind<Cards::CardCollectionModel>();
   root.Bind<Journey::JourneyMainModel>();
-  root.Bind<Journey::DormantJourneyCacheHelper, Journey::IJourneyCacheHelper>();
   Journey::InstallJourneyCache(root);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/runtime/scope.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_asset_controller.h"
-#include "meta/journey/i_journey_main_controller.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
@@ -44,16 +43,8 @@ class DormantEventAnalytics final : public Object, public LadyBug::ILadyBugAnaly
   void LogPointLose(int) override {}
 };
 
-class DormantJourney final : public DormantWinFollower<Journey::IJourneyMainController>,
-                             public Journey::IJourneyAssetController,
-                             public Journey::IJourneyAnalytics {
+class DormantJourney final : public Object, public Journey::IJourneyAssetController, public Journey::IJourneyAnalytics {
  public:
-  Task<> OpenJourneyScene() override { return {}; }
-  Task<> OnActivateGoldPassButtonClicked(std::string, bool,
-                                         std::function<void(bool, Journey::JourneyTicket)> onResult) override {
-    onResult(false, Journey::JourneyTicket::None);
-    return {};
-  }
   Task<bool> AllAssetsReady() override { return Completed(false); }
   void ShopOfferEvent(std::string_view) override {}
 };
@@ -81,9 +72,7 @@ void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
   main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
   main.Bind<DormantEventAnalytics, LadyBug::ILadyBugAnalytics>().Export();
-  main.Bind<DormantJourney, Journey::IJourneyMainController, Journey::IJourneyAssetController,
-            Journey::IJourneyAnalytics>()
-      .Export();
+  main.Bind<DormantJourney, Journey::IJourneyAssetController, Journey::IJourneyAnalytics>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
 }

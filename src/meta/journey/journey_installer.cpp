@@ -4,11 +4,16 @@
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_offers.h"
 #include "engine/runtime/scope.h"
+#include "meta/journey/controller/journey_main_controller.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_asset_controller.h"
 #include "meta/journey/i_journey_cache_helper.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/journey/network/journey_cache_helper.h"
+#include "meta/journey/network/journey_sync.h"
+#include "meta/live_events/i_event_network_controller.h"
+#include "meta/live_events/i_live_event_receiver.h"
 
 namespace Kelvo::Lumora::Journey {
 namespace {
@@ -52,8 +57,19 @@ class JourneyLocalCache final : public Object, public Player::ILocalPlayerCache 
 
 }  // namespace
 
-void InstallJourney(Scope& main) { main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>(); }
+void InstallJourney(Scope& main) {
+  main.Bind<JourneyStateSyncRequestCommand>();
+  main.Bind<JourneyStateSyncTask>();
+  main.Bind<JourneyNetworkController, LiveEvents::IEventNetworkController>().Export();
+  main.Bind<JourneyEventReceiver, LiveEvents::ILiveEventReceiver>();
+  main.Bind<JourneyMainController, IJourneyMainController, Game::ILevelLifecycle>().Export();
+  main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>();
+}
 
-void InstallJourneyCache(Scope& root) { root.Bind<JourneyLocalCache, Player::ILocalPlayerCache>(); }
+void InstallJourneyCache(Scope& root) {
+  root.Bind<JourneyUserEventStateProvider>();
+  root.Bind<JourneyCacheHelper, IJourneyCacheHelper>();
+  root.Bind<JourneyLocalCache, Player::ILocalPlayerCache>();
+}
 
 }  // namespace Kelvo::Lumora::Journey

@@ -19,7 +19,6 @@ namespace Kelvo::Lumora::LiveEvents {
 void InstallLiveEvents(Scope& main) {
   main.Bind<FetchAllResponseDataProvider>();
   main.Bind<UserResponseStateDataProvider>();
-  main.Bind<JourneyUserEventStateProvider>().Export();
   main.Bind<EventRouting>();
   main.Bind<FetchEventInteractor>();
   main.Bind<UserEventStateInteractor>();

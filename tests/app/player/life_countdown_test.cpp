@@ -50,7 +50,13 @@ TEST_F(LifeCountdown, TheGoldPassRaisesTheCapacityUntilTheSeasonEnds) {
   Get<ITimeService>().StartTimeService();
   Wire::EventT season;
   season.event_duration_seconds = 600;
-  Get<Journey::JourneyMainModel>().Update(season);
+  Wire::JourneyEventConfigT road;
+  for (const int index : {0, 1}) {
+    auto& step = road.steps.emplace_back(std::make_unique<Wire::JourneyRoadStepT>());
+    step->step_index = index;
+    step->points = 2;
+  }
+  Get<Journey::JourneyMainModel>().Update(season, road);
   Me().Update({.lifeToAdd = -3});
   GiveGoldPass();
   Countdown().MaxLifeIncreased();

@@ -9,7 +9,6 @@
 #include "app/startup/game_config.h"
 #include "kit/popups/queue_contexts.h"
 #include "kit/time/time_model.h"
-#include "meta/dormant/dormant_journey_cache_helper.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/main_scene/header/game_header_controller.h"
 #include "meta/main_scene/header/infinite_life_mod_controller.h"
@@ -47,7 +46,6 @@ class HeaderTest : public Testing::SceneTest {
     game->Bind<Player::MaxLifeProvider>();
     game->Bind<App::GameConfig>();
     game->Bind<Journey::JourneyMainModel>();
-    game->Bind<Journey::DormantJourneyCacheHelper, Journey::IJourneyCacheHelper>();
     App::InstallActionQueue(*game);
     game->BindInstance<Player::ILifeCountdownService, Shop::IShopController, Popups::IGetLivesPopupController>(around);
     game->BindInstance<IGameHeaderView>(view);

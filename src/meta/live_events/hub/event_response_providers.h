@@ -16,10 +16,4 @@ class UserResponseStateDataProvider final : public Network::ResponseDataProvider
   UserResponseStateDataProvider() : ResponseDataProvider("UserEventStateDataProviderKey") {}
 };
 
-// The journey's own copy of its user state, for the journey's cache.
-class JourneyUserEventStateProvider final : public Network::ResponseDataProvider {
- public:
-  JourneyUserEventStateProvider() : ResponseDataProvider("JourneyUserEventStateProviderKey") {}
-};
-
 }  // namespace Kelvo::Lumora::LiveEvents
