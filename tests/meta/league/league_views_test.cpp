@@ -7,7 +7,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/countdown_timer.h"
 #include "kit/time/time_model.h"
-#include "meta/dormant/dormant_journey_cache_helper.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/view/base_league_popup.h"
@@ -101,7 +100,6 @@ class LeagueViewsTest : public Testing::SceneTest {
     game->Bind<Player::MaxLifeProvider>();
     game->Bind<App::GameConfig>();
     game->Bind<Journey::JourneyMainModel>();
-    game->Bind<Journey::DormantJourneyCacheHelper, Journey::IJourneyCacheHelper>();
     game->Bind<Profile::AvatarModel>();
     game->Bind<NoPictures, Ui::IPMProfilePictureProvider>();
     game->Bind<LeagueModel>();
