@@ -36,7 +36,21 @@ ModT InfiniteLifeMod(std::chrono::milliseconds duration) {
 
 Goods ReadGoods(const Json& goods) {
   Goods items;
-  for (const auto& good : goods.items()) items.push_back(ReadGood(good.key(), good.value()));
+  for (const auto& good : goods.items()) {
+    constexpr std::string_view PackPrefix = "CARD_PACK_";
+    if (!good.key().starts_with(PackPrefix)) {
+      items.push_back(ReadGood(good.key(), good.value()));
+      continue;
+    }
+    // Each pack is drawn when it is paid.
+    const auto type = ValueNamed(good.key().substr(PackPrefix.size()), EnumValuesCardPackType(), EnumNameCardPackType);
+    const int count = good.value();
+    for (int drawn = 0; drawn < count; ++drawn) {
+      CardPackT pack;
+      pack.pack_type = type;
+      items.push_back(ItemOf(std::move(pack)));
+    }
+  }
   return items;
 }
 

@@ -34,10 +34,12 @@ Holdings HoldingsOf(const PlayerT& player) {
   return holdings;
 }
 
+}  // namespace
+
 // Every book and card of the collection, the packs drawn from it and the gift boxes that take its duplicates.
-class Collection {
+class CardBooks {
  public:
-  explicit Collection(const Json& table) {
+  explicit CardBooks(const Json& table) {
     for (const Json& book : table.at("books")) AddBook(book, table.at("draw_weights"));
     for (const Json& pack : table.at("packs")) _packs.push_back(ReadPack(pack));
     for (const Json& box : table.at("trade_boxes")) AddBox(box);
@@ -45,10 +47,20 @@ class Collection {
   }
 
   // From the books that are open at the player's level.
-  CardPackT Draw(const Call& call, CardPackType type) const {
+  CardPackT Draw(const Call& call, CardPackType type) const { return Draw(call, LoadPlayer(call), type); }
+
+  // Those whose cards are not drawn yet.
+  void DrawPacks(const Call& call, Goods& goods) const {
+    const PlayerT player = LoadPlayer(call);
+    for (ItemT& item : goods) {
+      CardPackT* pack = item.data.AsCardPack();
+      if (pack && pack->cards.empty()) *pack = Draw(call, player, pack->pack_type);
+    }
+  }
+
+  CardPackT Draw(const Call& call, const PlayerT& player, CardPackType type) const {
     const auto found = std::ranges::find(_packs, type, &CardPackT::pack_type);
     if (found == _packs.end()) throw Refusal::Invalid("There is no such card pack");
-    const PlayerT player = LoadPlayer(call);
     const Holdings holdings = HoldingsOf(player);
     std::vector<double> weights;
     for (const Entry& entry : _entries) weights.push_back(IsOpen(entry.book, player) ? entry.weight : 0);
@@ -158,7 +170,9 @@ class Collection {
     StorePlayer(call, player);
     call.SetTally(ReadyTally(box), (call.now + box.wait).count());
     FinishCardTradeWithBoxResponseT response;
-    response.won_items = BoxedAll(box.goods);
+    Goods goods = box.goods;
+    DrawPacks(call, goods);
+    response.won_items = BoxedAll(goods);
     response.updated_trade_box = Boxed(StateOf(call, player, box));
     response.star_count = StarsOfDuplicates(player);
     return response;
@@ -263,8 +277,6 @@ class Collection {
   std::vector<TradeBox> _boxes;
 };
 
-}  // namespace
-
 std::vector<CardPackPackageT> ReadCardPacksOnSale(const Json& table) {
   std::vector<CardPackPackageT> packages;
   if (!table.at("shown_in_shop")) return packages;
@@ -276,9 +288,13 @@ std::vector<CardPackPackageT> ReadCardPacksOnSale(const Json& table) {
   return packages;
 }
 
+CardPackDrawer::CardPackDrawer(const Json& cardsTable) : _books(std::make_shared<CardBooks>(cardsTable)) {}
+
+void CardPackDrawer::DrawPacks(const Call& call, Goods& goods) const { _books->DrawPacks(call, goods); }
+
 void AddCardPacks(const Setup& setup) {
-  std::shared_ptr<const Collection> collection;
-  setup.ReadTable("cards", [&](const Json& table) { collection = std::make_shared<Collection>(table); });
+  std::shared_ptr<const CardBooks> collection;
+  setup.ReadTable("cards", [&](const Json& table) { collection = std::make_shared<CardBooks>(table); });
   setup.router.On<CardBookShelfRequestT>("/card-book-shelf",
                                          [collection](Call& call, const auto&) { return collection->Shelf(call); });
   // The game takes the coins and adds the cards; both come back with its next sync.

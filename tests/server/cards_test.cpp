@@ -93,7 +93,13 @@ TEST_F(ServerCards, ATradeTakesDuplicatesWorthTheBoxAndStartsItsWait) {
   Ask<SyncResponseT>("/sync", std::move(snapshot), _bearer);
   const auto finished =
       Ask<FinishCardTradeWithBoxResponseT>("/finish-card-trade-with-box", Trade({{1, 1}, {3, 9}}), _bearer);
-  EXPECT_FALSE(finished.won_items.empty());
+  // The box's pack is drawn for the player, as a bought one is.
+  ASSERT_EQ(finished.won_items.size(), 3u);
+  const CardPackT* pack = finished.won_items.at(2)->data.AsCardPack();
+  ASSERT_TRUE(pack);
+  EXPECT_EQ(pack->pack_type, CardPackType::CLASSIC);
+  ASSERT_EQ(pack->cards.size(), 2u);
+  EXPECT_NE(pack->cards.at(0)->card_id, pack->cards.at(1)->card_id);
   EXPECT_EQ(finished.star_count, 1);
   EXPECT_EQ(finished.updated_trade_box->state.AsWaitTimerTradeBox()->remaining_time_seconds, 2 * 3600);
   EXPECT_EQ(_server->StoredPlayer(1)->cards.at(1)->count, 1);
