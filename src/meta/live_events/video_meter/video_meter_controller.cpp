@@ -144,7 +144,7 @@ void VideoMeterController::OnLevelCompleted() {
 
 void VideoMeterController::FetchEvent(bool readCache) {
   Log(fmt::format("fetching VideoMeter state readCache {0}", BoolText(readCache)));
-  _interactor->FetchEventState(readCache, [this] { OnEventResponse().RunSilent(); }, nullptr);
+  _interactor->FetchEventState(readCache, [this, readCache] { OnEventResponse(!readCache).RunSilent(); }, nullptr);
 }
 
 void VideoMeterController::CheckAssets() {
@@ -152,7 +152,8 @@ void VideoMeterController::CheckAssets() {
     _assetsReady = Services::RemoteAssetHelpers::IsAssetValidAndDownloaded(*this, VideoMeterAssetLabel);
 }
 
-Task<> VideoMeterController::OnEventResponse() {
+Task<> VideoMeterController::OnEventResponse(bool fromServer) {
+  if (fromServer) PayUnansweredWatch();
   _cachedWatchCount = _model->watchCount;
   CheckAssets();
   KelvoLogger::Info("[VideoMeter] canShow {0} isAssetReady: {1} model {2}", BoolText(_model->CanShow()),
@@ -331,12 +332,30 @@ Task<> VideoMeterController::ProcessAdWatchResponse(int newWatchCount) {
   co_await _iconController->Update();
 }
 
+// The server counted a watch whose answer never arrived, as when the game was killed while it came: the checkpoints
+// that the count passed are paid now. Only the server's own count tells, so a cached state waits for it.
+void VideoMeterController::PayUnansweredWatch() {
+  const std::optional<int> countBefore = _interactor->TakeReportedWatch();
+  if (!countBefore) return;
+  for (const IrregularProgressBarPhase& phase : _model->phases) {
+    if (phase.maxCount > *countBefore && phase.maxCount <= _model->watchCount) {
+      _model->claimableRewards.push_back(phase.reward);
+    }
+  }
+  if (_model->claimableRewards.empty()) return _persistence->Persist();
+  Log(fmt::format("the watch after {0} is paid", *countBefore));
+  ApplyRewards();
+  CreateRewardsParticleIfAvailable();
+}
+
 void VideoMeterController::ApplyRewards() {
   if (_model->claimableRewards.empty()) return;
   _paidRewards = _model->claimableRewards;
   // Emptied as they are paid: a second watch must not pay them again.
   _model->ClaimedAllRewards();
+  _interactor->ClearReportedWatch();
   _playerRewardApplier->ApplyRewardsList(_paidRewards);
+  _persistence->Persist();
   _cardCollectionAnalytics->LogPossibleCardPackWin(_paidRewards, "video_meter");
   _popupAnalytics->EarnVirtualCurrency(_paidRewards, Analytics::EarnLocation::VideoMeter);
 }

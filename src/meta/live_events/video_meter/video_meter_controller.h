@@ -4,6 +4,7 @@
 #include "board/session/i_level_lifecycle.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/icons/remote_icon_controller.h"
 #include "meta/live_events/i_video_meter_controller.h"
@@ -105,7 +106,8 @@ class VideoMeterController final : public Object,
   void OnPlayerSyncSuccess();
   void OnConnectionStatusChanged(NetworkStatus status);
   void FetchEvent(bool readCache);
-  Task<> OnEventResponse();
+  Task<> OnEventResponse(bool fromServer);
+  void PayUnansweredWatch();
   void CheckAssets();
   void TryToShow();
   Task<> OnIconClicked();
@@ -115,7 +117,8 @@ class VideoMeterController final : public Object,
   Task<> ExecuteAdTask();
   void OnAdWatchFail(std::string_view reason);
   Task<> ProcessAdWatchResponse(int newWatchCount);
-  // Pays the claimable rewards, empties the list, and keeps them for their particles.
+  // Pays the claimable rewards, empties the list, and keeps them for their particles. Saved at once, with the mark of
+  // the watch that won them dropped.
   void ApplyRewards();
   bool DidReachMaxWatch() const { return _cachedWatchCount >= _model->maxWatchCount; }
   Task<> HandleUnclaimedRewardsAndShowParticle(bool applyReward);
@@ -149,6 +152,7 @@ class VideoMeterController final : public Object,
   Inject<Services::AdMonModel> _adMonModel{this};
   Inject<Player::PlayerModel> _playerModel{this};
   Inject<App::LanguageModel> _languageModel{this};
+  Inject<IDataPersistenceWithDeletionList> _persistence{this};
 
   VideoMeterPopupData _popupData;
   Weak<IVideoMeterPopup> _popup;

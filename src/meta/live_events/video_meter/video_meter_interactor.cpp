@@ -93,6 +93,31 @@ void VideoMeterInteractor::SetTrackingId() {
   _persistence->SetInt(VideoMeterTrackingIdKey, GetEventTrackingId() + 1, true);
 }
 
+void VideoMeterInteractor::MarkWatchReported(int countBefore) {
+  _markedInThisRun = true;
+  _persistence->SetString(VideoMeterReportedWatchKey,
+                          fmt::format("{0} {1}", ToTicks(_videoMeterModel->endDate), countBefore), true);
+  _persistence->Persist();
+}
+
+std::optional<int> VideoMeterInteractor::TakeReportedWatch() {
+  const std::string stored = _persistence->GetString(VideoMeterReportedWatchKey, "");
+  if (stored.empty() || _markedInThisRun) return std::nullopt;
+  ClearReportedWatch();
+  std::int64_t ticks = 0;
+  int countBefore = 0;
+  const char* const last = stored.data() + stored.size();
+  const auto [space, tickError] = std::from_chars(stored.data(), last, ticks);
+  if (tickError != std::errc() || space == last || *space != ' ') return std::nullopt;
+  const auto [end, countError] = std::from_chars(space + 1, last, countBefore);
+  if (countError != std::errc() || end != last) return std::nullopt;
+  const auto moved = _videoMeterModel->endDate - FromTicks(ticks);
+  if (moved > SameEventLeeway || moved < -SameEventLeeway) return std::nullopt;
+  return countBefore;
+}
+
+void VideoMeterInteractor::ClearReportedWatch() { _persistence->SetString(VideoMeterReportedWatchKey, "", true); }
+
 void VideoMeterInteractor::SetWatchCount(int watchCount) {
   if (!_cachedResponseT || !_cachedResponseT->user_video_meter_state) return;
   _cachedResponseT->user_video_meter_state->watch_count = static_cast<int8_t>(watchCount);
@@ -112,6 +137,7 @@ Task<bool> VideoMeterWatchTask::Execute() {
 }
 
 Task<bool> VideoMeterWatchTask::Report() {
+  _interactor->MarkWatchReported(_model->watchCount);
   if (!co_await _videoMeterWatchCommand->Send()) co_return false;
   watchCount = _model->watchCount;
   _interactor->SetWatchCount(watchCount);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
@@ -40,6 +41,7 @@ class VideoMeterInteractor final : public Object {
  public:
   static constexpr char VideoMeterPopupShowTimeStampKey[] = "VideoMeterPopupShowTimeStampKey";
   static constexpr char VideoMeterTrackingIdKey[] = "VideoMeterTrackingIdKey";
+  static constexpr char VideoMeterReportedWatchKey[] = "VideoMeterReportedWatchKey";
 
   // A state without a running event, or a failure, calls `onFail`; a cached one without its save time calls neither.
   void FetchEventState(bool fromCache, std::function<void()> onSuccess, std::function<void()> onFail);
@@ -50,6 +52,13 @@ class VideoMeterInteractor final : public Object {
   void SetTrackingId();
   // Writes the count into the held state and caches it again, with its time shortened to what is left now.
   void SetWatchCount(int watchCount);
+  // A watch is marked on the disk before its report leaves, and the mark goes in the save that pays what the report
+  // won, so that a kill between the server's count and the payment leaves the next start to pay it.
+  void MarkWatchReported(int countBefore);
+  // The count before the watch that an earlier run marked last for this event, if any. The mark is dropped; the caller
+  // saves that. Nothing once this run has reported a watch of its own, whose answer may still come.
+  std::optional<int> TakeReportedWatch();
+  void ClearReportedWatch();
 
  private:
   Task<> ExecuteWebCommand(std::function<void()> onSuccess, std::function<void()> onFail);
@@ -63,6 +72,7 @@ class VideoMeterInteractor final : public Object {
   std::shared_ptr<Wire::VideoMeterEventStateResponseT> _cachedResponseT;
   // When the held record's duration was what is left.
   DateTime _cachedAt{};
+  bool _markedInThisRun = false;
 };
 
 // Reports one watched ad of the meter, between showing the ad and consuming it. True when the server took it within
