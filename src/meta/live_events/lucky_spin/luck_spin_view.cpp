@@ -177,10 +177,9 @@ Task<> LuckSpinView::PlaySpinResult(int pieceIndex) {
   SetLights(false);
   _pieces[_pinIndex]->StartGlowAnimation();
   co_await Delay(PauseBeforeConfetti);
-  for (Node* confetti : {_confettiLeft.Get(), _confettiRight.Get()}) {
-    confetti->SetActive(true);
-    Tweens::Scale(*confetti, 1, 0.35f).From(0.2f).SetEase(Ease::OutBack);
-  }
+  // Each bursts as it is enabled.
+  _confettiLeft->SetActive(true);
+  _confettiRight->SetActive(true);
   co_await Delay(ConfettiTime);
 }
 
