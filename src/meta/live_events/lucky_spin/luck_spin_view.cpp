@@ -4,7 +4,9 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/runtime/random.h"
+#include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
 
 namespace Kelvo::Lumora::LiveEvents {
@@ -18,6 +20,8 @@ constexpr char RedPiece[] = "lucky_spin_piece_red";
 constexpr float GlowStep = 0.05f;
 constexpr float GlowPause = 0.1166f;
 constexpr float PauseBeforeTurn = 0.25f;
+constexpr std::string_view HoursTermKey = "Popup/lucky_spin_piece_hours";
+constexpr std::string_view MinutesTermKey = "Popup/lucky_spin_piece_minutes";
 constexpr float PauseBeforeConfetti = 0.25f;
 constexpr float ConfettiTime = 1.25f;
 // The pointer's tick, from the start of a turn to its end.
@@ -40,14 +44,20 @@ void LuckSpinPieceView::SetReward(const Shop::RewardBaseModel& reward) {
   // Infinite life says its time in a label of its own.
   _rewardView->Configure(reward, /*showText=*/!isInfiniteLife, /*showFormat=*/true);
   _modDurationText->SetActive(isInfiniteLife);
-  if (isInfiniteLife) _modDurationText->SetText(GetDurationFormat(reward.duration));
+  if (isInfiniteLife) _modDurationText->SetText(GetDurationFormat(reward.duration, &GetScope().Resolve<Terms>()));
 }
 
-std::string LuckSpinPieceView::GetDurationFormat(std::chrono::milliseconds duration) {
+std::string LuckSpinPieceView::GetDurationFormat(std::chrono::milliseconds duration, Terms* terms) {
+  const auto pattern = [terms](std::string_view key, std::string_view english) {
+    const std::optional<std::string> own = terms ? terms->Find(key) : std::nullopt;
+    return own ? *own : std::string(english);
+  };
   if (duration >= std::chrono::hours(1)) {
-    return fmt::format("{0}h", std::chrono::duration<double, std::ratio<3600>>(duration).count());
+    return fmt::format(fmt::runtime(pattern(HoursTermKey, "{0}h")),
+                       std::chrono::duration<double, std::ratio<3600>>(duration).count());
   }
-  return fmt::format("{0}\nmin", std::chrono::duration_cast<std::chrono::minutes>(duration).count());
+  return fmt::format(fmt::runtime(pattern(MinutesTermKey, "{0}\nmin")),
+                     std::chrono::duration_cast<std::chrono::minutes>(duration).count());
 }
 
 void LuckSpinPieceView::ConfigureBackground(int index) {

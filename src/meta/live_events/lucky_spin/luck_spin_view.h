@@ -6,6 +6,9 @@
 #include "engine/view.h"
 #include "kit/rewards/reward_base_model.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
 }
@@ -22,7 +25,8 @@ class LuckSpinPieceView final : public Component {
   // Fades the reward out, swaps it, and pops it back after a delay by its place in the sweep.
   Task<> PlayUpdateReward(int order, Shop::RewardBaseModel newReward);
   // "1.5h", or the whole minutes over a line break.
-  static std::string GetDurationFormat(std::chrono::milliseconds duration);
+  // In the terms' language when given, else in English.
+  static std::string GetDurationFormat(std::chrono::milliseconds duration, Terms* terms = nullptr);
 
  private:
   void KillAnimations();
