@@ -104,6 +104,27 @@ FRAMES_IN("Japanese", SettingsInJapanese, "press Menu/Parent", "press Panel/Sett
 FRAMES_IN("Japanese", ShopInJapanese, "press Coins/Parent", "wait 2");
 FRAMES_IN("Japanese", ProfileInJapanese, "press Menu/Parent", "press MainMenuView/Profile", "wait 2",
           "press PlayerProfilePopup/AddMore", "wait 2");
+
+// The wheel and then the video meter, which open by themselves in the town once a player has reached them; the
+// budget is 8 ms. The frames are watched from the first after the start.
+void EventPopups(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 60", "restart", "expect started yes"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"until LuckySpinPopup 40", "wait 2", "press LuckySpinPopup/Close", "until VideoMeterPopup 20", "wait 2",
+                "press VideoMeterPopup/Close", "wait 1"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(EventPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EventPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
 

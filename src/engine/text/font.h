@@ -36,6 +36,7 @@ class Font {
   // Rasterises the glyph on first use, so text that is never drawn costs no more than its layout.
   const GlyphPicture& Picture(uint32_t id);
   bool HasPicture(uint32_t id) const { return _pictures.contains(id); }
+  size_t PictureCount() const { return _pictures.size(); }
 
  private:
   struct Face;

@@ -16,12 +16,31 @@ constexpr char LastPrintable = '~';
 // 387 characters of the Japanese terms would take a second page.
 constexpr size_t MostShownCharacters = 180;
 
+// The visible characters of a term, markup and spaces left out, in order.
+std::vector<std::string> CharactersOfTerm(std::string_view term) {
+  const RichText text = RichText::Parse(term, 1);
+  std::vector<std::string> characters;
+  for (const RichText::Run& run : text.runs) {
+    if (!run.sprite.empty()) continue;
+    // A character starts at each byte that does not continue the one before.
+    for (size_t at = run.begin; at < run.end;) {
+      size_t end = at + 1;
+      while (end < run.end && (static_cast<unsigned char>(text.characters[end]) & 0xC0) == 0x80) ++end;
+      if (static_cast<unsigned char>(text.characters[at]) > ' ')
+        characters.push_back(text.characters.substr(at, end - at));
+      at = end;
+    }
+  }
+  return characters;
+}
+
 }  // namespace
 
 void GlyphPredrawer::Start() {
   if (!std::exchange(_isStarted, true)) {
     GetRuntime().FrameEnding.Subscribe(this, &GlyphPredrawer::DrawSome);
     _terms->LanguageChanged.Subscribe(this, &GlyphPredrawer::Plan);
+    _drawnAtFrameEnd = DrawnCount();
   }
   Plan();
 }
@@ -31,27 +50,14 @@ void GlyphPredrawer::Plan() {
   // at once, the long ones messages that come one at a time.
   std::map<std::string, double, std::less<>> shares;
   for (const auto& [key, term] : _terms->All()) {
-    const RichText text = RichText::Parse(term, 1);
-    std::vector<std::string_view> characters;
-    for (const RichText::Run& run : text.runs) {
-      if (!run.sprite.empty()) continue;
-      // A character starts at each byte that does not continue the one before.
-      for (size_t at = run.begin; at < run.end;) {
-        size_t end = at + 1;
-        while (end < run.end && (static_cast<unsigned char>(text.characters[end]) & 0xC0) == 0x80) ++end;
-        if (static_cast<unsigned char>(text.characters[at]) > ' ') {
-          characters.push_back(std::string_view(text.characters).substr(at, end - at));
-        }
-        at = end;
-      }
-    }
-    for (const std::string_view character : characters) shares[std::string(character)] += 1. / characters.size();
+    const std::vector<std::string> characters = CharactersOfTerm(term);
+    for (const std::string& character : characters) shares[character] += 1. / characters.size();
   }
   std::vector<std::pair<std::string, double>> mostShown(shares.begin(), shares.end());
   std::ranges::stable_sort(mostShown, std::greater{}, &std::pair<std::string, double>::second);
   mostShown.resize(std::min(mostShown.size(), MostShownCharacters));
 
-  _planned.clear();
+  _planned = CharactersOf(_aheadKeys);
   _next = 0;
   for (const auto& [character, share] : mostShown) _planned.push_back({FontWeight::Black, character});
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
@@ -62,17 +68,44 @@ void GlyphPredrawer::Plan() {
   }
 }
 
+void GlyphPredrawer::DrawAheadTerms(const std::vector<std::string>& keys) {
+  std::vector<std::string> added;
+  for (const std::string& key : keys) {
+    if (std::ranges::find(_aheadKeys, key) == _aheadKeys.end()) added.push_back(key);
+  }
+  _aheadKeys.insert(_aheadKeys.end(), added.begin(), added.end());
+  const std::vector<Character> characters = CharactersOf(added);
+  _planned.insert(_planned.begin() + static_cast<std::ptrdiff_t>(_next), characters.begin(), characters.end());
+}
+
+std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const std::vector<std::string>& keys) const {
+  std::vector<Character> characters;
+  for (const std::string& key : keys) {
+    const std::optional<std::string> term = _terms->Find(key);
+    if (!term) continue;
+    for (const std::string& character : CharactersOfTerm(*term)) {
+      for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) characters.push_back({weight, character});
+    }
+  }
+  return characters;
+}
+
+size_t GlyphPredrawer::DrawnCount() {
+  return Font::Get(FontWeight::Black).PictureCount() + Font::Get(FontWeight::Bold).PictureCount();
+}
+
 void GlyphPredrawer::DrawSome() {
-  int drawn = 0;
-  for (; !IsDone(); ++_next) {
+  const size_t drawnByScreen = DrawnCount() - std::min(_drawnAtFrameEnd, DrawnCount());
+  int drawn = static_cast<int>(std::min<size_t>(drawnByScreen, GlyphsPerFrame));
+  for (; !IsDone() && drawn < GlyphsPerFrame; ++_next) {
     Font& font = Font::Get(_planned[_next].weight);
     for (const ShapedGlyph& glyph : font.Shape(_planned[_next].utf8)) {
       if (font.HasPicture(glyph.id)) continue;
-      if (drawn == GlyphsPerFrame) return;
       font.Picture(glyph.id);
       ++drawn;
     }
   }
+  _drawnAtFrameEnd = DrawnCount();
 }
 
 }  // namespace Kelvo::Engine

@@ -24,7 +24,9 @@ struct Glyph {
 class GlyphPredrawerTest : public RuntimeTest {
  protected:
   GlyphPredrawerTest() {
-    content.Add({.key = "terms/English"}, R"({"Title": "Café <sprite name=coin> {0}", "Note": "Naïve"})");
+    content.Add({.key = "terms/English"},
+                R"({"Title": "Café <sprite name=coin> {0}", "Note": "Naïve", "Rare": "鰻 鯖",
+                                                "Fish": "鱈鰤鰹鰆"})");
     // Rare characters, so that nothing else has drawn them. A term counts one, shared among its characters.
     content.Add({.key = "terms/Japanese"}, R"({"Title": "鷺", "Button": "<color=#ff0000>鸞</color>鳳",
                                                "Message": "鬱麟<size=90%>鷲鷹</size><br>鷗鵬鶴 鷺"})");
@@ -89,6 +91,38 @@ TEST_F(GlyphPredrawerTest, DrawsTheShortTermsFirstAndSoManyAFrame) {
     ASSERT_LE(drawn - before, GlyphPredrawer::GlyphsPerFrame) << "frame " << frames;
   }
   for (const Glyph& glyph : planned) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
+}
+
+TEST_F(GlyphPredrawerTest, DrawsTheTermsAskedForFirstInBothWeights) {
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Rare", "Unknown", "Rare"});
+  Step();
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const std::string_view character : {"鰻", "鯖"}) {
+      ASSERT_NE(Shaped(weight, character).id, 0u) << character;
+      EXPECT_TRUE(Shaped(weight, character).IsDrawn()) << character;
+    }
+  }
+}
+
+// The glyphs that a screen draws in a frame count against the frame's few, so that a screen that opens with new words
+// does not pay for those drawn ahead on top.
+TEST_F(GlyphPredrawerTest, LeavesLessToAFrameWhoseScreenDrewGlyphs) {
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Fish"});
+  std::vector<Glyph> fish;
+  for (const std::string_view character : {"鱈", "鰤", "鰹", "鰆"}) {
+    for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) fish.push_back(Shaped(weight, character));
+  }
+  for (const std::string_view character : {"鰯", "鮪"}) {
+    const Glyph own = Shaped(FontWeight::Bold, character);
+    ASSERT_NE(own.id, 0u) << character;
+    Font::Get(own.weight).Picture(own.id);
+  }
+  Step();
+  EXPECT_EQ(std::ranges::count_if(fish, &Glyph::IsDrawn), GlyphPredrawer::GlyphsPerFrame - 2);
+  Step();
+  EXPECT_EQ(std::ranges::count_if(fish, &Glyph::IsDrawn), 2 * GlyphPredrawer::GlyphsPerFrame - 2);
 }
 
 TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {

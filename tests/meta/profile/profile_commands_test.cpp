@@ -1,5 +1,4 @@
 #include "meta/profile/network/profile_web_commands.h"
-
 #include "protocol/messages.h"
 #include "tests/protocol/command_test.h"
 

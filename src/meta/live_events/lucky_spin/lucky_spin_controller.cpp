@@ -3,6 +3,7 @@
 #include "app/player/i_player_sync_controller.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
@@ -50,6 +51,9 @@ void LuckySpinIconController::Log(std::string_view message) {
 void LuckySpinController::Log(std::string_view message) { KelvoLogger::Info("[LuckySpinController] {0}", message); }
 
 void LuckySpinController::Initialize() {
+  // The wheel opens by itself, with more new words than its first frame could draw.
+  _glyphs->DrawAheadTerms({"Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
+                           "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"});
   _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &LuckySpinController::OnPlayerSyncSuccess);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LuckySpinController::OnConnectionStatusChanged);
   _luckySpinPopupController->SpinCompleted.Subscribe(this, &LuckySpinController::OnSpinCompleted);

@@ -5,6 +5,10 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/icons/remote_icon_controller.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}
+
 namespace Kelvo::Lumora::Player {
 class IPlayerSyncController;
 class IPlayerRewardApplier;
@@ -70,6 +74,7 @@ class LuckySpinController final : public Object, public IInitializable, public I
 
   Inject<LuckySpinIconController> _luckySpinIconController{this};
   Inject<LuckySpinPopupController> _luckySpinPopupController{this};
+  Inject<GlyphPredrawer> _glyphs{this};
   Inject<Player::IPlayerSyncController> _playerSyncController{this};
   Inject<INetworkChecker> _networkChecker{this};
   Inject<LuckySpinInteractor> _interactor{this};

@@ -7,6 +7,7 @@
 #include "app/services/ads/ad_mon_model.h"
 #include "app/services/ads/ad_tasks.h"
 #include "app/startup/language_model.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/popup_task.h"
@@ -113,6 +114,9 @@ void VideoMeterIconController::SendEventFinishRequest() {
 void VideoMeterController::Log(std::string_view message) { KelvoLogger::Info("[VideoMeterController] {0}", message); }
 
 void VideoMeterController::Initialize() {
+  // The meter opens by itself, with more new words than its first frame could draw.
+  _glyphs->DrawAheadTerms({"Popup/video_meter_title", "Popup/video_meter_info", "Popup/watch", "Popup/free",
+                           "Popup/ad_loading", "Popup/next_ad"});
   _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &VideoMeterController::OnPlayerSyncSuccess);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &VideoMeterController::OnConnectionStatusChanged);
   _iconController->OnClicked.Subscribe(this, [this] { OnIconClicked().RunSilent(); });

@@ -10,6 +10,10 @@
 #include "meta/live_events/i_video_meter_controller.h"
 #include "meta/live_events/video_meter/video_meter_views.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}
+
 namespace Kelvo::Lumora {
 namespace Analytics {
 class IPopupAnalytics;
@@ -153,6 +157,7 @@ class VideoMeterController final : public Object,
   Inject<Player::PlayerModel> _playerModel{this};
   Inject<App::LanguageModel> _languageModel{this};
   Inject<IDataPersistenceWithDeletionList> _persistence{this};
+  Inject<GlyphPredrawer> _glyphs{this};
 
   VideoMeterPopupData _popupData;
   Weak<IVideoMeterPopup> _popup;

@@ -11,6 +11,8 @@
 #include "app/shop/i_shop_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/runtime/scope.h"
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
@@ -35,6 +37,12 @@ void PlayerProfilePopupController::Log(std::string_view message) {
 }
 
 void PlayerProfilePopupController::Initialize() {
+  // The profile opens from the menu with the names of the bundles and more new words than its first frame could draw.
+  std::vector<std::string> shownTerms{"Popup/avatar_add_more_info"};
+  for (const auto& [key, term] : _terms->All()) {
+    if (key.starts_with("Profile/") || key.starts_with("Avatar/avatar_")) shownTerms.push_back(key);
+  }
+  _glyphs->DrawAheadTerms(shownTerms);
   _playerInfoProvider = Make<PlayerInfoProvider>();
   _isNameChanged = _playerInfoProvider->IsNameChanged();
   _isAvatarChanged = _playerInfoProvider->IsAvatarChanged();

@@ -7,6 +7,10 @@
 #include "meta/profile/i_player_profile_popup_controller.h"
 #include "meta/profile/view/player_profile_popup.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+class Terms;
+}  // namespace Kelvo::Engine
 namespace Kelvo::Lumora {
 namespace Analytics {
 class IPlayerProfileAnalytics;
@@ -123,6 +127,8 @@ class PlayerProfilePopupController final : public Object,
   static void Log(std::string_view message);
 
   Inject<AvatarModel> _avatarModel{this};
+  Inject<GlyphPredrawer> _glyphs{this};
+  Inject<Terms> _terms{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<Shop::PMPurchaseModel> _purchaseModel{this};
   Inject<GetShopBundlesTask> _getShopBundlesTask{this};
