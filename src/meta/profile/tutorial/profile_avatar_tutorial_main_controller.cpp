@@ -336,7 +336,12 @@ void ProfileAvatarTutorialMainController::EndTutorial() {
 Task<> ProfileAvatarTutorialTask::Execute() {
   const Finally ended([this] { _mainController->EndTutorial(); });
   co_await _mainController->StartTutorial();
-  co_await _tutorialController->GetTutorialCompleteAwaiter();
+  // A start while another tutorial runs starts nothing, and that one may wait for the town's queue, which this item
+  // holds: the town's first build waits for its button, which answers only when the queue is empty. A later win
+  // queues this tutorial again.
+  if (_tutorialController->CurrentTutorialType() == Tutorials::TutorialType::ProfileAvatar) {
+    co_await _tutorialController->GetTutorialCompleteAwaiter();
+  }
   // A tutorial that was refused or cancelled before the popup opened has no popup to wait for.
   if (_profilePopup->IsPopupShown()) co_await _profilePopup->GetDismissAwaiter();
   Complete();
