@@ -3,6 +3,8 @@
 #include "kit/rewards/cost_base_model.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "meta/cards/controller/card_reward_controller.h"
+#include "meta/cards/controller/i_card_pack_open_animation_controller.h"
+#include "meta/cards/controller/i_set_complete_controller.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/model/card_collection_model.h"
@@ -111,10 +113,28 @@ struct QuietCollection final : Object, Cards::ICardCollectionProjectController, 
   void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
 };
 
+// Notes what the main scene is asked to show, with the coins that the player has at that moment.
+struct Stage final : Object, Cards::ICardPackOpenAnimationController, Cards::ISetCompleteController {
+  Task<> Show(std::shared_ptr<CardPackRewardModel> model, Cards::CardPackAnimationData,
+              MainScene::HeaderState state) override {
+    shown.push_back(fmt::format("pack of {} in {}", model->cards.size(), EnumName(state)));
+    return {};
+  }
+  Task<> Show(Cards::SetCompleteModel model, MainScene::HeaderState state, float) override {
+    shown.push_back(fmt::format("book {} in {} at {} coins", model.id, EnumName(state), player->Coin()));
+    return {};
+  }
+  void Disable() override {}
+
+  Inject<Player::PlayerModel> player{this};
+  std::vector<std::string> shown;
+};
+
 class Rewards : public Player::PlayerTest {
  protected:
   void InstallRoot(Scope& root) override {
     root.Bind<QuietCollection, Cards::ICardCollectionProjectController, Cards::ICardCollectionAnalytics>();
+    root.Bind<Stage, Cards::ICardPackOpenAnimationController, Cards::ISetCompleteController>();
   }
   void Apply(const RewardList& rewards) { Get<Player::IPlayerRewardApplier>().ApplyRewardsList(rewards); }
 };
@@ -184,6 +204,35 @@ TEST_F(Rewards, ABookThatAPackCompletedIsPaidOnceAcrossAKill) {
     EXPECT_TRUE(Me().PlayerCard().UnpaidBooks().empty()) << run;
     Restart();
   }
+}
+
+// Both books are paid before the first is presented, and both are presented after the pack, in the order completed.
+TEST_F(Rewards, APackThatCompletesTwoBooksOpensFirstAndPaysBothBeforeEitherIsPresented) {
+  const auto book = [](int id, int coins) {
+    const int first = (id - 1) * 9 + 1;
+    return std::make_shared<Cards::CardBookModel>(
+        Cards::CardBookModel{.id = id,
+                             .cards = {{.id = first, .amount = 1}, {.id = first + 1}},
+                             .totalCardCount = 2,
+                             .collectedCardCount = 1,
+                             .rewards = {Reward::Coins(coins)}});
+  };
+  Get<Cards::CardCollectionModel>().SetBookModels({book(2, 200), book(4, 500)});
+  const Reward pack =
+      Reward::CardPack({.cards = {{.id = 29, .amount = 1, .book = 4}, {.id = 11, .amount = 1, .book = 2}}});
+  Apply({pack});
+  const int coins = static_cast<int>(Me().Coin());
+
+  const Ref<Cards::CardRewardController> rewards = Make<Cards::CardRewardController>();
+  rewards->Initialize();
+  Await(rewards->ShowRewardAnimations({.packs = {pack.cardPack}}, MainScene::HeaderState::Show,
+                                      MainScene::HeaderState::Hide));
+  const int paid = coins + 700;
+  EXPECT_EQ(Get<Stage>().shown,
+            (std::vector<std::string>{"pack of 2 in Show", fmt::format("book 4 in Hide at {} coins", paid),
+                                      fmt::format("book 2 in Hide at {} coins", paid)}));
+  EXPECT_TRUE(Me().PlayerCard().UnpaidBooks().empty());
+  EXPECT_TRUE(Get<Cards::CardCollectionModel>().UnclaimedCompletedBooks().empty());
 }
 
 }  // namespace
