@@ -2,7 +2,6 @@
 
 #include "engine/runtime/scope.h"
 #include "meta/journey/i_journey_analytics.h"
-#include "meta/journey/i_journey_asset_controller.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
@@ -43,9 +42,8 @@ class DormantEventAnalytics final : public Object, public LadyBug::ILadyBugAnaly
   void LogPointLose(int) override {}
 };
 
-class DormantJourney final : public Object, public Journey::IJourneyAssetController, public Journey::IJourneyAnalytics {
+class DormantJourney final : public Object, public Journey::IJourneyAnalytics {
  public:
-  Task<bool> AllAssetsReady() override { return Completed(false); }
   void ShopOfferEvent(std::string_view) override {}
 };
 
@@ -72,7 +70,7 @@ void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
   main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
   main.Bind<DormantEventAnalytics, LadyBug::ILadyBugAnalytics>().Export();
-  main.Bind<DormantJourney, Journey::IJourneyAssetController, Journey::IJourneyAnalytics>().Export();
+  main.Bind<DormantJourney, Journey::IJourneyAnalytics>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
 }

@@ -4,6 +4,8 @@
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_offers.h"
 #include "engine/runtime/scope.h"
+#include "meta/journey/controller/journey_asset_controller.h"
+#include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/controller/journey_main_controller.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_asset_controller.h"
@@ -14,6 +16,7 @@
 #include "meta/journey/network/journey_sync.h"
 #include "meta/live_events/i_event_network_controller.h"
 #include "meta/live_events/i_live_event_receiver.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Journey {
 namespace {
@@ -25,7 +28,9 @@ class JourneyShopPassOffer final : public Object, public Shop::IShopPassOffer {
     const bool isOffered =
         !_model->EventFinished() && !_model->UserStateModel().HasGoldPass() && !_model->IsPreview(_player->NextLevel());
     if (!isOffered || !co_await _assets->AllAssetsReady()) co_return "";
-    co_return "ShopJourneyCell-" + _model->SeasonName();
+    // A season without a cell of its own is not offered in the shop.
+    std::string key = "ShopJourneyCell-" + _model->SeasonName();
+    co_return Services::RemoteAssetHelpers::IsValid(*this, key) ? key : "";
   }
   void LogShopOffer(std::string_view action) override { _analytics->ShopOfferEvent(action); }
   Task<> OfferPass(std::string location, bool showInternal, std::function<void(bool)> onResult) override {
@@ -62,6 +67,8 @@ void InstallJourney(Scope& main) {
   main.Bind<JourneyStateSyncTask>();
   main.Bind<JourneyNetworkController, LiveEvents::IEventNetworkController>().Export();
   main.Bind<JourneyEventReceiver, LiveEvents::ILiveEventReceiver>();
+  main.Bind<JourneyAssetController, IJourneyAssetController>().Export();
+  main.Bind<JourneyIconController>();
   main.Bind<JourneyMainController, IJourneyMainController, Game::ILevelLifecycle>().Export();
   main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>();
 }

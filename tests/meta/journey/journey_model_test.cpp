@@ -83,6 +83,16 @@ TEST_F(JourneyModelTest, TheSeasonEndsWhenItsRecordSaidThoughTheHubHasFetchedNot
   EXPECT_TRUE(model.ShouldFinalizeEvent());
 }
 
+TEST_F(JourneyModelTest, ANewSeasonsStateAppliedAfterAResetRunsUntilTheRecordsEnd) {
+  const Season season(3600, {1, 3, 2});
+  model.Update(season.event, season.config);
+  model.Reset();
+  const Wire::JourneyUserEventStateT fresh = Season::State(1, 0);
+  model.UpdateUserState(&fresh);
+  EXPECT_TRUE(model.EventActive());
+  EXPECT_FALSE(model.ShouldFinalizeEvent());
+}
+
 TEST_F(JourneyModelTest, TheSeasonsStateFollowsItsTimeAndWhatIsLeftToClaim) {
   struct Case {
     std::int64_t secondsLeft;

@@ -4,6 +4,7 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "meta/journey/controller/journey_asset_controller.h"
 #include "meta/journey/i_journey_cache_helper.h"
 #include "meta/journey/model/journey_main_model.h"
 
@@ -11,6 +12,7 @@ namespace Kelvo::Lumora::Journey {
 
 void JourneyMainController::Initialize() {
   _network->SetListener(Weak<IJourneyNetworkListener>(this));
+  _icon->SetDelegate(Weak<IJourneyIconControllerDelegate>(this));
   _networkChecker->OnConnectionStatusChanged.Subscribe(
       this, [this](KelvoLib::NetworkStatus status) { OnConnectionStatusChanged(status); });
 }
@@ -27,6 +29,7 @@ void JourneyMainController::OnLevelCompleted() {
   _model->TryToIncreaseCurrentStepProgress(level, nullptr);
   const bool isPreview = _model->IsPreview(level);
   if (!isPreview) {
+    _icon->OnScoreUpdate(1);
     _cache->SaveUserState();
     TrySync().RunSilent();
   }
@@ -37,6 +40,7 @@ void JourneyMainController::OnLevelCompleted() {
 Task<> JourneyMainController::TrySync() {
   if (_model->ShouldFinalizeEvent()) {
     _model->MarkAsFinished();
+    _icon->OnEventEnded();
     _lives->AdjustMaxLife();
   }
   co_await _network->TrySyncData();
@@ -45,11 +49,27 @@ Task<> JourneyMainController::TrySync() {
 void JourneyMainController::OnNetworkListenerEventsFetched() {
   // The pass's lives last only as long as its season.
   _lives->AdjustMaxLife();
-  if (_model->IsEventActiveForMe()) return;
-  if (_model->EventId() != -1 && _model->ShouldFinalizeEvent()) EndSeason();
+  if (_model->IsEventActiveForMe()) {
+    StartSeason().RunSilent();
+  } else if (_model->EventId() != -1 && _model->ShouldFinalizeEvent()) {
+    EndSeason();
+  }
+}
+
+// Safe to repeat after every fetch: what is there already is neither fetched nor made again.
+Task<> JourneyMainController::StartSeason() {
+  co_await _assets->DownloadIfAssetsNotReady();
+  co_await _icon->InitAndUpdateIcon();
 }
 
 void JourneyMainController::EndSeason() { TrySync().RunSilent(); }
+
+void JourneyMainController::OnJourneyTimerExpired() {
+  _lives->AdjustMaxLife();
+  _icon->OnEventEnded();
+  KelvoLogger::Info("[Journey][MainController] Journey expired:Model:{0}", _model->ToString());
+  EndSeason();
+}
 
 void JourneyMainController::OnConnectionStatusChanged(KelvoLib::NetworkStatus status) {
   if (status != KelvoLib::NetworkStatus::Connected || !_auth->IsAuthenticated()) return;

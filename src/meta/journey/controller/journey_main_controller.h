@@ -3,6 +3,7 @@
 #include "board/session/i_level_lifecycle.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/journey/network/journey_sync.h"
 
@@ -15,6 +16,7 @@ class PlayerModel;
 namespace Kelvo::Lumora::Journey {
 
 class IJourneyCacheHelper;
+class JourneyAssetController;
 class JourneyMainModel;
 
 // The season's life in the town: a point for every won level, a sync after each change, and the season's end, by the
@@ -22,6 +24,7 @@ class JourneyMainModel;
 class JourneyMainController final : public Object,
                                     public IJourneyMainController,
                                     public IJourneyNetworkListener,
+                                    public IJourneyIconControllerDelegate,
                                     public Game::ILevelLifecycle,
                                     public IInitializable {
  public:
@@ -32,6 +35,8 @@ class JourneyMainController final : public Object,
   // Closes the season here when it is due, then syncs.
   Task<> TrySync();
   void OnNetworkListenerEventsFetched() override;
+  // The icon's countdown reached the season's end.
+  void OnJourneyTimerExpired() override;
 
   Task<> OpenJourneyScene() override;
   Task<> OnActivateGoldPassButtonClicked(std::string location, bool showInternal,
@@ -39,11 +44,14 @@ class JourneyMainController final : public Object,
 
  private:
   void EndSeason();
+  Task<> StartSeason();
   void OnConnectionStatusChanged(KelvoLib::NetworkStatus status);
 
   Inject<JourneyMainModel> _model{this};
   Inject<IJourneyCacheHelper> _cache{this};
   Inject<JourneyNetworkController> _network{this};
+  Inject<JourneyIconController> _icon{this};
+  Inject<JourneyAssetController> _assets{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<Player::AuthModel> _auth{this};
   Inject<Player::ILifeCountdownService> _lives{this};

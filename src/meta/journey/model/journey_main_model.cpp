@@ -177,7 +177,8 @@ void JourneyMainModel::Reset() {
   _goldChest.Reset();
   _lastVisitedStep = -1;
   _eventId = -1;
-  _endDate = _time->Now();
+  // The season's end stays where its record put it: a state applied after the reset reads it.
+  if (!_event) _endDate = _time->Now();
 }
 
 bool JourneyMainModel::IsEventExpired() const { return _endDate - _time->Now() <= ExpiryMargin; }
