@@ -1,7 +1,6 @@
 #include "meta/dormant/dormant_level_features.h"
 
 #include "engine/runtime/scope.h"
-#include "meta/journey/i_journey_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
@@ -42,11 +41,6 @@ class DormantEventAnalytics final : public Object, public LadyBug::ILadyBugAnaly
   void LogPointLose(int) override {}
 };
 
-class DormantJourney final : public Object, public Journey::IJourneyAnalytics {
- public:
-  void ShopOfferEvent(std::string_view) override {}
-};
-
 class DormantRemoveAdOffer final : public Object, public Offers::IRemoveInterstitialAdOfferController {
  public:
   bool DidPurchaseOffer() const override { return false; }
@@ -70,7 +64,6 @@ void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
   main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
   main.Bind<DormantEventAnalytics, LadyBug::ILadyBugAnalytics>().Export();
-  main.Bind<DormantJourney, Journey::IJourneyAnalytics>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
 }

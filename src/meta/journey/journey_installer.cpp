@@ -4,6 +4,7 @@
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_offers.h"
 #include "engine/runtime/scope.h"
+#include "meta/journey/controller/journey_analytics.h"
 #include "meta/journey/controller/journey_asset_controller.h"
 #include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/controller/journey_main_controller.h"
@@ -67,6 +68,7 @@ void InstallJourney(Scope& main) {
   main.Bind<JourneyStateSyncTask>();
   main.Bind<JourneyNetworkController, LiveEvents::IEventNetworkController>().Export();
   main.Bind<JourneyEventReceiver, LiveEvents::ILiveEventReceiver>();
+  main.Bind<JourneyAnalytics, IJourneyAnalytics>().Export();
   main.Bind<JourneyAssetController, IJourneyAssetController>().Export();
   main.Bind<JourneyIconController>();
   main.Bind<JourneyMainController, IJourneyMainController, Game::ILevelLifecycle>().Export();

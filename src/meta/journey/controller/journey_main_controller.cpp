@@ -5,6 +5,7 @@
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/journey/controller/journey_asset_controller.h"
+#include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_cache_helper.h"
 #include "meta/journey/model/journey_main_model.h"
 
@@ -26,9 +27,10 @@ void JourneyMainController::OnLevelCompleted() {
   KelvoLogger::Info("[Journey][MainController] LevelCompleted BEFORE => step:{0}, userState: {1}",
                     _model->CurrentStep(), _model->UserStateModel().ToString());
   const int level = _player->NextLevel();
-  _model->TryToIncreaseCurrentStepProgress(level, nullptr);
+  _model->TryToIncreaseCurrentStepProgress(level, [this](int step) { _analytics->StepWinEvent(step); });
   const bool isPreview = _model->IsPreview(level);
   if (!isPreview) {
+    _analytics->PointEvent();
     _icon->OnScoreUpdate(1);
     _cache->SaveUserState();
     TrySync().RunSilent();

@@ -15,6 +15,7 @@ class PlayerModel;
 
 namespace Kelvo::Lumora::Journey {
 
+class IJourneyAnalytics;
 class IJourneyCacheHelper;
 class JourneyAssetController;
 class JourneyMainModel;
@@ -52,6 +53,7 @@ class JourneyMainController final : public Object,
   Inject<JourneyNetworkController> _network{this};
   Inject<JourneyIconController> _icon{this};
   Inject<JourneyAssetController> _assets{this};
+  Inject<IJourneyAnalytics> _analytics{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<Player::AuthModel> _auth{this};
   Inject<Player::ILifeCountdownService> _lives{this};
