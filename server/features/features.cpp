@@ -21,11 +21,30 @@ void Setup::ReadTable(std::string_view name, const std::function<void(const Json
 void AddFeatures(const Setup& setup) {
   Setup withRoster = setup;
   setup.ReadTable("roster", [&](const Json& table) { withRoster.roster = std::make_shared<const Roster>(table); });
-  for (const auto add : {AddAds,      AddAvatarBundles, AddCarRace,     AddCardPacks,        AddConfiguration,
-                         AddFeedback, AddHosting,       AddJourney,     AddLeagues,          AddLiveEvents,
-                         AddLogin,    AddLuckySpin,     AddMatchmaking, AddProfile,          AddRealtimeUpdates,
-                         AddReports,  AddShop,          AddSocial,      AddStarsLeaderboard, AddStoreReview,
-                         AddSync,     AddTutorials,     AddVideoMeter}) {
+  for (const auto add : {AddAds,
+                         AddAvatarBundles,
+                         AddCarRace,
+                         AddCardPacks,
+                         AddConfiguration,
+                         AddFeedback,
+                         AddHosting,
+                         AddJourney,
+                         AddKnightsChallenge,
+                         AddLeagues,
+                         AddLiveEvents,
+                         AddLogin,
+                         AddLuckySpin,
+                         AddMatchmaking,
+                         AddProfile,
+                         AddRealtimeUpdates,
+                         AddReports,
+                         AddShop,
+                         AddSocial,
+                         AddStarsLeaderboard,
+                         AddStoreReview,
+                         AddSync,
+                         AddTutorials,
+                         AddVideoMeter}) {
     add(withRoster);
   }
 }

@@ -45,6 +45,7 @@ void AddConfiguration(const Setup& setup);
 void AddFeedback(const Setup& setup);
 void AddHosting(const Setup& setup);
 void AddJourney(const Setup& setup);
+void AddKnightsChallenge(const Setup& setup);
 void AddLeagues(const Setup& setup);
 void AddLiveEvents(const Setup& setup);
 void AddLogin(const Setup& setup);
@@ -60,6 +61,11 @@ void AddStoreReview(const Setup& setup);
 void AddSync(const Setup& setup);
 void AddTutorials(const Setup& setup);
 void AddVideoMeter(const Setup& setup);
+
+// Opens the caller's knights challenge against `opponent` for `length`, for matchmaking, and answers the match;
+// refuses while there is none to open. Stateless: every one serves the same stored challenges.
+using KnightsChallengeOpener = std::function<Wire::KnightsChallengeMatchT(const Call&, const Bot&, Milliseconds)>;
+KnightsChallengeOpener OpenKnightsChallenges(const Setup& setup);
 
 // Throws a Refusal when there is no such file.
 Reply FileReply(const std::filesystem::path& file, std::string contentType);

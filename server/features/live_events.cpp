@@ -281,6 +281,10 @@ void EventCalendar::MarkClaimed(const Call& call, const ScheduledEvent& event) {
   call.SetTally(ClaimedTally(event), 1);
 }
 
+void EventCalendar::MarkUnclaimed(const Call& call, const ScheduledEvent& event) {
+  call.SetTally(ClaimedTally(event), 0);
+}
+
 bool EventCalendar::HasClaimed(const Call& call, const ScheduledEvent& event) {
   return call.Tally(ClaimedTally(event)) != 0;
 }

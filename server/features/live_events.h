@@ -76,6 +76,8 @@ class EventCalendar {
   static void MarkJoined(const Call& call, const ScheduledEvent& event);
   static bool HasJoined(const Call& call, const ScheduledEvent& event);
   static void MarkClaimed(const Call& call, const ScheduledEvent& event);
+  // For a kind that the player may play again in the same round: its next result waits for its claim again.
+  static void MarkUnclaimed(const Call& call, const ScheduledEvent& event);
   static bool HasClaimed(const Call& call, const ScheduledEvent& event);
 
   // The listing, as "/list-events" answers it.

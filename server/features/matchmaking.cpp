@@ -16,8 +16,9 @@ int Between(const Call& call, int low, int high) { return std::uniform_int_distr
 // Pairs every player with a bot, at once.
 class Matchmaker {
  public:
-  Matchmaker(const Json& table, std::shared_ptr<const Roster> roster)
+  Matchmaker(const Json& table, std::shared_ptr<const Roster> roster, KnightsChallengeOpener openChallenge)
       : _roster(std::move(roster)),
+        _openChallenge(std::move(openChallenge)),
         _duelLevels(ReadPositive(table.at("duel"), "levels")),
         _duelSeconds(table.at("duel").at("seconds")),
         _challengeSeconds(table.at("knights_challenge").at("seconds")) {}
@@ -27,8 +28,9 @@ class Matchmaker {
     MatchFoundT found;
     found.type = type;
     found.ticket_id = ticket;
-    found.match = NewMatch(call, type);
-    found.opponents.push_back(Boxed(PickBot(call)));
+    const Bot& bot = PickBot(call);
+    found.match = NewMatch(call, type, bot);
+    found.opponents.push_back(Boxed(Roster::Profile(bot)));
     RealtimeUpdateValueUnion update;
     update.Set(std::move(found));
     QueueUpdate(call, ticket, std::move(update));
@@ -36,7 +38,7 @@ class Matchmaker {
   }
 
  private:
-  MatchUnion NewMatch(const Call& call, MatchmakingType type) const {
+  MatchUnion NewMatch(const Call& call, MatchmakingType type, const Bot& bot) const {
     MatchUnion match;
     if (type == MatchmakingType::INSTANT_DUEL) {
       match.Set(InstantDuelMatchT{.duel_id = NewToken(),
@@ -45,21 +47,20 @@ class Matchmaker {
                                   .tile_offset = Between(call, 1, MaxTileOffset),
                                   .bot_difficulty = 1});
     } else if (type == MatchmakingType::KNIGHTS_CHALLENGE) {
-      match.Set(KnightsChallengeMatchT{.challenge_duration_seconds = _challengeSeconds,
-                                       .challenge_id = NewToken(),
-                                       .bot_type = KnightsChallengeBotType::DEFAULT});
+      match.Set(_openChallenge(call, bot, std::chrono::seconds(_challengeSeconds)));
     } else {
       throw Refusal::Invalid("There is no such kind of match");
     }
     return match;
   }
 
-  UserProfileSlimT PickBot(const Call& call) const {
+  const Bot& PickBot(const Call& call) const {
     const std::span<const Bot> bots = _roster->Bots();
-    return Roster::Profile(bots[Between(call, 0, static_cast<int>(bots.size()) - 1)]);
+    return bots[Between(call, 0, static_cast<int>(bots.size()) - 1)];
   }
 
   std::shared_ptr<const Roster> _roster;
+  KnightsChallengeOpener _openChallenge;
   int _duelLevels;
   int _duelSeconds;
   int _challengeSeconds;
@@ -69,8 +70,9 @@ class Matchmaker {
 
 void AddMatchmaking(const Setup& setup) {
   std::shared_ptr<const Matchmaker> matchmaker;
-  setup.ReadTable("matchmaking",
-                  [&](const Json& table) { matchmaker = std::make_shared<Matchmaker>(table, setup.roster); });
+  setup.ReadTable("matchmaking", [&](const Json& table) {
+    matchmaker = std::make_shared<Matchmaker>(table, setup.roster, OpenKnightsChallenges(setup));
+  });
   setup.router.On<StartMatchmakingRequestT>("/start-matchmaking", [matchmaker](Call& call, const auto& request) {
     return matchmaker->Start(call, request.type);
   });

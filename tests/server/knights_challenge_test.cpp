@@ -1,0 +1,132 @@
+#include "protocol/messages.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+class ServerKnightsChallenge : public ServerTest {
+ protected:
+  KnightsChallengeUserEventStateT State() {
+    const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), bearer);
+    for (const auto& event : list.events) {
+      if (event->event_type != EventType::KNIGHTS_CHALLENGE) continue;
+      MultipleUserEventStateRequestT request;
+      request.event_ids = {event->event_id};
+      auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, bearer);
+      return std::move(*states.event_state.at(0).AsKnightsChallengeUserEventState());
+    }
+    throw std::runtime_error("no knights challenge is listed");
+  }
+
+  std::int64_t EventId() {
+    const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), bearer);
+    for (const auto& event : list.events) {
+      if (event->event_type == EventType::KNIGHTS_CHALLENGE) return event->event_id;
+    }
+    return 0;
+  }
+
+  Reply Matchmake() {
+    StartMatchmakingRequestT request;
+    request.type = MatchmakingType::KNIGHTS_CHALLENGE;
+    return Post("/start-matchmaking", request, bearer);
+  }
+
+  Reply StartLevel(int level, int retryCount) {
+    return Post("/knights-challenge/start-progress",
+                KnightsChallengeStartProgressRequestT{.level = level, .retry_count = retryCount}, bearer);
+  }
+
+  Reply EndLevel(int level, int retryCount) {
+    return Post("/knights-challenge/end-progress",
+                KnightsChallengeEndProgressRequestT{.level = level, .retry_count = retryCount}, bearer);
+  }
+
+  std::vector<std::unique_ptr<ItemT>> Claim() {
+    return Ask<KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim", KnightsChallengeClaimRequestT(),
+                                                     bearer)
+        .rewards;
+  }
+
+  std::string bearer = PlayerAt(40);
+};
+
+TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecidedAtItsDeadline) {
+  EXPECT_EQ(State().state, KnightsChallengeVersusState::NONE);
+  EXPECT_EQ(ErrorOf(StartLevel(40, 0)), Invalid) << "no challenge yet";
+  ASSERT_EQ(Matchmake().status, 200);
+  EXPECT_EQ(ErrorOf(Matchmake()), Invalid) << "one challenge at a time";
+  const KnightsChallengeUserEventStateT started = State();
+  EXPECT_EQ(started.state, KnightsChallengeVersusState::IN_PROGRESS);
+  EXPECT_EQ(started.challenge_duration_seconds, 3600);
+  ASSERT_TRUE(started.opponent);
+  EXPECT_LT(started.opponent->user_id, 0) << "a bot of the roster";
+  EXPECT_FALSE(started.opponent->name.empty());
+
+  EXPECT_EQ(Decode<KnightsChallengeStartProgressResponseT>(StartLevel(40, 2)).retry_count, 2);
+  EXPECT_EQ(Decode<KnightsChallengeStartProgressResponseT>(StartLevel(40, 0)).retry_count, 2)
+      << "the server keeps the level's tries";
+  const auto won = Decode<KnightsChallengeEndProgressResponseT>(EndLevel(40, 0));
+  ASSERT_TRUE(won.state);
+  EXPECT_EQ(won.state->user_point, 1) << "the third try earns the last of 3, 2, 1";
+  EXPECT_EQ(won.retry_count, 0);
+  EXPECT_EQ(Decode<KnightsChallengeEndProgressResponseT>(EndLevel(41, 0)).state->user_point, 4);
+  EXPECT_EQ(Decode<KnightsChallengeEndProgressResponseT>(EndLevel(42, 7)).state->user_point, 5)
+      << "tries beyond the list earn its last entry";
+  for (const int badRetry : {-1, 1001}) EXPECT_EQ(ErrorOf(EndLevel(43, badRetry)), Invalid) << badRetry;
+  EXPECT_EQ(ErrorOf(EndLevel(0, 0)), Invalid);
+  EXPECT_EQ(ErrorOf(Post("/knights-challenge/claim", KnightsChallengeClaimRequestT(), bearer)), Invalid)
+      << "still running";
+
+  Advance(30min);
+  const int opponentMidway = State().opponent_point;
+  Advance(2h);
+  const KnightsChallengeUserEventStateT over = State();
+  EXPECT_EQ(over.challenge_duration_seconds, 0);
+  EXPECT_GE(over.opponent_point, opponentMidway) << "the bot scores on the server's clock";
+  EXPECT_EQ(ErrorOf(EndLevel(44, 0)), Invalid) << "no points after the deadline";
+  const KnightsChallengeVersusState expected = over.user_point > over.opponent_point ? KnightsChallengeVersusState::WIN
+                                               : over.user_point == over.opponent_point
+                                                   ? KnightsChallengeVersusState::TIE
+                                                   : KnightsChallengeVersusState::LOSE;
+  EXPECT_EQ(over.state, expected);
+
+  const auto rewards = Claim();
+  const std::size_t expectedRewards = expected == KnightsChallengeVersusState::WIN   ? 2
+                                      : expected == KnightsChallengeVersusState::TIE ? 1
+                                                                                     : 0;
+  EXPECT_EQ(rewards.size(), expectedRewards);
+  EXPECT_EQ(Claim().size(), expectedRewards) << "a repeated claim is answered as the first was";
+  EXPECT_EQ(State().challenge_id, over.challenge_id) << "the result stays until the next challenge";
+  ASSERT_EQ(Matchmake().status, 200);
+  EXPECT_NE(State().challenge_id, over.challenge_id);
+  EXPECT_EQ(State().user_point, 0);
+}
+
+TEST_F(ServerKnightsChallenge, AnIdlePlayerLosesToAScoringBotAndIsPaidNothing) {
+  ASSERT_EQ(Matchmake().status, 200);
+  Advance(2h);
+  const KnightsChallengeUserEventStateT over = State();
+  EXPECT_EQ(over.user_point, 0);
+  EXPECT_EQ(over.state, over.opponent_point > 0 ? KnightsChallengeVersusState::LOSE : KnightsChallengeVersusState::TIE);
+  EXPECT_EQ(Claim().size(), over.opponent_point > 0 ? 0u : 1u);
+}
+
+TEST_F(ServerKnightsChallenge, AChallengeEndsWithItsEventAndItsResultWaitsForTheClaim) {
+  Advance(23h + 30min);
+  ASSERT_EQ(Matchmake().status, 200);
+  EXPECT_EQ(State().challenge_duration_seconds, 1800) << "cut short by the event's end";
+  const std::int64_t round = EventId();
+  Advance(3h);
+  EXPECT_EQ(EventId(), round) << "listed after the event, until claimed";
+  EXPECT_NE(State().state, KnightsChallengeVersusState::IN_PROGRESS);
+  Claim();
+  EXPECT_NE(EventId(), round) << "then the next round";
+  EXPECT_EQ(State().state, KnightsChallengeVersusState::NONE);
+}
+
+}  // namespace
+}  // namespace Kelvo::Server
