@@ -14,19 +14,19 @@ namespace Kelvo::Lumora::Analytics {
 class KnightsChallengeAnalytics final : public AnalyticsBase, public Knights::IKnightsChallengeAnalytics {
  public:
   // The intro popup has been shown to a player outside a challenge, or to one in a challenge or with a result.
-  void LogIntroOpen();
-  void LogChallengeOpen();
-  void LogInfoOpen();
+  void LogIntroOpen() override;
+  void LogChallengeOpen() override;
+  void LogInfoOpen() override;
   // A search found a valid opponent.
-  void LogJoin(bool itsFree);
+  void LogJoin(bool itsFree) override;
   // A won level's points reached the server.
-  void LogPointWin();
+  void LogPointWin() override;
   void LogPointLose() override;
   void LogPlayOn(int cost) override;
   // The result popup has been shown.
-  void LogWin() { LogResult("kc_win", "Win", true); }
-  void LogTie() { LogResult("kc_tie", "Tie", true); }
-  void LogLose() { LogResult("kc_lose", "Lose", false); }
+  void LogWin() override { LogResult("kc_win", "Win", true); }
+  void LogTie() override { LogResult("kc_tie", "Tie", true); }
+  void LogLose() override { LogResult("kc_lose", "Lose", false); }
 
  private:
   void LogResult(const char* event, const char* label, bool withPrize);

@@ -148,7 +148,7 @@ bool Autoplayer::ActInTown() {
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
   if (FollowProfileTutorial()) return true;
-  if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue"})) return true;
+  if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop"})) return true;
 
   const bool wantsToBuild = player.Hammer() >= _hammersAfterBuilding + HammersWorthBuilding;
   if (wantsToBuild || _host.FindVisible("HammerTooltip") || _host.FindVisible("BuildTooltip")) {
@@ -169,9 +169,9 @@ void Autoplayer::Play(int levelCount) {
     for (float seconds = 0; level() == current; seconds += SecondsPerMove) {
       if (seconds > SecondsPerLevelAtMost) throw std::runtime_error(fmt::format("Level {} does not get won.", current));
       const bool acted =
-          PressAny({"PlatformSheet/Skip", "PlatformSheet/WatchToEnd", "Alright", "Claim", "OrderTutorial/Continue",
-                    "NewBlockerTutorialPopup/Play", "PlayOnPopup/Decline", "BlockerFailedPopup/GiveUp",
-                    "LevelRetryPopup/Retry", "GameExitConfirmationPopup/Stay"}) ||
+          PressAny({"PlatformSheet/Skip", "PlatformSheet/WatchToEnd", "PlatformSheet/Cancel", "Alright", "Claim",
+                    "OrderTutorial/Continue", "NewBlockerTutorialPopup/Play", "PlayOnPopup/Decline",
+                    "BlockerFailedPopup/GiveUp", "LevelRetryPopup/Retry", "GameExitConfirmationPopup/Stay"}) ||
           ActInTown() || Move(Style::Solution);
       idleSteps = acted ? 0 : idleSteps + 1;
       if (acted) continue;

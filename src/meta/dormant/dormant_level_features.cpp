@@ -1,7 +1,6 @@
 #include "meta/dormant/dormant_level_features.h"
 
 #include "engine/runtime/scope.h"
-#include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
@@ -27,11 +26,6 @@ class DormantAttemptFollower : public DormantWinFollower<Interface> {
 class DormantLadyBugLeague final : public DormantAttemptFollower<LadyBug::ILadyBugLeagueController> {
  public:
   League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
-};
-
-class DormantKnightsChallenge final : public DormantAttemptFollower<Knights::IKnightsChallengeMainController> {
- public:
-  Task<bool> AreAssetsDownloaded() override { return Completed(false); }
 };
 
 class DormantEventAnalytics final : public Object, public LadyBug::ILadyBugAnalytics {
@@ -62,7 +56,6 @@ class DormantLadyBugMain final : public Object, public LadyBug::ILadyBugMainCont
 
 void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
-  main.Bind<DormantKnightsChallenge, Knights::IKnightsChallengeMainController>().Export();
   main.Bind<DormantEventAnalytics, LadyBug::ILadyBugAnalytics>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
   main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();

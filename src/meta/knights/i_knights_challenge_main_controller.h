@@ -9,9 +9,8 @@ class IKnightsChallengeMainController {
  public:
   virtual ~IKnightsChallengeMainController() = default;
 
-  virtual void OnLevelStarted() = 0;
-  virtual void OnLevelCompleted() = 0;
-  virtual void OnLevelFailed() = 0;
+  // The session's offer: the result of a finished challenge, or else the intro once a session.
+  virtual Task<> TryShow() = 0;
 
   virtual Task<bool> AreAssetsDownloaded() = 0;
 };

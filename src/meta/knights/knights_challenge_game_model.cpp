@@ -17,6 +17,12 @@ void KnightsChallengeGameModel::UpdateRetryCount(int retryCount) {
   KelvoLogger::Info("[KnightsChallengeGameModel] _currentLevelRetryCount:{0}", retryCount);
 }
 
+void KnightsChallengeGameModel::UpdateScore() {
+  _score = NextScore();
+  _scoreAtWin = _score;
+  _tryCountAtWin = TryCount();
+}
+
 int KnightsChallengeGameModel::NextScore() const {
   if (_scoreToGain.empty()) return 0;
   return _scoreToGain[std::min(static_cast<size_t>(TryCount()), _scoreToGain.size() - 1)];

@@ -22,7 +22,11 @@ class KnightsChallengeGameModel final : public Object {
   int NextScore() const;
   // What the last win earned; 0 when nothing is pending.
   int Score() const { return _score; }
-  void UpdateScore() { _score = NextScore(); }
+  // Scores a win, and keeps its points and tries for the level's end, which the server's answer must not change.
+  void UpdateScore();
+  // The last win's, as it was scored.
+  int ScoreAtWin() const { return _scoreAtWin; }
+  int TryCountAtWin() const { return _tryCountAtWin; }
 
   // The level's start could not be reported to the server.
   bool unregistredLevelPlay = false;
@@ -34,6 +38,8 @@ class KnightsChallengeGameModel final : public Object {
   std::vector<int> _scoreToGain;
   int _currentLevelRetryCount = 0;
   int _score = 0;
+  int _scoreAtWin = 0;
+  int _tryCountAtWin = 0;
 };
 
 }  // namespace Kelvo::Lumora::Knights

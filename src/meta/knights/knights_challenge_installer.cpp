@@ -4,13 +4,22 @@
 #include "board/session/i_level_end_context.h"
 #include "engine/runtime/scope.h"
 #include "foundation/net/i_network_checker.h"
+#include "meta/knights/controller/knights_challenge_icon_controller.h"
+#include "meta/knights/controller/knights_challenge_intro_popup_controller.h"
+#include "meta/knights/controller/knights_challenge_main_controller.h"
+#include "meta/knights/controller/knights_challenge_result_popup_controller.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/knights/knights_challenge_game_model.h"
 #include "meta/knights/knights_challenge_model.h"
+#include "meta/knights/network/knights_challenge_commands.h"
+#include "meta/knights/network/knights_challenge_event_receiver.h"
 
 namespace Kelvo::Lumora::Knights {
 namespace {
+
+// The scene that the level-complete screen plays while a challenge runs.
+constexpr std::string_view LevelEndKey = "KnightsChallengeLevelEndAnim";
 
 // The level's points on the level-complete screen, while they still count for the challenge.
 class KnightsChallengeLevelEndContext final : public Object, public Game::ILevelEndContext {
@@ -19,7 +28,7 @@ class KnightsChallengeLevelEndContext final : public Object, public Game::ILevel
     return _network->IsConnected() && _challenge->userState == KnightsChallengeUserState::InChallenge &&
            _challengeLevel->CanShowLevelEnd();
   }
-  std::string ContextKey() const override { return "KnightsChallengeLevelEndAnim"; }
+  std::string ContextKey() const override { return std::string(LevelEndKey); }
 
  private:
   Inject<INetworkChecker> _network{this};
@@ -52,11 +61,28 @@ class KnightsChallengeLevelStake final : public Object, public Popups::ILevelSta
 
 }  // namespace
 
-void InstallKnightsChallenge(Scope& main) {
+void InstallKnightsChallengeLevel(Scope& main) {
   main.Bind<KnightsChallengeModel>().Export();
   main.Bind<KnightsChallengeGameModel>().Export();
   main.Bind<KnightsChallengeLevelEndContext, Game::ILevelEndContext>();
   main.Bind<KnightsChallengeLevelStake, Popups::ILevelStake>();
+}
+
+void InstallKnightsChallenge(Scope& main) {
+  InstallKnightsChallengeLevel(main);
+  main.Bind<KnightsChallengeStartLevelCommand>();
+  main.Bind<KnightsChallengeEndLevelCommand>();
+  main.Bind<KnightsChallengeClaimCommand>();
+  main.Bind<KnightsChallengeStartLevelTask>();
+  main.Bind<KnightsChallengeEndLevelTask>();
+  main.Bind<KnightsChallengeClaimTask>();
+  main.Bind<KnightsChallengeEventReceiver, LiveEvents::ILiveEventReceiver>();
+  main.Bind<KnightsChallengeIconController>();
+  main.Bind<KnightsChallengeIntroPopupController>();
+  main.Bind<KnightsChallengeResultPopupController>();
+  main.Bind<KnightsChallengeMainController, IKnightsChallengeMainController, LiveEvents::IEventNetworkController,
+            LiveEvents::IEventIntro, Game::ILevelLifecycle>()
+      .Export();
 }
 
 }  // namespace Kelvo::Lumora::Knights

@@ -71,7 +71,16 @@ struct KnightsOnly final : Object,
   void OnLevelStarted() override {}
   void OnLevelCompleted() override {}
   void OnLevelFailed() override {}
+  Task<> TryShow() override { return {}; }
   Task<bool> AreAssetsDownloaded() override { return Completed(true); }
+  void LogIntroOpen() override {}
+  void LogChallengeOpen() override {}
+  void LogInfoOpen() override {}
+  void LogJoin(bool) override {}
+  void LogPointWin() override {}
+  void LogWin() override {}
+  void LogTie() override {}
+  void LogLose() override {}
   void LogPlayOn(int) override {}
   void LogPointLose() override { reports += "knights points lost "; }
   League::LeagueMultiplierViewData GetMultiplierDataForGamePopups() const override { return {}; }
@@ -122,7 +131,7 @@ class LevelPopupsTest : public MainScene::HeaderTest {
                        LadyBug::ILadyBugMainController, LadyBug::ILadyBugAnalytics,
                        Game::ISinglePlayerBlockersController, Game::IGameControllerListener>(events);
     LadyBug::InstallLadyBugLevel(*game);
-    Knights::InstallKnightsChallenge(*game);
+    Knights::InstallKnightsChallengeLevel(*game);
     League::InstallLeagueLevelStake(*game);
     game->Bind<LevelStakes>();
     game->Bind<GameExitConfirmationPopupController>();

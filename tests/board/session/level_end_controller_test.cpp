@@ -8,6 +8,7 @@
 #include "app/services/analytics/i_apps_flyer_service.h"
 #include "app/services/analytics/i_firebase_controller.h"
 #include "board/presentation/scene/i_level_view.h"
+#include "board/session/i_level_end_context.h"
 #include "board/session/level_end/level_end_view.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/knights/knights_challenge_game_model.h"
@@ -58,6 +59,14 @@ struct NoReports final : Object, Services::IAppsFlyerService, Services::IFirebas
   void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
 };
 
+// A scene that a feature asks for but the content does not have.
+struct MissingContext final : Object, ILevelEndContext {
+  bool ShouldPlay() const override { return wanted; }
+  std::string ContextKey() const override { return "NoSuchLevelEndScene"; }
+
+  bool wanted = false;
+};
+
 class LevelEndControllerTest : public Testing::SceneTest {
  protected:
   LevelEndControllerTest() {
@@ -75,7 +84,8 @@ class LevelEndControllerTest : public Testing::SceneTest {
     game->Bind<Services::AdWatchTask>();
     game->Bind<Analytics::FeatureUnlockAnalytics>();
     game->Bind<LevelEndController>();
-    Knights::InstallKnightsChallenge(*game);
+    Knights::InstallKnightsChallengeLevel(*game);
+    game->BindInstance<ILevelEndContext>(missing);
     game->Build();
 
     Wire::AdMonConfigT config;
@@ -90,6 +100,7 @@ class LevelEndControllerTest : public Testing::SceneTest {
 
   Ref<Player::Surroundings> around = game->Make<Player::Surroundings>();
   Ref<ViewAndAds> level = game->Make<ViewAndAds>();
+  Ref<MissingContext> missing = game->Make<MissingContext>();
 };
 
 TEST_F(LevelEndControllerTest, OnlyAnAdWatchedToItsEndEarnsTheMultiplier) {
@@ -115,7 +126,7 @@ TEST_F(LevelEndControllerTest, OnlyAnAdWatchedToItsEndEarnsTheMultiplier) {
 }
 
 TEST_F(LevelEndControllerTest, TheScreenFollowsAContextWhoseTemplateIsMissing) {
-  game->Resolve<Knights::KnightsChallengeModel>().userState = Knights::KnightsChallengeUserState::InChallenge;
+  missing->wanted = true;
   Await(Controller().StartLevelCompleteAnim(), 1);
   EXPECT_EQ(level->told, "page true 3");
 }

@@ -1,0 +1,56 @@
+#include "meta/knights/controller/knights_challenge_result_popup_controller.h"
+
+#include "analytics/firebase_recommended_analytics.h"
+#include "kit/popups/popup_task.h"
+#include "meta/knights/controller/knights_challenge_icon_controller.h"
+#include "meta/knights/i_knights_challenge_analytics.h"
+#include "meta/knights/network/knights_challenge_commands.h"
+#include "meta/live_events/i_pm_event_controller.h"
+
+namespace Kelvo::Lumora::Knights {
+
+Task<> KnightsChallengeResultPopupController::Show() {
+  KnightsChallengeResultPopupData data;
+  data.resultDelegate = Weak<IKnightsChallengePopupResultDelegate>(this);
+  data.versusState = _model->versusState;
+  const auto task = Make<App::PopupTask>(Popups::PopupType::KnightsChallengeResultPopup, std::move(data));
+  _queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
+  if (!co_await task->GetPopup<KnightsChallengeResultPopup>()) co_return;
+  switch (_model->versusState) {
+    case KnightsChallengeVersusState::Win:
+      _analytics->LogWin();
+      break;
+    case KnightsChallengeVersusState::Tie:
+      _analytics->LogTie();
+      break;
+    case KnightsChallengeVersusState::Lose:
+      _analytics->LogLose();
+      break;
+    default:
+      break;
+  }
+  co_await task->WaitForDismissal();
+}
+
+Task<bool> KnightsChallengeResultPopupController::Claim() {
+  const KCClaimResponse response = co_await _claimTask->Execute();
+  if (response.isSuccess) {
+    _model->Reset();
+    for (const Shop::RewardBaseModel& reward : response.rewards) {
+      if (reward.type == Shop::PMPurchaseItemType::Coin) {
+        _currency->EarnVirtualCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
+      } else if (reward.type == Shop::PMPurchaseItemType::Star) {
+        _currency->EarnStarCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
+      }
+    }
+  }
+  _icon->UpdateIcon();
+  _events->FetchEventsImmediately();
+  co_return response.isSuccess;
+}
+
+Shop::RewardList KnightsChallengeResultPopupController::GetRewards() const { return _model->rewards; }
+
+Shop::RewardBaseModel KnightsChallengeResultPopupController::GetTieReward() const { return _model->tieReward; }
+
+}  // namespace Kelvo::Lumora::Knights

@@ -1,0 +1,74 @@
+#include "meta/knights/network/knights_challenge_commands.h"
+
+#include "app/player/player_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/knights/knights_challenge_game_model.h"
+#include "meta/knights/knights_challenge_model.h"
+#include "protocol/messages.h"
+#include "protocol/transport/i_reward_response_helper.h"
+#include "protocol/transport/web_call.h"
+
+namespace Kelvo::Lumora::Knights {
+
+Task<Network::WebResult> KnightsChallengeStartLevelCommand::Send() {
+  Wire::KnightsChallengeStartProgressRequestT request;
+  request.level = _playerModel->NextLevel();
+  request.retry_count = _gameModel->TryCount();
+  const auto reply =
+      co_await Post<Wire::KnightsChallengeStartProgressResponseT>("/knights-challenge/start-progress", request);
+  if (!reply) {
+    KelvoLogger::Error("[KnightsChallenge][StartLevelCommand] failed");
+    co_return reply;
+  }
+  _gameModel->UpdateRetryCount(reply->retry_count);
+  KelvoLogger::Info("[KnightsChallenge][StartLevelCommand] success level:{0} trycount: {1}", _playerModel->NextLevel(),
+                    reply->retry_count);
+  co_return reply;
+}
+
+Task<Network::WebResult> KnightsChallengeEndLevelCommand::Send() {
+  Wire::KnightsChallengeEndProgressRequestT request;
+  request.level = _playerModel->NextLevel();
+  request.retry_count = _gameModel->TryCount();
+  const auto reply =
+      co_await Post<Wire::KnightsChallengeEndProgressResponseT>("/knights-challenge/end-progress", request);
+  if (!reply) {
+    KelvoLogger::Error("[KnightsChallenge][EndLevelCommand] failed err:{0}", reply.Failure().statusCode);
+    co_return reply;
+  }
+  if (reply->state) {
+    _model->Update(*reply->state);
+    _gameModel->UpdateRetryCount(reply->retry_count);
+    KelvoLogger::Info("[KnightsChallenge][EndLevelCommand] success level: {0} tryCount: {1}", request.level,
+                      reply->retry_count);
+  }
+  co_return reply;
+}
+
+Task<Network::WebResult> KnightsChallengeClaimCommand::Send() {
+  const std::string challenge = _model->challengeId;
+  const auto reply = co_await Post<Wire::KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim",
+                                                                               Wire::KnightsChallengeClaimRequestT());
+  if (!reply) {
+    KelvoLogger::Error("[KnightsChallenge][ClaimCommand] Error: {0}", reply.Failure().ToString());
+    co_return reply;
+  }
+  _rewards.clear();
+  const bool paidBefore = !challenge.empty() && _persistence->GetString(ClaimedChallengeKey) == challenge;
+  _persistence->SetString(ClaimedChallengeKey, challenge, true);
+  if (reply->rewards.empty() || paidBefore) {
+    KelvoLogger::Info("[KnightsChallenge][ClaimCommand]  No rewards");
+  } else {
+    KelvoLogger::Info("[KnightsChallenge][ClaimCommand] success");
+    _rewards = _rewardResponseHelper->Apply(reply->rewards, true);
+  }
+  _persistence->Persist();
+  co_return reply;
+}
+
+Task<KCClaimResponse> KnightsChallengeClaimTask::Execute() {
+  const bool success = co_await Network::SucceedsWithin(*this, _command->Send(), KnightsChallengeCallTimeout);
+  co_return KCClaimResponse{.isSuccess = success, .rewards = success ? _command->Rewards() : Shop::RewardList()};
+}
+
+}  // namespace Kelvo::Lumora::Knights

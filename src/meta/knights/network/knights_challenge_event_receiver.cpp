@@ -1,0 +1,51 @@
+#include "meta/knights/network/knights_challenge_event_receiver.h"
+
+#include "app/player/player_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "meta/knights/knights_challenge_game_model.h"
+#include "meta/knights/knights_challenge_model.h"
+#include "meta/knights/network/knights_challenge_commands.h"
+#include "protocol/messages.h"
+
+namespace Kelvo::Lumora::Knights {
+
+Wire::EventType KnightsChallengeEventReceiver::EventKind() const { return Wire::EventType::KNIGHTS_CHALLENGE; }
+
+void KnightsChallengeEventReceiver::ApplyEvent(const Wire::EventT& event) {
+  const Wire::KnightsChallengeEventConfigT* found = event.config.AsKnightsChallengeEventConfig();
+  const Wire::KnightsChallengeEventConfigT config = found ? *found : Wire::KnightsChallengeEventConfigT();
+  try {
+    _model->ApplyData(event, config);
+  } catch (const std::exception& error) {
+    // An entrance that this version cannot charge leaves the event out rather than the whole list.
+    KelvoLogger::Error("[KnightsChallenge] The event {0} is left out: {1}", event.event_id, error.what());
+    return;
+  }
+  _gameModel->ApplyData(config.points);
+  _model->UpdateProfile(*_player);
+}
+
+Wire::UserEventStateData KnightsChallengeEventReceiver::UserStateKind() const {
+  return Wire::UserEventStateData::KnightsChallengeUserEventState;
+}
+
+void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {
+  const Wire::KnightsChallengeUserEventStateT* challenge = state.AsKnightsChallengeUserEventState();
+  if (!challenge) return;
+  _model->Update(*challenge);
+  if (_model->HasResult() &&
+      _persistence->GetString(KnightsChallengeClaimCommand::ClaimedChallengeKey) == _model->challengeId) {
+    _model->Reset();
+  }
+}
+
+std::int64_t KnightsChallengeEventReceiver::EventId() const { return _model->eventId; }
+
+void KnightsChallengeEventReceiver::FinishEvent() {
+  _model->Reset();
+  _model->eventId = 0;
+  _model->eventEndDate = MinDateTime;
+  _model->UpdateEventState();
+}
+
+}  // namespace Kelvo::Lumora::Knights

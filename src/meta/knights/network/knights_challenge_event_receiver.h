@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "meta/live_events/i_live_event_receiver.h"
+
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}
+
+namespace Kelvo::Lumora::Knights {
+
+class KnightsChallengeModel;
+class KnightsChallengeGameModel;
+
+// Hands the hub's knights challenge to the models: the listed event with its rules, and the player's challenge in it.
+// A result whose claim the game has already paid is over, whatever the state still says.
+class KnightsChallengeEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+ public:
+  Wire::EventType EventKind() const override;
+  void ApplyEvent(const Wire::EventT& event) override;
+  Wire::UserEventStateData UserStateKind() const override;
+  void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
+  std::int64_t EventId() const override;
+  void FinishEvent() override;
+
+ private:
+  Inject<KnightsChallengeModel> _model{this};
+  Inject<KnightsChallengeGameModel> _gameModel{this};
+  Inject<Player::PlayerModel> _player{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+};
+
+}  // namespace Kelvo::Lumora::Knights
