@@ -80,6 +80,20 @@ void Frames(benchmark::State& state, const std::string& language, const Script& 
   BENCHMARK_CAPTURE(Frames, name, language, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
 #define FRAMES(name, ...) FRAMES_IN("English", name, __VA_ARGS__)
 FRAMES(Town, "wait 20");
+
+// The town of a player of its live events, with every icon in its columns: the journey's, the race's and the others.
+void TownWithEventIcons(benchmark::State& state) {
+  ReturningPlayer player;
+  player.Run({"set level 20", "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup",
+              "until JourneyIcon-Winter/Button", "wait 3"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  for (auto _ : state) player.Run({"wait 20"});
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK(TownWithEventIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
