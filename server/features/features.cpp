@@ -30,6 +30,7 @@ void AddFeatures(const Setup& setup) {
                          AddHosting,
                          AddJourney,
                          AddKnightsChallenge,
+                         AddLadyBug,
                          AddLeagues,
                          AddLiveEvents,
                          AddLogin,

@@ -46,6 +46,7 @@ void AddFeedback(const Setup& setup);
 void AddHosting(const Setup& setup);
 void AddJourney(const Setup& setup);
 void AddKnightsChallenge(const Setup& setup);
+void AddLadyBug(const Setup& setup);
 void AddLeagues(const Setup& setup);
 void AddLiveEvents(const Setup& setup);
 void AddLogin(const Setup& setup);

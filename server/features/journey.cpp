@@ -303,7 +303,7 @@ void AddJourney(const Setup& setup) {
   const auto journey = std::make_shared<const Journey>(setup, std::move(*road));
   setup.calendar.Define(
       EventKind::Journey,
-      {.config = [journey](const ScheduledEvent& event) { return journey->Config(event); },
+      {.config = [journey](const Call&, const ScheduledEvent& event) { return journey->Config(event); },
        .userState = [journey](const Call& call,
                               const ScheduledEvent& event) { return journey->UserState(call, event); }});
   setup.router.On<JourneySyncRequestT>(

@@ -1,5 +1,6 @@
 #include "server/features/live_events.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
@@ -52,19 +53,36 @@ void ReadLadyBugRules(const Json& config, Rules& rules) {
   rules.required_wait_duration = config.at("required_wait_duration");
 }
 
-// The in-level rules of both ladybug events.
+float ReadWeight(const Json& weight) {
+  const float value = weight;
+  if (!(value >= 0) || !std::isfinite(value)) throw std::invalid_argument("a slot's weight must not be negative");
+  return value;
+}
+
+// The landing weights of the tray's slots, for a tray of seven slots and for one of eight. The game picks a slot by
+// weight, so each tray needs a slot it may pick.
 template <class Chance>
 std::vector<std::unique_ptr<Chance>> ReadSlotChances(const Json& config) {
   std::vector<std::unique_ptr<Chance>> chances;
+  float seven = 0;
+  float eight = 0;
   int slot = 0;
   for (const Json& weights : config.at("slot_chances")) {
-    chances.push_back(Boxed(Chance{
-        .slot_index = slot++, .chance_for_seven_slots = weights.at(0), .chance_for_eight_slots = weights.at(1)}));
+    if (weights.size() != 2) throw std::invalid_argument("a slot has two weights, for seven and for eight slots");
+    auto chance = Boxed(Chance{.slot_index = slot++,
+                               .chance_for_seven_slots = ReadWeight(weights.at(0)),
+                               .chance_for_eight_slots = ReadWeight(weights.at(1))});
+    seven += chance->chance_for_seven_slots;
+    eight += chance->chance_for_eight_slots;
+    chances.push_back(std::move(chance));
   }
+  if (!(seven > 0) || !(eight > 0)) throw std::invalid_argument("every tray needs a slot of some weight");
   return chances;
 }
 
-EventConfigUnion PlainConfig(const ScheduledEvent& event, int fromLevel) {
+}  // namespace
+
+EventConfigUnion PlainEventConfig(const ScheduledEvent& event) {
   const Json& config = *event.config;
   EventConfigUnion result;
   switch (event.kind) {
@@ -88,7 +106,7 @@ EventConfigUnion PlainConfig(const ScheduledEvent& event, int fromLevel) {
     case EventKind::ProgressBar: {
       ProgressBarEventConfigT bar;
       bar.type = ProgressBarType::LADY_BUG;
-      bar.min_available_level = fromLevel;
+      bar.min_available_level = event.fromLevel;
       bar.slot_chances = ReadSlotChances<ProgressBarSlotChanceT>(config);
       ReadLadyBugRules(config, bar);
       for (const Json& step : config.at("checkpoints")) {
@@ -129,6 +147,8 @@ EventConfigUnion PlainConfig(const ScheduledEvent& event, int fromLevel) {
   }
   return result;
 }
+
+namespace {
 
 // Who has not yet played an event has an empty state in it, which carries its id where the record has one.
 UserEventStateDataUnion PlainUserState(const ScheduledEvent& event) {
@@ -225,7 +245,7 @@ void EventCalendar::Read(const Json& table) {
   for (int kind = 0; kind < EventKindCount; ++kind) {
     if (!_schedules[kind] || !ListedTypeOf(EventKind(kind))) continue;
     const ScheduledEvent sample = RoundOf(EventKind(kind), *_schedules[kind], 0, 0);
-    PlainConfig(sample, _schedules[kind]->fromLevel);
+    PlainEventConfig(sample);
   }
 }
 
@@ -241,7 +261,8 @@ ScheduledEvent EventCalendar::RoundOf(EventKind kind, const Schedule& schedule, 
           .start = start,
           .end = start + schedule.run,
           .eligible = level >= schedule.fromLevel,
-          .config = schedule.config.get()};
+          .config = schedule.config.get(),
+          .fromLevel = schedule.fromLevel};
 }
 
 std::optional<ScheduledEvent> EventCalendar::Current(const Call& call, EventKind kind) const {
@@ -302,7 +323,7 @@ ListEventResponseT EventCalendar::List(const Call& call) const {
     EventT record;
     record.event_id = event->id;
     record.event_type = *type;
-    record.config = handlers.config ? handlers.config(*event) : PlainConfig(*event, schedule.fromLevel);
+    record.config = handlers.config ? handlers.config(call, *event) : PlainEventConfig(*event);
     record.event_duration_seconds = event->ended ? 0 : event->SecondsLeft(call.now);
     record.event_start_seconds = event->SecondsToStart(call.now);
     record.eligible_to_join = event->eligible;

@@ -45,6 +45,7 @@ struct ScheduledEvent {
   bool ended = false;
   // The kind's "config" object of the table.
   const Json* config = nullptr;
+  int fromLevel = 0;
 
   std::int64_t SecondsLeft(Milliseconds now) const;
   std::int64_t SecondsToStart(Milliseconds now) const;
@@ -52,11 +53,14 @@ struct ScheduledEvent {
 
 // What a feature adds to its kind. Either may be left empty, and the calendar's plain form is used.
 struct EventKindHandlers {
-  // The payload of the event's record in "/list-events".
-  std::function<Wire::EventConfigUnion(const ScheduledEvent&)> config;
+  // The payload of the event's record in "/list-events", for the caller.
+  std::function<Wire::EventConfigUnion(const Call&, const ScheduledEvent&)> config;
   // The player's state in "/multiple-user-event-state"; NONE leaves the event out.
   std::function<Wire::UserEventStateDataUnion(const Call&, const ScheduledEvent&)> userState;
 };
+
+// The record's payload read from the kind's row alone, as it is sent where the kind has no handler of its own.
+Wire::EventConfigUnion PlainEventConfig(const ScheduledEvent& event);
 
 class EventCalendar {
  public:

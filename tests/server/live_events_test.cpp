@@ -131,11 +131,21 @@ TEST_F(ServerCalendar, UserStatesAnswerOnlyTheCurrentEventsOnce) {
   EXPECT_EQ(_calendar.UserStates(_call, {league}).event_state.size(), 0u) << "a feature may leave its event out";
 }
 
+std::string LadyBugRow(std::string_view chances) {
+  return fmt::format(R"({{"LADY_BUG_LEAGUE": {{"from_level": 1, "round_hours": 24, "config": {{
+      "bug_limit_per_level": 2, "required_blast_count": 3, "required_wait_duration": 4.0, "slot_chances": {}}}}}}})",
+                     chances);
+}
+
 TEST_F(ServerCalendar, ABadTableIsRefusedAtTheStart) {
-  for (const char* table : {R"({"ARENA": {"from_level": 1, "round_hours": 24}})",
-                            R"({"LEAGUE": {"from_level": 1, "round_hours": 24, "run_hours": 30}})",
-                            R"({"LEAGUE": {"from_level": 5, "preview_level": 8, "round_hours": 24}})",
-                            R"({"INSTANT_DUEL": {"from_level": 1, "round_hours": 24, "config": {}}})"}) {
+  const std::vector<std::string> tables{R"({"ARENA": {"from_level": 1, "round_hours": 24}})",
+                                        R"({"LEAGUE": {"from_level": 1, "round_hours": 24, "run_hours": 30}})",
+                                        R"({"LEAGUE": {"from_level": 5, "preview_level": 8, "round_hours": 24}})",
+                                        R"({"INSTANT_DUEL": {"from_level": 1, "round_hours": 24, "config": {}}})",
+                                        // A tray with no slot of any weight leaves a ladybug nowhere to land.
+                                        LadyBugRow(R"([[0.5, 0], [0.5, 0]])"), LadyBugRow(R"([[-1, 1], [2, 1]])"),
+                                        LadyBugRow(R"([[1]])"), LadyBugRow("[]")};
+  for (const std::string& table : tables) {
     EventCalendar calendar;
     EXPECT_THROW(calendar.Read(Json::parse(table)), std::exception) << table;
   }
