@@ -7,11 +7,13 @@
 #include "meta/league/controller/league_analytics.h"
 #include "meta/league/controller/league_icon_controller.h"
 #include "meta/league/controller/league_main_controller.h"
+#include "meta/league/controller/league_popup_controller.h"
 #include "meta/league/i_event_league.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/network/league_cache_helper.h"
 #include "meta/league/network/league_commands.h"
 #include "meta/league/network/league_network_controller.h"
+#include "meta/live_events/i_event_intro.h"
 #include "meta/live_events/i_live_event_receiver.h"
 #include "protocol/messages.h"
 
@@ -97,7 +99,10 @@ void InstallLeague(Scope& main) {
   main.Bind<LeagueAnalytics, LeagueAnalytics, ILeagueAnalytics>().Export();
   main.Bind<LeagueNetworkController, ILeagueNetworkController, LiveEvents::IEventNetworkController>();
   main.Bind<LeagueIconController>();
-  main.Bind<LeagueMainController, LeagueMainController, ILeagueMainController, ILeagueNetworkLister>().Export();
+  main.Bind<LeaguePopupController>();
+  main.Bind<LeagueMainController, LeagueMainController, ILeagueMainController, ILeagueNetworkLister,
+            LiveEvents::IEventIntro>()
+      .Export();
   main.Bind<LeagueLevelLifecycle, Game::ILevelLifecycle>();
   main.Bind<LeagueEventReceiver, LiveEvents::ILiveEventReceiver, IEventLeague>();
   InstallLeagueLevelStake(main);

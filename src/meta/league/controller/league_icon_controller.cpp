@@ -2,6 +2,7 @@
 
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
+#include "meta/league/controller/league_main_controller.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/view/league_icon_view.h"
 #include "ui/assets/remote_assets.h"
@@ -23,7 +24,8 @@ bool LeagueIconController::AreAssetsReady() {
 }
 
 Task<> LeagueIconController::Update() {
-  const bool eventReady = _league->IsEventActive() || _league->leagueData.isPreview;
+  // An ended league stays while its result waits to be claimed.
+  const bool eventReady = _league->IsEventActiveForMe() || _league->leagueData.isPreview;
   const bool show = eventReady && AreAssetsReady();
   KelvoLogger::Info("[League][icon]  eventReady: {0} , is Asset ready = {1}", eventReady, _assetsReady);
   if (show != IsActive()) {
@@ -31,6 +33,11 @@ Task<> LeagueIconController::Update() {
     if (LeagueIconView* view = View<LeagueIconView>(); view && show) view->UpdateTimer(_league->leagueData.endDate);
   }
   if (LeagueIconView* view = View<LeagueIconView>()) view->OnConnectionStatusChanged(_networkChecker->IsConnected());
+}
+
+Task<> LeagueIconController::OnIconClicked() {
+  co_await RemoteIconController::OnIconClicked();
+  co_await _main->OnLeagueIconClicked();
 }
 
 Task<> LeagueIconController::ReloadEvent() {

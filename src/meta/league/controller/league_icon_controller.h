@@ -4,6 +4,7 @@
 
 namespace Kelvo::Lumora::League {
 
+class LeagueMainController;
 class LeagueModel;
 
 // Shows the league's icon while the league runs or is announced: the tier, the place, the time left, and what waits
@@ -20,6 +21,8 @@ class LeagueIconController final : public MainScene::RemoteIconController {
   // Update, then place, status and tier.
   Task<> ReloadEvent();
   void OnRankUpdate();
+  // Opens the league's popup.
+  Task<> OnIconClicked() override;
   void OnIconDidShow() override;
   void OnIconTimerExpired() override;
 
@@ -32,6 +35,7 @@ class LeagueIconController final : public MainScene::RemoteIconController {
   void UpdateBadge();
 
   Inject<LeagueModel> _league{this};
+  Inject<LeagueMainController> _main{this};
   bool _assetsReady = false;
 };
 

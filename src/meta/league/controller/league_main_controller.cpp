@@ -6,6 +6,7 @@
 #include "meta/league/controller/league_icon_controller.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/network/league_cache_helper.h"
+#include "meta/town/i_town_controller.h"
 #include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::League {
@@ -16,6 +17,7 @@ constexpr std::string_view Prefix = "[League][LeagueMainController] ";
 }  // namespace
 
 void LeagueMainController::Initialize() {
+  _popup->SetDelegate(this);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LeagueMainController::OnConnectionChanged);
 }
 
@@ -94,5 +96,52 @@ void LeagueMainController::OnConnectionChanged(NetworkStatus status) {
   if (status == NetworkStatus::Connected) _network->TrySyncData().RunSilent();
   _icon->Update().RunSilent();
 }
+
+}  // namespace Kelvo::Lumora::League
+
+namespace Kelvo::Lumora::League {
+
+Task<> LeagueMainController::TryShowLeaguePopupInSession(int delayMilliSeconds) {
+  if (!_networkChecker->IsConnected() || _league->leagueData.isPreview) co_return;
+  const bool ready = co_await AreAssetsReady();
+  const bool activeWithoutGroup = _league->IsEventActive() && !_league->HasLeaderboard();
+  const bool hasReward = _league->HasClaimable();
+  // The league's invitation is not yet shown by itself at each start: it opens from the icon.
+  const bool canShowLeague = ready && (hasReward || _didGetFirstScore);
+  KelvoLogger::Info(
+      "{0}canShowLeaguePopup:{1}, canShowDownPopup:{2}, anyLeaguePopupActive:{3}, didGetFirstScore: {4} "
+      "assetsReady: {5}, isActiveForMe:{6}, didShowPopupInSession: {7}, isEventActiveButNoLeaderboard:{8}, "
+      "hasReward:{9}, hasLeaderboard:{10}",
+      Prefix, canShowLeague, false, IsAnyLeagueRelatedPopupActive(), _didGetFirstScore, ready,
+      _league->IsEventActiveForMe(), _didShowPopupInSession, activeWithoutGroup, hasReward, _league->HasLeaderboard());
+  if (IsAnyLeagueRelatedPopupActive() || !canShowLeague) co_return;
+  co_await Delay(static_cast<float>(delayMilliSeconds) / 1000);
+  if (_didGetFirstScore) co_await Delay(static_cast<float>(FirstScoreDelayMilliseconds) / 1000);
+  if (!IsAnyLeagueRelatedPopupActive()) co_await ShowLeaguePopup();
+}
+
+Task<> LeagueMainController::ShowLeaguePopup() {
+  if (!_league->leagueData.isPreview) _didShowPopupInSession = true;
+  _didGetFirstScore = false;
+  co_await _popup->Show();
+}
+
+Task<> LeagueMainController::OnLeagueIconClicked() {
+  if (!IsAnyLeagueRelatedPopupActive()) co_await ShowLeaguePopup();
+}
+
+void LeagueMainController::LeaguePopupDidHide() {
+  _didLeaguePopupEnqueue = false;
+  _icon->Update().RunSilent();
+}
+
+void LeagueMainController::OnPlayButtonClicked() { OpenLevel().RunSilent(); }
+
+Task<> LeagueMainController::OpenLevel() {
+  _town->TryToOpenLevel();
+  co_await _popup->Hide();
+}
+
+void LeagueMainController::WillClaimReward() { _icon->Update().RunSilent(); }
 
 }  // namespace Kelvo::Lumora::League

@@ -7,6 +7,10 @@
 #include "meta/league/model/league_multiplier_view_data.h"
 #include "protocol/transport/abstract_web_command.h"
 
+namespace Kelvo::KelvoLib::inline Persistence {
+class IDataPersistenceWithDeletionList;
+}
+
 namespace Kelvo::Lumora::Network {
 class IRewardResponseHelper;
 }
@@ -38,12 +42,23 @@ class FetchEventLeagueWebCommand final : public LeagueWebCommand {
 
 // "/league/claim-exit": grants the result's rewards, then `onBeforeReset` while the league is still whole, then
 // finishes and clears the league. On success the rewards, which may be none.
+//
+// The server answers a repeated claim as it did the first. A claim is noted on the device before it is sent, and the
+// league whose rewards were paid is saved along with them, so that a claim whose answer never came (the game died, or
+// the reply was lost) is sent again until answered, by `ResendPending`, and pays once.
 class ClaimAndExitRequestCommand final : public LeagueWebCommand {
  public:
   Task<Network::WebReply<Shop::RewardList>> Send(LeagueType type, std::function<void()> onBeforeReset);
+  // The league of a claim that has not been answered yet, or 0.
+  int64_t PendingClaim(LeagueType type) const;
+  Task<Network::WebReply<Shop::RewardList>> ResendPending(LeagueType type);
 
  private:
+  Task<Network::WebReply<Shop::RewardList>> Claim(LeagueType type, int64_t eventId,
+                                                  std::function<void()> onBeforeReset);
+
   Inject<Network::IRewardResponseHelper> _rewards{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
 };
 
 // "/league/cheat-fill-leaderboard": puts the player into a full group at once.

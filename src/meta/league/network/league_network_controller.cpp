@@ -12,6 +12,19 @@ namespace Kelvo::Lumora::League {
 void LeagueNetworkController::OnEventFetched() {
   _listener->LeagueNetworkOnEventUpdateResponse();
   _listener->LeagueNetworkOnRankUpdate();
+  ResendPendingClaim().RunSilent();
+}
+
+Task<> LeagueNetworkController::ResendPendingClaim() {
+  const int64_t pending = _claim->PendingClaim(LeagueType::DefaultLeague);
+  // A result still on show is claimed from its popup.
+  if (pending == 0 || _isResending || !IsConnectedToServer() ||
+      (_league->HasClaimable() && _league->leagueData.leagueId == pending)) {
+    co_return;
+  }
+  _isResending = true;
+  co_await Network::SucceedsWithin(*this, _claim->ResendPending(LeagueType::DefaultLeague), Timeout);
+  _isResending = false;
 }
 
 bool LeagueNetworkController::IsConnectedToServer() const { return _network->IsConnected(); }

@@ -71,6 +71,8 @@ class LeagueNetworkController final : public Object,
  private:
   bool IsConnectedToServer() const;
   void TrySendJoin(bool synced);
+  // A claim whose answer never came, sent again after each poll until it is answered.
+  Task<> ResendPendingClaim();
 
   Inject<LeagueModel> _league{this};
   Inject<KelvoLib::INetworkChecker> _network{this};
@@ -81,6 +83,7 @@ class LeagueNetworkController final : public Object,
   Inject<FetchEventLeagueWebCommand> _fetch{this};
   Inject<ClaimAndExitRequestCommand> _claim{this};
   Inject<CheatLeagueFillRequestCommand> _cheat{this};
+  bool _isResending = false;
 };
 
 }  // namespace Kelvo::Lumora::League

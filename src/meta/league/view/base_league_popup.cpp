@@ -126,7 +126,13 @@ Task<> BaseLeagueResultPanel::OnClaimClicked() {
                                       if (list) list->DisableChestSprite();
                                     });
   } else {
-    _delegate->OnParticipationRewardClaimed(reward->rewards.value_or(Shop::RewardList()));
+    OnRewardWithoutChest(*reward);
+  }
+}
+
+void BaseLeagueResultPanel::OnRewardWithoutChest(const LeagueRankReward& reward) {
+  if (const Ref<IBaseLeaderboardResultPanelDelegate> panelDelegate = _delegate.Lock()) {
+    panelDelegate->OnParticipationRewardClaimed(reward.rewards.value_or(Shop::RewardList()));
   }
 }
 
@@ -138,8 +144,11 @@ Shop::ChestAnimationData BaseLeagueResultPanel::GetChestAnimData(Vec2 position, 
           .initialScale = ChestInitialScale,
           .rewardVerticalOffset = 0,
           .showOverlay = true,
-          .remoteChestSettings = Shop::RemoteChestSettings{.chestSkeletonAnimationKey = std::string(ChestAnimationKey),
-                                                           .customChestSkin = reward.chestSkin},
+          .remoteChestSettings =
+              reward.chestType == Shop::ChestType::Remote
+                  ? std::optional(Shop::RemoteChestSettings{.chestSkeletonAnimationKey = std::string(ChestAnimationKey),
+                                                            .customChestSkin = reward.chestSkin})
+                  : std::nullopt,
           .overlayHideDelay = 0,
           .decreaseSortingBeforeParticles = false,
           .ignoreResetHeaderBeforeExit = false,
@@ -178,6 +187,7 @@ Task<> BaseLeaguePopup::Hide() {
 Task<> BaseLeaguePopup::ConfigurePopup() {
   BaseLeagueModel& model = Model();
   if (_countdownTimer) _countdownTimer->SetEndDate(model.leagueData.endDate);
+  OnConfigure();
   if (!model.IsEventActive() && model.HasLeaderboard()) {
     KelvoLogger::Info("[League] configuring popup for result panel");
     co_await ConfigureForResult();
@@ -238,6 +248,7 @@ Task<> BaseLeaguePopup::ConfigureForResult() {
     _resultPanel->SetLoadingVisibility(true);
     if (const Ref<IBaseLeaderboardPopupDelegate> popupDelegate = _delegate.Lock()) {
       std::vector<LeagueLeaderboardData> rows = co_await popupDelegate->FetchLeaderBoard();
+      PrepareResult(*_resultPanel);
       co_await _resultPanel->InitLeaderboard(std::move(rows), Model().GetRewardByUserId(_playerModel->Id()));
     }
     _resultPanel->SetLoadingVisibility(false);

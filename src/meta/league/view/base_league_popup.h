@@ -6,31 +6,24 @@
 
 #include "app/shop/i_chest_animation_controller.h"
 #include "engine/text/terms.h"
+#include "kit/icons/event_preview_view.h"
 #include "kit/rewards/reward_base_model.h"
+#include "kit/time/countdown_timer.h"
 #include "meta/league/model/league_leader_board_model.h"
 #include "meta/league/view/base_league_panel.h"
+#include "meta/league/view/league_list.h"
+#include "meta/league/view/league_multiplier_view.h"
 #include "ui/popups/popup.h"
+#include "ui/views/animations.h"
+#include "ui/widgets/loading_circle_view.h"
 
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 }
 
-namespace Kelvo::Lumora::Ui {
-class LoadingCircleView;
-class ScaleIn;
-}  // namespace Kelvo::Lumora::Ui
-
-namespace Kelvo::Lumora::MainScene {
-class CountdownTimer;
-class EventPreviewView;
-}  // namespace Kelvo::Lumora::MainScene
-
 namespace Kelvo::Lumora::League {
 
-class BaseLeagueAdapter;
 class BaseLeagueModel;
-class LeagueMultiplierView;
-struct LeagueMultiplierViewData;
 
 enum class BaseLeaderboardPanelType { None, Intro, Info, Leaderboard, Result };
 
@@ -103,7 +96,7 @@ class BaseLeagueIntroPanel : public BaseLeaguePanel {
 // The rules: the template's own.
 class BaseLeagueInfoPanel : public BaseLeaguePanel {};
 
-// The running league: the multiplier strip over the ranking.
+// The running league: the multiplier strip over the ranking. The tiered league's ranking is this panel too.
 class BaseLeagueDetailPanel : public BaseLeaguePanel {
  public:
   // Ends once the list can take rows.
@@ -114,7 +107,7 @@ class BaseLeagueDetailPanel : public BaseLeaguePanel {
 
  private:
   Child<LeagueMultiplierView> _multiplierView{this, "Multipliers"};
-  Child<BaseLeagueAdapter> _leaderBoardAdapter{this, "Ranking"};
+  Child<LeagueListAdapter> _leaderBoardAdapter{this, "Ranking"};
   Child<Ui::LoadingCircleView> _loadingCircleView{this, "LoadingCircle", Presence::Optional};
 };
 
@@ -135,8 +128,13 @@ class BaseLeagueResultPanel : public BaseLeaguePanel {
 
  protected:
   void OnAwake() override;
+  // A rank reward without a chest: an event league plays the rank's rewards, the tiered league just closes.
+  virtual void OnRewardWithoutChest(const LeagueRankReward& reward);
 
   Child<Text> _descriptionText{this, "Description"};
+  Child<Text> _claimButtonText{this, "Claim/Label"};
+  Child<Node> _confetti{this, "Confetti", Presence::Optional};
+  Weak<IBaseLeaderboardResultPanelDelegate> _delegate;
 
  private:
   Task<> OnClaimClicked();
@@ -145,17 +143,14 @@ class BaseLeagueResultPanel : public BaseLeaguePanel {
                                                    Shop::RewardList rewards);
 
   Inject<Terms> _terms{this};
-  Child<BaseLeagueAdapter> _leaderBoardAdapter{this, "Ranking"};
+  Child<LeagueListAdapter> _leaderBoardAdapter{this, "Ranking"};
   Child<Ui::LoadingCircleView> _loadingCircleView{this, "LoadingCircle", Presence::Optional};
-  Child<Text> _claimButtonText{this, "Claim/Label"};
-  Child<Node> _confetti{this, "Confetti", Presence::Optional};
   Child<Button> _claimButton{this, "Claim"};
-  Weak<IBaseLeaderboardResultPanelDelegate> _delegate;
 };
 
-// The popup of an event league. It picks its panel from the league's state, the result for an ended league that the
-// player is in, the ranking for a running one and else the intro, and turns the claim into the right reward
-// animation. A league derives it and names its model.
+// The popup of a league. It picks its panel from the league's state, the result for an ended league that the player
+// is in, the ranking for a running one and else the intro, and turns the claim into the right reward animation. A
+// league derives it and names its model.
 class BaseLeaguePopup : public Ui::Popup,
                         public IBaseLeaderboardIntroPanelDelegate,
                         public IBaseLeaderboardResultPanelDelegate {
@@ -179,6 +174,9 @@ class BaseLeaguePopup : public Ui::Popup,
 
  protected:
   virtual BaseLeagueModel& Model() = 0;
+  // As the popup takes its data, and once the result's rows have been fetched, before the panel takes them.
+  virtual void OnConfigure() {}
+  virtual void PrepareResult(BaseLeagueResultPanel&) {}
   void OnAwake() override;
 
   Child<BaseLeagueIntroPanel> _introPanel{this, "Intro", Presence::Optional};
