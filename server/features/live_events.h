@@ -23,8 +23,9 @@ enum class EventKind {
   LuckySpin,
   VideoMeter,
   WeeklyLeaderboard,
+  SpecialOffers,
 };
-inline constexpr int EventKindCount = 10;
+inline constexpr int EventKindCount = 11;
 
 // The table's name of a kind, such as "LADY_BUG_LEAGUE".
 std::string_view NameOf(EventKind kind);

@@ -13,8 +13,11 @@ PurchasePackageT ReadPackage(std::string productId, const Json& entry) {
   package.product_id = std::move(productId);
   package.discount_rate = entry.value<std::int16_t>("discount_percent", 0);
   package.discount_type = package.discount_rate > 0 ? DiscountType::PRICE : DiscountType::NONE;
+  // What each line held before its bonus, in the order of the goods; the shop strikes it through.
+  const std::vector<std::int64_t> before = entry.value("before_amounts", std::vector<std::int64_t>());
   for (ItemT& item : ReadGoods(entry.at("goods"))) {
     PurchaseItemT line;
+    if (package.items.size() < before.size()) line.before_amount = before[package.items.size()];
     line.type = item.type;
     line.item = Boxed(std::move(item));
     package.items.push_back(Boxed(std::move(line)));

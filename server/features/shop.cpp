@@ -4,6 +4,8 @@
 #include "server/features/card_packs.h"
 #include "server/features/endless_chain.h"
 #include "server/features/features.h"
+#include "server/features/live_events.h"
+#include "server/features/special_offers.h"
 
 namespace Kelvo::Server {
 namespace {
@@ -31,9 +33,10 @@ Products ReadProducts(const Json& table) {
 }
 
 struct Shop {
-  Shop(const Json& table, const PurchaseListeners& purchases)
+  Shop(const Json& table, const PurchaseListeners& purchases, const EventCalendar& calendar)
       : products(ReadProducts(table.at("products"))),
         endless(table.at("endless_offer"), products),
+        specialOffers(table.at("special_offers"), products, calendar),
         purchases(purchases) {
     for (const auto& [id, package] : products) catalogue.product_ids.push_back(id);
     for (const Json& id : table.at("coin_packs"))
@@ -50,6 +53,7 @@ struct Shop {
     }
     if (std::optional<PopupOfferT> offer = endless.Offer(call))
       response.popup_offers.push_back(Boxed(std::move(*offer)));
+    for (PopupOfferT& offer : specialOffers.Offers(call)) response.popup_offers.push_back(Boxed(std::move(offer)));
     return response;
   }
 
@@ -78,12 +82,14 @@ struct Shop {
     call.CountUp(PurchasesTally(productId));
     if (RemovesAds(productId)) call.SetTally(AdsRemovedTally, 1);
     endless.OnPurchase(call, productId);
+    specialOffers.OnPurchase(call, productId);
     purchases.Tell(call, productId);
     return response;
   }
 
   Products products;
   EndlessChain endless;
+  SpecialOffers specialOffers;
   const PurchaseListeners& purchases;
   // What every player sees.
   ListPurchasePackagesResponseT catalogue;
@@ -95,7 +101,8 @@ void AddShop(const Setup& setup) {
   setup.database.Run(
       "CREATE TABLE IF NOT EXISTS payments (id TEXT PRIMARY KEY, player INTEGER, product TEXT, reply BLOB)");
   std::shared_ptr<Shop> shop;
-  setup.ReadTable("shop", [&](const Json& table) { shop = std::make_shared<Shop>(table, setup.purchases); });
+  setup.ReadTable("shop",
+                  [&](const Json& table) { shop = std::make_shared<Shop>(table, setup.purchases, setup.calendar); });
   setup.ReadTable(
       "cards", [&](const Json& table) { shop->catalogue.card_pack_packages = BoxedAll(ReadCardPacksOnSale(table)); });
 

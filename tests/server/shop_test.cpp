@@ -1,3 +1,5 @@
+#include <set>
+
 #include "protocol/messages.h"
 #include "tests/server/server_test.h"
 
@@ -68,6 +70,48 @@ TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
   Advance(std::chrono::seconds(offer.expire_seconds));
   EXPECT_EQ(ErrorOf(Post("/buy-free-endless-offer", claim, _bearer)), Invalid);
   EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
+}
+
+TEST_F(ServerShop, SpecialOffersRunInTheirRoundUntilBought) {
+  const auto specialOffers = [&](const std::string& bearer) {
+    std::vector<PopupOfferT> offers;
+    for (const auto& offer :
+         Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), bearer).popup_offers) {
+      if (offer->offer_data.type == PopupOfferData::SpecialOffer) offers.push_back(*offer);
+    }
+    return offers;
+  };
+  const std::vector<PopupOfferT> offers = specialOffers(_bearer);
+  std::set<std::string> templates;
+  std::set<std::int64_t> ids;
+  for (const PopupOfferT& offer : offers) {
+    templates.insert(offer.remote_asset_key->template_key);
+    ids.insert(offer.offer_id);
+    EXPECT_GT(offer.offer_id, 0);
+    EXPECT_GT(offer.expire_seconds, 0);
+    EXPECT_FALSE(offer.purchase_packages.empty());
+  }
+  EXPECT_EQ(templates, (std::set<std::string>{"Template1", "Template2", "Template3", "Template5", "Template6"}));
+  EXPECT_EQ(ids.size(), offers.size());
+  EXPECT_TRUE(specialOffers(PlayerAt(3, "novice")).empty());
+
+  // Buying one of an offer's products ends that offer alone, for this player alone.
+  const PopupOfferT& bought = offers.at(1);
+  Post("/payment", Receipt("t1", bought.purchase_packages.back()->product_id), _bearer);
+  std::vector<PopupOfferT> left = specialOffers(_bearer);
+  EXPECT_EQ(left.size(), offers.size() - 1);
+  EXPECT_TRUE(std::ranges::none_of(left, [&](const auto& offer) { return offer.offer_id == bought.offer_id; }));
+  EXPECT_EQ(specialOffers(PlayerAt(40, "other")).size(), offers.size());
+  Restart();
+  EXPECT_EQ(specialOffers(_bearer).size(), offers.size() - 1);
+
+  // The round ends, and the next brings every offer back under new ids.
+  Advance(std::chrono::seconds(offers.front().expire_seconds));
+  EXPECT_TRUE(specialOffers(_bearer).empty());
+  Advance(std::chrono::hours(12));
+  left = specialOffers(_bearer);
+  ASSERT_EQ(left.size(), offers.size());
+  EXPECT_FALSE(ids.contains(left.front().offer_id));
 }
 
 TEST_F(ServerShop, TheVideoMeterPaysEachCheckpointOnce) {

@@ -20,22 +20,10 @@ struct Look {
   std::string amount;
 };
 
-std::string_view BoosterSprite(BoosterType type) {
-  switch (type) {
-    case BoosterType::Undo:
-      return "booster_undo";
-    case BoosterType::Shuffle:
-      return "booster_shuffle";
-    case BoosterType::MagicWand:
-      return "booster_magic_wand";
-    case BoosterType::ExtraSlot:
-      return "booster_extra_slot";
-    case BoosterType::TileReturn:
-      return "booster_tile_return";
-    default:
-      KelvoLogger::Error("Could not proper boosterView for type: {0}", EnumName(type));
-      return {};
-  }
+std::string_view LoggedBoosterSprite(BoosterType type) {
+  const std::string_view sprite = BoosterSprite(type);
+  if (sprite.empty()) KelvoLogger::Error("Could not proper boosterView for type: {0}", EnumName(type));
+  return sprite;
 }
 
 std::string_view PackSprite(CardPackType type) {
@@ -52,7 +40,7 @@ Look LookOf(const RewardBaseModel& reward, bool abbreviatesCoins, Terms& terms) 
     case PMPurchaseItemType::Star:
       return {"star", abbreviated};
     case PMPurchaseItemType::Booster:
-      return {BoosterSprite(reward.boosterType), "x" + abbreviated};
+      return {LoggedBoosterSprite(reward.boosterType), "x" + abbreviated};
     case PMPurchaseItemType::Mod:
       return {"heart_infinite", Ui::RewardFormatUtil::GetDurationFormatted(reward.duration, &terms)};
     case PMPurchaseItemType::Card:
@@ -64,6 +52,23 @@ Look LookOf(const RewardBaseModel& reward, bool abbreviatesCoins, Terms& terms) 
 }
 
 }  // namespace
+
+std::string_view BoosterSprite(BoosterType type) {
+  switch (type) {
+    case BoosterType::Undo:
+      return "booster_undo";
+    case BoosterType::Shuffle:
+      return "booster_shuffle";
+    case BoosterType::MagicWand:
+      return "booster_magic_wand";
+    case BoosterType::ExtraSlot:
+      return "booster_extra_slot";
+    case BoosterType::TileReturn:
+      return "booster_tile_return";
+    default:
+      return {};
+  }
+}
 
 void GenericRewardView::Configure(const RewardBaseModel& reward, bool showText, bool showFormat) {
   _reward = reward;

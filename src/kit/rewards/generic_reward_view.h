@@ -10,6 +10,9 @@ class Terms;
 
 namespace Kelvo::Lumora::Shop {
 
+// The picture of a booster; empty for none of the five.
+std::string_view BoosterSprite(BoosterType type);
+
 // The picture and amount of one reward of any kind. Its template is "GenericReward".
 //
 // Attribute: glow (shines from the start).

@@ -4,7 +4,6 @@
 #include "meta/dormant/dormant_level_features.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
-#include "meta/offers/i_special_offer_manager.h"
 
 namespace Kelvo::Lumora {
 namespace {
@@ -12,12 +11,6 @@ namespace {
 class DormantLeaderboardAnalytics final : public Object, public Leaderboard::ILeaderboardAnalytics {
  public:
   void LeaderboardClick(std::string_view) override {}
-};
-
-class DormantSpecialOffers final : public Object, public Offers::ISpecialOfferManager {
- public:
-  void TryShowOfferOnStartUp() override {}
-  Task<> TryShowRandomOffer(Offers::SpecialOfferLocation) override { return {}; }
 };
 
 // The footer's buttons, which open nothing yet.
@@ -33,7 +26,6 @@ class DormantFooterIcon final : public Object, public MainScene::IFooterIconCont
 void InstallDormantMainFeatures(Scope& main) {
   InstallDormantLevelFollowers(main);
   main.Bind<DormantLeaderboardAnalytics, Leaderboard::ILeaderboardAnalytics>().Export();
-  main.Bind<DormantSpecialOffers, Offers::ISpecialOfferManager>().Export();
   main.Bind<DormantFooterIcon<MainScene::FooterIconType::Leaderboard>, MainScene::IFooterIconController>();
 }
 

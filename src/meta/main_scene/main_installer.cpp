@@ -30,6 +30,7 @@
 #include "meta/main_scene/overlays/loading_canvas_view.h"
 #include "meta/main_scene/rewards/reward_claim_controller.h"
 #include "meta/main_scene/rewards/reward_sprite_animation_player.h"
+#include "meta/offers/offers_installer.h"
 #include "meta/profile/profile_installer.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
@@ -61,6 +62,7 @@ class MainInstaller final : public SceneInstaller {
     Knights::InstallKnightsChallenge(scope);
     Leaderboard::InstallLeaderboard(scope);
     League::InstallLeague(scope);
+    Offers::InstallOffers(scope);
     Profile::InstallProfile(scope, GetNode());
     InstallDormantMainFeatures(scope);
     LiveEvents::InstallLiveEvents(scope);

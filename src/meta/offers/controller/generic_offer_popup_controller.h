@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/services/store/i_purchase_service.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "kit/rewards/reward_base_model.h"
+#include "meta/offers/model/pm_popup_offer.h"
+#include "meta/offers/view/i_special_offer_popup.h"
+
+namespace Kelvo::Lumora {
+namespace Cards {
+class ICardCollectionAnalytics;
+}
+namespace Shop {
+class IPMPurchaseController;
+class IRewardSpriteAnimationController;
+}  // namespace Shop
+namespace Player {
+class TimeModel;
+}
+namespace Ui {
+class IMainAudioController;
+}
+}  // namespace Kelvo::Lumora
+
+namespace Kelvo::Lumora::Offers {
+
+enum class OfferAssetStatus { MissingAsset, Ready };
+
+// What a popup controller reports about its offer.
+struct OfferStatusModel {
+  std::string ToString() const;
+
+  OfferAssetStatus assetStatus = OfferAssetStatus::MissingAsset;
+  bool isExpired = true;
+  bool hasReachedSessionAutoOpenLimit = true;
+};
+
+// Shows one popup offer until the player closes it, sells its packages through the store, and counts its automatic
+// opens in this run of the game. The offer manager keeps one per live offer.
+class GenericOfferPopupController : public Object, public ISpecialOfferPopupDelegate {
+ public:
+  // With the newest record after every catalogue read.
+  virtual void Init(std::shared_ptr<PMPopupOffer> offer) { _offerModel = std::move(offer); }
+  const std::shared_ptr<PMPopupOffer>& OfferModel() const { return _offerModel; }
+
+  void ResetSessionLimit() { _sessionShowCount = 0; }
+  void IncreaseSessionAutoShowCount() { ++_sessionShowCount; }
+  bool HasReachedSessionAutoOpenLimit() const;
+  bool IsShowStarted() const { return _isShowStarted; }
+
+  OfferStatusModel GetPopupStatus() const;
+  // Fetches the popup's art if the catalogue knows it.
+  Task<> Cache();
+  // Ends when the show is over; at once if one is under way.
+  Task<> ShowAndAwaitUntilDismiss(SpecialOfferPopupData data);
+
+  void TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) override;
+  Task<> OnDismissClicked() override;
+
+ protected:
+  // Empty without art.
+  virtual std::string PopupAssetKey() const;
+  bool IsPopupAssetCached() const;
+
+ private:
+  bool CanExecutePopup() const { return _offerModel && !_offerModel->IsExpired(Now()); }
+  DateTime Now() const;
+  void EndShow();
+  void OnPurchaseResult(const Services::PurchaseResult& result);
+  void OnPurchaseSuccess(const std::string& sku, const std::shared_ptr<Shop::PMPurchaseItem>& item,
+                         const Shop::RewardList& rewards);
+  Task<> CollectPurchase(Shop::RewardList rewards);
+  void SubscribePurchaseActions();
+  void UnsubscribePurchaseActions();
+  Ref<IBaseSpecialOfferPopup> Popup() const { return _popup.Lock(); }
+
+  Inject<Ui::IMainAudioController> _mainAudioController{this};
+  Lazy<Shop::IPMPurchaseController> _purchaseController{this};
+  Lazy<Shop::IRewardSpriteAnimationController> _rewardSpriteAnimationController{this};
+  Inject<Services::IPurchaseService> _purchaseService{this};
+  Inject<IQueueController> _queueController{this};
+  Inject<Player::TimeModel> _time{this};
+  Inject<Cards::ICardCollectionAnalytics> _cardCollectionAnalytics{this};
+
+  std::shared_ptr<PMPopupOffer> _offerModel;
+  // The offer that the running show sells, whatever catalogue comes meanwhile.
+  std::shared_ptr<const PMPopupOffer> _shownOffer;
+  Weak<IBaseSpecialOfferPopup> _popup;
+  bool _isShowStarted = false;
+  int _sessionShowCount = 0;
+  std::string _packWinLocation = "special_offer";
+  std::optional<Completion<>> _tcs;
+  std::shared_ptr<Shop::PMPurchaseItem> _selectedItem;
+  SpecialOfferLocation _offerLocation = SpecialOfferLocation::None;
+};
+
+}  // namespace Kelvo::Lumora::Offers

@@ -1,0 +1,106 @@
+#include "app/services/store/i_purchase_service.h"
+#include "app/shop/i_pm_purchase_controller.h"
+#include "app/shop/model/pm_purchase_model.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/offers/controller/generic_offer_popup_controller.h"
+#include "tests/meta/main_scene/fake_device.h"
+#include "tests/meta/main_scene/header_test.h"
+#include "ui/popups/popup_canvas_view.h"
+#include "ui/popups/popup_provider.h"
+#include "ui/views/view_hierarchy_manager.h"
+
+namespace Kelvo::Lumora::Offers {
+namespace {
+
+// A store that has not started: it answers every purchase at once, inside the call, with a failure.
+struct UnstartedStore final : Object, Services::IPurchaseService {
+  Task<Products> Initialize(std::set<std::string>) override { return Completed(Products()); }
+  bool IsInitialized() const override { return false; }
+  void Purchase(const std::string& productId) override {
+    OnResult.Raise({.sku = productId, .failReason = Services::KelvoPurchaseFailureReason::InitializationFailed});
+  }
+  bool PurchaseInitiated() const override { return false; }
+};
+
+struct Purchases final : Object, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics {
+  Task<bool> UpdatePurchaseItems() override { return Completed(true); }
+  void SetEarnLocation(Analytics::EarnLocation, Shop::ShopPlacement) override {}
+  void Purchase(Shop::ShopPlacement, const std::string& sku) override { store->Purchase(sku); }
+
+  void LogEventCollectionOpen(std::string_view) override {}
+  void LogEventInfoOpen() override {}
+  void LogEventPageOpen(const Cards::CardBookModel&) override {}
+  void LogEventTradeCornerOpen() override {}
+  void LogEventGiftBoxOpen(int, int64_t, bool, const Shop::RewardList&) override {}
+  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
+  void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
+
+  Inject<Services::IPurchaseService> store{this};
+};
+
+class OfferPopupTest : public MainScene::HeaderTest {
+ protected:
+  OfferPopupTest() {
+    game->Bind<Ui::ViewHierarchyManager>();
+    game->BindInstance<Ui::IPopupCanvas>(Show<Ui::PopupCanvasView>("PopupCanvas"));
+    game->Bind<Ui::PopupProvider, Ui::IPopupProvider>();
+    game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
+    game->Bind<UnstartedStore, Services::IPurchaseService>();
+    game->Bind<Purchases, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics>();
+  }
+
+  std::shared_ptr<PMPopupOffer> Offer() {
+    auto offer = std::make_shared<PMPopupOffer>();
+    offer->offerId = 7;
+    offer->popupOfferType = Shop::PopupOfferType::SpecialPopupOffer;
+    offer->offerAssetConfig.emplace("Meadow", "Template1", "Meadow");
+    auto item = std::make_shared<Shop::PMPurchaseItem>();
+    item->product = {.productId = "offer_meadow_pm", .price = "4.99", .currency = "USD"};
+    item->rewards.push_back({Shop::RewardBaseModel::Coins(500)});
+    offer->items.push_back(item);
+    return offer;
+  }
+
+  Ref<GenericOfferPopupController> Controller() {
+    const auto controller = game->Make<GenericOfferPopupController>();
+    controller->Init(Offer());
+    return controller;
+  }
+  Task<> ShowOffer(GenericOfferPopupController& controller) {
+    return controller.ShowAndAwaitUntilDismiss(
+        SpecialOfferPopupData(controller.OfferModel(), SpecialOfferLocation::Icon));
+  }
+};
+
+TEST_F(OfferPopupTest, AShowWithoutAQueueEndsAndTheOfferOpensLater) {
+  const Ref<GenericOfferPopupController> controller = Controller();
+  Await(ShowOffer(*controller));
+  EXPECT_FALSE(controller->IsShowStarted()) << "the offer could never open again";
+
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  const Task<> show = ShowOffer(*controller);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }));
+  EXPECT_TRUE(controller->IsShowStarted());
+  RunFor(1);
+  Tap("Template1-Meadow-OfferPopup/Close");
+  Await(show);
+  EXPECT_FALSE(controller->IsShowStarted());
+}
+
+TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  const Ref<GenericOfferPopupController> controller = Controller();
+  const Task<> show = ShowOffer(*controller);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5));
+  RunFor(1);
+  Tap("Template1-Meadow-OfferPopup/Buy");
+  Step(2);
+  EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Loading"), nullptr);
+  EXPECT_NE(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr) << "the popup stays for another try";
+  EXPECT_FALSE(show.IsDone());
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Offers
