@@ -1,3 +1,4 @@
+#include "analytics/i_special_offer_analytics.h"
 #include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
@@ -22,7 +23,10 @@ struct UnstartedStore final : Object, Services::IPurchaseService {
   bool PurchaseInitiated() const override { return false; }
 };
 
-struct Purchases final : Object, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics {
+struct Purchases final : Object,
+                         Shop::IPMPurchaseController,
+                         Cards::ICardCollectionAnalytics,
+                         Analytics::ISpecialOfferAnalytics {
   Task<bool> UpdatePurchaseItems() override { return Completed(true); }
   void SetEarnLocation(Analytics::EarnLocation, Shop::ShopPlacement) override {}
   void Purchase(Shop::ShopPlacement, const std::string& sku) override { store->Purchase(sku); }
@@ -34,6 +38,8 @@ struct Purchases final : Object, Shop::IPMPurchaseController, Cards::ICardCollec
   void LogEventGiftBoxOpen(int, int64_t, bool, const Shop::RewardList&) override {}
   void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
   void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
+  void LogSpecialOfferOpen(const PMPopupOffer&, SpecialOfferLocation) override {}
+  void LogSpecialOfferSuccess(const PMPopupOffer&, const Shop::PMPurchaseItem&, SpecialOfferLocation) override {}
 
   Inject<Services::IPurchaseService> store{this};
 };
@@ -46,7 +52,8 @@ class OfferPopupTest : public MainScene::HeaderTest {
     game->Bind<Ui::PopupProvider, Ui::IPopupProvider>();
     game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
     game->Bind<UnstartedStore, Services::IPurchaseService>();
-    game->Bind<Purchases, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics>();
+    game->Bind<Purchases, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics,
+               Analytics::ISpecialOfferAnalytics>();
   }
 
   std::shared_ptr<PMPopupOffer> Offer() {

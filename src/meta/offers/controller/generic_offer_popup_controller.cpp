@@ -1,5 +1,6 @@
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 
+#include "analytics/i_special_offer_analytics.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/i_reward_sprite_animation_controller.h"
 #include "foundation/log/kelvo_logger.h"
@@ -73,6 +74,7 @@ Task<> GenericOfferPopupController::ShowAndAwaitUntilDismiss(SpecialOfferPopupDa
     _queueController->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
     const Ref<IBaseSpecialOfferPopup> popup = co_await task->GetPopup<IBaseSpecialOfferPopup>();
     _popup = popup;
+    if (_shownOffer) _specialOfferAnalytics->LogSpecialOfferOpen(*_shownOffer, _offerLocation);
     KelvoLogger::Info("[GenericOfferPopupController] {0} finished to show duration: {1}",
                       _shownOffer && _shownOffer->offerAssetConfig ? _shownOffer->offerAssetConfig->Key() : "",
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -125,6 +127,7 @@ void GenericOfferPopupController::OnPurchaseResult(const Services::PurchaseResul
   if (!_selectedItem || (!result.sku.empty() && result.sku != _selectedItem->ProductId())) return;
   KelvoLogger::Info("[GenericOfferPopupController] Purchase completed! isSuccess = {0}", BoolText(result.isSuccess));
   if (result.isSuccess) {
+    if (_shownOffer) _specialOfferAnalytics->LogSpecialOfferSuccess(*_shownOffer, *_selectedItem, _offerLocation);
     // The fresh catalogue drops the offer once the server no longer lists it.
     _purchaseController->UpdatePurchaseItems().RunSilent();
   } else if (const auto popup = Popup()) {

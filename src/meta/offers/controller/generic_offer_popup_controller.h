@@ -11,6 +11,9 @@
 #include "meta/offers/view/i_special_offer_popup.h"
 
 namespace Kelvo::Lumora {
+namespace Analytics {
+class ISpecialOfferAnalytics;
+}
 namespace Cards {
 class ICardCollectionAnalytics;
 }
@@ -85,6 +88,7 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   Inject<IQueueController> _queueController{this};
   Inject<Player::TimeModel> _time{this};
   Inject<Cards::ICardCollectionAnalytics> _cardCollectionAnalytics{this};
+  Inject<Analytics::ISpecialOfferAnalytics> _specialOfferAnalytics{this};
 
   std::shared_ptr<PMPopupOffer> _offerModel;
   // The offer that the running show sells, whatever catalogue comes meanwhile.
