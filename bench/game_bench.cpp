@@ -112,13 +112,13 @@ FRAMES(CardPackOpening, "set coins 1000", "press Coins/Parent", "wait 1", "drag 
 // The profile with its grid of avatars, and then its shop of bundles.
 FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
        "wait 2");
-// A special offer's popup from its sale icon, in the half-day when the offers run, for a player whom the server knows
+// A special offer's popup from its sale icon, on the day of the week when the offers run, for a player whom the server knows
 // to be of their level.
 BENCHMARK_CAPTURE(Frames, SpecialOffer, "English",
                   Script{"press SaleIcon-Meadow/Button", "until Template1-Meadow-OfferPopup/Close", "wait 1",
                          "press Template1-Meadow-OfferPopup/Close", "wait 1", "press SaleIcon-Sunset/Button",
                          "until Template6-Sunset-OfferPopup/Close", "wait 1"},
-                  Script{"set level 11", "advance 43200", "restart", "expect started yes", "expect server-level 11",
+                  Script{"set level 11", "advance 432000", "restart", "expect started yes", "expect server-level 11",
                          "restart", "expect started yes",
                          "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
                          "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup"})

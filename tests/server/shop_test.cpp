@@ -81,6 +81,9 @@ TEST_F(ServerShop, SpecialOffersRunInTheirRoundUntilBought) {
     }
     return offers;
   };
+  // The offers run for a day each week.
+  EXPECT_TRUE(specialOffers(_bearer).empty());
+  Advance(std::chrono::hours(88));
   const std::vector<PopupOfferT> offers = specialOffers(_bearer);
   std::set<std::string> templates;
   std::set<std::int64_t> ids;
@@ -108,7 +111,7 @@ TEST_F(ServerShop, SpecialOffersRunInTheirRoundUntilBought) {
   // The round ends, and the next brings every offer back under new ids.
   Advance(std::chrono::seconds(offers.front().expire_seconds));
   EXPECT_TRUE(specialOffers(_bearer).empty());
-  Advance(std::chrono::hours(12));
+  Advance(std::chrono::hours(144));
   left = specialOffers(_bearer);
   ASSERT_EQ(left.size(), offers.size());
   EXPECT_FALSE(ids.contains(left.front().offer_id));
