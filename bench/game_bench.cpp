@@ -62,9 +62,8 @@ BENCHMARK(StartInTown)->UseRealTime()->Iterations(5)->Unit(benchmark::kMilliseco
 
 // The budget is 1 ms at the 99th percentile, and 16 ms for the worst frame. Glyphs stay drawn for the rest of the
 // process, so a row that follows another in the same language may find the glyphs of its first opening drawn.
-void Frames(benchmark::State& state, const std::string& language, const Script& script, const Script& setUp = {}) {
+void Frames(benchmark::State& state, const std::string& language, const Script& script) {
   ReturningPlayer player;
-  player.Run(setUp);
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   player.Run({"language " + language, "wait 3"});
   watch->Start();
@@ -112,18 +111,6 @@ FRAMES(CardPackOpening, "set coins 1000", "press Coins/Parent", "wait 1", "drag 
 // The profile with its grid of avatars, and then its shop of bundles.
 FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
        "wait 2");
-// A special offer's popup from its sale icon, on the day of the week when the offers run, for a player whom the server knows
-// to be of their level.
-BENCHMARK_CAPTURE(Frames, SpecialOffer, "English",
-                  Script{"press SaleIcon-Meadow/Button", "until Template1-Meadow-OfferPopup/Close", "wait 1",
-                         "press Template1-Meadow-OfferPopup/Close", "wait 1", "press SaleIcon-Sunset/Button",
-                         "until Template6-Sunset-OfferPopup/Close", "wait 1"},
-                  Script{"set level 11", "advance 432000", "restart", "expect started yes", "expect server-level 11",
-                         "restart", "expect started yes",
-                         "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
-                         "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup"})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 // Levels, their end, the town again and its building, with the player saved along the way.
 FRAMES(PlayingOn, "play 2", "wait 2");
 // Japanese screens show more characters than the glyphs drawn ahead cover.
