@@ -24,6 +24,7 @@
 #include "board/model/game_model.h"
 #include "board/presentation/views/cell_view.h"
 #include "board/presentation/views/grid_view.h"
+#include "engine/assets/asset_store.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/scene_renderer.h"
@@ -300,6 +301,8 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data) {
   Lumora::App::Application application({.dataFolder = data});
   Runtime& runtime = application.GetRuntime();
   SceneRenderer renderer;
+  // As the game's window loop does.
+  runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(true);
   // Up to the first frame that shows a picture; the loop below runs the rest.
   double firstFrame = 0;
   for (bool isBlank = true; isBlank;) {
@@ -309,6 +312,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data) {
     if (firstFrame == 0) firstFrame = MillisecondsSince(start);
     isBlank = list.Vertices().empty();
   }
+  runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(false);
   const double firstPicture = MillisecondsSince(start);
 
   Player player(runtime, window);

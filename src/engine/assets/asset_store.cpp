@@ -193,6 +193,7 @@ std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
   atlas.texture = texture = std::make_shared<Texture>(
       entry.atlasSize.x, entry.atlasSize.y, [entry, file = PathOf(entry)] { return DecodeAtlas(entry, file); },
       !isBackground);
+  if (_isDecodingAhead) texture->DecodeAhead();
   return texture;
 }
 

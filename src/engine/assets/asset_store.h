@@ -46,6 +46,9 @@ class AssetStore final : public Object {
   Sprite FindSprite(std::string_view spriteName);
   // Throws AssetError instead.
   Sprite GetSprite(std::string_view spriteName);
+  // While on, each atlas starts decoding as soon as a sprite of it is found, rather than when it is first drawn: for
+  // the first scenes, which are built before the window has shown a picture.
+  void SetDecodingAhead(bool isDecodingAhead) { _isDecodingAhead = isDecodingAhead; }
 
   // Downloads come from "<address>/files/<digest>".
   void SetHostAddress(std::string address) { _hostAddress = std::move(address); }
@@ -87,6 +90,7 @@ class AssetStore final : public Object {
   ContentLayout _content;
   std::filesystem::path _cacheFolder;
   std::string _hostAddress;
+  bool _isDecodingAhead = false;
   // A deque, since the indexes point into it.
   std::deque<Asset> _assets;
   Index<Asset*> _byKey;

@@ -9,4 +9,19 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
   return std::make_shared<Texture>(width, height, [bitmap = std::move(bitmap)] { return bitmap; });
 }
 
+Bitmap Texture::Decode() const {
+  std::future<Bitmap> ahead;
+  {
+    const std::scoped_lock lock(_aheadMutex);
+    ahead = std::move(_ahead);
+  }
+  return ahead.valid() ? ahead.get() : _decode();
+}
+
+void Texture::DecodeAhead() {
+  const std::scoped_lock lock(_aheadMutex);
+  // Where no thread can be had, the decoding waits for the first Decode.
+  if (!_ahead.valid()) _ahead = std::async(std::launch::async | std::launch::deferred, _decode);
+}
+
 }  // namespace Kelvo::Engine

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 #include "engine/assets/bitmap.h"
 
 namespace Kelvo::Engine {
 
-// A picture that can be drawn. It holds no decoded pixels, so a run that draws nothing decodes nothing.
+// A picture that can be drawn. It holds no decoded pixels, so a run that draws nothing decodes nothing, unless it was
+// asked to decode ahead.
 class Texture {
  public:
   // `decode` gives premultiplied pixels of this size. It may run on any thread, so it touches only what it holds.
@@ -21,8 +24,11 @@ class Texture {
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool HasMipmaps() const { return _hasMipmaps; }
-  // Premultiplied, and decoded anew by every call. Throws AssetError, naming the file, if that is damaged.
-  Bitmap Decode() const { return _decode(); }
+  // Premultiplied, and decoded anew by every call but the first after DecodeAhead. Throws AssetError, naming the file,
+  // if that is damaged.
+  Bitmap Decode() const;
+  // Starts decoding on a thread of its own, for the first Decode to take.
+  void DecodeAhead();
 
   // The renderer's copy, which is freed with the texture.
   std::shared_ptr<void> uploaded;
@@ -32,6 +38,8 @@ class Texture {
   int _height;
   bool _hasMipmaps;
   std::function<Bitmap()> _decode;
+  mutable std::mutex _aheadMutex;
+  mutable std::future<Bitmap> _ahead;
 };
 
 }  // namespace Kelvo::Engine

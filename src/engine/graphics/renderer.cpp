@@ -103,7 +103,8 @@ struct Levels {
 };
 
 Levels DecodeLevels(const Texture& texture) {
-  Levels levels{{texture.Decode()}};
+  Levels levels;
+  levels.bitmaps.push_back(texture.Decode());
   const std::vector<uint8_t>& pixels = levels.bitmaps[0].pixels;
   levels.isOpaque = true;
   for (size_t alpha = 3; alpha < pixels.size() && levels.isOpaque; alpha += 4) levels.isOpaque = pixels[alpha] == 255;
@@ -126,8 +127,14 @@ struct UploadedPage {
 };
 
 // What a run of quads asks of the fragment shader. Together they name one of the programs.
-enum Feature : unsigned { PictureFeature = 1, GlyphFeature = 2, EffectsFeature = 4, MaskedFeature = 8 };
-constexpr unsigned ProgramCount = 16;
+enum Feature : unsigned {
+  PictureFeature = 1,
+  GlyphFeature = 2,
+  EffectsFeature = 4,
+  MaskedFeature = 8,
+  ShrunkFeature = 16
+};
+constexpr unsigned ProgramCount = 32;
 
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
@@ -198,7 +205,7 @@ class Renderer::Device {
   }
 
   void Draw(const DrawList& list, int width, int height) {
-    Render(list, width, height);
+    _shown.firstQuad = Render(list, width, height);
     _shown.vertices.assign(list.Vertices().begin(), list.Vertices().end());
     _shown.batches.assign(list.Batches().begin(), list.Batches().end());
     _shown.size = {width, height};
@@ -209,13 +216,11 @@ class Renderer::Device {
         !std::ranges::equal(list.Vertices(), _shown.vertices)) {
       return false;
     }
-    // A texture that took the place of a freed one is not uploaded yet. Glyph pages only grow, so what is drawn from
-    // them stays as it was.
-    const auto isUploaded = [this](const Texture* texture) { return !texture || FindUploaded(*texture); };
-    return std::ranges::all_of(list.Batches(), [&](const DrawList::Batch& batch) {
-      return std::ranges::all_of(batch.textures, isUploaded) &&
-             (!batch.clipping.shape || isUploaded(batch.clipping.shape->texture));
-    });
+    // A texture that took the place of a freed one is not uploaded yet; one that a full-screen picture hid need not be.
+    // Glyph pages only grow, so what is drawn from them stays as it was.
+    std::vector<Texture*> missing;
+    AddDrawnFrom(missing, list, _shown.firstQuad);
+    return missing.empty();
   }
 
   Bitmap Capture(const DrawList& list, int width, int height) {
@@ -247,9 +252,12 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> vertices;
     std::vector<DrawList::Batch> batches;
     glm::ivec2 size{0, 0};
+    // The first quad that was drawn.
+    size_t firstQuad = 0;
   };
 
-  void Render(const DrawList& list, int width, int height) {
+  // Gives the first quad drawn: those before it are hidden.
+  size_t Render(const DrawList& list, int width, int height) {
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     _released->clear();
 
@@ -260,8 +268,7 @@ class Renderer::Device {
     _gl.Viewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
 
-    UploadNewTextures(list);
-    const size_t firstShown = FirstUncovered(list, box.scale);
+    const size_t firstShown = UploadShownTextures(list, box.scale);
     for (const DrawList::Batch& batch : list.Batches()) {
       const size_t end = batch.firstQuad + batch.quadCount;
       if (end <= firstShown) continue;
@@ -286,6 +293,7 @@ class Renderer::Device {
         first = last;
       }
     }
+    return firstShown;
   }
 
   Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {
@@ -334,7 +342,8 @@ class Renderer::Device {
     for (const auto& [feature, name] : {std::pair(PictureFeature, "PICTURE"),
                                         {GlyphFeature, "GLYPH"},
                                         {EffectsFeature, "EFFECTS"},
-                                        {MaskedFeature, "MASKED"}}) {
+                                        {MaskedFeature, "MASKED"},
+                                        {ShrunkFeature, "SHRUNK"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
     for (const auto& [kind, source] :
@@ -377,11 +386,14 @@ class Renderer::Device {
     if (std::exchange(_isBlending, !run.isOpaque) != !run.isOpaque) {
       run.isOpaque ? _gl.Disable(GL_BLEND) : _gl.Enable(GL_BLEND);
     }
+    unsigned features = run.features | (mask ? MaskedFeature : 0);
     if ((run.features & PictureFeature) != 0) {
       Texture& texture = *batch.textures[run.unit];
-      SampleAsShrunk(run.unit, texture, run.isShrunk || (mask && mask->texture == &texture));
+      const bool isShrunk = run.isShrunk || (mask && mask->texture == &texture);
+      SampleAsShrunk(run.unit, texture, isShrunk);
+      if (isShrunk && HasMipmaps(texture)) features |= ShrunkFeature;
     }
-    Program& program = ProgramFor(run.features | (mask ? MaskedFeature : 0));
+    Program& program = ProgramFor(features);
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     if (run.unit >= 0 && std::exchange(program.unit, run.unit) != run.unit) _gl.Uniform1i(program.texture, run.unit);
     if ((run.features & GlyphFeature) != 0 && std::exchange(program.scale, pixelScale) != pixelScale) {
@@ -430,24 +442,63 @@ class Renderer::Device {
     return name;
   }
 
+  bool HasMipmaps(const Texture& texture) const {
+    const UploadedTexture* uploaded = FindUploaded(texture);
+    return uploaded && uploaded->hasMipmaps;
+  }
+
   const UploadedTexture* FindUploaded(const Texture& texture) const {
     const auto* uploaded = static_cast<const UploadedTexture*>(texture.uploaded.get());
     return uploaded && uploaded->released == _released ? uploaded : nullptr;
   }
 
+  // Uploads what the list draws and gives its first quad that is not hidden. Until a texture is uploaded it is not
+  // known to be opaque, and what an opaque one hides, such as the scenes being built below the splash, need not be
+  // decoded at all: so the pictures of full-screen quads, and what is drawn over the last of them, come first.
+  size_t UploadShownTextures(const DrawList& list, float pixelScale) {
+    std::vector<Texture*> first;
+    size_t lastCovering = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        const auto corners = list.Vertices().subspan(quad * 4, 4);
+        const float source = corners[0].source;
+        if (source >= 0 && source < GlyphUnit && CoversScreen(corners)) {
+          AddNew(first, batch.textures[static_cast<size_t>(source)]);
+          lastCovering = quad;
+        }
+      }
+    }
+    AddDrawnFrom(first, list, lastCovering);
+    UploadNewTextures(first);
+    const size_t firstShown = FirstUncovered(list, pixelScale);
+    std::vector<Texture*> shown;
+    AddDrawnFrom(shown, list, firstShown);
+    UploadNewTextures(shown);
+    return firstShown;
+  }
+
+  // Those not yet uploaded that the quads from this one on draw with.
+  void AddDrawnFrom(std::vector<Texture*>& textures, const DrawList& list, size_t quad) const {
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const size_t end = batch.firstQuad + batch.quadCount;
+      if (end <= quad) continue;
+      for (size_t drawn = std::max(batch.firstQuad, quad); drawn < end; ++drawn) {
+        const float source = list.Vertices()[drawn * 4].source;
+        if (source >= 0 && source < GlyphUnit) AddNew(textures, batch.textures[static_cast<size_t>(source)]);
+      }
+      if (batch.clipping.shape) AddNew(textures, batch.clipping.shape->texture);
+    }
+  }
+
+  void AddNew(std::vector<Texture*>& textures, Texture* texture) const {
+    if (texture && !FindUploaded(*texture) && std::ranges::find(textures, texture) == textures.end()) {
+      textures.push_back(texture);
+    }
+  }
+
   // The first screen shows several new textures at once, and a popup or a level may too: they are decoded side by
   // side, and each is uploaded whole before anything is drawn with it.
-  void UploadNewTextures(const DrawList& list) {
-    std::vector<Texture*> textures;
-    const auto add = [&](Texture* texture) {
-      if (texture && !FindUploaded(*texture) && std::ranges::find(textures, texture) == textures.end()) {
-        textures.push_back(texture);
-      }
-    };
-    for (const DrawList::Batch& batch : list.Batches()) {
-      std::ranges::for_each(batch.textures, add);
-      if (batch.clipping.shape) add(batch.clipping.shape->texture);
-    }
+  void UploadNewTextures(std::span<Texture* const> textures) {
     for (size_t first = 0; first < textures.size(); first += DecodedAtOnce) {
       const auto group = std::span(textures).subspan(first, std::min(DecodedAtOnce, textures.size() - first));
       // Where no thread can be had, a decoding is deferred to its get().
@@ -489,12 +540,11 @@ class Renderer::Device {
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isShrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   }
 
+  // What is drawn was uploaded before; a texture of the batch that is not, only hidden quads sample.
   void Bind(int unit, Texture& texture) {
-    _gl.ActiveTexture(GL_TEXTURE0 + unit);
     if (const UploadedTexture* uploaded = FindUploaded(texture)) {
+      _gl.ActiveTexture(GL_TEXTURE0 + unit);
       _gl.BindTexture(GL_TEXTURE_2D, uploaded->name);
-    } else {
-      Upload(texture, LevelsOrBlank([&] { return DecodeLevels(texture); }));
     }
   }
 

@@ -5,7 +5,8 @@ namespace Kelvo::Engine {
 // The programs that draw everything; their attributes are the fields of DrawList::Vertex. Each draw call uses the one
 // that does no more than its quads need, chosen by what the fragment shader is compiled with: PICTURE samples one
 // texture, GLYPH the glyph page, and neither paints plain colour; EFFECTS adds greyscale and the shine band, MASKED the
-// shape mask.
+// shape mask; SHRUNK leans the picture's sampling of its mipmaps, which a texture sampled without them has no use for
+// and which a software driver pays for at every pixel.
 inline constexpr const char* VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -48,8 +49,10 @@ const float Sharpen = -0.6;
 const vec3 Luminance = vec3(0.299, 0.587, 0.114);
 
 vec4 Picture(float greyscale, float fromShine, float shine) {
-#ifdef PICTURE
+#if defined(PICTURE) && defined(SHRUNK)
   vec4 color = texture2D(uTexture, vUv, Sharpen) * vColor;
+#elif defined(PICTURE)
+  vec4 color = texture2D(uTexture, vUv) * vColor;
 #else
   vec4 color = vColor;
 #endif

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/asset_store.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -39,7 +40,11 @@ WindowFrames::WindowFrames(Runtime& runtime, Window& window)
     : _runtime(runtime),
       _window(window),
       _stage(runtime.ProcessScope().Resolve<Stage>()),
-      _input(runtime.ProcessScope().Resolve<Input>()) {}
+      _input(runtime.ProcessScope().Resolve<Input>()),
+      _assets(runtime.ProcessScope().Resolve<AssetStore>()) {
+  // The first scenes are built while the window shows nothing yet, so their pictures decode meanwhile.
+  _assets.SetDecodingAhead(true);
+}
 
 WindowFrames::~WindowFrames() = default;
 
@@ -48,7 +53,10 @@ bool WindowFrames::Run(float elapsedSeconds) {
   if (const Ref<Node> focus = _input.KeyboardFocus(); std::exchange(_typingIn, focus) != focus) {
     focus ? _window.StartTextInput(focus->WorldRect()) : _window.StopTextInput();
   }
-  return _window.Present(_renderer.Build(_stage));
+  const DrawList& list = _renderer.Build(_stage);
+  // From the first picture on, each is decoded when it is first drawn, and none waits undrawn.
+  if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
+  return _window.Present(list);
 }
 
 void RunInWindow(Runtime& runtime, Window& window) {

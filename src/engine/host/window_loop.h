@@ -5,6 +5,7 @@
 
 namespace Kelvo::Engine {
 
+class AssetStore;
 class Input;
 class Node;
 class Runtime;
@@ -30,7 +31,9 @@ class WindowFrames {
   Window& _window;
   Stage& _stage;
   Input& _input;
+  AssetStore& _assets;
   SceneRenderer _renderer;
+  bool _isDecodingAhead = true;
   Ref<Node> _typingIn;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/http/http_client.h"
 #include "engine/storage/bytes.h"
 #include "tests/support/content_folder.h"
@@ -121,6 +124,26 @@ TEST_F(AssetStoreTest, SpritesShareAnAtlasThatIsDecodedOnlyToDraw) {
   }
   EXPECT_EQ(store->UseCount("Atlas"), 0);
   EXPECT_FALSE(store->FindSprite("c"));
+  store->SetDecodingAhead(true);
+  EXPECT_THAT([&] { store->GetSprite("a").texture->Decode(); }, ThrowsMessage<AssetError>(HasSubstr("content/kit/art")))
+      << "decoded ahead";
+}
+
+TEST(TextureTest, TheFirstDecodeTakesWhatWasDecodedAhead) {
+  std::atomic<int> decodes = 0;
+  Texture texture(1, 1, [&] {
+    ++decodes;
+    return Bitmap::Blank(1, 1);
+  });
+  texture.DecodeAhead();
+  texture.DecodeAhead();
+  for (int waited = 0; decodes == 0 && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(texture.Decode().width, 1);
+  EXPECT_EQ(decodes, 1);
+  texture.Decode();
+  EXPECT_EQ(decodes, 2);
 }
 
 TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/host/window.h"
@@ -122,6 +124,24 @@ TEST_F(Drawing, AFullScreenPictureHidesWhatLiesBelowOnlyWhereItIsOpaque) {
     over.texture = sprite.texture.get();
     list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, over);
     Expect({{{-200, 0}, left}, {{200, 0}, right}, {{-500, 0}, outside}});
+  }
+}
+
+// Such as the scenes that are built below the splash: their pictures wait until they show.
+TEST_F(Drawing, DecodesNothingThatAFullScreenPictureHides) {
+  std::atomic<int> decoded = 0;
+  Texture hidden(100, 100, [&] {
+    ++decoded;
+    return Bitmap::Blank(100, 100);
+  });
+  const Sprite blue = Solid(Blue);
+  const Sprite halfBlue = MakeSprite([](int x, int) { return x < 50 ? 0 : Blue << 8 | 0xFF; });
+  for (const auto& [cover, shows] : {std::pair(&blue, false), {&halfBlue, true}}) {
+    list.Clear();
+    list.AddRect({}, Square, {}, {.texture = &hidden});
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = cover->texture.get()});
+    Expect({{{200, 0}, Blue}});
+    EXPECT_EQ(decoded, shows ? 1 : 0) << shows;
   }
 }
 
