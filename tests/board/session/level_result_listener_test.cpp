@@ -48,8 +48,8 @@ class LevelResultListenerTest : public Testing::RuntimeTest {
     scope.Bind<LevelResultListener, ILevelResultListener>();
   }
 
-  void BindFeature(Scope& where, std::string name) {
-    where.BindInstance<ILevelLifecycle>(where.Make<Feature>(std::move(name), heard));
+  Binding& BindFeature(Scope& where, std::string name) {
+    return where.BindInstance<ILevelLifecycle>(where.Make<Feature>(std::move(name), heard));
   }
 
   ILevelResultListener& Listener() { return scope.Resolve<ILevelResultListener>(); }
@@ -77,13 +77,14 @@ TEST_F(LevelResultListenerTest, EachMomentReachesTheBoundFeaturesInTheTablesOrde
   EXPECT_EQ(heard->calls, (Calls{"League at 8", "Knights at 8", "LadyBugLeague at 8", "Unlisted at 8"}));
 }
 
-// The features of the board's scope and of the scopes around it all hear; the flows are awaited one after another.
-TEST_F(LevelResultListenerTest, ReachesTheFeaturesOfEveryScopeAroundAndAwaitsTheirFlows) {
+// The features of the board's scope and of the scopes around it all hear, once each, also one that is exported and so
+// reachable from the outermost scope as well; the flows are awaited one after another.
+TEST_F(LevelResultListenerTest, ReachesTheFeaturesOfEveryScopeAroundOnceAndAwaitsTheirFlows) {
   BindFeature(scope, "Knights");
   scope.Build();
   const std::shared_ptr<Scope> game = scope.CreateChild("Game");
   game->Bind<LevelResultListener, ILevelResultListener>();
-  BindFeature(*game, "League");
+  BindFeature(*game, "League").Export();
   game->Build();
   ILevelResultListener& listener = game->Resolve<ILevelResultListener>();
 
