@@ -298,7 +298,7 @@ void GameSceneController::StopLevelExtras() {
   _boosters->StopTutorial();
 }
 
-Task<> GameSceneController::ReturnToTownScene() {
+Task<> GameSceneController::ReturnToTownScene(bool resumeFetching) {
   _levelOpenFinished = false;
   StopLevelExtras();
   _header->SetInteraction(false);
@@ -318,14 +318,12 @@ Task<> GameSceneController::ReturnToTownScene() {
   co_await _returnToTown->Execute();
 
   _header->SetToModelValues();
+  if (resumeFetching) {
+    _liveEvents->Resume(/*fetchImmediately=*/true);
+    _shopFetcher->Resume(/*fetchImmediately=*/true);
+  }
   _queue->SwitchContext(App::QueueContexts::Town);
   co_await _resultListener->OnBackInTown();
-}
-
-Task<> GameSceneController::ReturnAndResumeFetching() {
-  co_await ReturnToTownScene();
-  _liveEvents->Resume(/*fetchImmediately=*/true);
-  _shopFetcher->Resume(/*fetchImmediately=*/true);
 }
 
 }  // namespace Kelvo::Lumora::Game

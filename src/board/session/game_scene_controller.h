@@ -101,8 +101,10 @@ class GameSceneController final : public Object,
   Task<> ReplayLevel();
 
   void StopLevelExtras();
-  Task<> ReturnToTownScene();
-  Task<> ReturnAndResumeFetching();
+  // With resumeFetching, the events hub and the shop's catalogue poll again before the town's queue goes on, so that
+  // what the queue shows may pause them.
+  Task<> ReturnToTownScene(bool resumeFetching = false);
+  Task<> ReturnAndResumeFetching() { return ReturnToTownScene(/*resumeFetching=*/true); }
 
   // The board.
   Inject<BoardCore> _board{this};
