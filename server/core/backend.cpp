@@ -10,6 +10,8 @@ namespace {
 
 // A test's clock tells nobody when it moves.
 constexpr Milliseconds ClockCheckInterval{2};
+// The longest that a poll which waits for the clock sleeps before it looks again.
+constexpr Milliseconds WakeCheckInterval{20};
 
 Milliseconds SystemTime() {
   return std::chrono::duration_cast<Milliseconds>(std::chrono::system_clock::now().time_since_epoch());
@@ -29,12 +31,13 @@ Backend::Backend(ServerOptions options)
       _router(std::make_unique<Router>()),
       _calendar(std::make_unique<EventCalendar>()),
       _purchases(std::make_unique<PurchaseListeners>()),
+      _polls(std::make_unique<PollListeners>()),
       _database(DatabaseIn(_options.dataFolder)),
       _random(_options.seed.value_or(std::random_device()())) {
   if (!_options.clock) _options.clock = SystemTime;
   _database.Transact([&] {
     CreateAccountTables(_database);
-    AddFeatures({*_router, _database, _options, *_calendar, *_purchases, nullptr});
+    AddFeatures({*_router, _database, _options, *_calendar, *_purchases, *_polls, nullptr});
   });
 }
 
@@ -81,6 +84,15 @@ void Backend::Delay(Milliseconds duration, Lock& lock) {
   }
 }
 
+void Backend::WaitForChangeOr(Milliseconds wakeAt, std::chrono::steady_clock::time_point deadline, Lock& lock) {
+  // The clock may be a test's, which tells nobody when it moves, so it is looked at now and then.
+  const std::uint64_t changes = _changes;
+  while (_changes == changes && !_stopping && _options.clock() < wakeAt &&
+         std::chrono::steady_clock::now() < deadline) {
+    _changed.wait_for(lock, std::clamp(wakeAt - _options.clock(), ClockCheckInterval, WakeCheckInterval));
+  }
+}
+
 Reply Backend::RunHandler(const Route& route, const Incoming& request, Lock& lock) {
   const auto deadline = std::chrono::steady_clock::now() + _options.pollHold;
   while (true) {
@@ -95,12 +107,17 @@ Reply Backend::RunHandler(const Route& route, const Incoming& request, Lock& loc
       reply = route.handler(call);
     });
     if (!call.wantsToWait) {
+      ++_changes;
       _changed.notify_all();
       return reply;
     }
     if (_stopping || _waitingPolls >= MaxWaitingPolls || std::chrono::steady_clock::now() >= deadline) return reply;
     ++_waitingPolls;
-    _changed.wait_until(lock, deadline);
+    if (call.wakeAt) {
+      WaitForChangeOr(*call.wakeAt, deadline, lock);
+    } else {
+      _changed.wait_until(lock, deadline);
+    }
     --_waitingPolls;
   }
 }

@@ -11,6 +11,7 @@
 namespace Kelvo::Server {
 
 class EventCalendar;
+struct PollListeners;
 struct PurchaseListeners;
 class Router;
 struct Route;
@@ -39,6 +40,8 @@ class Backend {
 
   Reply Answer(const Route& route, const Incoming& request, Lock& lock);
   void Delay(Milliseconds duration, Lock& lock);
+  // Until another call has ended, the clock has reached `wakeAt` or the deadline has passed.
+  void WaitForChangeOr(Milliseconds wakeAt, std::chrono::steady_clock::time_point deadline, Lock& lock);
   Reply RunHandler(const Route& route, const Incoming& request, Lock& lock);
   void Log(const Incoming& request, int status, std::string_view reason) const;
 
@@ -46,6 +49,7 @@ class Backend {
   std::unique_ptr<Router> _router;
   std::unique_ptr<EventCalendar> _calendar;
   std::unique_ptr<PurchaseListeners> _purchases;
+  std::unique_ptr<PollListeners> _polls;
 
   std::mutex _mutex;
   std::condition_variable _changed;
@@ -54,6 +58,8 @@ class Backend {
   Switches _switches;
   std::map<std::string, int, std::less<>> _requestCounts;
   int _waitingPolls = 0;
+  // Counts the calls that may have given a waiting poll news.
+  std::uint64_t _changes = 0;
   bool _stopping = false;
 };
 

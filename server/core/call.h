@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ struct Call {
   Session session;
   // Set by a long poll without news. It is run again when another call has ended, until its time is up.
   bool wantsToWait = false;
+  // Set by a waiting poll that will have news by this time of the clock: it is run again then at the latest.
+  std::optional<Milliseconds> wakeAt;
 };
 
 // The round of an event that starts anew, for every player, each `period`.

@@ -21,6 +21,8 @@ void Setup::ReadTable(std::string_view name, const std::function<void(const Json
 void AddFeatures(const Setup& setup) {
   Setup withRoster = setup;
   setup.ReadTable("roster", [&](const Json& table) { withRoster.roster = std::make_shared<const Roster>(table); });
+  // One a line, so that a new feature is one line of its own.
+  // clang-format off
   for (const auto add : {AddAds,
                          AddAvatarBundles,
                          AddCarRace,
@@ -28,6 +30,7 @@ void AddFeatures(const Setup& setup) {
                          AddConfiguration,
                          AddFeedback,
                          AddHosting,
+                         AddInstantDuel,
                          AddJourney,
                          AddKnightsChallenge,
                          AddLadyBug,
@@ -46,6 +49,7 @@ void AddFeatures(const Setup& setup) {
                          AddSync,
                          AddTutorials,
                          AddVideoMeter}) {
+    // clang-format on
     add(withRoster);
   }
 }

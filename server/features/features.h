@@ -19,6 +19,20 @@ struct PurchaseListeners {
   std::vector<std::function<void(const Call&, const std::string&)>> all;
 };
 
+// Asked by each long poll, before it looks for updates, to queue whatever has fallen due by the call's time. Each
+// answers when it will have news next, if it knows, and the poll is run again then at the latest.
+struct PollListeners {
+  std::optional<Milliseconds> Tell(const Call& call) const {
+    std::optional<Milliseconds> next;
+    for (const auto& listener : all) {
+      if (const std::optional<Milliseconds> due = listener(call)) next = std::min(next.value_or(*due), *due);
+    }
+    return next;
+  }
+
+  std::vector<std::function<std::optional<Milliseconds>(const Call&)>> all;
+};
+
 struct Setup {
   // Hands `read` the table "<name>.json". Whatever it throws is thrown on with the file's name.
   void ReadTable(std::string_view name, const std::function<void(const Json&)>& read) const;
@@ -30,6 +44,8 @@ struct Setup {
   EventCalendar& calendar;
   // Where a feature that sells through the shop hears of its purchases.
   PurchaseListeners& purchases;
+  // Where a feature whose news falls due by the clock hears of each long poll.
+  PollListeners& polls;
   // The other players, from the table "roster", for every feature that lists or matches them.
   std::shared_ptr<const Roster> roster;
 };
@@ -44,6 +60,7 @@ void AddCardPacks(const Setup& setup);
 void AddConfiguration(const Setup& setup);
 void AddFeedback(const Setup& setup);
 void AddHosting(const Setup& setup);
+void AddInstantDuel(const Setup& setup);
 void AddJourney(const Setup& setup);
 void AddKnightsChallenge(const Setup& setup);
 void AddLadyBug(const Setup& setup);
@@ -67,6 +84,11 @@ void AddVideoMeter(const Setup& setup);
 // refuses while there is none to open. Stateless: every one serves the same stored challenges.
 using KnightsChallengeOpener = std::function<Wire::KnightsChallengeMatchT(const Call&, const Bot&, Milliseconds)>;
 KnightsChallengeOpener OpenKnightsChallenges(const Setup& setup);
+
+// Opens a duel of the caller's against `opponent`, for matchmaking, and answers the match; refuses while there is no
+// duel event to join. Stateless, like the challenges' opener.
+using InstantDuelOpener = std::function<Wire::InstantDuelMatchT(const Call&, const Bot&)>;
+InstantDuelOpener OpenInstantDuels(const Setup& setup);
 
 // Throws a Refusal when there is no such file.
 Reply FileReply(const std::filesystem::path& file, std::string contentType);

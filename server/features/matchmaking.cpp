@@ -9,18 +9,16 @@ namespace {
 
 using namespace Wire;
 
-constexpr int MaxTileOffset = 100;
-
 int Between(const Call& call, int low, int high) { return std::uniform_int_distribution(low, high)(call.random); }
 
 // Pairs every player with a bot, at once.
 class Matchmaker {
  public:
-  Matchmaker(const Json& table, std::shared_ptr<const Roster> roster, KnightsChallengeOpener openChallenge)
+  Matchmaker(const Json& table, std::shared_ptr<const Roster> roster, InstantDuelOpener openDuel,
+             KnightsChallengeOpener openChallenge)
       : _roster(std::move(roster)),
+        _openDuel(std::move(openDuel)),
         _openChallenge(std::move(openChallenge)),
-        _duelLevels(ReadPositive(table.at("duel"), "levels")),
-        _duelSeconds(table.at("duel").at("seconds")),
         _challengeSeconds(table.at("knights_challenge").at("seconds")) {}
 
   StartMatchmakingResponseT Start(const Call& call, MatchmakingType type) const {
@@ -41,11 +39,7 @@ class Matchmaker {
   MatchUnion NewMatch(const Call& call, MatchmakingType type, const Bot& bot) const {
     MatchUnion match;
     if (type == MatchmakingType::INSTANT_DUEL) {
-      match.Set(InstantDuelMatchT{.duel_id = NewToken(),
-                                  .level = Between(call, 1, _duelLevels),
-                                  .duration_seconds = _duelSeconds,
-                                  .tile_offset = Between(call, 1, MaxTileOffset),
-                                  .bot_difficulty = 1});
+      match.Set(_openDuel(call, bot));
     } else if (type == MatchmakingType::KNIGHTS_CHALLENGE) {
       match.Set(_openChallenge(call, bot, std::chrono::seconds(_challengeSeconds)));
     } else {
@@ -60,9 +54,8 @@ class Matchmaker {
   }
 
   std::shared_ptr<const Roster> _roster;
+  InstantDuelOpener _openDuel;
   KnightsChallengeOpener _openChallenge;
-  int _duelLevels;
-  int _duelSeconds;
   int _challengeSeconds;
 };
 
@@ -71,7 +64,8 @@ class Matchmaker {
 void AddMatchmaking(const Setup& setup) {
   std::shared_ptr<const Matchmaker> matchmaker;
   setup.ReadTable("matchmaking", [&](const Json& table) {
-    matchmaker = std::make_shared<Matchmaker>(table, setup.roster, OpenKnightsChallenges(setup));
+    matchmaker =
+        std::make_shared<Matchmaker>(table, setup.roster, OpenInstantDuels(setup), OpenKnightsChallenges(setup));
   });
   setup.router.On<StartMatchmakingRequestT>("/start-matchmaking", [matchmaker](Call& call, const auto& request) {
     return matchmaker->Start(call, request.type);

@@ -9,7 +9,9 @@ using namespace Wire;
 // A restarted game asks from the beginning, and has no use for what it missed long ago.
 constexpr Milliseconds UpdateLife = std::chrono::minutes(1);
 
-GetRealtimeUpdatesResponseT Poll(Call& call, const GetRealtimeUpdatesRequestT& request) {
+GetRealtimeUpdatesResponseT Poll(const PollListeners& listeners, Call& call,
+                                 const GetRealtimeUpdatesRequestT& request) {
+  call.wakeAt = listeners.Tell(call);
   GetRealtimeUpdatesResponseT response;
   for (const Row& row :
        call.database.Run("SELECT entry FROM updates WHERE player = ? AND id > ? AND expiry > ? ORDER BY id",
@@ -41,7 +43,9 @@ void AddRealtimeUpdates(const Setup& setup) {
   // AUTOINCREMENT never gives an id out again, so ids go on rising when the queue has been empty.
   setup.database.Run(R"(CREATE TABLE IF NOT EXISTS updates (
       id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER, topic TEXT, expiry INTEGER, entry BLOB))");
-  setup.router.On<GetRealtimeUpdatesRequestT>("/get-realtime-updates", Poll);
+  setup.router.On<GetRealtimeUpdatesRequestT>(
+      "/get-realtime-updates",
+      [&listeners = setup.polls](Call& call, const auto& request) { return Poll(listeners, call, request); });
 }
 
 }  // namespace Kelvo::Server

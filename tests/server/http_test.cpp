@@ -94,9 +94,10 @@ TEST_F(ServerHttp, SwitchesMakeItMisbehaveUntilTurnedOff) {
 }
 
 TEST_F(ServerHttp, APollWaitsForItsMatchAndIdsRiseAcrossRestarts) {
-  const std::string bearer = PlayerAt(3);
+  // The duel's event is open from this level.
+  const std::string bearer = PlayerAt(40);
   auto waiting = std::async(std::launch::async, [&] { return Poll(bearer, 0); });
-  FindDuel(PlayerAt(3, "other"));
+  FindDuel(PlayerAt(40, "other"));
   EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
   const std::string ticket = FindDuel(bearer);
   const RealtimeEvent first = waiting.get().at(0);

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "board/format/level_file.h"
 #include "board/model/level_model.h"
 #include "tools/content/builder/content_build.h"
 #include "tools/content/level_maker_folders.h"
+#include "tools/levels/layouts.h"
 #include "tools/levels/recipe.h"
 
 namespace Kelvo::Tools {
@@ -22,6 +25,8 @@ constexpr int LevelsPerJob = 100;
 constexpr size_t FirstLevelTileCount = 9;
 // The levels of the opening are needed before any download could be.
 constexpr int LastOpeningLevel = 10;
+// Apart from the numbered levels' seed, so that neither changes the other.
+constexpr uint64_t DuelSeed = 20261229;
 const std::map<std::string, int> BoosterLevels = {{"Undo", 6}, {"TileReturn", 8}, {"MagicWand", 9}, {"ExtraSlot", 10}};
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
@@ -48,6 +53,85 @@ void MakeLevels(const Recipe& recipe, const std::vector<int>& numbers, JobOutput
   }
   output.Add({.key = fmt::format("Solutions/{}", numbers.front()), .labels = {"solutions"}}, solutions);
   fmt::print("Levels {} to {} made and won\n", numbers.front(), numbers.back());
+}
+
+// The duel's levels, "duel_1" on, from content/levels/duel.json: low outlines of shapes.txt, so that a board fits half
+// a screen, and nothing that moves by the clock, since the opponent's board is rebuilt from nothing but the taps.
+class DuelLevels {
+ public:
+  DuelLevels(const Path& folder, uint64_t seed) : _seed(seed) {
+    const Json table = Json::parse(std::ifstream(folder / "duel.json"));
+    table.at("levelCount").get_to(_count);
+    table.at("tiles").at(0).get_to(_fewestTiles);
+    table.at("tiles").at(1).get_to(_mostTiles);
+    table.at("winRate").get_to(_winRate);
+    const std::size_t rows = table.at("mostRows");
+    std::ifstream shapes(folder / "shapes.txt");
+    for (std::string line; std::getline(shapes, line);) {
+      std::istringstream words(line);
+      Shape shape(std::istream_iterator<std::string>(words), {});
+      if (shape.empty() || shape.front().starts_with('#')) continue;
+      shape.erase(shape.begin());
+      if (shape.size() <= rows) _shapes.push_back(std::move(shape));
+    }
+    if (_shapes.empty()) throw std::runtime_error("no outline of shapes.txt is low enough for a duel");
+  }
+
+  int Count() const { return _count; }
+
+  ProvedLevel Make(int number, HeadlessBoard& board) const {
+    const std::string name = fmt::format("duel_{}", number);
+    Random random(Random(_seed + number).Next());
+    Dealer dealer(board, random);
+    const Shape& shape = _shapes[(number - 1) % _shapes.size()];
+    for (int attempt = 0; attempt < LayoutTries; ++attempt) {
+      Sketch sketch = StackShape(shape, random.Range(_fewestTiles, _mostTiles + 1), random);
+      if (sketch.TileCount() < _fewestTiles) continue;
+      sketch.name = name;
+      if (std::optional<ProvedLevel> made = dealer.DealForWinRate(sketch, _winRate)) return *made;
+    }
+    throw std::runtime_error(fmt::format("no way was found to win {}", name));
+  }
+
+ private:
+  static constexpr int LayoutTries = 200;
+
+  uint64_t _seed;
+  int _count = 0;
+  int _fewestTiles = 0;
+  int _mostTiles = 0;
+  float _winRate = 1;
+  std::vector<Shape> _shapes;
+};
+
+// The duel's levels come with the duel's assets. The server's bot plays them by the taps of its table, so each of those
+// must still win its level; the error names the taps that win the changed levels now, in the table's order.
+void MakeDuelLevels(const DuelLevels& levels, const Path& serverTable, JobOutput& output) {
+  const Json bot = Json::parse(std::ifstream(serverTable)).at("levels");
+  if (std::ssize(bot) != levels.Count()) {
+    throw std::runtime_error(
+        fmt::format("{} lists {} duel levels, and there are {}", serverTable.string(), bot.size(), levels.Count()));
+  }
+  HeadlessBoard board;
+  std::string solutions;
+  std::vector<std::string> stale;
+  for (int number = 1; number <= levels.Count(); ++number) {
+    const auto [level, solution] = levels.Make(number, board);
+    ValidateWinnable(level, level.levelName);
+    board.Load(level);
+    for (const int cell : bot[number - 1].get<std::vector<int>>()) {
+      if (!board.Tap(cell)) break;
+    }
+    if (board.Outcome() != BoardOutcome::Won) stale.push_back(fmt::format("[{}]", fmt::join(solution, ", ")));
+    output.Add({.key = level.levelName, .labels = {"levels", "Duel"}, .source = "content/levels/duel.json"},
+               AsText(EncodeLevel(level)));
+    solutions += fmt::format("{} {}\n", level.levelName, fmt::join(solution, " "));
+  }
+  if (!stale.empty()) {
+    throw std::runtime_error(fmt::format("{}: the bot's taps no longer win {} of the duel's levels; these do:\n{}",
+                                         serverTable.string(), stale.size(), fmt::join(stale, ",\n")));
+  }
+  output.Add({.key = "Solutions/duel", .labels = {"solutions"}}, solutions);
 }
 
 // Checks that the tutorials' tables fit the levels that they play on.
@@ -136,6 +220,15 @@ void PlanLevels(ContentBuild& build) {
     build.AddJob(fmt::format("levels from {}", numbers.front()), inputs,
                  [recipe, numbers](JobOutput& output) { MakeLevels(*recipe, numbers, output); });
   }
+
+  const Path duelTable = build.Project() / "content/server/duel.json";
+  const auto duels = std::make_shared<const DuelLevels>(folder, DuelSeed);
+  build.AddJob("duel levels",
+               Stamp(inputs)
+                   .AddPath(folder / "duel.json")
+                   .AddPath(duelTable)
+                   .AddPath(build.Project() / "tools/content/steps/levels.cpp"),
+               [duels, duelTable](JobOutput& output) { MakeDuelLevels(*duels, duelTable, output); });
 
   build.AddJob("level tables", inputs, [count](JobOutput& output) {
     for (const TilesetDescription& tileset : DescribeTilesets()) {

@@ -1,0 +1,225 @@
+#include <future>
+
+#include "protocol/messages.h"
+#include "tests/server/server_test.h"
+
+namespace Kelvo::Server {
+namespace {
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+// What the game hears of one duel.
+struct Heard {
+  std::vector<std::vector<int>> botMoves;
+  // By player id, in arrival order.
+  std::vector<std::pair<std::int64_t, InstantDuelEndT>> ends;
+  bool started = false;
+  bool echoed = false;
+};
+
+class ServerInstantDuel : public ServerTest {
+ protected:
+  ServerInstantDuel() {
+    // Polls answer at once, since the test's clock stands still while one waits.
+    ServerOptions options = Options();
+    options.pollHold = 0ms;
+    _server.emplace(options);
+    bearer = PlayerAt(40);
+  }
+
+  void Match() {
+    const auto ticket = Ask<StartMatchmakingResponseT>(
+        "/start-matchmaking", StartMatchmakingRequestT{.type = MatchmakingType::INSTANT_DUEL}, bearer);
+    for (const RealtimeEvent& event : Poll()) {
+      const MatchFoundT* found = event.update.AsMatchFound();
+      if (!found || found->ticket_id != ticket.ticket_id) continue;
+      match = *found->match.AsInstantDuelMatch();
+      botId = found->opponents.at(0)->user_id;
+    }
+    ASSERT_FALSE(match.duel_id.empty());
+  }
+
+  std::vector<RealtimeEvent> Poll() {
+    std::vector<RealtimeEvent> events;
+    const auto reply = Ask<GetRealtimeUpdatesResponseT>("/get-realtime-updates",
+                                                        GetRealtimeUpdatesRequestT{.last_seen_id = _lastSeen}, bearer);
+    for (const auto& entry : reply.updates) events.push_back(UnpackRealtimeEvent(*entry).value());
+    if (!events.empty()) _lastSeen = events.back().id;
+    return events;
+  }
+
+  // Polls through `time` in steps, as the game's long poll would.
+  void Listen(std::chrono::milliseconds time) {
+    for (auto left = time; left > 0ms; left -= 500ms) {
+      Advance(500ms);
+      for (const RealtimeEvent& event : Poll()) {
+        if (const auto* started = event.update.AsInstantDuelStarted())
+          heard.started |= started->duel_id == match.duel_id;
+        if (const auto* move = event.update.AsInstantDuelMove(); move && move->duel_id == match.duel_id) {
+          heard.echoed |= move->player_id != botId;
+          heard.botMoves.push_back(move->moves);
+        }
+        if (const auto* end = event.update.AsInstantDuelEnd(); end && end->duel_id == match.duel_id) {
+          heard.ends.emplace_back(end->player_id, *end);
+        }
+      }
+    }
+  }
+
+  Reply Ready() { return Post("/instant-duel-ready", InstantDuelReadyRequestT{.duel_id = match.duel_id}, bearer); }
+  Reply Move(std::vector<int> moves) {
+    return Post("/instant-duel-move", InstantDuelMoveRequestT{.duel_id = match.duel_id, .moves = std::move(moves)},
+                bearer);
+  }
+  Reply End(InstantDuelEndStatus status) {
+    InstantDuelEndRequestT request;
+    request.duel_id = match.duel_id;
+    request.status = status;
+    return Post("/instant-duel-end", request, bearer);
+  }
+
+  std::optional<InstantDuelEndStatus> EndOf(std::int64_t playerId) const {
+    for (const auto& [id, end] : heard.ends) {
+      if (id == playerId) return end.status;
+    }
+    return std::nullopt;
+  }
+
+  int WinCount() {
+    const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), bearer);
+    for (const auto& event : list.events) {
+      if (event->event_type != EventType::INSTANT_DUEL) continue;
+      MultipleUserEventStateRequestT request;
+      request.event_ids = {event->event_id};
+      auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, bearer);
+      return states.event_state.at(0).AsInstantDuelUserEventState()->win_count;
+    }
+    throw std::runtime_error("no duel is listed");
+  }
+
+  std::string bearer;
+  InstantDuelMatchT match;
+  std::int64_t botId = 0;
+  Heard heard;
+  std::int64_t _lastSeen = 0;
+};
+
+TEST_F(ServerInstantDuel, TheBotTapsAtAHumanPaceAndLosesToAQuickerPlayer) {
+  Match();
+  EXPECT_LT(botId, 0) << "a bot of the roster";
+  EXPECT_GE(match.level, 1);
+  EXPECT_EQ(match.duration_seconds, 120);
+  EXPECT_EQ(ErrorOf(Move({1})), Invalid) << "not started yet";
+
+  ASSERT_EQ(Ready().status, 200);
+  Listen(1s);
+  EXPECT_TRUE(heard.started);
+  EXPECT_TRUE(heard.botMoves.empty()) << "nobody taps during the countdown";
+  Listen(20s);
+  ASSERT_GE(heard.botMoves.size(), 3u);
+  EXPECT_LE(heard.botMoves.size(), 18u) << "not faster than a person";
+  for (std::size_t update = 1; update < heard.botMoves.size(); ++update) {
+    const auto& before = heard.botMoves[update - 1];
+    const auto& now = heard.botMoves[update];
+    ASSERT_GT(now.size(), before.size()) << "each update holds every move so far";
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), now.begin()));
+  }
+
+  ASSERT_EQ(Move({4, 9}).status, 200);
+  ASSERT_EQ(Move({4}).status, 200) << "a late call of an earlier list";
+  ASSERT_EQ(End(InstantDuelEndStatus::WIN).status, 200);
+  Listen(1s);
+  EXPECT_FALSE(heard.echoed) << "the player's own moves are not sent back";
+  ASSERT_EQ(heard.ends.size(), 2u);
+  EXPECT_EQ(EndOf(1), InstantDuelEndStatus::WIN);
+  EXPECT_EQ(heard.ends[0].second.moves, (std::vector<int>{4, 9})) << "with the longest list of moves";
+  EXPECT_EQ(EndOf(botId), InstantDuelEndStatus::LOSE);
+  EXPECT_EQ(heard.ends[1].second.moves, heard.botMoves.back()) << "the bot's end holds its moves";
+  EXPECT_EQ(WinCount(), 1);
+
+  EXPECT_EQ(ErrorOf(End(InstantDuelEndStatus::WIN)), Invalid) << "a decided duel takes no more";
+  Listen(200s);
+  EXPECT_EQ(heard.ends.size(), 2u);
+  EXPECT_EQ(WinCount(), 1);
+}
+
+TEST_F(ServerInstantDuel, ASilentPlayerTimesOutAndTheBotWinsSomeDuelsAndNotOthers) {
+  std::map<InstantDuelEndStatus, int> botEnds;
+  for (int duel = 0; duel < 12; ++duel) {
+    heard = {};
+    Match();
+    ASSERT_EQ(Ready().status, 200);
+    Listen(135s);
+    ASSERT_EQ(heard.ends.size(), 2u) << duel;
+    const InstantDuelEndStatus bot = EndOf(botId).value();
+    ++botEnds[bot];
+    EXPECT_EQ(EndOf(1), bot == InstantDuelEndStatus::WIN ? InstantDuelEndStatus::LOSE : InstantDuelEndStatus::TIMEOUT)
+        << duel;
+    if (bot == InstantDuelEndStatus::WIN) {
+      EXPECT_GT(heard.ends.front().second.moves.size(), 0u);
+      EXPECT_EQ(heard.ends.front().first == botId ? heard.ends.front().second.moves : heard.ends.back().second.moves,
+                heard.botMoves.back());
+    }
+  }
+  EXPECT_GT(botEnds[InstantDuelEndStatus::WIN], 0);
+  EXPECT_GT(botEnds[InstantDuelEndStatus::TIMEOUT], 0);
+  EXPECT_EQ(WinCount(), 0);
+}
+
+TEST_F(ServerInstantDuel, AFailedBoardWaitsForTheBotAndLeavingHandsItTheDuel) {
+  Match();
+  ASSERT_EQ(Ready().status, 200);
+  Listen(8s);
+  ASSERT_EQ(End(InstantDuelEndStatus::FAIL).status, 200);
+  Listen(1s);
+  ASSERT_EQ(heard.ends.size(), 1u) << "the player's end is sent at once";
+  EXPECT_EQ(EndOf(1), InstantDuelEndStatus::FAIL);
+  Listen(150s);
+  ASSERT_EQ(heard.ends.size(), 2u);
+  EXPECT_NE(EndOf(botId), InstantDuelEndStatus::LOSE);
+
+  heard = {};
+  Match();
+  ASSERT_EQ(Ready().status, 200);
+  Listen(8s);
+  ASSERT_EQ(End(InstantDuelEndStatus::EXIT).status, 200);
+  Listen(1s);
+  EXPECT_EQ(EndOf(1), InstantDuelEndStatus::EXIT);
+  EXPECT_EQ(EndOf(botId), InstantDuelEndStatus::WIN);
+}
+
+TEST_F(ServerInstantDuel, OnlyTheCallersRunningDuelTakesCalls) {
+  EXPECT_EQ(ErrorOf(Post("/start-matchmaking", StartMatchmakingRequestT{.type = MatchmakingType::INSTANT_DUEL},
+                         PlayerAt(20, "novice"))),
+            Invalid)
+      << "below the event's level";
+  Match();
+  const std::string other = PlayerAt(40, "other");
+  EXPECT_EQ(ErrorOf(Post("/instant-duel-ready", InstantDuelReadyRequestT{.duel_id = match.duel_id}, other)), Invalid);
+  ASSERT_EQ(Ready().status, 200);
+  EXPECT_EQ(ErrorOf(End(InstantDuelEndStatus::LOSE)), Invalid) << "only the server decides a loss";
+  EXPECT_EQ(ErrorOf(Move(std::vector<int>(1001, 1))), Invalid);
+  EXPECT_EQ(ErrorOf(Move({-3})), Invalid);
+  EXPECT_EQ(ErrorOf(Post("/instant-duel-move", InstantDuelMoveRequestT{.duel_id = "guess", .moves = {1}}, bearer)),
+            Invalid);
+  EXPECT_EQ(ErrorOf(End(static_cast<InstantDuelEndStatus>(9))), Invalid);
+}
+
+TEST_F(ServerInstantDuel, AWaitingPollWakesWhenTheBotsNextTapFallsDue) {
+  _server.emplace(Options());
+  Match();
+  ASSERT_EQ(Ready().status, 200);
+  Poll();
+  auto waiting = std::async(std::launch::async, [&] { return Poll(); });
+  EXPECT_EQ(waiting.wait_for(100ms), std::future_status::timeout) << "nothing is due during the countdown";
+  const auto start = std::chrono::steady_clock::now();
+  Advance(60s);
+  const std::vector<RealtimeEvent> events = waiting.get();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "not held for the poll's whole time";
+  ASSERT_FALSE(events.empty());
+  EXPECT_TRUE(events.front().update.AsInstantDuelMove());
+}
+
+}  // namespace
+}  // namespace Kelvo::Server
