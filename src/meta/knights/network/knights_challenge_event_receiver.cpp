@@ -41,7 +41,14 @@ void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDat
 
 std::int64_t KnightsChallengeEventReceiver::EventId() const { return _model->eventId; }
 
+bool KnightsChallengeEventReceiver::IsEventGone(const LiveEvents::EventFetchData& lists) const {
+  _isListed = lists.Contains(EventId());
+  return !_isListed || !_model->IsEventActiveForUser();
+}
+
 void KnightsChallengeEventReceiver::FinishEvent() {
+  if (!_model->IsEventActiveForUser()) _model->Reset();
+  if (_isListed || _model->HasResult()) return;
   _model->Reset();
   _model->eventId = 0;
   _model->eventEndDate = MinDateTime;

@@ -14,7 +14,9 @@ class KnightsChallengeModel;
 class KnightsChallengeGameModel;
 
 // Hands the hub's knights challenge to the models: the listed event with its rules, and the player's challenge in it.
-// A result whose claim the game has already paid is over, whatever the state still says.
+// A result whose claim the game has already paid is over, whatever the state still says. A challenge that is over for
+// the player ends after every list, whatever the list holds; an event that has left the list ends with it, unless the
+// player's result still waits for its claim.
 class KnightsChallengeEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
  public:
   Wire::EventType EventKind() const override;
@@ -22,6 +24,7 @@ class KnightsChallengeEventReceiver final : public Object, public LiveEvents::IL
   Wire::UserEventStateData UserStateKind() const override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
   std::int64_t EventId() const override;
+  bool IsEventGone(const LiveEvents::EventFetchData& lists) const override;
   void FinishEvent() override;
 
  private:
@@ -29,6 +32,8 @@ class KnightsChallengeEventReceiver final : public Object, public LiveEvents::IL
   Inject<KnightsChallengeGameModel> _gameModel{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  // Whether the last list held the event; set where the hub asks whether it is gone.
+  mutable bool _isListed = false;
 };
 
 }  // namespace Kelvo::Lumora::Knights
