@@ -71,6 +71,7 @@ const GlyphPicture& Font::Picture(uint32_t id) {
   const auto [entry, isNew] = _pictures.try_emplace(id);
   if (!isNew) return entry->second;
 
+  const auto start = std::chrono::steady_clock::now();
   FT_GlyphSlot slot = _face->outlines->glyph;
   const bool hasInk =
       FT_Load_Glyph(_face->outlines, id, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 && slot->bitmap.width > 0;
@@ -83,6 +84,7 @@ const GlyphPicture& Font::Picture(uint32_t id) {
                                .top = slot->bitmap_top});
     entry->second = _atlas.Add(field.Bitmap());
   }
+  _drawingTime += std::chrono::steady_clock::now() - start;
   return entry->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -37,6 +38,8 @@ class Font {
   const GlyphPicture& Picture(uint32_t id);
   bool HasPicture(uint32_t id) const { return _pictures.contains(id); }
   size_t PictureCount() const { return _pictures.size(); }
+  // All the time that drawing its pictures has taken, for whoever shares a frame's time among them.
+  std::chrono::nanoseconds DrawingTime() const { return _drawingTime; }
 
  private:
   struct Face;
@@ -46,6 +49,7 @@ class Font {
   std::unique_ptr<Face> _face;
   GlyphAtlas& _atlas;
   std::unordered_map<uint32_t, GlyphPicture> _pictures;
+  std::chrono::nanoseconds _drawingTime{};
 };
 
 }  // namespace Kelvo::Engine

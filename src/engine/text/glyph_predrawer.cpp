@@ -40,7 +40,7 @@ void GlyphPredrawer::Start() {
   if (!std::exchange(_isStarted, true)) {
     GetRuntime().FrameEnding.Subscribe(this, &GlyphPredrawer::DrawSome);
     _terms->LanguageChanged.Subscribe(this, &GlyphPredrawer::Plan);
-    _drawnAtFrameEnd = DrawnCount();
+    _drawingTimeAtFrameEnd = DrawingTime();
   }
   Plan();
 }
@@ -90,22 +90,21 @@ std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const std::v
   return characters;
 }
 
-size_t GlyphPredrawer::DrawnCount() {
-  return Font::Get(FontWeight::Black).PictureCount() + Font::Get(FontWeight::Bold).PictureCount();
+std::chrono::nanoseconds GlyphPredrawer::DrawingTime() {
+  return Font::Get(FontWeight::Black).DrawingTime() + Font::Get(FontWeight::Bold).DrawingTime();
 }
 
 void GlyphPredrawer::DrawSome() {
-  const size_t drawnByScreen = DrawnCount() - std::min(_drawnAtFrameEnd, DrawnCount());
-  int drawn = static_cast<int>(std::min<size_t>(drawnByScreen, GlyphsPerFrame));
-  for (; !IsDone() && drawn < GlyphsPerFrame; ++_next) {
-    Font& font = Font::Get(_planned[_next].weight);
-    for (const ShapedGlyph& glyph : font.Shape(_planned[_next].utf8)) {
-      if (font.HasPicture(glyph.id)) continue;
-      font.Picture(glyph.id);
-      ++drawn;
+  // What the screen spent on its own glyphs in this frame counts first.
+  const auto spent = [this] { return DrawingTime() - _drawingTimeAtFrameEnd; };
+  while (!IsDone() && spent() <= _frameBudget) {
+    const Character& character = _planned[_next++];
+    Font& font = Font::Get(character.weight);
+    for (const ShapedGlyph& glyph : font.Shape(character.utf8)) {
+      if (!font.HasPicture(glyph.id)) font.Picture(glyph.id);
     }
   }
-  _drawnAtFrameEnd = DrawnCount();
+  _drawingTimeAtFrameEnd = DrawingTime();
 }
 
 }  // namespace Kelvo::Engine

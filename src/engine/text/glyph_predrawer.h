@@ -14,13 +14,14 @@ class Terms;
 // Draws the glyphs of the player's texts before a screen asks for them, a few each frame: first the characters of the
 // terms that a feature has asked for, in both weights, then those of the language's terms that the screens show most,
 // then the Latin letters, digits and punctuation of both weights. A glyph takes up to a millisecond to draw, so a
-// screen of new words would otherwise cost a frame of its own. A frame whose screen draws glyphs of its own gets fewer
-// here.
+// screen of new words would otherwise cost a frame of its own. A frame whose screen draws glyphs of its own gets less
+// time here.
 class GlyphPredrawer final : public Object {
  public:
-  // At most so many new glyphs a frame, those that the screen drew itself included: 2 to 5 ms, which leaves room for
-  // the rest of a frame in which a screen opens.
-  static constexpr int GlyphsPerFrame = 4;
+  // The time that a frame may spend on new glyphs, those that the screen drew itself included; the glyph that crosses
+  // it is the frame's last. A Latin letter takes 0.4 to 0.6 ms and a Japanese character up to 1.2 ms, so a frame
+  // spends at most about 2.5 ms, which leaves room for the rest of a frame in which a screen opens.
+  static constexpr std::chrono::microseconds FrameBudget{1300};
 
   // Starts with the terms of the current language, and follows the language from then on. Starting again is harmless.
   void Start();
@@ -29,6 +30,9 @@ class GlyphPredrawer final : public Object {
   // The characters of these terms come next, in both weights and in every language: for a screen that may open by
   // itself, or from a menu, with more new words than a frame can draw. Keys already asked for, or unknown, add nothing.
   void DrawAheadTerms(const std::vector<std::string>& keys);
+  // For tests: a frame's time in place of `FrameBudget`; with none, a frame draws one glyph, or none after its
+  // screen's.
+  void SetFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }
 
  private:
   struct Character {
@@ -39,15 +43,16 @@ class GlyphPredrawer final : public Object {
   void Plan();
   std::vector<Character> CharactersOf(const std::vector<std::string>& keys) const;
   void DrawSome();
-  static size_t DrawnCount();
+  static std::chrono::nanoseconds DrawingTime();
 
   Inject<Terms> _terms{this};
   bool _isStarted = false;
   std::vector<std::string> _aheadKeys;
   std::vector<Character> _planned;
   size_t _next = 0;
-  // All glyphs drawn when the last frame ended, so that the next can tell how many its screen drew.
-  size_t _drawnAtFrameEnd = 0;
+  std::chrono::nanoseconds _frameBudget = FrameBudget;
+  // The time that all glyphs had taken when the last frame ended, so that the next can tell what its screen spent.
+  std::chrono::nanoseconds _drawingTimeAtFrameEnd{};
 };
 
 }  // namespace Kelvo::Engine

@@ -21,15 +21,14 @@ struct Glyph {
   auto operator<=>(const Glyph&) const = default;
 };
 
+// The fonts are the process's, and a glyph stays drawn for the rest of it; so each test draws rare characters that no
+// other test draws, and finds them undrawn in any order.
 class GlyphPredrawerTest : public RuntimeTest {
  protected:
-  GlyphPredrawerTest() {
-    content.Add({.key = "terms/English"},
-                R"({"Title": "Café <sprite name=coin> {0}", "Note": "Naïve", "Rare": "鰻 鯖",
-                                                "Fish": "鱈鰤鰹鰆"})");
-    // Rare characters, so that nothing else has drawn them. A term counts one, shared among its characters.
-    content.Add({.key = "terms/Japanese"}, R"({"Title": "鷺", "Button": "<color=#ff0000>鸞</color>鳳",
-                                               "Message": "鬱麟<size=90%>鷲鷹</size><br>鷗鵬鶴 鷺"})");
+  // Terms of each language as JSON; markup and a term's share of its characters as the game's own.
+  void Load(std::string_view english, std::string_view japanese) {
+    content.Add({.key = "terms/English"}, english);
+    content.Add({.key = "terms/Japanese"}, japanese);
     scope.Bind<HttpClient>();
     scope.Bind<Settings>();
     scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
@@ -52,83 +51,95 @@ class GlyphPredrawerTest : public RuntimeTest {
   }
 
   static Glyph Shaped(FontWeight weight, std::string_view character) {
-    return {weight, Font::Get(weight).Shape(character).at(0).id};
+    const Glyph glyph{weight, Font::Get(weight).Shape(character).at(0).id};
+    EXPECT_NE(glyph.id, 0u) << character << " is not in the font";
+    return glyph;
   }
+  static std::vector<Glyph> ShapedAll(FontWeight weight, const std::vector<std::string_view>& characters) {
+    std::vector<Glyph> glyphs;
+    for (const std::string_view character : characters) glyphs.push_back(Shaped(weight, character));
+    return glyphs;
+  }
+  static long CountDrawn(const auto& glyphs) { return std::ranges::count_if(glyphs, &Glyph::IsDrawn); }
 
   ContentFolder content;
   Terms* terms = nullptr;
   GlyphPredrawer* predrawer = nullptr;
 };
 
-TEST_F(GlyphPredrawerTest, DrawsTheShortTermsFirstAndSoManyAFrame) {
+// With no time to spare a frame draws one new glyph, which shows the order; a glyph found drawn costs nothing.
+TEST_F(GlyphPredrawerTest, DrawsTheShortTermsFirstOneGlyphAFrameWithoutTime) {
+  Load(R"({"Title": "Hello"})", R"({"Title": "鷺", "Button": "<color=#ff0000>鸞</color>鳳",
+                                    "Message": "鬱麟<size=90%>鷲鷹</size><br>鴨鵬鶴 鷺"})");
   terms->SetLanguage(Terms::Japanese);
   std::set<Glyph> planned = GlyphsOfTerms();
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
-    for (const std::string_view character : {"A", "z", "0", "9", "!", "?", "~"}) {
-      planned.insert(Shaped(weight, character));
-    }
+    for (const Glyph& glyph : ShapedAll(weight, {"A", "z", "0", "9", "!", "?", "~"})) planned.insert(glyph);
   }
-  const auto countDrawn = [&](const auto& glyphs) { return std::ranges::count_if(glyphs, &Glyph::IsDrawn); };
-  // A text has drawn the title already, which leaves the budget to the others.
+  predrawer->SetFrameBudget({});
+  predrawer->Start();
+  // The screen draws the title in the first frame.
   Font::Get(FontWeight::Black).Picture(Shaped(FontWeight::Black, "鷺").id);
 
-  predrawer->Start();
-  const auto drawnBefore = countDrawn(planned);
+  const std::vector<Glyph> button = ShapedAll(FontWeight::Black, {"鸞", "鳳"});
+  const std::vector<Glyph> message = ShapedAll(FontWeight::Black, {"鬱", "麟", "鷲", "鷹", "鴨", "鵬", "鶴"});
   Step();
-  EXPECT_EQ(countDrawn(planned) - drawnBefore, GlyphPredrawer::GlyphsPerFrame);
-  EXPECT_TRUE(Shaped(FontWeight::Black, "鸞").IsDrawn());
-  EXPECT_TRUE(Shaped(FontWeight::Black, "鳳").IsDrawn());
-  std::vector<Glyph> message;
-  for (const std::string_view character : {"鬱", "麟", "鷲", "鷹", "鷗", "鵬", "鶴"}) {
-    message.push_back(Shaped(FontWeight::Black, character));
-  }
-  EXPECT_EQ(countDrawn(message), GlyphPredrawer::GlyphsPerFrame - 2);
+  EXPECT_EQ(CountDrawn(button), 0) << "the frame's one glyph was the screen's";
+  Step(2);
+  EXPECT_EQ(CountDrawn(button), 2);
+  EXPECT_EQ(CountDrawn(message), 0);
+  Step(3);
+  EXPECT_EQ(CountDrawn(message), 3);
 
-  int frames = 1;
-  for (auto drawn = countDrawn(planned); !predrawer->IsDone(); ++frames) {
-    Step();
-    const auto before = std::exchange(drawn, countDrawn(planned));
-    ASSERT_LE(drawn - before, GlyphPredrawer::GlyphsPerFrame) << "frame " << frames;
-  }
+  predrawer->SetFrameBudget(GlyphPredrawer::FrameBudget);
+  ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }, 10));
   for (const Glyph& glyph : planned) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
 }
 
 TEST_F(GlyphPredrawerTest, DrawsTheTermsAskedForFirstInBothWeights) {
+  Load(R"({"Title": "Café", "Rare": "鰻 鯖"})", R"({"Title": "鯛"})");
+  predrawer->SetFrameBudget({});
   predrawer->Start();
   predrawer->DrawAheadTerms({"Rare", "Unknown", "Rare"});
-  Step();
+  std::vector<Glyph> asked;
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
-    for (const std::string_view character : {"鰻", "鯖"}) {
-      ASSERT_NE(Shaped(weight, character).id, 0u) << character;
-      EXPECT_TRUE(Shaped(weight, character).IsDrawn()) << character;
-    }
+    for (const Glyph& glyph : ShapedAll(weight, {"鰻", "鯖"})) asked.push_back(glyph);
   }
+  Step(4);
+  EXPECT_EQ(CountDrawn(asked), 4) << "the bold ones would come last among the terms'";
 }
 
-// The glyphs that a screen draws in a frame count against the frame's few, so that a screen that opens with new words
-// does not pay for those drawn ahead on top.
+// The time that a screen spends on its own glyphs in a frame counts against the frame's, so that a screen that opens
+// with new words does not pay for those drawn ahead on top.
 TEST_F(GlyphPredrawerTest, LeavesLessToAFrameWhoseScreenDrewGlyphs) {
+  Load(R"({"Fish": "鱈鰤鰹鰆"})", R"({"Title": "鯉"})");
   predrawer->Start();
   predrawer->DrawAheadTerms({"Fish"});
   std::vector<Glyph> fish;
-  for (const std::string_view character : {"鱈", "鰤", "鰹", "鰆"}) {
-    for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) fish.push_back(Shaped(weight, character));
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const Glyph& glyph : ShapedAll(weight, {"鱈", "鰤", "鰹", "鰆"})) fish.push_back(glyph);
   }
-  for (const std::string_view character : {"鰯", "鮪"}) {
-    const Glyph own = Shaped(FontWeight::Bold, character);
-    ASSERT_NE(own.id, 0u) << character;
-    Font::Get(own.weight).Picture(own.id);
-  }
+  // The screen's two take more than a frame's time.
+  predrawer->SetFrameBudget(std::chrono::nanoseconds(1));
+  for (const Glyph& own : ShapedAll(FontWeight::Bold, {"鰯", "鮪"})) Font::Get(own.weight).Picture(own.id);
   Step();
-  EXPECT_EQ(std::ranges::count_if(fish, &Glyph::IsDrawn), GlyphPredrawer::GlyphsPerFrame - 2);
+  EXPECT_EQ(CountDrawn(fish), 0);
   Step();
-  EXPECT_EQ(std::ranges::count_if(fish, &Glyph::IsDrawn), 2 * GlyphPredrawer::GlyphsPerFrame - 2);
+  EXPECT_EQ(CountDrawn(fish), 1);
+
+  predrawer->SetFrameBudget(std::chrono::seconds(1));
+  Step();
+  EXPECT_EQ(CountDrawn(fish), std::ssize(fish)) << "a frame with time draws them all";
 }
 
 TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {
+  Load(R"({"Title": "Café <sprite name=coin> {0}", "Note": "Naïve", "Eel": "鱧"})",
+       R"({"Title": "鴫", "Message": "鶫<br>鵯"})");
   terms->SetLanguage(Terms::Japanese);
   predrawer->Start();
   ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
+  for (const Glyph& glyph : GlyphsOfTerms()) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
+  EXPECT_FALSE(Shaped(FontWeight::Black, "鱧").IsDrawn());
 
   terms->SetLanguage(Terms::English);
   EXPECT_FALSE(predrawer->IsDone());
