@@ -1,6 +1,7 @@
 #include "kit/time/time_model.h"
 #include "meta/live_events/lucky_spin/luck_spin_view.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
+#include "meta/live_events/lucky_spin/lucky_spin_wheel_animation_provider.h"
 #include "protocol/messages.h"
 #include "tests/support/runtime_test.h"
 
@@ -108,11 +109,11 @@ TEST_F(LuckySpinModelTest, AMalformedResponseIsRefusedWholeAndAnEmptyOneKeepsThe
 }
 
 TEST(LuckSpinWheel, TheTurnEndsOnTheDrawnPieceWhereverTheWheelStands) {
-  EXPECT_FLOAT_EQ(LuckSpinView::SpinDelta(0, 8, 0, 0, 3), -363);
-  EXPECT_FLOAT_EQ(LuckSpinView::SpinDelta(4, 8, 0, 0, -2), -178);
+  EXPECT_FLOAT_EQ(LuckySpinWheelAnimationProvider::SpinDelta(0, 8, 0, 0, 3), -363);
+  EXPECT_FLOAT_EQ(LuckySpinWheelAnimationProvider::SpinDelta(4, 8, 0, 0, -2), -178);
   for (const float start : {0.f, 17.f, -400.f, 1234.5f}) {
     for (int result = 0; result < 7; ++result) {
-      const float end = start + LuckSpinView::SpinDelta(result, 7, start, 3, 5);
+      const float end = start + LuckySpinWheelAnimationProvider::SpinDelta(result, 7, start, 3, 5);
       EXPECT_NEAR(std::fmod(std::fmod(end, 360.f) + 360.f, 360.f), 51 * result - 5 + (result == 0 ? 360 : 0), 0.01f)
           << start << " " << result;
       EXPECT_LT(end - start, -3 * 360.f);

@@ -8,6 +8,8 @@
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "meta/live_events/lucky_spin/lucky_spin_light_group.h"
+#include "meta/live_events/lucky_spin/lucky_spin_pointer.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 namespace {
@@ -17,6 +19,8 @@ const ViewRegistration<LuckSpinView> WheelRegistration;
 
 constexpr char YellowPiece[] = "lucky_spin_piece_yellow";
 constexpr char RedPiece[] = "lucky_spin_piece_red";
+constexpr char YellowGlow[] = "lucky_spin_piece_glow";
+constexpr char RedGlow[] = "lucky_spin_piece_glow";
 constexpr float GlowStep = 0.05f;
 constexpr float GlowPause = 0.1166f;
 constexpr float PauseBeforeTurn = 0.25f;
@@ -24,18 +28,17 @@ constexpr std::string_view HoursTermKey = "Popup/lucky_spin_piece_hours";
 constexpr std::string_view MinutesTermKey = "Popup/lucky_spin_piece_minutes";
 constexpr float PauseBeforeConfetti = 0.25f;
 constexpr float ConfettiTime = 1.25f;
-// The pointer's tick, from the start of a turn to its end.
-constexpr float TickDegreeFrom = 26;
-constexpr float TickDegreeTo = 14;
-constexpr float TickUpFrom = 0.03f;
-constexpr float TickUpTo = 0.09f;
-constexpr float TickDownFrom = 0.05f;
-constexpr float TickDownTo = 0.14f;
-
-float Positive(float degrees) {
-  const float folded = std::fmod(degrees, float(LuckSpinView::CircleAngle));
-  return folded < 0 ? folded + LuckSpinView::CircleAngle : folded;
-}
+// The reward swap of a stage change: out, then in by the piece's place in the sweep, with a pop.
+constexpr float RewardFadeDelay = 0.1f;
+constexpr float RewardFadeSeconds = 4.f / 15;
+constexpr float SweepStepSeconds = 3.f / 60;
+constexpr float SweepFirstSeconds = 1.f / 6;
+constexpr float PopScale = 0.6959f;
+constexpr float RestScale = 0.55f;
+constexpr float PopSeconds = 1.f / 12;
+constexpr float SettleSeconds = 0.3f;
+constexpr float OpeningSeconds = 0.45f;
+constexpr float OpeningScale = 0.6f;
 
 }  // namespace
 
@@ -60,131 +63,136 @@ std::string LuckSpinPieceView::GetDurationFormat(std::chrono::milliseconds durat
                      std::chrono::duration_cast<std::chrono::minutes>(duration).count());
 }
 
+void LuckSpinPieceView::Configure(int index, const Shop::RewardBaseModel& reward) {
+  SetReward(reward);
+  ConfigureBackground(index);
+}
+
 void LuckSpinPieceView::ConfigureBackground(int index) {
-  _background->SetSprite(index % 2 == 0 ? YellowPiece : RedPiece);
+  const bool isYellow = index % 2 == 0;
+  _pieceHighlightImage->SetSprite(isYellow ? YellowPiece : RedPiece);
+  _pieceHighlightGlowImage->SetSprite(isYellow ? YellowGlow : RedGlow);
 }
 
 void LuckSpinPieceView::StartGlowAnimation() {
   _animating = true;
-  _glow->SetActive(true);
+  _background->SetActive(true);
+  _pieceHighlightGlowImage->SetActive(true);
   KillAnimations();
   _glowSeq = Tweens::Sequence(*this)
-                 .Append(Tweens::Fade(_glow, 1, GlowStep))
+                 .Append(Tweens::Fade(_pieceHighlightGlowImage, 1, GlowStep))
                  .AppendInterval(GlowPause)
-                 .Append(Tweens::Fade(_glow, 0, GlowStep))
+                 .Append(Tweens::Fade(_pieceHighlightGlowImage, 0, GlowStep))
                  .AppendInterval(GlowPause)
                  .SetLoops(-1);
 }
 
 void LuckSpinPieceView::StopGlowAnimation() {
-  _glow->SetActive(false);
+  _pieceHighlightGlowImage->SetActive(false);
+  _background->SetActive(false);
   KillAnimations();
   _animating = false;
 }
 
+void LuckSpinPieceView::PrepareForReuse() {
+  if (_animating) StopGlowAnimation();
+}
+
 void LuckSpinPieceView::KillAnimations() {
-  _glow->SetAlpha(0);
+  _pieceHighlightGlowImage->SetAlpha(0);
   _glowSeq.Kill(/*complete=*/true);
   _refreshSequence.Kill(/*complete=*/true);
   _glowSeq = {};
   _refreshSequence = {};
 }
 
-Task<> LuckSpinPieceView::PlayUpdateReward(int order, Shop::RewardBaseModel newReward) {
+void LuckSpinPieceView::FadeOut() {
   Node& reward = _rewardView->GetNode();
-  _refreshSequence = Tweens::Sequence(*this)
-                         .AppendInterval(0.1f)
-                         .Append(Tweens::Fade(reward, 0, 4.f / 15))
-                         .AppendInterval(order * 3.f / 60 + 1.f / 6)
-                         .AppendCallback([this, newReward] { SetReward(newReward); })
-                         .Append(Tweens::Fade(reward, 1, 0))
-                         .Append(Tweens::Scale(reward, 0.6959f / 0.55f, 1.f / 12))
-                         .Append(Tweens::Scale(reward, 1, 0.3f));
+  _refreshSequence =
+      Tweens::Sequence(*this).AppendInterval(RewardFadeDelay).Append(Tweens::Fade(reward, 0, RewardFadeSeconds));
+}
+
+void LuckSpinPieceView::UpdateReward(int order, Shop::RewardBaseModel newReward) {
+  Node& reward = _rewardView->GetNode();
+  _refreshSequence.AppendInterval(order * SweepStepSeconds + SweepFirstSeconds)
+      .AppendCallback([this, newReward] { SetReward(newReward); })
+      .Append(Tweens::Fade(reward, 1, 0))
+      .Append(Tweens::Scale(reward, PopScale / RestScale, PopSeconds))
+      .Append(Tweens::Scale(reward, 1, SettleSeconds));
+}
+
+Task<> LuckSpinPieceView::PlayUpdateReward(int order, Shop::RewardBaseModel newReward) {
+  FadeOut();
+  UpdateReward(order, std::move(newReward));
   co_await _refreshSequence;
 }
 
-float LuckSpinView::SpinDelta(int resultIndex, int pieceCount, float currentAngle, int extraLaps, int extraOffset) {
-  const float z = Positive(currentAngle);
-  const float pieceAngle = std::trunc(float(CircleAngle) / float(pieceCount));
-  return -(float(CircleAngle) * float(extraLaps)) - (float(CircleAngle) - pieceAngle * float(resultIndex) + z) -
-         float(extraOffset);
-}
-
 void LuckSpinView::OnAwake() {
+  std::vector<Ref<Node>> pins;
   for (std::size_t index = 0; index < _pieces.size(); ++index) {
     Node* piece = _wheel->Find(fmt::format("Piece{}", index));
     if (!piece) throw std::runtime_error(fmt::format("The wheel lacks Piece{}", index));
     _pieces[index] = &piece->Get<LuckSpinPieceView>();
     _pieces[index]->ConfigureBackground(static_cast<int>(index));
+    pins.push_back(_pieces[index]->Pin());
   }
+  _pointer->SetPins(std::move(pins), Ref(&*_hub));
   _confettiLeft->SetActive(false);
   _confettiRight->SetActive(false);
-  SetLights(false);
+  DisableColliders();
+}
+
+void LuckSpinView::OnDestroy() {
+  ++_turnSerial;
+  AnimationProvider().KillAnimations();
+}
+
+LuckySpinWheelAnimationProvider& LuckSpinView::AnimationProvider() {
+  return GetNode().Get<LuckySpinWheelAnimationProvider>();
 }
 
 void LuckSpinView::SetRewards(const Shop::RewardList& rewards) {
   for (std::size_t index = 0; index < _pieces.size(); ++index) {
-    _pieces[index]->SetReward(index < rewards.size() ? rewards[index] : Shop::RewardBaseModel());
-    _pieces[index]->ConfigureBackground(static_cast<int>(index));
+    _pieces[index]->Configure(static_cast<int>(index),
+                              index < rewards.size() ? rewards[index] : Shop::RewardBaseModel());
   }
 }
 
-void LuckSpinView::Spin() { Turn().RunSilent(); }
-
-Task<> LuckSpinView::Turn() {
-  co_await Delay(PauseBeforeTurn);
-  _turn.Kill();
-  _isTurning = true;
-  _turnStart = _wheel->Rotation();
-  _lastPin = static_cast<int>(std::floor((Positive(_turnStart) + 22.5f) / 45));
-  OnSpinStarted.Raise();
-  SetLights(true);
-  const int offset = GetRandom().Range(-9, 9);
-  const float delta = SpinDelta(resultIndex, int(_pieces.size()), _wheel->Rotation(), ExtraLapsCount, offset);
-  _turn = Tweens::Rotate(_wheel, _wheel->Rotation() + delta, SpinDuration).SetEase(Ease::OutQuint);
-  co_await _turn;
-  _isTurning = false;
-  OnSpinEnded.Raise();
+void LuckSpinView::EnableColliders() {
+  _pointer->EnableCollider();
+  for (LuckSpinPieceView* piece : _pieces) piece->EnableCollider();
 }
 
-void LuckSpinView::OnUpdate() {
-  if (!_isTurning) return;
-  // The pointer meets a pin at every boundary between two pieces.
-  const int pin = static_cast<int>(std::floor((Positive(_wheel->Rotation()) + 22.5f) / 45));
-  if (pin != _lastPin) {
-    _lastPin = pin;
-    Tick();
+void LuckSpinView::DisableColliders() {
+  _pointer->DisableCollider();
+  for (LuckSpinPieceView* piece : _pieces) piece->DisableCollider();
+}
+
+void LuckSpinView::Spin() { Turn(false).RunSilent(); }
+
+void LuckSpinView::FakeSpin() { Turn(true).RunSilent(); }
+
+Task<> LuckSpinView::Turn(bool isFake) {
+  const int serial = ++_turnSerial;
+  if (!isFake) {
+    co_await Delay(PauseBeforeTurn);
+    if (serial != _turnSerial) co_return;
   }
-}
-
-void LuckSpinView::Tick() {
-  const float travelled = std::abs(_wheel->Rotation() - _turnStart);
-  const float total = ExtraLapsCount * CircleAngle + CircleAngle;
-  const float k = std::clamp(travelled / total, 0.f, 1.f);
-  const auto blend = [k](float from, float to) { return from + (to - from) * k; };
-  _tick.Kill();
-  _tick = Tweens::Sequence(*this)
-              .Append(Tweens::Rotate(_pointer, blend(TickDegreeFrom, TickDegreeTo), blend(TickUpFrom, TickUpTo))
-                          .SetEase(Ease::OutQuad))
-              .Append(Tweens::Rotate(_pointer, 0, blend(TickDownFrom, TickDownTo)).SetEase(Ease::InQuad));
-}
-
-void LuckSpinView::SetLights(bool running) {
-  _lightLoop.Kill();
-  const auto& bulbs = _lights->Children();
-  for (std::size_t index = 0; index < bulbs.size(); ++index) bulbs[index]->SetAlpha(index % 2 == 0 ? 1.f : 0.35f);
-  if (!running) return;
-  _lightLoop = Tweens::Sequence(*this)
-                   .AppendInterval(0.18f)
-                   .AppendCallback([this] {
-                     for (const auto& bulb : _lights->Children()) bulb->SetAlpha(bulb->Alpha() > 0.5f ? 0.35f : 1.f);
-                   })
-                   .SetLoops(-1);
+  EnableColliders();
+  _pointer->OnSpinStarted(AnimationProvider().AnimParam());
+  if (!isFake) {
+    OnSpinStarted.Raise();
+    _lightGroup->PlaySpinAnim();
+  }
+  co_await AnimationProvider().CreateSpinMove(resultIndex, int(_pieces.size()));
+  if (serial != _turnSerial) co_return;
+  DisableColliders();
+  if (!isFake) OnSpinEnded.Raise();
 }
 
 Task<> LuckSpinView::PlaySpinResult(int pieceIndex) {
   _pinIndex = std::clamp(pieceIndex, 0, int(_pieces.size()) - 1);
-  SetLights(false);
+  _lightGroup->PlayRewardAnim();
   _pieces[_pinIndex]->StartGlowAnimation();
   co_await Delay(PauseBeforeConfetti);
   // Each bursts as it is enabled.
@@ -196,11 +204,12 @@ Task<> LuckSpinView::PlaySpinResult(int pieceIndex) {
 void LuckSpinView::PrepareNewSpin() {
   _confettiLeft->SetActive(false);
   _confettiRight->SetActive(false);
-  SetLights(false);
-  for (LuckSpinPieceView* piece : _pieces) piece->StopGlowAnimation();
+  _lightGroup->PlayRewardToLoopAnim();
+  for (LuckSpinPieceView* piece : _pieces) piece->PrepareForReuse();
 }
 
 Task<> LuckSpinView::PlayUpdateRewardsAnim(Shop::RewardList newRewards) {
+  _updateAnimation->PlayAnimation();
   const int count = int(_pieces.size());
   std::vector<Task<>> swaps;
   for (int k = 0; k < count; ++k) {
@@ -213,7 +222,12 @@ Task<> LuckSpinView::PlayUpdateRewardsAnim(Shop::RewardList newRewards) {
 
 void LuckSpinView::PlayStartAnimation() {
   GetNode().SetActive(true);
-  Tweens::Scale(_wheel, 1, 0.45f).From(0.6f).SetEase(Ease::OutBack);
+  _opening.Kill();
+  _opening = Tweens::Scale(_wheel, 1, OpeningSeconds).From(OpeningScale).SetEase(Ease::OutBack).OnComplete([this] {
+    OnStartAnimationFinished();
+  });
 }
+
+void LuckSpinView::OnStartAnimationFinished() { _opening = {}; }
 
 }  // namespace Kelvo::Lumora::LiveEvents
