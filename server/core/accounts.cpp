@@ -93,6 +93,12 @@ void StorePlayer(const Call& call, const PlayerT& player) {
                     {Blob(record.begin(), record.end()), end, player.user->user_id});
 }
 
+std::optional<std::string> LinkedSocialId(const Call& call) {
+  const auto row = call.database.First("SELECT social_id FROM players WHERE id = ? AND social_id IS NOT NULL",
+                                       {call.session.playerId});
+  return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
 std::string OpenSession(Database& database, std::int64_t playerId, const std::string& device) {
   const std::string token = NewToken();
   database.Run("UPDATE sessions SET state = ? WHERE player = ? AND device != ?", {Superseded, playerId, device});

@@ -25,6 +25,8 @@ std::optional<Wire::PlayerT> FindPlayer(Database& database, std::int64_t id, Mil
 // The caller's record.
 Wire::PlayerT LoadPlayer(const Call& call);
 void StorePlayer(const Call& call, const Wire::PlayerT& player);
+// The social network's id of the caller, once linked.
+std::optional<std::string> LinkedSocialId(const Call& call);
 
 // Returns the bearer token. The player's sessions on other devices are superseded.
 std::string OpenSession(Database& database, std::int64_t playerId, const std::string& device);

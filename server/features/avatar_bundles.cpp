@@ -13,7 +13,13 @@ using Prices = std::map<int, CostT>;
 
 bool Owns(const PlayerT& player, int bundleId) { return std::ranges::count(player.avatar_bundle_ids, bundleId) > 0; }
 
-// Coins are the game's to take.
+// The coins that a price asks, 0 for one paid otherwise.
+std::int64_t CoinsOf(const CostT& cost) {
+  const ItemCostT* price = cost.cost_data.AsItemCost();
+  const CoinT* coins = price && price->item ? price->item->data.AsCoin() : nullptr;
+  return coins ? coins->amount : 0;
+}
+
 bool HasPaid(const Call& call, int bundleId, const CostT& cost) {
   if (const AdCostT* ads = cost.cost_data.AsAdCost()) {
     return call.Tally(AvatarAdsTally(bundleId)) >= ads->required_ad_watch_count;
@@ -44,6 +50,12 @@ UnlockAvatarBundleResponseT Unlock(const Call& call, const Prices& prices, int b
     const auto price = prices.find(bundleId);
     if (price == prices.end()) throw Refusal::Invalid("This bundle is not on sale");
     if (!HasPaid(call, bundleId, price->second)) throw Refusal::Invalid("This bundle has not been paid for");
+    // The coins leave the stored player with the bundle, so that the game's next snapshot, which takes them too,
+    // agrees; a player whose synced coins fall short is refused.
+    const std::int64_t coins = CoinsOf(price->second);
+    if (player.coin < coins)
+      throw Refusal(Http::BadRequest, ErrorType::NOT_ENOUGH_COIN, "Too few coins for this bundle");
+    player.coin -= coins;
     player.avatar_bundle_ids.push_back(bundleId);
     StorePlayer(call, player);
   }

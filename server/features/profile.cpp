@@ -1,3 +1,5 @@
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -18,18 +20,28 @@ void SetName(PlayerT& player, const std::string& name) {
   player.user->name = name;
 }
 
-// Bundle 0 stands for the social picture.
-void SetAvatar(PlayerT& player, int avatarId, int bundleId) {
-  if (avatarId < 0 || (bundleId != 0 && std::ranges::count(player.avatar_bundle_ids, bundleId) == 0)) {
-    throw Refusal::Invalid("The player does not own this avatar");
+// How many avatars each bundle holds, by its id.
+using BundleSizes = std::map<int, int>;
+
+// Avatar 0 of bundle 0 stands for the social picture, which only a linked player has; any other avatar is one of a
+// bundle that the player owns. The others see what is stored here.
+void SetAvatar(const Call& call, const BundleSizes& sizes, PlayerT& player, int avatarId, int bundleId) {
+  if (bundleId == 0) {
+    if (avatarId != 0 || !LinkedSocialId(call)) throw Refusal::Invalid("The player has no social picture");
+  } else {
+    const auto size = sizes.find(bundleId);
+    if (size == sizes.end() || avatarId < 0 || avatarId >= size->second ||
+        std::ranges::count(player.avatar_bundle_ids, bundleId) == 0) {
+      throw Refusal::Invalid("The player does not own this avatar");
+    }
   }
   *player.user->avatar = {.avatar_id = avatarId, .avatar_bundle_id = bundleId};
 }
 
-SetupUserProfileResponseT SetUpProfile(Call& call, const SetupUserProfileRequestT& request) {
+SetupUserProfileResponseT SetUpProfile(Call& call, const BundleSizes& sizes, const SetupUserProfileRequestT& request) {
   PlayerT player = LoadPlayer(call);
   SetName(player, request.user_name);
-  SetAvatar(player, request.avatar_id, request.avatar_bundle_id);
+  SetAvatar(call, sizes, player, request.avatar_id, request.avatar_bundle_id);
   player.user->profile_is_setup = true;
   StorePlayer(call, player);
 
@@ -49,9 +61,9 @@ ChangeNameResponseT ChangeName(Call& call, const ChangeNameRequestT& request) {
   return {.can_change_name = true};
 }
 
-ChangeAvatarResponseT ChangeAvatar(Call& call, const ChangeAvatarRequestT& request) {
+ChangeAvatarResponseT ChangeAvatar(Call& call, const BundleSizes& sizes, const ChangeAvatarRequestT& request) {
   PlayerT player = LoadPlayer(call);
-  SetAvatar(player, request.avatar_id, request.avatar_bundle_id);
+  SetAvatar(call, sizes, player, request.avatar_id, request.avatar_bundle_id);
   StorePlayer(call, player);
   return {};
 }
@@ -60,9 +72,15 @@ ChangeAvatarResponseT ChangeAvatar(Call& call, const ChangeAvatarRequestT& reque
 
 // Every login overwrites the game's name and avatar and no sync carries them, so they are stored from these calls.
 void AddProfile(const Setup& setup) {
-  setup.router.On<SetupUserProfileRequestT>("/setup-profile", SetUpProfile);
+  BundleSizes sizes;
+  setup.ReadTable("avatars", [&](const Json& table) {
+    for (const Json& bundle : table.at("bundles")) sizes[bundle.at("id")] = ReadPositive(bundle, "avatars");
+  });
+  setup.router.On<SetupUserProfileRequestT>(
+      "/setup-profile", [sizes](Call& call, const auto& request) { return SetUpProfile(call, sizes, request); });
   setup.router.On<ChangeNameRequestT>("/change-name", ChangeName);
-  setup.router.On<ChangeAvatarRequestT>("/change-avatar", ChangeAvatar);
+  setup.router.On<ChangeAvatarRequestT>(
+      "/change-avatar", [sizes](Call& call, const auto& request) { return ChangeAvatar(call, sizes, request); });
 }
 
 }  // namespace Kelvo::Server

@@ -19,12 +19,6 @@ std::string SocialIdIn(const std::string& token) {
   return id;
 }
 
-std::optional<std::string> LinkedSocialId(const Call& call) {
-  const auto row = call.database.First("SELECT social_id FROM players WHERE id = ? AND social_id IS NOT NULL",
-                                       {call.session.playerId});
-  return row ? std::optional(row->Text(0)) : std::nullopt;
-}
-
 std::optional<std::int64_t> OwnerOf(const Call& call, const std::string& socialId) {
   const auto row = call.database.First("SELECT id FROM players WHERE social_id = ?", {socialId});
   return row ? std::optional(row->Integer(0)) : std::nullopt;

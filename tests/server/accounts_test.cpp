@@ -169,6 +169,34 @@ TEST_F(ServerAccounts, RemembersTheProfileTutorialsAndReview) {
   EXPECT_EQ(std::tuple(user->name, user->avatar->avatar_id, user->profile_is_setup), std::tuple("'); --", 3, true));
 }
 
+// Other players see the stored avatar, so it is one that the player may show: an avatar of an owned bundle, or the
+// social picture of a linked player.
+TEST_F(ServerAccounts, StoresOnlyAvatarsThatThePlayerHas) {
+  const std::string bearer = PlayerAt(3);
+  const auto change = [&](int bundle, int avatar) {
+    return Post("/change-avatar", ChangeAvatarRequestT{.avatar_bundle_id = bundle, .avatar_id = avatar}, bearer);
+  };
+  struct Case {
+    int bundle;
+    int avatar;
+    const char* what;
+  };
+  for (const Case& refused :
+       {Case{1, 9, "past the free bundle's nine"}, Case{1, -1, "below the first"}, Case{2, 0, "a bundle not owned"},
+        Case{7, 0, "no such bundle"}, Case{0, 0, "the picture of a player not linked"}}) {
+    EXPECT_EQ(ErrorOf(change(refused.bundle, refused.avatar)), Invalid) << refused.what;
+  }
+  EXPECT_EQ(ErrorOf(Post("/setup-profile",
+                         SetupUserProfileRequestT{.avatar_bundle_id = 1, .avatar_id = 40, .user_name = "Ann"}, bearer)),
+            Invalid);
+  EXPECT_EQ(change(1, 8).status, Http::Ok);
+  EXPECT_EQ(LogIn("phone").player->user->avatar->avatar_id, 8);
+
+  Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:1"}, bearer);
+  EXPECT_EQ(ErrorOf(change(0, 3)), Invalid);
+  EXPECT_EQ(change(0, 0).status, Http::Ok);
+}
+
 // Names reach every other player's lists, and the login reply of their owner.
 TEST_F(ServerAccounts, StoresOnlyNamesThatCanBeShownAsTheyAre) {
   const std::string bearer = PlayerAt(3);

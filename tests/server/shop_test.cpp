@@ -148,6 +148,30 @@ TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
   EXPECT_EQ(unlocked.unlockable_avatar_bundles.size(), onSale.avatar_bundles.size() - 1);
 }
 
+// The coins leave the stored player with the bundle; a repeat, as after a kill that lost the answer, takes none.
+TEST_F(ServerShop, ACoinBundleTakesTheSyncedCoinsOnce) {
+  const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",
+                                                               GetUnlockableAvatarBundlesRequestT(), _bearer);
+  const auto found = std::ranges::find_if(onSale.avatar_bundles,
+                                          [](const auto& bundle) { return bundle->cost->cost_type == CostType::ITEM; });
+  ASSERT_NE(found, onSale.avatar_bundles.end());
+  const std::int64_t price = (*found)->cost->cost_data.AsItemCost()->item->data.AsCoin()->amount;
+  const UnlockAvatarBundleRequestT unlock{.bundle_id = (*found)->bundle_id};
+
+  // Snapshots hold ten coins a level.
+  const Outcome tooFew{Http::BadRequest, ErrorType::NOT_ENOUGH_COIN};
+  EXPECT_EQ(ErrorOf(Post("/unlock-avatar-bundle", unlock, PlayerAt(price / 10 - 1, "poor"))), tooFew);
+  EXPECT_EQ(_server->StoredPlayer(2)->avatar_bundle_ids, std::vector{1});
+
+  const std::int64_t coins = _server->StoredPlayer(1)->coin;
+  ASSERT_GE(coins, price);
+  EXPECT_EQ(Ask<UnlockAvatarBundleResponseT>("/unlock-avatar-bundle", unlock, _bearer).unlocked_avatar_bundles,
+            (std::vector{1, unlock.bundle_id}));
+  EXPECT_EQ(_server->StoredPlayer(1)->coin, coins - price);
+  Ask<UnlockAvatarBundleResponseT>("/unlock-avatar-bundle", unlock, _bearer);
+  EXPECT_EQ(_server->StoredPlayer(1)->coin, coins - price);
+}
+
 TEST_F(ServerShop, ACardPackHoldsDifferentCardsOfOpenBooks) {
   for (int pack = 0; pack < 20; ++pack) {
     const auto bought = Ask<BuyCardPackResponseT>("/buy-card-pack",

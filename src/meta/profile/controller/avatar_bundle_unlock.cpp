@@ -20,7 +20,7 @@ void PlayerProfilePopupController::OnCostButtonClicked(int bundleId) { UnlockAva
 
 Task<> PlayerProfilePopupController::UnlockAvatar(int bundleId) {
   const ShopAvatarBundleData* found = _avatarModel->GetShopAvatarBundleData(bundleId);
-  const Ref<PlayerProfilePopup> popup = _popup;
+  const Ref<IPlayerProfilePopup> popup = _popup;
   if (!found || !popup) co_return;
   popup->SetLoadingState(true);
   const Finally hideSpinner([popup] { popup->SetLoadingState(false); });
@@ -80,7 +80,7 @@ Task<> PlayerProfilePopupController::HandleUnlockBundleError(UnlockAvatarBundleT
 }
 
 Task<> PlayerProfilePopupController::ShowShopController() {
-  const Ref<PlayerProfilePopup> popup = _popup;
+  const Ref<IPlayerProfilePopup> popup = _popup;
   if (!popup) co_return;
   popup->SetLoadingState(false);
   co_await popup->Hide();

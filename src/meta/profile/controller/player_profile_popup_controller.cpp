@@ -20,6 +20,7 @@
 #include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
 #include "meta/profile/model/player_info_provider.h"
 #include "meta/profile/network/profile_tasks.h"
+#include "meta/profile/network/profile_web_commands.h"
 #include "tutorials/i_tutorial_controller.h"
 #include "ui/avatars/avatar_provider.h"
 #include "ui/widgets/in_game_notification_controller.h"
@@ -46,7 +47,7 @@ void PlayerProfilePopupController::Initialize() {
   _playerInfoProvider = Make<PlayerInfoProvider>();
   _isNameChanged = _playerInfoProvider->IsNameChanged();
   _isAvatarChanged = _playerInfoProvider->IsAvatarChanged();
-  if (_isNameChanged || _isAvatarChanged) {
+  if (_isNameChanged || _isAvatarChanged || _unlockCommand->Underway()) {
     _playerSync->OnPlayerSyncSuccess.Subscribe(this, &PlayerProfilePopupController::OnPlayerSyncSuccess);
   }
 }
@@ -70,7 +71,22 @@ void PlayerProfilePopupController::TryToRequestProfileChange() {
   if (!_networkChecker->IsConnected()) return;
   if (_isAvatarChanged) RequestChangeAvatar().RunSilent();
   if (_isNameChanged) RequestChangeName().RunSilent();
+  if (_unlockCommand->Underway()) ResendUnlock().RunSilent();
   _networkChecker->OnConnectionStatusChanged.Unsubscribe(this);
+}
+
+// An unlock whose answer never came, as when the game was killed while it came: the server answers a bundle that it has
+// unlocked with the owned list alone, and unlocks one that it never saw, or that a sync took back, by what was paid, so
+// the price is paid once either way.
+Task<> PlayerProfilePopupController::ResendUnlock() {
+  const std::optional<UnlockUnderway> underway = _unlockCommand->Underway();
+  if (!underway) co_return;
+  Log(fmt::format("the unlock of bundle {0} is sent again", underway->bundleId));
+  Shop::CostBaseModel price;
+  if (underway->coins > 0) price = {.type = Shop::CostType::Coin, .amount = underway->coins};
+  if (!co_await _unlockCommand->Send(underway->bundleId, price) || underway->coins == 0) co_return;
+  _analytics->SpendVirtualCurrencyEvent(Analytics::SpendLocation::AvatarProfile, underway->coins, underway->bundleId);
+  _header->UpdateCoin(false).RunSilent();
 }
 
 Task<> PlayerProfilePopupController::RequestChangeAvatar() {
@@ -109,7 +125,7 @@ Task<> PlayerProfilePopupController::Show(std::function<void()> onShown) {
 
   const auto task = Make<App::PopupTask>(Popups::PopupType::PlayerProfilePopup, GeneratePopupData());
   const Task<bool> run = task->Run();
-  const Ref<PlayerProfilePopup> popup = co_await task->GetPopup<PlayerProfilePopup>();
+  const Ref<IPlayerProfilePopup> popup = co_await task->GetPopup<IPlayerProfilePopup>();
   if (!popup) co_return;
   _popup = popup;
   if (onShown) onShown();
@@ -241,7 +257,7 @@ void PlayerProfilePopupController::OnAddMoreButtonClicked() { OpenShopPage().Run
 Task<> PlayerProfilePopupController::OpenShopPage() {
   Log("OnAddMoreButtonClicked");
   if (!_addMoreButtonClickTCS) _addMoreButtonClickTCS.emplace();
-  const Ref<PlayerProfilePopup> popup = _popup;
+  const Ref<IPlayerProfilePopup> popup = _popup;
   if (!popup) co_return;
   const auto& list = _avatarModel->ShopAvatarBundleList();
   if (_networkChecker->IsConnected() && _purchaseModel->IsInitialized()) {
@@ -337,7 +353,7 @@ void PlayerProfilePopupController::OnAdReady(const Services::KelvoAdInfo& info) 
 }
 
 Task<> PlayerProfilePopupController::ShowErrorPopup(bool purchaseError) {
-  const Ref<PlayerProfilePopup> popup = _popup;
+  const Ref<IPlayerProfilePopup> popup = _popup;
   if (popup) co_await popup->Hide();
   using Popups::GenericTextPopupType;
   co_await GetScope().Resolve<Popups::IGenericTextPopupController>().ShowInternal(
@@ -346,7 +362,7 @@ Task<> PlayerProfilePopupController::ShowErrorPopup(bool purchaseError) {
 }
 
 Task<> PlayerProfilePopupController::ShowNoConnectionPopup() {
-  const Ref<PlayerProfilePopup> popup = _popup;
+  const Ref<IPlayerProfilePopup> popup = _popup;
   if (popup) co_await popup->Hide();
   co_await _badNetwork->ShowNoNetwork(true);
   if (popup && _popupActive) co_await popup->Show();

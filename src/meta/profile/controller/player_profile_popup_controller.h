@@ -43,7 +43,7 @@ namespace Tutorials {
 class ITutorialController;
 }
 namespace Ui {
-class AvatarProvider;
+class IAvatarProvider;
 class InGameNotificationController;
 }  // namespace Ui
 }  // namespace Kelvo::Lumora
@@ -54,8 +54,9 @@ class ChangeAvatarTask;
 class ChangeNameTask;
 class GetShopBundlesTask;
 class IProfileAvatarTutorialMainController;
-class PlayerInfoProvider;
+class IPlayerInfoProvider;
 class UnlockAvatarBundleTask;
+class UnlockAvatarBundleWebCommand;
 enum class UnlockAvatarBundleTaskResult;
 
 // The avatar chosen in the popup; the social-network picture's cell stands for avatar 0 of bundle 0.
@@ -107,6 +108,7 @@ class PlayerProfilePopupController final : public Object,
   void TryToRequestProfileChange();
   Task<> RequestChangeAvatar();
   Task<> RequestChangeName();
+  Task<> ResendUnlock();
   Task<> OpenShopPage();
   void ShowPopupShopAvatarBundleContent();
   void ShowCachedListForTutorial();
@@ -133,6 +135,7 @@ class PlayerProfilePopupController final : public Object,
   Inject<Shop::PMPurchaseModel> _purchaseModel{this};
   Inject<GetShopBundlesTask> _getShopBundlesTask{this};
   Inject<UnlockAvatarBundleTask> _unlockAvatarBundleTask{this};
+  Inject<UnlockAvatarBundleWebCommand> _unlockCommand{this};
   Inject<ChangeAvatarTask> _changeAvatarTask{this};
   Inject<ChangeNameTask> _changeNameTask{this};
   Inject<Services::AdWatchTask> _adWatchTask{this};
@@ -147,12 +150,12 @@ class PlayerProfilePopupController final : public Object,
   Lazy<Shop::IPMPurchaseController> _purchaseController{this};
   Lazy<Analytics::IPlayerProfileAnalytics> _analytics{this};
   Lazy<Ui::IPMProfilePictureProvider> _pictureProvider{this};
-  Lazy<Ui::AvatarProvider> _avatarProvider{this};
+  Lazy<Ui::IAvatarProvider> _avatarProvider{this};
   Lazy<MainScene::IGameHeaderController> _header{this};
   Lazy<IProfileAvatarTutorialMainController> _profileTutorial{this};
 
-  Ref<PlayerInfoProvider> _playerInfoProvider;
-  Ref<PlayerProfilePopup> _popup;
+  Ref<IPlayerInfoProvider> _playerInfoProvider;
+  Ref<IPlayerProfilePopup> _popup;
   std::optional<Completion<>> _shownAwaiter;
   std::optional<Completion<>> _dismissAwaiter;
   std::optional<Completion<>> _addMoreButtonClickTCS;

@@ -49,7 +49,7 @@ Task<> PlayerSetupProfileController::TryShow(bool showInternal, bool skipFreshUs
   } else {
     _queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
   }
-  const Ref<PlayerSetupProfilePopup> popup = co_await task->GetPopup<PlayerSetupProfilePopup>();
+  const Ref<IPlayerSetupProfilePopup> popup = co_await task->GetPopup<IPlayerSetupProfilePopup>();
   if (!popup) co_return;
   _popup = popup;
   _analytics->SetupPopupOpenEvent();
@@ -92,7 +92,7 @@ void PlayerSetupProfileController::TryConfirm(std::string name, int avatarId, in
 }
 
 Task<> PlayerSetupProfileController::SetNameAndAvatarRequest(std::string name, int avatarId, int bundleId) {
-  const Ref<PlayerSetupProfilePopup> popup = _popup;
+  const Ref<IPlayerSetupProfilePopup> popup = _popup;
   if (popup) popup->SetLoadingVisibility(true);
   const bool result = co_await _profileUpdateTask->Execute(name, avatarId, bundleId);
   if (popup) popup->SetLoadingVisibility(false);

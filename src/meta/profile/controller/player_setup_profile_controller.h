@@ -26,7 +26,7 @@ namespace Kelvo::Lumora::Profile {
 
 class AvatarModel;
 class IProfileAvatarTutorialMainController;
-class PlayerInfoProvider;
+class IPlayerInfoProvider;
 class ProfileUpdateTask;
 
 // Offers the first choice of a name and an avatar once a session, and sends it. A choice made offline is applied at
@@ -65,8 +65,8 @@ class PlayerSetupProfileController final : public Object,
   Inject<Analytics::IPlayerProfileAnalytics> _analytics{this};
   Lazy<IProfileAvatarTutorialMainController> _profileTutorial{this};
 
-  Ref<PlayerInfoProvider> _playerInfoProvider;
-  Ref<PlayerSetupProfilePopup> _popup;
+  Ref<IPlayerInfoProvider> _playerInfoProvider;
+  Ref<IPlayerSetupProfilePopup> _popup;
   bool _isEnqueued = false;
   bool _hasRegisterPlayerInfo = false;
   bool _isSettling = false;

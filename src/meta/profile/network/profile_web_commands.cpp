@@ -1,5 +1,7 @@
 #include "meta/profile/network/profile_web_commands.h"
 
+#include <charconv>
+
 #include "app/player/player_model.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "meta/profile/model/avatar_model.h"
@@ -20,6 +22,8 @@ AvatarModel::ProductLookup LookUpIn(const Shop::PMPurchaseModel& catalogue) {
     return item;
   };
 }
+
+constexpr const char* UnlockUnderwayKey = "AvatarBundleUnlockUnderway";
 
 }  // namespace
 
@@ -96,11 +100,16 @@ Task<Network::WebResult> GetShopBundlesWebCommand::Send() {
 
 Task<Network::WebResult> UnlockAvatarBundleWebCommand::Send(int bundleId, Shop::CostBaseModel cost) {
   KelvoLogger::Info("[UnlockAvatarBundleWebCommand] start bundle id {0} {1}", bundleId, cost.ToString());
+  const int64_t coins = cost.type == Shop::CostType::Coin ? cost.amount : 0;
+  _persistence->SetString(UnlockUnderwayKey, fmt::format("{0} {1}", bundleId, coins), true);
+  _persistence->Persist();
   Wire::UnlockAvatarBundleRequestT request;
   request.bundle_id = bundleId;
   const auto reply = co_await Post<Wire::UnlockAvatarBundleResponseT>("/unlock-avatar-bundle", request);
   if (!reply) {
     KelvoLogger::Error("[UnlockAvatarBundleWebCommand] failed");
+    // A refusal unlocked nothing; without an answer the server may have, and the note stays for the next try.
+    if (reply.Failure().statusCode != 0) ClearUnderway();
     co_return reply;
   }
   const std::vector<int>& unlocked = reply->unlocked_avatar_bundles;
@@ -114,8 +123,32 @@ Task<Network::WebResult> UnlockAvatarBundleWebCommand::Send(int bundleId, Shop::
   }
   _avatars->SetShopAvatarBundle(reply->unlockable_avatar_bundles, LookUpIn(*_catalogue));
   _player->UpdateBundlesWithNetwork(unlocked);
-  _player->Update({.coinToAdd = cost.type == Shop::CostType::Coin ? -cost.amount : 0});
+  // The note leaves in the save that takes the coins; a second answer to the same unlock finds none.
+  if (Underway()) {
+    _persistence->SetString(UnlockUnderwayKey, "", true);
+    if (coins > 0) {
+      _player->Update({.coinToAdd = -coins});
+    } else {
+      _persistence->Persist();
+    }
+  }
   co_return reply;
+}
+
+std::optional<UnlockUnderway> UnlockAvatarBundleWebCommand::Underway() const {
+  const std::string stored = _persistence->GetString(UnlockUnderwayKey, "");
+  UnlockUnderway underway;
+  const char* const last = stored.data() + stored.size();
+  const auto [space, bundleError] = std::from_chars(stored.data(), last, underway.bundleId);
+  if (bundleError != std::errc() || space == last || *space != ' ') return std::nullopt;
+  const auto [end, coinError] = std::from_chars(space + 1, last, underway.coins);
+  if (coinError != std::errc() || end != last || underway.bundleId <= 0 || underway.coins < 0) return std::nullopt;
+  return underway;
+}
+
+void UnlockAvatarBundleWebCommand::ClearUnderway() {
+  _persistence->SetString(UnlockUnderwayKey, "", true);
+  _persistence->Persist();
 }
 
 }  // namespace Kelvo::Lumora::Profile
