@@ -47,7 +47,7 @@ class WidgetsTest : public Testing::SceneTest {
   WidgetsTest() {
     game->Bind<GestureSwipeManager, ISwipeManager>();
     game->BindInstance<IMainAudioController, Services::IHaptic>(device);
-    game->Bind<AvatarProvider>();
+    game->Bind<AvatarProvider, IAvatarProvider>();
     game->Bind<PMProfilePictureProvider>();
     game->Bind<PictureService, Services::IPictureService>();
     game->Build();

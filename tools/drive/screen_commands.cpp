@@ -149,6 +149,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"close", ClosePopups},
       {"drag", Drag},
       {"type", [](Driver& driver, Arguments& arguments) { driver.Host().Type(arguments.Rest()); }},
+      {"compose", [](Driver& driver, Arguments& arguments) { driver.Host().Compose(arguments.Rest()); }},
       {"pause", [](Driver& driver, Arguments&) { driver.GetRuntime().Pause(); }},
       {"resume", [](Driver& driver, Arguments&) { driver.GetRuntime().Resume(); }},
       {"advance",

@@ -88,6 +88,11 @@ void HeadlessHost::Type(std::string text) {
   Step();
 }
 
+void HeadlessHost::Compose(std::string text) {
+  _runtime.ProcessScope().Resolve<Input>().Enqueue(WindowEvents::TextComposition{std::move(text)});
+  Step();
+}
+
 Node* HeadlessHost::FindVisible(std::string_view path) const {
   Node* found = nullptr;
   VisitShown(_runtime.ProcessScope().Resolve<Stage>().Roots(), 0, [&](Node& node, int) {

@@ -28,6 +28,8 @@ class HeadlessHost {
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to, float seconds);
   void Type(std::string text);
+  // What an input method shows while it composes, before `Type` commits it.
+  void Compose(std::string text);
 
   // The last node on screen whose name is the path's last part and that lies below nodes named as its other parts.
   Node* FindVisible(std::string_view path) const;

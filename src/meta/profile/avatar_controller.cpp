@@ -22,7 +22,7 @@ class AvatarController final : public Object, public IAvatarController, public I
 
   Inject<AvatarModel> _model{this};
   Inject<Player::PlayerModel> _player{this};
-  Inject<Ui::AvatarProvider> _provider{this};
+  Inject<Ui::IAvatarProvider> _provider{this};
   Completion<> _remoteBundlesLoaded;
   bool _playerInitialized = false;
 };
@@ -75,7 +75,7 @@ void AvatarController::UpdateAvatarModel() {
 
 void InstallAvatars(Scope& scope) {
   scope.Bind<AvatarModel>();
-  scope.Bind<Ui::AvatarProvider>();
+  scope.Bind<Ui::AvatarProvider, Ui::IAvatarProvider>();
   scope.Bind<AvatarController, IAvatarController>();
   scope.Bind<Ui::PMProfilePictureProvider, Ui::IPMProfilePictureProvider>();
 }

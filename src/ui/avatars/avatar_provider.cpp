@@ -5,6 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "foundation/log/kelvo_logger.h"
 #include "ui/avatars/i_picture_service.h"
+#include "ui/avatars/load_bundle_task.h"
 
 namespace Kelvo::Lumora::Ui {
 namespace {
@@ -27,20 +28,15 @@ std::vector<AvatarBundleInstance> AvatarProvider::ReadBundles(std::string_view t
   return bundles;
 }
 
-Task<bool> AvatarProvider::Fetch(std::string key) {
-  try {
-    if (!_assets->IsPresent(key)) co_await _assets->Download(key);
-    co_return true;
-  } catch (const AssetError&) {
-    co_return false;
-  }
+Task<bool> AvatarProvider::LoadSpriteAtlasTask(std::string label) {
+  return Make<LoadBundleTask>(std::move(label))->Execute();
 }
 
 Task<> AvatarProvider::ConfigureRemoteAvatar() {
   if (_remoteAvatarDownloading) co_return;
   co_await LoadRemoteAvatarHolder();
   for (const AvatarBundleInstance& bundle : _remoteAvatarHolder.value_or(std::vector<AvatarBundleInstance>())) {
-    if (!co_await Fetch(bundle.AssetKey())) continue;
+    if (!co_await LoadSpriteAtlasTask(bundle.AssetKey())) continue;
     if (std::ranges::count(_avatars, bundle.bundleId, &AvatarBundleInstance::bundleId) == 0) _avatars.push_back(bundle);
   }
   OnRemoteAvatarLoadCompleted.Raise();
@@ -51,7 +47,7 @@ Task<> AvatarProvider::LoadRemoteAvatarHolder() {
   const Finally done([this] { _remoteAvatarDownloading = false; });
   if (!_assets->IsPresent(RemoteAvatarHolderKey)) {
     KelvoLogger::Info("[AvatarProvider] Remote avatar holder is downloading... {0}", RemoteAvatarHolderKey);
-    const bool hasArrived = co_await Fetch(RemoteAvatarHolderKey);
+    const bool hasArrived = co_await LoadSpriteAtlasTask(RemoteAvatarHolderKey);
     KelvoLogger::Info("[AvatarProvider] Remote avatar holder downloaded result {0}", hasArrived ? "True" : "False");
     if (!hasArrived) co_return;
   }
@@ -95,7 +91,7 @@ Task<bool> AvatarProvider::DownloadBundle(int bundleId) {
   if (!_remoteAvatarHolder) co_await ConfigureRemoteAvatar();
   KelvoLogger::Info("[AvatarProvider] DownloadBundle {0}", bundleId);
   const AvatarBundleInstance* bundle = FindAvatarBundleInstance(bundleId);
-  co_return bundle&& co_await Fetch(bundle->AssetKey());
+  co_return bundle&& co_await LoadSpriteAtlasTask(bundle->AssetKey());
 }
 
 void PMProfilePictureProvider::GetProfilePic(const ProfilePictureParams& params,

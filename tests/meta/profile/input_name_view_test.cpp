@@ -14,23 +14,23 @@ namespace {
 
 TEST(PlayerNameValidator, LetsTypeOnlyLettersAndDigitsOfTheAdmittedScripts) {
   for (const char32_t accepted : {U'a', U'Z', U'7', U'あ', U'ア', U'漢', U'㐀', U'豈'}) {
-    EXPECT_TRUE(PlayerNameValidator::ValidateAddedChar(accepted)) << static_cast<int>(accepted);
+    EXPECT_TRUE(InputNameView::ValidateAddedChar(accepted)) << static_cast<int>(accepted);
   }
   // The prolonged sound mark lies in the katakana range, but it is a modifier letter; the radicals are symbols.
   for (const char32_t refused :
        {U'-', U'{', U'\\', U'é', U' ', U'ー', U'・', U'⺀', U'７', U'\0', U'\x1b', U'\u202E'}) {
-    EXPECT_FALSE(PlayerNameValidator::ValidateAddedChar(refused)) << static_cast<int>(refused);
+    EXPECT_FALSE(InputNameView::ValidateAddedChar(refused)) << static_cast<int>(refused);
   }
   EXPECT_TRUE(PlayerNameValidator::IsValid(U'é'));
   EXPECT_FALSE(PlayerNameValidator::IsValid(U'ー'));
 }
 
 TEST(PlayerNameValidator, MatchesWholeNamesAndCountsUtf16Units) {
-  EXPECT_TRUE(PlayerNameValidator::IsRegexMatch("Tomo42"));
-  EXPECT_TRUE(PlayerNameValidator::IsRegexMatch("山田さくら"));
-  EXPECT_FALSE(PlayerNameValidator::IsRegexMatch("Tomo 42"));
-  EXPECT_FALSE(PlayerNameValidator::IsRegexMatch(""));
-  EXPECT_FALSE(PlayerNameValidator::IsRegexMatch("<b>x</b>"));
+  EXPECT_TRUE(InputNameView::IsMatchingProperPattern("Tomo42"));
+  EXPECT_TRUE(InputNameView::IsMatchingProperPattern("山田さくら"));
+  EXPECT_FALSE(InputNameView::IsMatchingProperPattern("Tomo 42"));
+  EXPECT_FALSE(InputNameView::IsMatchingProperPattern(""));
+  EXPECT_FALSE(InputNameView::IsMatchingProperPattern("<b>x</b>"));
   EXPECT_EQ(PlayerNameValidator::Length("abc"), 3);
   EXPECT_EQ(PlayerNameValidator::Length("山田"), 2);
   EXPECT_EQ(PlayerNameValidator::Length("\U0001F431"), 2);

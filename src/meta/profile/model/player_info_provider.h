@@ -4,6 +4,7 @@
 
 #include "engine/core.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "meta/profile/i_player_info_provider.h"
 
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
@@ -12,22 +13,20 @@ class PlayerModel;
 namespace Kelvo::Lumora::Profile {
 
 // Remembers the changes to the profile that have not reached the server yet.
-class PlayerInfoProvider final : public Object {
+class PlayerInfoProvider final : public Object, public IPlayerInfoProvider {
  public:
-  // A whole set-up that was confirmed offline.
-  bool HasRegisteredPlayerInfo() const;
-  std::string GetRegisteredName() const;
-  int GetRegisteredAvatarId() const;
-  int GetRegisteredBundleId() const;
-  void Save(const std::string& name, int avatarId, int bundleId);
-  void ClearSetupProfileData();
+  bool HasRegisteredPlayerInfo() const override;
+  std::string GetRegisteredName() const override;
+  int GetRegisteredAvatarId() const override;
+  int GetRegisteredBundleId() const override;
+  void Save(const std::string& name, int avatarId, int bundleId) override;
+  void ClearSetupProfileData() override;
 
-  // Single changes made in the profile popup.
-  bool IsNameChanged() const;
-  bool IsAvatarChanged() const;
-  void SetNameAndAvatarChangeState(bool nameChanged, bool avatarChanged);
-  void ClearNameChangeData();
-  void ClearAvatarChangeData();
+  bool IsNameChanged() const override;
+  bool IsAvatarChanged() const override;
+  void SetNameAndAvatarChangeState(bool nameChanged, bool avatarChanged) override;
+  void ClearNameChangeData() override;
+  void ClearAvatarChangeData() override;
   // Tells the player model which of its name and avatar a login must keep, as the flags say. Each change of the flags
   // does this too.
   void KeepUnsentChanges();

@@ -52,7 +52,7 @@ void Log(std::string_view message) { KelvoLogger::Info("[ProfileAvatarTutorialMa
 
 class ProfileTutorialStep : public Tutorials::TutorialTask {
  public:
-  explicit ProfileTutorialStep(Ref<ProfileAvatarTutorialView> view) : _view(std::move(view)) {}
+  explicit ProfileTutorialStep(Ref<IProfileAvatarTutorialView> view) : _view(std::move(view)) {}
 
  protected:
   void OnCancel() override { _view->OnTutorialCanceled(); }
@@ -82,7 +82,7 @@ class ProfileTutorialStep : public Tutorials::TutorialTask {
     _view->DisableInteractionBlocker();
   }
 
-  Ref<ProfileAvatarTutorialView> _view;
+  Ref<IProfileAvatarTutorialView> _view;
   Inject<PlayerProfilePopupController> _popup{this};
   Inject<Analytics::ProfileAvatarTutorialAnalytics> _analytics{this};
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/view.h"
+#include "meta/profile/i_profile_avatar_tutorial_view.h"
 #include "tutorials/views/tutorial_canvas.h"
 
 namespace Kelvo::Lumora::Tutorials {
@@ -14,32 +15,29 @@ namespace Kelvo::Lumora::Profile {
 
 // The profile tutorial's overlay, bubbles, arrows and blocker, over the main scene. Its template is
 // "ProfileAvatarTutorials".
-class ProfileAvatarTutorialView final : public Component {
+class ProfileAvatarTutorialView final : public Component, public IProfileAvatarTutorialView {
  public:
   // For a new run of the tutorial, after one was cancelled.
   void Reset() { _tutorialCanceledTCS = {}; }
-  // The overlay dims the side menu, or the profile popup over it.
-  void SetOverPopup(bool overPopup);
-  // Ends a wait for a continue button and lifts the blocker.
-  void OnTutorialCanceled();
-  void EnableInteractionBlocker(Tutorials::InteractionBlockerTypes blockerType);
-  void DisableInteractionBlocker();
-  Task<> ShowOverlay();
-  Task<> HideOverlay();
-  Task<> ShowProfileButtonTooltip();
-  Task<> HideProfileButtonTooltip();
-  Task<> ShowAddMoreButtonTooltip();
-  Task<> HideAddMoreButtonTooltip();
-  void ShowProfileButtonArrow();
-  void HideProfileButtonArrow();
-  void ShowAddMoreButtonArrow();
-  void HideAddMoreButtonArrow();
-  Task<> ShowProfileDetailsTooltip();
-  Task<> HideProfileDetailsTooltip();
-  // Either bubble's continue button, or a cancel.
-  Task<> WaitForContinueButtonClick();
-  Task<> ShowBrowseAvatarsTooltip();
-  Task<> HideBrowseAvatarsTooltip();
+  void SetOverPopup(bool overPopup) override;
+  void OnTutorialCanceled() override;
+  void EnableInteractionBlocker(Tutorials::InteractionBlockerTypes blockerType) override;
+  void DisableInteractionBlocker() override;
+  Task<> ShowOverlay() override;
+  Task<> HideOverlay() override;
+  Task<> ShowProfileButtonTooltip() override;
+  Task<> HideProfileButtonTooltip() override;
+  Task<> ShowAddMoreButtonTooltip() override;
+  Task<> HideAddMoreButtonTooltip() override;
+  void ShowProfileButtonArrow() override;
+  void HideProfileButtonArrow() override;
+  void ShowAddMoreButtonArrow() override;
+  void HideAddMoreButtonArrow() override;
+  Task<> ShowProfileDetailsTooltip() override;
+  Task<> HideProfileDetailsTooltip() override;
+  Task<> WaitForContinueButtonClick() override;
+  Task<> ShowBrowseAvatarsTooltip() override;
+  Task<> HideBrowseAvatarsTooltip() override;
 
  private:
   void OnAwake() override;

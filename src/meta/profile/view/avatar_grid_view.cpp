@@ -11,12 +11,12 @@
 namespace Kelvo::Lumora::Profile {
 namespace {
 
-const ViewRegistration<AvatarGridCellView, AvatarGridView> Registration;
+const ViewRegistration<AvatarGridCellView, AvatarGridBundleCellView, AvatarGridViewAdapter, MyAvatarGridView,
+                       ShopAvatarGridView>
+    Registration;
 
 constexpr float RowHeight = 236;
 constexpr float HeaderHeight = 66;
-// A header is this much narrower than its bundle's columns.
-constexpr float HeaderInset = 40;
 // A short list sits a little right of the middle of its window, a long one nearly at its edges.
 constexpr int FewAvatars = 7;
 constexpr float FewAvatarsLeftInset = 30;
@@ -30,11 +30,22 @@ void PlaceAtTopLeft(Node& node, Vec2 centre) {
 
 }  // namespace
 
-int AvatarGridLayout::GetMinCellCountToFillRows(int existingAvatarCount, int rowCount) {
+void ShowBundleName(Text& text, Terms& terms, int bundleId, const std::string& title) {
+  const std::string key = fmt::format("Avatar/avatar_{0}", bundleId);
+  if (terms.Find(key)) {
+    text.SetTerm(key);
+  } else {
+    text.SetText(title);
+  }
+}
+
+int AvatarGridBundleTagHandler::GetMinCellCountToFillRows(int existingAvatarCount, int rowCount) {
   return rowCount * ((existingAvatarCount + rowCount - 1) / rowCount);
 }
 
-AvatarGridLayout AvatarGridLayout::SeparateByBundles(const std::vector<AvatarData>& items, int rowCount) {
+std::vector<AvatarData> AvatarGridBundleTagHandler::SeparateByBundles(const std::vector<AvatarData>& items,
+                                                                      int rowCount) {
+  CleanData();
   // In the order in which each bundle first occurs.
   std::vector<std::pair<int, std::vector<AvatarData>>> groups;
   for (const AvatarData& item : items) {
@@ -42,102 +53,204 @@ AvatarGridLayout AvatarGridLayout::SeparateByBundles(const std::vector<AvatarDat
     if (group == groups.end()) group = groups.insert(groups.end(), {item.bundleId, {}});
     group->second.push_back(item);
   }
-  AvatarGridLayout layout;
+  std::vector<AvatarData> laidOut;
   for (auto& [bundleId, avatars] : groups) {
     const int count = static_cast<int>(avatars.size());
     const int cells = GetMinCellCountToFillRows(count, rowCount);
-    layout.tags.push_back(
-        {bundleId, avatars.front().bundleTitle, static_cast<int>(layout.items.size()) / rowCount, cells / rowCount});
-    layout.items.insert(layout.items.end(), avatars.begin(), avatars.end());
-    layout.items.resize(layout.items.size() + (cells - count), AvatarData{.isDummy = true});
+    for (int place = 0; place < count; place += rowCount) {
+      const AvatarData& top = avatars[place];
+      const auto [entry, isNew] = _bundleTagDataByAvatarId.try_emplace(
+          {top.id, top.bundleId},
+          BundleTagData{.totalAvatarColumns = cells / rowCount, .columnIndex = place / rowCount});
+      if (!isNew) throw std::invalid_argument(fmt::format("Avatar {0} of bundle {1} twice", top.id, top.bundleId));
+    }
+    laidOut.insert(laidOut.end(), avatars.begin(), avatars.end());
+    laidOut.resize(laidOut.size() + (cells - count), AvatarData{.isDummy = true});
   }
-  return layout;
+  return laidOut;
 }
+
+const BundleTagData* AvatarGridBundleTagHandler::Find(int avatarId, int bundleId) const {
+  const auto found = _bundleTagDataByAvatarId.find({avatarId, bundleId});
+  return found == _bundleTagDataByAvatarId.end() ? nullptr : &found->second;
+}
+
+Ref<AvatarGridBundleCellView> AvatarGridBundleTagHandler::CreateBundleTag(const Object& owner, Node& parent) const {
+  const Ref<AvatarGridBundleCellView> tag =
+      Instantiate<AvatarGridBundleCellView>(owner, "AvatarGridBundleCell", parent);
+  // Behind the cells.
+  tag->GetNode().SetSiblingIndex(0);
+  return tag;
+}
+
+void AvatarGridBundleTagHandler::PrepareBundleTag(const Ref<AvatarGridBundleCellView>& tag, int avatarId, int bundleId,
+                                                  const std::string& bundleTitle) {
+  const BundleTagData* data = Find(avatarId, bundleId);
+  if (!data) return;
+  std::vector<Ref<AvatarGridBundleCellView>>& views = _tagViewsByBundleId[bundleId];
+  if (data->columnIndex < std::ssize(views)) {
+    views.insert(views.begin() + data->columnIndex, tag);
+  } else {
+    views.push_back(tag);
+  }
+  tag->PrepareView(*data, bundleId, bundleTitle);
+}
+
+void AvatarGridBundleTagHandler::RemoveTagViewColumn(const Ref<AvatarGridBundleCellView>& tag, int bundleId,
+                                                     int avatarId) {
+  const BundleTagData* data = Find(avatarId, bundleId);
+  if (!data) return;
+  std::vector<Ref<AvatarGridBundleCellView>>& views = _tagViewsByBundleId[bundleId];
+  if (data->columnIndex - 1 >= 0 && data->columnIndex - 1 < std::ssize(views))
+    views[data->columnIndex - 1]->EnableText();
+  std::erase(views, tag);
+}
+
+void AvatarGridBundleTagHandler::CleanData() {
+  _bundleTagDataByAvatarId.clear();
+  _tagViewsByBundleId.clear();
+}
+
+void AvatarGridBundleCellView::PrepareView(BundleTagData data, int bundleId, const std::string& bundleTitle) {
+  GetNode().SetActive(true);
+  SetText(data, bundleId, bundleTitle);
+  _image->SetWidth(data.totalAvatarColumns * ColumnWidth - BackgroundInset);
+  _image->SetAnchoredPosition(
+      {(static_cast<float>(data.totalAvatarColumns + 1) / 2 - static_cast<float>(data.columnIndex + 1)) * ColumnWidth,
+       BackgroundRise});
+}
+
+// Every column's header lies over the whole bundle; the first shows the bundle, so that one name and one background
+// are drawn.
+void AvatarGridBundleCellView::SetText(BundleTagData data, int bundleId, const std::string& bundleTitle) {
+  SetBundleName(bundleId, bundleTitle);
+  _image->SetActive(data.columnIndex == 0);
+}
+
+void AvatarGridBundleCellView::SetBundleName(int bundleId, const std::string& bundleTitle) {
+  EnableText();
+  ShowBundleName(*_bundleNameText, GetScope().Resolve<Terms>(), bundleId, bundleTitle);
+}
+
+void AvatarGridBundleCellView::EnableText() { _bundleNameText->SetActive(true); }
+
+void AvatarGridBundleCellView::DisableText() { _bundleNameText->SetActive(false); }
 
 void AvatarGridCellView::OnAwake() { _button->Clicked.Subscribe(this, &AvatarGridCellView::OnClicked); }
 
-void AvatarGridCellView::SetData(const AvatarData& avatar, bool selected, PlayerProfileTab tab,
-                                 Ui::IPMProfilePictureProvider& provider, IPlayerProfilePopupDelegate* delegate) {
-  _avatar = avatar;
-  _tab = tab;
+void AvatarGridCellView::SetData(const AvatarGridCelData& data, IPlayerProfilePopupDelegate* delegate) {
+  _data = data;
   _delegate = delegate;
+  const AvatarData& avatar = data.avatar;
   GetNode().SetActive(!avatar.isDummy);
-  const bool isOwnPage = tab == PlayerProfileTab::PlayerAvatar;
+  const bool isOwnPage = data.playerProfileTab == PlayerProfileTab::PlayerAvatar;
   _button->SetInteractable(isOwnPage);
   _buttonPointerAnimation->SetEnabled(isOwnPage);
-  if (avatar.isDummy) return;
+  const Ref<Ui::IPMProfilePictureProvider> provider = data.pictureProvider.Lock();
+  if (avatar.isDummy || !provider) return;
   _fbIcon->SetActive(!avatar.fbUrl.empty());
   if (avatar.fbUrl.empty()) {
-    _avatarView->SetAvatar(avatar.id, avatar.bundleId, provider);
+    _avatarView->SetAvatar(avatar.id, avatar.bundleId, *provider);
   } else {
-    _avatarView->SetAvatar({0, 0, avatar.fbUrl}, provider);
+    _avatarView->SetAvatar({0, 0, avatar.fbUrl}, *provider);
   }
-  UpdateSelection(selected);
+  UpdateData(data);
 }
 
-void AvatarGridCellView::UpdateSelection(bool selected) {
-  if (_tab != PlayerProfileTab::PlayerAvatar) return;
-  _avatarView->SetFrame(!selected);
-  _tick->SetActive(selected);
-  _selectedFrame->SetActive(selected);
+void AvatarGridCellView::UpdateData(const AvatarGridCelData& data) {
+  _data.selected = data.selected;
+  if (_data.playerProfileTab != PlayerProfileTab::PlayerAvatar) return;
+  _avatarView->SetFrame(!data.selected);
+  _tick->SetActive(data.selected);
+  _selectedFrame->SetActive(data.selected);
+}
+
+void AvatarGridCellView::PrepareForReuse() {
+  _avatarView->PrepareForReuse();
+  _delegate = nullptr;
 }
 
 void AvatarGridCellView::OnClicked() {
   if (_avatarView->IsLoadingAvatar() || !_delegate) return;
-  _delegate->OnAvatarSelected(_avatar);
+  _delegate->OnAvatarSelected(_data.avatar);
 }
 
-void AvatarGridView::Configure(const Attributes& attributes) {
+void AvatarGridCellViewHolder::SetData(AvatarGridCelData data, IPlayerProfilePopupDelegate* delegate) {
+  _data = std::move(data);
+  _cell->SetData(_data, delegate);
+}
+
+void AvatarGridCellViewHolder::UpdateData(AvatarGridCelData data) {
+  _data = std::move(data);
+  _cell->UpdateData(_data);
+}
+
+void AvatarGridCellViewHolder::PrepareForReuse() { _cell->PrepareForReuse(); }
+
+void AvatarGridViewAdapter::Configure(const Attributes& attributes) {
   _showBundleName = attributes.GetBool("show-bundle-name");
 }
 
-void AvatarGridView::SetData(const std::vector<AvatarBundle>& avatarList, int selectedAvatarId, int selectedBundleId,
-                             Ui::IPMProfilePictureProvider& pictureProvider, IPlayerProfilePopupDelegate* delegate,
-                             PlayerProfileTab tab, bool scrollToSelectedAvatarIndex) {
-  for (const Ref<AvatarGridCellView>& cell : _cells) cell->GetNode().Destroy();
-  for (const Ref<Node>& tag : _tags) tag->Destroy();
-  _cells.clear();
-  _tags.clear();
-  _tab = tab;
+void AvatarGridViewAdapter::CleanData() {
+  for (AvatarGridCellViewHolder& holder : _holders) {
+    if (holder.bundleTagInstance) holder.bundleTagInstance->GetNode().Destroy();
+    holder.Cell().GetNode().Destroy();
+  }
+  _holders.clear();
+  _bundleTagHandler.CleanData();
+  _items.clear();
+}
+
+void AvatarGridViewAdapter::ConfigureContentSize(int count) {
+  const bool isFew = count < FewAvatars;
+  _leftInset = isFew ? FewAvatarsLeftInset : ManyAvatarsInset;
+  _rightInset = isFew ? FewAvatarsRightInset : ManyAvatarsInset;
+}
+
+AvatarGridCelData AvatarGridViewAdapter::CellData(const AvatarData& avatar) const {
+  return {.pictureProvider = _pictureProvider,
+          .avatar = avatar,
+          .selected = IsSelected(avatar),
+          .playerProfileTab = _playerProfileTab};
+}
+
+void AvatarGridViewAdapter::SetData(std::vector<AvatarData> items, int selectedAvatarId, int selectedBundleId,
+                                    Ui::IPMProfilePictureProvider& pictureProvider,
+                                    IPlayerProfilePopupDelegate* delegate, PlayerProfileTab tab,
+                                    bool scrollToSelectedAvatarIndex) {
+  CleanData();
+  _playerProfileTab = tab;
+  _delegate = delegate;
   _selectedAvatarId = selectedAvatarId;
   _selectedBundleId = selectedBundleId;
+  _pictureProvider = &pictureProvider;
+  ConfigureContentSize(static_cast<int>(items.size()));
+  _items = _showBundleName ? _bundleTagHandler.SeparateByBundles(items, RowCount) : std::move(items);
 
-  std::vector<AvatarData> items;
-  for (const AvatarBundle& bundle : avatarList) items.insert(items.end(), bundle.avatars.begin(), bundle.avatars.end());
-  const bool isFew = items.size() < FewAvatars;
-  if (_showBundleName) {
-    _layout = AvatarGridLayout::SeparateByBundles(items, RowCount);
-  } else {
-    _layout = {.items = std::move(items)};
-  }
-  const float left = _leftInset = isFew ? FewAvatarsLeftInset : ManyAvatarsInset;
-  const float right = isFew ? FewAvatarsRightInset : ManyAvatarsInset;
   const float top = _showBundleName ? HeaderHeight : 0;
-
-  const int columns = (static_cast<int>(_layout.items.size()) + RowCount - 1) / RowCount;
+  const int columns = (static_cast<int>(_items.size()) + RowCount - 1) / RowCount;
   _content->SetAnchors({0, 1}, {0, 1});
   _content->SetPivot({0, 1});
-  _content->SetSize({left + columns * ColumnWidth + right, top + RowCount * RowHeight});
-  for (size_t index = 0; index < _layout.items.size(); ++index) {
-    const AvatarData& item = _layout.items[index];
-    const Ref<AvatarGridCellView> cell = Instantiate<AvatarGridCellView>(*this, "AvatarGridCell", *_content);
+  _content->SetSize({_leftInset + columns * ColumnWidth + _rightInset, top + RowCount * RowHeight});
+  for (size_t index = 0; index < _items.size(); ++index) {
+    const AvatarData& item = _items[index];
+    AvatarGridCellViewHolder& holder =
+        _holders.emplace_back(Instantiate<AvatarGridCellView>(*this, "AvatarGridCell", *_content));
     // By name for tests and tutorials: "Avatar_2_5" is avatar 5 of bundle 2.
-    if (!item.isDummy) cell->GetNode().SetName(fmt::format("Avatar_{0}_{1}", item.bundleId, item.id));
+    if (!item.isDummy) holder.Cell().GetNode().SetName(fmt::format("Avatar_{0}_{1}", item.bundleId, item.id));
     const int column = static_cast<int>(index) / RowCount;
     const int row = static_cast<int>(index) % RowCount;
-    PlaceAtTopLeft(cell->GetNode(), {left + (column + 0.5f) * ColumnWidth, top + (row + 0.5f) * RowHeight});
-    cell->SetData(item, Matches(item, selectedAvatarId, selectedBundleId), tab, pictureProvider, delegate);
-    _cells.push_back(cell);
-  }
-  for (const AvatarGridLayout::BundleTag& tag : _layout.tags) {
-    const Ref<Node> header = InstantiateNode(*this, "AvatarGridBundleCell", _content.Get());
-    header->SetSiblingIndex(0);
-    header->SetWidth(tag.columnCount * ColumnWidth - HeaderInset);
-    PlaceAtTopLeft(*header, {left + (tag.firstColumn + tag.columnCount / 2.f) * ColumnWidth, HeaderHeight / 2});
-    Text& name = header->Find("Name")->Get<Text>();
-    const auto term = GetScope().Resolve<Terms>().Find(fmt::format("Avatar/avatar_{0}", tag.bundleId));
-    name.SetText(term.value_or(tag.title));
-    _tags.push_back(header);
+    const float x = _leftInset + (column + 0.5f) * ColumnWidth;
+    PlaceAtTopLeft(holder.Cell().GetNode(), {x, top + (row + 0.5f) * RowHeight});
+    holder.PrepareForReuse();
+    holder.SetData(CellData(item), delegate);
+    // The top cell of each column carries its column's header.
+    if (_showBundleName && row == 0) {
+      holder.bundleTagInstance = _bundleTagHandler.CreateBundleTag(*this, *_content);
+      PlaceAtTopLeft(holder.bundleTagInstance->GetNode(), {x, HeaderHeight / 2});
+      _bundleTagHandler.PrepareBundleTag(holder.bundleTagInstance, item.id, item.bundleId, item.bundleTitle);
+      if (!_bundleTagHandler.Find(item.id, item.bundleId)) holder.bundleTagInstance->GetNode().SetActive(false);
+    }
   }
 
   if (tab != PlayerProfileTab::PlayerAvatar) return _scroll->SetOffset(0);
@@ -148,40 +261,47 @@ void AvatarGridView::SetData(const std::vector<AvatarBundle>& avatarList, int se
   }
 }
 
-void AvatarGridView::UpdateData(int selectedAvatarId, int selectedBundleId) {
+void AvatarGridViewAdapter::UpdateSelectedAvatar(int selectedAvatarId, int selectedBundleId) {
   if (selectedAvatarId == _selectedAvatarId && selectedBundleId == _selectedBundleId) return;
-  for (const Ref<AvatarGridCellView>& cell : _cells) {
-    const AvatarData& avatar = cell->Avatar();
-    const bool wasSelected = Matches(avatar, _selectedAvatarId, _selectedBundleId);
-    const bool isSelected = Matches(avatar, selectedAvatarId, selectedBundleId);
-    if (wasSelected != isSelected) cell->UpdateSelection(isSelected);
+  const int oldAvatarId = std::exchange(_selectedAvatarId, selectedAvatarId);
+  const int oldBundleId = std::exchange(_selectedBundleId, selectedBundleId);
+  for (AvatarGridCellViewHolder& holder : _holders) {
+    const AvatarData& avatar = holder.Data().avatar;
+    if (avatar.isDummy) continue;
+    const bool wasSelected = avatar.id == oldAvatarId && avatar.bundleId == oldBundleId;
+    if (wasSelected || IsSelected(avatar)) holder.UpdateData(CellData(avatar));
   }
-  _selectedAvatarId = selectedAvatarId;
-  _selectedBundleId = selectedBundleId;
 }
 
 // The column before the selected avatar's starts the view, so that the player sees that there is more on the left.
-void AvatarGridView::ScrollToSelectedAvatar() {
-  const auto found = std::ranges::find_if(_layout.items, [this](const AvatarData& avatar) {
-    return Matches(avatar, _selectedAvatarId, _selectedBundleId);
-  });
-  if (found == _layout.items.end()) return;
-  const int index = static_cast<int>(found - _layout.items.begin());
+void AvatarGridViewAdapter::ScrollToSelectedAvatar() {
+  const auto found = std::ranges::find_if(_items, [this](const AvatarData& avatar) { return IsSelected(avatar); });
+  if (found == _items.end()) return;
+  const int index = static_cast<int>(found - _items.begin());
   ScrollToItem(std::max(0, index - (index % 2 == 0 ? 1 : 2)));
 }
 
-void AvatarGridView::ScrollToLastPurchasedBundleItem() {
-  if (_layout.items.empty()) return;
-  const auto found = std::ranges::find(_layout.items, _lastPurchasedBundleId, &AvatarData::bundleId);
-  const int index = found == _layout.items.end() ? 0 : static_cast<int>(found - _layout.items.begin());
-  ScrollToItem(std::min(index, static_cast<int>(_layout.items.size()) - 1));
+void AvatarGridViewAdapter::ScrollToLastPurchasedBundleItem() {
+  if (_items.empty()) return;
+  const auto found = std::ranges::find(_items, _lastPurchasedBundleId, &AvatarData::bundleId);
+  const int index = found == _items.end() ? 0 : static_cast<int>(found - _items.begin());
+  ScrollToItem(std::min(index, static_cast<int>(_items.size()) - 1));
 }
 
-void AvatarGridView::ScrollToItem(int index) {
+void AvatarGridViewAdapter::ScrollToItem(int index) {
   const int column = index / RowCount;
   _scroll->SetOffset(static_cast<float>(column) * ColumnWidth + (index >= RowCount ? _leftInset : 0));
 }
 
-float AvatarGridView::ScrollOffset() const { return _scroll->Offset(); }
+float AvatarGridViewAdapter::ScrollOffset() const { return _scroll->Offset(); }
+
+void AvatarGridView::SetData(const std::vector<AvatarBundle>& avatarList, int selectedAvatarId, int selectedBundleId,
+                             Ui::IPMProfilePictureProvider& pictureProvider, IPlayerProfilePopupDelegate* delegate,
+                             PlayerProfileTab tab, bool scrollToSelectedAvatarIndex) {
+  std::vector<AvatarData> items;
+  for (const AvatarBundle& bundle : avatarList) items.insert(items.end(), bundle.avatars.begin(), bundle.avatars.end());
+  _gridViewAdapter->SetData(std::move(items), selectedAvatarId, selectedBundleId, pictureProvider, delegate, tab,
+                            scrollToSelectedAvatarIndex);
+}
 
 }  // namespace Kelvo::Lumora::Profile

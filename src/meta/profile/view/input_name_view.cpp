@@ -59,10 +59,6 @@ bool IsValid(char32_t character) {
   return character != 0 && character <= 0x10FFFF && RE2::FullMatch(Utf8(character), LetterOrDigit());
 }
 
-bool IsRegexMatch(std::string_view text) { return RE2::FullMatch(text, NamePattern()); }
-
-bool ValidateAddedChar(char32_t character) { return IsValid(character) && IsRegexMatch(Utf8(character)); }
-
 int Length(std::string_view text) {
   int units = 0;
   for (const char byte : text) {
@@ -74,6 +70,12 @@ int Length(std::string_view text) {
 }
 
 }  // namespace PlayerNameValidator
+
+bool InputNameView::IsRegexMatch(std::string_view text) { return RE2::FullMatch(text, NamePattern()); }
+
+bool InputNameView::ValidateAddedChar(char32_t character) {
+  return PlayerNameValidator::IsValid(character) && IsRegexMatch(Utf8(character));
+}
 
 const std::string& InputNameView::Text() const { return _nameInputField->GetText(); }
 
@@ -96,7 +98,7 @@ void InputNameView::OnEnableInteraction() {
     KelvoLogger::Info("EditEnd the text {0}", text);
   });
   _nameInputField->Selected.Subscribe(this, [this](const std::string& text) { OnSelectEvent.Raise(text); });
-  _nameInputField->SetCharacterFilter(&PlayerNameValidator::ValidateAddedChar);
+  _nameInputField->SetCharacterFilter(&InputNameView::ValidateAddedChar);
 }
 
 void InputNameView::OnDisableInteraction() {
@@ -117,7 +119,7 @@ bool InputNameView::IsNameValid() {
     ShowTooltip(fmt::format(fmt::runtime(_terms->Find(WrongLengthLessTextKey).value_or("")), MaxCharLimit + 1));
     return false;
   }
-  if (PlayerNameValidator::IsRegexMatch(Text())) return true;
+  if (IsMatchingProperPattern(Text())) return true;
   SetText("");
   ActivateInputField();
   ShowFailTooltip();

@@ -19,10 +19,6 @@ namespace PlayerNameValidator {
 
 // Letters and decimal digits of any script: Unicode's Lu, Ll, Lo and Nd.
 bool IsValid(char32_t character);
-// The whole text is admitted characters, at least one.
-bool IsRegexMatch(std::string_view text);
-// Both of the above, for one character typed.
-bool ValidateAddedChar(char32_t character);
 // In UTF-16 units, as names are limited.
 int Length(std::string_view text);
 
@@ -34,6 +30,14 @@ class InputNameView final : public Component {
  public:
   static constexpr int MinCharLimit = 3;
   static constexpr int MaxCharLimit = 12;
+
+  // The whole text is admitted characters, at least one: hiragana, katakana, the CJK ideographs, their compatibility
+  // forms and radicals, ASCII letters and digits.
+  static bool IsRegexMatch(std::string_view text);
+  // What a whole name must be; the same test.
+  static bool IsMatchingProperPattern(std::string_view name) { return IsRegexMatch(name); }
+  // A letter or digit that the pattern admits, for one character typed.
+  static bool ValidateAddedChar(char32_t character);
 
   const std::string& Text() const;
   void SetText(std::string text);

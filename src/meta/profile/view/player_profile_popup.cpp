@@ -74,8 +74,7 @@ void ShopAvatarContentView::SetBundle() {
   const ShopAvatarBundleData& offer = _avatarBundleList.at(_currentBundleIndex);
   _currentBundle = offer.avatarBundle;
   _costButton->SetCostModel(offer.cost);
-  _bundleNameText->SetText(
-      _terms->Find(fmt::format("Avatar/avatar_{0}", _currentBundle.id)).value_or(_currentBundle.title));
+  ShowBundleName(*_bundleNameText, *_terms, _currentBundle.id, _currentBundle.title);
   _bundleInfoText->SetTerm("Popup/avatar_add_more_info", _currentBundle.avatars.size());
   _shopAvatarGridView->SetData({_currentBundle}, 0, 0, *_avatarProvider.Lock(), _delegate.Lock().Get(),
                                PlayerProfileTab::ShopAvatar, false);
@@ -124,7 +123,7 @@ void PlayerProfilePopup::SetData(const Ui::IPopupData& data) {
   _shopAvatarContentView->GetNode().SetActive(false);
   _myAvatarContentView->GetNode().SetActive(true);
   _myAvatarContentView->GetNode().SetAlpha(1);
-  AvatarGridView& grid = _myAvatarContentView->Grid();
+  MyAvatarGridView& grid = _myAvatarContentView->Grid();
   grid.SetLastPurchasedAvatarBundleId(_data.lastPurchasedBundleId);
   if (_data.profilePictureProvider) {
     grid.SetData(_data.playerAvatarList, _data.selectedAvatarId, _data.selectedBundleId,
@@ -204,7 +203,7 @@ void PlayerProfilePopup::UpdatePlayerAvatarList(std::vector<AvatarBundle> list, 
                                                 int lastPurchasedBundleId) {
   _data.playerAvatarList = std::move(list);
   _data.showAddMoreButton = showAddMoreButton;
-  AvatarGridView& grid = _myAvatarContentView->Grid();
+  MyAvatarGridView& grid = _myAvatarContentView->Grid();
   grid.SetLastPurchasedAvatarBundleId(lastPurchasedBundleId);
   if (_data.profilePictureProvider) {
     grid.SetData(_data.playerAvatarList, _data.selectedAvatarId, _data.selectedBundleId,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/motion/tween.h"
+#include "meta/profile/i_player_profile_popup.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/view/avatar_grid_view.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
@@ -70,10 +71,10 @@ class ProfilePage : public Component {
 // The player's own avatars, and the way to more.
 class MyAvatarContentView final : public ProfilePage {
  public:
-  AvatarGridView& Grid() { return *_myAvatarGridView; }
+  MyAvatarGridView& Grid() { return *_myAvatarGridView; }
 
  private:
-  Child<AvatarGridView> _myAvatarGridView{this, "Grid"};
+  Child<MyAvatarGridView> _myAvatarGridView{this, "Grid"};
 };
 
 // One bundle on sale at a time, with arrows to the others, its avatars and its price.
@@ -95,7 +96,7 @@ class ShopAvatarContentView final : public ProfilePage {
   Task<> ChangeBundle(bool next);
 
   Inject<Terms> _terms{this};
-  Child<AvatarGridView> _shopAvatarGridView{this, "Grid"};
+  Child<ShopAvatarGridView> _shopAvatarGridView{this, "Grid"};
   Child<Text> _bundleNameText{this, "BundleName"};
   Child<Text> _bundleInfoText{this, "BundleInfo"};
   Child<Shop::ArrowButton> _prevBundleButton{this, "Previous"};
@@ -114,23 +115,25 @@ class ShopAvatarContentView final : public ProfilePage {
 
 // The player's name, picture and avatars, and the shop of further bundles. It reports every action to its delegate;
 // the controller decides.
-class PlayerProfilePopup final : public Ui::Popup {
+class PlayerProfilePopup final : public Ui::Popup, public IPlayerProfilePopup {
  public:
   void SetData(const Ui::IPopupData& data) override;
 
-  void ReloadAvatars(int selectedAvatarId, int selectedBundleId);
-  void ShowShopAvatarBundleContent(std::vector<ShopAvatarBundleData> list, bool adReady, int lastVisitedBundleId);
-  void ShowPlayerAvatarContent();
-  void SetLoadingState(bool show);
-  void SetAdLoadingState(bool show) { _shopAvatarContentView->SetAdLoadingState(show); }
-  void UpdatePlayerAvatarList(std::vector<AvatarBundle> list, bool showAddMoreButton, int lastPurchasedBundleId);
-  void HighlightMainView();
-  void RemoveHighlightOnMainView();
-  void HighlightAddMoreButton();
-  void RemoveHighlightOnAddMoreButton();
-  void HighlightBundleContentView();
-  void RemoveHighlightOnBundleContentView();
-  Task<> AdWatched() { return _shopAvatarContentView->AdWatched(); }
+  void ReloadAvatars(int selectedAvatarId, int selectedBundleId) override;
+  void ShowShopAvatarBundleContent(std::vector<ShopAvatarBundleData> list, bool adReady,
+                                   int lastVisitedBundleId) override;
+  void ShowPlayerAvatarContent() override;
+  void SetLoadingState(bool show) override;
+  void SetAdLoadingState(bool show) override { _shopAvatarContentView->SetAdLoadingState(show); }
+  void UpdatePlayerAvatarList(std::vector<AvatarBundle> list, bool showAddMoreButton,
+                              int lastPurchasedBundleId) override;
+  void HighlightMainView() override;
+  void RemoveHighlightOnMainView() override;
+  void HighlightAddMoreButton() override;
+  void RemoveHighlightOnAddMoreButton() override;
+  void HighlightBundleContentView() override;
+  void RemoveHighlightOnBundleContentView() override;
+  Task<> AdWatched() override { return _shopAvatarContentView->AdWatched(); }
   PlayerProfileTab Tab() const { return _playerProfileTab; }
 
  private:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/profile/i_player_setup_profile_popup.h"
 #include "meta/profile/model/avatar_model.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
 #include "ui/popups/popup.h"
@@ -31,23 +32,14 @@ struct PlayerSetupData {
   int bundleId = 0;
 };
 
-class IPlayerSetupProfilePopupDelegate {
- public:
-  virtual ~IPlayerSetupProfilePopupDelegate() = default;
-
-  virtual void TryConfirm(std::string name, int avatarId, int bundleId) = 0;
-  virtual std::string GetFullName() const = 0;
-};
-
 // The first choice of a name and an avatar: one avatar of the free bundle at a time, in a shuffled order, with arrows,
 // the name field and a save button.
-class PlayerSetupProfilePopup final : public Ui::Popup {
+class PlayerSetupProfilePopup final : public Ui::Popup, public IPlayerSetupProfilePopup {
  public:
   void SetData(const Ui::IPopupData& data) override;
-  void SetDelegate(IPlayerSetupProfilePopupDelegate& delegate) { _delegate = &delegate; }
-  // The server refused: the player may try again.
-  void NameChangeFailed();
-  void SetLoadingVisibility(bool isVisible);
+  void SetDelegate(IPlayerSetupProfilePopupDelegate& delegate) override { _delegate = &delegate; }
+  void NameChangeFailed() override;
+  void SetLoadingVisibility(bool isVisible) override;
 
   // Raised by the close button, before the popup goes.
   Event<> Closed;
