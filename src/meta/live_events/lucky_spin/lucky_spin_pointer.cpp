@@ -39,6 +39,9 @@ void LuckySpinPointerAnimation::Configure(const Attributes& attributes) {
   range("degree", _degreeFrom, _degreeTo);
   range("up", _upDurationFrom, _upDurationTo);
   range("down", _downDurationFrom, _downDurationTo);
+  _degree = _degreeFrom;
+  _upDuration = _upDurationFrom;
+  _downDuration = _downDurationFrom;
 }
 
 void LuckySpinPointerAnimation::OnSpinStarted() {
