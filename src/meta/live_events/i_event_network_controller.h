@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core.h"
+
 namespace Kelvo::Lumora::LiveEvents {
 
 // An event feature's side of the live-events hub. A feature binds its network controller in the main scene under this
@@ -26,6 +28,24 @@ class EventNetworkController : public IEventNetworkController {
 
  private:
   bool _canSyncEvent = false;
+};
+
+// A network controller that sends its own sync, also once after a login's first player sync, and tells one listener
+// of every fetch cycle through the listener's member `OnFetched`.
+template <class Listener, void (Listener::*OnFetched)()>
+class SyncingEventNetworkController : public EventNetworkController {
+ public:
+  void SetListener(Weak<Listener> listener) { _listener = std::move(listener); }
+  // Whether a sync ran and succeeded.
+  virtual Task<bool> TrySyncData() = 0;
+
+  void OnEventFetched() final {
+    if (const Ref<Listener> listener = _listener.Lock()) ((*listener).*OnFetched)();
+  }
+  void TrySyncEventDataOnAuth() final { TrySyncData().RunSilent(); }
+
+ private:
+  Weak<Listener> _listener;
 };
 
 }  // namespace Kelvo::Lumora::LiveEvents

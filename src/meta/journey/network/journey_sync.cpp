@@ -70,10 +70,6 @@ Task<bool> JourneyNetworkController::TrySyncData() {
   co_return co_await _syncTask->Execute(shouldFinalize);
 }
 
-void JourneyNetworkController::OnEventFetched() {
-  if (const Ref<IJourneyNetworkListener> listener = _listener.Lock()) listener->OnNetworkListenerEventsFetched();
-}
-
 Wire::EventType JourneyEventReceiver::EventKind() const { return Wire::EventType::JOURNEY; }
 
 void JourneyEventReceiver::ApplyEvent(const Wire::EventT& event) {

@@ -42,20 +42,17 @@ class IJourneyNetworkListener {
 };
 
 // The journey's member of the live-events hub: syncs only after the first player sync, online and in a season.
-class JourneyNetworkController final : public Object, public LiveEvents::EventNetworkController {
+class JourneyNetworkController final
+    : public Object,
+      public LiveEvents::SyncingEventNetworkController<IJourneyNetworkListener,
+                                                       &IJourneyNetworkListener::OnNetworkListenerEventsFetched> {
  public:
-  void SetListener(Weak<IJourneyNetworkListener> listener) { _listener = std::move(listener); }
-  // Whether a sync ran and succeeded.
-  Task<bool> TrySyncData();
-
-  void OnEventFetched() override;
-  void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
+  Task<bool> TrySyncData() override;
 
  private:
   Inject<JourneyStateSyncTask> _syncTask{this};
   Inject<JourneyMainModel> _model{this};
   Inject<KelvoLib::INetworkChecker> _networkChecker{this};
-  Weak<IJourneyNetworkListener> _listener;
 };
 
 // Hands the hub's season to the model. The device's copy of a running season is newer than the server's state in
