@@ -6,6 +6,8 @@
 
 namespace Kelvo::Lumora::Journey {
 
+class JourneySceneController;
+
 // The season's map, along which won levels move the player.
 class IJourneyMainController {
  public:
@@ -17,6 +19,10 @@ class IJourneyMainController {
   // Offers the passes in a popup, and tells `onResult` whether one was bought, and which.
   virtual Task<> OnActivateGoldPassButtonClicked(std::string location, bool showInternal,
                                                  std::function<void(bool, JourneyTicket)> onResult) = 0;
+  // The open scene registers itself, and passes null as it closes.
+  virtual void SetSceneViewController(Weak<JourneySceneController> controller) = 0;
+  // The player has not yet closed the scene in this season.
+  virtual bool IsNewEventStarted() const = 0;
 };
 
 }  // namespace Kelvo::Lumora::Journey

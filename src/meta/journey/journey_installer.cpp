@@ -6,6 +6,7 @@
 #include "engine/runtime/scope.h"
 #include "meta/journey/controller/journey_analytics.h"
 #include "meta/journey/controller/journey_asset_controller.h"
+#include "meta/journey/controller/journey_gold_pass_popup_controller.h"
 #include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/controller/journey_main_controller.h"
 #include "meta/journey/i_journey_analytics.h"
@@ -71,6 +72,8 @@ void InstallJourney(Scope& main) {
   main.Bind<JourneyAnalytics, IJourneyAnalytics>().Export();
   main.Bind<JourneyAssetController, IJourneyAssetController>().Export();
   main.Bind<JourneyIconController>();
+  main.Bind<JourneyGoldPassPopupController>().Export();
+  main.Bind<JourneyIntroPopupController>();
   main.Bind<JourneyMainController, IJourneyMainController, Game::ILevelLifecycle>().Export();
   main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>();
 }

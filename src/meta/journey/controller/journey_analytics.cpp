@@ -1,7 +1,11 @@
 #include "meta/journey/controller/journey_analytics.h"
 
+#include <cmath>
+
 #include "analytics/analytics_helper.h"
+#include "analytics/firebase_recommended_analytics.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
 
 namespace Kelvo::Lumora::Journey {
@@ -14,6 +18,90 @@ Analytics::Parameter JourneyAnalytics::Step() const { return {"step", int64_t{_m
 Analytics::Parameter JourneyAnalytics::EventId() const { return {"event_id", _model->EventId()}; }
 
 Analytics::Parameter JourneyAnalytics::Key() const { return {"key", _model->SeasonName()}; }
+
+Analytics::Parameter JourneyAnalytics::RemainingTime() const {
+  const auto left = std::chrono::duration<double>(_model->EndDate() - _time->Now()).count();
+  return {"remaining_time", std::max(0.0, std::ceil(left / 3600))};
+}
+
+void JourneyAnalytics::OpenEvent() {
+  const bool hasPass = _model->UserStateModel().HasGoldPass();
+  Log(fmt::format("Event: journey_open, Step: {0}, GoldPass: {1}, EventId: {2}, Key: {3}", _model->CurrentStep(),
+                  hasPass ? "1" : "0", _model->EventId(), _model->SeasonName()));
+  Send("journey_open", {TownParameter(),
+                        Level(),
+                        Step(),
+                        {"gold_pass", hasPass ? "1" : "0"},
+                        {"current_point", int64_t{_model->CurrentStepProgress()}},
+                        {"final_point", int64_t{_model->GetCurrentStepFinishPoint()}},
+                        RemainingTime(),
+                        EventId(),
+                        Key()});
+}
+
+void JourneyAnalytics::GoldPassOpenEvent(std::string_view location) {
+  Send("journey_goldPass",
+       {TownParameter(), Level(), Step(), {"action", "open"}, {"location", std::string(location)}, EventId(), Key()});
+  Log(fmt::format("Event: journey_goldPass, Step:{0}, Action:open, Location:{1}, eventId:{2}", _model->CurrentStep(),
+                  location, _model->EventId()));
+}
+
+void JourneyAnalytics::GoldPassSuccessEvent(std::string_view location, std::string_view passType,
+                                            std::string_view price, std::string_view currency) {
+  Send("journey_goldPass", {TownParameter(),
+                            Step(),
+                            Level(),
+                            {"action", "success"},
+                            {"location", std::string(location)},
+                            {"pass_type", std::string(passType)},
+                            {"price", std::string(price)},
+                            {"price_currency", std::string(currency)},
+                            EventId(),
+                            Key()});
+  Log(
+      fmt::format("Event: journey_goldPass, Step: {0}, Action: success, Location: {1}, PassType: {2}, Price: {3}, "
+                  "PriceCurrency: {4}, eventId: {5}",
+                  _model->CurrentStep(), location, passType, price, currency, _model->EventId()));
+}
+
+void JourneyAnalytics::CollectEvent(std::string_view buttonType, int rewardId) {
+  const JourneyStepRewardModel* reward = _model->ProgressModel().Reward(rewardId);
+  if (!reward) return;
+  const Shop::RewardList& rewards = reward->rewards;
+  Log(fmt::format("Event: journey_collect,RewardID: {0} Step:{1}, ButtonType:{2}, GoldPass:{3}, eventId:{4}", rewardId,
+                  _model->CurrentStep(), buttonType, rewardId > 99 ? "True" : "False", _model->EventId()));
+  Send("journey_collect", {TownParameter(),
+                           Level(),
+                           Step(),
+                           {"button_type", std::string(buttonType)},
+                           {"gold_pass", rewardId > 99 ? "1" : "0"},
+                           {"prize", GetRewardAmounts(rewards)},
+                           {"reward_id", int64_t{rewardId}},
+                           {"prize_type", GetRewardNames(rewards)},
+                           RemainingTime(),
+                           EventId(),
+                           {"key", _model->EventId()}});
+  EarnVirtualCurrencyEvent(rewards);
+}
+
+void JourneyAnalytics::CollectAllEvent(const std::vector<int>& collectedIds) {
+  for (const int id : collectedIds) CollectEvent("collect_all", id);
+}
+
+void JourneyAnalytics::EarnVirtualCurrencyEvent(const Shop::RewardList& rewards) {
+  for (const Shop::RewardBaseModel& reward : rewards) {
+    if (reward.type != Shop::PMPurchaseItemType::Coin) continue;
+    _currency->EarnVirtualCurrency(Analytics::EarnLocation::Journey, static_cast<std::int32_t>(reward.amount));
+  }
+}
+
+void JourneyAnalytics::GoldChestWinEvent(std::int64_t amount) {
+  _currency->EarnVirtualCurrency(Analytics::EarnLocation::Journey, static_cast<std::int32_t>(amount));
+  Send("journey_goldChest_win",
+       {TownParameter(), Level(), {"prize", amount}, {"prize_type", "coin"}, EventId(), Key()});
+  KelvoLogger::Info("Event: journey_goldChest_win, Prize: {0}, PrizeType: coin, EventId: {1}, Key: {2}", amount,
+                    _model->EventId(), _model->SeasonName());
+}
 
 void JourneyAnalytics::StepWinEvent(int completedStep) {
   const JourneyStepModel* step = _model->ProgressModel().GetStep(completedStep);

@@ -3,6 +3,7 @@
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/journey/controller/journey_asset_controller.h"
+#include "meta/journey/controller/journey_gold_pass_popup_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/journey/view/journey_icon_view.h"
@@ -96,6 +97,11 @@ Task<> JourneyIconController::OnIconClicked() {
   if (!_iconClickEnabled) co_return;
   _iconClickEnabled = false;
   const Finally enable([this] { _iconClickEnabled = true; });
+  // Below the season's level the icon only says which level lets the player in.
+  if (_model->IsPreview(_player->NextLevel())) {
+    co_await _introPopup->ShowPopup(_model->PreviewLimit());
+    co_return;
+  }
   co_await _journey->OpenJourneyScene();
 }
 

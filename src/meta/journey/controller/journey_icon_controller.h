@@ -11,6 +11,7 @@ namespace Kelvo::Lumora::Journey {
 
 class IJourneyMainController;
 class JourneyAssetController;
+class JourneyIntroPopupController;
 class JourneyMainModel;
 
 class IJourneyIconControllerDelegate {
@@ -59,6 +60,7 @@ class JourneyIconController final : public MainScene::RemoteIconController,
   Inject<JourneyAssetController> _assets{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<MainScene::IIconScoreAnimationManager> _scoreAnimations{this};
+  Inject<JourneyIntroPopupController> _introPopup{this};
   Weak<IJourneyIconControllerDelegate> _delegate;
   MainScene::IconAnimationDurationData _durations;
   std::optional<Completion<>> _tcs;

@@ -4,7 +4,13 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/popups/queue_contexts.h"
+#include "meta/cards/i_open_scene_task.h"
 #include "meta/journey/controller/journey_asset_controller.h"
+#include "meta/journey/controller/journey_gold_pass_popup_controller.h"
+#include "meta/journey/controller/journey_scene_controller.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/i_journey_cache_helper.h"
 #include "meta/journey/model/journey_main_model.h"
@@ -16,6 +22,17 @@ void JourneyMainController::Initialize() {
   _icon->SetDelegate(Weak<IJourneyIconControllerDelegate>(this));
   _networkChecker->OnConnectionStatusChanged.Subscribe(
       this, [this](KelvoLib::NetworkStatus status) { OnConnectionStatusChanged(status); });
+}
+
+// Once in each season, whether the pass was bought here or its purchase was delivered again after a kill and reached
+// the game through the server's state.
+void JourneyMainController::FillLivesForNewPass() {
+  if (!_model->UserStateModel().HasGoldPass() || !_model->EventActive()) return;
+  const std::string season = std::to_string(_model->EventId());
+  if (_persistence->GetString(PassLivesKey, "") == season) return;
+  _persistence->SetString(PassLivesKey, season, true);
+  _lives->MaxLifeIncreased();
+  _header->UpdateAll();
 }
 
 void JourneyMainController::OnLevelCompleted() {
@@ -46,11 +63,13 @@ Task<> JourneyMainController::TrySync() {
     _lives->AdjustMaxLife();
   }
   co_await _network->TrySyncData();
+  FillLivesForNewPass();
 }
 
 void JourneyMainController::OnNetworkListenerEventsFetched() {
   // The pass's lives last only as long as its season.
   _lives->AdjustMaxLife();
+  FillLivesForNewPass();
   if (_model->IsEventActiveForMe()) {
     StartSeason().RunSilent();
   } else if (_model->EventId() != -1 && _model->ShouldFinalizeEvent()) {
@@ -64,13 +83,23 @@ Task<> JourneyMainController::StartSeason() {
   co_await _icon->InitAndUpdateIcon();
 }
 
-void JourneyMainController::EndSeason() { TrySync().RunSilent(); }
+void JourneyMainController::EndSeason() {
+  if (const Ref<JourneySceneController> scene = _sceneController.Lock()) {
+    scene->OnEventEnded();
+  } else {
+    _header->UpdateAll();
+  }
+  _passPopup->DismissPopup();
+  TrySync().RunSilent();
+}
 
 void JourneyMainController::OnJourneyTimerExpired() {
   _lives->AdjustMaxLife();
   _icon->OnEventEnded();
   KelvoLogger::Info("[Journey][MainController] Journey expired:Model:{0}", _model->ToString());
   EndSeason();
+  // An ended season with rewards left opens so that they can be claimed.
+  if (!_sceneController) TryOpenJourney().RunSilent();
 }
 
 void JourneyMainController::OnConnectionStatusChanged(KelvoLib::NetworkStatus status) {
@@ -82,12 +111,86 @@ void JourneyMainController::OnConnectionStatusChanged(KelvoLib::NetworkStatus st
   if (_model->DidInit()) TrySync().RunSilent();
 }
 
-Task<> JourneyMainController::OpenJourneyScene() { co_return; }
+bool JourneyMainController::IsNewEventStarted() const {
+  return _persistence->GetString(JourneySceneController::NewSeasonShownKey, "") != std::to_string(_model->EventId());
+}
 
-Task<> JourneyMainController::OnActivateGoldPassButtonClicked(std::string, bool,
+Task<bool> JourneyMainController::CanShow() {
+  if (!_model->IsEventActiveForMe() || _model->IsPreview(_player->NextLevel())) co_return false;
+  const bool isReady = co_await _assets->AllAssetsReady();
+  const bool isVisible = _queue->CurrentContextType() == App::QueueContexts::Journey;
+  KelvoLogger::Debug(
+      "[Journey] [MainController] can show => isAssetReady: {0}, sceneAlreadyVisible: {1}, Finalized: "
+      "{2}, EventActive: {3}",
+      BoolText(isReady), BoolText(isVisible), BoolText(_model->UserStateModel().finalized),
+      BoolText(_model->EventActive()));
+  if (!isReady || isVisible) co_return false;
+  if (!_model->EventActive()) co_return _model->EventFinished();
+  const JourneyUserStateModel& user = _model->UserStateModel();
+  const bool isFirstVisit =
+      IsNewEventStarted() && user.claimedRewardIds.empty() && user.currentStep == 1 && user.currentPoints == 0;
+  _model->startFromInitialStep = isFirstVisit;
+  co_return isFirstVisit;
+}
+
+Task<> JourneyMainController::TryOpenJourney() {
+  if (co_await CanShow()) co_await OpenJourney();
+}
+
+Task<> JourneyMainController::OpenJourney() {
+  // One opening at a time.
+  if (_showTask && !_showTask->IsCompleted()) co_return;
+  co_await OpenJourneyScene();
+  while (_queue->CurrentContextType() == App::QueueContexts::Journey) co_await NextFrame();
+}
+
+namespace {
+
+// Opens the journey's scene in its turn in the town's queue.
+class OpenJourneySceneQueueTask final : public KelvoLib::QueueTask {
+ protected:
+  Task<> Execute() override {
+    co_await _openScene->ExecuteOpenScene(App::QueueContexts::Journey);
+    Complete();
+  }
+
+ private:
+  Inject<Cards::IOpenSceneTask> _openScene{this};
+};
+
+}  // namespace
+
+Task<> JourneyMainController::OpenJourneyScene() {
+  const auto task = Make<OpenJourneySceneQueueTask>();
+  task->itemName = "JourneySceneOpen";
+  _showTask = task;
+  if (!_queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::SceneOpen, task)) co_return;
+  if (co_await task->GetAwaiter()) _analytics->OpenEvent();
+}
+
+Task<> JourneyMainController::OnActivateGoldPassButtonClicked(std::string location, bool showInternal,
                                                               std::function<void(bool, JourneyTicket)> onResult) {
-  if (onResult) onResult(false, _model->UserStateModel().ticketType);
-  co_return;
+  const int initialStep = _model->CurrentStep();
+  co_await _passPopup->TryToShowPopup(std::move(location), showInternal,
+                                      [this, initialStep, onResult](bool isSuccess, JourneyTicket ticket) {
+                                        ApplyPassResult(isSuccess, ticket, initialStep, onResult).RunSilent();
+                                      });
+}
+
+Task<> JourneyMainController::ApplyPassResult(bool isSuccess, JourneyTicket ticket, int initialStep,
+                                              std::function<void(bool, JourneyTicket)> onResult) {
+  if (isSuccess) {
+    _model->UpdateTicketType(ticket);
+    FillLivesForNewPass();
+    _icon->TicketTypeUpdated();
+    _cache->SaveUserState();
+    // The reply holds the player as the server keeps them after the purchase: an ultimate pass skips steps.
+    co_await TrySync();
+    if (_model->CurrentStep() > initialStep) {
+      for (int step = initialStep; step <= _model->CurrentStep(); ++step) _analytics->StepWinEvent(step);
+    }
+  }
+  if (onResult) onResult(isSuccess, ticket);
 }
 
 }  // namespace Kelvo::Lumora::Journey

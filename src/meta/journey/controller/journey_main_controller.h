@@ -3,10 +3,21 @@
 #include "board/session/i_level_lifecycle.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "foundation/queue/queue_task.h"
 #include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/journey/network/journey_sync.h"
 
+namespace Kelvo::KelvoLib::inline ActionQueue {
+class IQueueController;
+}
+namespace Kelvo::Lumora::Cards {
+class IOpenSceneTask;
+}
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderController;
+}
 namespace Kelvo::Lumora::Player {
 class AuthModel;
 class ILifeCountdownService;
@@ -18,6 +29,7 @@ namespace Kelvo::Lumora::Journey {
 class IJourneyAnalytics;
 class IJourneyCacheHelper;
 class JourneyAssetController;
+class JourneyGoldPassPopupController;
 class JourneyMainModel;
 
 // The season's life in the town: a point for every won level, a sync after each change, and the season's end, by the
@@ -29,6 +41,9 @@ class JourneyMainController final : public Object,
                                     public Game::ILevelLifecycle,
                                     public IInitializable {
  public:
+  // The season whose pass has filled the lives.
+  static constexpr std::string_view PassLivesKey = "JourneyPassLivesEventId";
+
   void Initialize() override;
 
   std::string_view LifecycleName() const override { return "Journey"; }
@@ -40,6 +55,12 @@ class JourneyMainController final : public Object,
   void OnJourneyTimerExpired() override;
 
   Task<> OpenJourneyScene() override;
+  // Opens the scene by itself for a new season's first visit, or for rewards left in an ended one.
+  Task<> TryOpenJourney();
+  void SetSceneViewController(Weak<JourneySceneController> controller) override {
+    _sceneController = std::move(controller);
+  }
+  bool IsNewEventStarted() const override;
   Task<> OnActivateGoldPassButtonClicked(std::string location, bool showInternal,
                                          std::function<void(bool, JourneyTicket)> onResult) override;
 
@@ -47,6 +68,11 @@ class JourneyMainController final : public Object,
   void EndSeason();
   Task<> StartSeason();
   void OnConnectionStatusChanged(KelvoLib::NetworkStatus status);
+  void FillLivesForNewPass();
+  Task<bool> CanShow();
+  Task<> ApplyPassResult(bool isSuccess, JourneyTicket ticket, int initialStep,
+                         std::function<void(bool, JourneyTicket)> onResult);
+  Task<> OpenJourney();
 
   Inject<JourneyMainModel> _model{this};
   Inject<IJourneyCacheHelper> _cache{this};
@@ -58,6 +84,13 @@ class JourneyMainController final : public Object,
   Inject<Player::AuthModel> _auth{this};
   Inject<Player::ILifeCountdownService> _lives{this};
   Inject<KelvoLib::INetworkChecker> _networkChecker{this};
+  Inject<KelvoLib::IQueueController> _queue{this};
+  Inject<Cards::IOpenSceneTask> _openScene{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  Inject<MainScene::IGameHeaderController> _header{this};
+  Inject<JourneyGoldPassPopupController> _passPopup{this};
+  Weak<JourneySceneController> _sceneController;
+  Ref<KelvoLib::QueueTask> _showTask;
 };
 
 }  // namespace Kelvo::Lumora::Journey

@@ -1,0 +1,109 @@
+#include "meta/journey/controller/journey_scene_controller.h"
+
+#include "app/player/i_life_countdown_service.h"
+#include "app/player/i_player_reward_applier.h"
+#include "foundation/log/kelvo_logger.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/rewards/i_reward_claim_controller.h"
+#include "kit/rewards/reward_animation_params.h"
+#include "meta/cards/i_open_scene_task.h"
+#include "meta/journey/controller/journey_icon_controller.h"
+#include "meta/journey/i_journey_analytics.h"
+#include "meta/journey/i_journey_cache_helper.h"
+#include "meta/journey/i_journey_main_controller.h"
+#include "meta/journey/network/journey_sync.h"
+#include "meta/live_events/i_pm_event_controller.h"
+
+namespace Kelvo::Lumora::Journey {
+void JourneySceneController::Initialize() {
+  _view->Init(this, _model->startFromInitialStep, _model->LastVisitedStep());
+  // Only the first opening after a new season was seen starts the road before its first step.
+  _model->startFromInitialStep = false;
+  _main->SetSceneViewController(this);
+  _header->Hide(0, 0).RunSilent();
+}
+
+void JourneySceneController::Dispose() {
+  _lives->AdjustMaxLife();
+  // The way back to the town slides the header in; it shows what the claims have changed.
+  _header->UpdateAll();
+  _model->UpdateLastVisitedStep();
+  _main->SetSceneViewController(nullptr);
+}
+
+void JourneySceneController::OnSceneDidStart() { _events->Pause(); }
+
+Task<> JourneySceneController::Dismiss() {
+  // The first close of a new season offers the pass once.
+  if (_main->IsNewEventStarted() && _model->EventActive()) ActivateGoldPass("ticket").RunSilent();
+  _icon->OnUserStateUpdated();
+  _persistence->SetString(NewSeasonShownKey, std::to_string(_model->EventId()), true);
+  co_await _switchScenes->ExecuteSwitchScenes("Journey", "Town");
+  _events->Resume(/*fetchImmediately=*/true);
+}
+
+Task<> JourneySceneController::ActivateGoldPass(std::string location) {
+  if (_model->UserStateModel().HasGoldPass()) co_return;
+  const Weak<JourneySceneView> view = _view.Get();
+  co_await _main->OnActivateGoldPassButtonClicked(std::move(location), false, [view](bool isSuccess, JourneyTicket) {
+    if (isSuccess && view) view->OnUnlockTicketUpdated();
+  });
+}
+
+Task<> JourneySceneController::OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward,
+                                                            bool isCollectAll, Vec2 from) {
+  const auto& waiting = _model->UserStateModel().waitingClaimRewardIds;
+  // Only what the season holds for the player is given, and only once.
+  if (!reward || reward->isCollected || std::ranges::find(waiting, reward->rewardId) == waiting.end()) co_return;
+  Shop::RewardList given;
+  if (reward->HasChest()) {
+    given = reward->chest->rewards;
+  } else if (const Shop::RewardBaseModel* first = reward->GetDefaultReward()) {
+    given = {*first};
+  }
+  if (!isCollectAll) _analytics->CollectEvent(reward->rewardId);
+  // The claim is saved before the player's change, and both before the next frame, so that a kill never pays twice.
+  _model->MarkRewardAsClaimed(reward->rewardId);
+  _cache->SaveUserState();
+  if (!given.empty()) _rewardApplier->ApplyRewardsList(given);
+  KelvoLogger::Info("[Journey] claimed reward {0}", reward->rewardId);
+  const Task<> flights = FlyRewards(given, from);
+  co_await SaveCacheAndSync();
+  co_await flights;
+}
+
+void JourneySceneController::OnCollectAllCompleted(std::vector<int> collectedIds) {
+  _analytics->CollectAllEvent(collectedIds);
+  SaveCacheAndSync().RunSilent();
+}
+
+Task<> JourneySceneController::ClaimMegaChest(Shop::RewardList rewards, Vec2 from) {
+  if (_model->DidGoldChestClaimed()) co_return;
+  _model->MarkRewardAsClaimed(GoldChestId);
+  _cache->SaveUserState();
+  _rewardApplier->ApplyRewardsList(rewards);
+  if (!rewards.empty()) _analytics->GoldChestWinEvent(rewards.front().amount);
+  const Task<> flights = FlyRewards(rewards, from);
+  co_await SaveCacheAndSync();
+  co_await flights;
+}
+
+Task<> JourneySceneController::FlyRewards(Shop::RewardList rewards, Vec2 from) {
+  std::vector<Task<>> flights;
+  for (const Shop::RewardBaseModel& reward : rewards) {
+    flights.push_back(_rewardClaim->PlayParticleAnimation(
+        {.reward = reward, .spawnPoint = from, .duringAnimationHeaderState = MainScene::HeaderState::Show}));
+  }
+  co_await WhenAll(std::move(flights));
+}
+
+Task<> JourneySceneController::SaveCacheAndSync() {
+  if (_model->ShouldFinalizeEvent()) {
+    _model->MarkAsFinished();
+    _icon->OnEventEnded();
+  }
+  _cache->SaveUserState();
+  co_await _network->TrySyncData();
+}
+
+}  // namespace Kelvo::Lumora::Journey

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "meta/journey/view/journey_scene_view.h"
+
+namespace Kelvo::Lumora::Cards {
+class ISwitchBetweenSceneTask;
+}
+namespace Kelvo::Lumora::LiveEvents {
+class IPMEventController;
+}
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderController;
+class IRewardClaimController;
+}  // namespace Kelvo::Lumora::MainScene
+namespace Kelvo::Lumora::Player {
+class ILifeCountdownService;
+class IPlayerRewardApplier;
+}  // namespace Kelvo::Lumora::Player
+
+namespace Kelvo::Lumora::Journey {
+
+class IJourneyAnalytics;
+class IJourneyCacheHelper;
+class IJourneyMainController;
+class JourneyIconController;
+class JourneyNetworkController;
+
+// The journey scene's controller, and the one place where a reward of the road is given: it is marked claimed in the
+// season's state and saved together with the player's change, and only then synced. While the scene is open the
+// header is away and the live events are not polled.
+class JourneySceneController final : public Object,
+                                     public IInitializable,
+                                     public IDisposable,
+                                     public IJourneySceneViewDelegate {
+ public:
+  static constexpr std::string_view NewSeasonShownKey = "JourneyEventShowNewSeasonEventKey";
+
+  void Initialize() override;
+  void Dispose() override;
+  // The season has ended while the scene is open.
+  void OnEventEnded() { _view->OnEventEnded(); }
+
+  void OnDismissButtonClicked() override { Dismiss().RunSilent(); }
+  void OnSceneDidStart() override;
+  void SceneViewOnActivateGoldPassButtonClicked(std::string location) override {
+    ActivateGoldPass(std::move(location)).RunSilent();
+  }
+  Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll,
+                                      Vec2 from) override;
+  void OnCollectAllCompleted(std::vector<int> collectedIds) override;
+  Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) override;
+
+ private:
+  Task<> Dismiss();
+  Task<> ActivateGoldPass(std::string location);
+  Task<> SaveCacheAndSync();
+  Task<> FlyRewards(Shop::RewardList rewards, Vec2 from);
+
+  Inject<JourneySceneView> _view{this};
+  Inject<MainScene::IGameHeaderController> _header{this};
+  Inject<JourneyMainModel> _model{this};
+  Inject<MainScene::IRewardClaimController> _rewardClaim{this};
+  Inject<JourneyIconController> _icon{this};
+  Inject<LiveEvents::IPMEventController> _events{this};
+  Inject<Player::IPlayerRewardApplier> _rewardApplier{this};
+  Inject<Cards::ISwitchBetweenSceneTask> _switchScenes{this};
+  Inject<IJourneyCacheHelper> _cache{this};
+  Inject<JourneyNetworkController> _network{this};
+  Inject<IJourneyMainController> _main{this};
+  Inject<Player::ILifeCountdownService> _lives{this};
+  Inject<IJourneyAnalytics> _analytics{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+};
+
+}  // namespace Kelvo::Lumora::Journey

@@ -1,0 +1,23 @@
+#include "engine/runtime/scope.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "meta/journey/controller/journey_scene_controller.h"
+#include "meta/journey/view/journey_scene_view.h"
+
+namespace Kelvo::Lumora::Journey {
+namespace {
+
+// The scene "Journey": the season's road and the controller that gives its rewards.
+class JourneySceneInstaller final : public SceneInstaller {
+  void InstallBindings(Scope& scope) override {
+    scope.BindInstance(Ref(_view.Get()));
+    scope.Bind<JourneySceneController>().Eager();
+  }
+
+  Child<JourneySceneView> _view{this, "Journey"};
+};
+
+const ViewRegistration<JourneySceneInstaller> Registration;
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Journey

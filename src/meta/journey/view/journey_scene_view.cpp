@@ -1,0 +1,347 @@
+#include "meta/journey/view/journey_scene_view.h"
+
+#include <algorithm>
+
+#include "engine/motion/tweens.h"
+#include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
+#include "kit/time/countdown_timer.h"
+#include "meta/journey/view/journey_road_cells.h"
+#include "ui/widgets/loading_circle_view.h"
+
+namespace Kelvo::Lumora::Journey {
+namespace {
+
+const ViewRegistration<JourneySceneView> Registration;
+
+// A routine that hangs lets the player go after this long.
+constexpr float BlockerTimeout = 90;
+constexpr float CollectScrollSeconds = 0.45f;
+constexpr float AfterScrollSeconds = 0.1f;
+constexpr float AfterCollectAllSeconds = 0.3f;
+constexpr float FooterSlideSeconds = 0.25f;
+constexpr float FooterHiddenY = -420;
+constexpr int SettleFrames = 10;
+constexpr float Centre = 0.5f;
+
+// The road's templates, in the order of `JourneyCellKind`.
+const std::vector<std::string> CellTemplates{"JourneyHeaderCell", "JourneyProgressCell", "JourneyGoldChestCell",
+                                             "JourneyUnlockChestCell", "JourneyFooterEmptyCell"};
+
+}  // namespace
+
+void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate, bool startFromFreeStep, int lastVisitedStep) {
+  _delegate = std::move(delegate);
+  _lastVisitedStepIndex = startFromFreeStep ? -1 : lastVisitedStep - 1;
+}
+
+void JourneySceneView::OnAwake() {
+  _road->SetTemplates(CellTemplates);
+  _road->SetAdapter(this);
+  _close->Clicked.Subscribe(this, &JourneySceneView::Close);
+  _activate->Clicked.Subscribe(this, [this] { ActivateGoldPass("active_button"); });
+  _collectAll->Clicked.Subscribe(this, [this] { CollectAll().RunSilent(); });
+}
+
+void JourneySceneView::OnStart() { Start().RunSilent(); }
+
+Task<> JourneySceneView::Start() {
+  if (const auto delegate = _delegate.Lock()) delegate->OnSceneDidStart();
+  _initTask = Open();
+  co_await _initTask;
+}
+
+int JourneySceneView::CurrentStepIndex() const { return _model->CurrentStep() - 1; }
+
+int JourneySceneView::GetClaimableRewardCount() const {
+  return static_cast<int>(_model->UserStateModel().waitingClaimRewardIds.size());
+}
+
+bool JourneySceneView::HasAnyRewardsWaitingToClaim() const {
+  return GetClaimableRewardCount() > 0 || _model->ShouldClaimGoldChest();
+}
+
+bool JourneySceneView::IsEventEndedHasClaimableRewards() const {
+  return _model->EventFinished() && HasAnyRewardsWaitingToClaim();
+}
+
+bool JourneySceneView::HasOnlyGoldChestToClaim() const {
+  return GetClaimableRewardCount() == 0 && _model->ShouldClaimGoldChest() && _model->EventFinished();
+}
+
+Task<> JourneySceneView::Open() {
+  const std::string& season = _model->SeasonName();
+  for (auto& [image, prefix] : {std::pair{_backdrop.Get(), "journey_backdrop_"},
+                                std::pair{_banner.Get(), "journey_banner_"}, std::pair{_sign.Get(), "season_"}}) {
+    if (const std::string sprite = SeasonArt(prefix, season); !sprite.empty()) image->SetSprite(sprite);
+  }
+  _title->SetTerm("Journey/title");
+  _timer->SetEndDate(_model->EndDate());
+  const bool eventEndedAndNeedToClaim = IsEventEndedHasClaimableRewards();
+  if (eventEndedAndNeedToClaim) HideButtons();
+  RegenerateModelsAndUpdateAdapter();
+  ReloadFooter();
+  SetButtonInteractions(false);
+  while (!_road->IsInitialized()) co_await NextFrame();
+  co_await ExecuteProgress();
+  const bool hasOnlyGoldChestToClaim = HasOnlyGoldChestToClaim();
+  // With the gold chest the one thing left, the chest pays before the scene may close.
+  if (eventEndedAndNeedToClaim && hasOnlyGoldChestToClaim) co_await TryPlayGoldChestAnimation();
+  CloseIfEventNotActiveAnyMore();
+  SetButtonInteractions(true);
+  KelvoLogger::Info(
+      "[Journey] scene init: eventEndedAndNeedToClaim: {0}, hasOnlyGoldChestToClaim : {1}, eventModel: {2}",
+      BoolText(eventEndedAndNeedToClaim), BoolText(hasOnlyGoldChestToClaim), _model->ToString());
+}
+
+void JourneySceneView::RegenerateModelsAndUpdateAdapter() {
+  const bool isThereProgress = _lastVisitedStepIndex >= -1 && _lastVisitedStepIndex != CurrentStepIndex();
+  const int index = isThereProgress ? _lastVisitedStepIndex : CurrentStepIndex();
+  _dataList = JourneyModelGenerator::ConvertToCellData(*_model, index);
+  _road->Reset(static_cast<int>(_dataList.size()));
+  _road->Refresh();
+}
+
+Task<> JourneySceneView::ExecuteProgress() {
+  _blocker->EnableWithTimeout(BlockerTimeout);
+  // Below -1 the road has never been seen: it shows the player's step as it is.
+  const bool isThereProgress = _lastVisitedStepIndex >= -1 && _lastVisitedStepIndex != CurrentStepIndex();
+  const int start = isThereProgress ? _lastVisitedStepIndex : CurrentStepIndex();
+  _road->ScrollTo(std::clamp(start + 2, 0, _road->Count() - 1), Centre, Centre);
+  co_await DelayFrames(SettleFrames);
+  const int previous = _lastVisitedStepIndex;
+  _lastVisitedStepIndex = CurrentStepIndex();
+  if (isThereProgress && previous < CurrentStepIndex()) {
+    // The train drives on step by step, and each step it reaches opens.
+    for (int step = std::max(previous + 1, 0); step <= CurrentStepIndex(); ++step) {
+      const int item = step + JourneyModelGenerator::HeaderCellCount;
+      if (item >= static_cast<int>(_dataList.size())) break;
+      auto& cell = static_cast<JourneyProgressCellModel&>(*_dataList[item]);
+      if (cell.kind != JourneyCellKind::Progress) break;
+      co_await _road->SmoothScrollTo(std::min(item + 1, _road->Count() - 1), CollectScrollSeconds, Centre, Centre);
+      cell.isActivated = true;
+      cell.isCurrent = step == CurrentStepIndex();
+      cell.showDivider = step == CurrentStepIndex();
+      if (item - 1 >= JourneyModelGenerator::HeaderCellCount) {
+        auto& before = static_cast<JourneyProgressCellModel&>(*_dataList[item - 1]);
+        before.isNextCellActivated = true;
+        before.isCurrent = false;
+        before.showDivider = false;
+      }
+      _road->Rebind(item - 1);
+      _road->Rebind(item);
+    }
+  }
+  // However the routine ended, every reached step shows as reached, so that nothing waiting is passed over.
+  for (const auto& cell : _dataList) {
+    if (cell->kind != JourneyCellKind::Progress) continue;
+    cell->isActivated = cell->stepNumber <= CurrentStepIndex();
+    cell->isNextCellActivated = cell->stepNumber < CurrentStepIndex();
+    cell->isCurrent = cell->stepNumber == CurrentStepIndex();
+  }
+  _road->RebindVisible();
+  _blocker->DisableBlocker();
+}
+
+int JourneySceneView::ItemType(int index) const { return static_cast<int>(_dataList.at(index)->kind); }
+
+void JourneySceneView::OnHolderCreated(ListHolder& holder) {
+  switch (static_cast<JourneyCellKind>(holder.Type())) {
+    case JourneyCellKind::Progress: {
+      auto& cell = holder.Get<JourneyProgressCell>();
+      for (JourneyRewardItem* item : {&cell.FreeRewardView(), &cell.GoldRewardView()}) {
+        item->CollectClicked.Subscribe(this, [this, item = Weak(item)] {
+          if (const Ref<JourneyRewardItem> tapped = item.Lock()) Collect(tapped).RunSilent();
+        });
+      }
+      // A locked gold reward offers the pass.
+      cell.GoldRewardView().GetNode().Get<Button>().Clicked.Subscribe(this, [this] {
+        if (!_model->UserStateModel().HasGoldPass() && _model->EventActive()) ActivateGoldPass("ticket");
+      });
+      break;
+    }
+    case JourneyCellKind::UnlockChest:
+      holder.Get<JourneyUnlockChestCell>().ActivateClicked.Subscribe(this, [this] { ActivateGoldPass("ticket"); });
+      break;
+    default:
+      break;
+  }
+}
+
+void JourneySceneView::BindHolder(ListHolder& holder) {
+  const BaseJourneyCellModel& model = *_dataList.at(holder.Index());
+  switch (model.kind) {
+    case JourneyCellKind::Header:
+      holder.Get<JourneyHeaderCell>().SetSeason(_model->SeasonName());
+      break;
+    case JourneyCellKind::Progress:
+      // The step's name finds its cell while it is in sight.
+      holder.View().SetName(fmt::format("Step{0}", model.stepNumber));
+      holder.Get<JourneyProgressCell>().SetData(static_cast<const JourneyProgressCellModel&>(model));
+      break;
+    case JourneyCellKind::GoldChest:
+      holder.Get<JourneyGoldChestCell>().SetData(static_cast<const JourneyFooterChestCellModel&>(model));
+      break;
+    default:
+      break;
+  }
+}
+
+void JourneySceneView::ReloadFooter() {
+  const JourneyUserStateModel& user = _model->UserStateModel();
+  const bool finishedSteps = user.DidFinishAllSteps();
+  const int target = finishedSteps ? 0 : _model->GetCurrentStepFinishPoint();
+  const int points = _model->CurrentStepProgress();
+  _bar->SetValue(target > 0 ? std::clamp(static_cast<float>(points) / target, 0.f, 1.f) : 1.f);
+  _barText->SetText(target > 0 ? fmt::format("{0}/{1}", points, target) : std::to_string(points));
+  _stepText->SetTerm("Journey/footer_step", std::to_string(std::min(_model->CurrentStep(), user.totalStepCount)),
+                     std::to_string(user.totalStepCount));
+  _activate->GetNode().SetActive(!user.HasGoldPass() && _model->EventActive());
+  const int claimable = GetClaimableRewardCount();
+  _collectAll->GetNode().SetActive(claimable > 1);
+  _collectCount->SetText(std::to_string(claimable));
+  _footer->SetActive(!_isEnded);
+}
+
+void JourneySceneView::SetButtonInteractions(bool isInteractable) {
+  _close->SetInteractable(isInteractable);
+  _activate->SetInteractable(isInteractable);
+  _collectAll->SetInteractable(isInteractable);
+}
+
+void JourneySceneView::HideButtons() { _close->GetNode().SetActive(false); }
+
+Task<> JourneySceneView::Collect(Ref<JourneyRewardItem> item) {
+  if (!_delegate || _blocker->IsBlockerActive()) co_return;
+  _blocker->EnableWithTimeout(BlockerTimeout);
+  SetButtonInteractions(false);
+  _collectTask = ClaimItem(item, false);
+  co_await _collectTask;
+  if (HasOnlyGoldChestToClaim()) co_await TryPlayGoldChestAnimation();
+  ReloadFooter();
+  _blocker->DisableBlocker();
+  SetButtonInteractions(true);
+  CloseIfEventNotActiveAnyMore();
+}
+
+Task<> JourneySceneView::ClaimItem(Ref<JourneyRewardItem> item, bool isCollectAll) {
+  const auto delegate = _delegate.Lock();
+  if (!delegate || !item->Model()) co_return;
+  co_await item->AnimateCollected();
+  co_await delegate->OnRewardClaimRewardCollected(item->Model(), isCollectAll, item->RewardPosition());
+  item->Refresh();
+}
+
+Task<> JourneySceneView::CollectAll() {
+  if (!_delegate || _blocker->IsBlockerActive()) co_return;
+  _blocker->EnableWithTimeout(BlockerTimeout);
+  SetButtonInteractions(false);
+  _collectAll->GetNode().SetActive(false);
+  std::vector<int> collectedIds;
+  // The gold reward of a step is claimed before its free one.
+  for (int i = 0; i < static_cast<int>(_dataList.size()); ++i) {
+    if (_dataList[i]->kind != JourneyCellKind::Progress) continue;
+    const auto& cell = static_cast<const JourneyProgressCellModel&>(*_dataList[i]);
+    if (!cell.CanClaimAnyReward()) continue;
+    co_await _road->SmoothScrollTo(i, CollectScrollSeconds, Centre, Centre);
+    co_await Delay(AfterScrollSeconds);
+    ListHolder* holder = _road->VisibleHolder(i);
+    if (!holder) continue;
+    JourneyProgressCell& view = holder->Get<JourneyProgressCell>();
+    for (const bool isGold : {true, false}) {
+      if (isGold ? !cell.CanClaimGoldReward() : !cell.CanClaimFreeReward()) continue;
+      JourneyRewardItem& item = isGold ? view.GoldRewardView() : view.FreeRewardView();
+      const int rewardId = item.Model() ? item.Model()->rewardId : 0;
+      _collectTask = ClaimItem(Ref(&item), true);
+      co_await _collectTask;
+      if (item.Model() && item.Model()->isCollected) collectedIds.push_back(rewardId);
+    }
+  }
+  // Only what was given counts as collected.
+  if (const auto delegate = _delegate.Lock()) delegate->OnCollectAllCompleted(std::move(collectedIds));
+  co_await TryPlayGoldChestAnimation();
+  co_await Delay(AfterCollectAllSeconds);
+  ReloadFooter();
+  _blocker->DisableBlocker();
+  SetButtonInteractions(true);
+  CloseIfEventNotActiveAnyMore();
+}
+
+int JourneySceneView::GoldChestIndex() const {
+  for (int i = 0; i < static_cast<int>(_dataList.size()); ++i) {
+    if (_dataList[i]->kind == JourneyCellKind::GoldChest) return i;
+  }
+  return -1;
+}
+
+Task<> JourneySceneView::TryPlayGoldChestAnimation() {
+  if (!_model->ShouldClaimGoldChest() || !_model->EventFinished()) co_return;
+  const auto delegate = _delegate.Lock();
+  const int index = GoldChestIndex();
+  if (!delegate || index < 0) co_return;
+  Shop::RewardList rewards{Shop::RewardBaseModel::Coins(_model->GoldChestModel().GetCollectableCoinCount())};
+  co_await _road->SmoothScrollTo(index, CollectScrollSeconds, Centre, Centre);
+  Vec2 from = GetNode().WorldPosition();
+  if (ListHolder* holder = _road->VisibleHolder(index)) {
+    JourneyGoldChestCell& chest = holder->Get<JourneyGoldChestCell>();
+    from = chest.ChestPosition();
+    co_await chest.PlayOpen();
+  }
+  co_await delegate->ClaimMegaChest(std::move(rewards), from);
+}
+
+Task<> JourneySceneView::UnlockTicket() {
+  if (!_model->UserStateModel().HasGoldPass()) co_return;
+  _blocker->EnableWithTimeout(BlockerTimeout);
+  RemoveUnlockChestCellIfActive();
+  for (const auto& cell : _dataList) {
+    cell->ticketType = _model->UserStateModel().ticketType;
+    if (cell->kind == JourneyCellKind::Progress) static_cast<JourneyProgressCellModel&>(*cell).showDivider = false;
+  }
+  _road->RebindVisible();
+  // An ultimate pass may have moved the player on.
+  if (_lastVisitedStepIndex != CurrentStepIndex()) co_await ExecuteProgress();
+  ReloadFooter();
+  _blocker->DisableBlocker();
+}
+
+Task<> JourneySceneView::EndEvent() {
+  if (!_initTask.IsDone()) co_await _initTask;
+  if (!_collectTask.IsDone()) co_await _collectTask;
+  _isEnded = true;
+  _blocker->EnableWithTimeout(BlockerTimeout);
+  RemoveUnlockChestCellIfActive();
+  HideButtons();
+  co_await Tweens::AnchoredMoveY(*_footer, FooterHiddenY, FooterSlideSeconds);
+  _footer->SetActive(false);
+  co_await Delay(AfterScrollSeconds);
+  _blocker->DisableBlocker();
+  // With only the gold chest left the chest pays here, or the scene would wait for a claim that nothing offers.
+  if (HasOnlyGoldChestToClaim()) co_await TryPlayGoldChestAnimation();
+  CloseIfEventNotActiveAnyMore();
+}
+
+void JourneySceneView::RemoveUnlockChestCellIfActive() {
+  const auto unlock = std::ranges::find(_dataList, JourneyCellKind::UnlockChest, &BaseJourneyCellModel::kind);
+  if (unlock != _dataList.end()) {
+    const int index = static_cast<int>(unlock - _dataList.begin());
+    _dataList.erase(unlock);
+    _road->Remove(index);
+  }
+}
+
+void JourneySceneView::CloseIfEventNotActiveAnyMore() {
+  if ((_model->EventActive() && !_model->EventFinished()) || HasAnyRewardsWaitingToClaim()) return;
+  Close();
+}
+
+void JourneySceneView::Close() {
+  if (std::exchange(_isClosing, true)) return;
+  if (const auto delegate = _delegate.Lock()) delegate->OnDismissButtonClicked();
+}
+
+void JourneySceneView::ActivateGoldPass(std::string location) {
+  if (const auto delegate = _delegate.Lock()) delegate->SceneViewOnActivateGoldPassButtonClicked(std::move(location));
+}
+
+}  // namespace Kelvo::Lumora::Journey

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/view.h"
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/slider.h"
+#include "kit/rewards/reward_base_model.h"
+#include "meta/journey/model/journey_road_model.h"
+
+namespace Kelvo::Lumora::MainScene {
+class CountdownTimer;
+}
+namespace Kelvo::Lumora::Ui {
+class UiBlockerView;
+}
+
+namespace Kelvo::Lumora::Journey {
+
+class JourneyRewardItem;
+
+// What the road asks of the scene's controller, which alone gives rewards and saves the season.
+class IJourneySceneViewDelegate {
+ public:
+  virtual ~IJourneySceneViewDelegate() = default;
+
+  virtual void OnDismissButtonClicked() = 0;
+  virtual void OnSceneDidStart() = 0;
+  // "active_button" from the footer, "ticket" from a step's lock or the pass's invitation.
+  virtual void SceneViewOnActivateGoldPassButtonClicked(std::string location) = 0;
+  // Gives one step's reward (all of a chest's), from where it lies on the screen. Ends once it is given and saved.
+  virtual Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll,
+                                              Vec2 from) = 0;
+  // A collect-all has ended: `collectedIds` are the rewards that it gave.
+  virtual void OnCollectAllCompleted(std::vector<int> collectedIds) = 0;
+  virtual Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) = 0;
+};
+
+// The journey's scene: the season's road as a list from the header down to the gold chest, the train at the player's
+// step, and the footer with the step's bar and the buttons to buy the pass and to collect everything. Its routines
+// hold a shield over the screen, so that taps cannot start a second one.
+class JourneySceneView final : public Component, public IListAdapter {
+ public:
+  // Before the first frame. `lastVisitedStep` is the player's step when the scene was closed last (1-based, -1 for
+  // never); the road then shows the progress made since.
+  void Init(Weak<IJourneySceneViewDelegate> delegate, bool startFromFreeStep, int lastVisitedStep);
+  // The player has just bought a pass: the gold track opens.
+  void OnUnlockTicketUpdated() { UnlockTicket().RunSilent(); }
+  // The season has ended while the scene is open.
+  void OnEventEnded() { EndEvent().RunSilent(); }
+
+  int CurrentStepIndex() const;
+  bool HasAnyRewardsWaitingToClaim() const;
+  bool HasOnlyGoldChestToClaim() const;
+  const JourneyCells& DataList() const { return _dataList; }
+
+ private:
+  void OnAwake() override;
+  void OnStart() override;
+  int ItemType(int index) const override;
+  void OnHolderCreated(ListHolder& holder) override;
+  void BindHolder(ListHolder& holder) override;
+
+  Task<> Start();
+  Task<> Open();
+  Task<> ExecuteProgress();
+  Task<> Collect(Ref<JourneyRewardItem> item);
+  Task<> CollectAll();
+  Task<> ClaimItem(Ref<JourneyRewardItem> item, bool isCollectAll);
+  Task<> TryPlayGoldChestAnimation();
+  Task<> UnlockTicket();
+  Task<> EndEvent();
+  void RegenerateModelsAndUpdateAdapter();
+  void ReloadFooter();
+  void HideButtons();
+  void RemoveUnlockChestCellIfActive();
+  void SetButtonInteractions(bool isInteractable);
+  void CloseIfEventNotActiveAnyMore();
+  void Close();
+  void ActivateGoldPass(std::string location);
+  int GetClaimableRewardCount() const;
+  bool IsEventEndedHasClaimableRewards() const;
+  int GoldChestIndex() const;
+
+  Inject<JourneyMainModel> _model{this};
+  Child<RecyclingList> _road{this, "Road"};
+  Child<Image> _backdrop{this, "Backdrop"};
+  Child<Image> _banner{this, "Header/Banner"};
+  Child<Image> _sign{this, "Header/Sign"};
+  Child<Text> _title{this, "Header/Title"};
+  Child<MainScene::CountdownTimer> _timer{this, "Header/Timer"};
+  Child<Button> _close{this, "Header/Close"};
+  Child<Node> _footer{this, "Footer"};
+  Child<Slider> _bar{this, "Footer/Bar"};
+  Child<Text> _barText{this, "Footer/Bar/Label"};
+  Child<Text> _stepText{this, "Footer/Step"};
+  Child<Button> _activate{this, "Footer/Activate"};
+  Child<Button> _collectAll{this, "Footer/CollectAll"};
+  Child<Text> _collectCount{this, "Footer/CollectAll/Count"};
+  Child<Ui::UiBlockerView> _blocker{this, "Blocker"};
+  Weak<IJourneySceneViewDelegate> _delegate;
+  JourneyCells _dataList;
+  Task<> _initTask;
+  Task<> _collectTask;
+  int _lastVisitedStepIndex = -1;
+  bool _isClosing = false;
+  bool _isEnded = false;
+};
+
+}  // namespace Kelvo::Lumora::Journey
