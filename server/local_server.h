@@ -24,6 +24,8 @@ struct ServerOptions {
   // The server believes the game's stand-ins for the store and the social network, so whoever reaches it can log in
   // as any linked player and be paid for any product. An address other than loopback needs this.
   bool allowForgedLogins = false;
+  // Answers the calls with which developers fill leagues and leaderboards with made-up players.
+  bool developerCalls = false;
   // 0 takes a free one.
   int port = 0;
   // Makes card draws and opponents repeatable. Tokens are random regardless.

@@ -4,6 +4,7 @@
 #include "server/core/accounts.h"
 #include "server/features/features.h"
 #include "server/features/live_events.h"
+#include "server/local_server.h"
 
 namespace Kelvo::Server {
 namespace {
@@ -13,6 +14,11 @@ using namespace Wire;
 // The stars the player last synced; never sent back, only ranked.
 constexpr char StarsTally[] = "stars";
 constexpr char SyncedTally[] = "stars synced";
+// The last week paid, and the place it paid for, which a repeated claim is answered with.
+constexpr char ClaimedWeekTally[] = "weekly stars claimed week";
+constexpr char ClaimedRankTally[] = "weekly stars claimed rank";
+// Limits of the developers' fill.
+constexpr std::int64_t MaxFill = 1000;
 
 struct WeeklyPrize {
   int firstRank = 0;
@@ -25,6 +31,8 @@ struct WeeklyPrize {
 struct Entry {
   std::int64_t score = 0;
   const Bot* bot = nullptr;
+  // The number of a made-up player of the developers' fill, counted from 1.
+  std::int64_t filled = 0;
 };
 
 // The stars leaderboards: everybody's stars, a country's, and the stars won this week, which pay the week's best once
@@ -84,6 +92,7 @@ class StarsLeaderboard {
       const std::int64_t score = weekly ? WeeklyScore(*bot, *week, call.now) : AllTimeScore(*bot, call.now);
       if (score > 0) entries.push_back({.score = score, .bot = bot});
     }
+    AddFilled(call, type, entries);
     std::ranges::stable_sort(entries, std::ranges::greater{}, &Entry::score);
     for (std::size_t place = 0; place < entries.size(); ++place) {
       const Entry& entry = entries[place];
@@ -91,12 +100,13 @@ class StarsLeaderboard {
       row.rank = static_cast<std::int64_t>(place);
       row.score = entry.score;
       row.profile = Boxed(entry.bot ? Roster::Profile(*entry.bot) : ProfileOf(player));
+      if (entry.filled) row.profile->user_id = -entry.filled;
       row.user = Boxed(LeaderboardUserT{.id = row.profile->user_id,
                                         .name = row.profile->name,
                                         .avatar_bundle_id = row.profile->avatar->avatar_bundle_id,
                                         .avatar_id = row.profile->avatar->avatar_id});
       if (weekly) row.reward = Boxed(RewardOf(static_cast<int>(place) + 1));
-      if (!entry.bot) board.player_index = static_cast<std::int64_t>(place);
+      if (!entry.bot && !entry.filled) board.player_index = static_cast<std::int64_t>(place);
       board.ranking.push_back(Boxed(std::move(row)));
     }
     return response;
@@ -117,13 +127,25 @@ class StarsLeaderboard {
     return response;
   }
 
-  // Collects or acknowledges the ended week. With none waiting, it pays nothing.
-  LeaderboardClaimRewardResponseT Claim(const Call& call) const {
+  // Collects or acknowledges the ended week. With none waiting, it pays nothing, unless asked to repeat: then the last
+  // week paid is answered alike, so that a game that never heard the answer is paid, and knows the week by its id.
+  LeaderboardClaimRewardResponseT Claim(const Call& call, const LeaderboardClaimRewardRequestT& request) const {
     LeaderboardClaimRewardResponseT response;
     const std::optional<ScheduledEvent> week = Week(call);
-    if (!week || !week->ended) return response;
-    LeaderboardRewardT reward = RewardOf(WeeklyRank(call, *week));
-    EventCalendar::MarkClaimed(call, *week);
+    int rank = 0;
+    if (week && week->ended) {
+      rank = WeeklyRank(call, *week);
+      EventCalendar::MarkClaimed(call, *week);
+      call.SetTally(ClaimedWeekTally, week->id);
+      call.SetTally(ClaimedRankTally, rank);
+      response.week_id = week->id;
+    } else if (request.repeat && call.Tally(ClaimedWeekTally) != 0) {
+      rank = static_cast<int>(call.Tally(ClaimedRankTally));
+      response.week_id = call.Tally(ClaimedWeekTally);
+    } else {
+      return response;
+    }
+    LeaderboardRewardT reward = RewardOf(rank);
     response.rewards = std::move(reward.rewards);
     if (reward.chest) {
       for (auto& item : reward.chest->rewards) response.rewards.push_back(std::move(item));
@@ -131,8 +153,42 @@ class StarsLeaderboard {
     return response;
   }
 
+  // Made-up players on one board of this player's, up to `max_point` stars each, so that a tester sees it full.
+  void Fill(const Call& call, const LeaderboardCheatFillRequestT& request) const {
+    if (request.count < 1 || request.count > MaxFill || request.max_point < 1) {
+      throw Refusal::Invalid("The fill is out of range");
+    }
+    if (request.type != LeaderboardType::GLOBAL && request.type != LeaderboardType::LOCAL &&
+        request.type != LeaderboardType::WEEKLY_EVENT) {
+      throw Refusal::Invalid("There is no such leaderboard");
+    }
+    call.SetTally(FillCountTally(request.type), request.count);
+    call.SetTally(FillPointsTally(request.type), request.max_point);
+  }
+
  private:
   static std::string WeeklyTally(const ScheduledEvent& week) { return fmt::format("weekly stars {}", week.id); }
+  static std::string FillCountTally(LeaderboardType type) {
+    return fmt::format("stars fill {}", EnumNameLeaderboardType(type));
+  }
+  static std::string FillPointsTally(LeaderboardType type) {
+    return fmt::format("stars fill points {}", EnumNameLeaderboardType(type));
+  }
+
+  // The made-up players wear the roster's faces, with stars drawn for this player.
+  void AddFilled(const Call& call, LeaderboardType type, std::vector<Entry>& entries) const {
+    const std::int64_t count = call.Tally(FillCountTally(type));
+    const std::int64_t points = call.Tally(FillPointsTally(type));
+    const std::span<const Bot> bots = _roster->Bots();
+    if (count <= 0 || points <= 0 || bots.empty()) return;
+    for (std::int64_t number = 1; number <= count; ++number) {
+      const Bot& face = bots[static_cast<std::size_t>(number - 1) % bots.size()];
+      const std::uint64_t draw = Roster::Key("stars fill", {call.session.playerId, number});
+      entries.push_back({.score = 1 + static_cast<std::int64_t>(draw % static_cast<std::uint64_t>(points)),
+                         .bot = &face,
+                         .filled = number});
+    }
+  }
 
   std::optional<ScheduledEvent> Week(const Call& call) const {
     return _calendar.Current(call, EventKind::WeeklyLeaderboard);
@@ -200,8 +256,12 @@ void AddStarsLeaderboard(const Setup& setup) {
       "/leaderboard", [stars](Call& call, const auto& request) { return stars->Board(call, request.type); });
   setup.router.On<WeeklyLeaderboardUserStateRequestT>(
       "/leaderboard/weekly/user-state", [stars](Call& call, const auto&) { return stars->UserState(call); });
-  setup.router.On<LeaderboardClaimRewardRequestT>("/leaderboard/claim",
-                                                  [stars](Call& call, const auto&) { return stars->Claim(call); });
+  setup.router.On<LeaderboardClaimRewardRequestT>(
+      "/leaderboard/claim", [stars](Call& call, const auto& request) { return stars->Claim(call, request); });
+  if (setup.options.developerCalls) {
+    setup.router.On<LeaderboardCheatFillRequestT>(
+        "/leaderboard/cheat", [stars](Call& call, const auto& request) { stars->Fill(call, request); });
+  }
 }
 
 }  // namespace Kelvo::Server

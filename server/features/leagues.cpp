@@ -280,8 +280,10 @@ void AddLeagues(const Setup& setup) {
   });
   setup.router.On<LeagueClaimAndExitRequestT>(
       "/league/claim-exit", [leagues](Call& call, const auto& request) { return leagues->Claim(call, request); });
-  setup.router.On<FillLeagueLeaderBoardCheatRequestT>(
-      "/league/cheat-fill-leaderboard", [leagues](Call& call, const auto& request) { leagues->Fill(call, request); });
+  if (setup.options.developerCalls) {
+    setup.router.On<FillLeagueLeaderBoardCheatRequestT>(
+        "/league/cheat-fill-leaderboard", [leagues](Call& call, const auto& request) { leagues->Fill(call, request); });
+  }
 }
 
 }  // namespace Kelvo::Server

@@ -21,8 +21,13 @@ class ServerStarsLeaderboard : public ServerTest {
     return Ask<WeeklyLeaderboardUserStateResponseT>("/leaderboard/weekly/user-state",
                                                     WeeklyLeaderboardUserStateRequestT(), _bearer);
   }
-  LeaderboardClaimRewardResponseT Claim() {
-    return Ask<LeaderboardClaimRewardResponseT>("/leaderboard/claim", LeaderboardClaimRewardRequestT(), _bearer);
+  LeaderboardClaimRewardResponseT Claim(bool repeat = false) {
+    return Ask<LeaderboardClaimRewardResponseT>("/leaderboard/claim", LeaderboardClaimRewardRequestT{.repeat = repeat},
+                                                _bearer);
+  }
+  Reply Fill(LeaderboardType type, std::int64_t count) {
+    return Post("/leaderboard/cheat", LeaderboardCheatFillRequestT{.type = type, .count = count, .max_point = 200},
+                _bearer);
   }
 
   std::string _bearer;
@@ -65,10 +70,45 @@ TEST_F(ServerStarsLeaderboard, AnEndedWeekPaysItsPlaceOnce) {
   const WeeklyLeaderboardUserStateResponseT ended = State();
   EXPECT_EQ(ended.weekly_leaderboard_state, LeaderboardState::USER_WON_REWARD);
   EXPECT_EQ(ended.weekly_leaderboard_duration, 0);
-  EXPECT_FALSE(Claim().rewards.empty());
-  EXPECT_TRUE(Claim().rewards.empty()) << "paid once";
+  const LeaderboardClaimRewardResponseT paid = Claim();
+  EXPECT_FALSE(paid.rewards.empty());
+  EXPECT_NE(paid.week_id, 0);
+  const LeaderboardClaimRewardResponseT again = Claim();
+  EXPECT_TRUE(again.rewards.empty()) << "paid once";
+  EXPECT_EQ(again.week_id, 0);
   EXPECT_EQ(State().weekly_leaderboard_state, LeaderboardState::NONE);
   EXPECT_GT(State().weekly_leaderboard_duration, 0) << "the next week runs";
+
+  // A game that lost the answer asks again, and hears the same week and rewards, which it pays only once.
+  const LeaderboardClaimRewardResponseT repeated = Claim(/*repeat=*/true);
+  EXPECT_EQ(repeated.week_id, paid.week_id);
+  EXPECT_EQ(repeated.rewards.size(), paid.rewards.size());
+}
+
+TEST_F(ServerStarsLeaderboard, ARepeatBeforeAnyClaimPaysNothing) {
+  const LeaderboardClaimRewardResponseT repeated = Claim(/*repeat=*/true);
+  EXPECT_TRUE(repeated.rewards.empty());
+  EXPECT_EQ(repeated.week_id, 0);
+}
+
+TEST_F(ServerStarsLeaderboard, TheDevelopersFillABoardWithMadeUpPlayers) {
+  SendStars(500);
+  const std::size_t before = Board(LeaderboardType::GLOBAL).ranking.size();
+  const std::size_t local = Board(LeaderboardType::LOCAL).ranking.size();
+  ASSERT_EQ(Fill(LeaderboardType::GLOBAL, 300).status, Http::Ok);
+  const LeaderboardT filled = Board(LeaderboardType::GLOBAL);
+  EXPECT_EQ(filled.ranking.size(), before + 300);
+  ASSERT_GE(filled.player_index, 0);
+  EXPECT_EQ(filled.ranking[filled.player_index]->score, 500) << "the player is still the player";
+  EXPECT_EQ(Board(LeaderboardType::LOCAL).ranking.size(), local) << "one board only";
+  for (const std::int64_t count : {0, 1001}) {
+    EXPECT_EQ(ErrorOf(Fill(LeaderboardType::WEEKLY_EVENT, count)), Invalid) << count;
+  }
+  EXPECT_EQ(ErrorOf(Fill(LeaderboardType::NONE, 10)), Invalid);
+
+  _developerCalls = false;
+  Restart();
+  EXPECT_EQ(Fill(LeaderboardType::GLOBAL, 10).status, Http::NotFound) << "a production server has no such call";
 }
 
 TEST_F(ServerStarsLeaderboard, RefusesNegativeStarsAndUnknownBoards) {

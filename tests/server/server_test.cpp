@@ -13,6 +13,7 @@ ServerOptions ServerTest::Options() {
   return {.dataFolder = _folder.Path() / "data",
           .tablesFolder = Engine::ContentLayout::BesideProgram().ServerFiles(),
           .assetsFolder = _folder.Path() / "remote",
+          .developerCalls = _developerCalls,
           .clock = [this] { return std::chrono::milliseconds(_now); }};
 }
 

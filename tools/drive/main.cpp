@@ -136,7 +136,7 @@ bool Play(std::istream& script, const std::string& scriptName, const Lumora::App
 
 int Main(int argc, char** argv) {
   CLI::App commandLine("Plays Pebblemoor from a script, without a window. The commands are in docs/testing.md.");
-  Lumora::App::LaunchOptions options{.dataFolder = {}, .isAudible = false};
+  Lumora::App::LaunchOptions options{.dataFolder = {}, .isAudible = false, .developerCalls = true};
   uint64_t seed = 1;
   int64_t now = DefaultNow;
   std::string scriptName;

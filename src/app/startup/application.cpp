@@ -38,11 +38,12 @@ class ServerClock final : public Object, public IInitializable {
 };
 
 std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std::filesystem::path& dataFolder,
-                                                      const RuntimeOptions& runtime) {
+                                                      const RuntimeOptions& runtime, bool developerCalls) {
   const ContentLayout content = ContentLayout::BesideProgram();
   Server::ServerOptions options{.dataFolder = dataFolder / "server",
                                 .tablesFolder = content.ServerFiles(),
                                 .assetsFolder = content.RemoteFiles().parent_path(),
+                                .developerCalls = developerCalls,
                                 .log = [](std::string_view line) { KelvoLogger::Info("[LocalServer] {0}", line); }};
   if (runtime.seed) options.seed = static_cast<uint32_t>(*runtime.seed);
   if (runtime.now) {
@@ -77,7 +78,7 @@ Application::Application(const LaunchOptions& options)
   std::string serverUrl = isOffline ? NoServerUrl : options.serverUrl;
   if (serverUrl.empty()) {
     try {
-      _server = StartLocalServer(process, _dataFolder.Path(), options.runtime);
+      _server = StartLocalServer(process, _dataFolder.Path(), options.runtime, options.developerCalls);
       serverUrl = _server->BaseUrl();
     } catch (const std::runtime_error& error) {
       // A full disk, say, must not keep the player from playing.

@@ -20,6 +20,8 @@ struct LaunchOptions {
   std::string serverUrl;
   bool isOffline = false;
   bool isAudible = true;
+  // The local server answers the developers' calls too.
+  bool developerCalls = false;
   RuntimeOptions runtime;
 };
 

@@ -97,6 +97,12 @@ class RecyclingList final : public Component {
   void Refresh();
   // True from the first frame at which the items have been laid out.
   bool IsInitialized() const { return _isInitialized; }
+  // The room above the first item.
+  float PaddingTop() const { return _paddingTop; }
+  void SetPaddingTop(float padding) {
+    _paddingTop = padding;
+    MarkDirty(false);
+  }
 
   // The views on the screen, in item order.
 

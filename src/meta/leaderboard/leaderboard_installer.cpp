@@ -2,6 +2,9 @@
 
 #include "engine/runtime/scope.h"
 #include "meta/cards/i_open_scene_task.h"
+#include "meta/leaderboard/controller/leaderboard_analytics.h"
+#include "meta/leaderboard/controller/leaderboard_cheat_panel.h"
+#include "meta/leaderboard/controller/leaderboard_icon_controller.h"
 #include "meta/leaderboard/controller/leaderboard_main_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/leaderboard/network/leaderboard_commands.h"
@@ -15,8 +18,7 @@ class LeaderboardMenuEntry final : public Object, public MainScene::IMainMenuEnt
  public:
   MainScene::MenuEntry Entry() const override { return MainScene::MenuEntry::Leaderboard; }
   Task<> ShowInternalFromMenu(std::function<void()>) override {
-    co_await _openScene->ExecuteOpenScene("Leaderboard");
-    _analytics->LeaderboardClick("menu");
+    if (co_await _openScene->ExecuteOpenScene("Leaderboard")) _analytics->LeaderboardClick("menu");
   }
 
  private:
@@ -33,9 +35,14 @@ void InstallLeaderboard(Scope& main) {
   main.Bind<LeaderboardFetchCommand>();
   main.Bind<LeaderboardFetchWeeklyStateCommand>();
   main.Bind<LeaderboardClaimRewardCommand>();
+  main.Bind<LeaderboardCheatFillCommand>();
+  main.Bind<LeaderboardCheatPanel>().Export();
   main.Bind<LeaderboardMainController, LeaderboardMainController, ILeaderboardNetwork,
             LiveEvents::IEventNetworkController>()
       .Export();
+  main.Bind<LeaderboardAnalytics, ILeaderboardAnalytics>().Export();
+  main.Bind<OpenLeaderboardSceneTask, IOpenLeaderboardSceneTask>().Export();
+  main.Bind<LeaderboardIconController, MainScene::IFooterIconController>().Eager();
 }
 
 }  // namespace Kelvo::Lumora::Leaderboard

@@ -7,8 +7,8 @@
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/popup_task.h"
-#include "meta/cards/i_open_scene_task.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
+#include "meta/leaderboard/i_open_leaderboard_scene_task.h"
 #include "meta/town/i_town_controller.h"
 #include "tutorials/i_tutorial_controller.h"
 #include "ui/popups/popup.h"
@@ -143,8 +143,7 @@ Task<> StarsPopupController::OnLeaderboardButtonClicked() {
     OnWillLoadLeaderboardScene.Raise();
     co_await popup->Dismiss();
     _popup = nullptr;
-    co_await _openScene->ExecuteOpenScene("Leaderboard");
-    _analytics->LeaderboardClick("stars_popup");
+    if (co_await _openScene->Execute()) _analytics->LeaderboardClick("stars_popup");
     co_return;
   }
 

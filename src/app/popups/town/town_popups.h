@@ -9,12 +9,10 @@ namespace Kelvo::Lumora {
 namespace Analytics {
 class TutorialAnalytics;
 }
-namespace Cards {
-class IOpenSceneTask;
-}
 namespace Leaderboard {
 class ILeaderboardAnalytics;
-}
+class IOpenLeaderboardSceneTask;
+}  // namespace Leaderboard
 namespace MainScene {
 class IGameHeaderController;
 }
@@ -61,7 +59,7 @@ class StarsPopupController final : public Object, public IStartsPopupController 
   Inject<IQueueController> _queue{this};
   Inject<INetworkChecker> _network{this};
   Inject<IBadNetworkPopupController> _badNetwork{this};
-  Inject<Cards::IOpenSceneTask> _openScene{this};
+  Inject<Leaderboard::IOpenLeaderboardSceneTask> _openScene{this};
   Inject<Leaderboard::ILeaderboardAnalytics> _analytics{this};
   Inject<Tutorials::ITutorialController> _tutorials{this};
   Ref<StarsPopup> _popup;

@@ -3,6 +3,7 @@
 #include "app/player/auth_model.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/header/i_game_header_controller.h"
 #include "meta/leaderboard/network/leaderboard_commands.h"
 
 namespace Kelvo::Lumora::Leaderboard {
@@ -64,19 +65,35 @@ Task<bool> LeaderboardMainController::FetchLeaderboard(LeaderboardEnums::Leaderb
                                                        std::function<void()> onStartFetch) {
   if (LeaderboardSubModel* board = _leaderboard->BoardOf(type); board && board->isFetched) {
     _leaderboard->ChangeCurrentModel(type);
-    KelvoLogger::Info("[Leaderboard] Leaderboard already fetched for {0}", board->Name());
+    KelvoLogger::Info("[Leaderboard] Leaderboard already fetched for {0}", LeaderboardHelpers::NameOf(type));
     co_return false;
   }
   if (onStartFetch) onStartFetch();
-  co_return co_await Network::SucceedsWithin(*this, _fetch->Send(type), FetchTimeout);
+  const bool succeeded = co_await Network::SucceedsWithin(*this, _fetch->Send(type), FetchTimeout);
+  _fetchComplete.Resolve();
+  co_return succeeded;
 }
 
 Task<std::optional<Shop::RewardList>> LeaderboardMainController::ClaimReward() {
+  _isClaiming = true;
   const Task<Network::WebReply<Shop::RewardList>> claim = _claim->Send();
-  if (!co_await EndsWithin(claim, ClaimTimeout)) co_return std::nullopt;
+  const bool answered = co_await EndsWithin(claim, ClaimTimeout);
+  _isClaiming = false;
+  if (!answered) co_return std::nullopt;
   const Network::WebReply<Shop::RewardList>& reply = claim.Result();
   if (!reply) co_return std::nullopt;
   co_return *reply;
+}
+
+Task<> LeaderboardMainController::ResendPendingClaim() {
+  if (_isClaiming || !_claim->HasPending() || !MayCall()) co_return;
+  _isClaiming = true;
+  const Task<Network::WebReply<Shop::RewardList>> claim = _claim->Send();
+  const bool answered = co_await EndsWithin(claim, ClaimTimeout);
+  _isClaiming = false;
+  if (!answered || !claim.Result() || claim.Result()->empty()) co_return;
+  // The week paid in the background; the header shows it.
+  _header->UpdateAll();
 }
 
 }  // namespace Kelvo::Lumora::Leaderboard

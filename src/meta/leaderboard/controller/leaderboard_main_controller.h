@@ -14,6 +14,9 @@ namespace Kelvo::Lumora::Player {
 class PlayerModel;
 class AuthModel;
 }  // namespace Kelvo::Lumora::Player
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderController;
+}
 
 namespace Kelvo::Lumora::Leaderboard {
 
@@ -37,7 +40,8 @@ class LeaderboardMainController final : public Object,
 
   void Initialize() override;
 
-  void OnEventFetched() override {}
+  // A weekly claim whose answer never came is sent again after each poll.
+  void OnEventFetched() override { ResendPendingClaim().RunSilent(); }
   void TrySyncEventDataOnAuth() override { Sync().RunSilent(); }
 
   // True only when a new fetch ran and succeeded in time; `onStartFetch` runs just before it.
@@ -47,9 +51,17 @@ class LeaderboardMainController final : public Object,
   Task<> Sync();
   Task<> FetchWeeklyUserState() override;
   Task<> SyncRefreshState();
+  // Ends once the first board fetch since the start has ended, in any way.
+  Task<> GetFetchCompleteAwaiter() const { return _fetchComplete.GetTask(); }
+
+  // What the leaderboard's tutorial hears of the scene.
+  std::function<void()> OnWillStayActiveTab;
+  std::function<void()> OnWillTabChange;
+  std::function<void()> OnWillSceneDismiss;
 
  private:
   bool MayCall() const;
+  Task<> ResendPendingClaim();
   Task<> RunWeeklyState();
   void OnConnectionChanged(NetworkStatus status);
   void OnStarsUpdated(int64_t stars);
@@ -62,9 +74,12 @@ class LeaderboardMainController final : public Object,
   Inject<LeaderboardFetchCommand> _fetch{this};
   Inject<LeaderboardFetchWeeklyStateCommand> _weeklyState{this};
   Inject<LeaderboardClaimRewardCommand> _claim{this};
+  Inject<MainScene::IGameHeaderController> _header{this};
 
   std::optional<Task<>> _weeklyRequest;
+  Completion<> _fetchComplete;
   bool _actsOnConnectivity = false;
+  bool _isClaiming = false;
   int64_t _stars = 0;
 };
 

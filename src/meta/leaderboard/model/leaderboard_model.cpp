@@ -10,6 +10,19 @@ namespace Kelvo::Lumora::Leaderboard {
 
 using namespace LeaderboardEnums;
 
+std::string_view LeaderboardHelpers::NameOf(LeaderboardType type) {
+  switch (type) {
+    case LeaderboardType::Global:
+      return "Global";
+    case LeaderboardType::Local:
+      return "Local";
+    case LeaderboardType::Weekly:
+      return "Weekly";
+    default:
+      return "None";
+  }
+}
+
 Wire::LeaderboardType LeaderboardHelpers::ConvertLeaderboardType(LeaderboardType type) {
   const int value = static_cast<int>(type);
   return value >= 1 && value <= 3 ? static_cast<Wire::LeaderboardType>(value) : Wire::LeaderboardType::NONE;
@@ -50,6 +63,7 @@ LeaderboardUserData LeaderboardHelpers::GetUserData(const Wire::LeaderboardRanki
 
 void LeaderboardSubModel::Update(const Wire::LeaderboardT& table, const LeaderboardPlayerInfo& info) {
   playerIndex = table.player_index;
+  hasReply = true;
   KelvoLogger::Info("[Leaderboard] UpdateUserDataList for {0}", Name());
   userDataList.clear();
   for (std::size_t index = 0; index < table.ranking.size(); ++index) {
@@ -64,6 +78,7 @@ void LeaderboardSubModel::Update(const Wire::LeaderboardT& table, const Leaderbo
 void LeaderboardSubModel::Clear() {
   userDataList.clear();
   isFetched = false;
+  hasReply = false;
 }
 
 void WeeklyLeaderboardModel::DateTimeUpdate(int64_t remainingSeconds, DateTime now) {

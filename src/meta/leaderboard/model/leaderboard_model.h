@@ -58,6 +58,8 @@ struct LeaderboardUserData {
 };
 
 namespace LeaderboardHelpers {
+// "None", "Global", "Local" or "Weekly".
+std::string_view NameOf(LeaderboardEnums::LeaderboardType type);
 Wire::LeaderboardType ConvertLeaderboardType(LeaderboardEnums::LeaderboardType type);
 LeaderboardEnums::LeaderboardType ConvertLeaderboardType(Wire::LeaderboardType type);
 LeaderboardEnums::WeeklyFinishState ConvertWeeklyFinishState(Wire::LeaderboardState state);
@@ -78,6 +80,8 @@ class LeaderboardSubModel {
   std::vector<LeaderboardUserData> userDataList;
   // The rows have been shown once in this visit of the scene.
   bool isFetched = false;
+  // A reply has filled the rows since the last clearing. Only such a board may count as shown.
+  bool hasReply = false;
   // Kept when the player is not on the board.
   LeaderboardUserData player;
   int64_t playerIndex = -1;

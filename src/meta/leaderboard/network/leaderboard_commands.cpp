@@ -1,6 +1,7 @@
 #include "meta/leaderboard/network/leaderboard_commands.h"
 
 #include "app/player/player_model.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/util/name_utility.h"
 #include "meta/profile/model/avatar_model.h"
 #include "protocol/messages.h"
@@ -18,16 +19,16 @@ Task<Network::WebResult> LeaderboardSyncCommand::Send() {
 }
 
 Task<Network::WebResult> LeaderboardFetchCommand::Send(LeaderboardEnums::LeaderboardType type) {
-  KelvoLogger::Info("[Leaderboard] LeaderboardFetchCommand {0} Send ", static_cast<int>(type));
+  KelvoLogger::Info("[Leaderboard] LeaderboardFetchCommand {0} Send", LeaderboardHelpers::NameOf(type));
   Wire::LeaderboardRequestT request;
   request.type = LeaderboardHelpers::ConvertLeaderboardType(type);
   const auto reply = co_await Post<Wire::LeaderboardResponseT>("/leaderboard", request);
   if (!reply) {
-    KelvoLogger::Error("[Leaderboard] LeaderboardFetchCommand {0} Failed. {1}", static_cast<int>(type),
+    KelvoLogger::Error("[Leaderboard] LeaderboardFetchCommand {0} Failed. {1}", LeaderboardHelpers::NameOf(type),
                        reply.Failure().resultString);
     co_return reply;
   }
-  KelvoLogger::Info("[Leaderboard] LeaderboardFetchCommand {0} Succeed ", static_cast<int>(type));
+  KelvoLogger::Info("[Leaderboard] LeaderboardFetchCommand {0} Succeed ", LeaderboardHelpers::NameOf(type));
   if (reply->leaderboard) {
     const LeaderboardPlayerInfo info{
         .avatarId = _avatar->PlayerAvatarId(),
@@ -51,16 +52,49 @@ Task<Network::WebResult> LeaderboardFetchWeeklyStateCommand::Send() {
   co_return reply;
 }
 
+bool LeaderboardClaimRewardCommand::HasPending() const { return !_persistence->GetString(PendingKey, "").empty(); }
+
 Task<Network::WebReply<Shop::RewardList>> LeaderboardClaimRewardCommand::Send() {
   KelvoLogger::Info("[Leaderboard] LeaderboardClaimRewardCommand Send");
-  const auto reply = co_await Post<Wire::LeaderboardClaimRewardResponseT>("/leaderboard/claim",
-                                                                          Wire::LeaderboardClaimRewardRequestT());
+  _persistence->SetString(PendingKey, "1", true);
+  _persistence->Persist();
+  const auto reply = co_await Post<Wire::LeaderboardClaimRewardResponseT>(
+      "/leaderboard/claim", Wire::LeaderboardClaimRewardRequestT{.repeat = true});
   if (!reply) {
     KelvoLogger::Error("[Leaderboard] LeaderboardClaimRewardCommand Failed. {0}", reply.Failure().resultString);
+    // A refusal is final; anything else may be asked again.
+    if (reply.Failure().statusCode >= 400 && reply.Failure().statusCode < 500) {
+      _persistence->SetString(PendingKey, "", true);
+      _persistence->Persist();
+    }
     co_return reply.Failure();
   }
   KelvoLogger::Info("[Leaderboard] LeaderboardClaimRewardCommand Succeed ");
-  co_return std::make_shared<Shop::RewardList>(_rewards->Apply(reply->rewards, true));
+  // The paid week is committed with its rewards, so that a repeated answer pays nothing twice.
+  const std::string week = std::to_string(reply->week_id);
+  const bool paidBefore = reply->week_id == 0 || _persistence->GetString(PaidWeekKey, "") == week;
+  if (reply->week_id != 0) _persistence->SetString(PaidWeekKey, week, true);
+  _persistence->SetString(PendingKey, "", true);
+  Shop::RewardList rewards = paidBefore ? Shop::RewardList() : _rewards->Apply(reply->rewards, true);
+  _persistence->Persist();
+  co_return std::make_shared<Shop::RewardList>(std::move(rewards));
+}
+
+Task<Network::WebResult> LeaderboardCheatFillCommand::Send(LeaderboardEnums::LeaderboardType type, int count) {
+  KelvoLogger::Info("[Leaderboard] LeaderboardCheatFillCommand Send");
+  Wire::LeaderboardCheatFillRequestT request;
+  request.type = LeaderboardHelpers::ConvertLeaderboardType(type);
+  request.count = count;
+  request.max_point = MaxPoint;
+  const auto reply = co_await PostRaw("/leaderboard/cheat", request);
+  if (!reply) {
+    KelvoLogger::Error("[Leaderboard] LeaderboardCheatFillCommand Failed. {0}", reply.Failure().resultString);
+    co_return reply;
+  }
+  KelvoLogger::Info("[Leaderboard] LeaderboardCheatFillCommand Succeed");
+  KelvoLogger::Info("[Leaderboard] Leaderboard filled with {0} entries of type {1}", count,
+                    Wire::EnumNameLeaderboardType(request.type));
+  co_return reply;
 }
 
 }  // namespace Kelvo::Lumora::Leaderboard

@@ -13,6 +13,9 @@ class AvatarModel;
 namespace Kelvo::Lumora::Network {
 class IRewardResponseHelper;
 }
+namespace Kelvo::KelvoLib::inline Persistence {
+class IDataPersistenceWithDeletionList;
+}
 
 namespace Kelvo::Lumora::Leaderboard {
 
@@ -45,13 +48,29 @@ class LeaderboardFetchWeeklyStateCommand final : public Network::AbstractWebComm
   Inject<LeaderboardModel> _leaderboard{this};
 };
 
-// "/leaderboard/claim": grants the ended week's rewards, which may be none.
+// "/leaderboard/claim": grants the ended week's rewards, which may be none. The claim is noted before it is sent, and
+// the week paid is saved with its rewards, so that a claim whose answer a kill or a lost reply took is sent again
+// (`ResendPending`) and pays once.
 class LeaderboardClaimRewardCommand final : public Network::AbstractWebCommand {
  public:
+  static constexpr std::string_view PendingKey = "LeaderboardClaimPending";
+  static constexpr std::string_view PaidWeekKey = "LeaderboardClaimPaidWeek";
+
+  // Asks for a repeat too: a week paid already is answered again, and pays nothing twice.
   Task<Network::WebReply<Shop::RewardList>> Send();
+  bool HasPending() const;
 
  private:
   Inject<Network::IRewardResponseHelper> _rewards{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+};
+
+// "/leaderboard/cheat": fills a board of the player's with made-up players, for testers.
+class LeaderboardCheatFillCommand final : public Network::AbstractWebCommand {
+ public:
+  static constexpr int64_t MaxPoint = 200;
+
+  Task<Network::WebResult> Send(LeaderboardEnums::LeaderboardType type, int count);
 };
 
 }  // namespace Kelvo::Lumora::Leaderboard

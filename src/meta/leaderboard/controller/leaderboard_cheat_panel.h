@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core.h"
+#include "meta/leaderboard/model/leaderboard_model.h"
+
+namespace Kelvo::Lumora::Leaderboard {
+
+class LeaderboardCheatFillCommand;
+
+// For testers: asks the server to fill one stars board with made-up players. It only sends; the scene shows them the
+// next time it fetches the board.
+class LeaderboardCheatPanel final : public Object {
+ public:
+  static constexpr int MaxCount = 1000;
+  static constexpr float Timeout = 5;
+
+  // The choices of the board, by the type's value: "None", "Global", "Local", "Weekly".
+  static std::vector<std::string> BoardNames();
+  // False, and nothing sent, unless a board is chosen and the count is a whole number from 1 to 1000.
+  Task<bool> Send(int selectedBoard, std::string count);
+
+ private:
+  Inject<LeaderboardCheatFillCommand> _command{this};
+};
+
+}  // namespace Kelvo::Lumora::Leaderboard
