@@ -94,6 +94,29 @@ void TownWithEventIcons(benchmark::State& state) {
   state.counters["worst_ms"] = watch->frames.back();
 }
 BENCHMARK(TownWithEventIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The journey's road of a player in its season: its first opening (8 ms), and then its steps flung down and up (2 ms).
+void JourneyRoad(benchmark::State& state, bool scrolling) {
+  ReturningPlayer player;
+  player.Run({"set level 20", "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup",
+              "until JourneyIcon-Winter/Button", "wait 3"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  if (scrolling) player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    if (scrolling) {
+      player.Run({"drag 540 1400 540 300 0.2", "wait 2", "drag 540 300 540 1400 0.2", "wait 2"});
+    } else {
+      player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+    }
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(JourneyRoad, Opening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JourneyRoad, Scrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
