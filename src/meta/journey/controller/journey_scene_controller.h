@@ -36,6 +36,7 @@ class JourneySceneController final : public Object,
                                      public IJourneySceneViewDelegate {
  public:
   static constexpr std::string_view NewSeasonShownKey = "JourneyEventShowNewSeasonEventKey";
+  static constexpr std::string_view TutorialKey = "JourneyTutorialPrefsKey";
 
   void Initialize() override;
   void Dispose() override;
@@ -51,6 +52,8 @@ class JourneySceneController final : public Object,
                                       Vec2 from) override;
   void OnCollectAllCompleted(std::vector<int> collectedIds) override;
   Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) override;
+  bool ShouldShowTutorial() override { return _persistence->GetInt(TutorialKey, 0) == 0; }
+  void MarkTutorialSeen() override { _persistence->SetInt(TutorialKey, 1, true); }
 
  private:
   Task<> Dismiss();

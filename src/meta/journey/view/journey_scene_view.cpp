@@ -6,7 +6,9 @@
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/countdown_timer.h"
+#include "meta/journey/view/journey_info_popup.h"
 #include "meta/journey/view/journey_road_cells.h"
+#include "ui/assets/remote_assets.h"
 #include "ui/widgets/loading_circle_view.h"
 
 namespace Kelvo::Lumora::Journey {
@@ -23,6 +25,8 @@ constexpr float FooterSlideSeconds = 0.25f;
 constexpr float FooterHiddenY = -420;
 constexpr int SettleFrames = 10;
 constexpr float Centre = 0.5f;
+constexpr float PointerBob = 24;
+constexpr float PointerBobSeconds = 0.5f;
 
 // The road's templates, in the order of `JourneyCellKind`.
 const std::vector<std::string> CellTemplates{"JourneyHeaderCell", "JourneyProgressCell", "JourneyGoldChestCell",
@@ -39,6 +43,7 @@ void JourneySceneView::OnAwake() {
   _road->SetTemplates(CellTemplates);
   _road->SetAdapter(this);
   _close->Clicked.Subscribe(this, &JourneySceneView::Close);
+  _info->Clicked.Subscribe(this, [this] { ShowInfo().RunSilent(); });
   _activate->Clicked.Subscribe(this, [this] { ActivateGoldPass("active_button"); });
   _collectAll->Clicked.Subscribe(this, [this] { CollectAll().RunSilent(); });
 }
@@ -88,6 +93,12 @@ Task<> JourneySceneView::Open() {
   // With the gold chest the one thing left, the chest pays before the scene may close.
   if (eventEndedAndNeedToClaim && hasOnlyGoldChestToClaim) co_await TryPlayGoldChestAnimation();
   CloseIfEventNotActiveAnyMore();
+  if (const auto delegate = _delegate.Lock();
+      delegate && !_model->EventFinished() && !eventEndedAndNeedToClaim && delegate->ShouldShowTutorial()) {
+    _pointer->SetActive(true);
+    _pointerBob = Tweens::AnchoredMoveY(*_pointer, _pointer->AnchoredPosition().y - PointerBob, PointerBobSeconds)
+                      .SetLoops(-1, LoopType::Yoyo);
+  }
   SetButtonInteractions(true);
   KelvoLogger::Info(
       "[Journey] scene init: eventEndedAndNeedToClaim: {0}, hasOnlyGoldChestToClaim : {1}, eventModel: {2}",
@@ -209,7 +220,30 @@ void JourneySceneView::SetButtonInteractions(bool isInteractable) {
   _collectAll->SetInteractable(isInteractable);
 }
 
-void JourneySceneView::HideButtons() { _close->GetNode().SetActive(false); }
+void JourneySceneView::HideButtons() {
+  _close->GetNode().SetActive(false);
+  _info->GetNode().SetActive(false);
+  StopTutorial();
+}
+
+void JourneySceneView::StopTutorial() {
+  _pointerBob.Kill(false);
+  _pointer->SetActive(false);
+}
+
+Task<> JourneySceneView::ShowInfo() {
+  if (_blocker->IsBlockerActive() || !_infoParent->Children().empty()) co_return;
+  StopTutorial();
+  const Ref<JourneyInfoPopup> popup =
+      co_await Services::InstantiateComponent<JourneyInfoPopup>(*this, "JourneyInfoPopup", Ref(_infoParent.Get()));
+  // The scene may have been torn down, or the season ended, while it loaded.
+  if (!popup) co_return;
+  if (_isEnded) co_return popup->GetNode().Destroy();
+  co_await popup->Show();
+  co_await popup->GetDismissAwaiter();
+  popup->GetNode().Destroy();
+  if (const auto delegate = _delegate.Lock()) delegate->MarkTutorialSeen();
+}
 
 Task<> JourneySceneView::Collect(Ref<JourneyRewardItem> item) {
   if (!_delegate || _blocker->IsBlockerActive()) co_return;
@@ -312,6 +346,7 @@ Task<> JourneySceneView::EndEvent() {
   _blocker->EnableWithTimeout(BlockerTimeout);
   RemoveUnlockChestCellIfActive();
   HideButtons();
+  for (const Ref<Node>& child : _infoParent->Children()) child->Destroy();
   co_await Tweens::AnchoredMoveY(*_footer, FooterHiddenY, FooterSlideSeconds);
   _footer->SetActive(false);
   co_await Delay(AfterScrollSeconds);
@@ -337,6 +372,7 @@ void JourneySceneView::CloseIfEventNotActiveAnyMore() {
 
 void JourneySceneView::Close() {
   if (std::exchange(_isClosing, true)) return;
+  StopTutorial();
   if (const auto delegate = _delegate.Lock()) delegate->OnDismissButtonClicked();
 }
 

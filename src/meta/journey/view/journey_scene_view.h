@@ -36,6 +36,9 @@ class IJourneySceneViewDelegate {
   // A collect-all has ended: `collectedIds` are the rewards that it gave.
   virtual void OnCollectAllCompleted(std::vector<int> collectedIds) = 0;
   virtual Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) = 0;
+  // The pointer at the info button shows until the player has read the info once.
+  virtual bool ShouldShowTutorial() = 0;
+  virtual void MarkTutorialSeen() = 0;
 };
 
 // The journey's scene: the season's road as a list from the header down to the gold chest, the train at the player's
@@ -80,6 +83,8 @@ class JourneySceneView final : public Component, public IListAdapter {
   void CloseIfEventNotActiveAnyMore();
   void Close();
   void ActivateGoldPass(std::string location);
+  Task<> ShowInfo();
+  void StopTutorial();
   int GetClaimableRewardCount() const;
   bool IsEventEndedHasClaimableRewards() const;
   int GoldChestIndex() const;
@@ -92,6 +97,9 @@ class JourneySceneView final : public Component, public IListAdapter {
   Child<Text> _title{this, "Header/Title"};
   Child<MainScene::CountdownTimer> _timer{this, "Header/Timer"};
   Child<Button> _close{this, "Header/Close"};
+  Child<Button> _info{this, "Header/Info"};
+  Child<Node> _pointer{this, "Header/Pointer"};
+  Child<Node> _infoParent{this, "InfoParent"};
   Child<Node> _footer{this, "Footer"};
   Child<Slider> _bar{this, "Footer/Bar"};
   Child<Text> _barText{this, "Footer/Bar/Label"};
@@ -104,6 +112,7 @@ class JourneySceneView final : public Component, public IListAdapter {
   JourneyCells _dataList;
   Task<> _initTask;
   Task<> _collectTask;
+  Tween _pointerBob;
   int _lastVisitedStepIndex = -1;
   bool _isClosing = false;
   bool _isEnded = false;
