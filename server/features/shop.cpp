@@ -5,6 +5,7 @@
 #include "server/features/endless_chain.h"
 #include "server/features/features.h"
 #include "server/features/live_events.h"
+#include "server/features/remove_ad_offer.h"
 #include "server/features/special_offers.h"
 
 namespace Kelvo::Server {
@@ -36,6 +37,7 @@ struct Shop {
   Shop(const Json& table, const PurchaseListeners& purchases, const EventCalendar& calendar)
       : products(ReadProducts(table.at("products"))),
         endless(table.at("endless_offer"), products),
+        removeAds(table.at("remove_ad_offer"), products),
         specialOffers(table.at("special_offers"), products, calendar),
         purchases(purchases) {
     for (const auto& [id, package] : products) catalogue.product_ids.push_back(id);
@@ -52,6 +54,8 @@ struct Shop {
                     [](const auto& bundle) { return RemovesAds(bundle->product_id); });
     }
     if (std::optional<PopupOfferT> offer = endless.Offer(call))
+      response.popup_offers.push_back(Boxed(std::move(*offer)));
+    if (std::optional<PopupOfferT> offer = removeAds.Offer(call))
       response.popup_offers.push_back(Boxed(std::move(*offer)));
     for (PopupOfferT& offer : specialOffers.Offers(call)) response.popup_offers.push_back(Boxed(std::move(offer)));
     return response;
@@ -89,6 +93,7 @@ struct Shop {
 
   Products products;
   EndlessChain endless;
+  RemoveAdOffer removeAds;
   SpecialOffers specialOffers;
   const PurchaseListeners& purchases;
   // What every player sees.

@@ -11,8 +11,12 @@ using namespace Wire;
 
 namespace {
 
+// Three packs side by side and the bundle of all of them, in that order.
+constexpr char ChooseOneTemplate[] = "ChooseOne";
+constexpr std::size_t ChooseOnePackages = 4;
 // The layouts that the game has; one it lacks would be an offer that never opens.
-const std::set<std::string, std::less<>> Templates{"Template1", "Template2", "Template3", "Template5", "Template6"};
+const std::set<std::string, std::less<>> Templates{"Template1", "Template2", "Template3",
+                                                   "Template5", "Template6", ChooseOneTemplate};
 // An offer's id is its round's id times this, plus its number.
 constexpr std::int64_t OffersPerRound = 100;
 // Both limits travel as bytes.
@@ -44,6 +48,9 @@ SpecialOffers::SpecialOffers(const Json& table, const Products& products, const 
     offer.dailyLimit = ReadLimit(entry, "daily_limit");
     for (const Json& id : entry.at("products")) offer.packages.push_back(ProductNamed(products, id));
     if (offer.packages.empty()) throw std::invalid_argument(fmt::format("offer {} sells nothing", offer.number));
+    if (offer.art.template_key == ChooseOneTemplate && offer.packages.size() != ChooseOnePackages) {
+      throw std::invalid_argument(fmt::format("choose-one offer {} does not sell four packages", offer.number));
+    }
   }
 }
 
@@ -56,7 +63,11 @@ std::vector<PopupOfferT> SpecialOffers::Offers(const Call& call) const {
     if (call.Tally(BoughtTally(id))) continue;
     PopupOfferT& offer = list.emplace_back();
     offer.offer_id = id;
-    offer.offer_data.Set(SpecialOfferT());
+    if (entry.art.template_key == ChooseOneTemplate) {
+      offer.offer_data.Set(ChooseOneOfferT());
+    } else {
+      offer.offer_data.Set(SpecialOfferT());
+    }
     offer.remote_asset_key = Boxed(entry.art);
     offer.session_show_limit = static_cast<std::int8_t>(entry.sessionLimit);
     offer.daily_show_limit = static_cast<std::int8_t>(entry.dailyLimit);

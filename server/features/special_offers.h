@@ -7,7 +7,8 @@
 namespace Kelvo::Server {
 
 // The sales that pop up over the town in a round of the calendar's kind SPECIAL_OFFERS: each is laid out in one of
-// the game's templates and sells its own products, until the player has bought one of them.
+// the game's templates and sells its own products, until the player has bought one of them. The template "ChooseOne"
+// is the offer of three packs and their bundle, of which the player buys one.
 class SpecialOffers {
  public:
   // Throws for an offer that names an unknown template, no product or one that is not sold.

@@ -13,7 +13,7 @@ struct PMPurchaseItem;
 
 namespace Kelvo::Lumora::Analytics {
 
-// "special_offer": an offer's popup has opened, or one of its packages has been bought.
+// "special_offer" and "choose_one_offer": an offer's popup has opened, or one of its packages has been bought.
 class ISpecialOfferAnalytics {
  public:
   virtual ~ISpecialOfferAnalytics() = default;
@@ -21,6 +21,9 @@ class ISpecialOfferAnalytics {
   virtual void LogSpecialOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location) = 0;
   virtual void LogSpecialOfferSuccess(const Offers::PMPopupOffer& offer, const Shop::PMPurchaseItem& selectedItem,
                                       Offers::SpecialOfferLocation location) = 0;
+  virtual void LogChooseOneOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location) = 0;
+  virtual void LogChooseOneOfferSuccess(const Offers::PMPopupOffer& offer, const Shop::PMPurchaseItem& selectedItem,
+                                        Offers::SpecialOfferLocation location) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Analytics

@@ -11,6 +11,7 @@ namespace Kelvo::Lumora::Analytics {
 namespace {
 
 constexpr char SpecialOfferEvent[] = "special_offer";
+constexpr char ChooseOneOfferEvent[] = "choose_one_offer";
 
 // In the order of `SpecialOfferLocation`.
 constexpr const char* LocationNames[] = {"",
@@ -84,7 +85,18 @@ int64_t SpecialOfferAnalytics::RemainingSeconds(const Offers::PMPopupOffer& offe
 
 void SpecialOfferAnalytics::LogSpecialOfferOpen(const Offers::PMPopupOffer& offer,
                                                 Offers::SpecialOfferLocation location) {
-  LogOfferOpen(offer, location, SpecialOfferEvent);
+  LogOfferOpen(offer, location, SpecialOfferEvent, /*listsPrizes=*/true);
+}
+
+void SpecialOfferAnalytics::LogChooseOneOfferOpen(const Offers::PMPopupOffer& offer,
+                                                  Offers::SpecialOfferLocation location) {
+  LogOfferOpen(offer, location, ChooseOneOfferEvent, /*listsPrizes=*/false);
+}
+
+void SpecialOfferAnalytics::LogChooseOneOfferSuccess(const Offers::PMPopupOffer& offer,
+                                                     const Shop::PMPurchaseItem& selectedItem,
+                                                     Offers::SpecialOfferLocation location) {
+  LogOfferSuccess(ChooseOneOfferEvent, offer, selectedItem, location);
 }
 
 void SpecialOfferAnalytics::LogSpecialOfferSuccess(const Offers::PMPopupOffer& offer,
@@ -94,23 +106,26 @@ void SpecialOfferAnalytics::LogSpecialOfferSuccess(const Offers::PMPopupOffer& o
 }
 
 void SpecialOfferAnalytics::LogOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location,
-                                         const char* eventName) {
+                                         const char* eventName, bool listsPrizes) {
   Log(fmt::format("{0} open: {1}", eventName, offer.offerId));
-  Send(eventName, {TownParameter(),
-                   Level(),
-                   {"action", std::string("open")},
-                   {"price", ParamListAsString(EventParam::Price, offer)},
-                   {"price_currency", ParamListAsString(EventParam::Currency, offer)},
-                   {"prize", ParamListAsString(EventParam::Amount, offer)},
-                   {"prize_type", ParamListAsString(EventParam::CurrencyType, offer)},
-                   {"product_id", ParamListAsString(EventParam::Sku, offer)},
-                   {"key", AnalyticsKeyOf(offer)},
-                   {"tracking_id", offer.offerId},
-                   {"discount_value", ParamListAsString(EventParam::DiscountValue, offer)},
-                   {"discount_type", ParamListAsString(EventParam::DiscountType, offer)},
-                   {"remaining_time", RemainingSeconds(offer)},
-                   {"location", GetSpecialOfferLocationKey(location)},
-                   {"content_id", offer.analyticsContentId}});
+  Platform::Parameters parameters{TownParameter(),
+                                  Level(),
+                                  {"action", std::string("open")},
+                                  {"price", ParamListAsString(EventParam::Price, offer)},
+                                  {"price_currency", ParamListAsString(EventParam::Currency, offer)}};
+  if (listsPrizes) {
+    parameters.push_back({"prize", ParamListAsString(EventParam::Amount, offer)});
+    parameters.push_back({"prize_type", ParamListAsString(EventParam::CurrencyType, offer)});
+  }
+  parameters.insert(parameters.end(), {{"product_id", ParamListAsString(EventParam::Sku, offer)},
+                                       {"key", AnalyticsKeyOf(offer)},
+                                       {"tracking_id", offer.offerId},
+                                       {"discount_value", ParamListAsString(EventParam::DiscountValue, offer)},
+                                       {"discount_type", ParamListAsString(EventParam::DiscountType, offer)},
+                                       {"remaining_time", RemainingSeconds(offer)},
+                                       {"location", GetSpecialOfferLocationKey(location)},
+                                       {"content_id", offer.analyticsContentId}});
+  Send(eventName, std::move(parameters));
 }
 
 void SpecialOfferAnalytics::LogOfferSuccess(const char* eventName, const Offers::PMPopupOffer& offer,

@@ -25,9 +25,14 @@ class SpecialOfferAnalytics final : public AnalyticsBase, public ISpecialOfferAn
   void LogSpecialOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location) override;
   void LogSpecialOfferSuccess(const Offers::PMPopupOffer& offer, const Shop::PMPurchaseItem& selectedItem,
                               Offers::SpecialOfferLocation location) override;
+  void LogChooseOneOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location) override;
+  void LogChooseOneOfferSuccess(const Offers::PMPopupOffer& offer, const Shop::PMPurchaseItem& selectedItem,
+                                Offers::SpecialOfferLocation location) override;
 
  private:
-  void LogOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location, const char* eventName);
+  // The choose-one offer's opening does not list what its packages give.
+  void LogOfferOpen(const Offers::PMPopupOffer& offer, Offers::SpecialOfferLocation location, const char* eventName,
+                    bool listsPrizes);
   void LogOfferSuccess(const char* eventName, const Offers::PMPopupOffer& offer,
                        const Shop::PMPurchaseItem& selectedItem, Offers::SpecialOfferLocation location);
   int64_t RemainingSeconds(const Offers::PMPopupOffer& offer) const;

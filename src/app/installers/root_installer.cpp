@@ -12,6 +12,7 @@
 #include "engine/scene/templates.h"
 #include "kit/popups/queue_contexts.h"
 #include "meta/cards/cards_installer.h"
+#include "meta/offers/offers_installer.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "tutorials/tutorials_installer.h"
 #include "ui/views/view_hierarchy_manager.h"
@@ -34,6 +35,7 @@ class RootInstaller final : public SceneInstaller {
     Tutorials::InstallTutorials(root);
     Profile::InstallAvatars(root);
     Cards::InstallCardsRoot(root);
+    Offers::InstallOfferKinds(root);
   }
 };
 

@@ -42,6 +42,7 @@
 #include "kit/loading/level_loading_controller.h"
 #include "kit/popups/queue_contexts.h"
 #include "meta/live_events/i_pm_event_controller.h"
+#include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
 #include "tutorials/i_tutorial_controller.h"
 #include "ui/audio/i_main_audio_controller.h"
@@ -323,6 +324,7 @@ Task<> GameSceneController::ReturnToTownScene(bool resumeFetching) {
     _shopFetcher->Resume(/*fetchImmediately=*/true);
   }
   _queue->SwitchContext(App::QueueContexts::Town);
+  co_await _removeAdsOffer->TryToShowAfterInterstitial();
   co_await _resultListener->OnBackInTown();
 }
 

@@ -7,6 +7,9 @@
 #include "engine/core.h"
 #include "foundation/queue/i_queue_controller.h"
 
+namespace Kelvo::Lumora::Offers {
+class IRemoveInterstitialAdOfferController;
+}
 namespace Kelvo::Lumora {
 namespace Analytics {
 class FirebaseRecommendedAnalytics;
@@ -141,6 +144,7 @@ class GameSceneController final : public Object,
   Inject<Player::PlayerModel> _player{this};
   Inject<LiveEvents::IPMEventController> _liveEvents{this};
   Inject<Shop::IPurchaseItemFetcher> _shopFetcher{this};
+  Inject<Offers::IRemoveInterstitialAdOfferController> _removeAdsOffer{this};
   Inject<Tutorials::ITutorialController> _tutorials{this};
   Inject<Tutorials::INewBlockerTutorialGameController> _newBlockerRun{this};
   Inject<Analytics::ILevelAnalytics> _levelAnalytics{this};

@@ -5,7 +5,6 @@
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/league/model/league_multiplier_view_data.h"
-#include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
 
 namespace Kelvo::Lumora {
 namespace {
@@ -35,13 +34,6 @@ class DormantEventAnalytics final : public Object, public LadyBug::ILadyBugAnaly
   void LogPointLose(int) override {}
 };
 
-class DormantRemoveAdOffer final : public Object, public Offers::IRemoveInterstitialAdOfferController {
- public:
-  bool DidPurchaseOffer() const override { return false; }
-  void DidShowAd() override {}
-  Task<> TryToShowAfterInterstitial() override { return {}; }
-};
-
 class DormantLadyBugMain final : public Object, public LadyBug::ILadyBugMainController {
  public:
   bool IsAnyLadyBugEventActive() const override { return false; }
@@ -58,7 +50,6 @@ void InstallDormantLevelFollowers(Scope& main) {
   main.Bind<DormantLadyBugLeague, LadyBug::ILadyBugLeagueController>().Export();
   main.Bind<DormantEventAnalytics, LadyBug::ILadyBugAnalytics>().Export();
   main.Bind<DormantLadyBugMain, LadyBug::ILadyBugMainController>().Export();
-  main.Bind<DormantRemoveAdOffer, Offers::IRemoveInterstitialAdOfferController>().Export();
 }
 
 }  // namespace Kelvo::Lumora

@@ -1,12 +1,65 @@
 #include "meta/offers/offers_installer.h"
 
 #include "analytics/special_offer_analytics.h"
+#include "app/shop/model/popup_offer_kinds.h"
 #include "engine/runtime/scope.h"
+#include "foundation/log/kelvo_logger.h"
 #include "meta/offers/controller/offer_picker.h"
 #include "meta/offers/controller/offer_popup_manager.h"
+#include "meta/offers/controller/remove_interstitial_ad_offer_controller.h"
+#include "meta/offers/controller/remove_interstitial_ad_offer_icon_controller.h"
 #include "meta/offers/controller/special_offer_manager.h"
+#include "meta/offers/model/pm_popup_offer.h"
+#include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Offers {
+namespace {
+
+using Wire::PopupOfferData;
+
+template <class Offer, class Data>
+std::shared_ptr<PMPopupOffer> Configured(const Data* data) {
+  auto offer = std::make_shared<Offer>();
+  if (data) offer->Configure(*data);
+  return offer;
+}
+
+std::shared_ptr<PMPopupOffer> Skipped(const Wire::PopupOfferT& source, std::string_view reason) {
+  KelvoLogger::Warn("[PopupOfferKinds] Offer {0} is left out: {1}", source.offer_id, reason);
+  return nullptr;
+}
+
+std::shared_ptr<PMPopupOffer> MakeEndless(const Wire::PopupOfferT& source) {
+  if (!source.remote_asset_key) return Skipped(source, "an endless offer without art");
+  const Wire::EndlessOfferT* data = source.offer_data.AsEndlessOffer();
+  const std::string& layout = source.remote_asset_key->template_key;
+  if (layout == "Endless1") return Configured<Endless1Model>(data);
+  if (layout == "Endless2") return Configured<Endless2Model>(data);
+  return Configured<EndlessOfferModel>(data);
+}
+
+std::shared_ptr<PMPopupOffer> MakeChooseOne(const Wire::PopupOfferT& source) {
+  // Three columns and the bundle of all of them.
+  if (source.purchase_packages.size() != ChooseOneOfferModel::ItemCount) {
+    return Skipped(source, "a choose-one offer needs four packages");
+  }
+  return std::make_shared<ChooseOneOfferModel>();
+}
+
+void AddKinds(Shop::PopupOfferKinds& kinds) {
+  kinds.Add(static_cast<int>(PopupOfferData::EndlessOffer), MakeEndless);
+  kinds.Add(static_cast<int>(PopupOfferData::RemoveInterstitialAdOffer), [](const Wire::PopupOfferT& source) {
+    return Configured<RemoveInterstitialAdPurchaseOfferModel>(source.offer_data.AsRemoveInterstitialAdOffer());
+  });
+  kinds.Add(static_cast<int>(PopupOfferData::ChooseOneOffer), MakeChooseOne);
+  kinds.Add(static_cast<int>(PopupOfferData::AvatarOffer), [](const Wire::PopupOfferT& source) {
+    return Configured<AvatarOfferPurchaseModel>(source.offer_data.AsAvatarOffer());
+  });
+}
+
+}  // namespace
+
+void InstallOfferKinds(Scope& root) { root.Bind<Shop::PopupOfferKinds>().OnCreated<Shop::PopupOfferKinds>(AddKinds); }
 
 void InstallOffers(Scope& main) {
   main.Bind<Analytics::SpecialOfferAnalytics, Analytics::ISpecialOfferAnalytics>();
@@ -14,6 +67,11 @@ void InstallOffers(Scope& main) {
   main.Bind<OfferPopupManager>();
   // The start-up sequence of the root scope opens the first offer.
   main.Bind<SpecialOfferManager, ISpecialOfferManager>().Export();
+  main.Bind<RemoveInterstitialAdOfferModel>();
+  // Ready before the offer's controller, which may show it as it starts.
+  main.Bind<RemoveInterstitialAdOfferIconController>().Eager();
+  // The level's way back to the town and the interstitials ask it.
+  main.Bind<RemoveInterstitialAdOfferController, IRemoveInterstitialAdOfferController>().Eager().Export();
 }
 
 }  // namespace Kelvo::Lumora::Offers

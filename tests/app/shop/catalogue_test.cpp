@@ -1,6 +1,7 @@
 #include "app/shop/model/pm_purchase_model.h"
 #include "kit/time/time_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
+#include "meta/offers/offers_installer.h"
 #include "protocol/messages.h"
 #include "tests/support/runtime_test.h"
 
@@ -53,6 +54,7 @@ class Catalogue : public Testing::RuntimeTest {
   Catalogue() {
     shop->Bind<Player::TimeModel>();
     shop->Bind<PMPurchaseModel>();
+    Offers::InstallOfferKinds(*shop);
     shop->Build();
   }
   PMPurchaseModel& Model() { return shop->Resolve<PMPurchaseModel>(); }
@@ -81,7 +83,9 @@ TEST_F(Catalogue, EachOfferIsReadAsItsKind) {
   removal.short_duration_max_count = 3;
   removal.amount_multiplier = 1.5f;
   reply.popup_offers.push_back(Offer(3, removal));
-  reply.popup_offers.push_back(Offer(4, Wire::ChooseOneOfferT()));
+  auto chooseOne = Offer(4, Wire::ChooseOneOfferT());
+  for (const char* id : {"small", "big", "all"}) chooseOne->purchase_packages.push_back(Package(id));
+  reply.popup_offers.push_back(std::move(chooseOne));
   Wire::AvatarOfferT avatars;
   for (const int id : {7, 8}) {
     auto bundle = std::make_unique<Wire::UnlockableAvatarBundleT>();
@@ -131,14 +135,16 @@ TEST_F(Catalogue, EachOfferIsReadAsItsKind) {
   EXPECT_EQ(Model().GetPopupOfferOfType(PopupOfferType::AvatarOffer), shown.popupOfferItems.at(4).get());
 }
 
-TEST_F(Catalogue, AnEndlessOfferWithoutArtSpoilsTheReplyAndChangesNothing) {
+TEST_F(Catalogue, AnOfferThatCannotShowIsLeftOutAndTheRestStands) {
   Wire::ListPurchasePackagesResponseT reply;
   reply.product_ids = {"coins"};
   reply.shop_purchase_packages.push_back(Package("coins"));
-  Model().Update(reply);
-  reply.shop_purchase_packages.clear();
   reply.popup_offers.push_back(Offer(1, Wire::EndlessOfferT()));
-  EXPECT_THROW(Model().Update(reply), std::invalid_argument);
+  reply.popup_offers.push_back(Offer(2, Wire::ChooseOneOfferT()));
+  reply.popup_offers.push_back(Offer(3, Wire::SpecialOfferT()));
+  Model().Update(reply);
+  ASSERT_EQ(Model().Current().popupOfferItems.size(), 1u) << "an endless offer without art, a choose-one without four";
+  EXPECT_EQ(Model().Current().popupOfferItems[0]->offerId, 3);
   EXPECT_EQ(Model().Current().coinItems.size(), 1u);
 }
 

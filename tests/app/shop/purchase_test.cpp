@@ -6,6 +6,7 @@
 #include "app/services/store/purchase_service.h"
 #include "app/shop/controller/pm_purchase_controller.h"
 #include "app/shop/controller/purchase_item_fetcher.h"
+#include "app/shop/model/popup_offer_kinds.h"
 #include "app/shop/network/mock_native_purchase_service.h"
 #include "app/shop/network/shop_services.h"
 #include "app/startup/project_controller.h"
@@ -26,6 +27,7 @@ class Purchases : public Services::ServicesTest {
     root->Bind<Analytics::FirebaseRecommendedAnalytics>();
     root->Bind<Analytics::MonetizationAnalytics>();
     root->Bind<PMPurchaseModel>();
+    root->Bind<PopupOfferKinds>();
     root->Bind<RemoteItemRetrieveService, Services::IItemRetrieveService>();
     root->Bind<RemoteReceiptVerificationService, Services::IReceiptVerificationService>();
     Start();

@@ -3,6 +3,7 @@
 #include "app/queue_tasks/action_queue_installer.h"
 #include "app/queue_tasks/flow_task.h"
 #include "app/services/analytics/firebase_controller.h"
+#include "app/shop/model/popup_offer_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "kit/popups/queue_contexts.h"
@@ -117,6 +118,7 @@ class ShopControllerTest : public Services::ServicesTest {
     root->Bind<Analytics::MonetizationAnalytics>();
     root->Bind<MainScene::FakeDevice, Ui::IMainAudioController>();
     root->Bind<PMPurchaseModel>();
+    root->Bind<PopupOfferKinds>();
     root->Bind<Popups::GenericTextPopupController>();
     root->BindInstance<IPMPurchaseController>(purchases);
     root->BindInstance<MainScene::IGameHeaderController>(header);

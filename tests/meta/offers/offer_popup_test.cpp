@@ -2,7 +2,9 @@
 #include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "kit/time/time_model.h"
 #include "meta/cards/i_card_collection_analytics.h"
+#include "meta/offers/controller/choose_one_offer_popup_controller.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
@@ -40,6 +42,8 @@ struct Purchases final : Object,
   void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
   void LogSpecialOfferOpen(const PMPopupOffer&, SpecialOfferLocation) override {}
   void LogSpecialOfferSuccess(const PMPopupOffer&, const Shop::PMPurchaseItem&, SpecialOfferLocation) override {}
+  void LogChooseOneOfferOpen(const PMPopupOffer&, SpecialOfferLocation) override {}
+  void LogChooseOneOfferSuccess(const PMPopupOffer&, const Shop::PMPurchaseItem&, SpecialOfferLocation) override {}
 
   Inject<Services::IPurchaseService> store{this};
 };
@@ -107,6 +111,41 @@ TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
   EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Loading"), nullptr);
   EXPECT_NE(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr) << "the popup stays for another try";
   EXPECT_FALSE(show.IsDone());
+}
+
+// The store fails before the purchase starts, which the purchase controller never passes on: the choose-one popup must
+// still know that nothing is being bought, or the end of the offer would leave it open for good.
+TEST_F(OfferPopupTest, AChooseOneOfferThatTheStoreRefusesClosesWhenItEnds) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  auto offer = std::make_shared<ChooseOneOfferModel>();
+  offer->offerId = 8;
+  offer->popupOfferType = Shop::PopupOfferType::ChooseOneOffer;
+  offer->offerAssetConfig.emplace("Garden", "ChooseOne", "Garden");
+  constexpr int SecondsLeft = 4;
+  offer->expireSeconds = SecondsLeft;
+  offer->expireDate = game->Resolve<Player::TimeModel>().Now() + std::chrono::seconds(SecondsLeft);
+  for (const char* id : {"choose_small_pm", "choose_medium_pm", "choose_big_pm", "choose_all_pm"}) {
+    auto item = std::make_shared<Shop::PMPurchaseItem>();
+    item->product = {.productId = id, .price = "1.99", .currency = "USD"};
+    item->rewards.push_back({Shop::RewardBaseModel::Coins(500)});
+    offer->items.push_back(item);
+  }
+  const auto controller = game->Make<ChooseOneOfferPopupController>();
+  controller->Init(offer);
+  const Task<> show = ShowOffer(*controller);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("ChooseOne-Garden-OfferPopup/BuyAll") != nullptr; }, 5));
+  RunFor(1);
+  Tap("ChooseOne-Garden-OfferPopup/BuyAll");
+  Step(2);
+  EXPECT_EQ(host.FindVisible("ChooseOne-Garden-OfferPopup/Loading"), nullptr);
+  EXPECT_FALSE(show.IsDone()) << "the popup stays for another choice";
+  // The game clock moves with the time service, which this test stands in for.
+  const auto ended = [&] {
+    game->Resolve<Player::TimeModel>().UpdateTime();
+    return show.IsDone();
+  };
+  EXPECT_TRUE(RunUntil(ended, SecondsLeft + 2)) << "the offer ended, and nothing is being bought";
 }
 
 }  // namespace

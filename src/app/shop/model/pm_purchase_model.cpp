@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/shop/model/popup_offer_kinds.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "kit/time/time_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
@@ -27,37 +28,12 @@ std::shared_ptr<PMPurchaseItem> ToItem(const Wire::PurchasePackageT& package) {
   return item;
 }
 
-template <class Offer, class Data>
-std::shared_ptr<Offers::PMPopupOffer> Configured(const Data* data) {
-  auto offer = std::make_shared<Offer>();
-  if (data) offer->Configure(*data);
-  return offer;
-}
-
-std::shared_ptr<Offers::PMPopupOffer> CreateOffer(const Wire::PopupOfferT& source) {
-  const Wire::PopupOfferDataUnion& data = source.offer_data;
-  switch (data.type) {
-    case Wire::PopupOfferData::EndlessOffer: {
-      if (!source.remote_asset_key) throw std::invalid_argument("An endless offer has no assets.");
-      const std::string& layout = source.remote_asset_key->template_key;
-      if (layout == "Endless1") return Configured<Offers::Endless1Model>(data.AsEndlessOffer());
-      if (layout == "Endless2") return Configured<Offers::Endless2Model>(data.AsEndlessOffer());
-      return Configured<Offers::EndlessOfferModel>(data.AsEndlessOffer());
-    }
-    case Wire::PopupOfferData::RemoveInterstitialAdOffer:
-      return Configured<Offers::RemoveInterstitialAdPurchaseOfferModel>(data.AsRemoveInterstitialAdOffer());
-    case Wire::PopupOfferData::ChooseOneOffer:
-      return std::make_shared<Offers::ChooseOneOfferModel>();
-    case Wire::PopupOfferData::AvatarOffer:
-      return Configured<Offers::AvatarOfferPurchaseModel>(data.AsAvatarOffer());
-    default:
-      return std::make_shared<Offers::PMPopupOffer>();
-  }
-}
-
 // The common fields are read before those of the kind, which never change them.
-std::shared_ptr<Offers::PMPopupOffer> ToOffer(const Wire::PopupOfferT& source, DateTime now) {
-  const std::shared_ptr<Offers::PMPopupOffer> offer = CreateOffer(source);
+// Null for an offer that its kind refuses.
+std::shared_ptr<Offers::PMPopupOffer> ToOffer(const PopupOfferKinds& kinds, const Wire::PopupOfferT& source,
+                                              DateTime now) {
+  const std::shared_ptr<Offers::PMPopupOffer> offer = kinds.Make(source);
+  if (!offer) return nullptr;
   const auto kind = static_cast<PopupOfferType>(source.offer_data.type);
   offer->popupOfferType = kind <= PopupOfferType::AvatarOffer ? kind : PopupOfferType::None;
   for (const auto& package : source.purchase_packages) offer->items.push_back(ToItem(*package));
@@ -103,7 +79,9 @@ std::string PMPurchaseItem::ToString() const {
 void PMPurchaseModel::Update(const Wire::ListPurchasePackagesResponseT& response) {
   Offerings offerings{.catalog = {response.product_ids.begin(), response.product_ids.end()}};
   for (const auto& package : response.shop_purchase_packages) offerings.coinItems.push_back(ToItem(*package));
-  for (const auto& offer : response.popup_offers) offerings.popupOfferItems.push_back(ToOffer(*offer, _time->Now()));
+  for (const auto& source : response.popup_offers) {
+    if (auto offer = ToOffer(*_kinds, *source, _time->Now())) offerings.popupOfferItems.push_back(std::move(offer));
+  }
   for (const auto& package : response.bundle_purchase_packages) {
     if (package->product_id.find(AdRemoveOfferProductIdPrefix) != std::string::npos) {
       offerings.customBundleItems.push_back(ToItem<PMCustomPurchaseItem>(*package));

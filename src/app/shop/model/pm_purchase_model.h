@@ -20,6 +20,8 @@ struct PMPopupOffer;
 
 namespace Kelvo::Lumora::Shop {
 
+class PopupOfferKinds;
+
 // Which of an item's figures the shop strikes through.
 enum class PMDiscountType { None, Price, Amount };
 
@@ -102,6 +104,7 @@ class PMPurchaseModel final : public Object {
   void AttachProducts();
 
   Inject<Player::TimeModel> _time{this};
+  Inject<PopupOfferKinds> _kinds{this};
   Offerings _offerings;
   PurchaseItems _externalItems;
   std::vector<Services::PurchaseItem> _products;

@@ -74,7 +74,7 @@ Task<> GenericOfferPopupController::ShowAndAwaitUntilDismiss(SpecialOfferPopupDa
     _queueController->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
     const Ref<IBaseSpecialOfferPopup> popup = co_await task->GetPopup<IBaseSpecialOfferPopup>();
     _popup = popup;
-    if (_shownOffer) _specialOfferAnalytics->LogSpecialOfferOpen(*_shownOffer, _offerLocation);
+    LogPopupOpenAnalyticsEvent();
     KelvoLogger::Info("[GenericOfferPopupController] {0} finished to show duration: {1}",
                       _shownOffer && _shownOffer->offerAssetConfig ? _shownOffer->offerAssetConfig->Key() : "",
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -127,20 +127,22 @@ void GenericOfferPopupController::OnPurchaseResult(const Services::PurchaseResul
   if (!_selectedItem || (!result.sku.empty() && result.sku != _selectedItem->ProductId())) return;
   KelvoLogger::Info("[GenericOfferPopupController] Purchase completed! isSuccess = {0}", BoolText(result.isSuccess));
   if (result.isSuccess) {
-    if (_shownOffer) _specialOfferAnalytics->LogSpecialOfferSuccess(*_shownOffer, *_selectedItem, _offerLocation);
+    LogOfferSuccess();
     // The fresh catalogue drops the offer once the server no longer lists it.
     _purchaseController->UpdatePurchaseItems().RunSilent();
-  } else if (const auto popup = Popup()) {
-    popup->SetLoadingVisibility(false);
+  } else {
+    if (const auto popup = Popup()) popup->SetLoadingVisibility(false);
+    // The purchase controller does not pass on a store that failed to start, so this is the only word of it.
+    OnPurchaseFailed();
   }
   _purchaseService->OnResult.Unsubscribe(this);
 }
 
 void GenericOfferPopupController::SubscribePurchaseActions() {
   UnsubscribePurchaseActions();
-  _purchaseController->OnSuccess.Subscribe(this, &GenericOfferPopupController::OnPurchaseSuccess);
+  _purchaseController->OnSuccess.Subscribe(this, &GenericOfferPopupController::OnPurchaseSucceeded);
   _purchaseController->OnFailure.Subscribe(this, [this](const std::string& sku) {
-    if (_selectedItem && sku == _selectedItem->ProductId()) UnsubscribePurchaseActions();
+    if (_selectedItem && sku == _selectedItem->ProductId()) OnPurchaseFailed();
   });
 }
 
@@ -150,11 +152,27 @@ void GenericOfferPopupController::UnsubscribePurchaseActions() {
   _purchaseController->OnFailure.Unsubscribe(this);
 }
 
-void GenericOfferPopupController::OnPurchaseSuccess(const std::string& sku,
-                                                    const std::shared_ptr<Shop::PMPurchaseItem>&,
-                                                    const Shop::RewardList& rewards) {
+void GenericOfferPopupController::OnPurchaseSucceeded(const std::string& sku,
+                                                      const std::shared_ptr<Shop::PMPurchaseItem>&,
+                                                      const Shop::RewardList& rewards) {
   if (!_selectedItem || sku != _selectedItem->ProductId()) return;
+  OnPurchaseSuccess(rewards);
+}
+
+void GenericOfferPopupController::OnPurchaseSuccess(const Shop::RewardList& rewards) {
   CollectPurchase(rewards).RunSilent();
+}
+
+void GenericOfferPopupController::OnPurchaseFailed() { UnsubscribePurchaseActions(); }
+
+void GenericOfferPopupController::LogPopupOpenAnalyticsEvent() {
+  if (_shownOffer) _specialOfferAnalytics->LogSpecialOfferOpen(*_shownOffer, _offerLocation);
+}
+
+void GenericOfferPopupController::LogOfferSuccess() {
+  if (_shownOffer && _selectedItem) {
+    _specialOfferAnalytics->LogSpecialOfferSuccess(*_shownOffer, *_selectedItem, _offerLocation);
+  }
 }
 
 Task<> GenericOfferPopupController::CollectPurchase(Shop::RewardList rewards) {

@@ -68,18 +68,32 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   // Empty without art.
   virtual std::string PopupAssetKey() const;
   bool IsPopupAssetCached() const;
+  virtual void LogPopupOpenAnalyticsEvent();
+  virtual void LogOfferSuccess();
+  // The store's package has been paid for and granted.
+  virtual void OnPurchaseSuccess(const Shop::RewardList& rewards);
+  // Every failed result of the package being bought, also one that the store gives before the purchase starts.
+  virtual void OnPurchaseFailed();
+  void SetPackWinLocation(std::string location) { _packWinLocation = std::move(location); }
+  Ref<IBaseSpecialOfferPopup> Popup() const { return _popup.Lock(); }
+  // The offer that the running show sells, whatever catalogue comes meanwhile.
+  const std::shared_ptr<const PMPopupOffer>& ShownOffer() const { return _shownOffer; }
+  const std::shared_ptr<Shop::PMPurchaseItem>& SelectedItem() const { return _selectedItem; }
+  SpecialOfferLocation OfferLocation() const { return _offerLocation; }
+  Analytics::ISpecialOfferAnalytics& OfferAnalytics() { return *_specialOfferAnalytics; }
+  Shop::IPMPurchaseController& PurchaseController() { return *_purchaseController; }
+  Ui::IMainAudioController& Audio() { return *_mainAudioController; }
 
  private:
   bool CanExecutePopup() const { return _offerModel && !_offerModel->IsExpired(Now()); }
   DateTime Now() const;
   void EndShow();
   void OnPurchaseResult(const Services::PurchaseResult& result);
-  void OnPurchaseSuccess(const std::string& sku, const std::shared_ptr<Shop::PMPurchaseItem>& item,
-                         const Shop::RewardList& rewards);
+  void OnPurchaseSucceeded(const std::string& sku, const std::shared_ptr<Shop::PMPurchaseItem>& item,
+                           const Shop::RewardList& rewards);
   Task<> CollectPurchase(Shop::RewardList rewards);
   void SubscribePurchaseActions();
   void UnsubscribePurchaseActions();
-  Ref<IBaseSpecialOfferPopup> Popup() const { return _popup.Lock(); }
 
   Inject<Ui::IMainAudioController> _mainAudioController{this};
   Lazy<Shop::IPMPurchaseController> _purchaseController{this};
@@ -91,7 +105,6 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   Inject<Analytics::ISpecialOfferAnalytics> _specialOfferAnalytics{this};
 
   std::shared_ptr<PMPopupOffer> _offerModel;
-  // The offer that the running show sells, whatever catalogue comes meanwhile.
   std::shared_ptr<const PMPopupOffer> _shownOffer;
   Weak<IBaseSpecialOfferPopup> _popup;
   bool _isShowStarted = false;

@@ -4,6 +4,7 @@
 
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
+#include "meta/offers/controller/choose_one_offer_popup_controller.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 #include "meta/offers/controller/offer_limit_checker.h"
 #include "meta/offers/controller/offer_picker.h"
@@ -66,6 +67,8 @@ Ref<GenericOfferPopupController> OfferPopupManager::MakePopupController(const PM
   switch (offer.popupOfferType) {
     case PopupOfferType::SpecialPopupOffer:
       return Make<GenericOfferPopupController>();
+    case PopupOfferType::ChooseOneOffer:
+      return Make<ChooseOneOfferPopupController>();
     default:
       return nullptr;
   }

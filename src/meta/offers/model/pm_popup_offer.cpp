@@ -88,6 +88,11 @@ void RemoveInterstitialAdPurchaseOfferModel::Configure(const Wire::RemoveInterst
   multiplier = data.amount_multiplier;
 }
 
+std::shared_ptr<Shop::PMPurchaseItem> ChooseOneOfferModel::GetPurchaseItem(ChooseOneOfferIndex index) const {
+  const auto position = static_cast<std::size_t>(index);
+  return position < items.size() ? items[position] : nullptr;
+}
+
 void AvatarOfferPurchaseModel::Configure(const Wire::AvatarOfferT& data) {
   purchasableBundles.clear();
   for (const auto& bundle : data.bundles) {

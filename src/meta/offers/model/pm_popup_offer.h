@@ -108,7 +108,16 @@ struct RemoveInterstitialAdPurchaseOfferModel final : PMPopupOffer {
   float multiplier = 0;
 };
 
-struct ChooseOneOfferModel final : PMPopupOffer {};
+// The four packages of a choose-one offer, by their place in its items.
+enum class ChooseOneOfferIndex { SmallColon, MediumColon, BigColon, BuyAll };
+
+// Three packs side by side, and a bundle of all three; the player buys one of the four.
+struct ChooseOneOfferModel final : PMPopupOffer {
+  static constexpr std::size_t ItemCount = 4;
+
+  // Null beyond the items.
+  std::shared_ptr<Shop::PMPurchaseItem> GetPurchaseItem(ChooseOneOfferIndex index) const;
+};
 
 struct PurchasableBundle {
   Shop::CostBaseModel cost;

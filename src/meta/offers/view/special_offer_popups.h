@@ -101,6 +101,9 @@ class BaseSpecialOfferPopup : public Ui::Popup, public IBaseSpecialOfferPopup {
   // Hands each container its package, while both last.
   void FillContainers(const PMPopupOffer& offer, const std::vector<TemplateItemContainerBase*>& containers,
                       IPurchaseItemDelegate& delegate);
+  const Weak<ISpecialOfferPopupDelegate>& Delegate() const { return _delegate; }
+  // Null when the template has no countdown.
+  MainScene::CountdownTimer* Timer() const { return _timer.Get(); }
 
   Inject<Terms> _terms{this};
 

@@ -1,0 +1,45 @@
+#include "server/features/remove_ad_offer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/messages.h"
+#include "server/core/accounts.h"
+#include "server/core/goods.h"
+#include "server/features/features.h"
+
+namespace Kelvo::Server {
+
+using namespace Wire;
+
+namespace {
+
+// Apart from the ids of the other offers, which count rounds and days.
+constexpr std::int64_t FirstOfferId = 1'000'000;
+
+}  // namespace
+
+RemoveAdOffer::RemoveAdOffer(const Json& table, const Products& products)
+    : _fromLevel(table.at("from_level")),
+      _period(ReadPositive(table, "hours")),
+      _package(ProductNamed(products, table.at("product"))) {
+  if (!RemovesAds(_package.product_id))
+    throw std::invalid_argument("the remove-ad offer sells a product that keeps ads");
+  _rule.short_duration_minutes = ReadPositive(table, "short_wait_minutes");
+  _rule.short_duration_max_count = ReadPositive(table, "short_waits");
+  _rule.long_duration_minutes = ReadPositive(table, "long_wait_minutes");
+  _rule.amount_multiplier = table.at("value_multiplier");
+}
+
+std::optional<PopupOfferT> RemoveAdOffer::Offer(const Call& call) const {
+  if (call.Tally(AdsRemovedTally) || LoadPlayer(call).level < _fromLevel) return std::nullopt;
+  const Cycle round(call.now, _period);
+  PopupOfferT offer;
+  offer.offer_id = FirstOfferId + round.number;
+  offer.expire_seconds = round.secondsLeft;
+  offer.analytics_content_id = "remove_ad";
+  offer.purchase_packages.push_back(Boxed(_package));
+  offer.offer_data.Set(RemoveInterstitialAdOfferT(_rule));
+  return offer;
+}
+
+}  // namespace Kelvo::Server
