@@ -24,6 +24,8 @@ class ServerInstantDuel : public ServerTest {
     // Polls answer at once, since the test's clock stands still while one waits.
     ServerOptions options = Options();
     options.pollHold = 0ms;
+    // The same opponent each run: the roster holds slow bots that would tap too rarely for the first check.
+    options.seed = 7;
     _server.emplace(options);
     bearer = PlayerAt(40);
   }
