@@ -143,11 +143,19 @@ bool Autoplayer::FollowProfileTutorial() {
   return PressAny({"ShopAvatars/Back"});
 }
 
+// From the star counter through the stars popup into the leaderboard, and out again, as the tutorial points.
+bool Autoplayer::FollowLeaderboardTutorial() {
+  if (_host.FindVisible("StarButtonTooltip") && PressAny({"Stars/Parent"})) return true;
+  if (_host.FindVisible("LeaderboardButtonArrow") && PressAny({"StarsPopup/Leaderboard"})) return true;
+  if (PressAny({"LeaderboardTooltip/GotIt"})) return true;
+  return _host.FindVisible("LeaderboardScene") && PressAny({"Header/Dismiss"});
+}
+
 bool Autoplayer::ActInTown() {
   const auto& player = SceneScope("Root").Resolve<Player::PlayerModel>();
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
-  if (FollowProfileTutorial()) return true;
+  if (FollowProfileTutorial() || FollowLeaderboardTutorial()) return true;
   if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop"})) return true;
 
   const bool wantsToBuild = player.Hammer() >= _hammersAfterBuilding + HammersWorthBuilding;

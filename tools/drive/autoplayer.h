@@ -42,6 +42,7 @@ class Autoplayer {
   bool PressAny(std::initializer_list<const char*> paths);
   bool ActInTown();
   bool FollowProfileTutorial();
+  bool FollowLeaderboardTutorial();
 
   Driver& _driver;
   HeadlessHost& _host;

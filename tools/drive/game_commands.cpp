@@ -288,7 +288,10 @@ void Set(Driver& driver, Arguments& arguments) {
     return SetNumber(root.Resolve<PlayerModel>(), key, static_cast<int>(arguments.Number()));
   }
 
-  const std::string value = arguments.Word();
+  std::string value = arguments.Word();
+  // Only the opening tutorials: the stars leaderboard's is still to come at the next win.
+  const bool openingOnly = key == "tutorials" && value == "opening";
+  if (openingOnly) value = "done";
   if (value != "done" && value != "due") throw std::runtime_error("The tutorials and the profile are done or due.");
   // A profile chosen as if offline: the next start sends it to the server, and no set-up popup asks for one meanwhile.
   const Ref<Profile::PlayerInfoProvider> profile = root.Make<Profile::PlayerInfoProvider>();
@@ -301,6 +304,7 @@ void Set(Driver& driver, Arguments& arguments) {
   if (key == "profile") return;
   auto& tutorials = root.Resolve<Tutorials::TutorialModel>();
   value == "done" ? tutorials.SetTutorialsAsCompleted() : tutorials.ResetTutorial();
+  if (value == "done" && !openingOnly) tutorials.OnTutorialCompleted(Tutorials::TutorialType::Leaderboard);
 }
 
 void SetServerSwitch(Driver& driver, Arguments& arguments) {

@@ -1,6 +1,8 @@
 // How other features open the general popups. The main scene exports the first three; the rest belong to the root.
 #pragma once
 
+#include <optional>
+
 #include "engine/core.h"
 #include "meta/main_scene/i_main_menu_item.h"
 
@@ -33,6 +35,10 @@ class IStartsPopupController {
   virtual Task<> GetPopupShownAwaiter() const = 0;
   virtual void DismissInternalPopup() = 0;
   virtual bool DidShowNoConnectionPopupOnce() const = 0;
+  // The leaderboard button's place on the screen, while the popup is shown.
+  virtual std::optional<Vec2> LeaderboardButtonPosition() const = 0;
+  // As a showing begins, for the leaderboard's tutorial, which waits for the player to open the popup.
+  Event<> OnWillShowPopup;
   Event<> OnWillLoadLeaderboardScene;
   Event<> OnWillUserDismissPopup;
   // Around the no-connection popup.

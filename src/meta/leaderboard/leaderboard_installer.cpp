@@ -8,6 +8,7 @@
 #include "meta/leaderboard/controller/leaderboard_main_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
 #include "meta/leaderboard/network/leaderboard_commands.h"
+#include "meta/leaderboard/tutorial/leaderboard_tutorial.h"
 #include "meta/main_scene/i_main_menu_item.h"
 
 namespace Kelvo::Lumora::Leaderboard {
@@ -28,7 +29,7 @@ class LeaderboardMenuEntry final : public Object, public MainScene::IMainMenuEnt
 
 }  // namespace
 
-void InstallLeaderboard(Scope& main) {
+void InstallLeaderboard(Scope& main, Node& parent) {
   main.Bind<LeaderboardMenuEntry, MainScene::IMainMenuEntry>();
   main.Bind<LeaderboardModel>().Export();
   main.Bind<LeaderboardSyncCommand>();
@@ -43,6 +44,8 @@ void InstallLeaderboard(Scope& main) {
   main.Bind<LeaderboardAnalytics, ILeaderboardAnalytics>().Export();
   main.Bind<OpenLeaderboardSceneTask, IOpenLeaderboardSceneTask>().Export();
   main.Bind<LeaderboardIconController, MainScene::IFooterIconController>().Eager();
+  main.Bind<LeaderboardTutorialMainController, ILeaderboardTutorialMainController, Game::ILevelLifecycle>();
+  main.Bind<LeaderboardTutorialHelper>(Ref(&parent));
 }
 
 }  // namespace Kelvo::Lumora::Leaderboard

@@ -60,7 +60,7 @@ class MainInstaller final : public SceneInstaller {
     Cards::InstallCards(scope, GetNode());
     Journey::InstallJourney(scope);
     Knights::InstallKnightsChallenge(scope);
-    Leaderboard::InstallLeaderboard(scope);
+    Leaderboard::InstallLeaderboard(scope, GetNode());
     League::InstallLeague(scope);
     Offers::InstallOffers(scope);
     Profile::InstallProfile(scope, GetNode());

@@ -54,6 +54,8 @@ class StarsPopup final : public Ui::Popup {
     if (!buttons.showLeaderboardButton) _panel->SetHeight(_panel->Size().y - _leaderboardButton->GetNode().Size().y);
   }
 
+  Vec2 LeaderboardButtonPosition() const { return _leaderboardButton->GetNode().WorldPosition(); }
+
   Event<> LeaderboardClicked;
   Event<> DismissClicked;
 
@@ -111,6 +113,7 @@ void GetHammersPopupController::SetHeader(bool isPopupOpen) {
 }
 
 Task<> StarsPopupController::Show(StarsPopupLocation location) {
+  OnWillShowPopup.Raise();
   const bool isTutorial = _tutorials->CurrentTutorialType() == Tutorials::TutorialType::Leaderboard;
   StarsPopupData data;
   data.showLeaderboardButton = location == StarsPopupLocation::Town;
@@ -130,6 +133,11 @@ Task<> StarsPopupController::Show(StarsPopupLocation location) {
     _popup->DismissClicked.Subscribe(this, [this] { OnWillUserDismissPopup.Raise(); });
   }
   _popupShown.Resolve();
+}
+
+std::optional<Vec2> StarsPopupController::LeaderboardButtonPosition() const {
+  if (!_popup || _popup->GetNode().IsDestroyed()) return std::nullopt;
+  return _popup->LeaderboardButtonPosition();
 }
 
 void StarsPopupController::DismissInternalPopup() {

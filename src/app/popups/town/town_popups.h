@@ -51,6 +51,7 @@ class StarsPopupController final : public Object, public IStartsPopupController 
   Task<> GetPopupShownAwaiter() const override { return _popupShown.GetTask(); }
   void DismissInternalPopup() override;
   bool DidShowNoConnectionPopupOnce() const override { return _didShowNoConnectionPopupOnce; }
+  std::optional<Vec2> LeaderboardButtonPosition() const override;
 
  private:
   Task<> Show(StarsPopupLocation location);
