@@ -38,7 +38,7 @@ Task<> OfferPopupManager::ResetPopupOffers(std::vector<std::shared_ptr<PMPopupOf
   co_await InitOffersAndActivateIcons(limits);
 }
 
-void OfferPopupManager::DeactivateOffer(const std::shared_ptr<PMPopupOffer>& offer, bool reloadAllIcons) {
+void OfferPopupManager::DeactivateOffer(std::shared_ptr<PMPopupOffer> offer, bool reloadAllIcons) {
   if (!offer) return;
   const auto found = _entries.find(offer->offerId);
   if (found != _entries.end()) {

@@ -55,7 +55,8 @@ class OfferPopupManager final : public Object, public ISaleIconDelegate {
   bool DidReachAutoOpenLimit(const PMPopupOffer& offer) const;
   void IncreaseShowCount(const PMPopupOffer& offer);
   std::vector<std::shared_ptr<PMPopupOffer>> GetReadyOffers() const;
-  void DeactivateOffer(const std::shared_ptr<PMPopupOffer>& offer, bool reloadAllIcons);
+  // Takes its own share: the offer may be the list's, which this empties.
+  void DeactivateOffer(std::shared_ptr<PMPopupOffer> offer, bool reloadAllIcons);
   void CreateControllers(const std::vector<std::shared_ptr<PMPopupOffer>>& newOffers);
   // Null for the kinds that do not open from here, and for an offer whose layout the game lacks.
   Ref<GenericOfferPopupController> MakePopupController(const PMPopupOffer& offer);
