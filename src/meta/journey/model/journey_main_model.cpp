@@ -145,6 +145,10 @@ void JourneyMainModel::RefreshIcon() {
 void JourneyMainModel::MarkRewardAsClaimed(int rewardId) {
   ++_revision;
   _userState.MarkRewardAsClaimed(rewardId);
+  // The road's cells share the reward and show it collected.
+  if (const auto found = _progress.rewardsById.find(rewardId); found != _progress.rewardsById.end()) {
+    found->second->MarkAsCollected();
+  }
   _icon.claimableRewardCount = static_cast<int>(_userState.waitingClaimRewardIds.size());
 }
 

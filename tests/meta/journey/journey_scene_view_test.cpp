@@ -1,0 +1,106 @@
+#include "meta/journey/view/journey_scene_view.h"
+
+#include "kit/time/time_model.h"
+#include "meta/journey/model/journey_main_model.h"
+#include "protocol/messages.h"
+#include "tests/meta/journey/journey_season.h"
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Lumora::Journey {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::Season;
+
+// Gives what the road asks for, as the scene's controller does, and notes it.
+struct Claims final : Object, IJourneySceneViewDelegate {
+  void OnDismissButtonClicked() override { ++closes; }
+  void OnSceneDidStart() override {}
+  void SceneViewOnActivateGoldPassButtonClicked(std::string) override {}
+  Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool, Vec2) override {
+    if (reward->rewardId == refused) co_return;
+    given.push_back(reward->rewardId);
+    model->MarkRewardAsClaimed(reward->rewardId);
+    co_return;
+  }
+  void OnCollectAllCompleted(std::vector<int> collectedIds) override { reported = std::move(collectedIds); }
+  Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2) override {
+    chestCoins.push_back(rewards.at(0).amount);
+    model->MarkRewardAsClaimed(GoldChestId);
+    co_return;
+  }
+  bool ShouldShowTutorial() override { return false; }
+  void MarkTutorialSeen() override {}
+
+  Inject<JourneyMainModel> model{this};
+  std::vector<int> given;
+  std::vector<int> reported;
+  std::vector<std::int64_t> chestCoins;
+  int closes = 0;
+  // A reward that is not given, as when its claim fails.
+  int refused = 0;
+};
+
+class JourneySceneViewTest : public Kelvo::Testing::SceneTest {
+ protected:
+  void SetUp() override {
+    game->Bind<Player::TimeModel>();
+    game->Bind<JourneyMainModel>();
+    game->Build();
+  }
+
+  void Start(const Wire::JourneyUserEventStateT& state, std::int64_t secondsLeft = 100) {
+    const Season season(secondsLeft, {1, 1, 1});
+    Model().Update(season.event, season.config);
+    Model().UpdateUserState(&state);
+  }
+  void Open(int lastVisitedStep) {
+    view = Show<JourneySceneView>("JourneyRoad");
+    view->Init(claims.Get(), false, lastVisitedStep);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Step2") != nullptr; }, 5));
+    RunFor(2);
+  }
+  void Pass(std::chrono::seconds time) {
+    runtime.GetWallClock().Advance(time);
+    game->Resolve<Player::TimeModel>().UpdateTime();
+  }
+
+  JourneyMainModel& Model() { return game->Resolve<JourneyMainModel>(); }
+
+  Ref<Claims> claims = game->Make<Claims>();
+  Ref<JourneySceneView> view;
+};
+
+TEST_F(JourneySceneViewTest, ASeasonThatEndsWithOnlyTheGoldChestLeftPaysTheChestAndCloses) {
+  // Every step is done and claimed; the gold chest has gathered 25 points of a pass holder.
+  auto state = Season::State(3, 25, Wire::JourneyRoadTicketType::GOLD);
+  state.claimed_reward_ids = {1, 2, 3, 100, 101, 102};
+  Start(state);
+  Open(3);
+  EXPECT_TRUE(claims->chestCoins.empty()) << "the chest paid while the season ran";
+
+  Pass(150s);
+  view->OnEventEnded();
+  RunFor(5);
+  EXPECT_EQ(claims->chestCoins, std::vector<std::int64_t>{100}) << "the chest never played";
+  EXPECT_EQ(claims->closes, 1) << "the scene never closed";
+}
+
+TEST_F(JourneySceneViewTest, CollectAllGivesEveryReachedStepGoldFirstAndCountsOnlyWhatItGave) {
+  auto state = Season::State(3, 0, Wire::JourneyRoadTicketType::GOLD);
+  state.claimed_reward_ids = {1, 100};
+  state.claimable_reward_ids = {2, 101, 3, 102};
+  Start(state, 3600);
+  // The road was last seen at step 1: the train drives on to step 3 as it opens.
+  Open(1);
+  claims->refused = 3;
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("CollectAll") && !host.FindVisible("Blocker/Shield"); }, 10));
+  Tap("CollectAll");
+  ASSERT_TRUE(RunUntil([&] { return !claims->reported.empty(); }, 20));
+  EXPECT_EQ(claims->given, (std::vector<int>{101, 2, 102}));
+  EXPECT_EQ(claims->reported, claims->given) << "a reward that was not given counted as collected";
+  EXPECT_EQ(Model().UserStateModel().waitingClaimRewardIds, std::vector<int>{3});
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Journey
