@@ -25,6 +25,8 @@ constexpr Milliseconds ReadyWindow = std::chrono::minutes(1);
 // More moves than any level has tiles.
 constexpr std::size_t MaxMoveCount = 1000;
 constexpr int MaxCellId = 100000;
+constexpr double SlowestPace = 0.75;
+constexpr double FastestPace = 1.5;
 
 using Moves = std::vector<int>;
 
@@ -223,10 +225,10 @@ class InstantDuels {
   // slower or quicker than the last, so that some duels it wins and others it loses.
   std::vector<Milliseconds> BotSchedule(const Duel& duel) const {
     const Bot* bot = _roster->Find(duel.botId);
-    const double pace = bot ? bot->pace : 1.0;
+    // A duel is a few minutes at most: the roster's slowest and fastest would decide every one of them alone.
+    const double pace = std::clamp(bot ? bot->pace : 1.0, SlowestPace, FastestPace);
     std::mt19937_64 random(Roster::Key("instant duel", {duel.event, duel.serial, duel.botId}));
-    const double perTap =
-        std::uniform_real_distribution<double>(_rules.fastestTap, _rules.slowestTap)(random) / std::max(pace, 0.1);
+    const double perTap = std::uniform_real_distribution<double>(_rules.fastestTap, _rules.slowestTap)(random) / pace;
     std::uniform_real_distribution<double> jitter(0.6, 1.4);
     std::vector<Milliseconds> times;
     double at = 0;

@@ -1,6 +1,7 @@
 #include "analytics/analytics_installer.h"
 
 #include "analytics/card_collection_analytics.h"
+#include "analytics/duel_analytics.h"
 #include "analytics/firebase_recommended_analytics.h"
 #include "analytics/knights_challenge_analytics.h"
 #include "analytics/monetization_analytics.h"
@@ -24,6 +25,7 @@ void InstallAnalytics(Scope& scope) {
   scope.Bind<TownAnalytics>();
   scope.Bind<CardCollectionAnalytics, Cards::ICardCollectionAnalytics, Cards::ICardCollectionTutorialAnalytics>();
   scope.Bind<KnightsChallengeAnalytics, Knights::IKnightsChallengeAnalytics>();
+  scope.Bind<DuelAnalytics, Duel::IDuelAnalytics>();
   scope.Bind<TutorialAnalytics>();
   scope.Bind<LeaderboardTutorialAnalytics>();
   scope.Bind<ProfileAvatarTutorialAnalytics>();

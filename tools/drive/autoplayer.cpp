@@ -15,6 +15,7 @@
 #include "board/presentation/views/grid_view.h"
 #include "engine/assets/asset_store.h"
 #include "engine/runtime/scope.h"
+#include "meta/duel/scene/duel_scene_controller.h"
 #include "ui/panels/scene_loader.h"
 
 namespace Kelvo::Tools {
@@ -39,17 +40,28 @@ Scope& Autoplayer::SceneScope(std::string_view name) const {
   return scenes.FindScene(name)->GetScope();
 }
 
-const BoardCore& Autoplayer::Board() const { return SceneScope("Game").Resolve<BoardCore>(); }
+Scope& Autoplayer::BoardScope() const {
+  // During a duel the player's board is the one in play; it lives in a scope of its own below the duel's scene.
+  const auto& scenes = _driver.GetRuntime().ProcessScope().Resolve<Ui::SceneLoader>();
+  if (const Scene* duel = scenes.FindScene("Duel")) {
+    if (auto* controller = duel->GetScope().Find<Duel::DuelSceneController>()) {
+      if (Scope* board = controller->PlayerBoardScope()) return *board;
+    }
+  }
+  return SceneScope("Game");
+}
+
+const BoardCore& Autoplayer::Board() const { return BoardScope().Resolve<BoardCore>(); }
 
 Node& Autoplayer::CellNode(int cellId) const {
-  return SceneScope("Game").Resolve<Game::GridView>().GetCellView(cellId).GetNode();
+  return BoardScope().Resolve<Game::GridView>().GetCellView(cellId).GetNode();
 }
 
 std::vector<int> Autoplayer::TappableCells() const {
   const BoardCore& board = Board();
   std::vector<int> cells;
   if (!board.state->IsInProgress() || !board.interaction->GetBlockers().empty()) return cells;
-  for (const auto& [id, view] : SceneScope("Game").Resolve<Game::GridView>().cellViews) {
+  for (const auto& [id, view] : BoardScope().Resolve<Game::GridView>().cellViews) {
     const Game::CellModel* cell = board.level->FindCell(id);
     if (cell && board.blockers->CanTap(*cell) && _host.IsTappable(view->GetNode())) cells.push_back(id);
   }

@@ -31,6 +31,8 @@ class Autoplayer {
 
  private:
   Scope& SceneScope(std::string_view name) const;
+  // The scope of the board that the player plays now.
+  Scope& BoardScope() const;
   const BoardCore& Board() const;
   Node& CellNode(int cellId) const;
   std::vector<int> TappableCells() const;

@@ -11,6 +11,7 @@
 #include "foundation/net/main_thread_dispatcher.h"
 #include "foundation/net/network_checker.h"
 #include "foundation/net/web_service.h"
+#include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
 #include "meta/live_events/video_meter/video_meter_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
@@ -75,6 +76,7 @@ void InstallWebCommands(Scope& root) {
   root.Bind<Shop::InGameCostsModel>();
   root.Bind<Game::LevelFailTrackingModel>();
   root.Bind<Duel::DuelMatchModel>();
+  root.Bind<Duel::DuelEventModel>();
 
   root.Bind<AuthWebCommand>();
   root.Bind<SyncWebCommand>();

@@ -1,6 +1,7 @@
 #include "board/presentation/board_presentation_installer.h"
 
 #include "board/core/tileset_container.h"
+#include "board/presentation/animation/animation_base.h"
 #include "board/presentation/animation/blast_animation_controller.h"
 #include "board/presentation/animation/core_game_animation_view.h"
 #include "board/presentation/animation/move_animation_controller.h"
@@ -24,6 +25,7 @@ void InstallBoardPresentation(Scope& scope, BoardView& board) {
   scope.Bind<TilesetContainer>();
   scope.Bind<MobileInputAdapter, IInputAdapter>();
 
+  scope.Bind<AnimationCommonParameters>();
   scope.Bind<TileAnimationSkipController>();
   scope.Bind<MoveAnimationController>();
   scope.Bind<ShiftAnimationController>();

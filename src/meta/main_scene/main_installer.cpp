@@ -12,6 +12,7 @@
 #include "meta/car_race/car_race_installer.h"
 #include "meta/cards/cards_installer.h"
 #include "meta/dormant/dormant_main_installer.h"
+#include "meta/duel/duel_installer.h"
 #include "meta/journey/journey_installer.h"
 #include "meta/knights/knights_challenge_installer.h"
 #include "meta/leaderboard/leaderboard_installer.h"
@@ -60,6 +61,7 @@ class MainInstaller final : public SceneInstaller {
     Cards::InstallCards(scope, GetNode());
     Journey::InstallJourney(scope);
     Knights::InstallKnightsChallenge(scope);
+    Duel::InstallDuel(scope, GetNode());
     Leaderboard::InstallLeaderboard(scope, GetNode());
     League::InstallLeague(scope);
     Offers::InstallOffers(scope);

@@ -10,6 +10,14 @@ namespace Kelvo::Lumora::Game {
 
 class CollectableAreaViewModel;
 
+// What a board's animations share with nothing else. Tween ids are the process's, so a second board on the screen adds
+// an offset of its own to the ids of its tiles' tweens.
+struct AnimationCommonParameters final : Object {
+  explicit AnimationCommonParameters(int offset = 0) : tweenOffset(offset) {}
+
+  int tweenOffset;
+};
+
 // What every animation of tiles and blockers works with.
 class AnimationBase : public Object {
  public:

@@ -29,7 +29,7 @@ void ShiftAnimationController::ShiftSlot(int slot, int shift, const ShiftCallbac
   if (!tile) return;
 
   // The view copy has moved already: the member at the destination is this tile's.
-  const int id = _viewModel->TileAt(slot + shift)->id + ShiftTweenOffset;
+  const int id = _viewModel->TileAt(slot + shift)->id + ShiftTweenOffset + _parameters->tweenOffset;
   Tweens::KillById(*this, int64_t{id});
   const Tween tween = tile->SlideTo(to.GetNode().WorldPosition().x, Duration).SetId(int64_t{id});
   if (!callbacks || !callbacks->onStarted) return;

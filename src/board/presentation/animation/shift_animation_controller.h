@@ -22,6 +22,8 @@ class ShiftAnimationController final : public AnimationBase {
 
  private:
   void ShiftSlot(int slot, int shift, const ShiftCallbacks* callbacks);
+
+  Inject<AnimationCommonParameters> _parameters{this};
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -1,0 +1,37 @@
+#include "meta/duel/network/duel_event_receiver.h"
+
+#include "foundation/log/kelvo_logger.h"
+#include "meta/duel/duel_event_model.h"
+#include "protocol/messages.h"
+
+namespace Kelvo::Lumora::Duel {
+
+Wire::EventType DuelEventReceiver::EventKind() const { return Wire::EventType::INSTANT_DUEL; }
+
+void DuelEventReceiver::ApplyEvent(const Wire::EventT& event) {
+  const Wire::InstantDuelEventConfigT* found = event.config.AsInstantDuelEventConfig();
+  try {
+    _model->ApplyData(event, found ? *found : Wire::InstantDuelEventConfigT());
+  } catch (const std::exception& error) {
+    // A price that this version cannot charge leaves the event out rather than the whole list.
+    KelvoLogger::Error("[Duel] The event {0} is left out: {1}", event.event_id, error.what());
+  }
+}
+
+Wire::UserEventStateData DuelEventReceiver::UserStateKind() const {
+  return Wire::UserEventStateData::InstantDuelUserEventState;
+}
+
+void DuelEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {
+  if (const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState()) _model->Update(*duel);
+}
+
+std::int64_t DuelEventReceiver::EventId() const { return _model->eventId; }
+
+void DuelEventReceiver::FinishEvent() { _model->Clear(); }
+
+void DuelNetworkController::OnEventFetched() {
+  if (const auto listener = _listener.Lock()) listener->DuelNetworkOnEventUpdateResponse();
+}
+
+}  // namespace Kelvo::Lumora::Duel

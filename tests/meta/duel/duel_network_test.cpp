@@ -1,0 +1,118 @@
+#include "meta/duel/duel_event_model.h"
+#include "meta/duel/duel_match_model.h"
+#include "meta/duel/network/duel_commands.h"
+#include "meta/duel/network/duel_event_receiver.h"
+#include "protocol/messages.h"
+#include "tests/protocol/command_test.h"
+
+namespace Kelvo::Lumora::Duel {
+namespace {
+
+class DuelNetworkTest : public Network::CommandTest {
+ protected:
+  DuelNetworkTest() {
+    scope.Bind<DuelEventModel>();
+    scope.Bind<DuelMatchModel>();
+    scope.Bind<DuelEventReceiver>();
+    scope.Bind<InstantDuelMoveWebCommand>();
+    scope.Bind<InstantDuelMoveRemoteTask>();
+    scope.Bind<InstantDuelEndWebCommand>();
+    scope.Bind<InstantDuelEndRemoteTask>();
+    scope.Build();
+    Get<DuelMatchModel>().id = "duel-7";
+  }
+
+  static Wire::CostT Coins(int64_t amount) {
+    Wire::CostT cost;
+    cost.cost_type = Wire::CostType::ITEM;
+    Wire::ItemCostT price;
+    price.item = std::make_unique<Wire::ItemT>();
+    price.item->type = Wire::ItemType::COIN;
+    price.item->data.Set(Wire::CoinT{.amount = amount});
+    cost.cost_data.Set(std::move(price));
+    return cost;
+  }
+
+  static Wire::EventT DuelEvent(int64_t secondsLeft, bool eligible) {
+    Wire::EventT event;
+    event.event_id = 3'000'000'001;
+    event.event_type = Wire::EventType::INSTANT_DUEL;
+    event.event_duration_seconds = secondsLeft;
+    event.eligible_to_join = eligible;
+    Wire::InstantDuelEventConfigT config;
+    config.play_cost = std::make_unique<Wire::CostT>(Coins(100));
+    config.exit_cost = std::make_unique<Wire::CostT>(Coins(50));
+    std::vector<std::unique_ptr<Wire::ItemT>> reward;
+    AddCoins(reward, 200);
+    config.reward = std::move(reward.front());
+    config.star_win_count = 3;
+    config.max_star_count = 2;
+    event.config.Set(std::move(config));
+    return event;
+  }
+
+  DuelEventModel& Event() { return Get<DuelEventModel>(); }
+};
+
+TEST_F(DuelNetworkTest, TheEventGivesItsPricesAndCountsWinsTowardsItsStars) {
+  Get<DuelEventReceiver>().ApplyEvent(DuelEvent(3600, true));
+  EXPECT_EQ(Event().cost, 100);
+  EXPECT_EQ(Event().exitCost, 50);
+  EXPECT_EQ(Event().reward, 200);
+  EXPECT_FALSE(Event().isPreview);
+  EXPECT_TRUE(Event().IsEventActive());
+
+  for (const auto& [wins, total, current, canWinStar] :
+       {std::tuple(7, 7, 1, false), std::tuple(4, 4, 1, true), std::tuple(6, 6, 0, false)}) {
+    Event().Update(Wire::InstantDuelUserEventStateT{.win_count = wins});
+    EXPECT_EQ(Event().totalWinCount, total) << wins;
+    EXPECT_EQ(Event().currentWinCount, current) << wins;
+    EXPECT_EQ(Event().CanWinStar(), canWinStar) << wins;
+  }
+
+  Get<DuelEventReceiver>().FinishEvent();
+  EXPECT_FALSE(Event().IsEventActive());
+  EXPECT_EQ(Event().cost, 100) << "the prices stay";
+  Event().starWinCount = 0;
+  Event().Update(Wire::InstantDuelUserEventStateT{.win_count = 9});
+  EXPECT_EQ(Event().totalWinCount, 6) << "without a star rule nothing is counted";
+
+  Get<DuelEventReceiver>().ApplyEvent(DuelEvent(0, false));
+  EXPECT_TRUE(Event().isPreview);
+  EXPECT_FALSE(Event().IsEventActive()) << "an event at its end is over";
+}
+
+TEST_F(DuelNetworkTest, EveryMoveCallCarriesTheWholeListAndTheEndSaysHowThePlayerLeft) {
+  Reply("/instant-duel-move", Wire::InstantDuelMoveResponseT());
+  EXPECT_TRUE(Answer(Get<InstantDuelMoveRemoteTask>().Execute({12, 40, 7})));
+  const auto moves = Sent<Wire::InstantDuelMoveRequestT>("/instant-duel-move");
+  EXPECT_EQ(moves.duel_id, "duel-7");
+  EXPECT_EQ(moves.moves, (std::vector<int>{12, 40, 7}));
+
+  using enum DuelPlayerMatchState;
+  for (const auto& [state, status] : {std::pair(InProgress, Wire::InstantDuelEndStatus::EXIT),
+                                      {Win, Wire::InstantDuelEndStatus::WIN},
+                                      {Timeout, Wire::InstantDuelEndStatus::TIMEOUT},
+                                      {Fail, Wire::InstantDuelEndStatus::FAIL},
+                                      {Exit, Wire::InstantDuelEndStatus::EXIT}}) {
+    Get<DuelMatchModel>().player.localState = state;
+    EXPECT_EQ(Get<InstantDuelEndRemoteTask>().GetEndStatus(), status);
+  }
+
+  Get<DuelMatchModel>().player.localState = Fail;
+  Reply("/instant-duel-end", Wire::InstantDuelEndResponseT());
+  EXPECT_TRUE(Answer(Get<InstantDuelEndRemoteTask>().Execute({{.offsetMs = 1500, .tile = 3}})));
+  const auto end = Sent<Wire::InstantDuelEndRequestT>("/instant-duel-end");
+  EXPECT_EQ(end.status, Wire::InstantDuelEndStatus::FAIL);
+  ASSERT_TRUE(end.replay);
+  ASSERT_EQ(end.replay->actions.size(), 1u);
+  EXPECT_EQ(end.replay->actions[0]->tile, 3);
+  EXPECT_EQ(end.replay->actions[0]->offset_ms, 1500);
+
+  EXPECT_TRUE(Answer(Get<InstantDuelEndRemoteTask>().Execute({})));
+  EXPECT_TRUE(Sent<Wire::InstantDuelEndRequestT>("/instant-duel-end").replay->actions.empty())
+      << "a board without a tap sends an empty replay";
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Duel
