@@ -162,6 +162,35 @@ void EventPopups(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(EventPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EventPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The popups of the sale icons, each opened for the first time from its icon on a Tuesday, the calendar's day of
+// sales; the budget is 8 ms. The clock starts on a Wednesday afternoon.
+void OfferPopups(benchmark::State& state, const std::string& language) {
+  constexpr const char* ToTuesday = "advance 475488";
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 11", ToTuesday, "restart", "expect started yes",
+              "expect server-level 11", "restart", "expect started yes",
+              "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
+              "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup",
+              "wait 1"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    for (const auto& [icon, popup] : {std::pair{"SaleIcon-Meadow", "Template1-Meadow-OfferPopup"},
+                                      std::pair{"SaleIcon-Sunset", "Template6-Sunset-OfferPopup"},
+                                      std::pair{"SaleIcon-Garden", "ChooseOne-Garden-OfferPopup"}}) {
+      player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}/Close", popup), "wait 2",
+                  fmt::format("press {}/Close", popup), fmt::format("gone {}", popup), "wait 1"});
+    }
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(OfferPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OfferPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
 
