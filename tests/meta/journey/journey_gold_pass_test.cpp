@@ -1,6 +1,7 @@
 #include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "app/shop/model/popup_offer_kinds.h"
 #include "meta/journey/controller/journey_gold_pass_popup_controller.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "protocol/messages.h"
@@ -60,6 +61,7 @@ class JourneyGoldPassTest : public MainScene::HeaderTest {
     game->Bind<Store, Services::IPurchaseService>();
     game->Bind<Purchases, Shop::IPMPurchaseController, IJourneyAnalytics>();
     game->Bind<Shop::PMPurchaseModel>();
+    game->Bind<Shop::PopupOfferKinds>();
     game->Bind<JourneyGoldPassPopupController>();
   }
 

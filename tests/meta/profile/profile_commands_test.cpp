@@ -1,4 +1,5 @@
 #include "app/shop/model/pm_purchase_model.h"
+#include "app/shop/model/popup_offer_kinds.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/network/profile_web_commands.h"
 #include "protocol/messages.h"
@@ -14,6 +15,7 @@ class ProfileCommandsTest : public Network::CommandTest {
     scope.Bind<UnlockAvatarBundleWebCommand>();
     scope.Bind<AvatarModel>();
     scope.Bind<Shop::PMPurchaseModel>();
+    scope.Bind<Shop::PopupOfferKinds>();
     scope.Build();
   }
 };
