@@ -114,6 +114,16 @@ Wire::UserProfileSlimT Roster::Profile(const Bot& bot) {
   return profile;
 }
 
+Wire::UserProfileSlimT Roster::RowProfile(const Bot* bot, const Wire::PlayerT& player) {
+  if (bot) return Profile(*bot);
+  Wire::UserProfileSlimT profile;
+  profile.user_id = player.user->user_id;
+  profile.name = player.user->name;
+  profile.last_name = player.user->last_name;
+  profile.avatar = Boxed(player.user->avatar ? *player.user->avatar : Wire::UserAvatarT{});
+  return profile;
+}
+
 std::uint64_t Roster::Mix(std::uint64_t key, std::uint64_t a, std::uint64_t b) const {
   return SplitMix(SplitMix(SplitMix(_seed ^ key) ^ a) ^ b);
 }

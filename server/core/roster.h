@@ -58,6 +58,8 @@ class Roster {
 
   // The bot as lists and matches show another player.
   static Lumora::Wire::UserProfileSlimT Profile(const Bot& bot);
+  // A ranked row's profile: the bot's, or with none the player's own, as the same lists show it.
+  static Lumora::Wire::UserProfileSlimT RowProfile(const Bot* bot, const Lumora::Wire::PlayerT& player);
 
  private:
   std::uint64_t Mix(std::uint64_t key, std::uint64_t a, std::uint64_t b) const;

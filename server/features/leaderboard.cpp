@@ -99,7 +99,7 @@ class StarsLeaderboard {
       LeaderboardRankingT row;
       row.rank = static_cast<std::int64_t>(place);
       row.score = entry.score;
-      row.profile = Boxed(entry.bot ? Roster::Profile(*entry.bot) : ProfileOf(player));
+      row.profile = Boxed(Roster::RowProfile(entry.bot, player));
       if (entry.filled) row.profile->user_id = -entry.filled;
       row.user = Boxed(LeaderboardUserT{.id = row.profile->user_id,
                                         .name = row.profile->name,
@@ -222,15 +222,6 @@ class StarsLeaderboard {
       }
     }
     return reward;
-  }
-
-  static UserProfileSlimT ProfileOf(const PlayerT& player) {
-    UserProfileSlimT profile;
-    profile.user_id = player.user->user_id;
-    profile.name = player.user->name;
-    profile.last_name = player.user->last_name;
-    profile.avatar = Boxed(player.user->avatar ? *player.user->avatar : UserAvatarT{});
-    return profile;
   }
 
   const EventCalendar& _calendar;

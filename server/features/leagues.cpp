@@ -15,6 +15,8 @@ constexpr std::int64_t MaxScore = std::numeric_limits<std::int16_t>::max();
 constexpr int TopTier = static_cast<int>(LeagueTier::DIAMOND);
 // The tier that a player of the tiered league is in, kept across its rounds.
 constexpr char TierTally[] = "league tier";
+// The round of the tiered league that the player last joined.
+constexpr char LastRoundTally[] = "league last round";
 
 struct Tier {
   // The places that move up a tier, and from which on a player moves down; 0 moves nobody.
@@ -81,18 +83,26 @@ class Leagues {
   }
 
   UserLeagueEventStateT State(const Call& call, const ScheduledEvent& event) const {
+    DropForMissedLeagues(call, event);
     UserLeagueEventStateT state;
     state.league_event_id = event.id;
     state.leader_board_id = call.Tally(GroupTally(event));
     state.tier = static_cast<LeagueTier>(TierOf(call, event));
     state.score = static_cast<std::int16_t>(call.Tally(ScoreTally(event)));
     if (state.leader_board_id > 0) state.rank = static_cast<std::int8_t>(RankOf(call, event));
+    if (const std::int64_t from = call.Tally(DropFromTally(event)); from > 0) {
+      state.tier_down_update =
+          Boxed(TierTransitionT{.from_tier = static_cast<LeagueTier>(from - 1),
+                                .to_tier = static_cast<LeagueTier>(call.Tally(DropToTally(event))),
+                                .missed_event_count = static_cast<std::int32_t>(call.Tally(DropMissedTally(event)))});
+    }
     return state;
   }
 
   LeagueSyncResponseT Sync(const Call& call, const LeagueSyncRequestT& request) const {
     const ScheduledEvent event = FindLeague(call, request.league_event_id);
     if (request.score < 0 || request.score > MaxScore) throw Refusal::Invalid("The score is out of range");
+    DropForMissedLeagues(call, event);
     if (event.eligible && !event.ended) {
       // The game sends its whole score, which only grows.
       call.SetTally(ScoreTally(event), std::max<std::int64_t>(call.Tally(ScoreTally(event)), request.score));
@@ -121,7 +131,7 @@ class Leagues {
       row.user_id = standing.userId;
       row.rank = static_cast<std::int8_t>(place + 1);
       row.score = static_cast<std::int16_t>(standing.score);
-      row.profile = Boxed(standing.bot ? Roster::Profile(*standing.bot) : ProfileOf(player));
+      row.profile = Boxed(Roster::RowProfile(standing.bot, player));
       row.name = row.profile->name;
       row.avatar_bundle_id = row.profile->avatar->avatar_bundle_id;
       row.avatar_id = row.profile->avatar->avatar_id;
@@ -169,6 +179,30 @@ class Leagues {
   static std::string FinalRankTally(std::int64_t id) { return fmt::format("league {} final rank", id); }
   static std::string FinalTierTally(std::int64_t id) { return fmt::format("league {} final tier", id); }
   static std::string FinalKindTally(std::int64_t id) { return fmt::format("league {} final kind", id); }
+  static std::string DropCheckedTally(const ScheduledEvent& event) {
+    return fmt::format("league {} drop checked", event.id);
+  }
+  static std::string DropFromTally(const ScheduledEvent& event) { return fmt::format("league {} drop from", event.id); }
+  static std::string DropToTally(const ScheduledEvent& event) { return fmt::format("league {} drop to", event.id); }
+  static std::string DropMissedTally(const ScheduledEvent& event) {
+    return fmt::format("league {} drop missed", event.id);
+  }
+
+  // A player who let tiered leagues pass unplayed drops a tier for each, down to Bronze, when the next one that they
+  // see is listed; that league's state tells the game, as long as it runs.
+  void DropForMissedLeagues(const Call& call, const ScheduledEvent& event) const {
+    if (!RulesOf(event).tiered || !event.eligible || call.Tally(DropCheckedTally(event)) != 0) return;
+    call.SetTally(DropCheckedTally(event), 1);
+    const std::int64_t last = call.Tally(LastRoundTally);
+    const std::int64_t missed = event.round - last - 1;
+    const auto tier = static_cast<int>(std::clamp<std::int64_t>(call.Tally(TierTally), 0, TopTier));
+    if (last == 0 || missed <= 0 || tier == 0 || call.Tally(GroupTally(event)) > 0) return;
+    const int to = static_cast<int>(std::max<std::int64_t>(0, tier - missed));
+    call.SetTally(TierTally, to);
+    call.SetTally(DropFromTally(event), tier + 1);
+    call.SetTally(DropToTally(event), to);
+    call.SetTally(DropMissedTally(event), missed);
+  }
 
   ScheduledEvent FindLeague(const Call& call, std::int64_t id) const {
     std::optional<ScheduledEvent> event = _calendar.Find(call, id);
@@ -206,6 +240,7 @@ class Leagues {
     if (call.Tally(GroupTally(event)) > 0) return;
     // Players of one tier in one round share a group, and so its bots.
     call.SetTally(GroupTally(event), event.id * 10 + TierOf(call, event) + 1);
+    if (RulesOf(event).tiered) call.SetTally(LastRoundTally, event.round);
     EventCalendar::MarkJoined(call, event);
   }
 
@@ -241,15 +276,6 @@ class Leagues {
       break;
     }
     return reward;
-  }
-
-  static UserProfileSlimT ProfileOf(const PlayerT& player) {
-    UserProfileSlimT profile;
-    profile.user_id = player.user->user_id;
-    profile.name = player.user->name;
-    profile.last_name = player.user->last_name;
-    profile.avatar = Boxed(player.user->avatar ? *player.user->avatar : UserAvatarT{});
-    return profile;
   }
 
   const EventCalendar& _calendar;

@@ -122,6 +122,27 @@ TEST_F(ServerLeagues, AResultIsPaidOnceAndMovesTheTierUpAndDown) {
   EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::BRONZE);
 }
 
+TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
+  EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a new player has missed nothing";
+  PlayToTheEnd(30000);
+  PlayToTheEnd(30000);
+  ASSERT_EQ(ListedState(League().event_id).tier, LeagueTier::GOLD);
+  // Two leagues go by unplayed; the third tells of the drop, as long as it runs.
+  Advance(std::chrono::hours(2 * 72));
+  const std::int64_t id = League().event_id;
+  for (int ask = 0; ask < 2; ++ask) {
+    const UserLeagueEventStateT state = ListedState(id);
+    EXPECT_EQ(state.tier, LeagueTier::BRONZE);
+    ASSERT_TRUE(state.tier_down_update);
+    EXPECT_EQ(state.tier_down_update->from_tier, LeagueTier::GOLD);
+    EXPECT_EQ(state.tier_down_update->to_tier, LeagueTier::BRONZE);
+    EXPECT_EQ(state.tier_down_update->missed_event_count, 2);
+  }
+  EXPECT_EQ(Send(id, 5).tier, LeagueTier::BRONZE) << "the drop is not taken twice";
+  PlayToTheEnd(30000);
+  EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a league played in turn drops nothing";
+}
+
 TEST_F(ServerLeagues, RefusesWhatNoLeagueAsksFor) {
   const std::int64_t id = League().event_id;
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = -1}, _bearer)), Invalid);

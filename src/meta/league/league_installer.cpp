@@ -5,6 +5,7 @@
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
 #include "meta/league/controller/league_analytics.h"
+#include "meta/league/controller/league_down_popup_controller.h"
 #include "meta/league/controller/league_icon_controller.h"
 #include "meta/league/controller/league_main_controller.h"
 #include "meta/league/controller/league_popup_controller.h"
@@ -100,6 +101,7 @@ void InstallLeague(Scope& main) {
   main.Bind<LeagueNetworkController, ILeagueNetworkController, LiveEvents::IEventNetworkController>();
   main.Bind<LeagueIconController>();
   main.Bind<LeaguePopupController>();
+  main.Bind<LeagueDownPopupController>();
   main.Bind<LeagueMainController, LeagueMainController, ILeagueMainController, ILeagueNetworkLister,
             LiveEvents::IEventIntro>()
       .Export();

@@ -18,6 +18,7 @@ constexpr std::string_view Prefix = "[League][LeagueMainController] ";
 
 void LeagueMainController::Initialize() {
   _popup->SetDelegate(this);
+  _downPopup->SetDelegate(this);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LeagueMainController::OnConnectionChanged);
 }
 
@@ -108,14 +109,21 @@ Task<> LeagueMainController::TryShowLeaguePopupInSession(int delayMilliSeconds) 
   const bool hasReward = _league->HasClaimable();
   // The league's invitation is not yet shown by itself at each start: it opens from the icon.
   const bool canShowLeague = ready && (hasReward || _didGetFirstScore);
+  const bool canShowDown = ready && _downPopup->CanShow();
   KelvoLogger::Info(
       "{0}canShowLeaguePopup:{1}, canShowDownPopup:{2}, anyLeaguePopupActive:{3}, didGetFirstScore: {4} "
       "assetsReady: {5}, isActiveForMe:{6}, didShowPopupInSession: {7}, isEventActiveButNoLeaderboard:{8}, "
       "hasReward:{9}, hasLeaderboard:{10}",
-      Prefix, canShowLeague, false, IsAnyLeagueRelatedPopupActive(), _didGetFirstScore, ready,
+      Prefix, canShowLeague, canShowDown, IsAnyLeagueRelatedPopupActive(), _didGetFirstScore, ready,
       _league->IsEventActiveForMe(), _didShowPopupInSession, activeWithoutGroup, hasReward, _league->HasLeaderboard());
-  if (IsAnyLeagueRelatedPopupActive() || !canShowLeague) co_return;
+  if (IsAnyLeagueRelatedPopupActive() || (!canShowLeague && !canShowDown)) co_return;
   co_await Delay(static_cast<float>(delayMilliSeconds) / 1000);
+  // The tier that missed leagues cost is told first; the league's own popup follows once it has gone.
+  if (canShowDown) {
+    if (IsAnyLeagueRelatedPopupActive()) co_return;
+    co_await _downPopup->Show();
+  }
+  if (!canShowLeague) co_return;
   if (_didGetFirstScore) co_await Delay(static_cast<float>(FirstScoreDelayMilliseconds) / 1000);
   if (!IsAnyLeagueRelatedPopupActive()) co_await ShowLeaguePopup();
 }
@@ -126,7 +134,12 @@ Task<> LeagueMainController::ShowLeaguePopup() {
   co_await _popup->Show();
 }
 
+Task<> LeagueMainController::TryShowLeagueDownPopup() {
+  if (_downPopup->CanShow() && co_await AreAssetsReady()) co_await _downPopup->Show();
+}
+
 Task<> LeagueMainController::OnLeagueIconClicked() {
+  if (!IsAnyLeagueRelatedPopupActive()) co_await TryShowLeagueDownPopup();
   if (!IsAnyLeagueRelatedPopupActive()) co_await ShowLeaguePopup();
 }
 

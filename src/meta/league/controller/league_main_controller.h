@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "meta/league/controller/league_down_popup_controller.h"
 #include "meta/league/controller/league_popup_controller.h"
 #include "meta/league/i_league_main_controller.h"
 #include "meta/league/network/league_network_controller.h"
@@ -25,6 +26,7 @@ class LeagueMainController final : public Object,
                                    public ILeagueMainController,
                                    public ILeagueNetworkLister,
                                    public ILeaguePopupControllerDelegate,
+                                   public ILeagueDownPopupControllerDelegate,
                                    public LiveEvents::IEventIntro,
                                    public IInitializable {
  public:
@@ -51,6 +53,8 @@ class LeagueMainController final : public Object,
   void LeaguePopupDidHide() override;
   void OnPlayButtonClicked() override;
   void WillClaimReward() override;
+  void LeagueDownPopupDidEnqueue() override { _didDownVisible = true; }
+  void LeagueDownPopupDidHide() override { _didDownVisible = false; }
 
   LiveEvents::EventIntroTurn Turn() const override { return LiveEvents::EventIntroTurn::League; }
   Task<> TryShowIntro() override { return TryShowLeaguePopupInSession(PopupCheckDelayMilliseconds); }
@@ -63,8 +67,9 @@ class LeagueMainController final : public Object,
   bool DidGetFirstScore() const { return _didGetFirstScore; }
 
  private:
-  bool IsAnyLeagueRelatedPopupActive() const { return _didLeaguePopupEnqueue; }
+  bool IsAnyLeagueRelatedPopupActive() const { return _didLeaguePopupEnqueue || _didDownVisible; }
   Task<> ShowLeaguePopup();
+  Task<> TryShowLeagueDownPopup();
   Task<> OpenLevel();
   Task<> ScoreWin();
   Task<> UpdateEvent();
@@ -78,11 +83,13 @@ class LeagueMainController final : public Object,
   Inject<LeagueAnalytics> _analytics{this};
   Inject<LeagueIconController> _icon{this};
   Inject<LeaguePopupController> _popup{this};
+  Inject<LeagueDownPopupController> _downPopup{this};
   Lazy<Town::ITownController> _town{this};
 
   bool _didShowPopupInSession = false;
   bool _didGetFirstScore = false;
   bool _didLeaguePopupEnqueue = false;
+  bool _didDownVisible = false;
 };
 
 }  // namespace Kelvo::Lumora::League
