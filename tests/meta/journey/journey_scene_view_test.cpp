@@ -29,6 +29,9 @@ struct Claims final : Object, IJourneySceneViewDelegate {
     model->MarkRewardAsClaimed(GoldChestId);
     co_return;
   }
+  Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel>) override { co_return; }
+  Task<> OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>>) override { co_return; }
+  Task<> GetRewardAnimationTask(Shop::RewardBaseModel) override { co_return; }
   bool ShouldShowTutorial() override { return false; }
   void MarkTutorialSeen() override {}
 

@@ -6,6 +6,7 @@
 #include "kit/header/i_game_header_controller.h"
 #include "kit/rewards/i_reward_claim_controller.h"
 #include "kit/rewards/reward_animation_params.h"
+#include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/i_journey_analytics.h"
@@ -15,6 +16,11 @@
 #include "meta/live_events/i_pm_event_controller.h"
 
 namespace Kelvo::Lumora::Journey {
+namespace {
+
+constexpr float SkippedPackScale = 0.35f;
+
+}  // namespace
 void JourneySceneController::Initialize() {
   _view->Init(this, _model->startFromInitialStep, _model->LastVisitedStep());
   // Only the first opening after a new season was seen starts the road before its first step.
@@ -52,9 +58,8 @@ Task<> JourneySceneController::ActivateGoldPass(std::string location) {
 
 Task<> JourneySceneController::OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward,
                                                             bool isCollectAll, Vec2 from) {
-  const auto& waiting = _model->UserStateModel().waitingClaimRewardIds;
   // Only what the season holds for the player is given, and only once.
-  if (!reward || reward->isCollected || std::ranges::find(waiting, reward->rewardId) == waiting.end()) co_return;
+  if (!reward || !IsWaiting(*reward)) co_return;
   Shop::RewardList given;
   if (reward->HasChest()) {
     given = reward->chest->rewards;
@@ -70,6 +75,45 @@ Task<> JourneySceneController::OnRewardClaimRewardCollected(std::shared_ptr<Jour
   const Task<> flights = FlyRewards(given, from);
   co_await SaveCacheAndSync();
   co_await flights;
+}
+
+bool JourneySceneController::IsWaiting(const JourneyStepRewardModel& reward) const {
+  const auto& waiting = _model->UserStateModel().waitingClaimRewardIds;
+  return !reward.isCollected && std::ranges::find(waiting, reward.rewardId) != waiting.end();
+}
+
+Task<> JourneySceneController::OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel> reward) {
+  if (!reward || !IsWaiting(*reward) || !reward->GetDefaultReward()) co_return;
+  // The pack and its claim are saved together, before the next pack opens.
+  _model->MarkRewardAsClaimed(reward->rewardId);
+  _cache->SaveUserState();
+  _rewardApplier->ApplyReward(*reward->GetDefaultReward());
+  co_await SaveCacheAndSync();
+}
+
+Task<> JourneySceneController::OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>> skipped) {
+  Shop::RewardList given;
+  for (const auto& reward : skipped) {
+    if (!reward || !IsWaiting(*reward)) continue;
+    const Shop::RewardList& rewards = reward->HasChest() ? reward->chest->rewards : reward->rewards;
+    if (reward->HasChest()) {
+      given.insert(given.end(), rewards.begin(), rewards.end());
+    } else if (const Shop::RewardBaseModel* first = reward->GetDefaultReward()) {
+      given.push_back(*first);
+    }
+    _model->MarkRewardAsClaimed(reward->rewardId);
+  }
+  _cache->SaveUserState();
+  if (!given.empty()) _rewardApplier->ApplyRewardsList(given);
+  _collection->InvalidateAndFetchBookshelf();
+  co_await SaveCacheAndSync();
+}
+
+Task<> JourneySceneController::GetRewardAnimationTask(Shop::RewardBaseModel reward) {
+  return _rewardClaim->PlayParticleAnimation({.reward = std::move(reward),
+                                              .useDefaultPosition = true,
+                                              .initialScale = SkippedPackScale,
+                                              .duringAnimationHeaderState = MainScene::HeaderState::Show});
 }
 
 void JourneySceneController::OnCollectAllCompleted(std::vector<int> collectedIds) {

@@ -26,6 +26,11 @@ class IJourneyCacheHelper;
 class IJourneyMainController;
 class JourneyIconController;
 class JourneyNetworkController;
+}  // namespace Kelvo::Lumora::Journey
+namespace Kelvo::Lumora::Cards {
+class ICardCollectionProjectController;
+}
+namespace Kelvo::Lumora::Journey {
 
 // The journey scene's controller, and the one place where a reward of the road is given: it is marked claimed in the
 // season's state and saved together with the player's change, and only then synced. While the scene is open the
@@ -52,6 +57,9 @@ class JourneySceneController final : public Object,
                                       Vec2 from) override;
   void OnCollectAllCompleted(std::vector<int> collectedIds) override;
   Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) override;
+  Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel> reward) override;
+  Task<> OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>> skipped) override;
+  Task<> GetRewardAnimationTask(Shop::RewardBaseModel reward) override;
   bool ShouldShowTutorial() override { return _persistence->GetInt(TutorialKey, 0) == 0; }
   void MarkTutorialSeen() override { _persistence->SetInt(TutorialKey, 1, true); }
 
@@ -60,6 +68,8 @@ class JourneySceneController final : public Object,
   Task<> ActivateGoldPass(std::string location);
   Task<> SaveCacheAndSync();
   Task<> FlyRewards(Shop::RewardList rewards, Vec2 from);
+  // Whether the season holds the reward for the player, unclaimed.
+  bool IsWaiting(const JourneyStepRewardModel& reward) const;
 
   Inject<JourneySceneView> _view{this};
   Inject<MainScene::IGameHeaderController> _header{this};
@@ -74,6 +84,7 @@ class JourneySceneController final : public Object,
   Inject<IJourneyMainController> _main{this};
   Inject<Player::ILifeCountdownService> _lives{this};
   Inject<IJourneyAnalytics> _analytics{this};
+  Inject<Cards::ICardCollectionProjectController> _collection{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
 };
 

@@ -19,6 +19,7 @@ class UiBlockerView;
 
 namespace Kelvo::Lumora::Journey {
 
+class GenericRewardSummaryView;
 class JourneyRewardItem;
 
 // What the road asks of the scene's controller, which alone gives rewards and saves the season.
@@ -36,6 +37,11 @@ class IJourneySceneViewDelegate {
   // A collect-all has ended: `collectedIds` are the rewards that it gave.
   virtual void OnCollectAllCompleted(std::vector<int> collectedIds) = 0;
   virtual Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) = 0;
+  // A skipped collect-all: one card pack, given and counted as claimed on its own.
+  virtual Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel> reward) = 0;
+  // The rest of what the skip found, given at once.
+  virtual Task<> OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>> skipped) = 0;
+  virtual Task<> GetRewardAnimationTask(Shop::RewardBaseModel reward) = 0;
   // The pointer at the info button shows until the player has read the info once.
   virtual bool ShouldShowTutorial() = 0;
   virtual void MarkTutorialSeen() = 0;
@@ -46,6 +52,9 @@ class IJourneySceneViewDelegate {
 // hold a shield over the screen, so that taps cannot start a second one.
 class JourneySceneView final : public Component, public IListAdapter {
  public:
+  // The least number of waiting rewards for which a collect-all offers to skip.
+  static constexpr int MinSkipRange = 10;
+
   // Before the first frame. `lastVisitedStep` is the player's step when the scene was closed last (1-based, -1 for
   // never); the road then shows the progress made since.
   void Init(Weak<IJourneySceneViewDelegate> delegate, bool startFromFreeStep, int lastVisitedStep);
@@ -72,6 +81,9 @@ class JourneySceneView final : public Component, public IListAdapter {
   Task<> Collect(Ref<JourneyRewardItem> item);
   Task<> CollectAll();
   Task<> ClaimItem(Ref<JourneyRewardItem> item, bool isCollectAll);
+  Task<std::vector<int>> TryToSkip(int skipStartIndex);
+  Task<> ShowTapToSkip(int claimCount);
+  void HideTapToSkip();
   Task<> TryPlayGoldChestAnimation();
   Task<> UnlockTicket();
   Task<> EndEvent();
@@ -107,6 +119,8 @@ class JourneySceneView final : public Component, public IListAdapter {
   Child<Button> _activate{this, "Footer/Activate"};
   Child<Button> _collectAll{this, "Footer/CollectAll"};
   Child<Text> _collectCount{this, "Footer/CollectAll/Count"};
+  Child<Button> _skip{this, "Skip"};
+  Child<GenericRewardSummaryView> _summary{this, "Summary"};
   Child<Ui::UiBlockerView> _blocker{this, "Blocker"};
   Weak<IJourneySceneViewDelegate> _delegate;
   JourneyCells _dataList;
@@ -116,6 +130,8 @@ class JourneySceneView final : public Component, public IListAdapter {
   int _lastVisitedStepIndex = -1;
   bool _isClosing = false;
   bool _isEnded = false;
+  // Once tapped, every later collect-all of this opening skips too.
+  bool _isSkipClicked = false;
 };
 
 }  // namespace Kelvo::Lumora::Journey
