@@ -77,6 +77,28 @@ class OfferPopupTest : public MainScene::HeaderTest {
     controller->Init(Offer());
     return controller;
   }
+  // Four packs of 500 coins, or the given rewards for the first column's.
+  Ref<ChooseOneOfferPopupController> ChooseOneController(int secondsLeft, std::vector<Shop::RewardBaseModel> first) {
+    auto offer = std::make_shared<ChooseOneOfferModel>();
+    offer->offerId = 8;
+    offer->popupOfferType = Shop::PopupOfferType::ChooseOneOffer;
+    offer->offerAssetConfig.emplace("Garden", "ChooseOne", "Garden");
+    offer->expireSeconds = secondsLeft;
+    offer->expireDate = game->Resolve<Player::TimeModel>().Now() + std::chrono::seconds(secondsLeft);
+    for (const char* id : {"choose_small_pm", "choose_medium_pm", "choose_big_pm", "choose_all_pm"}) {
+      auto item = std::make_shared<Shop::PMPurchaseItem>();
+      item->product = {.productId = id, .price = "1.99", .currency = "USD"};
+      if (offer->items.empty() && !first.empty()) {
+        for (const Shop::RewardBaseModel& reward : first) item->rewards.push_back({reward});
+      } else {
+        item->rewards.push_back({Shop::RewardBaseModel::Coins(500)});
+      }
+      offer->items.push_back(item);
+    }
+    const auto controller = game->Make<ChooseOneOfferPopupController>();
+    controller->Init(offer);
+    return controller;
+  }
   Task<> ShowOffer(GenericOfferPopupController& controller) {
     return controller.ShowAndAwaitUntilDismiss(
         SpecialOfferPopupData(controller.OfferModel(), SpecialOfferLocation::Icon));
@@ -118,21 +140,8 @@ TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
 TEST_F(OfferPopupTest, AChooseOneOfferThatTheStoreRefusesClosesWhenItEnds) {
   game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
   game->Resolve<IQueueController>().Start();
-  auto offer = std::make_shared<ChooseOneOfferModel>();
-  offer->offerId = 8;
-  offer->popupOfferType = Shop::PopupOfferType::ChooseOneOffer;
-  offer->offerAssetConfig.emplace("Garden", "ChooseOne", "Garden");
   constexpr int SecondsLeft = 4;
-  offer->expireSeconds = SecondsLeft;
-  offer->expireDate = game->Resolve<Player::TimeModel>().Now() + std::chrono::seconds(SecondsLeft);
-  for (const char* id : {"choose_small_pm", "choose_medium_pm", "choose_big_pm", "choose_all_pm"}) {
-    auto item = std::make_shared<Shop::PMPurchaseItem>();
-    item->product = {.productId = id, .price = "1.99", .currency = "USD"};
-    item->rewards.push_back({Shop::RewardBaseModel::Coins(500)});
-    offer->items.push_back(item);
-  }
-  const auto controller = game->Make<ChooseOneOfferPopupController>();
-  controller->Init(offer);
+  const auto controller = ChooseOneController(SecondsLeft, {});
   const Task<> show = ShowOffer(*controller);
   ASSERT_TRUE(RunUntil([&] { return host.FindVisible("ChooseOne-Garden-OfferPopup/BuyAll") != nullptr; }, 5));
   RunFor(1);
@@ -146,6 +155,37 @@ TEST_F(OfferPopupTest, AChooseOneOfferThatTheStoreRefusesClosesWhenItEnds) {
     return show.IsDone();
   };
   EXPECT_TRUE(RunUntil(ended, SecondsLeft + 2)) << "the offer ended, and nothing is being bought";
+}
+
+// A column gives its first two rewards that are not boosters a row each, and its boosters two to a row below them.
+TEST_F(OfferPopupTest, AChooseOneColumnFillsItsRowsByKind) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  using Shop::RewardBaseModel;
+  const struct {
+    const char* name;
+    std::vector<RewardBaseModel> rewards;
+    std::vector<bool> rows;
+  } cases[] = {
+      {"two others and three boosters",
+       {RewardBaseModel::Coins(500), RewardBaseModel::Boosters(BoosterType::Undo, 1),
+        RewardBaseModel::InfiniteLife(std::chrono::minutes(30)), RewardBaseModel::Boosters(BoosterType::Shuffle, 1),
+        RewardBaseModel::Boosters(BoosterType::MagicWand, 1)},
+       {true, true, true, true}},
+      {"boosters only", {RewardBaseModel::Boosters(BoosterType::Undo, 1)}, {false, false, true, false}},
+  };
+  for (const auto& test : cases) {
+    const auto controller = ChooseOneController(3600, test.rewards);
+    const Task<> show = ShowOffer(*controller);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("ChooseOne-Garden-OfferPopup/BuyAll") != nullptr; }, 5));
+    RunFor(1);
+    for (std::size_t row = 0; row < test.rows.size(); ++row) {
+      const std::string path = fmt::format("ChooseOne-Garden-OfferPopup/Columns/Column1/Rows/Row{}", row);
+      EXPECT_EQ(host.FindVisible(path) != nullptr, test.rows[row]) << test.name << ", row " << row;
+    }
+    Tap("ChooseOne-Garden-OfferPopup/Close");
+    Await(show);
+  }
 }
 
 }  // namespace
