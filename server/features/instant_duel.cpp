@@ -35,10 +35,12 @@ struct DuelRules {
   explicit DuelRules(const Json& table)
       : seconds(ReadPositive(table, "seconds")),
         fastestTap(table.at("tap_seconds").at(0).get<double>()),
-        slowestTap(table.at("tap_seconds").at(1).get<double>()) {
+        slowestTap(table.at("tap_seconds").at(1).get<double>()),
+        leaveChance(table.at("leave_chance").get<double>()) {
     for (const Json& taps : table.at("levels")) levels.push_back(taps.get<Moves>());
     if (levels.empty()) throw std::invalid_argument("the duel needs levels");
     if (fastestTap <= 0 || slowestTap < fastestTap) throw std::invalid_argument("the bot's tap times are out of order");
+    if (leaveChance < 0 || leaveChance > 1) throw std::invalid_argument("the bot's chance to leave is no share");
     for (const Moves& taps : levels) {
       if (taps.empty()) throw std::invalid_argument("a duel level has no solution");
     }
@@ -47,6 +49,8 @@ struct DuelRules {
   int seconds;
   double fastestTap;
   double slowestTap;
+  // The share of duels that the bot gives up on its way.
+  double leaveChance;
   // The taps that win "duel_{n}", at n - 1.
   std::vector<Moves> levels;
 };
@@ -222,7 +226,24 @@ class InstantDuels {
   static constexpr int MaxTileOffset = 100;
 
   // The bot's taps from the start of play, in milliseconds: a pace of its own for each duel, and each tap a little
-  // slower or quicker than the last, so that some duels it wins and others it loses.
+  // slower or quicker than the last, so that some duels it wins and others it loses. Now and then it gives up before
+  // its last tap, as a person walks away; then its plan ends with the moment it leaves.
+  struct BotPlan {
+    std::vector<Milliseconds> taps;
+    std::optional<Milliseconds> leaves;
+  };
+
+  BotPlan Plan(const Duel& duel) const {
+    BotPlan plan{.taps = BotSchedule(duel)};
+    std::mt19937_64 random(Roster::Key("instant duel leave", {duel.event, duel.serial, duel.botId}));
+    if (std::uniform_real_distribution<double>(0, 1)(random) < _rules.leaveChance) {
+      const std::size_t tap = std::uniform_int_distribution<std::size_t>(1, plan.taps.size() - 1)(random);
+      plan.leaves = plan.taps[tap] - Milliseconds(1);
+      plan.taps.resize(tap);
+    }
+    return plan;
+  }
+
   std::vector<Milliseconds> BotSchedule(const Duel& duel) const {
     const Bot* bot = _roster->Find(duel.botId);
     // A duel is a few minutes at most: the roster's slowest and fastest would decide every one of them alone.
@@ -247,7 +268,7 @@ class InstantDuels {
   Milliseconds Deadline(const Duel& duel) const { return PlayStart(duel) + std::chrono::seconds(_rules.seconds); }
 
   Moves BotMovesBy(const Duel& duel, Milliseconds time) const {
-    const std::vector<Milliseconds> schedule = BotSchedule(duel);
+    const std::vector<Milliseconds> schedule = Plan(duel).taps;
     const Moves& solution = Solution(duel);
     Moves moves;
     for (std::size_t tap = 0; tap < schedule.size() && PlayStart(duel) + schedule[tap] <= time; ++tap) {
@@ -262,9 +283,13 @@ class InstantDuels {
       if (now > duel.matched + ReadyWindow) Close(call, duel);
       return std::nullopt;
     }
-    const std::vector<Milliseconds> schedule = BotSchedule(duel);
-    const Milliseconds botDone = PlayStart(duel) + schedule.back();
+    const BotPlan plan = Plan(duel);
+    const std::vector<Milliseconds>& schedule = plan.taps;
     const Milliseconds deadline = Deadline(duel);
+    // A bot that leaves never finishes.
+    const Milliseconds botDone = plan.leaves ? Milliseconds::max() : PlayStart(duel) + schedule.back();
+    const std::optional<Milliseconds> botLeaves =
+        plan.leaves ? std::optional(PlayStart(duel) + *plan.leaves) : std::nullopt;
     if (!duel.botEnd) {
       if (duel.playerEnd == InstantDuelEndStatus::WIN) {
         EndBot(call, duel, InstantDuelEndStatus::LOSE, duel.playerEnded);
@@ -272,6 +297,8 @@ class InstantDuels {
         EndBot(call, duel, InstantDuelEndStatus::WIN, duel.playerEnded);
       } else if (botDone <= std::min(now, deadline)) {
         EndBot(call, duel, InstantDuelEndStatus::WIN, botDone);
+      } else if (botLeaves && *botLeaves <= std::min(now, deadline)) {
+        EndBot(call, duel, InstantDuelEndStatus::EXIT, *botLeaves);
       } else if (now >= deadline || duel.playerEnd == InstantDuelEndStatus::TIMEOUT) {
         EndBot(call, duel, InstantDuelEndStatus::TIMEOUT, std::min(now, deadline));
       }
@@ -291,7 +318,9 @@ class InstantDuels {
     Store(call, duel);
     if (duel.botEnd) return deadline + SilenceGrace;
     const std::size_t sent = duel.botMovesSent;
-    return sent < schedule.size() ? std::min(PlayStart(duel) + schedule[sent], deadline) : deadline;
+    Milliseconds next = sent < schedule.size() ? std::min(PlayStart(duel) + schedule[sent], deadline) : deadline;
+    if (botLeaves) next = std::min(next, *botLeaves);
+    return next;
   }
 
   void SendBotMoves(const Call& call, Duel& duel, Milliseconds by) const {

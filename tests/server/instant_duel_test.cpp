@@ -148,7 +148,7 @@ TEST_F(ServerInstantDuel, TheBotTapsAtAHumanPaceAndLosesToAQuickerPlayer) {
 
 TEST_F(ServerInstantDuel, ASilentPlayerTimesOutAndTheBotWinsSomeDuelsAndNotOthers) {
   std::map<InstantDuelEndStatus, int> botEnds;
-  for (int duel = 0; duel < 12; ++duel) {
+  for (int duel = 0; duel < 24; ++duel) {
     heard = {};
     Match();
     ASSERT_EQ(Ready().status, 200);
@@ -166,6 +166,8 @@ TEST_F(ServerInstantDuel, ASilentPlayerTimesOutAndTheBotWinsSomeDuelsAndNotOther
   }
   EXPECT_GT(botEnds[InstantDuelEndStatus::WIN], 0);
   EXPECT_GT(botEnds[InstantDuelEndStatus::TIMEOUT], 0);
+  EXPECT_GT(botEnds[InstantDuelEndStatus::EXIT], 0) << "now and then the bot walks away";
+  EXPECT_EQ(botEnds[InstantDuelEndStatus::LOSE], 0) << "nobody won against it";
   EXPECT_EQ(WinCount(), 0);
 }
 

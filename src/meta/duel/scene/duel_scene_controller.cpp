@@ -26,6 +26,7 @@
 #include "meta/duel/duel_match_model.h"
 #include "meta/duel/i_duel_analytics.h"
 #include "meta/duel/network/duel_commands.h"
+#include "meta/duel/scene/duel_keep_playing.h"
 #include "meta/duel/scene/duel_scene_view.h"
 #include "protocol/messages.h"
 #include "protocol/realtime/duel_network_model.h"
@@ -207,6 +208,7 @@ Task<> DuelSceneController::OpponentFailSequence() {
   co_await _opponentBoard->Core().animations->AwaitAnims();
   if (_match->state == DuelMatchState::InProgress || _match->state == DuelMatchState::BothFail) {
     _view->ShowGridFailed(false);
+    TryKeepPlaying();
   }
 }
 
@@ -282,7 +284,14 @@ void DuelSceneController::ProcessEndGameResponse() {
     ShowResults().RunSilent();
   } else if (o == Exit) {
     _notifications->ShowDuelOpponentLeft(_match->opponent.name);
+    TryKeepPlaying();
   }
+}
+
+void DuelSceneController::TryKeepPlaying() {
+  // Only while the player still plays: a board that has ended needs no reminder.
+  if (_match->player.localState != DuelPlayerMatchState::InProgress) return;
+  _keepPlaying->TryShow(Weak<DuelCoreController>(&_playerBoard->Controller())).RunSilent();
 }
 
 void DuelSceneController::ProcessWin() {
@@ -328,6 +337,7 @@ Task<> DuelSceneController::ShowResults() {
   }
   co_await Delay(ResultsDelay);
   StopSync();
+  _keepPlaying->Cancel();
   co_await _view->ShowResultAnimation();
   co_await _exitTask->Execute();
 }

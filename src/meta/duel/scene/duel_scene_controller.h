@@ -26,6 +26,7 @@ namespace Kelvo::Lumora::Duel {
 
 class DuelEventModel;
 class DuelExitTask;
+class DuelKeepPlayingController;
 class DuelSceneView;
 class IDuelAnalytics;
 class InstantDuelEndRemoteTask;
@@ -87,6 +88,7 @@ class DuelSceneController final : public Object,
   bool ParseEndGame();
   void ProcessEndGameResponse();
   void ProcessWin();
+  void TryKeepPlaying();
   Task<> PlayerFailSequence();
   Task<> OpponentFailSequence();
   Task<> ShowResults();
@@ -120,6 +122,7 @@ class DuelSceneController final : public Object,
   Inject<SignalBus> _signals{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
   Inject<IDuelAnalytics> _analytics{this};
+  Inject<DuelKeepPlayingController> _keepPlaying{this};
   Inject<DuelPlayerMoveController> _playerMoves{this};
   Inject<DuelOpponentMoveController> _opponentMoves{this};
   Ref<Node> _playerAnchor;

@@ -4,6 +4,7 @@
 #include "meta/duel/controller/duel_clocks.h"
 #include "meta/duel/network/duel_commands.h"
 #include "meta/duel/scene/duel_board.h"
+#include "meta/duel/scene/duel_keep_playing.h"
 #include "meta/duel/scene/duel_scene_controller.h"
 #include "meta/duel/scene/duel_scene_view.h"
 
@@ -16,6 +17,8 @@ class DuelSceneInstaller final : public SceneInstaller {
  public:
   void InstallBindings(Scope& scope) override {
     scope.BindInstance(Ref(_view.Get()));
+    scope.BindInstance(Ref(_keepPlayingView.Get()));
+    scope.Bind<DuelKeepPlayingController>();
     scope.Bind<CountdownService>();
     // The main scene's open task starts the same checker.
     scope.Bind<DuelMatchStateChecker>().Export();
@@ -30,6 +33,7 @@ class DuelSceneInstaller final : public SceneInstaller {
 
  private:
   Child<DuelSceneView> _view{this, "Content/View"};
+  Child<DuelKeepPlayingView> _keepPlayingView{this, "Content/View/KeepPlaying"};
   Child<Node> _playerBoard{this, "Content/PlayerBoard"};
   Child<Node> _opponentBoard{this, "Content/OpponentBoard"};
 };

@@ -117,6 +117,7 @@ void DuelSceneView::InitScene() {
   _result->Init();
   _playerFailed->SetActive(false);
   _opponentFailed->SetActive(false);
+  _keepPlaying->PrepareForReuse();
   _countdown->GetNode().SetActive(false);
   _playerProfile->GetNode().SetActive(false);
   _opponentProfile->GetNode().SetActive(false);
@@ -148,6 +149,7 @@ Task<> DuelSceneView::StartCountdown() {
 Task<> DuelSceneView::ShowResultAnimation() {
   _playerFailed->SetActive(false);
   _opponentFailed->SetActive(false);
+  _keepPlaying->Hide();
   co_await _result->Play();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
+#include "meta/duel/scene/duel_keep_playing.h"
 #include "meta/duel/view/duel_popup.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
 
@@ -84,6 +85,7 @@ class DuelSceneView final : public Component {
   Child<Node> _opponentFailed{this, "OpponentFailed"};
   Child<Text> _countdown{this, "StartCountdown"};
   Child<DuelResultView> _result{this, "Result"};
+  Child<DuelKeepPlayingView> _keepPlaying{this, "KeepPlaying"};
 };
 
 }  // namespace Kelvo::Lumora::Duel
