@@ -117,6 +117,35 @@ void JourneyRoad(benchmark::State& state, bool scrolling) {
 }
 BENCHMARK_CAPTURE(JourneyRoad, Opening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(JourneyRoad, Scrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The stars leaderboard's scene from the footer: its first opening on the week's winners (8 ms), and then the top
+// players of the world, more than a hundred rows of 182 pixels, flung down and up (2 ms).
+void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 20", "set stars 120", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup",
+              "wait 11"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  if (scrolling) {
+    player.Run({"press LeaderboardIcon/Button", "until LeaderboardRow", "press TopPlayers", "until LocationTabs/Global",
+                "wait 2"});
+  }
+  watch->frames.clear();
+  for (auto _ : state) {
+    if (scrolling) {
+      player.Run({"drag 540 1600 540 500 0.2", "wait 2", "drag 540 1600 540 500 0.2", "wait 2",
+                  "drag 540 500 540 1600 0.2", "wait 2", "drag 540 500 540 1600 0.2", "wait 2"});
+    } else {
+      player.Run({"press LeaderboardIcon/Button", "until LeaderboardRow", "wait 2"});
+    }
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(LeaderboardScene, Opening, false, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardScene, OpeningJapanese, false, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaderboardScene, Scrolling, true, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
