@@ -118,6 +118,7 @@ class DuelOpponentMoveController final : public Object, public IInitializable, p
   Task<> AwaitMoves();
   // A board that has ended takes no more taps: what is left of the queue goes.
   void DropQueue();
+  std::size_t QueuedMoveCount() const { return _movesQueue.size(); }
 
  private:
   void OnMoveUpdate();
