@@ -9,6 +9,7 @@
 #include "app/player/player_model.h"
 #include "app/shop/chests/chest_animation_debugger.h"
 #include "app/shop/controller/pm_purchase_controller.h"
+#include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/random_reward_generator.h"
 #include "app/startup/project_controller.h"
 #include "engine/runtime/scope.h"
@@ -138,6 +139,12 @@ std::string HubState(Scope& root) {
   return hub->IsActive() ? "polling" : "paused";
 }
 
+std::string ShopFetcherState(Scope& root) {
+  const auto* fetcher = root.Find<Shop::IPurchaseItemFetcher>();
+  if (!fetcher) return "none";
+  return fetcher->IsActive() ? "polling" : "paused";
+}
+
 // The process's resident memory, in megabytes.
 std::string ResidentMegabytes() {
   long pages = 0;
@@ -171,6 +178,7 @@ State ReadState(Driver& driver, Scope& root) {
       {"context", root.Resolve<KelvoLib::IQueueController>().CurrentContextType()},
       {"popup", TopPopup(driver)},
       {"events", HubState(root)},
+      {"shop-fetcher", ShopFetcherState(root)},
       {"network", EnumName(root.Resolve<KelvoLib::INetworkChecker>().Status())},
       {"login", EnumName(root.Resolve<Player::AuthModel>().State())},
       {"user", std::to_string(player.Id())},
