@@ -16,6 +16,7 @@ using Testing::Season;
 struct Claims final : Object, IJourneySceneViewDelegate {
   void OnDismissButtonClicked() override { ++closes; }
   void OnSceneDidStart() override {}
+  void OnSeasonCountdownEnded() override {}
   void SceneViewOnActivateGoldPassButtonClicked(std::string) override {}
   Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool, Vec2) override {
     if (reward->rewardId == refused) co_return;

@@ -39,6 +39,8 @@ void JourneySceneController::Dispose() {
 
 void JourneySceneController::OnSceneDidStart() { _events->Pause(); }
 
+void JourneySceneController::OnSeasonCountdownEnded() { _icon->OnIconTimerExpired(); }
+
 Task<> JourneySceneController::Dismiss() {
   // The first close of a new season offers the pass once.
   if (_main->IsNewEventStarted() && _model->EventActive()) ActivateGoldPass("ticket").RunSilent();

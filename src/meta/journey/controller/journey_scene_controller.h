@@ -50,6 +50,8 @@ class JourneySceneController final : public Object,
 
   void OnDismissButtonClicked() override { Dismiss().RunSilent(); }
   void OnSceneDidStart() override;
+  // As the town's icon does when its countdown runs out: the season ends here too.
+  void OnSeasonCountdownEnded() override;
   void SceneViewOnActivateGoldPassButtonClicked(std::string location) override {
     ActivateGoldPass(std::move(location)).RunSilent();
   }

@@ -32,9 +32,12 @@ void JourneyUserStateModel::UpdateUserState(const Wire::JourneyUserEventStateT& 
 }
 
 void JourneyUserStateModel::MoveToNextStep(const JourneyStepModel* finishedStep) {
+  // A step without a reward on a track has nothing to claim there, as the server counts it.
   if (finishedStep) {
-    MarkRewardClaimable(finishedStep->freeRewardModel->rewardId);
-    if (HasGoldPass()) MarkRewardClaimable(finishedStep->passRewardModel->rewardId);
+    if (!finishedStep->freeRewardModel->IsEmpty()) MarkRewardClaimable(finishedStep->freeRewardModel->rewardId);
+    if (HasGoldPass() && !finishedStep->passRewardModel->IsEmpty()) {
+      MarkRewardClaimable(finishedStep->passRewardModel->rewardId);
+    }
   }
   ++currentStep;
   currentPoints = 0;

@@ -87,6 +87,9 @@ Task<> JourneySceneView::Open() {
     if (const std::string sprite = SeasonArt(prefix, season); !sprite.empty()) image->SetSprite(sprite);
   }
   _title->SetTerm("Journey/title");
+  _timer->OnCompleted.Subscribe(this, [this] {
+    if (const auto delegate = _delegate.Lock()) delegate->OnSeasonCountdownEnded();
+  });
   _timer->SetEndDate(_model->EndDate());
   const bool eventEndedAndNeedToClaim = IsEventEndedHasClaimableRewards();
   if (eventEndedAndNeedToClaim) HideButtons();

@@ -29,6 +29,8 @@ class IJourneySceneViewDelegate {
 
   virtual void OnDismissButtonClicked() = 0;
   virtual void OnSceneDidStart() = 0;
+  // The season's countdown in the header has run out; the live events are not polled while the road is open.
+  virtual void OnSeasonCountdownEnded() = 0;
   // "active_button" from the footer, "ticket" from a step's lock or the pass's invitation.
   virtual void SceneViewOnActivateGoldPassButtonClicked(std::string location) = 0;
   // Gives one step's reward (all of a chest's), from where it lies on the screen. Ends once it is given and saved.
