@@ -82,10 +82,8 @@ bool JourneySceneView::HasOnlyGoldChestToClaim() const {
 
 Task<> JourneySceneView::Open() {
   const std::string& season = _model->SeasonName();
-  for (auto& [image, prefix] : {std::pair{_backdrop.Get(), "journey_backdrop_"},
-                                std::pair{_banner.Get(), "journey_banner_"}, std::pair{_sign.Get(), "season_"}}) {
-    if (const std::string sprite = SeasonArt(prefix, season); !sprite.empty()) image->SetSprite(sprite);
-  }
+  if (const std::string sprite = SeasonArt("journey_backdrop_", season); !sprite.empty()) _backdrop->SetSprite(sprite);
+  InitHeader().RunSilent();
   _title->SetTerm("Journey/title");
   _timer->OnCompleted.Subscribe(this, [this] {
     if (const auto delegate = _delegate.Lock()) delegate->OnSeasonCountdownEnded();
@@ -112,6 +110,14 @@ Task<> JourneySceneView::Open() {
   KelvoLogger::Info(
       "[Journey] scene init: eventEndedAndNeedToClaim: {0}, hasOnlyGoldChestToClaim : {1}, eventModel: {2}",
       BoolText(eventEndedAndNeedToClaim), BoolText(hasOnlyGoldChestToClaim), _model->ToString());
+}
+
+Task<> JourneySceneView::InitHeader() {
+  // The season's name is the server's: only a banner that the catalogue holds is made.
+  const std::string key = "JourneyHeader-" + _model->SeasonName();
+  if (!Services::RemoteAssetHelpers::IsValid(*this, key)) co_return;
+  const Ref<Node> header = co_await Services::InstantiateRemoteAsset(*this, key, Ref(_headerParent.Get()));
+  if (header) header->SetAnchoredPosition({0, 0});
 }
 
 void JourneySceneView::RegenerateModelsAndUpdateAdapter() {

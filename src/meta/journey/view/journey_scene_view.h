@@ -79,6 +79,7 @@ class JourneySceneView final : public Component, public IListAdapter {
 
   Task<> Start();
   Task<> Open();
+  Task<> InitHeader();
   Task<> ExecuteProgress();
   Task<> Collect(Ref<JourneyRewardItem> item);
   Task<> CollectAll();
@@ -106,8 +107,7 @@ class JourneySceneView final : public Component, public IListAdapter {
   Inject<JourneyMainModel> _model{this};
   Child<RecyclingList> _road{this, "Road"};
   Child<Image> _backdrop{this, "Backdrop"};
-  Child<Image> _banner{this, "Header/Banner"};
-  Child<Image> _sign{this, "Header/Sign"};
+  Child<Node> _headerParent{this, "Header/HeaderParent"};
   Child<Text> _title{this, "Header/Title"};
   Child<MainScene::CountdownTimer> _timer{this, "Header/Timer"};
   Child<Button> _close{this, "Header/Close"};
