@@ -146,6 +146,25 @@ void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string
 BENCHMARK_CAPTURE(LeaderboardScene, Opening, false, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaderboardScene, OpeningJapanese, false, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaderboardScene, Scrolling, true, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+// The duel from its icon: the entry popup's first opening, the search, the versus screen, the duel scene with its two
+// boards and their start countdown (8 ms each).
+void DuelOpening(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 40", "set coins 500", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup", "wait 12",
+              "close KnightsChallengeIntroPopup DuelPopup"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  for (auto _ : state) {
+    player.Run({"press DuelIcon/Button", "until DuelPopup/Play", "wait 1", "press DuelPopup/Play",
+                "expect context Duel", "until View/Versus/Timer/Time 10", "wait 6"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(DuelOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
