@@ -28,8 +28,8 @@ const ViewRegistration<LeaderboardTutorialView, LeaderboardSceneTutorialView> Re
 
 constexpr float StepOpeningSeconds = 1;
 constexpr float PointerDelaySeconds = 1.5f;
-// The arrow stands above the stars popup's button, whose popup lies over the town's tutorial layer.
-constexpr Vec2 ButtonArrowOffset{0, 90};
+// The arrow points from the left at the stars popup's button, clear of the popup's words.
+constexpr Vec2 ButtonArrowOffset{-320, 0};
 // The scene's tabs are lifted above its tutorial overlay.
 constexpr int SceneOverlayLayer = 200;
 constexpr int LiftedTabsLayer = 201;
