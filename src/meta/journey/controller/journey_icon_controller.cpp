@@ -62,7 +62,8 @@ Task<bool> JourneyIconController::CanShowIcon() {
 }
 
 Task<> JourneyIconController::UpdateIconState() {
-  if (_model->IsEventActiveForMe()) {
+  // A player below the season's level sees its icon too, which tells them the level that lets them in.
+  if (_model->IsEventActiveForMe() || _model->IsPreview(_player->NextLevel())) {
     Update().RunSilent();
     co_return;
   }

@@ -70,7 +70,8 @@ void JourneyMainController::OnNetworkListenerEventsFetched() {
   // The pass's lives last only as long as its season.
   _lives->AdjustMaxLife();
   FillLivesForNewPass();
-  if (_model->IsEventActiveForMe()) {
+  // A season only shown to a player below its level shows its icon, and is not theirs to close.
+  if (_model->IsEventActiveForMe() || _model->IsPreview(_player->NextLevel())) {
     StartSeason().RunSilent();
   } else if (_model->EventId() != -1 && _model->ShouldFinalizeEvent()) {
     EndSeason();
