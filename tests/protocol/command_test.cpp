@@ -20,6 +20,7 @@
 #include "foundation/persistence/stored_settings_data_persistence.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/model/card_pack_receiver.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "protocol/messages.h"
@@ -52,6 +53,7 @@ CommandTest::CommandTest() {
   scope.Bind<FeatureUnlockModel>();
   scope.Bind<Shop::PlayerRewardApplier, IPlayerRewardApplier>();
   scope.Bind<Cards::CardCollectionModel>();
+  scope.Bind<Cards::CardPackReceiver, Shop::ICardPackReceiver>();
   scope.Bind<Journey::JourneyMainModel>();
   scope.Bind<Knights::KnightsChallengeModel>();
   scope.Bind<Tutorials::TutorialModel>();

@@ -36,6 +36,7 @@
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/model/card_pack_receiver.h"
 #include "meta/journey/journey_installer.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/main_scene/boosters_view_model.h"
@@ -107,6 +108,7 @@ void InstallPlayer(Scope& root) {
   root.Bind<Tutorials::TutorialModel>();
   root.Bind<Tutorials::NewBlockerTutorialModel>();
   root.Bind<Cards::CardCollectionModel>();
+  root.Bind<Cards::CardPackReceiver, Shop::ICardPackReceiver>();
   root.Bind<Journey::JourneyMainModel>();
   Journey::InstallJourneyCache(root);
 }

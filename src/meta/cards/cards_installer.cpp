@@ -21,6 +21,7 @@
 #include "meta/cards/network/card_collection_interactor.h"
 #include "meta/cards/view/card_pack_animation.h"
 #include "meta/cards/view/card_pack_animation_debugger.h"
+#include "meta/cards/view/gift_box_open_animation.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
@@ -132,6 +133,7 @@ void InstallCards(Scope& main, Node& parent) {
   main.Bind<CardPackOpenAnimationController, ICardPackOpenAnimationController>().Export();
   main.Bind<CardPackAnimationDebugger>().Export();
   main.BindInstance(Instantiate<SetCompleteView>(parent, "SetCompleteView", parent)).Export();
+  main.BindInstance(Instantiate<GiftBoxOpenAnimation>(parent, "GiftBoxOpenAnimation", parent)).Export();
   main.Bind<SetCompleteController, ISetCompleteController>().Eager().Export();
   main.Bind<OpenSceneTask, IOpenSceneTask>().Export();
   main.Bind<SwitchBetweenSceneTask, ISwitchBetweenSceneTask>().Export();

@@ -5,7 +5,7 @@
 #include "app/player/player_model.h"
 #include "engine/runtime/names.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/cards/model/card_collection_model.h"
+#include "kit/rewards/i_card_pack_receiver.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {
@@ -58,7 +58,8 @@ void PlayerRewardApplier::Fold(const RewardBaseModel& reward, Totals& totals) {
       KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Apply Infinite Life: Duration:{0}", reward.duration.count());
       break;
     case PMPurchaseItemType::Card:
-      if (reward.cardPack) totals.stars = SaturatingAdd(totals.stars, AddCardPack(*reward.cardPack), MaxStars);
+      if (reward.cardPack)
+        totals.stars = SaturatingAdd(totals.stars, _cardPacks->ReceiveCardPack(*reward.cardPack), MaxStars);
       break;
     default:
       KelvoLogger::Warn("[PlayerModel] [ApplyRewards] - Unexpected reward type:{0}", EnumName(reward.type));
@@ -74,17 +75,6 @@ void PlayerRewardApplier::AddBoosters(const RewardBaseModel& reward) {
   booster->Update(reward.amount);
   KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Booster {0} Amount:{1}", EnumName(reward.boosterType),
                     reward.amount);
-}
-
-int PlayerRewardApplier::AddCardPack(CardPackRewardModel& pack) {
-  // The collection goes first: it decides which of the pack's cards are new.
-  _cardCollection->ApplyCardPackRewardModel(pack);
-  _player->PlayerCard().AddCard(pack);
-  // The books that the pack completed are owed from the commit that saves its cards.
-  for (const auto& book : _cardCollection->UnclaimedCompletedBooks()) _player->PlayerCard().AddUnpaidBook(book->id);
-  const int stars = pack.NewStarCount();
-  KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Star for card pack: {0}", stars);
-  return stars;
 }
 
 }  // namespace Kelvo::Lumora::Shop

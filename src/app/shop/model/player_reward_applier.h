@@ -4,14 +4,13 @@
 #include "engine/runtime/inject.h"
 #include "engine/runtime/object.h"
 
-namespace Kelvo::Lumora::Cards {
-class CardCollectionModel;
-}
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 }
 
 namespace Kelvo::Lumora::Shop {
+
+class ICardPackReceiver;
 
 class PlayerRewardApplier final : public Object, public Player::IPlayerRewardApplier {
  public:
@@ -23,11 +22,9 @@ class PlayerRewardApplier final : public Object, public Player::IPlayerRewardApp
   // Adds a counted reward to the totals, and applies any other to the player in place.
   void Fold(const RewardBaseModel& reward, Totals& totals);
   void AddBoosters(const RewardBaseModel& reward);
-  // Returns the stars that the pack's new cards pay.
-  int AddCardPack(CardPackRewardModel& pack);
 
   Inject<Player::PlayerModel> _player{this};
-  Inject<Cards::CardCollectionModel> _cardCollection{this};
+  Inject<ICardPackReceiver> _cardPacks{this};
 };
 
 }  // namespace Kelvo::Lumora::Shop

@@ -3,8 +3,10 @@
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_controller.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/net/i_network_checker.h"
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_controller.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/i_open_scene_task.h"
@@ -32,6 +34,8 @@ void CardCollectionController::Initialize() {
   _bookshelf->InfoClicked.Subscribe(this, &CardCollectionController::OnInfoClicked);
   _bookshelf->ShopClicked.Subscribe(this, [this] { OnShopClicked().RunSilent(); });
   _bookshelf->ExitClicked.Subscribe(this, [this] { Leave().RunSilent(); });
+  _bookshelf->TradeCornerClicked.Subscribe(this, &CardCollectionController::OnTradeCornerClicked);
+  _tradeCorner->SetDelegate(Weak<ITradeCornerControllerDelegate>(this));
   _page->BackClicked.Subscribe(this, &CardCollectionController::OnBackFromPage);
   _project->BookNotificationCountUpdated.Subscribe(this, [this](bool) { _bookshelf->UpdateNotificationCount(); });
   _header->Hide(0, 0).RunSilent();
@@ -72,6 +76,20 @@ Task<> CardCollectionController::OnShopClicked() {
                                .earnCurrencyLocation = Analytics::EarnLocation::CardCollection,
                                .postHeaderState = Shop::PostHeaderState::InstantDismiss,
                                .section = Shop::ShopSection::CardPack});
+}
+
+// The trade corner lives on the server's answers, so it opens only while connected.
+void CardCollectionController::OnTradeCornerClicked() {
+  if (!_network->IsConnected()) {
+    _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
+    return;
+  }
+  _view->OpenPanel(StampCollectionPanelType::TradeCorner, 0, 0);
+}
+
+void CardCollectionController::TradeCornerOnBackClicked() {
+  _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/false);
+  _view->OpenPanel(StampCollectionPanelType::Bookshelf, PanelFadeSeconds, PanelFadeSeconds);
 }
 
 Task<> CardCollectionController::Leave() {

@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "engine/core.h"
+#include "meta/cards/controller/trade_corner_controller.h"
 #include "meta/cards/view/card_collection_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 class IGameHeaderController;
+}
+namespace Kelvo::KelvoLib::inline Net {
+class INetworkChecker;
 }
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
@@ -40,7 +44,10 @@ class MarkBookSeenTask final : public Object {
 
 // The collection scene's coordinator: it hears the panels' buttons, decides which panel comes next, when a book
 // counts as seen, and how the player leaves. The header stays hidden while the scene is open.
-class CardCollectionController final : public Object, public IInitializable, public IDisposable {
+class CardCollectionController final : public Object,
+                                       public IInitializable,
+                                       public IDisposable,
+                                       public ITradeCornerControllerDelegate {
  public:
   void Initialize() override;
   void Dispose() override;
@@ -49,12 +56,16 @@ class CardCollectionController final : public Object, public IInitializable, pub
   void OpenInfoForTutorial() { OnInfoClicked(); }
   void SetEnableInfoExitButtonForTutorial(bool isEnabled) { _view->SetEnableInfoExitButtonForTutorial(isEnabled); }
 
+  void TradeCornerOnExitClicked() override { Leave().RunSilent(); }
+  void TradeCornerOnBackClicked() override;
+
  private:
   Task<> FillShelf();
   void OnBookClicked(std::shared_ptr<CardBookModel> book);
   void OnBackFromPage();
   void OnInfoClicked();
   Task<> OnShopClicked();
+  void OnTradeCornerClicked();
   Task<> Leave();
 
   Inject<CardCollectionView> _view{this};
@@ -67,6 +78,9 @@ class CardCollectionController final : public Object, public IInitializable, pub
   Inject<ISwitchBetweenSceneTask> _switchScenes{this};
   Inject<MainScene::IGameHeaderController> _header{this};
   Inject<Shop::IShopController> _shop{this};
+  Inject<TradeCornerController> _tradeCorner{this};
+  Inject<KelvoLib::INetworkChecker> _network{this};
+  Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
   std::shared_ptr<CardBookModel> _currentBook;
   bool _isLeaving = false;
 };

@@ -64,11 +64,13 @@ void BookshelfView::OnAwake() {
   _info->Clicked.Subscribe(this, [this] { InfoClicked.Raise(); });
   _exit->Clicked.Subscribe(this, [this] { ExitClicked.Raise(); });
   _shop->Clicked.Subscribe(this, [this] { ShopClicked.Raise(); });
+  _tradeCorner->Clicked.Subscribe(this, [this] { TradeCornerClicked.Raise(); });
 }
 
 void BookshelfView::SetButtonsInteractable(bool isInteractable) {
   _info->SetInteractable(isInteractable);
   _exit->SetInteractable(isInteractable);
+  _tradeCorner->SetInteractable(isInteractable);
 }
 
 void BookshelfView::SetData(Books books, bool scrollToUnread) {

@@ -60,6 +60,7 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
   Event<std::shared_ptr<CardBookModel>> BookClicked;
   Event<> InfoClicked;
   Event<> ShopClicked;
+  Event<> TradeCornerClicked;
   Event<> ExitClicked;
 
  private:
@@ -74,6 +75,7 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
   Child<Button> _info{this, "Header/Info"};
   Child<Button> _exit{this, "Header/Exit"};
   Child<Button> _shop{this, "Header/Shop"};
+  Child<Button> _tradeCorner{this, "Header/TradeCorner"};
   Books _books;
 };
 

@@ -31,6 +31,7 @@ void CardCollectionView::OnAwake() {
   _bookshelf->SetActive(true);
   _cardPage->SetActive(false);
   _info->SetActive(false);
+  _tradeCorner->SetActive(false);
 }
 
 CardCollectionPanel& CardCollectionView::PanelOf(StampCollectionPanelType type) const {
@@ -39,6 +40,8 @@ CardCollectionPanel& CardCollectionView::PanelOf(StampCollectionPanelType type) 
       return *_cardPage;
     case StampCollectionPanelType::InfoPanel:
       return *_info;
+    case StampCollectionPanelType::TradeCorner:
+      return *_tradeCorner;
     default:
       return *_bookshelf;
   }

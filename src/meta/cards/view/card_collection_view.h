@@ -52,6 +52,7 @@ class CardCollectionView final : public Component {
   Child<CardCollectionPanel> _bookshelf{this, "Bookshelf"};
   Child<CardCollectionPanel> _cardPage{this, "CardPage"};
   Child<CardCollectionInfoView> _info{this, "Info"};
+  Child<CardCollectionPanel> _tradeCorner{this, "TradeCorner"};
   StampCollectionPanelType _lastPanel = StampCollectionPanelType::Bookshelf;
 };
 
