@@ -69,7 +69,9 @@ void Driver::Start() {
 }
 
 void Driver::Stop() {
-  _options.runtime = {.seed = GetRuntime().GetRandom().Next(), .now = GetRuntime().GetWallClock().UtcNow()};
+  _options.runtime = {.seed = GetRuntime().GetRandom().Next(),
+                      .now = GetRuntime().GetWallClock().UtcNow(),
+                      .zoneOffset = GetRuntime().GetWallClock().SimulatedZone()};
   _host.reset();
   _application.reset();
 }

@@ -156,6 +156,12 @@ void AddScreenCommands(Driver::Commands& commands) {
        [](Driver& driver, Arguments& arguments) {
          driver.GetRuntime().GetWallClock().Advance(FromSeconds(arguments.Number()));
        }},
+      // The device's time zone, in minutes ahead of UTC; the game's own clocks stay on UTC.
+      {"zone",
+       [](Driver& driver, Arguments& arguments) {
+         driver.GetRuntime().GetWallClock().SetSimulatedZone(
+             std::chrono::minutes(static_cast<int64_t>(arguments.Number())));
+       }},
       {"shot", Shot},
       {"tree", [](Driver& driver, Arguments&) { fmt::print("{}", driver.Host().DescribeScreen()); }},
       {"language", [](Driver& driver, Arguments& arguments) { Resolve<Terms>(driver).SetLanguage(arguments.Word()); }},

@@ -15,7 +15,7 @@ void Announce(const Event<>& event) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : _wallClock(options.now),
+    : _wallClock(options.now, options.zoneOffset),
       _random(options.seed ? *options.seed : std::random_device()()),
       _processScope(std::make_shared<Scope>(*this, nullptr, "Process")) {}
 

@@ -18,6 +18,8 @@ struct RuntimeOptions {
   std::optional<uint64_t> seed;
   // The start of a simulated wall clock; the machine's clock when absent.
   std::optional<DateTime> now;
+  // The simulated clock's time zone: local time less UTC.
+  std::chrono::minutes zoneOffset{0};
 };
 
 // The frame loop with its clocks, and the outermost scope. Any object reaches it through `GetRuntime()`.

@@ -9,7 +9,7 @@ DateTime WallClock::UtcNow() const {
 }
 
 DateTime WallClock::LocalNow() const {
-  if (_simulated) return *_simulated;
+  if (_simulated) return *_simulated + _simulatedZone;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -17,7 +17,7 @@ DateTime WallClock::LocalNow() const {
 }
 
 TimeZone WallClock::Zone() const {
-  if (_simulated) return {};
+  if (_simulated) return {.baseOffset = _simulatedZone, .standardName = _simulatedZone.count() == 0 ? "UTC" : "Local"};
   tzset();
   return {.baseOffset = std::chrono::seconds(-timezone), .hasDaylightSaving = daylight != 0, .standardName = tzname[0]};
 }

@@ -26,11 +26,12 @@ struct TimeZone {
   std::string standardName = "UTC";
 };
 
-// The date and time of day: the machine's, or a simulated one that starts at a given moment, lies in UTC and moves
-// with the frames.
+// The date and time of day: the machine's, or a simulated one that starts at a given moment and moves with the frames,
+// in a zone that is UTC unless told otherwise.
 class WallClock {
  public:
-  explicit WallClock(std::optional<DateTime> simulatedStart) : _simulated(simulatedStart) {}
+  explicit WallClock(std::optional<DateTime> simulatedStart, std::chrono::minutes simulatedZone = {})
+      : _simulated(simulatedStart), _simulatedZone(simulatedZone) {}
 
   DateTime UtcNow() const;
   DateTime LocalNow() const;
@@ -38,9 +39,13 @@ class WallClock {
 
   // Moves a simulated clock; the machine's moves by itself.
   void Advance(TimeSpan span);
+  // Moves a simulated clock to another zone.
+  void SetSimulatedZone(std::chrono::minutes offset) { _simulatedZone = offset; }
+  std::chrono::minutes SimulatedZone() const { return _simulatedZone; }
 
  private:
   std::optional<DateTime> _simulated;
+  std::chrono::minutes _simulatedZone{0};
 };
 
 }  // namespace Kelvo::Engine
