@@ -145,15 +145,25 @@ class CardBooks {
     return response;
   }
 
-  // Takes the chosen duplicates, pays the box and starts its wait.
+  // Takes the chosen duplicates, pays the box and starts its wait. The same trade asked for again while the box waits
+  // is answered alike and takes nothing more, as the game asks again when it did not hear the first answer; its next
+  // sync tells the server which copies it holds.
   FinishCardTradeWithBoxResponseT FinishTrade(const Call& call, const FinishCardTradeWithBoxRequestT& request) const {
     PlayerT player = LoadPlayer(call);
-    const TradeBox& box = ActiveBox(call, player, request.trade_box);
     std::map<int, int> taken;
     for (const auto& selected : request.selected_cards) {
       if (!selected || selected->amount <= 0) throw Refusal::Invalid("A card is chosen without copies");
       taken[selected->card_id] += selected->amount;
     }
+    if (request.trade_box >= 0 && request.trade_box < TradeBoxCount) {
+      const TradeBox& waiting = _boxes[request.trade_box];
+      const std::int64_t signature = SignatureOf(request.trade_box, taken);
+      if (StateOf(call, player, waiting).state.type == TradeBoxState::WaitTimerTradeBox &&
+          call.Tally(LastTradeTally(waiting)) == signature) {
+        return Answer(call, player, waiting);
+      }
+    }
+    const TradeBox& box = ActiveBox(call, player, request.trade_box);
     int stars = 0;
     for (const auto& [cardId, amount] : taken) {
       CardSlimT* held = nullptr;
@@ -169,13 +179,8 @@ class CardBooks {
 
     StorePlayer(call, player);
     call.SetTally(ReadyTally(box), (call.now + box.wait).count());
-    FinishCardTradeWithBoxResponseT response;
-    Goods goods = box.goods;
-    DrawPacks(call, goods);
-    response.won_items = BoxedAll(goods);
-    response.updated_trade_box = Boxed(StateOf(call, player, box));
-    response.star_count = StarsOfDuplicates(player);
-    return response;
+    call.SetTally(LastTradeTally(box), SignatureOf(request.trade_box, taken));
+    return Answer(call, player, box);
   }
 
  private:
@@ -242,6 +247,35 @@ class CardBooks {
       if (const Entry* entry = Find(cardId)) stars += (held->count - 1) * entry->card.star;
     }
     return stars;
+  }
+
+  FinishCardTradeWithBoxResponseT Answer(const Call& call, const PlayerT& player, const TradeBox& box) const {
+    FinishCardTradeWithBoxResponseT response;
+    Goods goods = box.goods;
+    DrawPacks(call, goods);
+    response.won_items = BoxedAll(goods);
+    response.updated_trade_box = Boxed(StateOf(call, player, box));
+    response.star_count = StarsOfDuplicates(player);
+    return response;
+  }
+
+  static std::string LastTradeTally(const TradeBox& box) {
+    return fmt::format("trade box {} last trade", EnumNameTradeBoxType(box.type));
+  }
+
+  // Names a trade by its box and copies; never 0, which is the tally of no trade.
+  static std::int64_t SignatureOf(int boxIndex, const std::map<int, int>& taken) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    const auto mix = [&hash](std::uint64_t value) {
+      hash ^= value;
+      hash *= 1099511628211ULL;
+    };
+    mix(static_cast<std::uint64_t>(boxIndex));
+    for (const auto& [cardId, amount] : taken) {
+      mix(static_cast<std::uint64_t>(cardId));
+      mix(static_cast<std::uint64_t>(amount));
+    }
+    return static_cast<std::int64_t>(hash | 1);
   }
 
   static std::string ReadyTally(const TradeBox& box) {

@@ -106,6 +106,16 @@ TEST_F(ServerCards, ATradeTakesDuplicatesWorthTheBoxAndStartsItsWait) {
   EXPECT_EQ(ErrorOf(Post("/start-card-trade-with-box", StartCardTradeWithBoxRequestT{.trade_box = 0}, _bearer)),
             Invalid);
 
+  // The same trade asked again, as after a lost answer, is answered alike and takes nothing more; another is refused.
+  Advance(std::chrono::minutes(10));
+  const auto repeated =
+      Ask<FinishCardTradeWithBoxResponseT>("/finish-card-trade-with-box", Trade({{3, 9}, {1, 1}}), _bearer);
+  EXPECT_EQ(repeated.won_items.size(), 3u);
+  EXPECT_EQ(repeated.star_count, 1);
+  EXPECT_EQ(repeated.updated_trade_box->state.AsWaitTimerTradeBox()->remaining_time_seconds, 2 * 3600 - 600);
+  EXPECT_EQ(_server->StoredPlayer(1)->cards.at(1)->count, 1);
+  EXPECT_EQ(ErrorOf(Post("/finish-card-trade-with-box", Trade({{1, 1}}), _bearer)), Invalid);
+
   Advance(std::chrono::hours(2));
   EXPECT_TRUE(Corner().trade_box.at(0)->state.AsActiveTradeBox());
 }

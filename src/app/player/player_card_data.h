@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +21,14 @@ struct CardData {
   int amount = 0;
   // The player has not seen the card yet.
   bool isNew = false;
+};
+
+// Copies given for a gift box, by card id, in a trade whose answer has not been applied.
+struct PendingTrade {
+  bool operator==(const PendingTrade&) const = default;
+
+  int box = 0;
+  std::map<int, int> cards;
 };
 
 // The cards the player owns, in the order they were first received, and whether the server has yet to hear of them.
@@ -47,6 +57,12 @@ class PlayerCardData {
   void AddUnpaidBook(int bookId);
   void RemoveUnpaidBook(int bookId) { std::erase(_unpaidBooks, bookId); }
 
+  // Saved before the trade is sent and cleared in the commit that applies its answer, so that a trade whose answer
+  // was lost is asked for again, and paid once.
+  const std::optional<PendingTrade>& GetPendingTrade() const { return _pendingTrade; }
+  void SetPendingTrade(PendingTrade trade) { _pendingTrade = std::move(trade); }
+  void ClearPendingTrade() { _pendingTrade.reset(); }
+
   std::string ToString() const;
 
  private:
@@ -54,6 +70,7 @@ class PlayerCardData {
 
   std::vector<CardData> _cards;
   std::vector<int> _unpaidBooks;
+  std::optional<PendingTrade> _pendingTrade;
   uint64_t _revision = 1;
   uint64_t _syncedRevision = 0;
 };

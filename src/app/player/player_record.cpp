@@ -124,6 +124,15 @@ PlayerRecord PlayerRecord::FromBytes(ByteSpan bytes) {
   if (saved.unpaid_books()) {
     for (const int16_t book : *saved.unpaid_books()) record.cards.AddUnpaidBook(book);
   }
+  if (saved.pending_trade_box() >= 0) {
+    PendingTrade trade{.box = saved.pending_trade_box()};
+    if (saved.pending_trade_cards()) {
+      for (const auto* card : *saved.pending_trade_cards()) {
+        if (card->amount() > 0) trade.cards[card->id()] = card->amount();
+      }
+    }
+    record.cards.SetPendingTrade(std::move(trade));
+  }
   return record;
 }
 
@@ -151,9 +160,19 @@ Bytes PlayerRecord::GetBytes() const {
   std::vector<int16_t> unpaidBooks;
   for (const int book : cards.UnpaidBooks()) unpaidBooks.push_back(static_cast<int16_t>(book));
 
+  const auto& pendingTrade = cards.GetPendingTrade();
+  std::vector<flatbuffers::Offset<Save::PlayerCard>> pendingTradeCards;
+  if (pendingTrade) {
+    for (const auto& [cardId, amount] : pendingTrade->cards) {
+      pendingTradeCards.push_back(
+          Save::CreatePlayerCard(builder, static_cast<int16_t>(cardId), static_cast<int16_t>(amount), false));
+    }
+  }
+
   builder.Finish(Save::CreatePlayerDirect(builder, WriteUser(builder, *this), lastUpdate, coin, star, life, nextLevel,
-                                          lifeTimestamp, &savedBoosters, &savedMods, hammer, &savedCards,
-                                          &unpaidBooks));
+                                          lifeTimestamp, &savedBoosters, &savedMods, hammer, &savedCards, &unpaidBooks,
+                                          pendingTrade ? static_cast<int8_t>(pendingTrade->box) : -1,
+                                          &pendingTradeCards));
   return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 

@@ -11,6 +11,7 @@
 #include "meta/cards/controller/card_reward_controller.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
 #include "meta/cards/controller/open_scene_task.h"
+#include "meta/cards/controller/pending_trade_controller.h"
 #include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_content_gate.h"
@@ -126,6 +127,7 @@ void InstallCardsRoot(Scope& root) {
   root.Bind<CardCollectionInteractor>().Eager();
   root.Bind<CardCollectionProjectController, ICardCollectionProjectController, ICardContentGate>().Eager();
   root.Bind<CardRewardController, ICardRewardController>().Eager();
+  root.Bind<PendingTradeController>().Eager();
 }
 
 void InstallCards(Scope& main, Node& parent) {

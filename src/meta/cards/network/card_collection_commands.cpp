@@ -93,19 +93,32 @@ Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std
     request.selected_cards.back()->card_id = cardId;
     request.selected_cards.back()->amount = amount;
   }
+  // Noted before it leaves, so that a trade whose answer a kill or the network takes away is asked for again.
+  const Player::PendingTrade trade{.box = boxIndex, .cards = selectedCards};
+  if (_player->PlayerCard().GetPendingTrade() != trade) {
+    _player->PlayerCard().SetPendingTrade(trade);
+    _player->Update();
+  }
   const auto reply = co_await Post<Wire::FinishCardTradeWithBoxResponseT>("/finish-card-trade-with-box", request);
   if (!reply) {
     KelvoLogger::Warn("[FinishCardTradeWithSystemCommand] request failed. Reason: {0}", reply.Failure().ErrorName());
+    // A trade that the server refused is not asked for again.
+    if (reply.Failure().errorType == Wire::ErrorType::INVALID_ARGUMENT && _player->PlayerCard().GetPendingTrade()) {
+      _player->PlayerCard().ClearPendingTrade();
+      _player->Update();
+    }
     co_return std::nullopt;
   }
   KelvoLogger::Info("[FinishCardTradeWithSystemCommand] request success!");
   if (reply->updated_trade_box) _trade->UpdateGift(GiftBoxModel::From(*reply->updated_trade_box));
-  Shop::RewardList rewards = _rewards->Apply(reply->won_items, true);
   for (const auto& [cardId, amount] : selectedCards) {
     _collection->ReduceCardAmount(cardId, amount);
     _player->ReduceCardAmount(cardId, amount);
   }
-  if (!selectedCards.empty()) _player->Update();
+  // The copies go, the box's goods come and the note is cleared in one commit.
+  _player->PlayerCard().ClearPendingTrade();
+  Shop::RewardList rewards = _rewards->Apply(reply->won_items, true);
+  if (rewards.empty()) _player->Update();
   _trade->SetTotalStars(reply->star_count);
   co_return rewards;
 }

@@ -1,0 +1,24 @@
+#include "meta/cards/controller/pending_trade_controller.h"
+
+#include "app/player/player_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "kit/header/i_game_header_controller.h"
+#include "meta/cards/model/card_collection_model.h"
+#include "meta/cards/network/card_collection_commands.h"
+
+namespace Kelvo::Lumora::Cards {
+
+void PendingTradeController::Initialize() {
+  _collection->BooksChanged.Subscribe(this, [this] { Resume().RunSilent(); });
+}
+
+Task<> PendingTradeController::Resume() {
+  const auto& pending = _player->PlayerCard().GetPendingTrade();
+  if (!pending || _collection->BookModels().empty() || std::exchange(_isResuming, true)) co_return;
+  const Player::PendingTrade trade = *pending;
+  KelvoLogger::Info("[PendingTradeController] Asking again for the trade for box {0}", trade.box);
+  if (co_await _tradeTasks->FinishTrade(trade.cards, trade.box) && _header) _header->UpdateAll();
+  _isResuming = false;
+}
+
+}  // namespace Kelvo::Lumora::Cards
