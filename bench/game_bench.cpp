@@ -165,6 +165,38 @@ void DuelOpening(benchmark::State& state, const std::string& language) {
 }
 BENCHMARK_CAPTURE(DuelOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The collection's shelf of twelve books flung down and up (2 ms); and, after six packs, the trade corner's first
+// opening with its popup of the cards to trade (8 ms).
+void CardCollectionPanels(benchmark::State& state, bool scrolling) {
+  ReturningPlayer player;
+  player.Run({"set level 30", "set coins 60000", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup"});
+  if (!scrolling) {
+    player.Run({"press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3", "drag 540 1500 540 300 0.3", "wait 1"});
+    for (int pack = 0; pack < 6; ++pack) {
+      player.Run({"press CardPacks/Buy", "until CardPackAnimation/Continue/Prompt", "wait 1", "tap 540 960",
+                  "gone CardPackAnimation"});
+    }
+    player.Run({"press CloseShop", "wait 1"});
+  }
+  player.Run({"press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 2"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  for (auto _ : state) {
+    if (scrolling) {
+      player.Run({"drag 540 1600 540 400 0.2", "wait 2", "drag 540 400 540 1600 0.2", "wait 2"});
+    } else {
+      player.Run({"press Bookshelf/TradeCorner", "until TradeCorner/Small/Button/Active", "wait 1",
+                  "press Small/Button", "until TradeCardWithSystemPopup/Trade", "wait 2"});
+    }
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(CardCollectionPanels, ShelfScrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CardCollectionPanels, TradeCornerOpening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
