@@ -113,6 +113,12 @@ Task<> TradeCardWithSystemPopupController::Trade() {
   const auto box = std::ranges::find(gifts, static_cast<TradeBoxType>(selectedIndex), &GiftBoxModel::type);
   const int64_t boxCost = box == gifts.end() ? -1 : box->starCost;
 
+  // A late answer may have paid this box since the popup opened; it waits now, and the popup has nothing to trade.
+  if (box == gifts.end() || box->state != TradeBoxState::Active) {
+    _isTrading = false;
+    co_await Hide();
+    co_return;
+  }
   const std::optional<Shop::RewardList> rewards = co_await _tradeTasks->FinishTrade(choice, selectedIndex);
   _isTrading = false;
   if (!rewards || rewards->empty()) {

@@ -110,6 +110,11 @@ Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std
     co_return std::nullopt;
   }
   KelvoLogger::Info("[FinishCardTradeWithSystemCommand] request success!");
+  // The first answer to arrive pays the trade; one that comes after, to a request sent again, pays nothing more.
+  if (_player->PlayerCard().GetPendingTrade() != trade) {
+    KelvoLogger::Info("[FinishCardTradeWithSystemCommand] The trade is paid already");
+    co_return std::nullopt;
+  }
   if (reply->updated_trade_box) _trade->UpdateGift(GiftBoxModel::From(*reply->updated_trade_box));
   for (const auto& [cardId, amount] : selectedCards) {
     _collection->ReduceCardAmount(cardId, amount);
