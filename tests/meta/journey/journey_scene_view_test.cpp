@@ -53,15 +53,16 @@ class JourneySceneViewTest : public Kelvo::Testing::SceneTest {
     game->Build();
   }
 
-  void Start(const Wire::JourneyUserEventStateT& state, std::int64_t secondsLeft = 100) {
-    const Season season(secondsLeft, {1, 1, 1});
+  void Start(const Wire::JourneyUserEventStateT& state, std::int64_t secondsLeft = 100,
+             std::initializer_list<int> points = {1, 1, 1}) {
+    const Season season(secondsLeft, points);
     Model().Update(season.event, season.config);
     Model().UpdateUserState(&state);
   }
   void Open(int lastVisitedStep) {
     view = Show<JourneySceneView>("JourneyRoad");
     view->Init(claims.Get(), false, lastVisitedStep);
-    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Step2") != nullptr; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Step0") != nullptr; }, 5));
     RunFor(2);
   }
   void Pass(std::chrono::seconds time) {
@@ -104,6 +105,20 @@ TEST_F(JourneySceneViewTest, CollectAllGivesEveryReachedStepGoldFirstAndCountsOn
   EXPECT_EQ(claims->given, (std::vector<int>{101, 2, 102}));
   EXPECT_EQ(claims->reported, claims->given) << "a reward that was not given counted as collected";
   EXPECT_EQ(Model().UserStateModel().waitingClaimRewardIds, std::vector<int>{3});
+}
+
+TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {
+  // So short a road that every item is in sight, the blank space after the invitation too.
+  Start(Season::State(1, 0), 3600, {2});
+  Open(1);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("JourneyUnlockChestCell") != nullptr; }, 5));
+  ASSERT_NE(host.FindVisible("Footer/Activate"), nullptr);
+  Model().UpdateTicketType(JourneyTicket::Gold);
+  view->OnUnlockTicketUpdated();
+  RunFor(3);
+  EXPECT_EQ(host.FindVisible("JourneyUnlockChestCell"), nullptr);
+  EXPECT_EQ(host.FindVisible("Footer/Activate"), nullptr) << "the unlock stopped halfway";
+  EXPECT_EQ(host.FindVisible("Blocker/Shield"), nullptr);
 }
 
 }  // namespace

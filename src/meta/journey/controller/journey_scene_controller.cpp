@@ -2,6 +2,7 @@
 
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/i_player_reward_applier.h"
+#include "app/shop/i_chest_animation_controller.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/rewards/i_reward_claim_controller.h"
@@ -19,6 +20,11 @@ namespace Kelvo::Lumora::Journey {
 namespace {
 
 constexpr float SkippedPackScale = 0.35f;
+constexpr float ChestInitialScale = 0.38f;
+constexpr float ChestOverlayHideDelay = 0.2f;
+constexpr int ChestSortingGroup = 100;
+// Among the chest's looks, for a chest whose skin the game does not know.
+constexpr char DefaultChestSkin[] = "chest_1-1";
 
 }  // namespace
 void JourneySceneController::Initialize() {
@@ -68,15 +74,34 @@ Task<> JourneySceneController::OnRewardClaimRewardCollected(std::shared_ptr<Jour
   } else if (const Shop::RewardBaseModel* first = reward->GetDefaultReward()) {
     given = {*first};
   }
+  // A chest opens before it pays: the game closed meanwhile leaves it waiting.
+  if (reward->HasChest()) {
+    co_await PlayChest(given, reward->chest->skin, from);
+    if (!IsWaiting(*reward)) co_return;
+  }
   if (!isCollectAll) _analytics->CollectEvent(reward->rewardId);
   // The claim is saved before the player's change, and both before the next frame, so that a kill never pays twice.
   _model->MarkRewardAsClaimed(reward->rewardId);
   _cache->SaveUserState();
   if (!given.empty()) _rewardApplier->ApplyRewardsList(given);
   KelvoLogger::Info("[Journey] claimed reward {0}", reward->rewardId);
-  const Task<> flights = FlyRewards(given, from);
+  const Task<> flights = reward->HasChest() ? Task<>() : FlyRewards(given, from);
   co_await SaveCacheAndSync();
   co_await flights;
+}
+
+Task<> JourneySceneController::PlayChest(Shop::RewardList rewards, std::string skin, Vec2 from) {
+  co_await _chests->Play({.type = Shop::ChestType::Remote,
+                          .rewards = std::move(rewards),
+                          .spawnPos = from,
+                          .initialScale = ChestInitialScale,
+                          .showOverlay = true,
+                          .remoteChestSettings =
+                              Shop::RemoteChestSettings{
+                                  .customChestSkin = Shop::ChestSkinType::IsSupported(skin) ? skin : DefaultChestSkin},
+                          .overlayHideDelay = ChestOverlayHideDelay,
+                          .ignoreResetHeaderBeforeExit = true},
+                         ChestSortingGroup, false);
 }
 
 bool JourneySceneController::IsWaiting(const JourneyStepRewardModel& reward) const {
@@ -125,13 +150,13 @@ void JourneySceneController::OnCollectAllCompleted(std::vector<int> collectedIds
 
 Task<> JourneySceneController::ClaimMegaChest(Shop::RewardList rewards, Vec2 from) {
   if (_model->DidGoldChestClaimed()) co_return;
+  co_await PlayChest(rewards, _model->GoldChestSkin(), from);
+  if (_model->DidGoldChestClaimed()) co_return;
   _model->MarkRewardAsClaimed(GoldChestId);
   _cache->SaveUserState();
   _rewardApplier->ApplyRewardsList(rewards);
   if (!rewards.empty()) _analytics->GoldChestWinEvent(rewards.front().amount);
-  const Task<> flights = FlyRewards(rewards, from);
   co_await SaveCacheAndSync();
-  co_await flights;
 }
 
 Task<> JourneySceneController::FlyRewards(Shop::RewardList rewards, Vec2 from) {

@@ -14,6 +14,9 @@ namespace Kelvo::Lumora::MainScene {
 class IGameHeaderController;
 class IRewardClaimController;
 }  // namespace Kelvo::Lumora::MainScene
+namespace Kelvo::Lumora::Shop {
+class IChestAnimationController;
+}
 namespace Kelvo::Lumora::Player {
 class ILifeCountdownService;
 class IPlayerRewardApplier;
@@ -70,6 +73,8 @@ class JourneySceneController final : public Object,
   Task<> ActivateGoldPass(std::string location);
   Task<> SaveCacheAndSync();
   Task<> FlyRewards(Shop::RewardList rewards, Vec2 from);
+  // Ends once its rewards have been claimed and have landed; it gives nothing itself.
+  Task<> PlayChest(Shop::RewardList rewards, std::string skin, Vec2 from);
   // Whether the season holds the reward for the player, unclaimed.
   bool IsWaiting(const JourneyStepRewardModel& reward) const;
 
@@ -87,6 +92,7 @@ class JourneySceneController final : public Object,
   Inject<Player::ILifeCountdownService> _lives{this};
   Inject<IJourneyAnalytics> _analytics{this};
   Inject<Cards::ICardCollectionProjectController> _collection{this};
+  Inject<Shop::IChestAnimationController> _chests{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
 };
 

@@ -227,6 +227,10 @@ bool JourneyMainModel::CanActivateGoldPass() const {
   return _userState.ticketType == JourneyTicket::None && EventActive() && !IsEventExpired();
 }
 
+std::string JourneyMainModel::GoldChestSkin() const {
+  return _config && _config->gold_chest_reward ? _config->gold_chest_reward->chest_skin : std::string();
+}
+
 bool JourneyMainModel::IsPreview(std::int64_t level) const {
   return _event && _event->event_preview_config && level < _event->event_preview_config->minimum_level;
 }

@@ -112,6 +112,8 @@ class JourneyMainModel final : public Object {
   int LastVisitedStep() const { return _lastVisitedStep; }
   // Empty until the season's configuration has arrived; also the suffix of the season's art.
   const std::string& SeasonName() const { return _seasonName; }
+  // The look that the server names for the gold chest; empty for none.
+  std::string GoldChestSkin() const;
   bool startFromInitialStep = false;
 
   static JourneyEventState GetEventState(std::int64_t remainingSeconds, bool hasRewards);

@@ -490,6 +490,8 @@ void JourneySceneView::RemoveUnlockChestCellIfActive() {
     const int index = static_cast<int>(unlock - _dataList.begin());
     _dataList.erase(unlock);
     _road->Remove(index);
+    // The list's items must agree with the data before any of its views is bound again.
+    _road->Refresh();
   }
 }
 
