@@ -297,9 +297,11 @@ void Set(Driver& driver, Arguments& arguments) {
   }
 
   std::string value = arguments.Word();
-  // Only the opening tutorials: the stars leaderboard's is still to come at the next win.
+  // Only the opening tutorials: the stars leaderboard's is still to come at the next win. Or every one but the card
+  // collection's, which then comes once the level is past its unlock.
   const bool openingOnly = key == "tutorials" && value == "opening";
-  if (openingOnly) value = "done";
+  const bool cardsDue = key == "tutorials" && value == "cards";
+  if (openingOnly || cardsDue) value = "done";
   if (value != "done" && value != "due") throw std::runtime_error("The tutorials and the profile are done or due.");
   // A profile chosen as if offline: the next start sends it to the server, and no set-up popup asks for one meanwhile.
   const Ref<Profile::PlayerInfoProvider> profile = root.Make<Profile::PlayerInfoProvider>();
@@ -313,6 +315,8 @@ void Set(Driver& driver, Arguments& arguments) {
   auto& tutorials = root.Resolve<Tutorials::TutorialModel>();
   value == "done" ? tutorials.SetTutorialsAsCompleted() : tutorials.ResetTutorial();
   if (value == "done" && !openingOnly) tutorials.OnTutorialCompleted(Tutorials::TutorialType::Leaderboard);
+  if (value == "done" && !openingOnly && !cardsDue)
+    tutorials.OnTutorialCompleted(Tutorials::TutorialType::CardCollection);
 }
 
 void SetServerSwitch(Driver& driver, Arguments& arguments) {
