@@ -4,6 +4,7 @@
 #include "analytics/duel_analytics.h"
 #include "analytics/firebase_recommended_analytics.h"
 #include "analytics/knights_challenge_analytics.h"
+#include "analytics/lady_bug_analytics.h"
 #include "analytics/monetization_analytics.h"
 #include "analytics/popup_analytics.h"
 #include "analytics/session_analytics.h"
@@ -26,6 +27,7 @@ void InstallAnalytics(Scope& scope) {
   scope.Bind<CardCollectionAnalytics, Cards::ICardCollectionAnalytics, Cards::ICardCollectionTutorialAnalytics>();
   scope.Bind<KnightsChallengeAnalytics, Knights::IKnightsChallengeAnalytics>();
   scope.Bind<DuelAnalytics, Duel::IDuelAnalytics>();
+  scope.Bind<LadyBugAnalytics, LadyBug::ILadyBugAnalytics>();
   scope.Bind<TutorialAnalytics>();
   scope.Bind<LeaderboardTutorialAnalytics>();
   scope.Bind<ProfileAvatarTutorialAnalytics>();

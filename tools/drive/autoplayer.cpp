@@ -29,6 +29,8 @@ constexpr float SecondsUntilBlindTap = 3;
 constexpr float SecondsPerLevelAtMost = 1800;
 constexpr int HammersWorthBuilding = 5;
 constexpr Vec2 EmptySpot{0, 760};
+// The button that answers each popup of the ladybug's tutorial.
+constexpr const char* LadyBugTutorialContinue = "LadyBugTutorialView/Bubble/Continue";
 
 }  // namespace
 
@@ -129,7 +131,10 @@ bool Autoplayer::FinishLevel(Style style) {
   const auto& state = *Board().state;
   bool hasMoved = false;
   do {
-    const auto moveOrEnd = [&] { return (hasMoved && !state.IsInProgress()) || Move(style); };
+    // The ladybug's tutorial holds the board until its popups are answered.
+    const auto moveOrEnd = [&] {
+      return (hasMoved && !state.IsInProgress()) || PressAny({LadyBugTutorialContinue}) || Move(style);
+    };
     if (!_host.RunUntil(moveOrEnd, Driver::Patience)) throw std::runtime_error("The board takes no taps.");
     hasMoved = true;
   } while (state.IsInProgress());
@@ -188,11 +193,11 @@ void Autoplayer::Play(int levelCount) {
     const int current = level();
     for (float seconds = 0; level() == current; seconds += SecondsPerMove) {
       if (seconds > SecondsPerLevelAtMost) throw std::runtime_error(fmt::format("Level {} does not get won.", current));
-      const bool acted =
-          PressAny({"PlatformSheet/Skip", "PlatformSheet/WatchToEnd", "PlatformSheet/Cancel", "Alright", "Claim",
-                    "OrderTutorial/Continue", "NewBlockerTutorialPopup/Play", "PlayOnPopup/Decline",
-                    "BlockerFailedPopup/GiveUp", "LevelRetryPopup/Retry", "GameExitConfirmationPopup/Stay"}) ||
-          ActInTown() || Move(Style::Solution);
+      const bool acted = PressAny({"PlatformSheet/Skip", "PlatformSheet/WatchToEnd", "PlatformSheet/Cancel", "Alright",
+                                   "Claim", "OrderTutorial/Continue", LadyBugTutorialContinue,
+                                   "NewBlockerTutorialPopup/Play", "PlayOnPopup/Decline", "BlockerFailedPopup/GiveUp",
+                                   "LevelRetryPopup/Retry", "GameExitConfirmationPopup/Stay"}) ||
+                         ActInTown() || Move(Style::Solution);
       idleSteps = acted ? 0 : idleSteps + 1;
       if (acted) continue;
       _host.RunFor(SecondsPerMove);

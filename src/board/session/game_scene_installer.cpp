@@ -40,7 +40,7 @@ class GameSceneInstaller final : public SceneInstaller {
 
     Analytics::InstallLevelAnalytics(scope);
     Tutorials::InstallGameTutorials(scope, *_content);
-    LadyBug::InstallLadyBugLevel(scope);
+    LadyBug::InstallLadyBugLevel(scope, *_content);
     Popups::InstallLevelPopups(scope);
   }
 

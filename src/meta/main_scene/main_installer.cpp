@@ -15,6 +15,7 @@
 #include "meta/duel/duel_installer.h"
 #include "meta/journey/journey_installer.h"
 #include "meta/knights/knights_challenge_installer.h"
+#include "meta/ladybug/lady_bug_installer.h"
 #include "meta/leaderboard/leaderboard_installer.h"
 #include "meta/league/league_installer.h"
 #include "meta/live_events/live_events_installer.h"
@@ -62,6 +63,7 @@ class MainInstaller final : public SceneInstaller {
     Journey::InstallJourney(scope);
     Knights::InstallKnightsChallenge(scope);
     Duel::InstallDuel(scope, GetNode());
+    LadyBug::InstallLadyBug(scope, GetNode());
     Leaderboard::InstallLeaderboard(scope, GetNode());
     League::InstallLeague(scope);
     Offers::InstallOffers(scope);

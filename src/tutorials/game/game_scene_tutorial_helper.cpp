@@ -27,6 +27,8 @@ std::vector<TutorialStepEntry> GameSceneTutorialHelper::GetTutorialSteps(Tutoria
       return MakeBombSteps(*this);
     case TutorialType::Booster:
       return MakeBoosterSteps(*this);
+    case TutorialType::LadyBug:
+      return MakeLadyBugSteps(*this);
     default:
       return {};
   }

@@ -45,5 +45,6 @@ std::vector<TutorialStepEntry> MakeLastTutorialLevelSteps(const Object& scene);
 std::vector<TutorialStepEntry> MakeBlockerSteps(const Object& scene);
 std::vector<TutorialStepEntry> MakeBombSteps(const Object& scene);
 std::vector<TutorialStepEntry> MakeBoosterSteps(const Object& scene);
+std::vector<TutorialStepEntry> MakeLadyBugSteps(const Object& scene);
 
 }  // namespace Kelvo::Lumora::Tutorials

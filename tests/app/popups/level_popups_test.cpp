@@ -89,10 +89,14 @@ struct KnightsOnly final : Object,
   void GameIconUpdate() override {}
   void TryToSyncProgressPoint() override {}
   Task<> TryShowProgressEventIntro() override { return {}; }
+  Task<> ShowIntroPopup(bool) override { return {}; }
   Task<> TryToUpdateProgress() override { return {}; }
   void LogPlayOnLeague(int, std::string_view) override {}
   void LogPlayOnProgressBar(int, int) override {}
   void LogPointLose(int) override {}
+  void LogIntroPopupOpen() override {}
+  void LogRewardWon(const Shop::RewardList&, int) override {}
+  void LogPointWon(int) override {}
   void PauseTimer(bool) override {}
   void ResumeTimer() override {}
   const Tutorials::TileTutorialData* GetTutorialData() const override { return nullptr; }
@@ -130,7 +134,7 @@ class LevelPopupsTest : public MainScene::HeaderTest {
                        League::ILeagueMainController, League::ILeagueAnalytics, LadyBug::ILadyBugLeagueController,
                        LadyBug::ILadyBugMainController, LadyBug::ILadyBugAnalytics,
                        Game::ISinglePlayerBlockersController, Game::IGameControllerListener>(events);
-    LadyBug::InstallLadyBugLevel(*game);
+    LadyBug::InstallLadyBugLevelStakes(*game);
     Knights::InstallKnightsChallengeLevel(*game);
     League::InstallLeagueLevelStake(*game);
     game->Bind<LevelStakes>();

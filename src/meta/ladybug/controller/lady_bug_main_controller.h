@@ -1,0 +1,82 @@
+#pragma once
+
+#include "board/session/i_level_lifecycle.h"
+#include "engine/core.h"
+#include "meta/ladybug/i_lady_bug_main_controller.h"
+#include "meta/live_events/i_event_network_controller.h"
+
+namespace Kelvo::KelvoLib::inline Net {
+class INetworkChecker;
+}
+namespace Kelvo::KelvoLib::inline ActionQueue {
+class IQueueController;
+}
+
+namespace Kelvo::Lumora::Game {
+class GameModel;
+class IGameIconsView;
+}  // namespace Kelvo::Lumora::Game
+
+namespace Kelvo::Lumora::Town {
+class ITownController;
+}
+
+namespace Kelvo::Lumora::LadyBug {
+
+class ILadyBugAnalytics;
+class LadyBugModel;
+class LadyBugProgressBarModel;
+class LadyBugProgressController;
+class LadyBugSyncTask;
+class LadyBugIntroPopup;
+
+// The ladybug event's hub. After every poll of the live events it fetches the feature's art when it is missing, puts
+// the jar into the next level or takes it out, and keeps the town's bar; it offers the intro while the player has no
+// points; it sends the bar's total when the hub allows; and back in the town after a win it hands the caught bugs to
+// the bar.
+class LadyBugMainController final : public Object,
+                                    public ILadyBugMainController,
+                                    public LiveEvents::EventNetworkController,
+                                    public Game::ILevelLifecycle {
+ public:
+  bool IsAnyLadyBugEventActive() const override;
+  void GameIconUpdate() override;
+  void TryToSyncProgressPoint() override { SyncProgressPoint().RunSilent(); }
+  Task<> TryShowProgressEventIntro() override;
+  Task<> ShowIntroPopup(bool autoShow) override;
+  Task<> TryToUpdateProgress() override;
+  Task<bool> AreAssetsReady() override;
+
+  void OnEventFetched() override { OnEventUpdate().RunSilent(); }
+  void TrySyncEventDataOnAuth() override { TryToSyncProgressPoint(); }
+
+  std::string_view LifecycleName() const override { return "LadyBug"; }
+  Task<> CelebrateWinInTown() override { return TryToUpdateProgress(); }
+
+ private:
+  Task<> OnEventUpdate();
+  Task<bool> TryToDownloadAssets();
+  void ProgressBarUpdate();
+  Task<> SyncProgressPoint();
+  Task<bool> CanShow();
+  Task<> OnIntroPlay(Ref<LadyBugIntroPopup> popup);
+  static void Log(std::string_view message);
+
+  Inject<LadyBugModel> _ladyBug{this};
+  Inject<LadyBugProgressBarModel> _progressBar{this};
+  Inject<LadyBugProgressController> _progress{this};
+  Inject<LadyBugSyncTask> _sync{this};
+  Inject<ILadyBugAnalytics> _analytics{this};
+  Inject<Game::GameModel> _gameModel{this};
+  Inject<KelvoLib::INetworkChecker> _network{this};
+  Inject<KelvoLib::IQueueController> _queue{this};
+  Lazy<Game::IGameIconsView> _gameIcons{this};
+  Lazy<Town::ITownController> _town{this};
+  bool _assetsReady = false;
+  bool _assetsDownloading = false;
+  std::optional<Completion<bool>> _assetDownload;
+  bool _didShowPopupInSession = false;
+  bool _introOpen = false;
+};
+
+}  // namespace Kelvo::Lumora::LadyBug

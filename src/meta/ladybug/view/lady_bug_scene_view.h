@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "board/presentation/scene/game_icons_view.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
+#include "engine/view.h"
+#include "meta/ladybug/i_lady_bug_scene_view.h"
+
+namespace Kelvo::Lumora::Game {
+class CollectableAreaView;
+class IGameIconsView;
+}  // namespace Kelvo::Lumora::Game
+
+namespace Kelvo::Lumora::LadyBug {
+
+class LadyBugMatchModel;
+
+// Sampled from a line through `waypoints`, leaving out the start: 4 x `resolution` - 1 points, every second of which
+// swings `strength` to one side and then the other, so that a bug wobbles as it flies.
+std::vector<Vec2> TurbulentPath(const std::vector<Vec2>& waypoints, int resolution, float strength);
+
+// One flying ladybug: its wings buzz in flight, close when it lands and rest while it sits. Its clips are
+// "ladybug_Idle", "ladybug_wings_open", "ladybug_wings_close" and "ladybug_wings_buzz".
+class LadyBugView final : public Component {
+ public:
+  // Pixels a second along the path.
+  static constexpr float FlySpeed = 1000;
+  static constexpr float ExitSpeed = 1500;
+  static constexpr float FlyScale = 1.2f;
+  static constexpr float IdleScale = 0.9f;
+  static constexpr float JarScale = 0.56f;
+
+  // All in world positions; `onArrival` runs when the flight ends and not when it is cut short.
+  void MoveToCollectableArea(Vec2 start, Vec2 target, float trayScale, std::function<void()> onArrival);
+  void MoveToExit(Vec2 exit, std::function<void()> onArrival);
+  void MoveToJar(Vec2 jar, std::function<void()> onArrival);
+  float GetMoveDuration() const { return _moveDuration; }
+  void PrepareForReuse();
+
+ private:
+  Tween Fly(std::vector<Vec2> path, float speed);
+  void KillTweens();
+
+  Child<Animator> _animation{this, "Bug"};
+  Tween _move;
+  Tween _scale;
+  Tween _rotate;
+  float _moveDuration = 0;
+};
+
+// The jar beside the board that counts the bugs caught in the level; a tap on it explains them. Its clips are
+// "jar_idle", "jar_opening", "jar_closing" and "jar_coming".
+class LadyBugGameIcon final : public Game::GameIconBase {
+ public:
+  static constexpr int MaxBugViewCount = 3;
+
+  // Where the `bugNumber`th caught bug rests in the jar, in world space; the fourth and later pass through the third's.
+  Vec2 GetEntryPosition(int bugNumber) const;
+  // The bug that has just been caught settles in and the count goes up.
+  void AddNewBug(int capturedBugs);
+  // Opens 0.6 s before a bug that flies for `moveDuration` arrives.
+  void OpenJar(float moveDuration);
+  void PrepareForReuse();
+
+  void OnShow() override;
+
+  Event<> Tapped;
+
+ private:
+  void OnAwake() override;
+  Task<> SettleBug(int bugNumber, int capturedBugs);
+
+  Child<Animator> _jar{this, "Content/Jar"};
+  Child<Text> _count{this, "Content/Count"};
+  Child<Button> _button{this, "Content/Button"};
+  Children<Node> _entries{this, "Content/Jar/Entries"};
+  Children<Node> _bugs{this, "Content/Jar/Bugs"};
+  Tween _open;
+};
+
+// Ties the bug and the jar to the level: where the tray's slots and the jar are, and who hears of each landing.
+class LadyBugSceneView final : public Component, public ILadyBugSceneView {
+ public:
+  Task<> Init() override;
+  void PrepareForReuse() override;
+  void MoveToCollectableArea(int index) override;
+  void MoveToExit() override;
+  void MoveToJar() override;
+  void AddNewBug() override;
+  bool IsSceneReady() const override;
+
+ private:
+  LadyBugGameIcon* Icon() const;
+  // Just beyond the left and the right edge of the screen, level with the tray's top.
+  Vec2 Edge(float side) const;
+
+  Inject<Game::CollectableAreaView> _tray{this};
+  Inject<Game::IGameIconsView> _icons{this};
+  Inject<LadyBugMatchModel> _match{this};
+  Inject<IBugMoveListener> _listener{this};
+  Ref<LadyBugView> _bug;
+  bool _isCreating = false;
+};
+
+}  // namespace Kelvo::Lumora::LadyBug

@@ -1,0 +1,189 @@
+#include "kit/time/time_model.h"
+#include "meta/ladybug/controller/lady_bug_game_controller.h"
+#include "meta/ladybug/model/lady_bug_model.h"
+#include "meta/ladybug/model/lady_bug_progress_bar_model.h"
+#include "meta/ladybug/view/lady_bug_scene_view.h"
+#include "protocol/messages.h"
+#include "tests/support/runtime_test.h"
+
+namespace Kelvo::Lumora::LadyBug {
+namespace {
+
+using Shop::CardPackRewardModel;
+using Shop::CardPackType;
+using Shop::PMPurchaseItemType;
+using Shop::RewardBaseModel;
+
+std::unique_ptr<Wire::ProgressBarEventCheckpointT> Checkpoint(int points, std::int64_t coins) {
+  auto checkpoint = std::make_unique<Wire::ProgressBarEventCheckpointT>();
+  checkpoint->points_required = points;
+  checkpoint->rewards = std::make_unique<Wire::RemoteChestT>();
+  auto& item = checkpoint->rewards->rewards.emplace_back(std::make_unique<Wire::ItemT>());
+  item->type = Wire::ItemType::COIN;
+  item->data.Set(Wire::CoinT{.amount = coins});
+  return checkpoint;
+}
+
+class LadyBugProgressBarTest : public Kelvo::Testing::RuntimeTest {
+ protected:
+  static Scope& Built(Scope& scope) {
+    scope.Bind<Player::TimeModel>();
+    scope.Bind<LadyBugProgressBarModel>();
+    scope.Bind<LadyBugModel>();
+    scope.Build();
+    return scope;
+  }
+
+  // Steps of 5, 10 and 20 points, and the player's total.
+  void Start(int total, int cached = 0) {
+    Wire::EventT event;
+    event.event_id = 3'000'000'001;
+    event.event_type = Wire::EventType::PROGRESS_BAR;
+    event.event_duration_seconds = 3600;
+    Wire::ProgressBarEventConfigT config;
+    for (const int points : {5, 10, 20}) config.checkpoints.push_back(Checkpoint(points, points * 10));
+    bar.Update(event, &config);
+    Wire::UserProgressBarEventStateT state;
+    state.total_point = total;
+    bar.ApplyData(&state, cached);
+  }
+
+  std::vector<std::pair<int, bool>> Claimable() const {
+    std::vector<std::pair<int, bool>> steps;
+    for (const auto& step : bar.ClaimableSteps()) steps.emplace_back(step.step, step.isCompleted);
+    return steps;
+  }
+
+  LadyBugProgressBarModel& bar = Built(scope).Resolve<LadyBugProgressBarModel>();
+};
+
+TEST_F(LadyBugProgressBarTest, CheckpointsAreStepSizesAndAnIncreaseListsTheStepsItReaches) {
+  Start(14);
+  ASSERT_EQ(bar.Steps().size(), 3u);
+  EXPECT_EQ(std::pair(bar.Steps()[1].startPoint, bar.Steps()[1].endPoint), std::pair(5, 15));
+  EXPECT_EQ(std::pair(bar.Steps()[2].startPoint, bar.Steps()[2].endPoint), std::pair(15, 35));
+  EXPECT_EQ(std::pair(bar.CurrentStep(), bar.CurrentStepPoint()), std::pair(1, 9));
+
+  bar.IncreaseProgress(3);
+  EXPECT_EQ(Claimable(), (std::vector<std::pair<int, bool>>{{1, true}, {2, false}}));
+  EXPECT_EQ(std::pair(bar.CurrentStep(), bar.CurrentStepPoint()), std::pair(2, 2));
+
+  // The bar holds no more than its steps; at the finish the step and its point stay as they were.
+  bar.IncreaseProgress(30);
+  EXPECT_EQ(bar.TotalPoint(), 35);
+  EXPECT_EQ(Claimable(), (std::vector<std::pair<int, bool>>{{2, true}}));
+  EXPECT_TRUE(bar.HasCompletedAllSteps());
+  EXPECT_EQ(std::pair(bar.CurrentStep(), bar.CurrentStepPoint()), std::pair(2, 2));
+}
+
+TEST_F(LadyBugProgressBarTest, TheHigherOfTheServersAndTheDevicesTotalCounts) {
+  for (const auto& [server, cached] : {std::pair(7, 9), std::pair(9, 7)}) {
+    Start(server, cached);
+    EXPECT_EQ(bar.TotalPoint(), 9);
+    EXPECT_TRUE(bar.IsEventActive());
+  }
+}
+
+TEST_F(LadyBugProgressBarTest, TheEventIsOverThreeSecondsBeforeItsEnd) {
+  Start(0);
+  runtime.GetWallClock().Advance(std::chrono::seconds(3596));
+  scope.Resolve<Player::TimeModel>().UpdateTime();
+  EXPECT_TRUE(bar.IsEventActive());
+  runtime.GetWallClock().Advance(std::chrono::seconds(2));
+  scope.Resolve<Player::TimeModel>().UpdateTime();
+  EXPECT_FALSE(bar.IsEventActive());
+}
+
+RewardBaseModel Pack(int cardCount) {
+  CardPackRewardModel pack{.packType = CardPackType::Classic, .cardAmount = cardCount};
+  pack.cards.resize(cardCount);
+  return RewardBaseModel::CardPack(std::move(pack));
+}
+
+TEST(LadyBugRewardModelTest, AChestAddsLikeKindsAndKeepsCardPacksAndBundlesWhole) {
+  LadyBugRewardModel chest{.rewards = {RewardBaseModel::Coins(50), RewardBaseModel::Boosters(BoosterType::Undo, 1),
+                                       Pack(2), RewardBaseModel::AvatarBundle(2)},
+                           .isChest = true};
+  chest.Combine(
+      {.rewards = {RewardBaseModel::Coins(20), RewardBaseModel::Boosters(BoosterType::Shuffle, 2),
+                   RewardBaseModel::Boosters(BoosterType::Undo, 1), Pack(3), RewardBaseModel::AvatarBundle(3)},
+       .isChest = true});
+  ASSERT_EQ(chest.rewards.size(), 7u);
+  EXPECT_EQ(chest.rewards[0].amount, 70);
+  EXPECT_EQ(chest.rewards[1].amount, 2);
+  // Both packs keep their own cards; a merged pack would have lost the second's, whose amount is in its cards.
+  EXPECT_EQ(chest.rewards[2].cardPack->cards.size(), 2u);
+  EXPECT_EQ(chest.rewards[4].type, PMPurchaseItemType::Booster);
+  EXPECT_EQ(chest.rewards[5].cardPack->cards.size(), 3u);
+  EXPECT_EQ(std::pair(chest.rewards[3].bundleId, chest.rewards[6].bundleId), std::pair(2, 3));
+}
+
+TEST(LadyBugRewardModelTest, ASingleRewardTakesTheOthersAmountOrItsTime) {
+  LadyBugRewardModel life{.rewards = {RewardBaseModel::InfiniteLife(std::chrono::minutes(30))}};
+  life.Combine({.rewards = {RewardBaseModel::InfiniteLife(std::chrono::minutes(60))}});
+  EXPECT_EQ(life.rewards.front().duration, std::chrono::minutes(90));
+  LadyBugRewardModel coins{.rewards = {RewardBaseModel::Coins(100)}};
+  coins.Combine({.rewards = {RewardBaseModel::Coins(50)}});
+  EXPECT_EQ(coins.rewards.front().amount, 150);
+}
+
+TEST(LadyBugSlotTest, TheDrawWalksTheWeightsInOrderAndFallsBackToTheTraysLimit) {
+  const std::vector<LadyBugChance> chances{{0, 0.5f}, {1, 0}, {2, 0.25f}, {3, 0.25f}};
+  const struct {
+    std::vector<LadyBugChance> chances;
+    double draw;
+    int slot;
+  } cases[] = {
+      {chances, 0.0, 0},  {chances, 0.49, 0}, {chances, 0.5, 0},          {chances, 0.51, 2},
+      {chances, 0.99, 3}, {{}, 0.3, 7},       {{{0, 0}, {1, 0}}, 0.3, 7},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(LadyBugGameController::WeightedSlot(each.chances, each.draw, 7), each.slot) << each.draw;
+  }
+}
+
+TEST(LadyBugPathTest, AFlightPathEndsOnItsTargetAndSwingsToBothSides) {
+  const std::vector<Vec2> path = TurbulentPath({{0, 0}, {700, 0}}, 2, 30);
+  ASSERT_EQ(path.size(), 7u);
+  EXPECT_FLOAT_EQ(path.back().x, 700);
+  EXPECT_FLOAT_EQ(path.back().y, 0);
+  EXPECT_FLOAT_EQ(path[1].y, -30);
+  EXPECT_FLOAT_EQ(path[3].y, 30);
+  EXPECT_FLOAT_EQ(path[5].y, -30);
+  EXPECT_FLOAT_EQ(path[2].y, 0);
+}
+
+TEST_F(LadyBugProgressBarTest, ALeagueRecordCarriesTheSameRulesAndARecordWithoutThemChangesNothing) {
+  LadyBugModel& rules = scope.Resolve<LadyBugModel>();
+  Wire::ProgressBarEventConfigT bar;
+  bar.bug_limit_per_level = 2;
+  bar.required_blast_count = 3;
+  bar.required_wait_duration = 4;
+  auto& slot = bar.slot_chances.emplace_back(std::make_unique<Wire::ProgressBarSlotChanceT>());
+  slot->slot_index = 6;
+  slot->chance_for_seven_slots = 0;
+  slot->chance_for_eight_slots = 0.1f;
+  rules.SetupGameConfig(&bar);
+  rules.SetupGameConfig(&bar);
+  ASSERT_EQ(rules.SevenSlotChances().size(), 1u) << "a second record replaces the lists";
+  EXPECT_EQ(rules.SevenSlotChances()[0].index, 6);
+  EXPECT_FLOAT_EQ(rules.EightSlotChances()[0].chance, 0.1f);
+
+  rules.SetupGameConfig(Wire::EventT());
+  EXPECT_EQ(rules.BugLimitPerLevel(), 2);
+
+  Wire::LadyBugLeagueConfigT league;
+  league.lady_bug = std::make_unique<Wire::LadyBugConfigT>();
+  league.lady_bug->bug_limit_per_level = 5;
+  league.lady_bug->required_wait_duration = 1;
+  Wire::LeagueEventConfigT leagueConfig;
+  leagueConfig.league_config.Set(std::move(league));
+  Wire::EventT event;
+  event.config.Set(std::move(leagueConfig));
+  rules.SetupGameConfig(event);
+  EXPECT_EQ(rules.BugLimitPerLevel(), 5);
+  EXPECT_TRUE(rules.SevenSlotChances().empty());
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::LadyBug
