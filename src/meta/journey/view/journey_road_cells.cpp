@@ -43,7 +43,6 @@ void JourneyRewardItem::SetData(std::shared_ptr<JourneyStepRewardModel> model, b
 
 void JourneyRewardItem::Refresh() {
   const bool isEmpty = !_model || _model->IsEmpty();
-  _empty->SetActive(isEmpty);
   _reward->GetNode().SetActive(!isEmpty && !_model->HasChest());
   _chest->GetNode().SetActive(!isEmpty && _model->HasChest());
   if (!isEmpty && !_model->HasChest()) _reward->Configure(*_model->GetDefaultReward(), true, true);

@@ -42,7 +42,6 @@ class JourneyRewardItem final : public Component {
   Child<Node> _glow{this, "Shine"};
   Child<Node> _check{this, "Check"};
   Child<Node> _lock{this, "Lock"};
-  Child<Node> _empty{this, "Empty"};
   std::shared_ptr<JourneyStepRewardModel> _model;
   bool _isActivated = false;
   bool _isLocked = false;
