@@ -85,7 +85,7 @@ void InstallPlayer(Scope& root) {
   root.Bind<Shop::PlayerRewardApplier, IPlayerRewardApplier>();
   root.Bind<AuthModel>();
   root.Bind<WebAuthPlayerModel>();
-  root.Bind<SceneController>();
+  root.Bind<SceneController, ISceneController>();
 
   root.Bind<PlayerGroupModel>();
   root.Bind<PlayerGroupController>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/i_scene_controller.h"
 #include "engine/core.h"
 
 namespace Kelvo::Lumora::Game {
@@ -11,11 +12,10 @@ class ITownController;
 
 namespace Kelvo::Lumora::App {
 
-// Links the level scene to the town, so that neither has to know the other.
-class SceneController final : public Object {
+// Links the level scene to the town through the town's interfaces.
+class SceneController final : public Object, public ISceneController {
  public:
-  // From now on the town hears of every return from this level scene.
-  void GameSceneLoaded();
+  void GameSceneLoaded() override;
 
  private:
   Lazy<Game::IReturnTownListener> _returnListener{this};

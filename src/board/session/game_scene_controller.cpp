@@ -12,7 +12,7 @@
 #include "app/popups/level/i_tutorial_retry_popup_controller.h"
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/startup/game_config.h"
-#include "app/startup/scene_controller.h"
+#include "app/startup/i_scene_controller.h"
 #include "board/blockers/i_timer_blocker_controller.h"
 #include "board/blockers/tile_maker_controller.h"
 #include "board/boosters/booster_rules.h"

@@ -17,7 +17,7 @@ class ILevelAnalytics;
 class TutorialAnalytics;
 }  // namespace Analytics
 namespace App {
-class SceneController;
+class ISceneController;
 }
 namespace LiveEvents {
 class IPMEventController;
@@ -128,7 +128,7 @@ class GameSceneController final : public Object,
   Inject<ILevelResultListener> _resultListener{this};
 
   // The screens.
-  Inject<App::SceneController> _sceneController{this};
+  Inject<App::ISceneController> _sceneController{this};
   Inject<Ui::SceneManager> _sceneManager{this};
   Inject<Ui::IMainAudioController> _audio{this};
   Inject<IQueueController> _queue{this};

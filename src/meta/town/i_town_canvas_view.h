@@ -3,6 +3,10 @@
 #include "engine/core.h"
 #include "ui/particles/i_particle_target.h"
 
+namespace Kelvo::Engine {
+class Node;
+}
+
 namespace Kelvo::Lumora::Town {
 
 class ITownCanvasButtonListener;
@@ -24,6 +28,11 @@ class ITownCanvasView {
   virtual void SetInteraction(bool isInteractable) = 0;
   virtual void WarmUpAnimations() = 0;
   virtual Ui::IBoosterParticleAnimationTarget& GetPlayButton() = 0;
+  // Whether the build view is open; where the tutorial's hand points at the Build button.
+  virtual bool IsInBuildMode() const = 0;
+  virtual Vec2 GetBuildButtonTutorialScreenPos() const = 0;
+  // The Build button, which the tutorial lights up.
+  virtual Node& GetBuildButtonNode() = 0;
   // The hammer of a won level lands on it.
   virtual Ui::IParticleTarget& GetBuildButton() = 0;
 };

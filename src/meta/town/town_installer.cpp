@@ -17,9 +17,9 @@ class TownSceneInstaller final : public SceneInstaller {
  public:
   void InstallBindings(Scope& scope) override {
     scope.BindInstance(Ref<Camera>(_camera.Get()));
-    scope.BindInstance(Ref<TownItemCanvasView>(_itemCanvas.Get()));
+    scope.BindInstance<ITownItemCanvasView>(Ref<TownItemCanvasView>(_itemCanvas.Get()));
     scope.BindInstance<ITownCanvasView>(Ref<TownCanvasView>(_canvas.Get())).Export();
-    scope.BindInstance(Ref<TownTitleView>(_title.Get()));
+    scope.BindInstance<ITownTitleView>(Ref<TownTitleView>(_title.Get()));
     scope.Bind<TownCompleteController>(Ref<Node>(_overlays.Get()));
     scope
         .Bind<TownController, ITownController, ITownCanvasButtonListener, ITownItemButtonListener>(

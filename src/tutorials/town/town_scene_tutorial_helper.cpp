@@ -11,8 +11,8 @@
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_footer_icons_view.h"
 #include "meta/town/i_town_controller.h"
-#include "meta/town/view/town_item_canvas_view.h"
-#include "meta/town/view/town_title_view.h"
+#include "meta/town/i_town_item_canvas_view.h"
+#include "meta/town/i_town_title_view.h"
 #include "tutorials/town/item_upgrade_tutorial_controller.h"
 #include "tutorials/tutorial_model.h"
 #include "tutorials/views/highlight.h"
@@ -116,7 +116,7 @@ class ShowTownBuildButtonStep final : public TownStep {
     Views().canvas->EnableOverlayAsBlocker();
     co_await Wait(OverlayDelay);
 
-    Spotlight(_canvas->GetBuildButton().GetNode(), true);
+    Spotlight(_canvas->GetBuildButtonNode(), true);
     _footerView->FadeOut();
     co_await Wait(TooltipDelay);
     Views().buildArrow->Play();
@@ -147,7 +147,7 @@ class ShowTownBuildButtonStep final : public TownStep {
     _footer->SetInteraction(isInteractable);
   }
 
-  Inject<Town::TownCanvasView> _canvas{this};
+  Inject<Town::ITownCanvasView> _canvas{this};
   Inject<MainScene::IFooterIconsView> _footerView{this};
   Inject<MainScene::IMainIconController> _icons{this};
 };
@@ -157,7 +157,7 @@ class ShowTownItemUpgradeButtonsStep final : public TownStep {
 
   Task<> Perform() override {
     if (!_hand->CanUpgradeAnyItem()) co_return;
-    _title->SetActive(false);
+    _title->SetShown(false);
     _town->SetInteraction(false);
     Views().blocker->SetInteractionBlockerTo(InteractionBlockerTypes::BlockAll);
     _header->SetInteraction(false);
@@ -188,16 +188,15 @@ class ShowTownItemUpgradeButtonsStep final : public TownStep {
   }
 
   void Finish() {
-    _title->SetActive(true);
-    _title->Show();
+    _title->SetShown(true);
     Views().hammerTooltip->Hide().RunSilent();
     EndSpotlight();
     _header->SetInteraction(true);
     ResumeFetching();
   }
 
-  Inject<Town::TownTitleView> _title{this};
-  Inject<Town::TownItemCanvasView> _items{this};
+  Inject<Town::ITownTitleView> _title{this};
+  Inject<Town::ITownItemCanvasView> _items{this};
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tutorials/town/town_tutorial_pointer.h"
 
-#include "meta/town/view/town_view.h"
+#include "meta/town/i_town_view.h"
 
 namespace Kelvo::Lumora::Tutorials {
 
@@ -22,7 +22,7 @@ std::optional<Vec2> TownTutorialPointer::GetNextPosition() {
   SetPointerRotation(0);
   const Town::TownItemModel* item = ChooseItem();
   if (!item) return std::nullopt;
-  return _townView->TownView()->ItemAtIndex(item->id).UpgradeButtonTransform().WorldPosition();
+  return _townView->TownView()->UpgradeButtonPosition(item->id);
 }
 
 // The least built one, but never one that is too dear in place of one that is not.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/player/player_model.h"
+#include "meta/town/i_town_canvas_view.h"
 #include "meta/town/model/town_model.h"
 #include "meta/town/model/town_view_container.h"
-#include "meta/town/view/town_canvas_view.h"
 #include "tutorials/views/tutorial_pointer_base.h"
 
 namespace Kelvo::Lumora::Tutorials {
@@ -18,7 +18,7 @@ class TownTutorialPointer final : public TutorialPointerBase {
   const Town::TownItemModel* ChooseItem() const;
 
   Inject<Town::TownViewContainer> _townView{this};
-  Inject<Town::TownCanvasView> _canvas{this};
+  Inject<Town::ITownCanvasView> _canvas{this};
   Inject<Town::TownModel> _town{this};
   Inject<Player::PlayerModel> _player{this};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "meta/town/i_town_canvas_view.h"
 
 namespace Kelvo::Lumora {
@@ -20,6 +22,10 @@ class FakeTown final : public Object, public Town::ITownCanvasView, public Ui::I
   void UpdateBuildButtonHammerCountIndicator() override {}
   void SetInteraction(bool) override {}
   void WarmUpAnimations() override {}
+  bool IsInBuildMode() const override { return false; }
+  Vec2 GetBuildButtonTutorialScreenPos() const override { return GetParticlePosition(); }
+  // No test lights the Build button.
+  Node& GetBuildButtonNode() override { throw std::logic_error("The fake town has no Build button to light up."); }
 
   Vec2 GetParticlePosition() const override { return {-300, -780}; }
   void OnParticleHit() override { ++hits; }

@@ -42,10 +42,11 @@ class TownCanvasView final : public Ui::ViewBehaviour, public ITownCanvasView {
   void WarmUpAnimations() override { _bottomContainer->SetActive(true); }
   TownCanvasButton& GetPlayButton() override { return *_playButton; }
   TownCanvasButton& GetBuildButton() override { return *_buildButton; }
+  Node& GetBuildButtonNode() override { return _buildButton->GetNode(); }
 
   // Also true during a level.
-  bool IsInBuildMode() const { return _isInBuildMode; }
-  Vec2 GetBuildButtonTutorialScreenPos() const { return _buildButtonTutorialAnchor->WorldPosition(); }
+  bool IsInBuildMode() const override { return _isInBuildMode; }
+  Vec2 GetBuildButtonTutorialScreenPos() const override { return _buildButtonTutorialAnchor->WorldPosition(); }
 
  private:
   void OnAwake() override;

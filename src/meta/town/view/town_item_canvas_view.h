@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/view.h"
+#include "meta/town/i_town_item_canvas_view.h"
 #include "ui/views/view_behaviour.h"
 
 namespace Kelvo::Engine {
@@ -37,14 +38,14 @@ class TownItemButtonView final : public Component {
 };
 
 // The build view's buttons, one at each item.
-class TownItemCanvasView final : public Ui::ViewBehaviour {
+class TownItemCanvasView final : public Ui::ViewBehaviour, public ITownItemCanvasView {
  public:
   // Moves the buttons to that town's items.
   void SetData(const ITownView& townView);
   // The button of a finished item is never shown.
   void SetButtonsVisibility(bool show, bool animated);
   TownItemButtonView& ButtonAtIndex(int index) const { return _buttons[index]; }
-  Node& UpgradeButtonsParent() const { return *_buttonsParent; }
+  Node& UpgradeButtonsParent() const override { return *_buttonsParent; }
 
  private:
   Inject<TownModel> _town{this};

@@ -27,6 +27,11 @@ void TownTitleView::UpdateLevelTitle() {
   _background->SetWidth(std::clamp(_title->PreferredSize().x + Offset, MinWidth, MaxWidth));
 }
 
+void TownTitleView::SetShown(bool shown) {
+  SetActive(shown);
+  if (shown) Show();
+}
+
 void TownTitleView::Show() {
   constexpr float Duration = 0.3f;
   // The language may have changed since.

@@ -3,12 +3,14 @@
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
+#include "meta/town/i_town_title_view.h"
 
 namespace Kelvo::Lumora::Town {
 
 // The town's number and name, over the build view.
-class TownTitleView final : public Component {
+class TownTitleView final : public Component, public ITownTitleView {
  public:
+  void SetShown(bool shown) override;
   void SetTown(int assetId);
   void Show();
   void Hide(bool animate);

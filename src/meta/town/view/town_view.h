@@ -38,6 +38,9 @@ class TownView final : public Component, public ITownView {
   void DestroySelf() override { GetNode().Destroy(); }
   std::vector<Ref<Node>> BuildButtonTransforms() const override;
   TownItemView& ItemAtIndex(int index) const override { return _items[index]; }
+  Vec2 UpgradeButtonPosition(int index) const override {
+    return ItemAtIndex(index).UpgradeButtonTransform().WorldPosition();
+  }
   Task<> ShowItems() override { return AnimateBuiltItems(&TownItemView::AnimateUp); }
   Task<> HideItems() override { return AnimateBuiltItems(&TownItemView::AnimateDown); }
 
