@@ -317,9 +317,7 @@ class CarRace {
 
 void AddCarRace(const Setup& setup) {
   const auto race = std::make_shared<const CarRace>(setup);
-  setup.calendar.Define(EventKind::CarRace, {.userState = [race](const Call& call, const ScheduledEvent& event) {
-                          return race->UserState(call, event);
-                        }});
+  setup.calendar.Define(EventKind::CarRace, UserStateHandlers(race));
   setup.router.On<CarRaceStartRequestT>("/car-race-join", [race](Call& call, const auto&) { return race->Join(call); });
   setup.router.On<CarRaceSyncRequestT>("/car-race/sync",
                                        [race](Call& call, const auto& request) { return race->Sync(call, request); });

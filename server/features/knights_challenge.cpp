@@ -247,10 +247,7 @@ KnightsChallengeOpener OpenKnightsChallenges(const Setup& setup) {
 
 void AddKnightsChallenge(const Setup& setup) {
   const auto challenges = std::make_shared<const KnightsChallenge>(setup);
-  setup.calendar.Define(EventKind::KnightsChallenge,
-                        {.userState = [challenges](const Call& call, const ScheduledEvent& event) {
-                          return challenges->UserState(call, event);
-                        }});
+  setup.calendar.Define(EventKind::KnightsChallenge, UserStateHandlers(challenges));
   setup.router.On<KnightsChallengeStartProgressRequestT>(
       "/knights-challenge/start-progress",
       [challenges](Call& call, const auto& request) { return challenges->StartLevel(call, request); });

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "server/core/call.h"
@@ -59,6 +60,14 @@ struct EventKindHandlers {
   // The player's state in "/multiple-user-event-state"; NONE leaves the event out.
   std::function<Wire::UserEventStateDataUnion(const Call&, const ScheduledEvent&)> userState;
 };
+
+// The handlers of a feature whose players' state is `feature->UserState(call, event)` and whose record is the row's.
+template <class Feature>
+EventKindHandlers UserStateHandlers(std::shared_ptr<const Feature> feature) {
+  return {.userState = [feature](const Call& call, const ScheduledEvent& event) {
+    return feature->UserState(call, event);
+  }};
+}
 
 // The record's payload read from the kind's row alone, as it is sent where the kind has no handler of its own.
 Wire::EventConfigUnion PlainEventConfig(const ScheduledEvent& event);

@@ -42,4 +42,20 @@ class ILiveEventReceiver {
   virtual void FinishEvent() = 0;
 };
 
+// The usual base of a receiver that takes one listed kind and one kind of state, which the feature's receiver names
+// where it is made (`messages.h` holds their values).
+class LiveEventReceiver : public ILiveEventReceiver {
+ public:
+  Wire::EventType EventKind() const final { return _eventKind; }
+  Wire::UserEventStateData UserStateKind() const final { return _userStateKind; }
+
+ protected:
+  LiveEventReceiver(Wire::EventType eventKind, Wire::UserEventStateData userStateKind)
+      : _eventKind(eventKind), _userStateKind(userStateKind) {}
+
+ private:
+  Wire::EventType _eventKind;
+  Wire::UserEventStateData _userStateKind;
+};
+
 }  // namespace Kelvo::Lumora::LiveEvents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -21,6 +23,26 @@ class IIconScoreAnimationController {
   virtual void SetScoreAnimationDurations(IconAnimationDurationData durations) = 0;
   // Ends with the running score animation.
   virtual Task<> GetAnimationAwaiter() = 0;
+};
+
+// The usual base of an icon that counts in one phase: it keeps the manager's durations, and its running animation
+// is the one between `BeginScoreAnimation` and `EndScoreAnimation`.
+class IconScoreAnimation : public IIconScoreAnimationController {
+ public:
+  bool HasPhase1ScoreAnimation() override { return false; }
+  void SetScoreAnimationDurations(IconAnimationDurationData durations) override { _durations = durations; }
+  Task<> GetAnimationAwaiter() override { return _animation ? _animation->GetTask() : Task<>(); }
+
+ protected:
+  const IconAnimationDurationData& Durations() const { return _durations; }
+  void BeginScoreAnimation() { _animation.emplace(); }
+  void EndScoreAnimation() {
+    if (_animation) _animation->Resolve();
+  }
+
+ private:
+  IconAnimationDurationData _durations;
+  std::optional<Completion<>> _animation;
 };
 
 // Makes the event icons count their points together.

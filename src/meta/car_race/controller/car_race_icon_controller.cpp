@@ -110,14 +110,14 @@ void CarRaceIconController::OnIconDidShow() {
 }
 
 Task<> CarRaceIconController::OnShown() {
-  _tcs.emplace();
+  BeginScoreAnimation();
   _canClickIcon = false;
   co_await TryUpdateScore();
   co_await UpdateRankAndStateText();
   _shake.Stop();
   if (_eventModel->raceModel.myState == MyRaceState::NotInStage) StartShakeLoop();
   _canClickIcon = true;
-  _tcs->Resolve();
+  EndScoreAnimation();
 }
 
 bool CarRaceIconController::WillPlayScoreAnimation() const {
@@ -135,13 +135,14 @@ Task<> CarRaceIconController::TryUpdateScore() {
         "scoreDifference: {1}",
         _previousScore, diff);
     if (CarRaceIconView* view = View<CarRaceIconView>()) {
-      view->AnimateScoreUpdate(diff, _durations.phase1Duration, _durations.phase1DelayAfter,
+      view->AnimateScoreUpdate(diff, Durations().phase1Duration, Durations().phase1DelayAfter,
                                {.raceStage = _eventModel->stage,
                                 .totalStep = _eventModel->raceModel.finishScore,
                                 .isMyCar = true,
                                 .hasRacer = true});
       _analytics->LogRacePointIncrease(diff);
-      co_await Delay(CarRaceIconView::ScoreAnimationDuration + _durations.phase1Duration + _durations.phase1DelayAfter);
+      co_await Delay(CarRaceIconView::ScoreAnimationDuration + Durations().phase1Duration +
+                     Durations().phase1DelayAfter);
     }
   }
   _previousScore = _eventModel->GetMyRacerScore();

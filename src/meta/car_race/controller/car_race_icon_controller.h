@@ -19,8 +19,7 @@ class ICarRaceCacheHelper;
 
 // The race's icon in the left column: the player's rank, the time left or a status word, a car that drives in with
 // the points gained since it last showed, and a shake every 5 s while the player has not joined.
-class CarRaceIconController final : public MainScene::RemoteIconController,
-                                    public MainScene::IIconScoreAnimationController {
+class CarRaceIconController final : public MainScene::RemoteIconController, public MainScene::IconScoreAnimation {
  public:
   static constexpr std::string_view AssetKey = "CarRaceIcon";
   // The labels of the race's art: the scene and its popups, and what a preview needs.
@@ -35,9 +34,6 @@ class CarRaceIconController final : public MainScene::RemoteIconController,
   void StopIconDustAnimationLoop() { _shake.Stop(); }
 
   bool IsAvailableForScoreAnimationCalculation() override { return IsActive() && WillPlayScoreAnimation(); }
-  bool HasPhase1ScoreAnimation() override { return false; }
-  void SetScoreAnimationDurations(MainScene::IconAnimationDurationData durations) override { _durations = durations; }
-  Task<> GetAnimationAwaiter() override { return _tcs ? _tcs->GetTask() : Task<>(); }
 
   Task<> OnIconClicked() override;
   void OnIconDidShow() override;
@@ -61,8 +57,6 @@ class CarRaceIconController final : public MainScene::RemoteIconController,
   Inject<MainScene::IIconScoreAnimationManager> _scoreAnimations{this};
   Inject<MainScene::IIconsPanelController> _iconsPanel{this};
   Weak<CarRaceMainController> _delegate;
-  MainScene::IconAnimationDurationData _durations;
-  std::optional<Completion<>> _tcs;
   Timer _shake;
   int _previousScore = 0;
   bool _iconClicked = false;

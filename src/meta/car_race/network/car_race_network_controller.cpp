@@ -28,19 +28,12 @@ Task<bool> CarRaceNetworkController::TrySyncData() {
 
 Task<bool> CarRaceNetworkController::StartMyRace() { return _startTask->Execute(); }
 
-void CarRaceNetworkController::OnEventFetched() {
-  if (const Ref<ICarRaceNetworkLister> listener = _listener.Lock()) listener->CarRaceNetworkOnEventUpdateResponse();
-}
-
-Wire::EventType CarRaceEventReceiver::EventKind() const { return Wire::EventType::CAR_RACE; }
+CarRaceEventReceiver::CarRaceEventReceiver()
+    : LiveEventReceiver(Wire::EventType::CAR_RACE, Wire::UserEventStateData::UserCarRaceEventState) {}
 
 void CarRaceEventReceiver::ApplyEvent(const Wire::EventT& event) {
   const Wire::CarRaceEventConfigT* config = event.config.AsCarRaceEventConfig();
   _eventModel->ApplyData(event, config ? *config : Wire::CarRaceEventConfigT());
-}
-
-Wire::UserEventStateData CarRaceEventReceiver::UserStateKind() const {
-  return Wire::UserEventStateData::UserCarRaceEventState;
 }
 
 void CarRaceEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {

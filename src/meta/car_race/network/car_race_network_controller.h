@@ -27,34 +27,31 @@ class ICarRaceNetworkLister {
 
 // The race's member of the live-events hub: it guards the join and the score's sync, and syncs once more after a
 // login's first player sync.
-class CarRaceNetworkController final : public Object, public LiveEvents::EventNetworkController {
+class CarRaceNetworkController final
+    : public Object,
+      public LiveEvents::SyncingEventNetworkController<ICarRaceNetworkLister,
+                                                       &ICarRaceNetworkLister::CarRaceNetworkOnEventUpdateResponse> {
  public:
-  void SetListener(Weak<ICarRaceNetworkLister> listener) { _listener = std::move(listener); }
   // False, without a call, when syncing is not allowed yet, offline, outside a stage or after the event.
-  Task<bool> TrySyncData();
+  Task<bool> TrySyncData() override;
   Task<bool> StartMyRace();
-
-  void OnEventFetched() override;
-  void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
 
  private:
   Inject<CarRaceStartMyRaceTask> _startTask{this};
   Inject<CarRaceStateSyncTask> _syncTask{this};
   Inject<CarRaceEventModel> _eventModel{this};
   Inject<KelvoLib::INetworkChecker> _networkChecker{this};
-  Weak<ICarRaceNetworkLister> _listener;
 };
 
 // Hands the hub's car race to the model: the listed event, and the player's state in it. A race whose claim the game
 // has already paid is over, whatever the state still says.
-class CarRaceEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+class CarRaceEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
   // The race whose rewards were last paid, saved with them.
   static constexpr std::string_view ClaimedRaceKey = "CarRaceClaimedRace";
 
-  Wire::EventType EventKind() const override;
+  CarRaceEventReceiver();
   void ApplyEvent(const Wire::EventT& event) override;
-  Wire::UserEventStateData UserStateKind() const override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
   std::int64_t EventId() const override;
   void FinishEvent() override;

@@ -91,7 +91,7 @@ void KnightsChallengeIconController::OnIconTimerExpired() {
 }
 
 void KnightsChallengeIconController::OnIconDidShow() {
-  _tcs.emplace();
+  BeginScoreAnimation();
   RemoteIconController::OnIconDidShow();
   _canClickIcon = false;
   OnShown().RunSilent();
@@ -101,7 +101,7 @@ Task<> KnightsChallengeIconController::OnShown() {
   co_await TryUpdateScore();
   UpdateIcon();
   _canClickIcon = true;
-  _tcs->Resolve();
+  EndScoreAnimation();
 }
 
 Task<> KnightsChallengeIconController::TryUpdateScore() {
@@ -113,7 +113,7 @@ Task<> KnightsChallengeIconController::TryUpdateScore() {
   const auto diff = static_cast<int>(points - _prevScore);
   _prevScore = points;
   if (KnightsChallengeIconView* view = View<KnightsChallengeIconView>())
-    co_await view->AnimateScoreUpdate(diff, _durations.phase1Duration, _durations.phase1DelayAfter);
+    co_await view->AnimateScoreUpdate(diff, Durations().phase1Duration, Durations().phase1DelayAfter);
 }
 
 }  // namespace Kelvo::Lumora::Knights

@@ -15,7 +15,7 @@ class KnightsChallengeModel;
 // The challenge's icon in the left column: the time left in the challenge or the event, a status word once there is a
 // result, and a lance that brings the points won since it last showed.
 class KnightsChallengeIconController final : public MainScene::RemoteIconController,
-                                             public MainScene::IIconScoreAnimationController {
+                                             public MainScene::IconScoreAnimation {
  public:
   static constexpr std::string_view AssetKey = "KnightsChallengeIcon";
 
@@ -26,9 +26,6 @@ class KnightsChallengeIconController final : public MainScene::RemoteIconControl
   void UpdateIcon() { RefreshIcon().RunSilent(); }
 
   bool IsAvailableForScoreAnimationCalculation() override;
-  bool HasPhase1ScoreAnimation() override { return false; }
-  void SetScoreAnimationDurations(MainScene::IconAnimationDurationData durations) override { _durations = durations; }
-  Task<> GetAnimationAwaiter() override { return _tcs ? _tcs->GetTask() : Task<>(); }
 
   Task<> OnIconClicked() override;
   void OnIconDidShow() override;
@@ -46,8 +43,6 @@ class KnightsChallengeIconController final : public MainScene::RemoteIconControl
   Inject<MainScene::IIconScoreAnimationManager> _scoreAnimations{this};
   Inject<MainScene::IIconsPanelController> _iconsPanel{this};
   Weak<KnightsChallengeMainController> _delegate;
-  MainScene::IconAnimationDurationData _durations;
-  std::optional<Completion<>> _tcs;
   int64_t _prevScore = 0;
   bool _canClickIcon = true;
   bool _iconClicked = false;

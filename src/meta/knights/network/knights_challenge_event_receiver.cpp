@@ -9,7 +9,8 @@
 
 namespace Kelvo::Lumora::Knights {
 
-Wire::EventType KnightsChallengeEventReceiver::EventKind() const { return Wire::EventType::KNIGHTS_CHALLENGE; }
+KnightsChallengeEventReceiver::KnightsChallengeEventReceiver()
+    : LiveEventReceiver(Wire::EventType::KNIGHTS_CHALLENGE, Wire::UserEventStateData::KnightsChallengeUserEventState) {}
 
 void KnightsChallengeEventReceiver::ApplyEvent(const Wire::EventT& event) {
   const Wire::KnightsChallengeEventConfigT* found = event.config.AsKnightsChallengeEventConfig();
@@ -23,10 +24,6 @@ void KnightsChallengeEventReceiver::ApplyEvent(const Wire::EventT& event) {
   }
   _gameModel->ApplyData(config.points);
   _model->UpdateProfile(*_player);
-}
-
-Wire::UserEventStateData KnightsChallengeEventReceiver::UserStateKind() const {
-  return Wire::UserEventStateData::KnightsChallengeUserEventState;
 }
 
 void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {

@@ -17,11 +17,10 @@ class KnightsChallengeGameModel;
 // A result whose claim the game has already paid is over, whatever the state still says. A challenge that is over for
 // the player ends after every list, whatever the list holds; an event that has left the list ends with it, unless the
 // player's result still waits for its claim.
-class KnightsChallengeEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+class KnightsChallengeEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
-  Wire::EventType EventKind() const override;
+  KnightsChallengeEventReceiver();
   void ApplyEvent(const Wire::EventT& event) override;
-  Wire::UserEventStateData UserStateKind() const override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
   std::int64_t EventId() const override;
   bool IsEventGone(const LiveEvents::EventFetchData& lists) const override;
