@@ -70,6 +70,13 @@ std::string_view BoosterSprite(BoosterType type) {
   }
 }
 
+std::string InlineRewardText(const RewardBaseModel& reward, Terms& terms) {
+  const Look look = LookOf(reward, /*abbreviatesCoins=*/true, terms);
+  // A word joiner and a no-break space keep the picture on the line of its amount.
+  return look.sprite.empty() ? std::string()
+                             : fmt::format("<sprite name={0}>\u2060\u00A0{1}", look.sprite, look.amount);
+}
+
 void GenericRewardView::Configure(const RewardBaseModel& reward, bool showText, bool showFormat) {
   _reward = reward;
   Look look = LookOf(reward, showFormat, *_terms);

@@ -13,6 +13,10 @@ namespace Kelvo::Lumora::Shop {
 // The picture of a booster; empty for none of the five.
 std::string_view BoosterSprite(BoosterType type);
 
+// A reward as words of a sentence: its picture inline before its amount, the two kept on one line, as in
+// "<sprite name=coin> 300". Empty for a reward that shows nothing.
+std::string InlineRewardText(const RewardBaseModel& reward, Terms& terms);
+
 // The picture and amount of one reward of any kind. Its template is "GenericReward".
 //
 // Attribute: glow (shines from the start).

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/motion/tween.h"
-#include "engine/text/terms.h"
 #include "ui/popups/popup.h"
-
-namespace Kelvo::Lumora::MainScene {
-class CountdownTimer;
-}  // namespace Kelvo::Lumora::MainScene
 
 namespace Kelvo::Lumora::Knights {
 
+class KnightsChallengeInfoPanel;
 class KnightsChallengeModel;
-class VersusBar;
+class KnightsChallengePanel;
+class KnightsChallengeStartPanel;
 
 enum class KnightsChallengePanelType { Start, Info };
 
@@ -37,8 +34,8 @@ struct KnightsChallengeIntroPopupData final : Ui::IPopupData {
   bool isPreview = false;
 };
 
-// The challenge's entry: the start panel with the price or the preview, the search with its countdown and reel, and
-// the running challenge with its Play button; the info panel with the rules, and a first-time pointer at its button.
+// The challenge's entry. Its start panel holds the price or the preview, the search and the running challenge; its
+// info panel the rules; the two cross-fade. A first showing points a hand at the rules.
 class KnightsChallengeIntroPopup final : public Ui::Popup {
  public:
   static constexpr int SearchSeconds = 30;
@@ -52,61 +49,29 @@ class KnightsChallengeIntroPopup final : public Ui::Popup {
   void StartTutorial();
   void BlockUi(bool isBlocked);
   Task<> OpenPanel(KnightsChallengePanelType panel, float duration);
+  // Null for a type that the popup does not have.
+  KnightsChallengePanel* GetPanel(KnightsChallengePanelType type) const;
+
+  // A tap on a panel's button, heard while the popup takes input.
+  void OnPanelTap(HitArea& button, std::function<void()> handler) { OnTap(button, std::move(handler)); }
+  // From the start panel, which has already made the button take no further tap.
+  Task<> OnStartButtonClicked();
+  void OnPlayButtonClicked();
 
  private:
   void OnAwake() override;
   void OnDestroy() override;
   Ref<IKnightsChallengePopupIntroDelegate> Delegate() const { return _data.introDelegate.Lock(); }
-  void SetInfoText();
-  void SetPriceText();
-  void InitPreviewState();
-  void InitPlayState();
-  void InitMatchmakingState();
-  Task<> OnStartButtonClicked();
-  void OnPlayButtonClicked();
-  Task<> OnInfoButtonClicked();
-  Task<> OnBackButtonClicked();
   Task<> ShowNoInternetPopupInternally();
-  Task<> StartCountdown(int from);
-  void StopCountdown();
-  void ShowMatchmakingState();
-  Task<> ShowPlayState();
   Task<> DismissWhenChallengeEnds();
-  static Task<> FadeAndHide(Node& node);
-  static void ShowAndFadeIn(Node& node);
 
   Inject<KnightsChallengeModel> _model{this};
-  Inject<Terms> _terms{this};
   Child<Button> _dismiss{this, "Close"};
-  Child<Node> _startContent{this, "Start"};
-  Child<Node> _infoContent{this, "Info"};
-  Child<Text> _topInfo{this, "Start/TopInfo"};
-  Child<VersusBar> _versusBar{this, "Start/Versus"};
-  Child<Node> _footer{this, "Start/Footer"};
-  Child<Button> _startButton{this, "Start/Footer/StartButton"};
-  Child<Text> _priceText{this, "Start/Footer/StartButton/Label"};
-  Child<Button> _playButton{this, "Start/Footer/Play"};
-  Child<MainScene::CountdownTimer> _countdownTimer{this, "Start/Footer/Timer"};
-  Child<Text> _searchingText{this, "Start/Footer/Searching"};
-  Child<Text> _countdownText{this, "Start/Footer/Countdown"};
-  Child<Button> _infoButton{this, "Start/InfoButton"};
-  // The event's announcement to a player below its level.
-  Child<Node> _previewView{this, "Start/Preview"};
-  Child<Text> _previewText{this, "Start/Preview/Button/Label"};
-  Child<MainScene::CountdownTimer> _previewTimer{this, "Start/Preview/Timer"};
-  Child<Text> _firstContentText{this, "Info/Step1"};
-  Child<Text> _secondContentText12{this, "Info/Try1"};
-  Child<Text> _secondContentText22{this, "Info/Try2"};
-  Child<Text> _secondContentText32{this, "Info/Try3"};
-  Child<Text> _thirdContentText{this, "Info/Step3"};
-  Child<Button> _backButton{this, "Info/Back"};
-  Child<Node> _overlay{this, "Start/TutorialOverlay"};
+  Child<KnightsChallengeStartPanel> _startContent{this, "Start"};
+  Child<KnightsChallengeInfoPanel> _infoContent{this, "Info"};
   KnightsChallengeIntroPopupData _data;
   KnightsChallengePanelType _currentPanel = KnightsChallengePanelType::Start;
   CancellationSource _eventEndCts;
-  bool _continueCountdown = true;
-  bool _isTutorialActive = false;
-  bool _isBlocked = false;
 };
 
 }  // namespace Kelvo::Lumora::Knights

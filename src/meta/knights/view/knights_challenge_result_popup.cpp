@@ -1,20 +1,15 @@
 #include "meta/knights/view/knights_challenge_result_popup.h"
 
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/i_reward_claim_controller.h"
-#include "ui/widgets/formatters.h"
 #include "ui/widgets/loading_circle_view.h"
 
 namespace Kelvo::Lumora::Knights {
 namespace {
 
 const ViewRegistration<KnightsChallengeResultPopup> Registration;
-
-constexpr int64_t AmountThreshold = 999;
-
-std::string AmountText(const Shop::RewardBaseModel& reward) {
-  return Ui::RewardFormatUtil::GetAmountFormatted(reward.amount, AmountThreshold);
-}
 
 }  // namespace
 
@@ -34,12 +29,15 @@ void KnightsChallengeResultPopup::SetData(const Ui::IPopupData& data) {
   const auto delegate = Delegate();
   if (!delegate) return;
   const Shop::RewardList rewards = delegate->GetRewards();
+  const auto amountText = [this](const Shop::RewardBaseModel& reward) {
+    return Shop::InlineRewardText(reward, *_terms);
+  };
   if (rewards.size() == 1) {
-    _wonInfo->SetTerm("KnightsChallenge/won_info_single", AmountText(rewards[0]));
+    _wonInfo->SetTerm("KnightsChallenge/won_info_single", amountText(rewards[0]));
   } else if (rewards.size() >= 2) {
-    _wonInfo->SetTerm("KnightsChallenge/won_info_double", AmountText(rewards[0]), AmountText(rewards[1]));
+    _wonInfo->SetTerm("KnightsChallenge/won_info_double", amountText(rewards[0]), amountText(rewards[1]));
   }
-  _tieInfo->SetTerm("KnightsChallenge/tie_info", AmountText(delegate->GetTieReward()));
+  _tieInfo->SetTerm("KnightsChallenge/tie_info", amountText(delegate->GetTieReward()));
 }
 
 Task<> KnightsChallengeResultPopup::Show() {

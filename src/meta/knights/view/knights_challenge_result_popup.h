@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/terms.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "ui/popups/popup.h"
@@ -58,6 +59,7 @@ class KnightsChallengeResultPopup final : public Ui::Popup {
   Task<> PlayParticleAnimations(Shop::RewardList rewards);
 
   Inject<MainScene::IRewardClaimController> _rewardFlights{this};
+  Inject<Terms> _terms{this};
   Child<Node> _wonPanel{this, "Won"};
   Child<Node> _tiePanel{this, "Tie"};
   Child<Node> _lostPanel{this, "Lost"};
