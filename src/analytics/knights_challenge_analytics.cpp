@@ -65,9 +65,8 @@ void KnightsChallengeAnalytics::LogJoin(bool itsFree) {
                    {"opponent_type", GetOpponentData()}});
 }
 
-void KnightsChallengeAnalytics::LogPointWin() {
-  // The next level has already advanced past the one that was won.
-  const int64_t level = _player->NextLevel() - 1;
+void KnightsChallengeAnalytics::LogPointWin(int wonLevel) {
+  const int64_t level = wonLevel;
   Log(fmt::format("PointWin Town: {0} Level: {1} EventId: {2} Point: {3} UserPoint: {4} ChallengeId: {5}", _town->Id(),
                   level, _model->eventId, _gameModel->Score(), _model->player.score, _model->challengeId));
   Send("kc_point_win", {TownParameter(), {"level", level}, EventId(), Point(), UserPoint(), ChallengeId()});

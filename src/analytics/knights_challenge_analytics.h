@@ -20,7 +20,7 @@ class KnightsChallengeAnalytics final : public AnalyticsBase, public Knights::IK
   // A search found a valid opponent.
   void LogJoin(bool itsFree) override;
   // A won level's points reached the server.
-  void LogPointWin() override;
+  void LogPointWin(int wonLevel) override;
   void LogPointLose() override;
   void LogPlayOn(int cost) override;
   // The result popup has been shown.

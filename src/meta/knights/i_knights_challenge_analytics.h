@@ -12,8 +12,8 @@ class IKnightsChallengeAnalytics {
   virtual void LogInfoOpen() = 0;
   // A search found a valid opponent.
   virtual void LogJoin(bool itsFree) = 0;
-  // A won level's points reached the server.
-  virtual void LogPointWin() = 0;
+  // The points of the won level `wonLevel` reached the server.
+  virtual void LogPointWin(int wonLevel) = 0;
   // A play-on was bought to keep the level's points.
   virtual void LogPlayOn(int cost) = 0;
   // The level was left, and with it the points that it would have earned.

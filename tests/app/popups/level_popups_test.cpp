@@ -77,7 +77,7 @@ struct KnightsOnly final : Object,
   void LogChallengeOpen() override {}
   void LogInfoOpen() override {}
   void LogJoin(bool) override {}
-  void LogPointWin() override {}
+  void LogPointWin(int) override {}
   void LogWin() override {}
   void LogTie() override {}
   void LogLose() override {}

@@ -1,5 +1,6 @@
 #include "meta/knights/controller/knights_challenge_main_controller.h"
 
+#include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/knights/controller/knights_challenge_icon_controller.h"
 #include "meta/knights/controller/knights_challenge_intro_popup_controller.h"
@@ -112,11 +113,13 @@ void KnightsChallengeMainController::OnLevelFailed() {
 
 Task<> KnightsChallengeMainController::LevelCompleted() {
   if (_model->versusState != KnightsChallengeVersusState::InProgress) co_return;
+  // Taken at the win: the next level moves past it while the server answers.
+  const int wonLevel = _player->NextLevel();
   _gameModel->UpdateScore();
   // Offline, or before the first sync, the win's points stay pending; nothing sends them later.
   if (!_network->IsConnected() || !CanSyncEvent()) co_return;
   if (!co_await _endLevelTask->Execute()) co_return;
-  _analytics->LogPointWin();
+  _analytics->LogPointWin(wonLevel);
   _gameModel->ResetModel();
 }
 

@@ -13,6 +13,10 @@ class InGameNotificationController;
 struct IInGameNotificationPresenter;
 }  // namespace Kelvo::Lumora::Ui
 
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}  // namespace Kelvo::Lumora::Player
+
 namespace Kelvo::Lumora::Knights {
 
 class IKnightsChallengeAnalytics;
@@ -71,6 +75,7 @@ class KnightsChallengeMainController final : public Object,
   int LoadTryCount() const;
   static void Log(std::string_view message);
 
+  Inject<Player::PlayerModel> _player{this};
   Inject<KnightsChallengeModel> _model{this};
   Inject<KnightsChallengeGameModel> _gameModel{this};
   Inject<KnightsChallengeIconController> _icon{this};
