@@ -58,7 +58,7 @@ void InstallCarRace(Scope& main) {
   main.Bind<CarRaceIconController>();
   main.Bind<CarRacePopupController>();
   main.Bind<CarRaceShowSceneController>();
-  main.Bind<CarRaceMainController, ICarRaceMainController, Game::ILevelLifecycle>();
+  main.Bind<CarRaceMainController, ICarRaceMainController, Game::ILevelLifecycle, LiveEvents::IEventIntro>();
   main.Bind<OpenCarRaceSceneTask>();
   main.Bind<CloseCarRaceSceneTask>();
 }
