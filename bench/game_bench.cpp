@@ -81,11 +81,15 @@ void Frames(benchmark::State& state, const std::string& language, const Script& 
 #define FRAMES(name, ...) FRAMES_IN("English", name, __VA_ARGS__)
 FRAMES(Town, "wait 20");
 
-// The town of a player of its live events, with every icon in its columns: the journey's, the race's and the others.
+// The town of a player of its live events, with every icon in its columns: the journey's, the race's, the knights'
+// and the others.
 void TownWithEventIcons(benchmark::State& state) {
   ReturningPlayer player;
-  player.Run({"set level 20", "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup",
-              "until JourneyIcon-Winter/Button", "wait 3"});
+  // The race's and the knights' offers come with the poll after the server has heard of the level.
+  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup",
+              "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
+              "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) player.Run({"wait 20"});
@@ -270,6 +274,46 @@ void OfferPopups(benchmark::State& state, const std::string& language) {
 }
 BENCHMARK_CAPTURE(OfferPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OfferPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The race's scene and the knights' intro popup, each opened for the first time from its icon, and the knights'
+// points at the end of a won level; the budget is 8 ms.
+void EventScenes(benchmark::State& state) {
+  ReturningPlayer player;
+  // The race's and the knights' offers come with the poll after the server has heard of the level.
+  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup", "wait 3"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"press CarRaceIcon/Button",
+                "press CarRacePopup/Start",
+                "until Track/Close",
+                "wait 3",
+                "press Track/Close",
+                "until PlayButton",
+                "wait 1",
+                "press KnightsChallengeIcon/Button",
+                "until KnightsChallengeIntroPopup/StartButton",
+                "wait 2",
+                "press KnightsChallengeIntroPopup/InfoButton",
+                "wait 1",
+                "press KnightsChallengeIntroPopup/Back",
+                "wait 1",
+                "set coins 500",
+                "press KnightsChallengeIntroPopup/StartButton",
+                "until KnightsChallengeIntroPopup/Play 40",
+                "press KnightsChallengeIntroPopup/Play",
+                "solve",
+                "text KnightsChallengeLevelEndAnim/Points 3",
+                "wait 2"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK(EventScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
