@@ -12,6 +12,7 @@ using namespace Wire;
 EndlessChain::EndlessChain(const Json& table, const Products& products)
     : _fromLevel(table.at("from_level")),
       _period(ReadPositive(table, "hours")),
+      _title(table.at("title")),
       _art{.icon_key = table.at("icon"), .template_key = table.at("template"), .art_key = table.at("art")} {
   for (const Json& cell : table.at("cells")) {
     _cells.push_back(cell.contains("product") ? ProductNamed(products, cell.at("product")) : ReadPackage("", cell));
@@ -29,6 +30,8 @@ std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
   if (!IsOpen(call)) return std::nullopt;
   EndlessOfferT chain;
   chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(call)));
+  // A chain claimed to its end is no longer offered; its chests can still be opened.
+  if (std::cmp_greater_equal(chain.score, _cells.size())) return std::nullopt;
   chain.check_points = BoxedAll(_chests);
 
   const Cycle round(call.now, _period);
@@ -38,6 +41,7 @@ std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
   offer.session_show_limit = 1;
   offer.daily_show_limit = 1;
   offer.analytics_content_id = "endless";
+  offer.title_key = _title;
   offer.remote_asset_key = Boxed(_art);
   for (std::size_t cell = chain.score; cell < _cells.size(); ++cell)
     offer.purchase_packages.push_back(Boxed(_cells[cell]));

@@ -26,6 +26,7 @@ class EndlessChain {
 
   int _fromLevel;
   std::chrono::hours _period;
+  std::string _title;
   Wire::RemoteAssetKeyT _art;
   std::vector<Wire::PurchasePackageT> _cells;
   std::vector<Wire::EndlessOfferCheckPointT> _chests;

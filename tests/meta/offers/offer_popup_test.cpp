@@ -1,10 +1,15 @@
 #include "analytics/i_special_offer_analytics.h"
+#include "app/player/i_player_reward_applier.h"
 #include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
+#include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "app/shop/model/popup_offer_kinds.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/offers/controller/choose_one_offer_popup_controller.h"
+#include "meta/offers/controller/endless1_popup_controller.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
@@ -48,6 +53,23 @@ struct Purchases final : Object,
   Inject<Services::IPurchaseService> store{this};
 };
 
+// What the endless offer's claims reach beyond the store, none of which a refused purchase touches.
+struct EndlessClaims final : Object,
+                             Player::IPlayerRewardApplier,
+                             Popups::IBadNetworkPopupController,
+                             Shop::IPurchaseItemFetcher {
+  void ApplyRewardsList(std::span<const Shop::RewardBaseModel>) override {}
+  Task<> ShowNoNetwork(bool, std::string) override { return Completed(); }
+  Task<> ShowForLevel(bool) override { return Completed(); }
+  Task<> ShowForTown(bool) override { return Completed(); }
+  Task<> ShowNoLevel() override { return Completed(); }
+  Task<> ShowTownNetwork() override { return Completed(); }
+  void FetchShopItemsImmediately() override {}
+  void Pause() override {}
+  void Resume(bool) override {}
+  bool IsActive() const override { return true; }
+};
+
 class OfferPopupTest : public MainScene::HeaderTest {
  protected:
   OfferPopupTest() {
@@ -58,6 +80,10 @@ class OfferPopupTest : public MainScene::HeaderTest {
     game->Bind<UnstartedStore, Services::IPurchaseService>();
     game->Bind<Purchases, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics,
                Analytics::ISpecialOfferAnalytics>();
+    game->Bind<EndlessClaims, Player::IPlayerRewardApplier, Popups::IBadNetworkPopupController,
+               Shop::IPurchaseItemFetcher>();
+    game->Bind<Shop::PopupOfferKinds>();
+    game->Bind<Shop::PMPurchaseModel>();
   }
 
   std::shared_ptr<PMPopupOffer> Offer() {
@@ -96,6 +122,20 @@ class OfferPopupTest : public MainScene::HeaderTest {
       offer->items.push_back(item);
     }
     const auto controller = game->Make<ChooseOneOfferPopupController>();
+    controller->Init(offer);
+    return controller;
+  }
+  // The column layout with one paid cell.
+  Ref<Endless1PopupController> EndlessController() {
+    auto offer = std::make_shared<Endless1Model>();
+    offer->offerId = 9;
+    offer->popupOfferType = Shop::PopupOfferType::EndlessOffer;
+    offer->offerAssetConfig.emplace("Endless", "Endless1", "Meadow");
+    auto item = std::make_shared<Shop::PMPurchaseItem>();
+    item->product = {.productId = "endless_cell_pm", .price = "2.99", .currency = "USD"};
+    item->rewards.push_back({Shop::RewardBaseModel::Coins(600)});
+    offer->items.push_back(item);
+    const auto controller = game->Make<Endless1PopupController>();
     controller->Init(offer);
     return controller;
   }
@@ -155,6 +195,22 @@ TEST_F(OfferPopupTest, AChooseOneOfferThatTheStoreRefusesClosesWhenItEnds) {
     return show.IsDone();
   };
   EXPECT_TRUE(RunUntil(ended, SecondsLeft + 2)) << "the offer ended, and nothing is being bought";
+}
+
+// The endless popup blocks its input from a claim until the claim's outcome; a store that fails before the purchase
+// starts must give it back too.
+TEST_F(OfferPopupTest, AnEndlessCellThatTheStoreRefusesGivesThePopupBack) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  const auto controller = EndlessController();
+  const Task<> show = ShowOffer(*controller);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Endless1/Panel/Cells/Cell1/Buy") != nullptr; }, 5));
+  RunFor(1);
+  Tap("Endless1/Panel/Cells/Cell1/Buy");
+  Step(2);
+  EXPECT_EQ(host.FindVisible("Endless1/Blocker"), nullptr) << "the popup takes taps again";
+  EXPECT_EQ(host.FindVisible("Endless1/Loading"), nullptr);
+  EXPECT_FALSE(show.IsDone());
 }
 
 // A column gives its first two rewards that are not boosters a row each, and its boosters two to a row below them.

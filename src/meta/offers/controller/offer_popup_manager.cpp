@@ -5,6 +5,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
 #include "meta/offers/controller/choose_one_offer_popup_controller.h"
+#include "meta/offers/controller/endless1_popup_controller.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 #include "meta/offers/controller/offer_limit_checker.h"
 #include "meta/offers/controller/offer_picker.h"
@@ -69,6 +70,9 @@ Ref<GenericOfferPopupController> OfferPopupManager::MakePopupController(const PM
       return Make<GenericOfferPopupController>();
     case PopupOfferType::ChooseOneOffer:
       return Make<ChooseOneOfferPopupController>();
+    case PopupOfferType::EndlessOffer:
+      if (dynamic_cast<const Endless1Model*>(&offer)) return Make<Endless1PopupController>();
+      return nullptr;
     default:
       return nullptr;
   }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "meta/offers/view/i_endless_offer_popup.h"
+#include "meta/offers/view/special_offer_popups.h"
+
+namespace Kelvo::Lumora::Shop {
+class GenericRewardView;
+}
+
+namespace Kelvo::Lumora::Offers {
+
+struct Endless1Model;
+
+// One cell of the chain: its rewards and its price, or "FREE". Only the first cell can be claimed; the others show a
+// lock instead of the button.
+class Endless1Cell final : public Component {
+ public:
+  using Component::Configure;
+  // Hidden without an item.
+  void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText);
+
+  Event<std::shared_ptr<Shop::PMPurchaseItem>> ClaimClicked;
+
+ private:
+  void OnAwake() override;
+
+  Child<HitArea> _claimButton{this, "Buy"};
+  Child<Text> _priceText{this, "Buy/Label"};
+  Child<Node> _lock{this, "Lock"};
+  Children<Shop::GenericRewardView> _rewardViews{this, "Rewards"};
+  std::shared_ptr<Shop::PMPurchaseItem> _item;
+};
+
+// The column layout of the endless offer: four cells and a bar of the cells claimed toward the next chest. It blocks
+// its input from a claim until the claim's outcome has been shown.
+class Endless1Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPopup {
+ public:
+  static constexpr char FreeTextKey[] = "Popup/free";
+  static constexpr char FreeFallback[] = "FREE";
+
+  Task<> PurchaseSuccess(Shop::RewardList rewards) override;
+  void PurchaseFail() override;
+  void UpdateModel(std::shared_ptr<const EndlessOfferModel> model) override;
+
+ protected:
+  void OnAwake() override;
+  void ConfigureOffer(const PMPopupOffer& offer) override;
+
+ private:
+  static constexpr float CellStepSeconds = 0.25f;
+
+  void Claim(std::shared_ptr<Shop::PMPurchaseItem> item);
+  void Refresh();
+  void SetBlocked(bool isBlocked);
+
+  Children<Endless1Cell> _cells{this, "Cells"};
+  Child<Node> _interactionBlocker{this, "Blocker"};
+  Child<Node> _bar{this, "Bar"};
+  Child<Node> _barFill{this, "Bar/Fill"};
+  Child<Text> _barText{this, "Bar/Count"};
+  Child<Text> _chestText{this, "Bar/Chest/Target"};
+  std::shared_ptr<const Endless1Model> _model;
+};
+
+}  // namespace Kelvo::Lumora::Offers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/rewards/reward_base_model.h"
+#include "meta/offers/view/i_special_offer_popup.h"
+
+namespace Kelvo::Lumora::Offers {
+
+struct EndlessOfferModel;
+
+// The endless popup's calls back to its controller, beyond the purchase and the close of every offer popup.
+class IEndlessOfferPopupDelegate : public ISpecialOfferPopupDelegate {
+ public:
+  // Opens the checkpoint chest that the offer's count has reached, once the claim that reached it is shown.
+  virtual Task<> OpenRemoteChest() = 0;
+};
+
+// A popup of an endless offer: a chain of cells claimed one after another, the first one only.
+class IEndlessOfferPopup : public virtual Ui::IPopup {
+ public:
+  // The claim has been granted: the popup moves on to the model given last, and takes input again once it has.
+  virtual Task<> PurchaseSuccess(Shop::RewardList rewards) = 0;
+  // The claim came to nothing: the popup takes input again, unchanged.
+  virtual void PurchaseFail() = 0;
+  virtual void UpdateModel(std::shared_ptr<const EndlessOfferModel> model) = 0;
+};
+
+}  // namespace Kelvo::Lumora::Offers
