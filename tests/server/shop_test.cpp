@@ -63,7 +63,9 @@ TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
     EXPECT_EQ(reply.status == Http::Ok, cell->product_id.empty());
     if (!cell->product_id.empty()) Post("/payment", Receipt(cell->product_id, cell->product_id), _bearer);
   }
-  EXPECT_TRUE(Catalogue().popup_offers.at(0)->purchase_packages.empty());
+  // A chain claimed to its end is no longer offered, and its chests can still be opened.
+  EXPECT_TRUE(std::ranges::none_of(Catalogue().popup_offers,
+                                   [&](const auto& listed) { return listed->offer_id == offer.offer_id; }));
   EXPECT_FALSE(Ask<EndlessOfferClaimChestResponseT>("/claim-chest", chest, _bearer).rewards.empty());
   EXPECT_EQ(ErrorOf(Post("/claim-chest", chest, _bearer)), Invalid);
 
