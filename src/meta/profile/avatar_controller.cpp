@@ -57,9 +57,7 @@ void AvatarController::SetupAvatarModel() {
 }
 
 bool AvatarController::IsModelCurrent(const Player::PlayerAvatarData& record) const {
-  return _model->PlayerAvatarId() == record.avatarId && _model->PlayerAvatarBundleId() == record.bundleId &&
-         std::ranges::is_permutation(_model->PlayerAvatarBundles(), record.playerAvatarBundleIds, {},
-                                     &AvatarBundle::id);
+  return _model->Holds(record.avatarId, record.bundleId, record.playerAvatarBundleIds);
 }
 
 void AvatarController::UpdateAvatarModel() {

@@ -133,7 +133,7 @@ Task<> DuelExitTask::Execute() {
   _audio->StopMusic();
   _audio->PlayMainThemeMusic();
   co_await _loading->Hide();
-  _events->Resume(true);
+  _events->Resume(false);
   _catalogue->Resume(false);
   _queue->SwitchContext(App::QueueContexts::Town);
 }
@@ -155,7 +155,7 @@ Task<> DuelExitTask::ExecuteAfterFailedStart(DuelReadyStatus status) {
   co_await LeaveScene();
   _loading->SetDefaultSortingOrder();
   co_await _loading->Hide();
-  _events->Resume(true);
+  _events->Resume(false);
   _catalogue->Resume(false);
   _queue->SwitchContext(App::QueueContexts::Town);
 }

@@ -19,6 +19,11 @@ void AvatarModel::Update(int avatarId, int bundleId, const std::vector<int>& pla
                     avatarId, bundleId, ownedIds);
 }
 
+bool AvatarModel::Holds(int avatarId, int bundleId, const std::vector<int>& playerAvatarBundleIds) const {
+  return _avatarId == avatarId && _bundleId == bundleId &&
+         std::ranges::is_permutation(_playerBundles, playerAvatarBundleIds, {}, &AvatarBundle::id);
+}
+
 AvatarBundle AvatarModel::GetAvatarsFromBundle(int bundleId) const {
   const auto bundle = std::ranges::find(_allBundles, bundleId, &AvatarBundle::id);
   return bundle == _allBundles.end() ? AvatarBundle() : *bundle;

@@ -47,6 +47,10 @@ class AvatarModel final : public Object {
   // Ids that the catalogue lacks are dropped.
   void Update(int avatarId, int bundleId, const std::vector<int>& playerAvatarBundleIds);
 
+  // Whether `Update` with these would leave the player's avatar and bundles as they are; bundles are told by their ids,
+  // since another set of the same size is another set.
+  bool Holds(int avatarId, int bundleId, const std::vector<int>& playerAvatarBundleIds) const;
+
   int PlayerAvatarId() const { return _avatarId; }
   int PlayerAvatarBundleId() const { return _bundleId; }
   // No avatar is chosen.
