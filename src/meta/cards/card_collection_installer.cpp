@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "meta/cards/controller/card_collection_controller.h"
 #include "meta/cards/controller/trade_corner_controller.h"
+#include "meta/cards/tutorial/card_collection_tutorial.h"
 #include "meta/cards/view/bookshelf_view.h"
 #include "meta/cards/view/card_page_view.h"
 #include "meta/cards/view/gift_box_open_animation.h"
@@ -24,12 +25,15 @@ class CardCollectionInstaller final : public SceneInstaller {
     scope.BindInstance(Ref(_view.Get()));
     scope.BindInstance(Ref(_bookshelf.Get()));
     scope.BindInstance(Ref(_page.Get()));
+    scope.BindInstance(Ref(_tutorialView.Get()));
+    scope.Bind<CardCollectionSceneTutorialHelper>();
   }
 
   Child<CardCollectionView> _view{this, "Collection"};
   Child<BookshelfView> _bookshelf{this, "Collection/Bookshelf"};
   Child<CardPageView> _page{this, "Collection/CardPage"};
   Child<TradeCornerView> _tradeCornerView{this, "Collection/TradeCorner"};
+  Child<CardCollectionSceneTutorialView> _tutorialView{this, "Collection/Tutorial"};
 };
 
 const ViewRegistration<CardCollectionInstaller> Registration;

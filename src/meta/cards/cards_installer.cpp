@@ -20,6 +20,7 @@
 #include "meta/cards/model/trade_with_system_model.h"
 #include "meta/cards/network/card_collection_commands.h"
 #include "meta/cards/network/card_collection_interactor.h"
+#include "meta/cards/tutorial/card_collection_tutorial.h"
 #include "meta/cards/view/card_pack_animation.h"
 #include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/gift_box_open_animation.h"
@@ -83,7 +84,10 @@ class CardCollectionIconController final : public Object,
     ShowNotification(_project->NewItemAvailableForStampCollection());
   }
   MainScene::FooterIconType IconType() const override { return MainScene::FooterIconType::CardCollection; }
-  void OnIconClicked() override { Open().RunSilent(); }
+  void OnIconClicked() override {
+    _tutorial->OnIconClicked();
+    Open().RunSilent();
+  }
 
  private:
   void ShowNotification(bool hasNewCard) {
@@ -110,6 +114,7 @@ class CardCollectionIconController final : public Object,
   Inject<KelvoLib::IQueueController> _queue{this};
   Inject<MainScene::IFooterIconsView> _footer{this};
   Lazy<Town::ITownCanvasView> _townCanvas{this};
+  Lazy<CardCollectionTutorialMainController> _tutorial{this};
 };
 
 }  // namespace
@@ -128,6 +133,7 @@ void InstallCardsRoot(Scope& root) {
   root.Bind<CardCollectionProjectController, ICardCollectionProjectController, ICardContentGate>().Eager();
   root.Bind<CardRewardController, ICardRewardController>().Eager();
   root.Bind<PendingTradeController>().Eager();
+  root.Bind<UnlockCardCollectionPopupController>();
 }
 
 void InstallCards(Scope& main, Node& parent) {
@@ -143,6 +149,9 @@ void InstallCards(Scope& main, Node& parent) {
   main.Bind<CardPackShopSeller, Shop::IShopCardPackSeller>();
   main.Bind<CardCollectionLevelProgress, Game::ILevelLifecycle>();
   main.Bind<CardCollectionMenuEntry, MainScene::IMainMenuEntry>();
+  main.Bind<CardCollectionTutorialMainController, ICardCollectionTutorialMainController, LiveEvents::IEventIntro,
+            Game::ILevelLifecycle>();
+  main.Bind<CardCollectionMainTutorialHelper>(Ref(&parent));
 }
 
 }  // namespace Kelvo::Lumora::Cards

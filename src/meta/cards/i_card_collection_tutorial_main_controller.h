@@ -7,7 +7,11 @@ class ICardCollectionTutorialMainController {
  public:
   virtual ~ICardCollectionTutorialMainController() = default;
 
+  // After a pass of the live events: queues the tutorial once the player's level has reached the unlock.
+  virtual void TryShowTutorial() = 0;
+  // After a win: queues it when the next level is the unlock, without the popup.
   virtual void TryShowTutorialAfterGame() = 0;
+  virtual void MarkTutorialAsCompleted() = 0;
 };
 
 }  // namespace Kelvo::Lumora::Cards
