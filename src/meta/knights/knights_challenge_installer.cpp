@@ -1,6 +1,9 @@
 #include "meta/knights/knights_challenge_installer.h"
 
+#include <algorithm>
+
 #include "app/popups/level/i_level_stake.h"
+#include "app/popups/level/i_lost_content_entry.h"
 #include "board/session/i_level_end_context.h"
 #include "engine/runtime/scope.h"
 #include "foundation/net/i_network_checker.h"
@@ -14,12 +17,15 @@
 #include "meta/knights/knights_challenge_model.h"
 #include "meta/knights/network/knights_challenge_commands.h"
 #include "meta/knights/network/knights_challenge_event_receiver.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::Knights {
 namespace {
 
 // The scene that the level-complete screen plays while a challenge runs.
 constexpr std::string_view LevelEndKey = "KnightsChallengeLevelEndAnim";
+// The level's points on the popups' panel `Events`.
+constexpr std::string_view LoseContentKey = "KnightsPointsLoseContent";
 
 // The level's points on the level-complete screen, while they still count for the challenge.
 class KnightsChallengeLevelEndContext final : public Object, public Game::ILevelEndContext {
@@ -59,6 +65,18 @@ class KnightsChallengeLevelStake final : public Object, public Popups::ILevelSta
   Inject<KnightsChallengeGameModel> _challengeLevel{this};
 };
 
+// The level's points on the popups' panel `Events`, when no other event there has drawn.
+class KnightsChallengeLostContentEntry final : public Object, public Popups::ILostContentEntry {
+ public:
+  Popups::PlayOnTryAgainContent Content() const override { return Popups::PlayOnTryAgainContent::KnightChallenge; }
+  Task<bool> Draw(Ref<Node> slot, Ref<Text> info, Popups::LostContents contents) override {
+    if (std::ranges::count(contents.events, Content()) == 0) co_return false;
+    if (!co_await Services::InstantiateRemoteAsset(*this, std::string(LoseContentKey), slot)) co_return false;
+    info->SetTerm("Popup/knights_points_lose_info");
+    co_return true;
+  }
+};
+
 }  // namespace
 
 void InstallKnightsChallengeLevel(Scope& main) {
@@ -66,6 +84,7 @@ void InstallKnightsChallengeLevel(Scope& main) {
   main.Bind<KnightsChallengeGameModel>().Export();
   main.Bind<KnightsChallengeLevelEndContext, Game::ILevelEndContext>();
   main.Bind<KnightsChallengeLevelStake, Popups::ILevelStake>();
+  main.Bind<KnightsChallengeLostContentEntry, Popups::ILostContentEntry>();
 }
 
 void InstallKnightsChallenge(Scope& main) {

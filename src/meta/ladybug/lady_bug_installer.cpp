@@ -1,6 +1,9 @@
 #include "meta/ladybug/lady_bug_installer.h"
 
+#include <algorithm>
+
 #include "app/popups/level/i_level_stake.h"
+#include "app/popups/level/i_lost_content_entry.h"
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
 #include "meta/ladybug/controller/lady_bug_game_controller.h"
@@ -16,14 +19,17 @@
 #include "meta/ladybug/network/lady_bug_cache_helper.h"
 #include "meta/ladybug/network/lady_bug_event_receiver.h"
 #include "meta/ladybug/network/lady_bug_sync_command.h"
+#include "meta/ladybug/view/jar_popup_view.h"
 #include "meta/ladybug/view/lady_bug_scene_view.h"
 #include "meta/live_events/i_live_event_receiver.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::LadyBug {
 namespace {
 
 // Between the event icons and the footer.
 constexpr int ProgressCanvasLayer = 115;
+constexpr std::string_view JarPopupViewKey = "JarPopupView";
 
 // The bugs caught in this level, which a give-up loses.
 class LadyBugProgressStake final : public Object, public Popups::ILevelStake {
@@ -44,6 +50,21 @@ class LadyBugProgressStake final : public Object, public Popups::ILevelStake {
   Inject<LadyBugMatchModel> _bugs{this};
   Inject<ILadyBugMainController> _ladyBugs{this};
   Inject<ILadyBugAnalytics> _analytics{this};
+};
+
+// The jar of the caught bugs on the popups' panel `Events`, while they are at stake.
+class LadyBugJarEntry final : public Object, public Popups::ILostContentEntry {
+ public:
+  Popups::PlayOnTryAgainContent Content() const override { return Popups::PlayOnTryAgainContent::LadyBugProgressBar; }
+  Task<bool> Draw(Ref<Node> slot, Ref<Text> info, Popups::LostContents contents) override {
+    if (contents.capturedBugs <= 0 || std::ranges::count(contents.events, Content()) == 0) co_return false;
+    const Ref<JarPopupView> jar =
+        co_await Services::InstantiateComponent<JarPopupView>(*this, std::string(JarPopupViewKey), slot);
+    if (!jar) co_return false;
+    jar->Init(contents.capturedBugs);
+    info->SetTerm("Popup/lady_bug_lose_info");
+    co_return true;
+  }
 };
 
 // The ladybug league's multiplier streak, which a lost level ends.
@@ -97,6 +118,7 @@ void InstallLadyBugLevelStakes(Scope& game) {
   game.Bind<LadyBugMatchModel>();
   game.Bind<LadyBugProgressStake, Popups::ILevelStake>();
   game.Bind<LadyBugLeagueStake, Popups::ILevelStake>();
+  game.Bind<LadyBugJarEntry, Popups::ILostContentEntry>();
 }
 
 }  // namespace Kelvo::Lumora::LadyBug

@@ -1,6 +1,7 @@
 #include "meta/league/league_installer.h"
 
 #include "app/popups/level/i_level_stake.h"
+#include "app/popups/level/i_lost_content_entry.h"
 #include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
@@ -14,12 +15,16 @@
 #include "meta/league/network/league_cache_helper.h"
 #include "meta/league/network/league_commands.h"
 #include "meta/league/network/league_network_controller.h"
+#include "meta/league/view/league_multiplier_view.h"
 #include "meta/live_events/i_event_intro.h"
 #include "meta/live_events/i_live_event_receiver.h"
 #include "protocol/messages.h"
+#include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::League {
 namespace {
+
+constexpr std::string_view MultiplierStripKey = "LeagueMultiplierStrip";
 
 // The multiplier streak, which a lost level ends.
 class LeagueLevelStake final : public Object, public Popups::ILevelStake {
@@ -38,6 +43,29 @@ class LeagueLevelStake final : public Object, public Popups::ILevelStake {
   Inject<ILeagueMainController> _league{this};
   Inject<ILeagueAnalytics> _analytics{this};
   Inject<Player::TimeModel> _time{this};
+};
+
+// The strip of multipliers on the popups' panel of a streak, of this league or of another whose own cannot be drawn.
+class LeagueStreakEntry final : public Object, public Popups::ILostContentEntry {
+ public:
+  Popups::PlayOnTryAgainContent Content() const override { return Popups::PlayOnTryAgainContent::League; }
+  Task<bool> Draw(Ref<Node> slot, Ref<Text> info, Popups::LostContents contents) override {
+    if (!contents.streak) co_return false;
+    const Ref<LeagueMultiplierView> strip =
+        co_await Services::InstantiateComponent<LeagueMultiplierView>(*this, std::string(MultiplierStripKey), slot);
+    if (!strip) co_return false;
+    strip->Init(*contents.streak);
+    if (contents.streak->leagueType == LeagueType::DefaultLeague) info->SetTerm("Popup/multiplier_reset_info");
+    if (contents.streak->leagueType == LeagueType::LadyBugLeague) {
+      info->SetTerm("LadyBug/lady_bug_league_multiplier_lose");
+    }
+    co_return true;
+  }
+  void PlayLoss(Node& slot) override {
+    for (const Ref<Node>& child : slot.Children()) {
+      if (auto* strip = child->TryGet<LeagueMultiplierView>()) strip->ResetAnim();
+    }
+  }
 };
 
 // Takes the tiered league's event and the player's state in it from the live-events hub, and is the league that the
@@ -88,7 +116,10 @@ class LeagueLevelLifecycle final : public Object, public Game::ILevelLifecycle {
 
 }  // namespace
 
-void InstallLeagueLevelStake(Scope& scope) { scope.Bind<LeagueLevelStake, Popups::ILevelStake>(); }
+void InstallLeagueLevelStake(Scope& scope) {
+  scope.Bind<LeagueLevelStake, Popups::ILevelStake>();
+  scope.Bind<LeagueStreakEntry, Popups::ILostContentEntry>();
+}
 
 void InstallLeague(Scope& main) {
   main.Bind<LeagueModel>().Export();

@@ -193,8 +193,9 @@ TEST_F(LevelPopupsTest, NewBlockersAreIntroducedInTheBuildViewToo) {
 }
 
 TEST_F(LevelPopupsTest, NothingCanBeBoughtOrClosedWhileTheStreakRunsDown) {
-  const LostContents contents{.showQueue = {PlayOnTryAgainContent::LoseLife, PlayOnTryAgainContent::League},
-                              .streak = League::LeagueMultiplierViewData{.stage = 2}};
+  LostContents contents{.showQueue = {PlayOnTryAgainContent::LoseLife, PlayOnTryAgainContent::League},
+                        .streak = League::LeagueMultiplierViewData{.stage = 2}};
+  game->Resolve<LevelStakes>().FindEntries(contents);
   for (const PopupType type : {PopupType::PlayOnPopup, PopupType::GameExitConfirmationPopup}) {
     const Ref<LostContentPopup> popup = type == PopupType::PlayOnPopup
                                             ? OpenLostContent<PlayOnPopupData>(type, contents)

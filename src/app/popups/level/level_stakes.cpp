@@ -13,6 +13,8 @@ using Content = PlayOnTryAgainContent;
 
 // The order in which the panel `Events` lists the events.
 constexpr std::array EventOrder{Content::KnightChallenge, Content::LadyBugProgressBar};
+// The order in which the panel `Events` tries its entries: it draws the first that has something to draw.
+constexpr std::array EventsPanelOrder{Content::LadyBugProgressBar, Content::KnightChallenge};
 // The order in which the streaks are offered to the chooser.
 constexpr std::array StreakOrder{Content::LadyBugLeague, Content::League};
 
@@ -34,6 +36,24 @@ Ref<ILevelStake> LevelStakes::Stake(Content content) const {
   return nullptr;
 }
 
+Ref<ILostContentEntry> LevelStakes::Entry(Content content) const {
+  for (Ref<ILostContentEntry>& entry : ResolveAllAround<ILostContentEntry>(GetScope())) {
+    if (entry->Content() == content) return entry;
+  }
+  return nullptr;
+}
+
+void LevelStakes::FindEntries(LostContents& contents) const {
+  contents.eventEntries.clear();
+  for (const Content event : EventsPanelOrder) {
+    if (Ref<ILostContentEntry> entry = Entry(event)) contents.eventEntries.push_back(std::move(entry));
+  }
+  contents.streakEntry = nullptr;
+  if (!contents.streak) return;
+  contents.streakEntry = Entry(StreakContent(contents.streak->leagueType));
+  if (!contents.streakEntry) contents.streakEntry = Entry(FallbackStreak);
+}
+
 Task<LostContents> LevelStakes::Find() {
   LostContents lost{.streak = ChooseStreak()};
   if (const Ref<ILevelStake> bugs = Stake(Content::LadyBugProgressBar)) lost.capturedBugs = bugs->Count();
@@ -43,7 +63,10 @@ Task<LostContents> LevelStakes::Find() {
   }
   if (!lost.events.empty()) lost.showQueue.push_back(Content::Events);
 
-  if (!lost.streak) co_return lost;
+  if (!lost.streak) {
+    FindEntries(lost);
+    co_return lost;
+  }
   for (const Content content : {StreakContent(lost.streak->leagueType), FallbackStreak}) {
     const Ref<ILevelStake> stake = Stake(content);
     if (stake && co_await stake->IsPanelReady()) {
@@ -51,6 +74,7 @@ Task<LostContents> LevelStakes::Find() {
       break;
     }
   }
+  FindEntries(lost);
   co_return lost;
 }
 

@@ -32,29 +32,20 @@ void TimerPanel::Init(std::string term, int addDuration) {
   _timeText->SetText(fmt::format("+{}", addDuration));
 }
 
-void EventsLoseContent::Init(int bugCount, bool hasKnightsPoints) {
-  _jar->SetActive(bugCount > 0);
-  _knightsPoints->SetActive(bugCount <= 0 && hasKnightsPoints);
-  if (bugCount > 0) {
-    if (auto* jar = _jar->TryGet<LadyBug::IJarPopupView>()) jar->Init(bugCount);
-    _infoText->SetTerm("Popup/lady_bug_lose_info");
-  } else if (hasKnightsPoints) {
-    _infoText->SetTerm("Popup/knights_points_lose_info");
-  } else {
-    _infoText->SetText("");
+Task<> EventsLoseContent::Init(LostContents contents) {
+  _infoText->SetText("");
+  for (const Ref<ILostContentEntry>& entry : contents.eventEntries) {
+    if (co_await entry->Draw(Ref(_entries.Get()), Ref(_infoText.Get()), contents)) co_return;
   }
 }
 
-void MultiplierPopupPanel::Init(const League::LeagueMultiplierViewData& streak) {
-  if (!_multiplierView) return;
-  _multiplierView->Init(streak);
-  using enum League::LeagueType;
-  if (streak.leagueType == DefaultLeague) _messageText->SetTerm("Popup/multiplier_reset_info");
-  if (streak.leagueType == LadyBugLeague) _messageText->SetTerm("LadyBug/lady_bug_league_multiplier_lose");
+Task<> MultiplierPopupPanel::Init(LostContents contents) {
+  _entry = contents.streakEntry;
+  if (_entry && !co_await _entry->Draw(Ref(_strip.Get()), Ref(_messageText.Get()), contents)) _entry = nullptr;
 }
 
 void MultiplierPopupPanel::ResetMultiplier() {
-  if (_multiplierView) _multiplierView->ResetAnim();
+  if (_entry) _entry->PlayLoss(*_strip);
 }
 
 void LostContentPopup::OnAwake() {
@@ -103,11 +94,10 @@ Task<Ref<PopupContentPanel>> LostContentPopup::GetContentPanel(Content content) 
   if (IsStreak(content)) {
     panel = _multiplierPanel =
         co_await Services::InstantiateComponent<MultiplierPopupPanel>(*this, "LeagueMultiplierContainer", parent);
-    if (panel) _multiplierPanel->Init(*_contents.streak);
+    if (panel) co_await _multiplierPanel->Init(_contents);
   } else if (content == Content::Events) {
     const auto events = co_await Services::InstantiateComponent<EventsLoseContent>(*this, "EventsLoseContent", parent);
-    if (events)
-      events->Init(_contents.capturedBugs, std::ranges::count(_contents.events, Content::KnightChallenge) > 0);
+    if (events) co_await events->Init(_contents);
     panel = events;
   }
   if (!panel) co_return Ref(&GetOwnPanel(content));

@@ -2,8 +2,6 @@
 
 #include "app/popups/level/level_stakes.h"
 #include "engine/motion/tween.h"
-#include "meta/ladybug/i_jar_popup_view.h"
-#include "meta/league/i_league_multiplier_view.h"
 #include "ui/popups/popup.h"
 
 namespace Kelvo::Lumora::Popups {
@@ -31,26 +29,28 @@ class TimerPanel final : public PopupContentPanel {
   Child<Text> _timeText{this, "Time"};
 };
 
-// These two are the roots of the templates "EventsLoseContent" and "LeagueMultiplierContainer".
+// These two are the roots of the templates "EventsLoseContent" and "LeagueMultiplierContainer". The features draw on
+// them through their `ILostContentEntry`.
 class EventsLoseContent final : public PopupContentPanel {
  public:
-  // The caught ladybugs, or else the knights points of the level.
-  void Init(int bugCount, bool hasKnightsPoints);
+  // The first of the events' entries that has something to draw; with none, the panel says nothing.
+  Task<> Init(LostContents contents);
 
  private:
-  Child<Node> _jar{this, "Jar"};
-  Child<Node> _knightsPoints{this, "KnightsPoints"};
+  Child<Node> _entries{this, "Entries"};
   Child<Text> _infoText{this, "Info"};
 };
 
 class MultiplierPopupPanel final : public PopupContentPanel {
  public:
-  void Init(const League::LeagueMultiplierViewData& streak);
+  // Without an entry for the streak, the panel keeps its message.
+  Task<> Init(LostContents contents);
   void ResetMultiplier();
 
  private:
-  Child<League::ILeagueMultiplierView> _multiplierView{this, "Multipliers", Presence::Optional};
+  Child<Node> _strip{this, "Strip"};
   Child<Text> _messageText{this, "Message"};
+  Ref<ILostContentEntry> _entry;
 };
 
 // A popup that pleads for the level, one panel for each press of its button "Decline".
