@@ -107,8 +107,8 @@ Task<> LeagueMainController::TryShowLeaguePopupInSession(int delayMilliSeconds) 
   const bool ready = co_await AreAssetsReady();
   const bool activeWithoutGroup = _league->IsEventActive() && !_league->HasLeaderboard();
   const bool hasReward = _league->HasClaimable();
-  // The league's invitation is not yet shown by itself at each start: it opens from the icon.
-  const bool canShowLeague = ready && (hasReward || _didGetFirstScore);
+  const bool canShowLeague =
+      ready && (hasReward || (activeWithoutGroup && !_didShowPopupInSession) || _didGetFirstScore);
   const bool canShowDown = ready && _downPopup->CanShow();
   KelvoLogger::Info(
       "{0}canShowLeaguePopup:{1}, canShowDownPopup:{2}, anyLeaguePopupActive:{3}, didGetFirstScore: {4} "
