@@ -23,7 +23,7 @@ enum class PlayOnTryAgainContent {
 
 // What a running feature has riding on a level, which the play-on and exit popups show before the player gives the
 // level up. A feature binds its own in its installer, in the main scene's scope or, for what it keeps of one level, in
-// the game scene's: `scope.Bind<KnightsChallengeLevelStake, Popups::ILevelStake>()`. Of an event, the shared panel
+// the game scene's: `scope.Bind<TheFeaturesStake, Popups::ILevelStake>()`. Of an event, the shared panel
 // `Events` tells; of a multiplier streak, a panel of its own.
 class ILevelStake {
  public:

@@ -26,7 +26,7 @@ struct LostContents {
 
 // What a feature draws of its stake on a panel of the play-on and exit popups: the jar of caught bugs or the knights
 // points on the panel `Events`, the multiplier strip on a streak's. A feature binds its own in its installer beside its
-// `ILevelStake`: `scope.Bind<LadyBugJarEntry, Popups::ILostContentEntry>()`.
+// `ILevelStake`: `scope.Bind<TheFeaturesEntry, Popups::ILostContentEntry>()`.
 class ILostContentEntry {
  public:
   virtual ~ILostContentEntry() = default;
