@@ -19,6 +19,14 @@ using SteadyClock = std::chrono::steady_clock;
 // is a little short so that it never makes a 60 Hz display miss a refresh.
 constexpr std::chrono::microseconds ShortestFrame(16'300);
 constexpr float PausedWaitSeconds = 1;
+// While the screen stands still, the loop sleeps until input comes or something falls due, but no longer than this:
+// a longer step would count as shorter, and work that another thread hands in wakes nothing.
+constexpr double LongestStillWait = Runtime::MaxDeltaTime;
+// It wakes this many frames before what falls due, and steps up to then, so that a tween or clip that starts then moves
+// in a frame of the usual length, even when the wait ran a little over.
+constexpr int StillWakeFrames = 2;
+
+using Seconds = std::chrono::duration<double>;
 
 void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
   while (std::optional<WindowEvent> event = window.Poll()) {
@@ -59,6 +67,12 @@ bool WindowFrames::Run(float elapsedSeconds) {
   return _window.Present(list);
 }
 
+double WindowFrames::StillSeconds() const {
+  const double frame = Seconds(ShortestFrame).count();
+  const double still = std::min(_runtime.SecondsUntilDue(), LongestStillWait) - StillWakeFrames * frame;
+  return still >= frame ? still : 0;
+}
+
 void RunInWindow(Runtime& runtime, Window& window) {
   Input& input = runtime.ProcessScope().Resolve<Input>();
   WindowFrames frames(runtime, window);
@@ -71,8 +85,16 @@ void RunInWindow(Runtime& runtime, Window& window) {
       continue;
     }
 
-    const auto now = SteadyClock::now();
-    frames.Run(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    const auto step = [&] {
+      const auto now = SteadyClock::now();
+      return frames.Run(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    };
+    if (step()) continue;
+    // Input that comes while the loop waits stays in the window's queue for the frame after the next step.
+    if (const double still = frames.StillSeconds(); still > 0) {
+      window.WaitForEvent(static_cast<float>(still));
+      step();
+    }
   }
   runtime.Quit();
 }

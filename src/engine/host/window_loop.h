@@ -13,8 +13,8 @@ class Stage;
 class Window;
 
 // Runs frames in the window until it is closed or the game asks to quit. While it is minimised nothing runs. A frame
-// that would look just as the last one is not drawn, so a still screen costs next to nothing, and the first frame that
-// moves again is drawn in its turn.
+// that would look just as the last one is not drawn, and while nothing moves or falls due the loop waits for input, so
+// a still screen costs next to nothing; the first frame that moves again is drawn in its turn.
 void RunInWindow(Runtime& runtime, Window& window);
 
 // One frame of that loop, after the window's events: a step of the runtime, and the picture if it changed. Returns
@@ -25,6 +25,9 @@ class WindowFrames {
   ~WindowFrames();
 
   bool Run(float elapsedSeconds);
+  // After a frame that showed nothing: how long the loop may wait for input before it steps again, 0 to step at the
+  // usual pace. The step after the wait brings the runtime up to a little before what falls due.
+  double StillSeconds() const;
 
  private:
   Runtime& _runtime;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <limits>
+
 #include "engine/http/http_transfer.h"
 #include "engine/runtime/console.h"
 #include "engine/runtime/runtime.h"
@@ -62,6 +64,8 @@ void HttpClient::WaitUntilIdle() {
 }
 
 void HttpClient::HoldPath(const std::string& path, float seconds) { _holdSeconds[path] = seconds; }
+
+double HttpClient::SecondsUntilTick() const { return _calls.empty() ? std::numeric_limits<double>::infinity() : 0; }
 
 void HttpClient::Tick() {
   if (_calls.empty()) return;

@@ -41,6 +41,7 @@ class HttpClient final : public Object, public ITickable {
   void HoldPath(const std::string& path, float seconds);
 
   void Tick() override;
+  double SecondsUntilTick() const override;
 
  private:
   struct Call;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <limits>
+
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 
@@ -29,7 +31,10 @@ bool HitArea::Contains(Vec2 screenPosition) const {
          Rect{rect.min - _margin, rect.max + _margin}.Contains(GetNode().ToLocal(screenPosition));
 }
 
-Input::Input() { GetRuntime().FrameStarting.Subscribe(this, &Input::Dispatch); }
+Input::Input() {
+  GetRuntime().FrameStarting.Subscribe(this, &Input::Dispatch);
+  GetRuntime().WatchDue(*this, [this] { return _queue.empty() ? std::numeric_limits<double>::infinity() : 0; });
+}
 
 HitArea* Input::HitTest(Vec2 position) const {
   if (!Rect::Screen().Contains(position)) return nullptr;

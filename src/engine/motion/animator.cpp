@@ -37,6 +37,11 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
 }
 
+bool Matches(const ClipSet::Transition& transition, const std::vector<std::string>& raised, std::string_view clip) {
+  return Contains(raised, transition.parameter) == transition.value.value_or(true) &&
+         (transition.from.empty() || Contains(transition.from, clip));
+}
+
 }  // namespace
 
 // One for each track of the current clip.
@@ -175,11 +180,16 @@ void Animator::SetBool(std::string_view name, bool value) {
   TakeTransition();
 }
 
+bool Animator::IsStill() const {
+  return !IsPlaying() && (!_clips || std::ranges::none_of(_clips->transitions, [this](const auto& transition) {
+    return Matches(transition, _raised, CurrentClip());
+  }));
+}
+
 void Animator::TakeTransition() {
   if (!_clips || !IsActiveAndEnabled()) return;
   for (const ClipSet::Transition& transition : _clips->transitions) {
-    if (Contains(_raised, transition.parameter) != transition.value.value_or(true)) continue;
-    if (!transition.from.empty() && !Contains(transition.from, CurrentClip())) continue;
+    if (!Matches(transition, _raised, CurrentClip())) continue;
     if (!transition.value) ResetTrigger(transition.parameter);
     return Play(transition.to);
   }

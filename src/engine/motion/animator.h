@@ -79,6 +79,7 @@ class Animator final : public Component {
   void Configure(const Attributes& attributes) override;
   void OnEnable() override;
   void OnUpdate() override;
+  bool IsStill() const override;
   void OnDisable() override;
   void OnDestroy() override { Stop(); }
 

@@ -43,6 +43,7 @@ class ParticleEmitter final : public Graphic {
   void Configure(const Attributes& attributes) override;
   void OnEnable() override;
   void OnUpdate() override;
+  bool IsStill() const override { return !IsPlaying(); }
   void OnDisable() override;
 
   void Release(float seconds);

@@ -1,5 +1,7 @@
 #include "engine/motion/tweener.h"
 
+#include <limits>
+
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/component.h"
@@ -16,7 +18,11 @@ Tweener* Tweener::Of(const Object& object) {
   return process.IsOpen() ? &process.Resolve<Tweener>() : nullptr;
 }
 
-Tweener::Tweener() { GetRuntime().Animating.Subscribe(this, &Tweener::Update); }
+Tweener::Tweener() {
+  GetRuntime().Animating.Subscribe(this, &Tweener::Update);
+  GetRuntime().WatchDue(
+      *this, [this] { return _running.empty() && _retiring.empty() ? std::numeric_limits<double>::infinity() : 0; });
+}
 
 Tween Tweener::Start(std::shared_ptr<Timeline> timeline) {
   if (Node* host = NodeOf(timeline->Owner().Lock().Get())) {

@@ -17,6 +17,8 @@ struct ITickable {
   virtual ~ITickable() = default;
   // Called every frame, in binding order.
   virtual void Tick() = 0;
+  // How many real seconds it can go without a tick before it would do anything; 0 for each frame.
+  virtual double SecondsUntilTick() const { return 0; }
 };
 struct IDisposable {
   virtual ~IDisposable() = default;

@@ -40,6 +40,24 @@ void Runtime::Step(float elapsedSeconds) {
   _processScope->CloseRequested();
 }
 
+double Runtime::SecondsUntilDue() const {
+  {
+    const std::lock_guard lock(_postedMutex);
+    if (!_posted.empty()) return 0;
+  }
+  if (_workers.IsBusy()) return 0;
+  double soonest = std::min(_scheduler.SecondsUntilDue(_timeScale), _processScope->SecondsUntilTick());
+  for (const auto& [owner, secondsUntilDue] : _dueWatches) {
+    if (owner) soonest = std::min(soonest, secondsUntilDue());
+  }
+  return soonest;
+}
+
+void Runtime::WatchDue(Object& owner, std::function<double()> secondsUntilDue) {
+  std::erase_if(_dueWatches, [](const auto& watch) { return !watch.first; });
+  _dueWatches.emplace_back(&owner, std::move(secondsUntilDue));
+}
+
 void Runtime::Post(std::function<void()> work) {
   const std::lock_guard lock(_postedMutex);
   _posted.push_back(std::move(work));

@@ -46,6 +46,13 @@ class Runtime {
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale; }
 
+  // Real seconds until a frame would do anything: 0 while something moves or work waits, infinity when nothing is due.
+  // A frame that would change nothing need not run before then, but for outside input.
+  double SecondsUntilDue() const;
+  // Has `SecondsUntilDue` ask `secondsUntilDue` as well, while `owner` lives: for the engine's services that run in
+  // the frame's phases.
+  void WatchDue(Object& owner, std::function<double()> secondsUntilDue);
+
   // Runs `work` on the main thread at the start of the next frame.
   void Post(std::function<void()> work);
 
@@ -83,7 +90,8 @@ class Runtime {
   WorkerPool _workers;
   std::shared_ptr<Scope> _processScope;
 
-  std::mutex _postedMutex;
+  std::vector<std::pair<Weak<Object>, std::function<double()>>> _dueWatches;
+  mutable std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;
 
   int64_t _frameCount = 0;

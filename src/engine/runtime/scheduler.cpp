@@ -1,5 +1,7 @@
 #include "engine/runtime/scheduler.h"
 
+#include <limits>
+
 #include "engine/runtime/scope.h"
 
 namespace Kelvo::Engine {
@@ -41,6 +43,21 @@ void Scheduler::Advance(float scaledSeconds, float unscaledSeconds) {
   _scaledTime += scaledSeconds;
   _unscaledTime += unscaledSeconds;
   _runnable = _entries.size();
+}
+
+double Scheduler::SecondsUntilDue(float timeScale) const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const std::unique_ptr<Entry>& entry : _entries) {
+    if (entry->isOver || (entry->running && !*entry->running)) continue;
+    if (entry->condition) return 0;
+    const double left = std::max(0.0, entry->due - Time(entry->clock));
+    if (entry->clock == Clock::Unscaled) {
+      soonest = std::min(soonest, left);
+    } else if (timeScale > 0) {
+      soonest = std::min(soonest, left / timeScale);
+    }
+  }
+  return soonest;
 }
 
 bool Scheduler::IsDue(const Entry& entry) const { return Time(entry.clock) + Tolerance >= entry.due; }

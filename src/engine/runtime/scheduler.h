@@ -21,6 +21,9 @@ class Scheduler {
   // Ends the waits of scopes that have closed.
   void DropClosed();
 
+  // Real seconds until the first wait or timer falls due, at this time scale; 0 while a wait asks its condition.
+  double SecondsUntilDue(float timeScale) const;
+
   double Time(Clock clock) const { return clock == Clock::Scaled ? _scaledTime : _unscaledTime; }
 
  private:

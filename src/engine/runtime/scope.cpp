@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/runtime/runtime.h"
 
@@ -195,6 +196,13 @@ void Scope::Tick() {
   for (ITickable* tickable : _tickables) Console::Guard([tickable] { tickable->Tick(); });
   // A tick may add children.
   for (size_t index = 0; index < _children.size(); ++index) _children[index]->Tick();
+}
+
+double Scope::SecondsUntilTick() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const ITickable* tickable : _tickables) soonest = std::min(soonest, tickable->SecondsUntilTick());
+  for (const std::shared_ptr<Scope>& child : _children) soonest = std::min(soonest, child->SecondsUntilTick());
+  return soonest;
 }
 
 Task<> Scope::Close() {

@@ -154,6 +154,8 @@ class Scope : public std::enable_shared_from_this<Scope> {
   void ResolveDependencies();
   Scope& Outermost();
   void Tick();
+  // Real seconds until one of the tickables here or below would do anything.
+  double SecondsUntilTick() const;
   void CloseRequested();
   void CloseNow();
   void CollectInnermostFirst(std::vector<std::shared_ptr<Scope>>& scopes);

@@ -22,6 +22,8 @@ class WorkerPool {
   void WaitUntilIdle();
   // Ends the tasks of the finished jobs, in the order in which they were handed in.
   void Deliver();
+  // Whether a job is still to end its task.
+  bool IsBusy() const { return !_jobs.empty(); }
 
  private:
   struct Job {

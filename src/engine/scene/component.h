@@ -68,6 +68,8 @@ class Component : public Object {
   virtual void OnStart() {}
   virtual void OnUpdate() { _hasUpdate = false; }
   virtual void OnLateUpdate() { _hasLateUpdate = false; }
+  // Whether its updates would change nothing until something else does, so that no frame need run for it.
+  virtual bool IsStill() const { return false; }
   virtual void OnDisable() {}
   // At the end of the frame in which the node is destroyed, if it has ever been awake.
   virtual void OnDestroy() {}

@@ -1,5 +1,8 @@
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 
@@ -9,6 +12,13 @@ Stage::Stage() {
   GetRuntime().Updating.Subscribe(this, &Stage::Update);
   GetRuntime().LateUpdating.Subscribe(this, &Stage::LateUpdate);
   GetRuntime().FrameEnding.Subscribe(this, &Stage::FinishDestruction);
+  GetRuntime().WatchDue(*this, [this] {
+    const bool isStill =
+        !_hasDestroyed && _destroyed.empty() && std::ranges::all_of(_updating, [](const auto& component) {
+          return !component->_isRunning || (component->_hasStarted && component->IsStill());
+        });
+    return isStill ? std::numeric_limits<double>::infinity() : 0;
+  });
 }
 
 Ref<Node> Stage::AddRoot(Scope& scope, std::string name) {
@@ -36,6 +46,7 @@ void Stage::StartUpdating(Component& component) {
 }
 
 void Stage::Update() {
+  _hasDestroyed = false;
   // What a hook enables joins the list, and starts in this frame too.
   for (size_t index = 0; index < _updating.size(); ++index) {
     Component& component = *_updating[index];
@@ -59,6 +70,8 @@ void Stage::LateUpdate() {
 
 void Stage::FinishDestruction() {
   if (_destroyed.empty()) return;
+  // What is left lays itself out again in the next frame.
+  _hasDestroyed = true;
   while (!_destroyed.empty()) {
     for (const Ref<Node>& node : std::exchange(_destroyed, {})) node->FinishDestruction();
   }

@@ -37,6 +37,7 @@ class Stage final : public Object {
   std::map<const Scope*, Detail::Link> _nodesByScope;
   std::vector<Ref<Component>> _updating;
   std::vector<Ref<Node>> _destroyed;
+  bool _hasDestroyed = false;
   DrawOrder _drawOrder;
 };
 

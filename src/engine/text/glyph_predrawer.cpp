@@ -1,6 +1,7 @@
 #include "engine/text/glyph_predrawer.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/runtime/runtime.h"
@@ -39,6 +40,7 @@ std::vector<std::string> CharactersOfTerm(std::string_view term) {
 void GlyphPredrawer::Start() {
   if (!std::exchange(_isStarted, true)) {
     GetRuntime().FrameEnding.Subscribe(this, &GlyphPredrawer::DrawSome);
+    GetRuntime().WatchDue(*this, [this] { return IsDone() ? std::numeric_limits<double>::infinity() : 0; });
     _terms->LanguageChanged.Subscribe(this, &GlyphPredrawer::Plan);
     _drawingTimeAtFrameEnd = DrawingTime();
   }

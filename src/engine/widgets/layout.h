@@ -32,6 +32,8 @@ class Layout : public Component {
   };
 
   void OnLateUpdate() override { Apply(); }
+  // It places its children by what they are, and each change to them comes in a frame that lays them out.
+  bool IsStill() const override { return true; }
   void CollectItems();
   Vec2 LineSize(size_t first) const;
 

@@ -144,6 +144,7 @@ class RecyclingList final : public Component {
   void Configure(const Attributes& attributes) override;
   void OnAwake() override;
   void OnLateUpdate() override;
+  bool IsStill() const override { return !_isDirty; }
   void OnDestroy() override;
   void MarkDirty(bool rebind);
   std::unique_ptr<ListHolder> MakeHolder(int type);

@@ -54,6 +54,10 @@ void ScrollView::MoveTo(float offset) {
   if (std::exchange(_offset, offset) != offset) Scrolled.Raise();
 }
 
+bool ScrollView::IsStill() const {
+  return !_isDragged && _velocity == 0 && _offset == std::clamp(_offset, 0.f, MaxOffset());
+}
+
 void ScrollView::OnLateUpdate() {
   if (_isDragged) return;
   const float elapsed = GetRuntime().DeltaTime(Clock::Unscaled);

@@ -31,6 +31,7 @@ class ScrollView final : public HitArea, public IDragHandler {
   void Configure(const Attributes& attributes) override;
   void OnPress() override { _velocity = 0; }
   void OnLateUpdate() override;
+  bool IsStill() const override;
   void OnDisable() override { _isDragged = false; }
   bool AcceptsDrag() const override { return _isScrollable && IsActiveAndEnabled(); }
   void OnDrag(Vec2 position, Vec2 delta) override;

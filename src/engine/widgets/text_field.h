@@ -29,6 +29,8 @@ class TextField final : public HitArea {
   void Configure(const Attributes& attributes) override;
   void OnAwake() override;
   void OnUpdate() override;
+  // Its caret blinks while it has the keyboard.
+  bool IsStill() const override { return !IsFocused(); }
   void OnDisable() override { SetFocused(false); }
   void OnClick() override { SetFocused(true); }
   void OnTyped(const std::string& text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/runtime/console.h"
 #include "engine/runtime/inject.h"
 #include "foundation/net/i_thread_dispatcher.h"
@@ -15,6 +17,9 @@ class MainThreadDispatcher final : public Object, public IThreadDispatcher, publ
 
   void Tick() override {
     while (const auto action = _executionQueue.Dequeue()) Console::Guard(*action);
+  }
+  double SecondsUntilTick() const override {
+    return _executionQueue.IsEmpty() ? std::numeric_limits<double>::infinity() : 0;
   }
 
  private:

@@ -24,13 +24,18 @@ class SafeQueue {
     return item;
   }
 
+  bool IsEmpty() const {
+    const std::lock_guard lock(_mutex);
+    return _queue.empty();
+  }
+
   void Clear() {
     const std::lock_guard lock(_mutex);
     _queue.clear();
   }
 
  private:
-  std::mutex _mutex;
+  mutable std::mutex _mutex;
   std::deque<T> _queue;
 };
 

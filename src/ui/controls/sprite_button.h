@@ -20,6 +20,7 @@ class SpriteButton final : public Button {
   void Configure(const Attributes& attributes) override;
   void OnAwake() override;
   void OnLateUpdate() override;
+  bool IsStill() const override { return !_isHovering; }
   void OnDisable() override { _isHovering = false; }
   void SetPressed(bool pressed);
 

@@ -67,6 +67,88 @@ TEST_F(StillScreen, ATweenOrAClipThatStartsAfterAStillPeriodIsShownOnTime) {
   EXPECT_GE(run.ShownCount(), 55);
 }
 
+// Steps as the window's loop does, where each wait for input times out. A tween that a timer starts after a second of
+// standing still, and a clip that another starts a second later, each first move in a frame of the usual length, the
+// one that reaches their time, while the loop waited through most of the still seconds.
+TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
+  const Ref<Animator> chest = ShowXml<Animator>(R"(
+    <Animator>
+      <Image name="Lid" sprite="coin" size="100"/>
+      <clip name="Open"><track node="Lid" property="offset" keys="0: 0 0; 0.5: 0 300"/></clip>
+    </Animator>)");
+  Node& lid = *chest->GetNode().Find("Lid");
+  const Ref<Node> star = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
+  probe->After(1, [&] { Tweens::LocalMoveX(star, 300, 0.5f); });
+  probe->After(2, [&] { chest->Play("Open"); });
+
+  struct Start {
+    double end = 0;
+    float elapsed = 0;
+  };
+  std::optional<Start> starStart;
+  std::optional<Start> lidStart;
+  int steps = 0;
+  double waited = 0;
+  const auto step = [&](float elapsed) {
+    const glm::vec2 before(star->LocalPosition().x, lid.LocalPosition().y);
+    const bool shown = frames.Run(elapsed);
+    ++steps;
+    if (!starStart && star->LocalPosition().x != before.x) starStart = Start{runtime.Time(), elapsed};
+    if (!lidStart && lid.LocalPosition().y != before.y) lidStart = Start{runtime.Time(), elapsed};
+    return shown;
+  };
+  while (runtime.Time() < 3) {
+    if (step(FrameSeconds)) continue;
+    if (const double still = frames.StillSeconds(); still > 0) {
+      waited += still;
+      step(static_cast<float>(still));
+    }
+  }
+
+  ASSERT_TRUE(starStart && lidStart);
+  EXPECT_FLOAT_EQ(starStart->elapsed, FrameSeconds);
+  EXPECT_GE(starStart->end, 1 - 1e-5);
+  EXPECT_LT(starStart->end, 1 + FrameSeconds);
+  EXPECT_FLOAT_EQ(lidStart->elapsed, FrameSeconds);
+  EXPECT_GE(lidStart->end, 2 - 1e-5);
+  EXPECT_LT(lidStart->end, 2 + FrameSeconds);
+  // Three seconds at 60 frames a second are 180 steps; the two half seconds of motion take 60 of them.
+  EXPECT_GT(waited, 1.5);
+  EXPECT_LT(steps, 100);
+}
+
+// What the loop may wait for: nothing while anything runs or waits to be run, else up to what falls due first, on the
+// clock it runs on.
+TEST_F(StillScreen, TheLoopWaitsOnlyUntilWhatFallsDue) {
+  const auto stillAfterAFrame = [&] {
+    frames.Run(FrameSeconds);
+    return frames.StillSeconds();
+  };
+  const double longest = stillAfterAFrame();
+  EXPECT_GT(longest, 0.2);
+
+  Timer soon = probe->Every(0.1f, [] {}, Clock::Unscaled);
+  EXPECT_NEAR(stillAfterAFrame(), 0.1 - 2 * 0.0163, 0.02);
+  soon.Stop();
+  runtime.SetTimeScale(0.5f);
+  Timer scaled = probe->After(0.1f, [] {});
+  EXPECT_NEAR(stillAfterAFrame(), 0.2 - 2 * 0.0163, 0.02);
+  scaled.Stop();
+  runtime.SetTimeScale(1);
+  EXPECT_DOUBLE_EQ(stillAfterAFrame(), longest);
+
+  const Ref<Node> star = ShowXml(R"(<Image sprite="star" size="100"/>)");
+  Tweens::LocalMoveX(star, 300, 0.5f);
+  EXPECT_EQ(stillAfterAFrame(), 0);
+  RunFor(0.6f);
+  EXPECT_DOUBLE_EQ(stillAfterAFrame(), longest);
+  runtime.Post([] {});
+  EXPECT_EQ(frames.StillSeconds(), 0);
+  EXPECT_DOUBLE_EQ(stillAfterAFrame(), longest);
+  const Task<> waiting = probe->WaitUntil([] { return false; });
+  EXPECT_EQ(stillAfterAFrame(), 0);
+}
+
 // Particles are shown while they fly and not once they have gone.
 TEST_F(StillScreen, ParticlesAreShownWhileTheyFly) {
   const Ref<ParticleEmitter> sparks = ShowXml<ParticleEmitter>(

@@ -1,13 +1,18 @@
 #include "app/shop/controller/purchase_item_fetcher.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/runtime/runtime.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/commands/auth_command_response_signal.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {
 
-// In frames.
+// In frames of a 60th of a second; a longer frame counts as as many as it lasted.
 constexpr int PeriodicRequestLimit = 900;
+constexpr float FramesPerSecond = 60;
 
 void Log(std::string_view message) { KelvoLogger::Info("[PurchaseItemFetcher] {}", message); }
 
@@ -26,7 +31,15 @@ Task<> PurchaseItemFetcher::OnAuthCompleted() {
 }
 
 void PurchaseItemFetcher::Tick() {
-  if (_isActive && ++_framesSinceFetch > PeriodicRequestLimit) FetchShopItemsImmediately();
+  if (!_isActive) return;
+  _framesSinceFetch +=
+      std::max(1, static_cast<int>(std::lround(GetRuntime().DeltaTime(Clock::Unscaled) * FramesPerSecond)));
+  if (_framesSinceFetch > PeriodicRequestLimit) FetchShopItemsImmediately();
+}
+
+double PurchaseItemFetcher::SecondsUntilTick() const {
+  if (!_isActive) return std::numeric_limits<double>::infinity();
+  return std::max(0, PeriodicRequestLimit + 1 - _framesSinceFetch) / FramesPerSecond;
 }
 
 void PurchaseItemFetcher::Pause() {

@@ -14,6 +14,7 @@ class PurchaseItemFetcher final : public Object, public IPurchaseItemFetcher, pu
  public:
   void Initialize() override;
   void Tick() override;
+  double SecondsUntilTick() const override;
 
   void FetchShopItemsImmediately() override { Fetch().RunSilent(); }
   void Pause() override;

@@ -1,5 +1,7 @@
 #include "meta/live_events/hub/pm_event_controller.h"
 
+#include <limits>
+
 #include "app/player/auth_model.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/i_time_service.h"
@@ -40,6 +42,10 @@ void PMEventController::Dispose() {
   _signalBus->On<Network::AuthCommandResponseSignal>().Unsubscribe(this);
   _networkChecker->OnConnectionStatusChanged.Unsubscribe(this);
   _playerSyncController->OnPlayerSyncSuccess.Unsubscribe(this);
+}
+
+double PMEventController::SecondsUntilTick() const {
+  return _isActive ? std::max(0.f, PeriodicRequestInterval - _elapsedTime) : std::numeric_limits<double>::infinity();
 }
 
 void PMEventController::Tick() {

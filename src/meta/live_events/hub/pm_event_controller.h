@@ -47,6 +47,7 @@ class PMEventController final : public Object,
   void Initialize() override;
   void Dispose() override;
   void Tick() override;
+  double SecondsUntilTick() const override;
 
   void FetchEventsImmediately() override;
   void Pause() override;

@@ -14,6 +14,8 @@ class WarpText final : public Component {
   void Configure(const Attributes& attributes) override;
   // Every frame, since a new text or language straightens the characters.
   void OnLateUpdate() override;
+  // It bends its text by where the glyphs are, and a change to them comes in a frame that bends it.
+  bool IsStill() const override { return true; }
 
   Child<Text> _text{this};
   Curve _vertexCurve = Curve::Parse("0: 0; 0.25: 2 InOutSine; 0.5: 0 InOutSine; 0.75: 2 InOutSine; 1: 0 InOutSine");
