@@ -54,7 +54,7 @@ CommandTest::CommandTest() {
   scope.Bind<Shop::PlayerRewardApplier, IPlayerRewardApplier>();
   scope.Bind<Cards::CardCollectionModel>();
   scope.Bind<Cards::CardPackReceiver, Shop::ICardPackReceiver>();
-  scope.Bind<Journey::JourneyMainModel>();
+  scope.Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
   scope.Bind<Knights::KnightsChallengeModel>();
   scope.Bind<Tutorials::TutorialModel>();
   App::InstallWebServices(scope, server.Url("/"));

@@ -38,7 +38,6 @@
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/model/card_pack_receiver.h"
 #include "meta/journey/journey_installer.h"
-#include "meta/journey/model/journey_main_model.h"
 #include "meta/main_scene/boosters_view_model.h"
 #include "meta/town/model/town_model.h"
 #include "tutorials/blocker_tutorial_config.h"
@@ -109,7 +108,6 @@ void InstallPlayer(Scope& root) {
   root.Bind<Tutorials::NewBlockerTutorialModel>();
   root.Bind<Cards::CardCollectionModel>();
   root.Bind<Cards::CardPackReceiver, Shop::ICardPackReceiver>();
-  root.Bind<Journey::JourneyMainModel>();
   Journey::InstallJourneyCache(root);
 }
 

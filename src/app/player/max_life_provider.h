@@ -3,11 +3,9 @@
 #include "engine/runtime/inject.h"
 #include "engine/runtime/object.h"
 
-namespace Kelvo::Lumora::Journey {
-class JourneyMainModel;
-}
-
 namespace Kelvo::Lumora::Player {
+
+class ISeasonPass;
 
 // How many lives the player can hold: more with the journey's gold pass.
 class MaxLifeProvider final : public Object {
@@ -20,7 +18,7 @@ class MaxLifeProvider final : public Object {
  private:
   bool HasExtendedLife(bool didInitFromCache) const;
 
-  Inject<Journey::JourneyMainModel> _journey{this};
+  Inject<ISeasonPass> _season{this};
 };
 
 }  // namespace Kelvo::Lumora::Player

@@ -79,6 +79,7 @@ void InstallJourney(Scope& main) {
 }
 
 void InstallJourneyCache(Scope& root) {
+  root.Bind<JourneyMainModel, Player::ISeasonPass>();
   root.Bind<JourneyUserEventStateProvider>();
   root.Bind<JourneyCacheHelper, IJourneyCacheHelper>();
   root.Bind<JourneyLocalCache, Player::ILocalPlayerCache>();

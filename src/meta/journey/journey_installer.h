@@ -8,7 +8,7 @@ namespace Kelvo::Lumora::Journey {
 
 // Binds, in the main scene's scope, what the journey does there.
 void InstallJourney(Engine::Scope& main);
-// Binds, in the root scope, what the journey keeps on the device.
+// Binds, in the root scope, the season and what the journey keeps of it on the device.
 void InstallJourneyCache(Engine::Scope& root);
 
 }  // namespace Kelvo::Lumora::Journey

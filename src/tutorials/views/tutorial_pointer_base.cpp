@@ -30,8 +30,8 @@ const ViewRegistration<TutorialPointer> Registration;
 
 }  // namespace
 
-TutorialPointerBase::TutorialPointerBase(float waitInterval, Vec2 pointerOffset)
-    : _waitInterval(waitInterval), _pointerOffset(pointerOffset) {}
+TutorialPointerBase::TutorialPointerBase(float waitInterval, Vec2 pointerOffset, float initialScale)
+    : _waitInterval(waitInterval), _pointerOffset(pointerOffset), _initialScale(initialScale) {}
 
 TutorialPointerBase::~TutorialPointerBase() = default;
 
@@ -39,6 +39,7 @@ void TutorialPointerBase::StartTutorial() {
   if (!_hand) {
     _hand = Instantiate<TutorialPointer>(*this, "TutorialPointer", GetNode());
     _hand->Skeleton().SetLocalPosition(_pointerOffset);
+    _hand->Skeleton().SetScale(_initialScale);
   }
   _hand->SetActive(false);
   TapAfter(InitialDelay, InitialPause + FirstLoopInterval);

@@ -15,8 +15,11 @@ class TutorialPointerBase : public Component {
   void ResetTimer();
 
  protected:
-  // `waitInterval` is the seconds from tap to tap; `pointerOffset` leads from the target to the middle of the hand.
-  TutorialPointerBase(float waitInterval, Vec2 pointerOffset);
+  static constexpr float DefaultWaitInterval = 2.33f;
+
+  // `waitInterval` is the seconds from tap to tap; `pointerOffset` leads from the target to the middle of the hand,
+  // whose drawing `initialScale` scales.
+  TutorialPointerBase(float waitInterval, Vec2 pointerOffset, float initialScale = 1);
   ~TutorialPointerBase() override;
 
   // On the screen. Without one the tap is left out.
@@ -28,6 +31,7 @@ class TutorialPointerBase : public Component {
 
   float _waitInterval;
   Vec2 _pointerOffset;
+  float _initialScale;
   Ref<TutorialPointer> _hand;
   Timer _nextTap;
 };

@@ -6,8 +6,11 @@
 #include "app/services/notifications/local_notification_service.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/log/log_settings.h"
+#include "meta/journey/model/journey_main_model.h"
 #include "platform/desktop/record_file.h"
+#include "protocol/messages.h"
 #include "tests/app/services/services_test.h"
+#include "tests/meta/journey/journey_season.h"
 #include "ui/audio/main_audio_controller.h"
 #include "ui/audio/user_local_settings_view_model.h"
 
@@ -32,6 +35,21 @@ TEST_F(ServicesTest, LeavingAddsOneReminderForFullLivesAndComingBackRemovesIt) {
   runtime.Quit();
   ASSERT_EQ(pending().size(), 7u);
   EXPECT_EQ(pending().back().at("title"), "Your lives are full!");
+}
+
+TEST_F(ServicesTest, LeavingWithOnlyTheGoldChestToClaimRemindsOfTheSeason) {
+  root->Bind<LocalNotificationService>();
+  Start();
+  const Journey::Testing::Season season(3600, {1, 3, 2});
+  auto& journey = Get<Journey::JourneyMainModel>();
+  journey.Update(season.event, season.config);
+  const auto state = Journey::Testing::Season::State(3, 25, Wire::JourneyRoadTicketType::GOLD);
+  journey.UpdateUserState(&state);
+  ASSERT_TRUE(journey.ShouldClaimGoldChest() && journey.UserStateModel().waitingClaimRewardIds.empty());
+  runtime.Pause();
+  const auto pending = Platform::LoadState(*probe, "notifications", Platform::Json::object());
+  ASSERT_EQ(pending.size(), 8u) << "the pass raises the lives' capacity, so the lives are reminded of too";
+  EXPECT_EQ(pending.back().at("title"), "Collect rewards on Spring Journey!");
 }
 
 TEST_F(ServicesTest, AThemeChosenWhileMusicIsOffStartsWhenItIsSwitchedOn) {

@@ -77,7 +77,7 @@ class LevelEndControllerTest : public Testing::SceneTest {
     game->Bind<NoReports, Services::IAppsFlyerService, Services::IFirebaseController>();
     game->Bind<Player::PlayerModel>();
     game->Bind<Player::MaxLifeProvider>();
-    game->Bind<Journey::JourneyMainModel>();
+    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
     game->Bind<Town::TownModel>();
     game->Bind<Network::AdMonSeenWebCommand>();
     game->Bind<Services::AdMonModel>();

@@ -115,8 +115,9 @@ class SinglePlayerBoard : public Testing::RuntimeTest {
     scope.Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
     scope.Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
     BindAll<App::GameConfig, Player::TimeModel, Player::MaxLifeProvider, Player::PlayerModel, Player::PlayerGroupModel,
-            Journey::JourneyMainModel, Tutorials::TutorialModel, Tutorials::BoosterTutorialConfig,
-            Tutorials::BlockerTutorialConfig, GameModel, TilesetContainer, MainScene::BoostersViewModel>();
+            Tutorials::TutorialModel, Tutorials::BoosterTutorialConfig, Tutorials::BlockerTutorialConfig, GameModel,
+            TilesetContainer, MainScene::BoostersViewModel>();
+    scope.Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
     InstallSinglePlayerBoard(scope);
     InstallInstantPresentation<BrokenWand>(scope);
     scope.BindInstance<IBoardHost, IBoardAnalytics, IBoardTutorials, IBoostersView, IReturnTownListener,

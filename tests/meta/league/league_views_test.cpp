@@ -99,7 +99,7 @@ class LeagueViewsTest : public Testing::SceneTest {
     game->Bind<Player::PlayerModel>();
     game->Bind<Player::MaxLifeProvider>();
     game->Bind<App::GameConfig>();
-    game->Bind<Journey::JourneyMainModel>();
+    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
     game->Bind<Profile::AvatarModel>();
     game->Bind<NoPictures, Ui::IPMProfilePictureProvider>();
     game->Bind<LeagueModel>();

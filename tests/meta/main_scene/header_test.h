@@ -45,7 +45,7 @@ class HeaderTest : public Testing::SceneTest {
     game->Bind<Player::PlayerModel>();
     game->Bind<Player::MaxLifeProvider>();
     game->Bind<App::GameConfig>();
-    game->Bind<Journey::JourneyMainModel>();
+    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
     App::InstallActionQueue(*game);
     game->BindInstance<Player::ILifeCountdownService, Shop::IShopController, Popups::IGetLivesPopupController>(around);
     game->BindInstance<IGameHeaderView>(view);

@@ -3,10 +3,10 @@
 #include <fmt/chrono.h>
 
 #include "app/player/i_life_countdown_service.h"
+#include "app/player/i_season_pass.h"
 #include "app/player/player_model.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/log/kelvo_logger.h"
-#include "meta/journey/model/journey_main_model.h"
 
 namespace Kelvo::Lumora::Services {
 
@@ -52,11 +52,11 @@ void LocalNotificationService::CancelAllAndSetAgain(std::string_view location) {
       _terms->Get("LocalNotifications/life_full_title"), _terms->Get("LocalNotifications/life_full_text"),
       livesAfterNext * TimePerLife + std::chrono::seconds(_lifeCountdown->GetRemaining()));
 
-  if (!_journey->UserStateModel().HasClaimableRewards()) return;
+  if (!_season->HasClaimableRewards()) return;
   const std::string title =
       _terms->Find("LocalNotifications/journey_title_reward_claim").value_or("📢 Collect rewards on {0} Journey!");
   _journeyReminder = ScheduleNotification(
-      fmt::format(fmt::runtime(title), _journey->SeasonName()),
+      fmt::format(fmt::runtime(title), _season->SeasonName()),
       _terms->Find("LocalNotifications/journey_reward_claim").value_or("Collect your rewards now!"),
       JourneyReminderDelay);
 }

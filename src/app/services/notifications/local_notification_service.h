@@ -4,11 +4,9 @@
 #include "foundation/util/app_state_listener.h"
 #include "platform/notifications.h"
 
-namespace Kelvo::Lumora::Journey {
-class JourneyMainModel;
-}
 namespace Kelvo::Lumora::Player {
 class ILifeCountdownService;
+class ISeasonPass;
 class PlayerModel;
 }  // namespace Kelvo::Lumora::Player
 
@@ -35,7 +33,7 @@ class LocalNotificationService final : public Object, public IInitializable {
   Inject<Terms> _terms{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<Player::ILifeCountdownService> _lifeCountdown{this};
-  Inject<Journey::JourneyMainModel> _journey{this};
+  Inject<Player::ISeasonPass> _season{this};
   std::optional<int> _livesReminder;
   std::optional<int> _journeyReminder;
   bool _isLastConsumed = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/player/i_season_pass.h"
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
 #include "meta/journey/model/journey_progress_model.h"
@@ -54,7 +55,7 @@ struct JourneyUserStateModel {
 
 // The season pass: the season's road from the live events, the player's progress and claims, and what the road, the
 // bar, the chest and the icon show of them. It keeps nothing itself; the journey's cache does.
-class JourneyMainModel final : public Object {
+class JourneyMainModel final : public Object, public Player::ISeasonPass {
  public:
   JourneyMainModel();
   ~JourneyMainModel() override;
@@ -77,9 +78,9 @@ class JourneyMainModel final : public Object {
   void Reset();
 
   // The last state applied belongs to a season that is still open.
-  bool DidInit() const { return _didInit; }
+  bool DidInit() const override { return _didInit; }
   // ... and it came before any event record.
-  bool DidInitFromCache() const { return _didInitFromCache; }
+  bool DidInitFromCache() const override { return _didInitFromCache; }
   const JourneyUserStateModel& UserStateModel() const { return _userState; }
   const JourneyProgressModel& ProgressModel() const { return _progress; }
   const JourneyGoldChestModel& GoldChestModel() const { return _goldChest; }
@@ -98,7 +99,9 @@ class JourneyMainModel final : public Object {
   bool IsEventExpired() const;
   bool EventFinished() const;
   bool IsEventActiveForMe() const;
-  bool HasClaimableRewards() const;
+  bool HasClaimableRewards() const override;
+  bool IsSeasonRunning() const override { return EventActive() && !IsEventExpired(); }
+  bool HasGoldPass() const override { return _userState.HasGoldPass(); }
   bool ShouldClaimGoldChest() const;
   bool DidGoldChestClaimed() const;
   bool ShouldFinalizeEvent() const;
@@ -111,7 +114,7 @@ class JourneyMainModel final : public Object {
   int ExtraLifeCount() const { return _extraLifeCount; }
   int LastVisitedStep() const { return _lastVisitedStep; }
   // Empty until the season's configuration has arrived; also the suffix of the season's art.
-  const std::string& SeasonName() const { return _seasonName; }
+  const std::string& SeasonName() const override { return _seasonName; }
   // The look that the server names for the gold chest; empty for none.
   std::string GoldChestSkin() const;
   bool startFromInitialStep = false;

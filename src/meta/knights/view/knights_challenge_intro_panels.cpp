@@ -20,9 +20,10 @@ constexpr float OverlayAlpha = 0.8f;
 constexpr float OverlayDelay = 1;
 constexpr float OverlayFadeIn = 0.33f;
 constexpr float OverlayFadeOut = 0.2f;
-constexpr float TutorialWaitInterval = 2;
 // From the info button to the middle of the hand.
 constexpr Vec2 TutorialPointerOffset{87, -90};
+// A fifth smaller than the board's hand, beside the small info button.
+constexpr float TutorialPointerScale = 0.8f;
 
 }  // namespace
 
@@ -265,7 +266,7 @@ Task<> KnightsChallengeInfoPanel::OnBackButtonClicked() {
 }
 
 KnightsChallengeTutorialView::KnightsChallengeTutorialView()
-    : TutorialPointerBase(TutorialWaitInterval, TutorialPointerOffset) {}
+    : TutorialPointerBase(DefaultWaitInterval, TutorialPointerOffset, TutorialPointerScale) {}
 
 void KnightsChallengeTutorialView::SetTargets(Button& startInfoButton, Node& overlay, Button& infoPanelDismissButton) {
   _startInfoButton = Ref<Button>(&startInfoButton);
