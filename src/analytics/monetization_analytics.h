@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analytics/analytics_base.h"
-#include "app/services/store/i_purchase_service.h"
 #include "app/shop/model/shop_placement.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/rewards/reward_base_model.h"
+#include "kit/store/i_purchase_service.h"
 
 namespace Kelvo::Lumora::Analytics {
 

@@ -1,7 +1,6 @@
 #include "app/installers/services_installer.h"
 
 #include "app/services/ads/ad_monetization_analytics.h"
-#include "app/services/ads/ad_tasks.h"
 #include "app/services/ads/interstitial_ad_controller.h"
 #include "app/services/ads/max_ad_monetization_service.h"
 #include "app/services/analytics/apps_flyer_service.h"
@@ -20,6 +19,7 @@
 #include "app/services/social/fb_connect_popup_controller.h"
 #include "app/services/store/purchase_service.h"
 #include "engine/runtime/scope.h"
+#include "kit/ads/ad_tasks.h"
 #include "platform/desktop/desktop_installer.h"
 #include "ui/audio/main_audio_controller.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/popups/feedback_model.h"
 #include "app/popups/store_review_model.h"
-#include "app/services/ads/ad_mon_model.h"
 #include "app/services/notifications/push_notification_model.h"
 #include "app/services/social/facebook_model.h"
 #include "app/shop/model/in_game_costs_model.h"
@@ -11,6 +10,7 @@
 #include "foundation/net/main_thread_dispatcher.h"
 #include "foundation/net/network_checker.h"
 #include "foundation/net/web_service.h"
+#include "kit/ads/ad_mon_model.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
 #include "meta/live_events/video_meter/video_meter_model.h"

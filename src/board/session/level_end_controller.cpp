@@ -1,13 +1,13 @@
 #include "board/session/level_end_controller.h"
 
 #include "analytics/tutorial_analytics.h"
-#include "app/services/ads/ad_mon_model.h"
-#include "app/services/ads/ad_tasks.h"
 #include "board/presentation/scene/i_level_view.h"
 #include "board/session/i_level_end_context.h"
 #include "board/session/level_end/level_end_view.h"
 #include "engine/runtime/resolve_all_around.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_mon_model.h"
+#include "kit/ads/ad_tasks.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 
 namespace Kelvo::Lumora::Game {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/player/player_model.h"
-#include "app/services/ads/ad_mon_model.h"
 #include "app/startup/game_config.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_mon_model.h"
 
 namespace Kelvo::Lumora::Game {
 

@@ -12,9 +12,11 @@ struct CostT;
 struct ItemCostT;
 }  // namespace Kelvo::Lumora::Wire
 
-namespace Kelvo::Lumora::Shop {
+namespace Kelvo::Lumora::Services {
+struct BasePurchaseItem;
+}
 
-struct PMPurchaseItem;
+namespace Kelvo::Lumora::Shop {
 
 // Numbered unlike the server's cost and item types.
 enum class CostType : int16_t { None, Life, Coin, Star, Booster, Mod, Hammer, CardPack, Purchase, Ad };
@@ -34,7 +36,7 @@ struct CostBaseModel {
 
   // For CostType::Purchase. The catalogue item is null until a feature has looked it up.
   std::string productId;
-  std::shared_ptr<PMPurchaseItem> purchaseItem;
+  std::shared_ptr<Services::BasePurchaseItem> purchaseItem;
 
   // For CostType::Ad.
   int requiredAdWatchCount = 0;

@@ -1,7 +1,7 @@
 #include "protocol/commands/ad_mon_available_web_command.h"
 
 #include "app/player/player_model.h"
-#include "app/services/ads/ad_mon_model.h"
+#include "kit/ads/ad_mon_model.h"
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"
 

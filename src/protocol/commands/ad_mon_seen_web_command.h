@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/ads/ad_mon_placement.h"
+#include "kit/ads/ad_mon_placement.h"
 #include "protocol/transport/abstract_web_command.h"
 
 namespace Kelvo::Lumora::Network {

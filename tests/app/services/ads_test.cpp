@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
-#include "app/services/ads/ad_mon_model.h"
-#include "app/services/ads/ad_tasks.h"
 #include "app/services/ads/interstitial_ad_controller.h"
 #include "app/services/ads/max_ad_monetization_service.h"
 #include "engine/http/http_client.h"
+#include "kit/ads/ad_mon_model.h"
+#include "kit/ads/ad_tasks.h"
 #include "kit/time/time_model.h"
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"

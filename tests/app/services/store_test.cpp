@@ -1,5 +1,5 @@
-#include "app/services/store/buy_purchase_item_task.h"
 #include "app/services/store/purchase_service.h"
+#include "kit/store/buy_purchase_item_task.h"
 #include "tests/app/services/services_test.h"
 
 namespace Kelvo::Lumora::Services {

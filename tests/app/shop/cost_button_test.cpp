@@ -1,4 +1,4 @@
-#include "app/shop/view/cost_button.h"
+#include "kit/rewards/cost_button.h"
 
 #include "app/shop/model/pm_purchase_model.h"
 #include "tests/support/scene_test.h"

@@ -1,7 +1,7 @@
-#include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "app/shop/model/popup_offer_kinds.h"
+#include "kit/store/i_purchase_service.h"
 #include "meta/journey/controller/journey_gold_pass_popup_controller.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "protocol/messages.h"

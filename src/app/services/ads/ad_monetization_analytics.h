@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analytics/analytics_base.h"
-#include "app/services/ads/i_ad_monetization_controller.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "kit/ads/i_ad_monetization_controller.h"
 
 namespace Kelvo::Platform {
 class IAdSdk;

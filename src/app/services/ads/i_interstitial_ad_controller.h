@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/ads/ad_mon_placement.h"
 #include "engine/runtime/task.h"
+#include "kit/ads/ad_mon_placement.h"
 
 namespace Kelvo::Lumora::Services {
 

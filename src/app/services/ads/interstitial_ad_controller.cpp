@@ -1,9 +1,9 @@
 #include "app/services/ads/interstitial_ad_controller.h"
 
 #include "app/player/auth_model.h"
-#include "app/services/ads/ad_mon_model.h"
-#include "app/services/ads/ad_tasks.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_mon_model.h"
+#include "kit/ads/ad_tasks.h"
 #include "meta/offers/i_remove_interstitial_ad_offer_controller.h"
 #include "tutorials/tutorial_model.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/ads/i_ad_monetization_controller.h"
+#include "kit/ads/i_ad_monetization_controller.h"
 #include "platform/ads.h"
 
 namespace Kelvo::Lumora::Services {

@@ -28,18 +28,6 @@ std::string ReceiptField(const nlohmann::json& receipt, const char* name) {
 
 }  // namespace
 
-std::string PurchaseItem::ToString() const {
-  return fmt::format("ProductId: {}, Title: {}, Desc: {}, Price: {}, Currency: {}", productId, title, description,
-                     price, currency);
-}
-
-std::string PurchaseResult::ToString() const {
-  return fmt::format(
-      "IsSuccess: {}, IsRetry: {}, IsTest: {}, Sku: {}, FailReason: {}, EngineFailureReason: {}, StorePurchaseId: {}",
-      BoolText(isSuccess), BoolText(isRetry), BoolText(isTest), sku, EnumName(failReason),
-      EnumName(engineFailureReason), transactionId);
-}
-
 PurchaseService::PurchaseService() {
   _store->PurchaseDelivered.Subscribe(this, &PurchaseService::ProcessPurchase);
   _store->PurchaseFailed.Subscribe(this, &PurchaseService::OnPurchaseFailed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/store/i_purchase_service.h"
+#include "kit/store/i_purchase_service.h"
 
 namespace Kelvo::Lumora::Services {
 

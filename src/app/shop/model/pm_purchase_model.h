@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/services/store/i_purchase_service.h"
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
 #include "kit/rewards/reward_base_model.h"
+#include "kit/store/i_purchase_service.h"
 #include "protocol/messages_fwd.h"
 
 namespace Kelvo::Lumora::Player {
@@ -36,8 +36,6 @@ struct PurchaseReward {
 
 // What is sold for money. Until the store has reported its product, that holds only the id.
 struct PMPurchaseItem : Services::BasePurchaseItem {
-  const std::string& ProductId() const { return product.productId; }
-  std::string FullPrice() const { return product.price + " " + product.currency; }
   PurchaseReward DefaultReward() const { return rewards.empty() ? PurchaseReward() : rewards.front(); }
   bool RemovesAds() const;
   RewardList RawRewards() const;

@@ -1,10 +1,10 @@
 #include "meta/car_race/controller/car_race_retry_controller.h"
 
 #include "app/player/player_model.h"
-#include "app/services/ads/ad_tasks.h"
-#include "app/services/ads/i_ad_monetization_controller.h"
 #include "app/shop/i_shop_controller.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_tasks.h"
+#include "kit/ads/i_ad_monetization_controller.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/popup_task.h"
 #include "meta/car_race/car_race_scene_tasks.h"

@@ -1,11 +1,11 @@
 #include "meta/journey/controller/journey_gold_pass_popup_controller.h"
 
-#include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/popup_task.h"
+#include "kit/store/i_purchase_service.h"
 #include "meta/journey/i_journey_analytics.h"
 #include "meta/journey/view/journey_intro_popup.h"
 #include "ui/audio/i_main_audio_controller.h"

@@ -1,8 +1,8 @@
 #include "meta/live_events/lucky_spin/lucky_spin_popup.h"
 
-#include "app/shop/view/cost_button.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "kit/rewards/cost_button.h"
 #include "meta/live_events/lucky_spin/luck_spin_view.h"
 #include "ui/widgets/loading_circle_view.h"
 #include "ui/widgets/tooltips.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/services/ads/i_ad_monetization_controller.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "kit/ads/i_ad_monetization_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_popup_view.h"
 
 namespace Kelvo::Lumora {

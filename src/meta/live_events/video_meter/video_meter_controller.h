@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/services/ads/i_ad_monetization_controller.h"
 #include "board/session/i_level_lifecycle.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "kit/ads/i_ad_monetization_controller.h"
 #include "kit/icons/remote_icon_controller.h"
 #include "meta/live_events/i_video_meter_controller.h"
 #include "meta/live_events/video_meter/video_meter_views.h"

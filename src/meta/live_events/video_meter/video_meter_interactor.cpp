@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "app/services/ads/ad_mon_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_mon_model.h"
 #include "kit/time/time_model.h"
 #include "meta/live_events/video_meter/video_meter_model.h"
 #include "protocol/commands/video_meter_state_web_command.h"

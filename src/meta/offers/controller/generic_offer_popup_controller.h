@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/services/store/i_purchase_service.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/rewards/reward_base_model.h"
+#include "kit/store/i_purchase_service.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "meta/offers/view/i_special_offer_popup.h"
 

@@ -1,12 +1,12 @@
 #include "meta/offers/controller/special_offer_manager.h"
 
-#include "app/services/store/i_purchase_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/icons/i_main_icon_controller.h"
 #include "kit/popups/queue_contexts.h"
+#include "kit/store/i_purchase_service.h"
 #include "kit/time/time_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "ui/panels/panel_manager.h"

@@ -1,5 +1,6 @@
 #include "meta/profile/model/avatar_model.h"
 
+#include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/messages.h"
 

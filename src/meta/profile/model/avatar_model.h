@@ -9,6 +9,9 @@
 namespace Kelvo::Lumora::Wire {
 struct UnlockableAvatarBundleT;
 }
+namespace Kelvo::Lumora::Shop {
+struct PMPurchaseItem;
+}
 
 namespace Kelvo::Lumora::Profile {
 

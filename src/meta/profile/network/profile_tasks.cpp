@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "app/player/player_model.h"
-#include "app/services/store/buy_purchase_item_task.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/store/buy_purchase_item_task.h"
 #include "meta/profile/network/profile_web_commands.h"
 
 namespace Kelvo::Lumora::Profile {

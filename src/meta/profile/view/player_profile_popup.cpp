@@ -1,11 +1,11 @@
 #include "meta/profile/view/player_profile_popup.h"
 
-#include "app/shop/view/cost_button.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "engine/widgets/text_field.h"
 #include "foundation/util/view_highlighter.h"
+#include "kit/rewards/cost_button.h"
 #include "meta/profile/view/input_name_view.h"
 #include "ui/avatars/player_avatar_view.h"
 #include "ui/controls/pointer_scale_animation.h"

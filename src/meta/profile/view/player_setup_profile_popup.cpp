@@ -1,10 +1,10 @@
 #include "meta/profile/view/player_setup_profile_popup.h"
 
-#include "app/shop/view/cost_button.h"
 #include "engine/runtime/random.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/text_field.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/rewards/cost_button.h"
 #include "meta/profile/view/input_name_view.h"
 #include "ui/controls/pointer_scale_animation.h"
 #include "ui/widgets/loading_circle_view.h"

@@ -29,6 +29,9 @@ struct PurchaseItem {
 struct BasePurchaseItem {
   virtual ~BasePurchaseItem() = default;
 
+  const std::string& ProductId() const { return product.productId; }
+  std::string FullPrice() const { return product.price + " " + product.currency; }
+
   // Empty until the store has reported it.
   PurchaseItem product;
 };

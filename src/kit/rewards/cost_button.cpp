@@ -1,13 +1,13 @@
-#include "app/shop/view/cost_button.h"
+#include "kit/rewards/cost_button.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
-#include "app/shop/model/pm_purchase_model.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/store/i_purchase_service.h"
 #include "ui/controls/pointer_scale_animation.h"
 #include "ui/widgets/text_effects.h"
 

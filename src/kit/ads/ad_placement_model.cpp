@@ -1,4 +1,4 @@
-#include "app/services/ads/ad_placement_model.h"
+#include "kit/ads/ad_placement_model.h"
 
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/store/i_purchase_service.h"
 #include "foundation/tasks/base_task.h"
+#include "kit/store/i_purchase_service.h"
 
 namespace Kelvo::Lumora::Services {
 

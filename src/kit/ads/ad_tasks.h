@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "app/services/ads/ad_mon_placement.h"
-#include "app/services/ads/i_ad_monetization_controller.h"
 #include "foundation/tasks/base_task.h"
+#include "kit/ads/ad_mon_placement.h"
+#include "kit/ads/i_ad_monetization_controller.h"
 
 namespace Kelvo::Lumora::Network {
 class AdMonAvailableWebCommand;

@@ -1,4 +1,4 @@
-#include "app/services/ads/ad_mon_model.h"
+#include "kit/ads/ad_mon_model.h"
 
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/messages.h"

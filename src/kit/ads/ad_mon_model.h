@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "app/services/ads/ad_mon_placement.h"
-#include "app/services/ads/ad_placement_model.h"
+#include "kit/ads/ad_mon_placement.h"
+#include "kit/ads/ad_placement_model.h"
 #include "protocol/messages_fwd.h"
 
 namespace Kelvo::Lumora::Services {

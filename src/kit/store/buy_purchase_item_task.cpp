@@ -1,4 +1,4 @@
-#include "app/services/store/buy_purchase_item_task.h"
+#include "kit/store/buy_purchase_item_task.h"
 
 #include "foundation/log/kelvo_logger.h"
 

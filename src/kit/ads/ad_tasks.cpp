@@ -1,7 +1,7 @@
-#include "app/services/ads/ad_tasks.h"
+#include "kit/ads/ad_tasks.h"
 
-#include "app/services/ads/ad_mon_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_mon_model.h"
 #include "protocol/commands/ad_mon_available_web_command.h"
 #include "protocol/commands/ad_mon_seen_web_command.h"
 
