@@ -12,15 +12,20 @@ class EndlessChain {
 
   // Nothing while the player's level is too low.
   std::optional<Wire::PopupOfferT> Offer(const Call& call) const;
-  Wire::BuyFreeEndlessOfferResponseT ClaimFreeCell(const Call& call, std::int64_t offerId) const;
+  // `cell` is the score that the game saw, or -1 for the next cell.
+  Wire::BuyFreeEndlessOfferResponseT ClaimFreeCell(const Call& call, std::int64_t offerId, int cell) const;
   Wire::EndlessOfferClaimChestResponseT ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const;
   // Moves on when the product is the next cell's.
   void OnPurchase(const Call& call, const std::string& productId) const;
 
  private:
   bool IsOpen(const Call& call) const;
+  // The running round, for a new claim.
   void RequireOpen(const Call& call, std::int64_t offerId) const;
-  std::string ScoreTally(const Call& call) const;
+  // This round or an earlier one, for a claim asked again.
+  void RequireRound(const Call& call, std::int64_t offerId) const;
+  std::int64_t Round(const Call& call) const;
+  static std::string ScoreTally(std::int64_t round);
   // Null when all are claimed.
   const Wire::PurchasePackageT* NextCell(const Call& call) const;
 

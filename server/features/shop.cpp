@@ -117,7 +117,7 @@ void AddShop(const Setup& setup) {
   router.On<ProcessPaymentRequestT>("/payment",
                                     [shop](Call& call, const auto& request) { return shop->Pay(call, request); });
   router.On<BuyFreeEndlessOfferRequestT>("/buy-free-endless-offer", [shop](Call& call, const auto& request) {
-    return shop->endless.ClaimFreeCell(call, request.offer_id);
+    return shop->endless.ClaimFreeCell(call, request.offer_id, request.cell);
   });
   router.On<EndlessOfferClaimChestRequestT>("/claim-chest", [shop](Call& call, const auto& request) {
     return shop->endless.ClaimChest(call, request.offer_id, request.chest_index);

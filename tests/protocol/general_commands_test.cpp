@@ -120,8 +120,9 @@ TEST_F(CommandTest, EndlessOfferClaimsReturnTheirRewards) {
   Wire::BuyFreeEndlessOfferResponseT cell;
   AddCoins(cell.rewards, 10);
   Reply("/buy-free-endless-offer", cell);
-  EXPECT_EQ(Answer(Get<BuyFreeEndlessOfferCommand>().Send(5))->at(0).amount, 10);
+  EXPECT_EQ(Answer(Get<BuyFreeEndlessOfferCommand>().Send(5, 3))->at(0).amount, 10);
   EXPECT_EQ(Sent<Wire::BuyFreeEndlessOfferRequestT>("/buy-free-endless-offer").offer_id, 5);
+  EXPECT_EQ(Sent<Wire::BuyFreeEndlessOfferRequestT>("/buy-free-endless-offer").cell, 3);
 
   Reply("/claim-chest", Wire::EndlessOfferClaimChestResponseT());
   EXPECT_TRUE(Answer(Get<EndlessOfferClaimChestCommand>().Send(2, 5))->empty());

@@ -66,11 +66,42 @@ TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
   // A chain claimed to its end is no longer offered, and its chests can still be opened.
   EXPECT_TRUE(std::ranges::none_of(Catalogue().popup_offers,
                                    [&](const auto& listed) { return listed->offer_id == offer.offer_id; }));
-  EXPECT_FALSE(Ask<EndlessOfferClaimChestResponseT>("/claim-chest", chest, _bearer).rewards.empty());
-  EXPECT_EQ(ErrorOf(Post("/claim-chest", chest, _bearer)), Invalid);
+  const Reply opened = Post("/claim-chest", chest, _bearer);
+  EXPECT_FALSE(Decode<EndlessOfferClaimChestResponseT>(opened).rewards.empty());
+  // Asked again by a game that lost the answer, the chest is answered alike.
+  EXPECT_EQ(Post("/claim-chest", chest, _bearer).body, opened.body);
 
   Advance(std::chrono::seconds(offer.expire_seconds));
   EXPECT_EQ(ErrorOf(Post("/buy-free-endless-offer", claim, _bearer)), Invalid);
+  EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
+}
+
+TEST_F(ServerShop, AnEndlessClaimAskedAgainIsAnsweredAlike) {
+  const PopupOfferT offer = *Catalogue().popup_offers.at(0);
+  const auto claimAt = [&](int cell) {
+    return Post("/buy-free-endless-offer",
+                BuyFreeEndlessOfferRequestT{.offer_id = offer.offer_id, .cell = static_cast<std::int16_t>(cell)},
+                _bearer);
+  };
+  const Reply first = claimAt(0);
+  ASSERT_EQ(first.status, Http::Ok);
+  EXPECT_EQ(claimAt(0).body, first.body);
+  EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 1);
+  // Only the next cell can be taken, and a paid cell is never given for nothing.
+  EXPECT_EQ(ErrorOf(claimAt(2)), Invalid);
+  ASSERT_EQ(claimAt(1).status, Http::Ok);
+  EXPECT_EQ(ErrorOf(claimAt(2)), Invalid);
+  const std::string paid = offer.purchase_packages.at(2)->product_id;
+  ASSERT_FALSE(paid.empty());
+  Post("/payment", Receipt("t1", paid), _bearer);
+  EXPECT_EQ(ErrorOf(claimAt(2)), Invalid);
+  EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 3);
+  // A repeat is answered after the round too, and never pays more of another round.
+  Advance(std::chrono::seconds(offer.expire_seconds));
+  EXPECT_EQ(claimAt(0).body, first.body);
+  EXPECT_EQ(
+      ErrorOf(Post("/buy-free-endless-offer", BuyFreeEndlessOfferRequestT{.offer_id = offer.offer_id + 5}, _bearer)),
+      Invalid);
   EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
 }
 

@@ -1,9 +1,11 @@
 #include "meta/offers/offers_installer.h"
 
+#include "analytics/endless_offer_analytics.h"
 #include "analytics/special_offer_analytics.h"
 #include "app/shop/model/popup_offer_kinds.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
+#include "meta/offers/controller/endless_offer_claims.h"
 #include "meta/offers/controller/offer_picker.h"
 #include "meta/offers/controller/offer_popup_manager.h"
 #include "meta/offers/controller/remove_interstitial_ad_offer_controller.h"
@@ -63,7 +65,10 @@ void InstallOfferKinds(Scope& root) { root.Bind<Shop::PopupOfferKinds>().OnCreat
 
 void InstallOffers(Scope& main) {
   main.Bind<Analytics::SpecialOfferAnalytics, Analytics::ISpecialOfferAnalytics>();
+  main.Bind<Analytics::EndlessOfferAnalytics, Analytics::IEndlessOfferAnalytics>();
   main.Bind<OfferPicker>();
+  // Eager, to ask again at each login for an endless claim whose answer was lost.
+  main.Bind<EndlessOfferClaims>().Eager();
   main.Bind<OfferPopupManager>();
   // The start-up sequence of the root scope opens the first offer.
   main.Bind<SpecialOfferManager, ISpecialOfferManager>().Export();

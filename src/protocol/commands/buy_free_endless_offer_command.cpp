@@ -6,9 +6,10 @@
 
 namespace Kelvo::Lumora::Network {
 
-Task<WebReply<Shop::RewardList>> BuyFreeEndlessOfferCommand::Send(int64_t offerId) {
+Task<WebReply<Shop::RewardList>> BuyFreeEndlessOfferCommand::Send(int64_t offerId, int cell) {
   Wire::BuyFreeEndlessOfferRequestT request;
   request.offer_id = offerId;
+  request.cell = static_cast<int16_t>(cell);
   const auto reply = co_await Post<Wire::BuyFreeEndlessOfferResponseT>("/buy-free-endless-offer", request);
   if (!reply) {
     KelvoLogger::Error("[BuyFreeEndlessOfferCommand] Failed!: {0}", reply.Failure().statusCode);

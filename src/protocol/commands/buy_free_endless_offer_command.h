@@ -5,10 +5,11 @@
 
 namespace Kelvo::Lumora::Network {
 
-// Claims the next free cell of an endless offer. The caller grants the rewards.
+// Claims a free cell of an endless offer: the one after `cell` claimed cells, which the server answers alike when
+// asked again. The caller grants the rewards.
 class BuyFreeEndlessOfferCommand final : public AbstractWebCommand {
  public:
-  Task<WebReply<Shop::RewardList>> Send(int64_t offerId);
+  Task<WebReply<Shop::RewardList>> Send(int64_t offerId, int cell);
 };
 
 }  // namespace Kelvo::Lumora::Network

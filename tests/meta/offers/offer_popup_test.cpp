@@ -4,12 +4,15 @@
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "app/shop/model/popup_offer_kinds.h"
+#include "foundation/persistence/data_persistence_with_deletion_list.h"
+#include "foundation/persistence/stored_settings_data_persistence.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/store/i_purchase_service.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/offers/controller/choose_one_offer_popup_controller.h"
 #include "meta/offers/controller/endless1_popup_controller.h"
+#include "meta/offers/controller/endless_offer_claims.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
@@ -84,6 +87,9 @@ class OfferPopupTest : public MainScene::HeaderTest {
                Shop::IPurchaseItemFetcher>();
     game->Bind<Shop::PopupOfferKinds>();
     game->Bind<Shop::PMPurchaseModel>();
+    game->Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
+    game->Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
+    game->Bind<EndlessOfferClaims>();
   }
 
   std::shared_ptr<PMPopupOffer> Offer() {

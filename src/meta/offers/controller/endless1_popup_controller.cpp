@@ -1,5 +1,6 @@
 #include "meta/offers/controller/endless1_popup_controller.h"
 
+#include "analytics/i_endless_offer_analytics.h"
 #include "app/player/i_player_reward_applier.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/i_purchase_item_fetcher.h"
@@ -9,8 +10,6 @@
 #include "kit/header/i_infinite_life_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "meta/offers/model/pm_popup_offer.h"
-#include "protocol/commands/buy_free_endless_offer_command.h"
-#include "protocol/commands/endless_offer_claim_chest_command.h"
 #include "ui/audio/i_main_audio_controller.h"
 
 namespace Kelvo::Lumora::Offers {
@@ -21,8 +20,15 @@ std::string Endless1PopupController::PopupAssetKey() const {
   return offer && offer->offerAssetConfig ? offer->offerAssetConfig->templateKey : "";
 }
 
+void Endless1PopupController::LogPopupOpenAnalyticsEvent() {
+  if (const auto model = CurrentModel(); model && _analytics) _analytics->LogEndlessOfferOpen(*model, OfferLocation());
+}
+
 void Endless1PopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
   if (!item) return;
+  if (const auto model = CurrentModel(); model && _analytics) {
+    _analytics->LogEndlessOfferButtonClick(*model, *item, OfferLocation());
+  }
   if (item->ProductId().empty()) {
     Audio().PlayButtonClick();
     ClaimFree(std::move(item)).RunSilent();
@@ -32,52 +38,64 @@ void Endless1PopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> 
 }
 
 Task<> Endless1PopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item) {
-  if (_unclaimedChest && !co_await ClaimChest(*_unclaimedChest)) {
+  // A claim left unanswered comes first, so that nothing is claimed twice or out of turn.
+  if (!(co_await _claims->SettlePending()).isClear) {
     co_await FailClaim();
     co_return;
+  }
+  if (const auto offer = CurrentModel(); offer && ChestReachedByNext()) {
+    _claims->ExpectChest(offer->offerId, *ChestReachedByNext());
   }
   GenericOfferPopupController::TryPurchase(std::move(item));
   PurchaseController().SetEarnLocation(Analytics::EarnLocation::Endless, Shop::ShopPlacement::Endless);
 }
 
 Task<> Endless1PopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item) {
-  const auto offer = ShownOffer();
+  const auto offer = CurrentModel();
   if (!offer) co_return;
-  if (_unclaimedChest && !co_await ClaimChest(*_unclaimedChest)) {
+  const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
+  if (!settlement.isClear) {
     co_await FailClaim();
     co_return;
   }
-  const auto claim = std::make_shared<Claim>();
-  const Task<> send = SendFreeClaim(claim, offer->offerId);
-  co_await WhenAny(send, Delay(FreeClaimTimeout));
-  if (!claim->answered) {
-    KelvoLogger::Warn("[Endless1PopupController] The free cell of offer {0} got no answer in time", offer->offerId);
-    claim->timedOut = true;
+  std::optional<Shop::RewardList> rewards;
+  if (const auto& settled = settlement.settled;
+      settled && settled->offerId == offer->offerId && settled->cell == offer->currentCount) {
+    // This very cell, claimed before without an answer: it has been granted now.
+    rewards = settled->rewards;
+  } else {
+    rewards = co_await _claims->ClaimFreeCell(offer->offerId, offer->currentCount, ChestReachedByNext());
   }
-  if (claim->rewards.empty()) {
+  if (!rewards || rewards->empty()) {
     _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
     if (const auto popup = Popup()) co_await popup->Dismiss();
     co_return;
   }
-  ApplyRewards(claim->rewards, /*updatePlayerModel=*/true);
+  ApplyRewards(*rewards, /*updatePlayerModel=*/false);
   KelvoLogger::Info("[Endless1PopupController] Free cell {0} claimed", item->ToString());
-  co_await ShowClaimed(claim->rewards);
-}
-
-Task<> Endless1PopupController::SendFreeClaim(std::shared_ptr<Claim> claim, int64_t offerId) {
-  const auto reply = co_await _freeCommand->Send(offerId);
-  claim->answered = true;
-  if (!reply) co_return;
-  if (claim->timedOut) {
-    GrantLate(*reply.Value(), "free cell");
-    co_return;
+  if (_analytics) {
+    _analytics->LogCellFreePurchase(*rewards);
+    _analytics->LogEndlessOfferFreeSuccess(*offer, *rewards, OfferLocation());
   }
-  claim->rewards = *reply.Value();
+  co_await ShowClaimed(*rewards);
 }
 
-void Endless1PopupController::GrantLate(const Shop::RewardList& rewards, std::string_view what) {
-  KelvoLogger::Info("[Endless1PopupController] A late {0} reply is granted: {1} rewards", what, rewards.size());
-  ApplyRewards(rewards, /*updatePlayerModel=*/true);
+std::optional<int> Endless1PopupController::ChestReachedByNext() const {
+  const auto* current = dynamic_cast<const Endless1Model*>(CurrentModel().get());
+  if (!current) return std::nullopt;
+  Endless1Model next = *current;
+  ++next.currentCount;
+  const int chest = next.TryGetPoint();
+  return chest >= 0 ? std::optional(chest) : std::nullopt;
+}
+
+std::shared_ptr<const EndlessOfferModel> Endless1PopupController::CurrentModel() const {
+  const auto shown = std::dynamic_pointer_cast<const EndlessOfferModel>(ShownOffer());
+  if (shown && _shownModel && _shownModel->offerId == shown->offerId &&
+      _shownModel->currentCount >= shown->currentCount) {
+    return _shownModel;
+  }
+  return shown;
 }
 
 void Endless1PopupController::ApplyRewards(const Shop::RewardList& rewards, bool updatePlayerModel) {
@@ -90,12 +108,19 @@ void Endless1PopupController::OnPurchaseSuccess(const Shop::RewardList& rewards)
   KelvoLogger::Info("[EndlessBasePopupController] Purchase Success");
   // The purchase controller has already granted the rewards; the popup only shows them.
   ApplyRewards(rewards, /*updatePlayerModel=*/false);
+  const auto model = CurrentModel();
   ShowClaimed(rewards).RunSilent();
+  if (model && SelectedItem() && _analytics) {
+    _analytics->LogEndlessOfferPurchaseSuccess(*model, *SelectedItem(), OfferLocation());
+  }
 }
 
 void Endless1PopupController::OnPurchaseFailed() {
   KelvoLogger::Info("[EndlessBasePopupController] Purchase Failed");
   GenericOfferPopupController::OnPurchaseFailed();
+  if (const auto offer = CurrentModel(); offer && ChestReachedByNext()) {
+    _claims->ForgetExpectedChest(offer->offerId, *ChestReachedByNext());
+  }
   if (const auto popup = EndlessPopup()) popup->PurchaseFail();
 }
 
@@ -127,11 +152,7 @@ Task<> Endless1PopupController::ShowClaimed(Shop::RewardList rewards) {
     // The server has dropped the offer, or could not be asked: the popup moves on by one cell and closes.
     auto advanced = std::make_shared<Endless1Model>();
     // From what the popup shows now, which earlier claims of this show have moved on.
-    if (_shownModel && _shownModel->currentCount >= shown->currentCount) {
-      *advanced = *_shownModel;
-    } else if (const auto* endless1 = dynamic_cast<const Endless1Model*>(shown.get())) {
-      *advanced = *endless1;
-    }
+    if (const auto* endless1 = dynamic_cast<const Endless1Model*>(CurrentModel().get())) *advanced = *endless1;
     if (!advanced->items.empty()) advanced->items.erase(advanced->items.begin());
     ++advanced->currentCount;
     fresh = advanced;
@@ -160,32 +181,15 @@ Task<> Endless1PopupController::OpenRemoteChest() {
 Task<bool> Endless1PopupController::ClaimChest(int chestIndex) {
   const auto offer = ShownOffer();
   if (!offer) co_return false;
-  const auto claim = std::make_shared<Claim>();
-  const Task<> send = SendChestClaim(claim, chestIndex, offer->offerId);
-  co_await WhenAny(send, Delay(ChestClaimTimeout));
-  if (!claim->answered) claim->timedOut = true;
-  if (claim->rewards.empty()) {
-    // Remembered, so that the chest is asked for again before the next cell; a late answer clears it.
-    if (!claim->answered) KelvoLogger::Warn("[Endless1PopupController] Chest {0} got no answer in time", chestIndex);
-    _unclaimedChest = chestIndex;
-    co_return false;
+  const std::optional<Shop::RewardList> rewards = co_await _claims->ClaimChest(offer->offerId, chestIndex);
+  if (!rewards || rewards->empty()) co_return false;
+  ApplyRewards(*rewards, /*updatePlayerModel=*/false);
+  KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, rewards->size());
+  if (const auto model = CurrentModel(); model && _analytics) {
+    _analytics->LogChestWin(chestIndex, *model, *rewards);
+    _analytics->LogChestOpen(*rewards);
   }
-  _unclaimedChest.reset();
-  ApplyRewards(claim->rewards, /*updatePlayerModel=*/true);
-  KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, claim->rewards.size());
   co_return true;
-}
-
-Task<> Endless1PopupController::SendChestClaim(std::shared_ptr<Claim> claim, int chestIndex, int64_t offerId) {
-  const auto reply = co_await _chestCommand->Send(chestIndex, offerId);
-  claim->answered = true;
-  if (!reply) co_return;
-  if (claim->timedOut) {
-    _unclaimedChest.reset();
-    GrantLate(*reply.Value(), "chest");
-    co_return;
-  }
-  claim->rewards = *reply.Value();
 }
 
 }  // namespace Kelvo::Lumora::Offers

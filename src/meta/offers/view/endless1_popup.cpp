@@ -11,26 +11,25 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-const ViewRegistration<Endless1Cell, Endless1Popup> Registration;
+const ViewRegistration<Endless1Cell, EndlessOfferProgressBarPoint, Endless1Popup> Registration;
 
 constexpr float BarWidth = 700;
+constexpr float ReachedTextAlpha = 0.5f;
 
-// The chest that the count goes toward, with the target before it; none past the last.
-struct BarStretch {
+// The bar has a section for each checkpoint, from the one before (or 0) to its target, each as wide as the others.
+float FilledWidth(const Endless1Model& model, int sections) {
+  if (sections <= 0) return 0;
+  const float sectionWidth = BarWidth / static_cast<float>(sections);
+  float width = 0;
   int from = 0;
-  int to = 0;
-};
-
-std::optional<BarStretch> NextStretch(const Endless1Model& model) {
-  BarStretch stretch;
-  for (const EndlessOfferCheckPoint& point : model.checkpoints) {
-    if (point.targetScore > model.currentCount) {
-      stretch.to = point.targetScore;
-      return stretch;
-    }
-    stretch.from = point.targetScore;
+  for (int index = 0; index < sections && std::cmp_less(index, model.checkpoints.size()); ++index) {
+    const int to = model.checkpoints[index].targetScore;
+    const float fraction = to > from ? static_cast<float>(model.currentCount - from) / static_cast<float>(to - from)
+                                     : (model.currentCount >= to ? 1.f : 0.f);
+    width += sectionWidth * std::clamp(fraction, 0.f, 1.f);
+    from = to;
   }
-  return std::nullopt;
+  return width;
 }
 
 }  // namespace
@@ -53,6 +52,13 @@ void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
     _rewardViews[index].GetNode().SetActive(shown);
     if (shown) _rewardViews[index].Configure(_item->rewards[index].rawReward, /*showText=*/true, /*showFormat=*/true);
   }
+}
+
+void EndlessOfferProgressBarPoint::SetData(int targetScore, bool isReached) {
+  _stepText->SetText(fmt::format("{0}", targetScore));
+  _stepText->GetNode().SetAlpha(isReached ? ReachedTextAlpha : 1.f);
+  _chest->SetActive(!isReached);
+  _tick->SetActive(isReached);
 }
 
 void Endless1Popup::OnAwake() {
@@ -80,17 +86,21 @@ void Endless1Popup::Refresh() {
   const std::string freeText = _terms->Find(FreeTextKey).value_or(FreeFallback);
   for (std::size_t index = 0; std::cmp_less(index, _cells.Count()); ++index) {
     std::shared_ptr<Shop::PMPurchaseItem> item;
-    if (_model && index < _model->items.size()) item = _model->items[index];
+    // The extra cell waits hidden below the column at rest.
+    if (_model && index < _model->items.size() && index != ExtraCell) item = _model->items[index];
     _cells[index].SetData(std::move(item), index == 0, freeText);
   }
-  const std::optional<BarStretch> stretch = _model ? NextStretch(*_model) : std::nullopt;
-  _bar->SetActive(stretch.has_value());
-  if (!stretch) return;
-  const int span = std::max(1, stretch->to - stretch->from);
-  const float fraction = static_cast<float>(_model->currentCount - stretch->from) / static_cast<float>(span);
-  _barFill->SetWidth(BarWidth * std::clamp(fraction, 0.f, 1.f));
-  _barText->SetText(fmt::format("{0}/{1}", _model->currentCount, stretch->to));
-  _chestText->SetText(fmt::format("{0}", stretch->to));
+  const int count = _model ? _model->currentCount : 0;
+  _collectedCellCount->SetText(fmt::format("{0}", count));
+  _barFill->SetWidth(_model ? FilledWidth(*_model, _points.Count()) : 0);
+  for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
+    const bool shown = _model && index < _model->checkpoints.size();
+    _points[index].GetNode().SetActive(shown);
+    if (shown) {
+      const int target = _model->checkpoints[index].targetScore;
+      _points[index].SetData(target, count >= target);
+    }
+  }
 }
 
 void Endless1Popup::Claim(std::shared_ptr<Shop::PMPurchaseItem> item) {

@@ -33,12 +33,27 @@ class Endless1Cell final : public Component {
   std::shared_ptr<Shop::PMPurchaseItem> _item;
 };
 
-// The column layout of the endless offer: four cells and a bar of the cells claimed toward the next chest. It blocks
+// One checkpoint of the bar: its target count and its chest, which a tick replaces once the count has reached it.
+class EndlessOfferProgressBarPoint final : public Component {
+ public:
+  using Component::Configure;
+  void SetData(int targetScore, bool isReached);
+
+ private:
+  Child<Node> _chest{this, "Chest"};
+  Child<Node> _tick{this, "Tick"};
+  Child<Text> _stepText{this, "Target"};
+};
+
+// The column layout of the endless offer: four cells, and a bar of the cells claimed with a chest at each of its three
+// checkpoints. It blocks
 // its input from a claim until the claim's outcome has been shown.
 class Endless1Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPopup {
  public:
   static constexpr char FreeTextKey[] = "Popup/free";
   static constexpr char FreeFallback[] = "FREE";
+  // The cell parked below the column, which carries the next item in as the column moves up.
+  static constexpr std::size_t ExtraCell = 3;
 
   Task<> PurchaseSuccess(Shop::RewardList rewards) override;
   void PurchaseFail() override;
@@ -57,10 +72,9 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPo
 
   Children<Endless1Cell> _cells{this, "Cells"};
   Child<Node> _interactionBlocker{this, "Blocker"};
-  Child<Node> _bar{this, "Bar"};
   Child<Node> _barFill{this, "Bar/Fill"};
-  Child<Text> _barText{this, "Bar/Count"};
-  Child<Text> _chestText{this, "Bar/Chest/Target"};
+  Child<Text> _collectedCellCount{this, "Bar/Start/Count"};
+  Children<EndlessOfferProgressBarPoint> _points{this, "Bar/Points"};
   std::shared_ptr<const Endless1Model> _model;
 };
 

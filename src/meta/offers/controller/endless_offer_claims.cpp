@@ -1,0 +1,130 @@
+#include "meta/offers/controller/endless_offer_claims.h"
+
+#include <sstream>
+
+#include "app/player/auth_model.h"
+#include "app/player/i_player_reward_applier.h"
+#include "foundation/log/kelvo_logger.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/header/i_infinite_life_controller.h"
+#include "protocol/commands/auth_command_response_signal.h"
+#include "protocol/commands/buy_free_endless_offer_command.h"
+#include "protocol/commands/endless_offer_claim_chest_command.h"
+
+namespace Kelvo::Lumora::Offers {
+namespace {
+
+// The server refused the claim: asking again would change nothing.
+bool IsRefusal(const Network::FlatWebFailure& failure) { return failure.statusCode >= 400 && failure.statusCode < 500; }
+
+}  // namespace
+
+std::string EndlessOfferClaims::Pending::ToString() const { return fmt::format("{0} {1} {2}", offerId, cell, chest); }
+
+void EndlessOfferClaims::Initialize() {
+  if (!_signals || !_auth) return;
+  _signals->On<Network::AuthCommandResponseSignal>().Subscribe(
+      this, [this](const Network::AuthCommandResponseSignal&) { SettlePending().RunSilent(); });
+  if (_auth->IsAuthenticated()) SettlePending().RunSilent();
+}
+
+Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimFreeCell(int64_t offerId, int cell,
+                                                                        std::optional<int> reachedChest) {
+  std::optional<Pending> next;
+  if (reachedChest) next = Pending{.offerId = offerId, .chest = *reachedChest};
+  return Claim({.offerId = offerId, .cell = cell}, FreeClaimTimeout, next);
+}
+
+void EndlessOfferClaims::ExpectChest(int64_t offerId, int chestIndex) {
+  if (_isSending) return;
+  WritePending(Pending{.offerId = offerId, .chest = chestIndex});
+  _persistence->Persist();
+}
+
+Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimChest(int64_t offerId, int chestIndex) {
+  return Claim({.offerId = offerId, .chest = chestIndex}, ChestClaimTimeout);
+}
+
+void EndlessOfferClaims::ForgetExpectedChest(int64_t offerId, int chestIndex) {
+  if (_isSending || ReadPending() != Pending{.offerId = offerId, .chest = chestIndex}) return;
+  WritePending(std::nullopt);
+  _persistence->Persist();
+}
+
+Task<EndlessOfferClaims::Settlement> EndlessOfferClaims::SettlePending() {
+  const std::optional<Pending> pending = ReadPending();
+  if (!pending) co_return Settlement{.isClear = true};
+  if (_isSending) co_return Settlement{};
+  KelvoLogger::Info("[EndlessOfferClaims] Asking again for the claim {0}", pending->ToString());
+  const std::optional<Shop::RewardList> rewards =
+      co_await Claim(*pending, pending->chest < 0 ? FreeClaimTimeout : ChestClaimTimeout);
+  Settlement settlement{.isClear = !ReadPending()};
+  if (rewards) {
+    settlement.settled =
+        Settled{.offerId = pending->offerId, .cell = pending->chest < 0 ? pending->cell : -1, .rewards = *rewards};
+  }
+  co_return settlement;
+}
+
+Task<std::optional<Shop::RewardList>> EndlessOfferClaims::Claim(Pending claim, float timeout,
+                                                                std::optional<Pending> next) {
+  if (_isSending) co_return std::nullopt;
+  WritePending(claim);
+  _persistence->Persist();
+  const auto outcome = std::make_shared<Outcome>();
+  if (!co_await EndsWithin(Send(claim, next, outcome), timeout)) {
+    KelvoLogger::Warn("[EndlessOfferClaims] The claim {0} got no answer in time", claim.ToString());
+    outcome->isLate = true;
+    co_return std::nullopt;
+  }
+  co_return outcome->rewards;
+}
+
+Task<> EndlessOfferClaims::Send(Pending claim, std::optional<Pending> next, std::shared_ptr<Outcome> outcome) {
+  _isSending = true;
+  const Network::WebReply<Shop::RewardList> reply = claim.chest < 0
+                                                        ? co_await _freeCommand->Send(claim.offerId, claim.cell)
+                                                        : co_await _chestCommand->Send(claim.chest, claim.offerId);
+  _isSending = false;
+  if (!reply) {
+    if (IsRefusal(reply.Failure()) && ReadPending() == claim) {
+      KelvoLogger::Warn("[EndlessOfferClaims] The claim {0} is refused", claim.ToString());
+      WritePending(std::nullopt);
+      _persistence->Persist();
+    }
+    co_return;
+  }
+  // Granted already, by an answer to the same claim sent again.
+  if (ReadPending() != claim) co_return;
+  if (outcome->isLate) {
+    KelvoLogger::Info("[EndlessOfferClaims] A late answer to {0} is granted: {1} rewards", claim.ToString(),
+                      reply->size());
+  }
+  Grant(*reply, next);
+  outcome->rewards = *reply;
+}
+
+void EndlessOfferClaims::Grant(const Shop::RewardList& rewards, const std::optional<Pending>& next) {
+  // Crossed off in the save that pays it.
+  WritePending(next);
+  _rewardApplier->ApplyRewardsList(rewards);
+  _persistence->Persist();
+  if (_header) _header->UpdateCoin(/*animate=*/false).RunSilent();
+  if (_infiniteLife && _infiniteLife->IsInfiniteLifeActive()) _infiniteLife->UpdateHeader();
+}
+
+std::optional<EndlessOfferClaims::Pending> EndlessOfferClaims::ReadPending() const {
+  const std::string text = _persistence->GetString(PendingKey);
+  Pending claim;
+  std::istringstream fields(text);
+  if (!(fields >> claim.offerId >> claim.cell >> claim.chest)) return std::nullopt;
+  return claim;
+}
+
+void EndlessOfferClaims::WritePending(const std::optional<Pending>& claim) {
+  // The player's own: it goes with the account.
+  _persistence->SetString(PendingKey, claim ? claim->ToString() : "", /*addToDeletionList=*/true);
+}
+
+}  // namespace Kelvo::Lumora::Offers

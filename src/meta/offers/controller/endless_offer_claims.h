@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core.h"
+#include "engine/runtime/signal_bus.h"
+#include "kit/rewards/reward_base_model.h"
+
+namespace Kelvo::Lumora {
+namespace MainScene {
+class IGameHeaderController;
+class IInfiniteLifeController;
+}  // namespace MainScene
+namespace Network {
+class BuyFreeEndlessOfferCommand;
+class EndlessOfferClaimChestCommand;
+}  // namespace Network
+namespace Player {
+class AuthModel;
+class IPlayerRewardApplier;
+}  // namespace Player
+}  // namespace Kelvo::Lumora
+
+namespace Kelvo::KelvoLib::inline Persistence {
+class IDataPersistenceWithDeletionList;
+}
+
+namespace Kelvo::Lumora::Offers {
+
+// The endless offer's two claims from the server: a free cell and a checkpoint chest. Each is written down before it
+// is sent and crossed off in the save that grants it. One whose answer a kill or the network took away is sent again,
+// at the next login or before the next claim, and the server answers a repeat alike: so each is paid exactly once.
+class EndlessOfferClaims final : public Object, public IInitializable {
+ public:
+  static constexpr float FreeClaimTimeout = 30;
+  static constexpr float ChestClaimTimeout = 10;
+  static constexpr char PendingKey[] = "EndlessOfferPendingClaim";
+
+  void Initialize() override;
+
+  // The granted rewards; none when the claim failed or no answer came in time (a later one is granted on arrival).
+  // `cell` is the count of the offer's claimed cells before this one. A chest that the cell reaches is written down in
+  // the save that grants the cell, so that a kill before its claim cannot lose it either.
+  Task<std::optional<Shop::RewardList>> ClaimFreeCell(int64_t offerId, int cell, std::optional<int> reachedChest);
+  Task<std::optional<Shop::RewardList>> ClaimChest(int64_t offerId, int chestIndex);
+  // Before a paid cell that reaches a chest: the store grants the cell, and the chest is claimed after it. A chest
+  // that the cell did not reach after all is refused by the server and forgotten.
+  void ExpectChest(int64_t offerId, int chestIndex);
+  // The paid cell was not bought.
+  void ForgetExpectedChest(int64_t offerId, int chestIndex);
+  // A claim left unanswered, granted now.
+  struct Settled {
+    int64_t offerId = 0;
+    // -1 for a chest.
+    int cell = -1;
+    Shop::RewardList rewards;
+  };
+  struct Settlement {
+    // None is left.
+    bool isClear = false;
+    std::optional<Settled> settled;
+  };
+  // Sends again a claim left unanswered, and grants it.
+  Task<Settlement> SettlePending();
+
+ private:
+  struct Pending {
+    bool operator==(const Pending&) const = default;
+    std::string ToString() const;
+
+    int64_t offerId = 0;
+    int cell = -1;
+    // -1 for a free cell.
+    int chest = -1;
+  };
+  struct Outcome {
+    bool isLate = false;
+    std::optional<Shop::RewardList> rewards;
+  };
+
+  Task<std::optional<Shop::RewardList>> Claim(Pending claim, float timeout, std::optional<Pending> next = {});
+  Task<> Send(Pending claim, std::optional<Pending> next, std::shared_ptr<Outcome> outcome);
+  std::optional<Pending> ReadPending() const;
+  void WritePending(const std::optional<Pending>& claim);
+  // `next` takes the claim's place in the same save.
+  void Grant(const Shop::RewardList& rewards, const std::optional<Pending>& next);
+
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  Lazy<SignalBus> _signals{this};
+  Lazy<Player::AuthModel> _auth{this};
+  Inject<Player::IPlayerRewardApplier> _rewardApplier{this};
+  Lazy<Network::BuyFreeEndlessOfferCommand> _freeCommand{this};
+  Lazy<Network::EndlessOfferClaimChestCommand> _chestCommand{this};
+  Lazy<MainScene::IGameHeaderController> _header{this};
+  Lazy<MainScene::IInfiniteLifeController> _infiniteLife{this};
+  // A claim has been sent and not yet answered: sending it again now could be paid twice.
+  bool _isSending = false;
+};
+
+}  // namespace Kelvo::Lumora::Offers
