@@ -9,36 +9,73 @@ namespace Kelvo::Server {
 
 using namespace Wire;
 
-EndlessChain::EndlessChain(const Json& table, const Products& products)
-    : _fromLevel(table.at("from_level")),
-      _period(ReadPositive(table, "hours")),
-      _title(table.at("title")),
-      _art{.icon_key = table.at("icon"), .template_key = table.at("template"), .art_key = table.at("art")} {
+EndlessChain::Layout::Layout(const Json& table, const Products& products)
+    : rounds(table.at("rounds").get<std::vector<int>>()),
+      title(table.at("title")),
+      art{.icon_key = table.at("icon"), .template_key = table.at("template"), .art_key = table.at("art")} {
   for (const Json& cell : table.at("cells")) {
-    _cells.push_back(cell.contains("product") ? ProductNamed(products, cell.at("product")) : ReadPackage("", cell));
+    PurchasePackageT& package = cells.emplace_back(cell.contains("product") ? ProductNamed(products, cell.at("product"))
+                                                                            : ReadPackage("", cell));
+    // A chest that is a cell of its own, with the look of its number.
+    package.chest_type = static_cast<ChestType>(cell.value("chest", 0));
+    if (package.chest_type < ChestType::MIN || package.chest_type > ChestType::MAX) {
+      throw std::invalid_argument("an endless cell's chest is numbered from 1 to 13");
+    }
   }
-  for (const Json& entry : table.at("chests")) {
-    EndlessOfferCheckPointT& checkpoint = _chests.emplace_back();
+  for (const Json& entry : table.value("chests", Json::array())) {
+    EndlessOfferCheckPointT& checkpoint = chests.emplace_back();
     checkpoint.target_score = entry.at("after_cells");
     checkpoint.chest = std::make_unique<RemoteChestT>();
     checkpoint.chest->skin = entry.at("skin");
     checkpoint.chest->rewards = BoxedAll(ReadGoods(entry.at("goods")));
   }
-  // The column's bar has three checkpoints, each on a cell of the chain and none before the one ahead of it.
-  const bool inOrder = std::ranges::is_sorted(_chests, {}, &EndlessOfferCheckPointT::target_score);
-  if (_chests.size() != 3 || !inOrder || _chests.front().target_score < 1 ||
-      std::cmp_greater(_chests.back().target_score, _cells.size())) {
-    throw std::invalid_argument("the endless offer needs three chests in order, each after a cell of its chain");
+  if (art.template_key == "Endless1") {
+    // The column's bar has three checkpoints, each on a cell of the chain and none before the one ahead of it.
+    const bool inOrder = std::ranges::is_sorted(chests, {}, &EndlessOfferCheckPointT::target_score);
+    if (chests.size() != 3 || !inOrder || chests.front().target_score < 1 ||
+        std::cmp_greater(chests.back().target_score, cells.size())) {
+      throw std::invalid_argument("the endless offer needs three chests in order, each after a cell of its chain");
+    }
+  } else if (art.template_key == "Endless2") {
+    // Its column shows six cells and carries the next one in; its chests are cells.
+    if (cells.size() < 7 || !chests.empty()) {
+      throw std::invalid_argument("the endless offer of cells needs seven cells or more, and chests among them only");
+    }
+  } else {
+    throw std::invalid_argument("unknown endless layout \"" + art.template_key + '"');
   }
+}
+
+EndlessChain::EndlessChain(const Json& tables, const Products& products)
+    : _fromLevel(tables.at("from_level")), _period(ReadPositive(tables, "hours")) {
+  for (const Json& table : tables.at("layouts")) _layouts.emplace_back(table, products);
+  constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+  _cycle.assign(ReadPositive(tables, "cycle_rounds"), None);
+  for (std::size_t layout = 0; layout < _layouts.size(); ++layout) {
+    for (const int round : _layouts[layout].rounds) {
+      if (round < 0 || std::cmp_greater_equal(round, _cycle.size()) || _cycle[round] != None) {
+        throw std::invalid_argument("each round of the endless offer's cycle has one layout");
+      }
+      _cycle[round] = layout;
+    }
+  }
+  if (std::ranges::find(_cycle, None) != _cycle.end()) {
+    throw std::invalid_argument("each round of the endless offer's cycle has one layout");
+  }
+}
+
+const EndlessChain::Layout& EndlessChain::LayoutOf(std::int64_t round) const {
+  return _layouts[_cycle[round % std::ssize(_cycle)]];
 }
 
 std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
   if (!IsOpen(call)) return std::nullopt;
+  const Layout& layout = LayoutOf(Round(call));
   EndlessOfferT chain;
   chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(Round(call))));
   // A chain claimed to its end is no longer offered; its chests can still be opened.
-  if (std::cmp_greater_equal(chain.score, _cells.size())) return std::nullopt;
-  chain.check_points = BoxedAll(_chests);
+  if (std::cmp_greater_equal(chain.score, layout.cells.size())) return std::nullopt;
+  chain.check_points = BoxedAll(layout.chests);
 
   const Cycle round(call.now, _period);
   PopupOfferT offer;
@@ -47,10 +84,10 @@ std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
   offer.session_show_limit = 1;
   offer.daily_show_limit = 1;
   offer.analytics_content_id = "endless";
-  offer.title_key = _title;
-  offer.remote_asset_key = Boxed(_art);
-  for (std::size_t cell = chain.score; cell < _cells.size(); ++cell)
-    offer.purchase_packages.push_back(Boxed(_cells[cell]));
+  offer.title_key = layout.title;
+  offer.remote_asset_key = Boxed(layout.art);
+  for (std::size_t cell = chain.score; cell < layout.cells.size(); ++cell)
+    offer.purchase_packages.push_back(Boxed(layout.cells[cell]));
   offer.offer_data.Set(std::move(chain));
   return offer;
 }
@@ -63,8 +100,9 @@ BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::
   response.offer_id = offerId;
   // The game lost the answer to a claim that was taken: it is answered again, also after the round.
   if (cell >= 0 && cell < score) {
-    if (cell >= std::ssize(_cells) || !_cells[cell].product_id.empty()) throw Refusal::Invalid("That cell is not free");
-    response.rewards = GoodsIn(_cells[cell]);
+    const std::vector<PurchasePackageT>& cells = LayoutOf(offerId).cells;
+    if (cell >= std::ssize(cells) || !cells[cell].product_id.empty()) throw Refusal::Invalid("That cell is not free");
+    response.rewards = GoodsIn(cells[cell]);
     return response;
   }
   RequireOpen(call, offerId);
@@ -79,17 +117,18 @@ BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::
 EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const {
   RequireRound(call, offerId);
   const std::string opened = fmt::format("{} chest {}", ScoreTally(offerId), chestIndex);
-  if (chestIndex < 0 || chestIndex >= std::ssize(_chests)) throw Refusal::Invalid("There is no such chest");
+  const std::vector<EndlessOfferCheckPointT>& chests = LayoutOf(offerId).chests;
+  if (chestIndex < 0 || chestIndex >= std::ssize(chests)) throw Refusal::Invalid("There is no such chest");
   // Each chest pays once; one opened before is answered alike, for a game that lost the answer.
   if (!call.Tally(opened)) {
-    if (!IsOpen(call) || call.Tally(ScoreTally(offerId)) < _chests[chestIndex].target_score) {
+    if (!IsOpen(call) || call.Tally(ScoreTally(offerId)) < chests[chestIndex].target_score) {
       throw Refusal::Invalid("This chest cannot be opened");
     }
     call.SetTally(opened, 1);
   }
   EndlessOfferClaimChestResponseT response;
   response.chest_index = chestIndex;
-  response.rewards = RemoteChestT(*_chests[chestIndex].chest).rewards;
+  response.rewards = RemoteChestT(*chests[chestIndex].chest).rewards;
   return response;
 }
 
@@ -114,7 +153,8 @@ std::string EndlessChain::ScoreTally(std::int64_t round) { return fmt::format("e
 
 const PurchasePackageT* EndlessChain::NextCell(const Call& call) const {
   const std::int64_t score = call.Tally(ScoreTally(Round(call)));
-  return score < std::ssize(_cells) ? &_cells[score] : nullptr;
+  const std::vector<PurchasePackageT>& cells = LayoutOf(Round(call)).cells;
+  return score < std::ssize(cells) ? &cells[score] : nullptr;
 }
 
 }  // namespace Kelvo::Server

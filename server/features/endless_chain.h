@@ -5,10 +5,12 @@
 
 namespace Kelvo::Server {
 
-// The endless offer: a chain of free and paid cells with chests along it, which starts anew each round.
+// The endless offer: a chain of free and paid cells with chests along it, which starts anew each round. The rounds run
+// in a cycle, and each layout of the table names its rounds of it. "Endless1" has three chests along its bar; in
+// "Endless2" a chest is a cell.
 class EndlessChain {
  public:
-  EndlessChain(const Json& table, const Products& products);
+  EndlessChain(const Json& tables, const Products& products);
 
   // Nothing while the player's level is too low.
   std::optional<Wire::PopupOfferT> Offer(const Call& call) const;
@@ -29,12 +31,23 @@ class EndlessChain {
   // Null when all are claimed.
   const Wire::PurchasePackageT* NextCell(const Call& call) const;
 
+  struct Layout {
+    Layout(const Json& table, const Products& products);
+
+    std::vector<int> rounds;
+    std::string title;
+    Wire::RemoteAssetKeyT art;
+    std::vector<Wire::PurchasePackageT> cells;
+    std::vector<Wire::EndlessOfferCheckPointT> chests;
+  };
+  // The round's.
+  const Layout& LayoutOf(std::int64_t round) const;
+
   int _fromLevel;
   std::chrono::hours _period;
-  std::string _title;
-  Wire::RemoteAssetKeyT _art;
-  std::vector<Wire::PurchasePackageT> _cells;
-  std::vector<Wire::EndlessOfferCheckPointT> _chests;
+  std::vector<Layout> _layouts;
+  // The layout of each round of the cycle.
+  std::vector<std::size_t> _cycle;
 };
 
 }  // namespace Kelvo::Server

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "protocol/messages.h"
@@ -103,6 +104,27 @@ TEST_F(ServerShop, AnEndlessClaimAskedAgainIsAnsweredAlike) {
       ErrorOf(Post("/buy-free-endless-offer", BuyFreeEndlessOfferRequestT{.offer_id = offer.offer_id + 5}, _bearer)),
       Invalid);
   EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
+}
+
+TEST_F(ServerShop, TheEndlessOfferTakesEachLayoutInItsRounds) {
+  std::map<std::string, int> rounds;
+  std::set<std::int64_t> ids;
+  for (int round = 0; round < 8; ++round) {
+    const PopupOfferT offer = *Catalogue().popup_offers.at(0);
+    ASSERT_EQ(offer.offer_data.type, PopupOfferData::EndlessOffer);
+    ids.insert(offer.offer_id);
+    const std::string& layout = offer.remote_asset_key->template_key;
+    ++rounds[layout];
+    const bool hasChestCells = std::ranges::any_of(
+        offer.purchase_packages, [](const auto& cell) { return cell->chest_type != ChestType::NONE; });
+    // The column of cells carries its chests as cells; the other has them on its bar.
+    EXPECT_EQ(hasChestCells, layout == "Endless2") << round;
+    EXPECT_EQ(offer.offer_data.AsEndlessOffer()->check_points.size(), layout == "Endless1" ? 3u : 0u) << round;
+    if (layout == "Endless2") EXPECT_GE(offer.purchase_packages.size(), 7u);
+    Advance(std::chrono::seconds(offer.expire_seconds));
+  }
+  EXPECT_EQ(rounds, (std::map<std::string, int>{{"Endless1", 6}, {"Endless2", 2}}));
+  EXPECT_EQ(ids.size(), 8u);
 }
 
 TEST_F(ServerShop, SpecialOffersRunInTheirRoundUntilBought) {

@@ -72,6 +72,7 @@ Ref<GenericOfferPopupController> OfferPopupManager::MakePopupController(const PM
       return Make<ChooseOneOfferPopupController>();
     case PopupOfferType::EndlessOffer:
       if (dynamic_cast<const Endless1Model*>(&offer)) return Make<Endless1PopupController>();
+      if (dynamic_cast<const Endless2Model*>(&offer)) return Make<Endless2PopupController>();
       return nullptr;
     default:
       return nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/shop/i_chest_animation_controller.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/offers/view/i_special_offer_popup.h"
 
@@ -14,6 +15,8 @@ class IEndlessOfferPopupDelegate : public ISpecialOfferPopupDelegate {
  public:
   // Opens the checkpoint chest that the offer's count has reached, once the claim that reached it is shown.
   virtual Task<> OpenRemoteChest() = 0;
+  // Over the popup, which hides meanwhile; ends once its rewards have landed.
+  virtual Task<> PlayChestAnimation(Shop::ChestAnimationData data) = 0;
 };
 
 // A popup of an endless offer: a chain of cells claimed one after another, the first one only.

@@ -1,0 +1,182 @@
+#include "meta/offers/controller/endless_base_popup_controller.h"
+
+#include "analytics/i_endless_offer_analytics.h"
+#include "app/shop/i_chest_animation_controller.h"
+#include "app/shop/i_pm_purchase_controller.h"
+#include "app/shop/i_purchase_item_fetcher.h"
+#include "app/shop/model/pm_purchase_model.h"
+#include "foundation/log/kelvo_logger.h"
+#include "kit/header/i_game_header_controller.h"
+#include "kit/header/i_infinite_life_controller.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
+#include "meta/offers/model/pm_popup_offer.h"
+#include "ui/audio/i_main_audio_controller.h"
+
+namespace Kelvo::Lumora::Offers {
+namespace {
+
+// The popup's model one cell further on, for when the server cannot say.
+std::shared_ptr<EndlessOfferModel> AdvancedCopy(const EndlessOfferModel& current) {
+  std::shared_ptr<EndlessOfferModel> copy;
+  if (const auto* endless1 = dynamic_cast<const Endless1Model*>(&current)) {
+    copy = std::make_shared<Endless1Model>(*endless1);
+  } else if (const auto* endless2 = dynamic_cast<const Endless2Model*>(&current)) {
+    copy = std::make_shared<Endless2Model>(*endless2);
+  } else {
+    copy = std::make_shared<EndlessOfferModel>(current);
+  }
+  if (!copy->items.empty()) copy->items.erase(copy->items.begin());
+  ++copy->currentCount;
+  return copy;
+}
+
+}  // namespace
+
+std::string EndlessBasePopupController::PopupAssetKey() const {
+  // An endless popup is its layout's own template, whatever the offer's art.
+  const auto& offer = OfferModel();
+  return offer && offer->offerAssetConfig ? offer->offerAssetConfig->templateKey : "";
+}
+
+void EndlessBasePopupController::LogPopupOpenAnalyticsEvent() {
+  if (const auto model = CurrentModel(); model && _analytics) _analytics->LogEndlessOfferOpen(*model, OfferLocation());
+}
+
+void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
+  if (!item) return;
+  if (const auto model = CurrentModel(); model && _analytics) {
+    _analytics->LogEndlessOfferButtonClick(*model, *item, OfferLocation());
+  }
+  if (item->ProductId().empty()) {
+    Audio().PlayButtonClick();
+    ClaimFree(std::move(item)).RunSilent();
+  } else {
+    ClaimPaid(std::move(item)).RunSilent();
+  }
+}
+
+Task<> EndlessBasePopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item) {
+  // A claim left unanswered comes first, so that nothing is claimed twice or out of turn.
+  if (!(co_await _claims->SettlePending()).isClear) {
+    co_await FailClaim();
+    co_return;
+  }
+  if (const auto offer = CurrentModel(); offer && ChestReachedByNext()) {
+    _claims->ExpectChest(offer->offerId, *ChestReachedByNext());
+  }
+  GenericOfferPopupController::TryPurchase(std::move(item));
+  PurchaseController().SetEarnLocation(Analytics::EarnLocation::Endless, Shop::ShopPlacement::Endless);
+}
+
+Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item) {
+  const auto offer = CurrentModel();
+  if (!offer) co_return;
+  const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
+  if (!settlement.isClear) {
+    co_await FailClaim();
+    co_return;
+  }
+  std::optional<Shop::RewardList> rewards;
+  if (const auto& settled = settlement.settled;
+      settled && settled->offerId == offer->offerId && settled->cell == offer->currentCount) {
+    // This very cell, claimed before without an answer: it has been granted now.
+    rewards = settled->rewards;
+  } else {
+    rewards = co_await _claims->ClaimFreeCell(offer->offerId, offer->currentCount, ChestReachedByNext());
+  }
+  if (!rewards || rewards->empty()) {
+    _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
+    if (const auto popup = Popup()) co_await popup->Dismiss();
+    co_return;
+  }
+  RefreshHeader();
+  KelvoLogger::Info("[EndlessBasePopupController] Free cell {0} claimed", item->ToString());
+  if (_analytics) {
+    _analytics->LogCellFreePurchase(*rewards);
+    _analytics->LogEndlessOfferFreeSuccess(*offer, *rewards, OfferLocation());
+  }
+  co_await ShowClaimed(*rewards);
+}
+
+std::shared_ptr<const EndlessOfferModel> EndlessBasePopupController::CurrentModel() const {
+  const auto shown = std::dynamic_pointer_cast<const EndlessOfferModel>(ShownOffer());
+  if (shown && _shownModel && _shownModel->offerId == shown->offerId &&
+      _shownModel->currentCount >= shown->currentCount) {
+    return _shownModel;
+  }
+  return shown;
+}
+
+void EndlessBasePopupController::RefreshHeader() {
+  if (_header) _header->UpdateCoin(/*animate=*/false).RunSilent();
+  if (_infiniteLife && _infiniteLife->IsInfiniteLifeActive()) _infiniteLife->UpdateHeader();
+}
+
+void EndlessBasePopupController::OnPurchaseSuccess(const Shop::RewardList& rewards) {
+  KelvoLogger::Info("[EndlessBasePopupController] Purchase Success");
+  // The purchase controller has already granted the rewards; the popup only shows them.
+  RefreshHeader();
+  const auto model = CurrentModel();
+  ShowClaimed(rewards).RunSilent();
+  if (model && SelectedItem() && _analytics) {
+    _analytics->LogEndlessOfferPurchaseSuccess(*model, *SelectedItem(), OfferLocation());
+  }
+}
+
+void EndlessBasePopupController::OnPurchaseFailed() {
+  KelvoLogger::Info("[EndlessBasePopupController] Purchase Failed");
+  GenericOfferPopupController::OnPurchaseFailed();
+  if (const auto offer = CurrentModel(); offer && ChestReachedByNext()) {
+    _claims->ForgetExpectedChest(offer->offerId, *ChestReachedByNext());
+  }
+  if (const auto popup = EndlessPopup()) popup->PurchaseFail();
+}
+
+Task<> EndlessBasePopupController::FailClaim() {
+  _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
+  if (const auto popup = EndlessPopup()) popup->PurchaseFail();
+  co_return;
+}
+
+Task<> EndlessBasePopupController::ShowClaimed(Shop::RewardList rewards) {
+  const auto shown = std::dynamic_pointer_cast<const EndlessOfferModel>(ShownOffer());
+  if (!shown) co_return;
+  // No second read may replace the catalogue while this one is looked at.
+  _fetcher->Pause();
+  const bool fetched = co_await PurchaseController().UpdatePurchaseItems();
+  _fetcher->Resume(/*fetchImmediately=*/false);
+  std::shared_ptr<const EndlessOfferModel> fresh;
+  if (fetched) {
+    for (const auto& offer : _catalogue->Current().popupOfferItems) {
+      if (offer->offerId != shown->offerId) continue;
+      fresh = std::dynamic_pointer_cast<const EndlessOfferModel>(offer);
+      break;
+    }
+  } else {
+    KelvoLogger::Info("[EndlessBasePopupController] Purchased completed but product fetch failed.");
+  }
+  const bool stillListed = fresh != nullptr;
+  if (!fresh) {
+    // The server has dropped the offer, or could not be asked: the popup moves on by one cell from what it shows now,
+    // and closes.
+    fresh = AdvancedCopy(*CurrentModel());
+  }
+  _shownModel = fresh;
+  const auto popup = EndlessPopup();
+  if (!popup) {
+    // The offer's end has closed the popup meanwhile; a chest that the claim has reached is still the player's.
+    co_await OpenRemoteChest();
+    co_return;
+  }
+  popup->UpdateModel(fresh);
+  co_await popup->PurchaseSuccess(rewards);
+  if (stillListed) co_return;
+  co_await popup->Dismiss();
+  if (!fetched) _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
+}
+
+Task<> EndlessBasePopupController::PlayChestAnimation(Shop::ChestAnimationData data) {
+  return _chestAnimation->Play(std::move(data), ChestSortingGroup, /*setToModelValues=*/false);
+}
+
+}  // namespace Kelvo::Lumora::Offers

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "meta/offers/controller/endless_offer_claims.h"
+#include "meta/offers/controller/generic_offer_popup_controller.h"
+#include "meta/offers/view/i_endless_offer_popup.h"
+
+namespace Kelvo::Lumora {
+namespace Analytics {
+class IEndlessOfferAnalytics;
+}
+namespace MainScene {
+class IGameHeaderController;
+class IInfiniteLifeController;
+}  // namespace MainScene
+namespace Popups {
+class IBadNetworkPopupController;
+}
+namespace Shop {
+class IChestAnimationController;
+class IPurchaseItemFetcher;
+class PMPurchaseModel;
+}  // namespace Shop
+}  // namespace Kelvo::Lumora
+
+namespace Kelvo::Lumora::Offers {
+
+// Drives a popup of the endless offer: a free cell is claimed from the server, a paid one bought through the store;
+// then the catalogue is read again, and the popup moves on to the server's copy of the offer, or closes once the
+// server no longer lists it. Each layout has a controller of its own.
+class EndlessBasePopupController : public GenericOfferPopupController, public IEndlessOfferPopupDelegate {
+ public:
+  static constexpr int ChestSortingGroup = 100;
+
+  void TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) override;
+  Task<> OnDismissClicked() override { return GenericOfferPopupController::OnDismissClicked(); }
+  Task<> PlayChestAnimation(Shop::ChestAnimationData data) override;
+
+ protected:
+  std::string PopupAssetKey() const override;
+  void LogPopupOpenAnalyticsEvent() override;
+  void LogOfferSuccess() override {}
+  void OnPurchaseSuccess(const Shop::RewardList& rewards) override;
+  void OnPurchaseFailed() override;
+
+  // The offer as the popup shows it now, one claim after another.
+  std::shared_ptr<const EndlessOfferModel> CurrentModel() const;
+  // The checkpoint chest that claiming the next cell reaches; none in a layout whose chests are cells.
+  virtual std::optional<int> ChestReachedByNext() const { return std::nullopt; }
+  // Brings the header up to date with what a claim has granted.
+  void RefreshHeader();
+  EndlessOfferClaims& Claims() { return *_claims; }
+  // Null where nothing reports.
+  Analytics::IEndlessOfferAnalytics* EndlessAnalytics() const { return _analytics.Get(); }
+
+ private:
+  Task<> ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item);
+  Task<> ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item);
+  Task<> ShowClaimed(Shop::RewardList rewards);
+  Task<> FailClaim();
+  Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }
+
+  Inject<EndlessOfferClaims> _claims{this};
+  Lazy<Analytics::IEndlessOfferAnalytics> _analytics{this};
+  Lazy<Shop::IChestAnimationController> _chestAnimation{this};
+  Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
+  Inject<Shop::IPurchaseItemFetcher> _fetcher{this};
+  Inject<Shop::PMPurchaseModel> _catalogue{this};
+  Lazy<MainScene::IGameHeaderController> _header{this};
+  Lazy<MainScene::IInfiniteLifeController> _infiniteLife{this};
+
+  // What the popup shows since the last claim.
+  std::shared_ptr<const EndlessOfferModel> _shownModel;
+};
+
+}  // namespace Kelvo::Lumora::Offers

@@ -1,0 +1,244 @@
+#include "meta/offers/view/endless2_popup.h"
+
+#include "app/shop/model/chest.h"
+#include "app/shop/model/pm_purchase_model.h"
+#include "engine/scene/templates.h"
+#include "engine/text/terms.h"
+#include "kit/rewards/generic_reward_view.h"
+#include "kit/rewards/rewards_tooltip.h"
+#include "kit/time/countdown_timer.h"
+#include "meta/offers/model/pm_popup_offer.h"
+#include "ui/widgets/loading_circle_view.h"
+
+namespace Kelvo::Lumora::Offers {
+namespace {
+
+const ViewRegistration<Endless2AnimationBehaviour, Endless2Cell, Endless2Popup> Registration;
+
+std::string ChestSkin(int chestType) {
+  return fmt::format("{0}{1}", Shop::ChestSkinType::EndlessChestPrefix, chestType);
+}
+
+}  // namespace
+
+void Endless2AnimationBehaviour::Configure(const Attributes& attributes) { _state = attributes.GetText("state"); }
+
+bool Endless2AnimationBehaviour::IsInState() const {
+  const Ref<Animator> animator = _animator.Lock();
+  return animator && animator->CurrentClip() == _state && animator->IsPlaying();
+}
+
+Task<> Endless2AnimationBehaviour::GetOnStateEnterAwaiter() {
+  // Watched from now on: while nobody waits, the state is not followed.
+  if (!_entered && !_left) _isIn = IsInState();
+  if (!_entered) _entered.emplace();
+  return _entered->GetTask();
+}
+
+Task<> Endless2AnimationBehaviour::GetOnStateExitAwaiter() {
+  if (!_entered && !_left) _isIn = IsInState();
+  if (!_left) _left.emplace();
+  return _left->GetTask();
+}
+
+void Endless2AnimationBehaviour::OnUpdate() {
+  const bool isIn = IsInState();
+  if (isIn == _isIn) return;
+  _isIn = isIn;
+  if (isIn) {
+    if (const std::optional<Completion<>> entered = std::exchange(_entered, std::nullopt)) entered->Resolve();
+    return;
+  }
+  // The next play waits on fresh signals.
+  const std::optional<Completion<>> left = std::exchange(_left, std::nullopt);
+  if (left) left->Resolve();
+}
+
+void Endless2Animation::Bind(Animator& animator, const Children<Endless2AnimationBehaviour>& behaviours) {
+  _animator = Weak(&animator);
+  for (const Ref<Endless2AnimationBehaviour>& behaviour : behaviours) {
+    behaviour->Attach(animator);
+    if (behaviour->State() == _trigger) _behaviour = Weak(behaviour.Get());
+  }
+}
+
+Task<> Endless2Animation::Play() {
+  const Ref<Animator> animator = _animator.Lock();
+  const Ref<Endless2AnimationBehaviour> behaviour = _behaviour.Lock();
+  if (!animator || !behaviour) return Completed();
+  if (_until == Until::Entered && animator->CurrentClip() == _trigger && animator->IsPlaying()) return Completed();
+  Task<> reached = _until == Until::Entered ? behaviour->GetOnStateEnterAwaiter() : behaviour->GetOnStateExitAwaiter();
+  if (_start == Start::AfterCurrent) {
+    animator->Queue(_trigger);
+  } else {
+    animator->SetTrigger(_trigger);
+  }
+  return reached;
+}
+
+void Endless2Cell::OnAwake() {
+  _claimButton->Clicked.Subscribe(this, [this] {
+    if (_item) ClaimClicked.Raise(_item);
+  });
+  _questionMarkButton->Clicked.Subscribe(
+      this, [this] { OnQuestionMarkClicked.Raise(_questionMarkButton->GetNode().WorldPosition(), _chestRewards); });
+}
+
+void Endless2Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) {
+  _item = std::move(item);
+  GetNode().SetActive(_item != nullptr);
+  if (!_item) return;
+  for (const Ref<Shop::GenericRewardView>& view : _genericRewardViews) view->GetNode().SetActive(false);
+  _chestRewards.clear();
+  const bool isChest = IsChest();
+  _chest->SetActive(isChest);
+  _questionMarkButton->GetNode().SetActive(isChest);
+  if (isChest) {
+    for (const Shop::PurchaseReward& reward : _item->rewards) _chestRewards.push_back(reward.rawReward);
+    _chestFigure->SetSkin(Shop::ChestSkinType::OrFallback(ChestSkin(_item->chestType)));
+  } else {
+    for (std::size_t index = 0; std::cmp_less(index, _genericRewardViews.Count()) && index < _item->rewards.size();
+         ++index) {
+      _genericRewardViews[index].GetNode().SetActive(true);
+      _genericRewardViews[index].Configure(_item->rewards[index].rawReward, /*showText=*/true, /*showFormat=*/true);
+    }
+  }
+  // Only the next cell can be claimed; the others wait on the passive background.
+  _activeCellBackground->SetActive(isNext);
+  _passiveCellBackground->SetActive(!isNext);
+  _claimButton->GetNode().SetActive(isNext);
+  _price->SetText(_item->ProductId().empty() ? freeText : _item->FullPrice());
+}
+
+bool Endless2Cell::IsChest() const { return _item && _item->chestType != 0; }
+
+Vec2 Endless2Cell::ChestPosition() const { return _chest->WorldPosition(); }
+
+void Endless2Cell::SetChestShown(bool isShown) { _chest->SetActive(isShown); }
+
+void Endless2Popup::OnAwake() {
+  BaseSpecialOfferPopup::OnAwake();
+  for (Endless2Animation* animation : {&_idleAnimation, &_activePurchaseAnimation, &_purchaseAnimation}) {
+    animation->Bind(*_animator, _behaviours);
+  }
+  for (const Ref<Endless2Cell>& cell : _cells) {
+    cell->OnQuestionMarkClicked.Subscribe(this, [this](Vec2 position, const Shop::RewardList& rewards) {
+      ShowChestTooltip(position, rewards).RunSilent();
+    });
+  }
+  // Only the first cell's button is ever bound.
+  if (_cells.Count() > 0) {
+    _cells[0].ClaimClicked.Subscribe(
+        this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { OnPurchaseButtonClicked(std::move(item)); });
+  }
+}
+
+std::string Endless2Popup::FreeText() const { return _terms->Find(FreeTextKey).value_or(FreeFallback); }
+
+void Endless2Popup::ConfigureOffer(const PMPopupOffer& offer) {
+  ConfigureHeader(offer);
+  ConfigureTimer(offer);
+  // A copy keeps what the popup shows while later catalogues replace the offer.
+  if (const auto* model = dynamic_cast<const Endless2Model*>(&offer)) {
+    _endless2Model = std::make_shared<const Endless2Model>(*model);
+  }
+  UpdateCellData();
+}
+
+void Endless2Popup::UpdateModel(std::shared_ptr<const EndlessOfferModel> model) {
+  if (auto endless2 = std::dynamic_pointer_cast<const Endless2Model>(model)) _endless2Model = std::move(endless2);
+}
+
+void Endless2Popup::UpdateCellData() {
+  const std::string freeText = FreeText();
+  for (std::size_t index = 0; std::cmp_less(index, _cells.Count()); ++index) {
+    std::shared_ptr<Shop::PMPurchaseItem> item;
+    // The extra cell stays hidden at rest; it only carries the next item in as the column moves.
+    if (_endless2Model && index < _endless2Model->items.size() && index != ExtraCell) {
+      item = _endless2Model->items[index];
+    }
+    _cells[index].SetData(std::move(item), index == 0, freeText);
+  }
+}
+
+void Endless2Popup::SetupExtraCell() {
+  if (!_endless2Model || _endless2Model->items.size() <= ShownItems || _cells.Count() <= ExtraCell) return;
+  _cells[ExtraCell].SetData(_endless2Model->items[ShownItems], /*isNext=*/false, FreeText());
+}
+
+void Endless2Popup::OnPurchaseButtonClicked(std::shared_ptr<Shop::PMPurchaseItem> item) {
+  if (_interactionBlocker->IsActiveSelf() || !TakesInput() || !_endless2Model || _endless2Model->items.empty() ||
+      item != _endless2Model->items.front())
+    return;
+  SetBlocked(true);
+  PlayActivePurchase().RunSilent();
+  Purchase(std::move(item));
+}
+
+Task<> Endless2Popup::PlayActivePurchase() { co_await _activePurchaseAnimation.Play(); }
+
+void Endless2Popup::PurchaseFail() { RunPurchaseFail().RunSilent(); }
+
+Task<> Endless2Popup::RunPurchaseFail() {
+  co_await _idleAnimation.Play();
+  SetBlocked(false);
+}
+
+Task<> Endless2Popup::PurchaseSuccess(Shop::RewardList rewards) {
+  SetupExtraCell();
+  const bool isChestOpened = co_await PlayChestAnimation(rewards);
+  // The popup hid for the chest; once the chain is over it stays so, and the controller closes it.
+  if (isChestOpened && _endless2Model && _endless2Model->IsClaimedAll()) co_return;
+  co_await _purchaseAnimation.Play();
+  co_await _idleAnimation.Play();
+  UpdateCellData();
+  SetBlocked(false);
+}
+
+Task<bool> Endless2Popup::PlayChestAnimation(Shop::RewardList rewards) {
+  if (_cells.Count() == 0 || !_cells[0].IsChest()) co_return false;
+  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
+  if (!delegate) co_return false;
+  Endless2Cell& cell = _cells[0];
+  Shop::ChestAnimationData data{
+      .type = Shop::ChestType::Remote,
+      .rewards = rewards,
+      .spawnPos = cell.ChestPosition(),
+      .initialScale = ChestInitialScale,
+      .rewardVerticalOffset = 0,
+      .showOverlay = true,
+      .onStart =
+          [view = Weak(this)] {
+            if (!view) return;
+            view->_cells[0].SetChestShown(false);
+            view->GetNode().SetAlpha(0);
+          },
+      .onClaim =
+          [view = Weak(this)] {
+            if (view) view->_cells[0].SetChestShown(true);
+          },
+      .remoteChestSettings = Shop::RemoteChestSettings{.chestSkeletonAnimationKey = ChestAnimationKey,
+                                                       .customChestSkin = ChestSkin(cell.Item()->chestType)},
+      .overlayHideDelay = 0,
+      .decreaseSortingBeforeParticles = false,
+      .ignoreResetHeaderBeforeExit = false,
+      .playParticles = true};
+  co_await delegate->PlayChestAnimation(std::move(data));
+  if (!_endless2Model || !_endless2Model->IsClaimedAll()) GetNode().SetAlpha(1);
+  co_return true;
+}
+
+Task<> Endless2Popup::ShowChestTooltip(Vec2 position, Shop::RewardList rewards) {
+  if (_rewardsTooltip->IsVisible()) co_await _rewardsTooltip->Dismiss(0, /*playSound=*/true);
+  _rewardsTooltip->GetNode().SetWorldPosition(position);
+  _rewardsTooltip->SetRewards(rewards);
+  _rewardsTooltip->SetTouchUpDismiss(false);
+  _rewardsTooltip->Show({.playSound = true, .delay = 0, .shouldNotify = true, .autoDismiss = true});
+}
+
+void Endless2Popup::SetBlocked(bool isBlocked) {
+  _interactionBlocker->SetActive(isBlocked);
+  SetLoadingVisibility(isBlocked);
+}
+
+}  // namespace Kelvo::Lumora::Offers
