@@ -254,14 +254,12 @@ void CardCollectionMainTutorialView::HidePointer() {
   if (_tooltip->GetNode().IsActive()) _tooltip->Hide().RunSilent();
 }
 
-void CardCollectionMainTutorialHelper::CreateTutorialHelper() {
-  if (!_view) _view = Instantiate<CardCollectionMainTutorialView>(*this, "CardCollectionTutorials", *_parent);
-}
+CardCollectionMainTutorialHelper::CardCollectionMainTutorialHelper(Ref<Node> parent)
+    : OverlayTutorialHelper(std::move(parent), "CardCollectionTutorials", Tutorials::TutorialType::CardCollection) {}
 
-std::vector<Tutorials::TutorialStepEntry> CardCollectionMainTutorialHelper::GetTutorialSteps(TutorialType type) {
-  if (type != TutorialType::CardCollection) return {};
-  CreateTutorialHelper();
-  return {{0, Make<OpenCardCollectionUnlockPopupStep>()}, {1, Make<PointCardCollectionButtonStep>(_view)}};
+std::vector<Tutorials::TutorialStepEntry> CardCollectionMainTutorialHelper::MakeSteps(
+    const Ref<CardCollectionMainTutorialView>& view) {
+  return {{0, Make<OpenCardCollectionUnlockPopupStep>()}, {1, Make<PointCardCollectionButtonStep>(view)}};
 }
 
 void CardCollectionSceneTutorialView::OnAwake() {

@@ -5,6 +5,7 @@
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/cards/i_card_collection_tutorial_main_controller.h"
 #include "meta/live_events/i_event_intro.h"
+#include "tutorials/framework/overlay_tutorial_helper.h"
 #include "tutorials/framework/scene_tutorial_helper.h"
 #include "tutorials/views/tutorial_canvas.h"
 #include "ui/popups/popup.h"
@@ -114,16 +115,12 @@ class CardCollectionMainTutorialView final : public Component {
   Child<Tutorials::TutorialTooltip> _tooltip{this, "IconTooltip"};
 };
 
-class CardCollectionMainTutorialHelper final : public Tutorials::SceneTutorialHelper {
+class CardCollectionMainTutorialHelper final : public Tutorials::OverlayTutorialHelper<CardCollectionMainTutorialView> {
  public:
-  explicit CardCollectionMainTutorialHelper(Ref<Node> parent) : _parent(std::move(parent)) {}
-
-  void CreateTutorialHelper() override;
-  std::vector<Tutorials::TutorialStepEntry> GetTutorialSteps(Tutorials::TutorialType type) override;
+  explicit CardCollectionMainTutorialHelper(Ref<Node> parent);
 
  private:
-  Ref<Node> _parent;
-  Ref<CardCollectionMainTutorialView> _view;
+  std::vector<Tutorials::TutorialStepEntry> MakeSteps(const Ref<CardCollectionMainTutorialView>& view) override;
 };
 
 // The collection scene's part: the info button's stand-in over the overlay, the first book lifted with its bubble,

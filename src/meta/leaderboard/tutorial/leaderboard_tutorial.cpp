@@ -244,14 +244,12 @@ void LeaderboardTutorialView::ShowLeaderboardButtonPointer(Vec2 button) {
 
 void LeaderboardTutorialView::HideLeaderboardButtonPointer() { _leaderboardButtonArrow->Stop(); }
 
-void LeaderboardTutorialHelper::CreateTutorialHelper() {
-  if (!_view) _view = Instantiate<LeaderboardTutorialView>(*this, "LeaderboardTutorials", *_parent);
-}
+LeaderboardTutorialHelper::LeaderboardTutorialHelper(Ref<Node> parent)
+    : OverlayTutorialHelper(std::move(parent), "LeaderboardTutorials", Tutorials::TutorialType::Leaderboard) {}
 
-std::vector<Tutorials::TutorialStepEntry> LeaderboardTutorialHelper::GetTutorialSteps(TutorialType type) {
-  if (type != TutorialType::Leaderboard) return {};
-  CreateTutorialHelper();
-  return {{0, Make<ShowStarButtonStep>(_view)}, {1, Make<PointLeaderboardButtonStep>(_view)}};
+std::vector<Tutorials::TutorialStepEntry> LeaderboardTutorialHelper::MakeSteps(
+    const Ref<LeaderboardTutorialView>& view) {
+  return {{0, Make<ShowStarButtonStep>(view)}, {1, Make<PointLeaderboardButtonStep>(view)}};
 }
 
 void LeaderboardSceneTutorialView::OnAwake() {

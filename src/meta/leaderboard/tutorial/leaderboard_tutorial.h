@@ -4,6 +4,7 @@
 #include "engine/view.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/leaderboard/i_leaderboard_tutorial_main_controller.h"
+#include "tutorials/framework/overlay_tutorial_helper.h"
 #include "tutorials/framework/scene_tutorial_helper.h"
 #include "tutorials/views/tutorial_canvas.h"
 
@@ -114,16 +115,12 @@ class LeaderboardTutorialView final : public Component {
 };
 
 // The main scene's two steps of the tutorial, over a view made when it is first needed.
-class LeaderboardTutorialHelper final : public Tutorials::SceneTutorialHelper {
+class LeaderboardTutorialHelper final : public Tutorials::OverlayTutorialHelper<LeaderboardTutorialView> {
  public:
-  explicit LeaderboardTutorialHelper(Ref<Node> parent) : _parent(std::move(parent)) {}
-
-  void CreateTutorialHelper() override;
-  std::vector<Tutorials::TutorialStepEntry> GetTutorialSteps(Tutorials::TutorialType type) override;
+  explicit LeaderboardTutorialHelper(Ref<Node> parent);
 
  private:
-  Ref<Node> _parent;
-  Ref<LeaderboardTutorialView> _view;
+  std::vector<Tutorials::TutorialStepEntry> MakeSteps(const Ref<LeaderboardTutorialView>& view) override;
 };
 
 // The leaderboard scene's step: once a board has come, a bubble over the tabs, which a got-it or a tab ends.

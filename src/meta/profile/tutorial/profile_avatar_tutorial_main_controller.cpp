@@ -353,18 +353,16 @@ void ProfileAvatarTutorialTask::OnCancel() {
   QueueTask::OnCancel();
 }
 
-void ProfileAvatarTutorialHelper::CreateTutorialHelper() {
-  if (!_view) _view = Instantiate<ProfileAvatarTutorialView>(*this, "ProfileAvatarTutorials", *_parent);
-}
+ProfileAvatarTutorialHelper::ProfileAvatarTutorialHelper(Ref<Node> parent)
+    : OverlayTutorialHelper(std::move(parent), "ProfileAvatarTutorials", Tutorials::TutorialType::ProfileAvatar) {}
 
-std::vector<Tutorials::TutorialStepEntry> ProfileAvatarTutorialHelper::GetTutorialSteps(Tutorials::TutorialType type) {
-  if (type != Tutorials::TutorialType::ProfileAvatar) return {};
-  CreateTutorialHelper();
-  _view->Reset();
-  return {{0, Make<ShowProfileButtonStep>(_view)},
-          {1, Make<ShowProfileDetailsStep>(_view)},
-          {2, Make<ShowAddMoreButtonStep>(_view)},
-          {3, Make<ShowBrowseAvatarsTooltipStep>(_view)}};
+std::vector<Tutorials::TutorialStepEntry> ProfileAvatarTutorialHelper::MakeSteps(
+    const Ref<ProfileAvatarTutorialView>& view) {
+  view->Reset();
+  return {{0, Make<ShowProfileButtonStep>(view)},
+          {1, Make<ShowProfileDetailsStep>(view)},
+          {2, Make<ShowAddMoreButtonStep>(view)},
+          {3, Make<ShowBrowseAvatarsTooltipStep>(view)}};
 }
 
 }  // namespace Kelvo::Lumora::Profile

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
-#include "tutorials/framework/scene_tutorial_helper.h"
+#include "tutorials/framework/overlay_tutorial_helper.h"
 
 namespace Kelvo::Lumora {
 namespace LiveEvents {
@@ -100,16 +100,12 @@ class ProfileAvatarTutorialTask final : public QueueTask {
 };
 
 // The main scene's part in the profile tutorial: its four steps, over a view made when it is first needed.
-class ProfileAvatarTutorialHelper final : public Tutorials::SceneTutorialHelper {
+class ProfileAvatarTutorialHelper final : public Tutorials::OverlayTutorialHelper<ProfileAvatarTutorialView> {
  public:
-  explicit ProfileAvatarTutorialHelper(Ref<Node> parent) : _parent(std::move(parent)) {}
-
-  void CreateTutorialHelper() override;
-  std::vector<Tutorials::TutorialStepEntry> GetTutorialSteps(Tutorials::TutorialType type) override;
+  explicit ProfileAvatarTutorialHelper(Ref<Node> parent);
 
  private:
-  Ref<Node> _parent;
-  Ref<ProfileAvatarTutorialView> _view;
+  std::vector<Tutorials::TutorialStepEntry> MakeSteps(const Ref<ProfileAvatarTutorialView>& view) override;
 };
 
 }  // namespace Kelvo::Lumora::Profile
