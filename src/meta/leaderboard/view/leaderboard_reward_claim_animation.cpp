@@ -6,10 +6,10 @@
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/queue_contexts.h"
-#include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/reward_animation_params.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
 #include "meta/leaderboard/view/leaderboard_scene_view.h"
+#include "meta/leaderboard/view/leaderboard_single_reward_view.h"
 #include "meta/main_scene/i_footer_icons_view.h"
 #include "ui/panels/scene_manager.h"
 #include "ui/widgets/tap_to_continue_view.h"
@@ -19,8 +19,10 @@ namespace {
 
 const ViewRegistration<LeaderboardRewardClaimAnimation> Registration;
 
-// The flight's middle point lies this far above the straight line.
+// Unless the scene draws its own: the flight's middle point lies this far above the straight line, and it slows into
+// the middle.
 constexpr Vec2 PeakOffset{0, 260};
+constexpr std::string_view MoveCurve = "0: 0; 0.6: 0.85 OutQuad; 1: 1 InOutSine";
 constexpr float ChestWaitSeconds = 0.25f;
 constexpr float AfterClaimSeconds = 1;
 constexpr float ParticleDelaySeconds = 0.2f;
@@ -28,6 +30,11 @@ constexpr float ParticleDelaySeconds = 0.2f;
 constexpr float CardDelaySeconds = 1;
 
 }  // namespace
+
+void LeaderboardRewardClaimAnimation::Configure(const Attributes& attributes) {
+  _moveCurve = Curve::Parse(attributes.GetText("move-curve", MoveCurve));
+  _peakOffset = attributes.GetVec2("peak-offset", PeakOffset);
+}
 
 void LeaderboardRewardClaimAnimation::OnAwake() {
   _container->SetActive(false);
@@ -88,7 +95,8 @@ Task<> LeaderboardRewardClaimAnimation::PlaySingleRewardAnimation(Shop::RewardBa
   view.SetWorldPosition(position);
   view.SetScale(1);
   view.SetActive(true);
-  _singleRewardView->Configure(reward, /*showText=*/true, /*showFormat=*/true);
+  _singleRewardView->PrepareForReuse();
+  _singleRewardView->SetReward(reward);
   _overlay->SetAlpha(0);
   Tweens::Fade(*_overlay, OverlayAlpha, OverlayShowDuration);
   const Vec2 end = co_await TransitionRewardToPosition();
@@ -96,7 +104,9 @@ Task<> LeaderboardRewardClaimAnimation::PlaySingleRewardAnimation(Shop::RewardBa
   co_await _tap;
   OnClaim().RunSilent();
   Tweens::Fade(*_overlay, 0, OverlayHideDuration);
-  co_await WhenAll(_tapToContinue->Hide(), ScaleOutReward(), CreateParticleTask(reward, end, ParticleDelaySeconds));
+  _singleRewardView->PurchaseSuccessAnim().RunSilent();
+  co_await WhenAll(_tapToContinue->Hide(), _singleRewardView->ScaleOut(),
+                   CreateParticleTask(reward, end, ParticleDelaySeconds));
   _container->SetActive(false);
 }
 
@@ -104,17 +114,11 @@ Task<Vec2> LeaderboardRewardClaimAnimation::TransitionRewardToPosition() {
   Node& view = _singleRewardView->GetNode();
   const Vec2 start = view.WorldPosition();
   const Vec2 end = _referenceCenterPoint->WorldPosition();
-  const Vec2 peak = (start + end) / 2.0f + PeakOffset;
+  const Vec2 peak = (start + end) / 2.0f + _peakOffset;
   co_await Delay(MoveDelay);
   Tweens::Scale(view, ScaleEndValue, MoveDuration);
-  co_await Tweens::MoveAlong(view, {peak, end}, MoveDuration).SetEase(Ease::OutQuad);
+  co_await Tweens::MoveAlong(view, {peak, end}, MoveDuration).SetEase(_moveCurve);
   co_return end;
-}
-
-Task<> LeaderboardRewardClaimAnimation::ScaleOutReward() {
-  Node& view = _singleRewardView->GetNode();
-  co_await Tweens::Scale(view, view.Scale().x * 1.1f, 0.1f);
-  co_await Tweens::Scale(view, 0, 0.3f);
 }
 
 Task<> LeaderboardRewardClaimAnimation::CreateParticleTask(Shop::RewardBaseModel reward, Vec2 position,

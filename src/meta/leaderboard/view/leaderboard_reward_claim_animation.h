@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/curve.h"
 #include "engine/view.h"
 #include "kit/rewards/reward_base_model.h"
 
@@ -7,9 +8,6 @@ namespace Kelvo::Lumora::MainScene {
 class IFooterIconsView;
 class IGameHeaderController;
 }  // namespace Kelvo::Lumora::MainScene
-namespace Kelvo::Lumora::Shop {
-class GenericRewardView;
-}
 namespace Kelvo::Lumora::Ui {
 class SceneManager;
 class TapToContinueView;
@@ -20,10 +18,14 @@ namespace Kelvo::Lumora::Leaderboard {
 class ILeaderboardSceneView;
 class ILeaderboardSceneViewDelegate;
 class LeaderboardModel;
+class LeaderboardSingleRewardView;
 
 // Shows the collected week's prize: the first reward flies from the player's row to the middle, waits for a tap and
 // bursts into the header's counters, or the player's chest opens. Meanwhile the town, with its header and footer, is
 // on the screen; then the leaderboard comes back and is built again.
+//
+// Attributes: move-curve (the ease of the flight, over 0 to 1), peak-offset (where the flight's middle lies beside
+// the straight line).
 class LeaderboardRewardClaimAnimation final : public Component {
  public:
   static constexpr float OverlayAlpha = 165.0f / 255;
@@ -40,11 +42,13 @@ class LeaderboardRewardClaimAnimation final : public Component {
   // first of a plain list is shown.
   Task<> Play(Shop::RewardList claimed);
 
+ protected:
+  void Configure(const Attributes& attributes) override;
+
  private:
   void OnAwake() override;
   Task<> PlaySingleRewardAnimation(Shop::RewardBaseModel reward, Vec2 position);
   Task<Vec2> TransitionRewardToPosition();
-  Task<> ScaleOutReward();
   Task<> CreateParticleTask(Shop::RewardBaseModel reward, Vec2 position, float initialDelay);
   Task<> OnClaim();
 
@@ -58,8 +62,10 @@ class LeaderboardRewardClaimAnimation final : public Component {
   Child<Node> _overlay{this, "Container/Overlay"};
   Child<Button> _overlayButton{this, "Container/Overlay"};
   Child<Node> _referenceCenterPoint{this, "Container/Center"};
-  Child<Shop::GenericRewardView> _singleRewardView{this, "Container/Reward"};
+  Child<LeaderboardSingleRewardView> _singleRewardView{this, "Container/Reward"};
   Child<Ui::TapToContinueView> _tapToContinue{this, "Container/TapToContinue"};
+  Curve _moveCurve;
+  Vec2 _peakOffset;
   Shop::RewardList _claimed;
   Completion<> _tap;
 };
