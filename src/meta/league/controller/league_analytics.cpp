@@ -113,6 +113,25 @@ void LeagueAnalytics::OnLeagueClaim() {
                   Analytics::AnalyticsHelper::GetRewardAmounts(rewards),
                   Analytics::AnalyticsHelper::GetRewardNames(rewards)));
   Send("league_result", std::move(parameters));
+  EarnCurrencyEvents(rewards);
+}
+
+// Only the first coins and the first stars of the place's rewards count.
+void LeagueAnalytics::EarnCurrencyEvents(const Shop::RewardList& rewards) {
+  const auto first = [&rewards](Shop::PMPurchaseItemType type) {
+    const auto found = std::ranges::find(rewards, type, &Shop::RewardBaseModel::type);
+    return found == rewards.end() ? nullptr : &*found;
+  };
+  if (const Shop::RewardBaseModel* coins = first(Shop::PMPurchaseItemType::Coin)) {
+    Log(fmt::format("RewardType:{0}, winAmount:{1}, Source:league, Coin:{2}", EnumName(coins->type), coins->amount,
+                    _player->Coin()));
+    _currency->EarnVirtualCurrency(Analytics::EarnLocation::League, coins->amount);
+  }
+  if (const Shop::RewardBaseModel* stars = first(Shop::PMPurchaseItemType::Star)) {
+    Log(fmt::format("RewardType:{0}, winAmount:{1}, Source:league, Star:{2}", EnumName(stars->type), stars->amount,
+                    _player->Star()));
+    _currency->EarnStarCurrency(Analytics::EarnLocation::League, stars->amount);
+  }
 }
 
 }  // namespace Kelvo::Lumora::League

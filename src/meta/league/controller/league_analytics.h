@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/analytics_base.h"
+#include "analytics/firebase_recommended_analytics.h"
 #include "meta/league/i_league_analytics.h"
 #include "meta/league/model/league_leader_board_model.h"
 
@@ -17,7 +18,8 @@ class LeagueAnalytics final : public Analytics::AnalyticsBase, public ILeagueAna
   void OnScoreUpdate(int delta);
   void OnLeagueJoin();
   void LogLeagueResultPanelsShown();
-  // Before the claim clears the league, so that it still names the finished league.
+  // Before the claim clears the league, so that it still names the finished league; then the coins and stars that the
+  // player's place earned.
   void OnLeagueClaim();
 
   static std::string_view GetLeagueProgress(LeagueTransitionType transition);
@@ -27,8 +29,10 @@ class LeagueAnalytics final : public Analytics::AnalyticsBase, public ILeagueAna
   Analytics::Parameter RemainingTime() const;
   Platform::Parameters Result() const;
   std::string CommonText() const;
+  void EarnCurrencyEvents(const Shop::RewardList& rewards);
 
   Inject<LeagueModel> _league{this};
+  Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
 };
 
 }  // namespace Kelvo::Lumora::League
