@@ -275,6 +275,28 @@ void OfferPopups(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(OfferPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OfferPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The avatar offer's popup, opened for the first time from its icon, with its three bundles of avatars; the budget is
+// 8 ms.
+void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 22", "restart", "expect started yes", "expect server-level 22",
+              "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup",
+              "until AvatarOfferIcon/Button", "wait 1"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"press AvatarOfferIcon/Button", "until AvatarOfferPopup/BuyAll", "wait 2",
+                "press AvatarOfferPopup/Close", "gone AvatarOfferPopup", "wait 1"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(AvatarOfferPopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AvatarOfferPopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The race's scene and the knights' intro popup, each opened for the first time from its icon, and the knights'
 // points at the end of a won level; the budget is 8 ms.
 void EventScenes(benchmark::State& state) {

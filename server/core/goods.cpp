@@ -37,6 +37,14 @@ ModT InfiniteLifeMod(std::chrono::milliseconds duration) {
 Goods ReadGoods(const Json& goods) {
   Goods items;
   for (const auto& good : goods.items()) {
+    if (good.key() == "AVATAR_BUNDLES") {
+      for (const Json& id : good.value()) {
+        const int bundleId = id;
+        if (bundleId <= 0) throw std::invalid_argument("an avatar bundle's id must be above 0");
+        items.push_back(ItemOf(AvatarBundleT{.id = bundleId, .amount = 1}));
+      }
+      continue;
+    }
     constexpr std::string_view PackPrefix = "CARD_PACK_";
     if (!good.key().starts_with(PackPrefix)) {
       items.push_back(ReadGood(good.key(), good.value()));

@@ -39,7 +39,7 @@ Wire::ModT InfiniteLifeMod(std::chrono::milliseconds duration);
 
 // From, say, {"COIN": 500, "UNDO": 2, "INFINITE_LIFE_MINUTES": 60}; also LIFE, STAR and the other boosters, and
 // CARD_PACK_CLASSIC, CARD_PACK_BIG or CARD_PACK_JUMBO, so many packs whose cards CardPackDrawer draws when they are
-// paid.
+// paid, and AVATAR_BUNDLES, a list of the ids of avatar bundles, each granted once.
 Goods ReadGoods(const Json& goods);
 // From {"coins": 500}, {"ads": 3} or {"product": "id"}.
 Wire::CostT ReadCost(const Json& cost);

@@ -14,7 +14,7 @@ using namespace Wire;
 
 constexpr std::array<std::string_view, EventKindCount> KindNames{
     "LEAGUE",          "CAR_RACE",   "PROGRESS_BAR", "INSTANT_DUEL",       "KNIGHTS_CHALLENGE", "JOURNEY",
-    "LADY_BUG_LEAGUE", "LUCKY_SPIN", "VIDEO_METER",  "WEEKLY_LEADERBOARD", "SPECIAL_OFFERS"};
+    "LADY_BUG_LEAGUE", "LUCKY_SPIN", "VIDEO_METER",  "WEEKLY_LEADERBOARD", "SPECIAL_OFFERS",    "AVATAR_OFFER"};
 
 // An id is the kind's number times this, plus the round.
 constexpr std::int64_t RoundsPerKind = 1'000'000'000;

@@ -25,8 +25,9 @@ enum class EventKind {
   VideoMeter,
   WeeklyLeaderboard,
   SpecialOffers,
+  AvatarOffer,
 };
-inline constexpr int EventKindCount = 11;
+inline constexpr int EventKindCount = 12;
 
 // The table's name of a kind, such as "LADY_BUG_LEAGUE".
 std::string_view NameOf(EventKind kind);

@@ -25,6 +25,12 @@ PurchasePackageT ReadPackage(std::string productId, const Json& entry) {
   return package;
 }
 
+Products ReadProducts(const Json& table) {
+  Products products;
+  for (const auto& product : table.items()) products[product.key()] = ReadPackage(product.key(), product.value());
+  return products;
+}
+
 const PurchasePackageT& ProductNamed(const Products& products, const std::string& id) {
   const auto found = products.find(id);
   if (found == products.end()) throw std::invalid_argument(fmt::format("unknown product \"{}\"", id));

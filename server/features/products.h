@@ -9,6 +9,8 @@ namespace Kelvo::Server {
 // Everything that the store sells, by product id.
 using Products = std::map<std::string, Wire::PurchasePackageT>;
 
+// From {"id": {"goods": ...}, ...}.
+Products ReadProducts(const Json& table);
 // From {"goods": ..., "discount_percent": 20}; the discount may be left out.
 Wire::PurchasePackageT ReadPackage(std::string productId, const Json& entry);
 // Throws for an id that is not among them.

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
+#include "server/features/avatar_offer.h"
 #include "server/features/card_packs.h"
 #include "server/features/endless_chain.h"
 #include "server/features/features.h"
@@ -27,18 +28,13 @@ std::string ProductIn(const std::string& payload) {
   return *id;
 }
 
-Products ReadProducts(const Json& table) {
-  Products products;
-  for (const auto& product : table.items()) products[product.key()] = ReadPackage(product.key(), product.value());
-  return products;
-}
-
 struct Shop {
   Shop(const Json& table, const PurchaseListeners& purchases, const EventCalendar& calendar)
       : products(ReadProducts(table.at("products"))),
         endless(table.at("endless_offer"), products),
         removeAds(table.at("remove_ad_offer"), products),
         specialOffers(table.at("special_offers"), products, calendar),
+        avatars(table.at("avatar_offer"), products, calendar),
         purchases(purchases) {
     for (const auto& [id, package] : products) catalogue.product_ids.push_back(id);
     for (const Json& id : table.at("coin_packs"))
@@ -58,6 +54,8 @@ struct Shop {
     if (std::optional<PopupOfferT> offer = removeAds.Offer(call))
       response.popup_offers.push_back(Boxed(std::move(*offer)));
     for (PopupOfferT& offer : specialOffers.Offers(call)) response.popup_offers.push_back(Boxed(std::move(offer)));
+    if (std::optional<PopupOfferT> offer = avatars.Offer(call))
+      response.popup_offers.push_back(Boxed(std::move(*offer)));
     return response;
   }
 
@@ -87,6 +85,7 @@ struct Shop {
     if (RemovesAds(productId)) call.SetTally(AdsRemovedTally, 1);
     endless.OnPurchase(call, productId);
     specialOffers.OnPurchase(call, productId);
+    avatars.OnPurchase(call, productId);
     purchases.Tell(call, productId);
     return response;
   }
@@ -95,6 +94,7 @@ struct Shop {
   EndlessChain endless;
   RemoveAdOffer removeAds;
   SpecialOffers specialOffers;
+  AvatarOffer avatars;
   const PurchaseListeners& purchases;
   // What every player sees.
   ListPurchasePackagesResponseT catalogue;

@@ -227,6 +227,68 @@ TEST_F(ServerShop, ACoinBundleTakesTheSyncedCoinsOnce) {
   EXPECT_EQ(_server->StoredPlayer(1)->coin, coins - price);
 }
 
+// The avatar offer runs four days a week: its bundles sell for its coins, also in the profile's list, and all of them
+// for its product, which pays each bundle once and ends the offer for the round.
+TEST_F(ServerShop, TheAvatarOfferSellsTheBundlesNotYetOwnedInItsRound) {
+  const auto avatarOffer = [&](const std::string& bearer) -> std::optional<PopupOfferT> {
+    for (auto& offer :
+         Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), bearer).popup_offers) {
+      if (offer->offer_data.type == PopupOfferData::AvatarOffer) return std::move(*offer);
+    }
+    return std::nullopt;
+  };
+  const auto bundlesIn = [](const PopupOfferT& offer) {
+    std::vector<int> ids;
+    for (const auto& bundle : offer.offer_data.AsAvatarOffer()->bundles) ids.push_back(bundle->bundle_id);
+    return ids;
+  };
+  const auto profilePrice = [&](int bundleId) {
+    const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",
+                                                                 GetUnlockableAvatarBundlesRequestT(), _bearer);
+    for (const auto& bundle : onSale.avatar_bundles) {
+      if (bundle->bundle_id == bundleId) return bundle->cost->cost_type;
+    }
+    return CostType::NONE;
+  };
+  EXPECT_FALSE(avatarOffer(_bearer));
+  EXPECT_EQ(profilePrice(2), CostType::AD);
+
+  Advance(std::chrono::hours(68));
+  const std::optional<PopupOfferT> offer = avatarOffer(_bearer);
+  ASSERT_TRUE(offer);
+  EXPECT_GT(offer->offer_id, 0);
+  EXPECT_GT(offer->expire_seconds, 0);
+  EXPECT_EQ(bundlesIn(*offer), (std::vector{2, 3, 4}));
+  ASSERT_EQ(offer->purchase_packages.size(), 1u);
+  std::vector<int> granted;
+  for (const auto& line : offer->purchase_packages[0]->items) granted.push_back(line->item->data.AsAvatarBundle()->id);
+  EXPECT_EQ(granted, (std::vector{2, 3, 4}));
+  EXPECT_FALSE(avatarOffer(PlayerAt(19, "novice")));
+
+  // Bought for its coins, a bundle leaves the list; the profile sells the others for coins too meanwhile.
+  EXPECT_EQ(profilePrice(2), CostType::ITEM);
+  const std::int64_t coins = _server->StoredPlayer(1)->coin;
+  Ask<UnlockAvatarBundleResponseT>("/unlock-avatar-bundle", UnlockAvatarBundleRequestT{.bundle_id = 3}, _bearer);
+  EXPECT_EQ(
+      _server->StoredPlayer(1)->coin,
+      coins - offer->offer_data.AsAvatarOffer()->bundles[1]->cost->cost_data.AsItemCost()->item->data.AsCoin()->amount);
+  EXPECT_EQ(bundlesIn(*avatarOffer(_bearer)), (std::vector{2, 4}));
+  EXPECT_EQ(avatarOffer(_bearer)->offer_id, offer->offer_id);
+
+  // The product pays every bundle once, however often the store delivers it, and ends the offer.
+  const ProcessPaymentRequestT receipt = Receipt("t1", offer->purchase_packages[0]->product_id);
+  const Reply paid = Post("/payment", receipt, _bearer);
+  EXPECT_EQ(Decode<ProcessPaymentResponseT>(paid).items.size(), 3u);
+  EXPECT_EQ(Post("/payment", receipt, _bearer).body, paid.body);
+  EXPECT_FALSE(avatarOffer(_bearer));
+  Restart();
+  EXPECT_FALSE(avatarOffer(_bearer));
+
+  // Out of its round the profile's prices are its own again.
+  Advance(std::chrono::seconds(offer->expire_seconds));
+  EXPECT_EQ(profilePrice(2), CostType::AD);
+}
+
 TEST_F(ServerShop, ACardPackHoldsDifferentCardsOfOpenBooks) {
   for (int pack = 0; pack < 20; ++pack) {
     const auto bought = Ask<BuyCardPackResponseT>("/buy-card-pack",

@@ -1,16 +1,20 @@
 #include "meta/offers/offers_installer.h"
 
+#include "analytics/avatar_offer_analytics.h"
 #include "analytics/endless_offer_analytics.h"
 #include "analytics/special_offer_analytics.h"
 #include "app/shop/model/popup_offer_kinds.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
+#include "meta/offers/controller/avatar_offer_controller.h"
+#include "meta/offers/controller/avatar_offer_icon_controller.h"
 #include "meta/offers/controller/endless_offer_claims.h"
 #include "meta/offers/controller/offer_picker.h"
 #include "meta/offers/controller/offer_popup_manager.h"
 #include "meta/offers/controller/remove_interstitial_ad_offer_controller.h"
 #include "meta/offers/controller/remove_interstitial_ad_offer_icon_controller.h"
 #include "meta/offers/controller/special_offer_manager.h"
+#include "meta/offers/model/avatar_offer_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "protocol/messages.h"
 
@@ -48,15 +52,24 @@ std::shared_ptr<PMPopupOffer> MakeChooseOne(const Wire::PopupOfferT& source) {
   return std::make_shared<ChooseOneOfferModel>();
 }
 
+std::shared_ptr<PMPopupOffer> MakeAvatarOffer(const Wire::PopupOfferT& source) {
+  // The first package sells every bundle of the offer, and nothing else.
+  const auto isBundle = [](const auto& line) { return line && line->item && line->item->data.AsAvatarBundle(); };
+  if (source.purchase_packages.empty() || !source.purchase_packages.front() ||
+      source.purchase_packages.front()->items.empty() ||
+      !std::ranges::all_of(source.purchase_packages.front()->items, isBundle)) {
+    return Skipped(source, "an avatar offer whose first package is not its bundles");
+  }
+  return Configured<AvatarOfferPurchaseModel>(source.offer_data.AsAvatarOffer());
+}
+
 void AddKinds(Shop::PopupOfferKinds& kinds) {
   kinds.Add(static_cast<int>(PopupOfferData::EndlessOffer), MakeEndless);
   kinds.Add(static_cast<int>(PopupOfferData::RemoveInterstitialAdOffer), [](const Wire::PopupOfferT& source) {
     return Configured<RemoveInterstitialAdPurchaseOfferModel>(source.offer_data.AsRemoveInterstitialAdOffer());
   });
   kinds.Add(static_cast<int>(PopupOfferData::ChooseOneOffer), MakeChooseOne);
-  kinds.Add(static_cast<int>(PopupOfferData::AvatarOffer), [](const Wire::PopupOfferT& source) {
-    return Configured<AvatarOfferPurchaseModel>(source.offer_data.AsAvatarOffer());
-  });
+  kinds.Add(static_cast<int>(PopupOfferData::AvatarOffer), MakeAvatarOffer);
 }
 
 }  // namespace
@@ -77,6 +90,11 @@ void InstallOffers(Scope& main) {
   main.Bind<RemoveInterstitialAdOfferIconController>().Eager();
   // The level's way back to the town and the interstitials ask it.
   main.Bind<RemoveInterstitialAdOfferController, IRemoveInterstitialAdOfferController>().Eager().Export();
+  main.Bind<Analytics::AvatarOfferAnalytics>();
+  main.Bind<AvatarOfferModel>();
+  main.Bind<AvatarOfferIconIconController, IAvatarOfferIconController>().Eager();
+  // The level's way back to the town asks it.
+  main.Bind<AvatarOfferController, IAvatarOfferController, Game::ILevelLifecycle>().Eager().Export();
 }
 
 }  // namespace Kelvo::Lumora::Offers

@@ -37,8 +37,9 @@ void InstallProfile(Scope& main, Node& parent) {
   main.Bind<ProfileUpdateTask>();
   main.Bind<ChangeNameTask>();
   main.Bind<ChangeAvatarTask>();
-  main.Bind<GetShopBundlesTask>();
-  main.Bind<UnlockAvatarBundleTask>();
+  // The avatar offer sells bundles through them too.
+  main.Bind<GetShopBundlesTask, IGetShopBundlesTask>();
+  main.Bind<UnlockAvatarBundleTask, IUnlockAvatarBundleTask>();
 
   main.Bind<Analytics::PlayerProfileAnalytics, Analytics::IPlayerProfileAnalytics>();
   main.Bind<PlayerSetupProfileController, IPlayerSetupProfileController>().Export();

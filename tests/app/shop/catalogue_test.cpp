@@ -95,7 +95,13 @@ TEST_F(Catalogue, EachOfferIsReadAsItsKind) {
     bundle->cost->cost_type = id == 7 ? Wire::CostType::NONE : Wire::CostType::PURCHASE;
     avatars.bundles.push_back(std::move(bundle));
   }
-  reply.popup_offers.push_back(Offer(5, avatars));
+  auto avatarOffer = Offer(5, avatars);
+  // What it sells is its bundles.
+  Wire::AvatarBundleT granted;
+  granted.id = 7;
+  avatarOffer->purchase_packages.front()->items.front()->item->data.Set(granted);
+  avatarOffer->purchase_packages.front()->items.front()->item->type = Wire::ItemType::AVATAR_BUNDLE;
+  reply.popup_offers.push_back(std::move(avatarOffer));
   auto special = Offer(6, Wire::SpecialOfferT());
   special->expire_seconds = 1;
   reply.popup_offers.push_back(std::move(special));
@@ -142,8 +148,10 @@ TEST_F(Catalogue, AnOfferThatCannotShowIsLeftOutAndTheRestStands) {
   reply.popup_offers.push_back(Offer(1, Wire::EndlessOfferT()));
   reply.popup_offers.push_back(Offer(2, Wire::ChooseOneOfferT()));
   reply.popup_offers.push_back(Offer(3, Wire::SpecialOfferT()));
+  reply.popup_offers.push_back(Offer(4, Wire::AvatarOfferT()));
   Model().Update(reply);
-  ASSERT_EQ(Model().Current().popupOfferItems.size(), 1u) << "an endless offer without art, a choose-one without four";
+  ASSERT_EQ(Model().Current().popupOfferItems.size(), 1u)
+      << "an endless offer without art, a choose-one without four, an avatar offer that sells coins";
   EXPECT_EQ(Model().Current().popupOfferItems[0]->offerId, 3);
   EXPECT_EQ(Model().Current().coinItems.size(), 1u);
 }

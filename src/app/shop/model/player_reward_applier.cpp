@@ -57,6 +57,9 @@ void PlayerRewardApplier::Fold(const RewardBaseModel& reward, Totals& totals) {
       _player->ExtendInfiniteLife(reward.duration);
       KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Apply Infinite Life: Duration:{0}", reward.duration.count());
       break;
+    case PMPurchaseItemType::Avatar:
+      AddAvatarBundle(reward.bundleId);
+      break;
     case PMPurchaseItemType::Card:
       if (reward.cardPack)
         totals.stars = SaturatingAdd(totals.stars, _cardPacks->ReceiveCardPack(*reward.cardPack), MaxStars);
@@ -64,6 +67,15 @@ void PlayerRewardApplier::Fold(const RewardBaseModel& reward, Totals& totals) {
     default:
       KelvoLogger::Warn("[PlayerModel] [ApplyRewards] - Unexpected reward type:{0}", EnumName(reward.type));
   }
+}
+
+// Saved with the rest of the grant, so that a purchase that paid for it keeps it across a kill.
+void PlayerRewardApplier::AddAvatarBundle(int bundleId) {
+  std::vector<int> owned = _player->AvatarData().playerAvatarBundleIds;
+  if (bundleId <= 0 || std::ranges::find(owned, bundleId) != owned.end()) return;
+  owned.push_back(bundleId);
+  _player->UpdateBundlesWithNetwork(std::move(owned));
+  KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Avatar Bundle: {0}", bundleId);
 }
 
 void PlayerRewardApplier::AddBoosters(const RewardBaseModel& reward) {

@@ -22,6 +22,7 @@ class PlayerRewardApplier final : public Object, public Player::IPlayerRewardApp
   // Adds a counted reward to the totals, and applies any other to the player in place.
   void Fold(const RewardBaseModel& reward, Totals& totals);
   void AddBoosters(const RewardBaseModel& reward);
+  void AddAvatarBundle(int bundleId);
 
   Inject<Player::PlayerModel> _player{this};
   Inject<ICardPackReceiver> _cardPacks{this};

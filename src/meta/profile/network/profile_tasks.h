@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core.h"
+#include "meta/profile/i_avatar_bundle_sale.h"
 #include "meta/profile/model/avatar_model.h"
 
 namespace Kelvo::Lumora::Player {
@@ -45,28 +46,17 @@ class ChangeAvatarTask final : public Object {
   Inject<ChangeAvatarWebCommand> _command{this};
 };
 
-class GetShopBundlesTask final : public Object {
+class GetShopBundlesTask final : public Object, public IGetShopBundlesTask {
  public:
-  Task<bool> Execute();
+  Task<bool> Execute() override;
 
  private:
   Inject<GetShopBundlesWebCommand> _command{this};
 };
 
-enum class UnlockAvatarBundleTaskResult {
-  PurchaseError,
-  NotEnoughBalance,
-  UnsupportedBundleId,
-  NeedToWatchAd,
-  NetworkFail,
-  Success
-};
-
-// Checks that the price has been paid, buys a store product first, and unlocks. Coins are taken only on success.
-class UnlockAvatarBundleTask final : public Object {
+class UnlockAvatarBundleTask final : public Object, public IUnlockAvatarBundleTask {
  public:
-  // Throws std::invalid_argument for a price other than coins, a purchase or ads.
-  Task<UnlockAvatarBundleTaskResult> Execute(ShopAvatarBundleData bundle);
+  Task<UnlockAvatarBundleTaskResult> Execute(ShopAvatarBundleData bundle) override;
 
  private:
   Task<UnlockAvatarBundleTaskResult> Unlock(int bundleId, Shop::CostBaseModel cost);
