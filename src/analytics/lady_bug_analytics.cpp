@@ -1,8 +1,12 @@
 #include "analytics/lady_bug_analytics.h"
 
+#include <cmath>
+
 #include "analytics/analytics_helper.h"
 #include "analytics/firebase_recommended_analytics.h"
 #include "app/player/player_model.h"
+#include "kit/time/time_model.h"
+#include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 #include "meta/town/model/town_model.h"
 #include "platform/analytics.h"
@@ -91,7 +95,19 @@ void LadyBugAnalytics::LogPointLose(int capturedBugs) {
 }
 
 void LadyBugAnalytics::LogPlayOnProgressBar(int capturedBugs, int cost) {
-  // The league is not among the running events here, so a play-on that keeps caught bugs is the bar's.
+  // The caught bugs are the bar's and the league's at once: a play-on is told as one of the two, by chance when both
+  // run.
+  const bool bar = _progressBar->IsEventActive();
+  const bool league = _league->IsEventActiveForMe();
+  const bool toBar = bar != league ? bar : GetRandom().Range(0, 2) == 0;
+  if (toBar) {
+    SendPlayOnProgressBar(capturedBugs, cost);
+  } else {
+    LogPlayOnLeague(cost, "jar");
+  }
+}
+
+void LadyBugAnalytics::SendPlayOnProgressBar(int capturedBugs, int cost) {
   Platform::Parameters parameters = Head();
   parameters.push_back({"point", int64_t{capturedBugs}});
   parameters.push_back({"play_on_cost", int64_t{cost}});
@@ -105,14 +121,121 @@ void LadyBugAnalytics::LogPlayOnProgressBar(int capturedBugs, int cost) {
                          PlayOnCostType, _progressBar->CurrentStepPoint(), ValueOf(FinalPoint())));
 }
 
+Platform::Parameters LadyBugAnalytics::LeagueHead() const {
+  return {TownParameter(), Level(), {"event_id", _league->leagueData.leagueId}};
+}
+
+std::string LadyBugAnalytics::LeagueHeadText(std::string_view event) const {
+  return fmt::format("{0} Town:{1}, Level:{2},  EventId:{3}", event, _town->Id(), _player->NextLevel(),
+                     _league->leagueData.leagueId);
+}
+
+Parameter LadyBugAnalytics::RemainingTime() const {
+  const auto left = std::chrono::duration<double, std::ratio<3600>>(_league->leagueData.endDate - _league->Now());
+  return {"remaining_time", std::ceil(left.count())};
+}
+
 void LadyBugAnalytics::LogPlayOnLeague(int cost, std::string_view location) {
-  Log(fmt::format("lady_league_playOn Town:{0}, Level:{1}, PlayOnCost:{2},PlayOnCostType:{3}", _town->Id(),
-                  _player->NextLevel(), cost, LeaguePlayOnCostType));
-  Send("lady_league_playOn", {TownParameter(),
-                              Level(),
-                              {"play_on_cost", int64_t{cost}},
-                              {"play_on_cost_type", std::string(LeaguePlayOnCostType)},
-                              {"location", std::string(location)}});
+  constexpr char Event[] = "lady_league_playOn";
+  Log(fmt::format("{0}, Multiplier:{1}, PlayOnCost:{2},PlayOnCostType:{3}", LeagueHeadText(Event),
+                  _league->previousMultiplier, cost, LeaguePlayOnCostType));
+  Platform::Parameters parameters = LeagueHead();
+  parameters.push_back({"multiplier", int64_t{_league->previousMultiplier}});
+  parameters.push_back({"play_on_cost", int64_t{cost}});
+  parameters.push_back({"play_on_cost_type", std::string(LeaguePlayOnCostType)});
+  parameters.push_back({"location", std::string(location)});
+  Send(Event, std::move(parameters));
+}
+
+void LadyBugAnalytics::LogIntroShown() {
+  constexpr char Event[] = "lady_league_intro";
+  Platform::Parameters parameters = LeagueHead();
+  parameters.push_back(RemainingTime());
+  Log(fmt::format("{0}, RemainingTime:{1}", LeagueHeadText(Event), std::get<double>(parameters.back().value)));
+  Send(Event, std::move(parameters));
+}
+
+Platform::Parameters LadyBugAnalytics::Result(std::string_view action) const {
+  const League::LeagueLeaderBoardRankModel* mine = _league->leaderBoard.Find(_player->Id());
+  const Shop::RewardList rewards = mine && mine->reward.rewards ? *mine->reward.rewards : Shop::RewardList{};
+  Platform::Parameters parameters = LeagueHead();
+  parameters.push_back({"multiplier", int64_t{_league->currentMultiplier}});
+  parameters.push_back({"leaderboard_id", _league->leaderBoard.leaderBoardId});
+  parameters.push_back({"rank", int64_t{mine ? mine->rank : 0}});
+  parameters.push_back({"total_point", int64_t{mine ? mine->score : 0}});
+  parameters.push_back({"prize", AnalyticsHelper::GetRewardAmounts(rewards)});
+  parameters.push_back({"prize_type", AnalyticsHelper::GetRewardNames(rewards)});
+  parameters.push_back({"leaderboard_size", static_cast<int64_t>(_league->leaderBoard.rankList.size())});
+  parameters.push_back({"action", std::string(action)});
+  return parameters;
+}
+
+std::string LadyBugAnalytics::ResultText(std::string_view action) const {
+  const League::LeagueLeaderBoardRankModel* mine = _league->leaderBoard.Find(_player->Id());
+  const Shop::RewardList rewards = mine && mine->reward.rewards ? *mine->reward.rewards : Shop::RewardList{};
+  return fmt::format(
+      "{0}, leaderboardId:{1}, rank:{2},TotalPoint: {3}, Prize:{4}, PrizeType:{5}, LeaderBoardSize:{6}, "
+      "Action: {7} ",
+      LeagueHeadText("lady_league_result"), _league->leaderBoard.leaderBoardId, mine ? mine->rank : 0,
+      mine ? mine->score : 0, AnalyticsHelper::GetRewardAmounts(rewards), AnalyticsHelper::GetRewardNames(rewards),
+      _league->leaderBoard.rankList.size(), action);
+}
+
+void LadyBugAnalytics::LogLeagueResultPanelsShown() {
+  Log(ResultText("open"));
+  Send("lady_league_result", Result("open"));
+}
+
+void LadyBugAnalytics::OnLeagueClaim() {
+  Log(ResultText("click"));
+  Send("lady_league_result", Result("click"));
+  EarnLeagueCurrencyEvents();
+}
+
+void LadyBugAnalytics::EarnLeagueCurrencyEvents() {
+  const League::LeagueLeaderBoardRankModel* mine = _league->leaderBoard.Find(_player->Id());
+  if (!mine || !mine->reward.rewards) return;
+  const Shop::RewardList& rewards = *mine->reward.rewards;
+  // Only the first coins and the first stars of the result count.
+  const auto coins = std::ranges::find(rewards, Shop::PMPurchaseItemType::Coin, &Shop::RewardBaseModel::type);
+  if (coins != rewards.end()) {
+    Log(fmt::format("RewardType:{0}, winAmount:{1}, Source:league, Coin:{2}", EnumName(coins->type), coins->amount,
+                    _player->Coin()));
+    _currency->EarnVirtualCurrency(EarnLocation::LadyBugLeague, coins->amount);
+  }
+  const auto stars = std::ranges::find(rewards, Shop::PMPurchaseItemType::Star, &Shop::RewardBaseModel::type);
+  if (stars != rewards.end()) {
+    Log(fmt::format("RewardType:{0}, winAmount:{1}, Source:league, Coin:{2}", EnumName(stars->type), stars->amount,
+                    _player->Star()));
+    _currency->EarnStarCurrency(EarnLocation::LadyBugLeague, stars->amount);
+  }
+}
+
+void LadyBugAnalytics::OnLeagueScoreUpdate(int delta) {
+  if (delta < 1) return;
+  constexpr char Event[] = "lady_league_point";
+  Platform::Parameters parameters = LeagueHead();
+  parameters.push_back({"multiplier", int64_t{_league->currentMultiplier}});
+  parameters.push_back(RemainingTime());
+  parameters.push_back({"leaderboard_id", _league->leaderBoard.leaderBoardId});
+  parameters.push_back({"rank", int64_t{_league->myRank}});
+  parameters.push_back({"total_point", int64_t{_league->currentScore}});
+  parameters.push_back({"point", int64_t{delta}});
+  Log(fmt::format("{0}, Multiplier:{1}, RemainingTime:{2}, leaderboardId:{3}, rank:{4}, TotalPoint:{5}, Point:{6}",
+                  LeagueHeadText(Event), _league->currentMultiplier, std::get<double>(parameters[4].value),
+                  _league->leaderBoard.leaderBoardId, _league->myRank, _league->currentScore, delta));
+  Send(Event, std::move(parameters));
+}
+
+void LadyBugAnalytics::OnLeagueJoin() {
+  constexpr char Event[] = "lady_league_join";
+  Platform::Parameters parameters = LeagueHead();
+  parameters.push_back(RemainingTime());
+  parameters.push_back({"leaderboard_id", _league->leaderBoard.leaderBoardId});
+  parameters.push_back({"rank", int64_t{_league->myRank}});
+  Log(fmt::format("{0}, RemainingTime:{1}, leaderboardId:{2}, rank:{3}", LeagueHeadText(Event),
+                  std::get<double>(parameters[3].value), _league->leaderBoard.leaderBoardId, _league->myRank));
+  Send(Event, std::move(parameters));
 }
 
 }  // namespace Kelvo::Lumora::Analytics

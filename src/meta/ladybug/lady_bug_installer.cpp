@@ -4,6 +4,7 @@
 
 #include "app/popups/level/i_level_stake.h"
 #include "app/popups/level/i_lost_content_entry.h"
+#include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
 #include "kit/time/time_model.h"
 #include "meta/ladybug/controller/lady_bug_game_controller.h"
@@ -13,6 +14,7 @@
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
+#include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/ladybug/model/lady_bug_match_model.h"
 #include "meta/ladybug/model/lady_bug_model.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
@@ -21,6 +23,12 @@
 #include "meta/ladybug/network/lady_bug_sync_command.h"
 #include "meta/ladybug/view/jar_popup_view.h"
 #include "meta/ladybug/view/lady_bug_scene_view.h"
+#include "meta/league/i_event_league.h"
+#include "meta/league/lady_bug/lady_bug_league_controller.h"
+#include "meta/league/lady_bug/lady_bug_league_icon_controller.h"
+#include "meta/league/lady_bug/lady_bug_league_network.h"
+#include "meta/league/lady_bug/lady_bug_league_popup_controller.h"
+#include "meta/live_events/i_event_intro.h"
 #include "meta/live_events/i_live_event_receiver.h"
 #include "ui/assets/remote_assets.h"
 
@@ -87,6 +95,30 @@ class LadyBugLeagueStake final : public Object, public Popups::ILevelStake {
   Inject<Player::TimeModel> _time{this};
 };
 
+// What the ladybug league hears of a level. A level shown parks the streak and stores 1, so that a level which the
+// game did not see end keeps no streak; a loss ends it, and an exit keeps the 1 stored at the start.
+class LadyBugLeagueLevelLifecycle final : public Object, public Game::ILevelLifecycle {
+ public:
+  std::string_view LifecycleName() const override { return "LadyBugLeague"; }
+  void OnShowLevel() override { _league->OnLevelStarted(); }
+  void OnLevelCompleted() override { _league->OnLevelCompleted(); }
+  void OnShowReplayPopup() override { _league->OnLevelFailed(); }
+
+ private:
+  Inject<ILadyBugLeagueController> _league{this};
+};
+
+void InstallLadyBugLeague(Scope& main, Node& parent) {
+  main.Bind<LadyBugLeagueModel>().Export();
+  main.Bind<LadyBugLeagueCacheHelper>();
+  main.Bind<LadyBugLeagueNetworkController, LadyBugLeagueNetworkController, LiveEvents::IEventNetworkController>();
+  main.Bind<LadyBugLeagueEventReceiver, LiveEvents::ILiveEventReceiver, League::IEventLeague>();
+  main.Bind<LadyBugLeagueIconController>();
+  main.Bind<LadyBugLeaguePopupController>(Ref(&parent));
+  main.Bind<LadyBugLeagueController, ILadyBugLeagueController, LiveEvents::IEventIntro>().Export();
+  main.Bind<LadyBugLeagueLevelLifecycle, Game::ILevelLifecycle>();
+}
+
 }  // namespace
 
 void InstallLadyBug(Scope& main, Node& parent) {
@@ -104,6 +136,7 @@ void InstallLadyBug(Scope& main, Node& parent) {
   main.Bind<LadyBugProgressController, ILadyBugProgressController, MainScene::IIconsPanelPart>(Ref(&canvas));
   main.Bind<LadyBugMainController, ILadyBugMainController, LiveEvents::IEventNetworkController, Game::ILevelLifecycle>()
       .Export();
+  InstallLadyBugLeague(main, parent);
 }
 
 void InstallLadyBugLevel(Scope& game, Node& content) {

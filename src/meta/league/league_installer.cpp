@@ -12,6 +12,7 @@
 #include "meta/league/controller/league_popup_controller.h"
 #include "meta/league/i_event_league.h"
 #include "meta/league/model/league_model.h"
+#include "meta/league/network/event_league_receiver.h"
 #include "meta/league/network/league_cache_helper.h"
 #include "meta/league/network/league_commands.h"
 #include "meta/league/network/league_network_controller.h"
@@ -68,34 +69,15 @@ class LeagueStreakEntry final : public Object, public Popups::ILostContentEntry 
   }
 };
 
-// Takes the tiered league's event and the player's state in it from the live-events hub, and is the league that the
-// league calls serve for the tiered league's replies.
-class LeagueEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver, public IEventLeague {
+// The tiered league's event, and its replies to the league calls.
+class LeagueEventReceiver final : public EventLeagueReceiver {
  public:
-  Wire::EventType EventKind() const override { return Wire::EventType::LEAGUE; }
-  void ApplyEvent(const Wire::EventT& event) override { _league->ApplyData(event); }
-  Wire::UserEventStateData UserStateKind() const override { return Wire::UserEventStateData::UserLeagueEventState; }
-  bool TakesUserState(const Wire::UserEventStateDataUnion& state) const override {
-    const Wire::UserLeagueEventStateT* league = state.AsUserLeagueEventState();
-    return league && league->league_event_id == _league->leagueData.leagueId;
-  }
-  void ApplyUserState(const Wire::UserEventStateDataUnion& state) override {
-    _league->UpdateUserState(*state.AsUserLeagueEventState(), _cache->GetScore(), _cache->GetMultiplier());
-  }
-  std::int64_t EventId() const override { return _league->leagueData.leagueId; }
-  void FinishEvent() override {
-    _league->leagueData.FinishEvent();
-    _league->Clear();
-    _cache->Reset();
-    _league->leagueData.isPreview = false;
-  }
-
-  BaseLeagueModel& Model() override { return *_league; }
-  int CachedScore() const override { return _cache->GetScore(); }
-  int CachedMultiplier() const override { return _cache->GetMultiplier(); }
-  void ResetCache() override { _cache->Reset(); }
+  LeagueEventReceiver() : EventLeagueReceiver(Wire::EventType::LEAGUE) {}
 
  private:
+  BaseLeagueModel& EventModel() const override { return *_league; }
+  ILeagueCacheHelper& Cache() const override { return *_cache; }
+
   Inject<LeagueModel> _league{this};
   Inject<ILeagueCacheHelper> _cache{this};
 };

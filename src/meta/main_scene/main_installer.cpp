@@ -11,7 +11,6 @@
 #include "kit/loading/level_loading_view.h"
 #include "meta/car_race/car_race_installer.h"
 #include "meta/cards/cards_installer.h"
-#include "meta/dormant/dormant_main_installer.h"
 #include "meta/duel/duel_installer.h"
 #include "meta/journey/journey_installer.h"
 #include "meta/knights/knights_challenge_installer.h"
@@ -68,7 +67,6 @@ class MainInstaller final : public SceneInstaller {
     League::InstallLeague(scope);
     Offers::InstallOffers(scope);
     Profile::InstallProfile(scope, GetNode());
-    InstallDormantMainFeatures(scope);
     LiveEvents::InstallLiveEvents(scope);
     Game::InstallLevelEndViews(scope, GetNode());
   }

@@ -71,6 +71,8 @@ struct KnightsOnly final : Object,
   void OnLevelStarted() override {}
   void OnLevelCompleted() override {}
   void OnLevelFailed() override {}
+  void Update() override {}
+  void SetAssetStatus(bool) override {}
   Task<> TryShow() override { return {}; }
   Task<bool> AreAssetsDownloaded() override { return Completed(true); }
   void LogIntroOpen() override {}
@@ -92,6 +94,11 @@ struct KnightsOnly final : Object,
   Task<> ShowIntroPopup(bool) override { return {}; }
   Task<> TryToUpdateProgress() override { return {}; }
   void LogPlayOnLeague(int, std::string_view) override {}
+  void LogIntroShown() override {}
+  void LogLeagueResultPanelsShown() override {}
+  void OnLeagueClaim() override {}
+  void OnLeagueScoreUpdate(int) override {}
+  void OnLeagueJoin() override {}
   void LogPlayOnProgressBar(int, int) override {}
   void LogPointLose(int) override {}
   void LogIntroPopupOpen() override {}

@@ -1,5 +1,6 @@
 #include "kit/time/time_model.h"
 #include "meta/ladybug/controller/lady_bug_game_controller.h"
+#include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/ladybug/model/lady_bug_model.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 #include "meta/ladybug/view/lady_bug_scene_view.h"
@@ -30,6 +31,7 @@ class LadyBugProgressBarTest : public Kelvo::Testing::RuntimeTest {
     scope.Bind<Player::TimeModel>();
     scope.Bind<LadyBugProgressBarModel>();
     scope.Bind<LadyBugModel>();
+    scope.Bind<LadyBugLeagueModel>();
     scope.Build();
     return scope;
   }
@@ -183,6 +185,28 @@ TEST_F(LadyBugProgressBarTest, ALeagueRecordCarriesTheSameRulesAndARecordWithout
   rules.SetupGameConfig(event);
   EXPECT_EQ(rules.BugLimitPerLevel(), 5);
   EXPECT_TRUE(rules.SevenSlotChances().empty());
+}
+
+TEST_F(LadyBugProgressBarTest, TheLeagueTakesItsMinimumFromItsRecordAndCountsTheLevelsBugsTowardsIt) {
+  LadyBugLeagueModel& league = scope.Resolve<LadyBugLeagueModel>();
+  EXPECT_EQ(league.minBugCatchToJoin, 5) << "until a record says otherwise";
+  Wire::EventT event;
+  event.event_id = 8'000'000'001;
+  event.event_duration_seconds = 3600;
+  league.ApplyData(event);
+  EXPECT_EQ(league.minBugCatchToJoin, 5) << "a record without the league's configuration keeps it";
+
+  Wire::LadyBugLeagueConfigT ladyBug;
+  ladyBug.min_bug_catch_to_join = 3;
+  Wire::LeagueEventConfigT config;
+  config.league_config.Set(std::move(ladyBug));
+  event.config.Set(std::move(config));
+  league.ApplyData(event);
+  EXPECT_EQ(league.minBugCatchToJoin, 3);
+
+  league.currentScore = 1;
+  EXPECT_FALSE(league.CanJoinEvent(1));
+  EXPECT_TRUE(league.CanJoinEvent(2)) << "the bugs of the level being scored count";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "kit/popups/popup_task.h"
 #include "meta/ladybug/controller/lady_bug_progress_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
+#include "meta/ladybug/i_lady_bug_league_controller.h"
+#include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/ladybug/model/lady_bug_model.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 #include "meta/ladybug/network/lady_bug_sync_command.h"
@@ -27,7 +29,11 @@ void LadyBugMainController::Log(std::string_view message) {
 }
 
 bool LadyBugMainController::IsAnyLadyBugEventActive() const {
-  return _progressBar->IsEventActive() && !_progressBar->HasCompletedAllSteps();
+  return (_progressBar->IsEventActive() && !_progressBar->HasCompletedAllSteps()) || _league->IsEventActiveDuration();
+}
+
+bool LadyBugMainController::ShowLadyBugLeague() const {
+  return _league->leagueData.isPreview || _league->IsEventActiveForMe();
 }
 
 Task<bool> LadyBugMainController::AreAssetsReady() {
@@ -36,16 +42,21 @@ Task<bool> LadyBugMainController::AreAssetsReady() {
 
 Task<> LadyBugMainController::OnEventUpdate() {
   const bool active = IsAnyLadyBugEventActive();
-  if (!active) {
+  const bool league = ShowLadyBugLeague();
+  if (!active && !league) {
     Log(fmt::format(" event active: {0}", active));
+    // The league's icon goes with its league.
+    _leagueController->Update();
     ProgressBarUpdate();
     GameIconUpdate();
     co_return;
   }
   if (!_assetsReady) _assetsReady = co_await AreAssetsReady();
-  Log(fmt::format("event active: {0}, leagueActive: {1} areAssetsReady: {2}", active, false, _assetsReady));
+  Log(fmt::format("event active: {0}, leagueActive: {1} areAssetsReady: {2}", active, league, _assetsReady));
   _assetsReady = co_await TryToDownloadAssets();
+  _leagueController->SetAssetStatus(_assetsReady);
   if (!_assetsReady) co_return;
+  if (ShowLadyBugLeague()) _leagueController->Update();
   GameIconUpdate();
   ProgressBarUpdate();
 }
@@ -77,7 +88,8 @@ void LadyBugMainController::GameIconUpdate() {
 }
 
 void LadyBugMainController::ProgressBarUpdate() {
-  if (IsAnyLadyBugEventActive()) {
+  // The bar's own event, not the league's: a bar whose steps are all paid stays away while the league runs on.
+  if (_progressBar->IsEventActive() && !_progressBar->HasCompletedAllSteps()) {
     _progress->TryToCreateProgressBar();
     return;
   }

@@ -24,16 +24,18 @@ class ITownController;
 namespace Kelvo::Lumora::LadyBug {
 
 class ILadyBugAnalytics;
+class ILadyBugLeagueController;
+class LadyBugLeagueModel;
 class LadyBugModel;
 class LadyBugProgressBarModel;
 class LadyBugProgressController;
 class LadyBugSyncTask;
 class LadyBugIntroPopup;
 
-// The ladybug event's hub. After every poll of the live events it fetches the feature's art when it is missing, puts
-// the jar into the next level or takes it out, and keeps the town's bar; it offers the intro while the player has no
-// points; it sends the bar's total when the hub allows; and back in the town after a win it hands the caught bugs to
-// the bar.
+// The ladybug event's hub. After every poll of the live events it fetches the feature's art when it is missing, keeps
+// the ladybug league's icon, puts the jar into the next level while the bar or the league runs or takes it out, and
+// keeps the town's bar; it offers the intro while the player has no points; it sends the bar's total when the hub
+// allows; and back in the town after a win it hands the caught bugs to the bar.
 class LadyBugMainController final : public Object,
                                     public ILadyBugMainController,
                                     public LiveEvents::EventNetworkController,
@@ -54,6 +56,8 @@ class LadyBugMainController final : public Object,
   Task<> CelebrateWinInTown() override { return TryToUpdateProgress(); }
 
  private:
+  // The league is announced, runs, or waits for its claim.
+  bool ShowLadyBugLeague() const;
   Task<> OnEventUpdate();
   Task<bool> TryToDownloadAssets();
   void ProgressBarUpdate();
@@ -64,6 +68,8 @@ class LadyBugMainController final : public Object,
 
   Inject<LadyBugModel> _ladyBug{this};
   Inject<LadyBugProgressBarModel> _progressBar{this};
+  Inject<LadyBugLeagueModel> _league{this};
+  Inject<ILadyBugLeagueController> _leagueController{this};
   Inject<LadyBugProgressController> _progress{this};
   Inject<LadyBugSyncTask> _sync{this};
   Inject<ILadyBugAnalytics> _analytics{this};

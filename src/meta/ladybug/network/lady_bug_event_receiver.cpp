@@ -7,16 +7,13 @@
 
 namespace Kelvo::Lumora::LadyBug {
 
-Wire::EventType LadyBugProgressEventReceiver::EventKind() const { return Wire::EventType::PROGRESS_BAR; }
+LadyBugProgressEventReceiver::LadyBugProgressEventReceiver()
+    : LiveEventReceiver(Wire::EventType::PROGRESS_BAR, Wire::UserEventStateData::UserProgressBarEventState) {}
 
 void LadyBugProgressEventReceiver::ApplyEvent(const Wire::EventT& event) {
   const Wire::ProgressBarEventConfigT* config = event.config.AsProgressBarEventConfig();
   _ladyBug->SetupGameConfig(config);
   _progressBar->Update(event, config);
-}
-
-Wire::UserEventStateData LadyBugProgressEventReceiver::UserStateKind() const {
-  return Wire::UserEventStateData::UserProgressBarEventState;
 }
 
 void LadyBugProgressEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {

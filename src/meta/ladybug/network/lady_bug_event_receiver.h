@@ -11,11 +11,11 @@ class LadyBugProgressBarModel;
 
 // Hands the hub's ladybug progress bar to the models: the steps and the in-level rules, then the player's total, of
 // which the device's own counts when it is higher. An event that has left the list clears both and the stored total.
-class LadyBugProgressEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+class LadyBugProgressEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
-  Wire::EventType EventKind() const override;
+  LadyBugProgressEventReceiver();
+
   void ApplyEvent(const Wire::EventT& event) override;
-  Wire::UserEventStateData UserStateKind() const override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
   std::int64_t EventId() const override;
   void FinishEvent() override;

@@ -9,75 +9,88 @@
 
 namespace Kelvo::Lumora::League {
 
-void LeagueIconController::Initialize() {
+void BaseLeagueIconController::Initialize() {
   RemoteIconController::Initialize();
   Init({.priority = MainScene::IconPriority::High,
         .side = MainScene::IconSide::Left,
         .activeInScene = {"Town"},
-        .expireDate = _league->Now() + std::chrono::days(1)},
-       std::string(IconKey));
+        .expireDate = Model().Now() + std::chrono::days(1)},
+       std::string(_iconKey));
 }
 
-bool LeagueIconController::AreAssetsReady() {
-  if (!_assetsReady) _assetsReady = Services::RemoteAssetHelpers::IsAssetDownloaded(*this, AssetLabel);
+bool BaseLeagueIconController::AreAssetsReady() {
+  if (!_assetsReady) _assetsReady = Services::RemoteAssetHelpers::IsAssetDownloaded(*this, _assetLabel);
   return _assetsReady;
 }
 
-Task<> LeagueIconController::Update() {
+Task<> BaseLeagueIconController::Update() {
+  const BaseLeagueModel& league = Model();
   // An ended league stays while its result waits to be claimed.
-  const bool eventReady = _league->IsEventActiveForMe() || _league->leagueData.isPreview;
+  const bool eventReady = league.IsEventActiveForMe() || league.leagueData.isPreview;
   const bool show = eventReady && AreAssetsReady();
-  KelvoLogger::Info("[League][icon]  eventReady: {0} , is Asset ready = {1}", eventReady, _assetsReady);
+  KelvoLogger::Info("{0}[icon]  eventReady: {1} , is Asset ready = {2}", _logTag, eventReady, _assetsReady);
   if (show != IsActive()) {
     co_await SetActive(show, true);
-    if (LeagueIconView* view = View<LeagueIconView>(); view && show) view->UpdateTimer(_league->leagueData.endDate);
+    if (LeagueIconViewBase* view = View<LeagueIconViewBase>(); view && show) {
+      view->UpdateTimer(Model().leagueData.endDate);
+    }
   }
-  if (LeagueIconView* view = View<LeagueIconView>()) view->OnConnectionStatusChanged(_networkChecker->IsConnected());
+  if (LeagueIconViewBase* view = View<LeagueIconViewBase>()) {
+    view->OnConnectionStatusChanged(_networkChecker->IsConnected());
+  }
 }
+
+Task<> BaseLeagueIconController::ReloadEvent() {
+  co_await Update();
+  UpdateRankAndStateText();
+  UpdateBadge();
+}
+
+void BaseLeagueIconController::OnRankUpdate() {
+  if (!AreAssetsReady()) return;
+  UpdateRankAndStateText();
+  UpdateBadge();
+}
+
+void BaseLeagueIconController::UpdateBadge() {
+  if (LeagueIconViewBase* view = View<LeagueIconViewBase>()) view->ShowRank(Model().HasLeaderboard());
+}
+
+void BaseLeagueIconController::UpdateRankAndStateText() {
+  LeagueIconViewBase* view = View<LeagueIconViewBase>();
+  const BaseLeagueModel& league = Model();
+  if (!view || !league.IsEventActiveForMe() || IsRankFrozen()) return;
+  view->UpdateRank(league.myRank);
+  view->SetStateText(!league.IsEventActive() && league.HasLeaderboard(),
+                     league.leagueData.eventState == LeagueEventState::Finish);
+}
+
+void BaseLeagueIconController::OnIconDidShow() {
+  RemoteIconController::OnIconDidShow();
+  UpdateBadge();
+  UpdateRankAndStateText();
+}
+
+void BaseLeagueIconController::OnIconTimerExpired() {
+  // An icon whose league the player is in stays, to say what waits.
+  if (!_networkChecker->IsConnected() || !Model().HasLeaderboard()) SetActive(false, true).RunSilent();
+}
+
+void BaseLeagueIconController::OnConnectionStatusChanged(NetworkStatus status) {
+  if (LeagueIconViewBase* view = View<LeagueIconViewBase>()) {
+    view->OnConnectionStatusChanged(status == NetworkStatus::Connected);
+  }
+}
+
+BaseLeagueModel& LeagueIconController::Model() const { return *_league; }
 
 Task<> LeagueIconController::OnIconClicked() {
   co_await RemoteIconController::OnIconClicked();
   co_await _main->OnLeagueIconClicked();
 }
 
-Task<> LeagueIconController::ReloadEvent() {
-  co_await Update();
-  UpdateRankAndStateText();
-  UpdateBadge();
-}
-
-void LeagueIconController::OnRankUpdate() {
-  if (!AreAssetsReady()) return;
-  UpdateRankAndStateText();
-  UpdateBadge();
-}
-
 void LeagueIconController::UpdateBadge() {
   if (LeagueIconView* view = View<LeagueIconView>()) view->UpdateBadge(_league->myTier, _league->HasLeaderboard());
-}
-
-void LeagueIconController::UpdateRankAndStateText() {
-  LeagueIconView* view = View<LeagueIconView>();
-  if (!view || !_league->IsEventActiveForMe()) return;
-  view->UpdateRank(_league->myRank);
-  view->SetStateText(!_league->IsEventActive() && _league->HasLeaderboard(),
-                     _league->leagueData.eventState == LeagueEventState::Finish);
-}
-
-void LeagueIconController::OnIconDidShow() {
-  RemoteIconController::OnIconDidShow();
-  UpdateBadge();
-  UpdateRankAndStateText();
-}
-
-void LeagueIconController::OnIconTimerExpired() {
-  // An icon whose league the player is in stays, to say what waits.
-  if (!_networkChecker->IsConnected() || !_league->HasLeaderboard()) SetActive(false, true).RunSilent();
-}
-
-void LeagueIconController::OnConnectionStatusChanged(NetworkStatus status) {
-  if (LeagueIconView* view = View<LeagueIconView>())
-    view->OnConnectionStatusChanged(status == NetworkStatus::Connected);
 }
 
 }  // namespace Kelvo::Lumora::League

@@ -4,39 +4,65 @@
 
 namespace Kelvo::Lumora::League {
 
+class BaseLeagueModel;
 class LeagueMainController;
 class LeagueModel;
 
-// Shows the league's icon while the league runs or is announced: the tier, the place, the time left, and what waits
-// once it has ended.
-class LeagueIconController final : public MainScene::RemoteIconController {
+// Shows a league's icon while the league runs or is announced: the place, the time left, and what waits once it has
+// ended. A league derives it and names its model.
+class BaseLeagueIconController : public MainScene::RemoteIconController {
  public:
-  static constexpr std::string_view IconKey = "LeagueIcon";
-  static constexpr std::string_view AssetLabel = "LeagueEvent";
-
   void Initialize() override;
 
   // Shows or hides the icon by the league's state.
   Task<> Update();
-  // Update, then place, status and tier.
+  // Update, then place, status and badge.
   Task<> ReloadEvent();
   void OnRankUpdate();
-  // Opens the league's popup.
-  Task<> OnIconClicked() override;
+  // Whether the league's art is on the device, as another check found.
+  void SetAssetStatus(bool isReady) { _assetsReady = isReady; }
   void OnIconDidShow() override;
   void OnIconTimerExpired() override;
 
  protected:
-  void OnConnectionStatusChanged(NetworkStatus status) override;
+  BaseLeagueIconController(std::string_view iconKey, std::string_view assetLabel, std::string_view logTag)
+      : _iconKey(iconKey), _assetLabel(assetLabel), _logTag(logTag) {}
 
- private:
+  virtual BaseLeagueModel& Model() const = 0;
+  // The rank shows once the player is in a group.
+  virtual void UpdateBadge();
+  // While the icon counts a score, its place waits.
+  virtual bool IsRankFrozen() const { return false; }
+
   bool AreAssetsReady();
   void UpdateRankAndStateText();
-  void UpdateBadge();
+  void OnConnectionStatusChanged(NetworkStatus status) override;
+  std::string_view LogTag() const { return _logTag; }
+
+ private:
+  std::string_view _iconKey;
+  std::string_view _assetLabel;
+  std::string_view _logTag;
+  bool _assetsReady = false;
+};
+
+// The tiered league's icon, with the player's tier cup.
+class LeagueIconController final : public BaseLeagueIconController {
+ public:
+  static constexpr std::string_view IconKey = "LeagueIcon";
+  static constexpr std::string_view AssetLabel = "LeagueEvent";
+
+  LeagueIconController() : BaseLeagueIconController(IconKey, AssetLabel, "[League]") {}
+
+  // Opens the league's popup.
+  Task<> OnIconClicked() override;
+
+ private:
+  BaseLeagueModel& Model() const override;
+  void UpdateBadge() override;
 
   Inject<LeagueModel> _league{this};
   Inject<LeagueMainController> _main{this};
-  bool _assetsReady = false;
 };
 
 }  // namespace Kelvo::Lumora::League

@@ -20,13 +20,13 @@ struct LeaguePopupData final : Ui::IPopupData {};
 
 }  // namespace
 
-bool LeaguePopupController::IsValid() const {
-  return _queue->CurrentContextType() == App::QueueContexts::Town && (_league->HasClaimable() || !_league->IsExpired());
+bool BaseLeaguePopupController::IsValid() const {
+  const BaseLeagueModel& league = Model();
+  return _queue->CurrentContextType() == App::QueueContexts::Town && (league.HasClaimable() || !league.IsExpired());
 }
 
-Task<> LeaguePopupController::Show() {
-  const auto task =
-      Make<App::ConditionalPopupTask>([this] { return IsValid(); }, Popups::PopupType::LeaguePopup, LeaguePopupData());
+Task<> BaseLeaguePopupController::Show() {
+  const Ref<App::PopupTask> task = MakePopupTask([this] { return IsValid(); });
   _queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
   if (const Ref<ILeaguePopupControllerDelegate> controllerDelegate = _delegate.Lock()) {
     controllerDelegate->LeaguePopupDidEnqueued();
@@ -44,7 +44,7 @@ Task<> LeaguePopupController::Show() {
   }
 }
 
-Task<> LeaguePopupController::OnDismissClick(bool playSound) {
+Task<> BaseLeaguePopupController::OnDismissClick(bool playSound) {
   const Ref<BaseLeaguePopup> popup = _popup.Lock();
   if (!popup) co_return;
   (void)playSound;
@@ -52,50 +52,38 @@ Task<> LeaguePopupController::OnDismissClick(bool playSound) {
   _popup = nullptr;
 }
 
-void LeaguePopupController::OnTimerExpired() {
+void BaseLeaguePopupController::OnTimerExpired() {
   KelvoLogger::Info("[LeaguePopupController] LEAGUE IS EXPIRED, FETCH EVENTS IMMEDIATELY");
   _events->FetchEventsImmediately();
 }
 
-void LeaguePopupController::OnPanelConfigured(BaseLeaderboardPanelType panel) {
-  if (panel == BaseLeaderboardPanelType::Result) _analytics->LogLeagueResultPanelsShown();
-  if (panel == BaseLeaderboardPanelType::Intro) _analytics->LogIntroShown();
+void BaseLeaguePopupController::OnPanelConfigured(BaseLeaderboardPanelType panel) {
+  if (panel == BaseLeaderboardPanelType::Result) LogResultShown();
+  if (panel == BaseLeaderboardPanelType::Intro) LogIntroShown();
 }
 
-void LeaguePopupController::OnPlayButtonClicked() {
+void BaseLeaguePopupController::OnPlayButtonClicked() {
   if (const Ref<ILeaguePopupControllerDelegate> controllerDelegate = _delegate.Lock()) {
     controllerDelegate->OnPlayButtonClicked();
   }
 }
 
-Task<std::vector<LeagueLeaderboardData>> LeaguePopupController::FetchLeaderBoard() {
-  co_await _network->TrySyncData();
-  co_await _network->FetchLeaderBoard();
+Task<std::vector<LeagueLeaderboardData>> BaseLeaguePopupController::FetchLeaderBoard() {
+  co_await Network().TrySyncData();
+  co_await Network().FetchLeaderBoard();
   // Whatever the model holds, fetched or not.
   co_return GetLeaderBoardData();
 }
 
-std::vector<LeagueLeaderboardData> LeaguePopupController::GetLeaderBoardData() const {
+std::vector<LeagueLeaderboardData> BaseLeaguePopupController::GetLeaderBoardData() const {
   std::vector<LeagueLeaderboardData> rows;
-  const LeagueLeaderBoardModel& group = _league->leaderBoard;
-  for (const LeagueLeaderBoardRankModel& entry : group.rankList) {
-    rows.push_back({.updateCup = true,
-                    .isMyUser = entry.userId == _player->Id(),
-                    .rank = entry.rank,
-                    .score = entry.score,
-                    .tierUpLimit = group.tierUpLimit,
-                    .tierDownLimit = group.tierDownLimit,
-                    .avatarId = entry.avatarId,
-                    .bundleId = entry.bundleId,
-                    .name = entry.name,
-                    .fbImageUrl = entry.fbImageUrl,
-                    .currentTier = _league->myTier,
-                    .chest = entry.reward});
+  for (const LeagueLeaderBoardRankModel& entry : Model().leaderBoard.rankList) {
+    rows.push_back(Row(entry, entry.userId == _player->Id()));
   }
   return rows;
 }
 
-Task<bool> LeaguePopupController::HasConnection() {
+Task<bool> BaseLeaguePopupController::HasConnection() {
   if (_networkChecker->IsConnected()) co_return true;
   const Task<> noNetwork = _badNetwork->ShowNoNetwork(false);
   co_await OnDismissClick(false);
@@ -103,26 +91,58 @@ Task<bool> LeaguePopupController::HasConnection() {
   co_return false;
 }
 
-Task<std::optional<Shop::RewardList>> LeaguePopupController::RequestClaimAndExit() {
-  const LeagueClaimOutcome outcome = co_await _network->ClaimAndExitRequest([this] { _analytics->OnLeagueClaim(); });
+Task<std::optional<Shop::RewardList>> BaseLeaguePopupController::RequestClaimAndExit() {
+  const LeagueClaimOutcome outcome = co_await Network().ClaimAndExitRequest([this] { LogClaim(); });
   // A claim that failed or found no reply in time is nothing, not a grant of nothing: the result stays to be claimed.
   if (!outcome.IsGranted()) co_return std::nullopt;
-  _cardAnalytics->LogPossibleCardPackWin(outcome.rewards, "league");
+  _cardAnalytics->LogPossibleCardPackWin(outcome.rewards, CardPackSource());
   co_return outcome.rewards;
 }
 
-Task<> LeaguePopupController::OnChestRewardClaimed(Shop::ChestAnimationData data,
-                                                   std::function<void()> onChestRewardAnimStarted) {
+Task<> BaseLeaguePopupController::OnChestRewardClaimed(Shop::ChestAnimationData data,
+                                                       std::function<void()> onChestRewardAnimStarted) {
   co_await _chests->Init(data);
   const Task<> chest = _chests->Play(data, ChestSortingGroup, false);
   if (onChestRewardAnimStarted) onChestRewardAnimStarted();
-  if (const Ref<ILeaguePopupControllerDelegate> controllerDelegate = _delegate.Lock()) {
-    controllerDelegate->WillClaimReward();
-  }
+  TellWillClaimReward();
   co_await Delay(PopupHideDelay);
   if (const Ref<BaseLeaguePopup> popup = _popup.Lock()) co_await popup->Hide();
   co_await chest;
   co_await OnDismissClick(false);
+}
+
+void BaseLeaguePopupController::TellWillClaimReward() {
+  if (const Ref<ILeaguePopupControllerDelegate> controllerDelegate = _delegate.Lock()) {
+    controllerDelegate->WillClaimReward();
+  }
+}
+
+BaseLeagueModel& LeaguePopupController::Model() const { return *_league; }
+
+Ref<App::PopupTask> LeaguePopupController::MakePopupTask(std::function<bool()> condition) const {
+  return Make<App::ConditionalPopupTask>(std::move(condition), Popups::PopupType::LeaguePopup, LeaguePopupData());
+}
+
+void LeaguePopupController::LogIntroShown() { _analytics->LogIntroShown(); }
+
+void LeaguePopupController::LogResultShown() { _analytics->LogLeagueResultPanelsShown(); }
+
+void LeaguePopupController::LogClaim() { _analytics->OnLeagueClaim(); }
+
+LeagueLeaderboardData LeaguePopupController::Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const {
+  const LeagueLeaderBoardModel& group = _league->leaderBoard;
+  return {.updateCup = true,
+          .isMyUser = isMyUser,
+          .rank = entry.rank,
+          .score = entry.score,
+          .tierUpLimit = group.tierUpLimit,
+          .tierDownLimit = group.tierDownLimit,
+          .avatarId = entry.avatarId,
+          .bundleId = entry.bundleId,
+          .name = entry.name,
+          .fbImageUrl = entry.fbImageUrl,
+          .currentTier = _league->myTier,
+          .chest = entry.reward};
 }
 
 }  // namespace Kelvo::Lumora::League

@@ -11,6 +11,10 @@ namespace Kelvo::KelvoLib::inline Net {
 class INetworkChecker;
 }
 
+namespace Kelvo::Lumora::App {
+class PopupTask;
+}
+
 namespace Kelvo::Lumora::Cards {
 class ICardCollectionAnalytics;
 }
@@ -45,13 +49,14 @@ class ILeaguePopupControllerDelegate {
   ~ILeaguePopupControllerDelegate() = default;
 };
 
-// Queues the league's popup in the town and serves it: the rows, the connection check, the claim and its chest.
-class LeaguePopupController final : public Object, public IBaseLeaderboardPopupDelegate {
+// Queues a league's popup in the town and serves it: the rows, the connection check, the claim and its chest. A
+// league derives it and names its model, its calls, its popup and what it reports.
+class BaseLeaguePopupController : public Object, public IBaseLeaderboardPopupDelegate {
  public:
   static constexpr int ChestSortingGroup = 200;
   static constexpr float PopupHideDelay = 0.25f;
 
-  // Ends once the popup has gone and its chest has opened, or at once when the queue did not show it.
+  // Ends once the popup has gone and its reward has played, or at once when the queue did not show it.
   Task<> Show();
   Task<> Hide() { return OnDismissClick(false); }
   void SetDelegate(Weak<ILeaguePopupControllerDelegate> controllerDelegate) {
@@ -70,16 +75,30 @@ class LeaguePopupController final : public Object, public IBaseLeaderboardPopupD
   Task<std::optional<Shop::RewardList>> RequestClaimAndExit() override;
   Task<bool> HasConnection() override;
 
+ protected:
+  virtual BaseLeagueModel& Model() const = 0;
+  virtual ILeagueNetworkController& Network() const = 0;
+  // The queue's task of the league's popup, shown only while `condition` holds.
+  virtual Ref<App::PopupTask> MakePopupTask(std::function<bool()> condition) const = 0;
+  virtual void LogIntroShown() = 0;
+  virtual void LogResultShown() = 0;
+  // While the claimed league is still whole.
+  virtual void LogClaim() = 0;
+  // Where the card packs of a claim are said to come from.
+  virtual std::string_view CardPackSource() const = 0;
+  virtual LeagueLeaderboardData Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const = 0;
+
+  void TellWillClaimReward();
+  // Null while no popup is open.
+  Ref<BaseLeaguePopup> OpenPopup() const { return _popup.Lock(); }
+
  private:
   // In the town, with a result to claim or time left to play.
   bool IsValid() const;
   std::vector<LeagueLeaderboardData> GetLeaderBoardData() const;
 
   Inject<KelvoLib::IQueueController> _queue{this};
-  Inject<LeagueModel> _league{this};
   Inject<Player::PlayerModel> _player{this};
-  Inject<ILeagueNetworkController> _network{this};
-  Inject<LeagueAnalytics> _analytics{this};
   Inject<Cards::ICardCollectionAnalytics> _cardAnalytics{this};
   Inject<Shop::IChestAnimationController> _chests{this};
   Inject<LiveEvents::IPMEventController> _events{this};
@@ -87,6 +106,23 @@ class LeaguePopupController final : public Object, public IBaseLeaderboardPopupD
   Lazy<KelvoLib::INetworkChecker> _networkChecker{this};
   Weak<ILeaguePopupControllerDelegate> _delegate;
   Weak<BaseLeaguePopup> _popup;
+};
+
+// The tiered league's popup: its rows carry the tier and its limits.
+class LeaguePopupController final : public BaseLeaguePopupController {
+ private:
+  BaseLeagueModel& Model() const override;
+  ILeagueNetworkController& Network() const override { return *_network; }
+  Ref<App::PopupTask> MakePopupTask(std::function<bool()> condition) const override;
+  void LogIntroShown() override;
+  void LogResultShown() override;
+  void LogClaim() override;
+  std::string_view CardPackSource() const override { return "league"; }
+  LeagueLeaderboardData Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const override;
+
+  Inject<LeagueModel> _league{this};
+  Inject<ILeagueNetworkController> _network{this};
+  Inject<LeagueAnalytics> _analytics{this};
 };
 
 }  // namespace Kelvo::Lumora::League

@@ -23,8 +23,19 @@ class ILeagueCacheHelper {
   virtual bool DidSendLeaderBoardJoinEvent() const = 0;
 };
 
-class LeagueCacheHelper final : public Object, public ILeagueCacheHelper {
+// Where a league keeps them, and the tag of its log lines.
+struct LeagueCacheKeys {
+  std::string_view score = "LeagueScore";
+  std::string_view multiplier = "LeagueMultiplier";
+  std::string_view join = "LeagueJoinEvent";
+  std::string_view logTag = "[League][Cache]";
+};
+
+// The tiered league's keys by default; another league derives it with its own.
+class LeagueCacheHelper : public Object, public ILeagueCacheHelper {
  public:
+  LeagueCacheHelper() = default;
+
   int GetScore() const override;
   int GetMultiplier() const override;
   void SaveScore(int newScore) override;
@@ -33,7 +44,11 @@ class LeagueCacheHelper final : public Object, public ILeagueCacheHelper {
   void MarkLeaderBoardJoinEventSend() override;
   bool DidSendLeaderBoardJoinEvent() const override;
 
+ protected:
+  explicit LeagueCacheHelper(LeagueCacheKeys keys) : _keys(keys) {}
+
  private:
+  LeagueCacheKeys _keys;
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
 };
 

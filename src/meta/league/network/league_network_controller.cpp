@@ -9,78 +9,83 @@
 
 namespace Kelvo::Lumora::League {
 
-void LeagueNetworkController::OnEventFetched() {
-  _listener->LeagueNetworkOnEventUpdateResponse();
-  _listener->LeagueNetworkOnRankUpdate();
-  ResendPendingClaim().RunSilent();
-}
-
-Task<> LeagueNetworkController::ResendPendingClaim() {
-  const int64_t pending = _claim->PendingClaim(LeagueType::DefaultLeague);
+Task<> BaseLeagueNetworkController::ResendPendingClaim() {
+  const int64_t pending = _claim->PendingClaim(_type);
+  const BaseLeagueModel& league = Model();
   // A result still on show is claimed from its popup.
   if (pending == 0 || _isResending || !IsConnectedToServer() ||
-      (_league->HasClaimable() && _league->leagueData.leagueId == pending)) {
+      (league.HasClaimable() && league.leagueData.leagueId == pending)) {
     co_return;
   }
   _isResending = true;
-  co_await Network::SucceedsWithin(*this, _claim->ResendPending(LeagueType::DefaultLeague), Timeout);
+  co_await Network::SucceedsWithin(*this, _claim->ResendPending(_type), Timeout);
   _isResending = false;
 }
 
-bool LeagueNetworkController::IsConnectedToServer() const { return _network->IsConnected(); }
+bool BaseLeagueNetworkController::IsConnectedToServer() const { return _network->IsConnected(); }
 
-Task<bool> LeagueNetworkController::TrySyncData() {
-  if (!CanSyncEvent()) co_return false;
+Task<bool> BaseLeagueNetworkController::TrySyncData() {
+  if (!MaySync()) co_return false;
+  const BaseLeagueModel& league = Model();
   if (!IsConnectedToServer()) {
-    KelvoLogger::Warn("[League] [Sync] Skip request... THERE IS NO CONNECTION");
+    KelvoLogger::Warn("{0} [Sync] Skip request... THERE IS NO CONNECTION", _logTag);
     co_return false;
   }
-  if (!_league->IsOutOfSync()) {
-    KelvoLogger::Warn("[League] [Sync] Skip request... League is up to date. => {0}", _league->ToString());
+  if (!league.IsOutOfSync()) {
+    KelvoLogger::Warn("{0} [Sync] Skip request... League is up to date. => {1}", _logTag, league.ToString());
     co_return false;
   }
-  if (!_league->IsEventActive() || _league->currentScore <= 0) {
-    KelvoLogger::Warn("[League] [Sync] Can not sync league state. CurrentScore:{0}, IsEventActive: {1}",
-                      _league->currentScore, _league->IsEventActive());
+  if (!league.IsEventActive() || league.currentScore <= 0) {
+    KelvoLogger::Warn("{0} [Sync] Can not sync league state. CurrentScore:{1}, IsEventActive: {2}", _logTag,
+                      league.currentScore, league.IsEventActive());
     co_return false;
   }
-  KelvoLogger::Info("[League] [Sync] Requesting state sync => {0}", _league->ToString());
-  const bool synced = co_await Network::SucceedsWithin(*this, _sync->Send(LeagueType::DefaultLeague), Timeout);
+  KelvoLogger::Info("{0} [Sync] Requesting state sync => {1}", _logTag, league.ToString());
+  const bool synced = co_await Network::SucceedsWithin(*this, _sync->Send(_type), Timeout);
   TrySendJoin(synced);
   co_return synced;
 }
 
-void LeagueNetworkController::TrySendJoin(bool synced) {
-  if (!synced || _cache->DidSendLeaderBoardJoinEvent()) return;
-  _analytics->OnLeagueJoin();
-  _cache->MarkLeaderBoardJoinEventSend();
+void BaseLeagueNetworkController::TrySendJoin(bool synced) {
+  if (!synced || Cache().DidSendLeaderBoardJoinEvent()) return;
+  OnJoined();
+  Cache().MarkLeaderBoardJoinEventSend();
 }
 
-Task<bool> LeagueNetworkController::FetchLeaderBoard() {
+Task<bool> BaseLeagueNetworkController::FetchLeaderBoard() {
   if (!IsConnectedToServer()) {
-    KelvoLogger::Warn("[League] Skip Fetch leaderboard... THERE IS NO CONNECTION");
+    KelvoLogger::Warn("{0} Skip Fetch leaderboard... THERE IS NO CONNECTION", _logTag);
     co_return false;
   }
-  const bool fetched = co_await Network::SucceedsWithin(*this, _fetch->Send(LeagueType::DefaultLeague), Timeout);
-  if (fetched) _listener->LeagueNetworkOnLeaderBoardUpdated();
+  const bool fetched = co_await Network::SucceedsWithin(*this, _fetch->Send(_type), Timeout);
+  if (ILeagueNetworkLister* listener = Listener(); fetched && listener) listener->LeagueNetworkOnLeaderBoardUpdated();
   co_return fetched;
 }
 
-Task<LeagueClaimOutcome> LeagueNetworkController::ClaimAndExitRequest(std::function<void()> onBeforeReset) {
-  const Task<Network::WebReply<Shop::RewardList>> claim =
-      _claim->Send(LeagueType::DefaultLeague, std::move(onBeforeReset));
+Task<LeagueClaimOutcome> BaseLeagueNetworkController::ClaimAndExitRequest(std::function<void()> onBeforeReset) {
+  const Task<Network::WebReply<Shop::RewardList>> claim = _claim->Send(_type, std::move(onBeforeReset));
   LeagueClaimOutcome outcome{.kind = LeagueClaimOutcome::Kind::TimedOut};
   if (co_await EndsWithin(claim, Timeout)) {
     const Network::WebReply<Shop::RewardList>& reply = claim.Result();
     outcome = reply ? LeagueClaimOutcome{.kind = LeagueClaimOutcome::Kind::Granted, .rewards = *reply}
                     : LeagueClaimOutcome{.kind = LeagueClaimOutcome::Kind::Failed};
   }
-  _listener->LeagueNetworkOnClaimAndExitResponse();
+  if (ILeagueNetworkLister* listener = Listener()) listener->LeagueNetworkOnClaimAndExitResponse();
   co_return outcome;
 }
 
-Task<bool> LeagueNetworkController::FillCheat() {
-  return Network::SucceedsWithin(*this, _cheat->Send(LeagueType::DefaultLeague), Timeout);
+Task<bool> BaseLeagueNetworkController::FillCheat() {
+  return Network::SucceedsWithin(*this, _cheat->Send(_type), Timeout);
+}
+
+BaseLeagueModel& LeagueNetworkController::Model() const { return *_league; }
+
+void LeagueNetworkController::OnJoined() { _analytics->OnLeagueJoin(); }
+
+void LeagueNetworkController::OnEventFetched() {
+  _listener->LeagueNetworkOnEventUpdateResponse();
+  _listener->LeagueNetworkOnRankUpdate();
+  ResendPendingClaim().RunSilent();
 }
 
 }  // namespace Kelvo::Lumora::League

@@ -4,6 +4,7 @@
 
 #include "engine/core.h"
 #include "kit/rewards/reward_base_model.h"
+#include "meta/league/model/league_multiplier_view_data.h"
 #include "meta/live_events/i_event_network_controller.h"
 
 namespace Kelvo::KelvoLib::inline Net {
@@ -12,6 +13,7 @@ class INetworkChecker;
 
 namespace Kelvo::Lumora::League {
 
+class BaseLeagueModel;
 class LeagueModel;
 class ILeagueCacheHelper;
 class LeagueAnalytics;
@@ -52,38 +54,66 @@ class ILeagueNetworkController {
   virtual Task<bool> FillCheat() = 0;
 };
 
-// The tiered league's side of the server: its syncs, its group and its claim, each bounded by a time-out; a late
-// reply is still applied by its command.
-class LeagueNetworkController final : public Object,
-                                      public ILeagueNetworkController,
-                                      public LiveEvents::EventNetworkController {
+// A league's side of the server: its syncs, its group and its claim, each bounded by a time-out; a late reply is
+// still applied by its command. A league derives it and names its model, its store and whom it tells.
+class BaseLeagueNetworkController : public Object, public ILeagueNetworkController {
  public:
   static constexpr float Timeout = 15;
-
-  void OnEventFetched() override;
-  void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
 
   Task<bool> TrySyncData() override;
   Task<bool> FetchLeaderBoard() override;
   Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) override;
   Task<bool> FillCheat() override;
 
- private:
-  bool IsConnectedToServer() const;
-  void TrySendJoin(bool synced);
+ protected:
+  // `logTag` opens the log lines, as "[League]".
+  BaseLeagueNetworkController(LeagueType type, std::string_view logTag) : _type(type), _logTag(logTag) {}
+
+  virtual BaseLeagueModel& Model() const = 0;
+  virtual ILeagueCacheHelper& Cache() const = 0;
+  // None while nobody listens.
+  virtual ILeagueNetworkLister* Listener() const = 0;
+  // The first sync that put the player into the league.
+  virtual void OnJoined() = 0;
+  // Whether the hub lets the league send its syncs.
+  virtual bool MaySync() const = 0;
+
   // A claim whose answer never came, sent again after each poll until it is answered.
   Task<> ResendPendingClaim();
 
-  Inject<LeagueModel> _league{this};
+ private:
+  bool IsConnectedToServer() const;
+  void TrySendJoin(bool synced);
+
   Inject<KelvoLib::INetworkChecker> _network{this};
-  Inject<ILeagueCacheHelper> _cache{this};
-  Inject<LeagueAnalytics> _analytics{this};
-  Inject<ILeagueNetworkLister> _listener{this};
   Inject<LeagueStateSyncRequestCommand> _sync{this};
   Inject<FetchEventLeagueWebCommand> _fetch{this};
   Inject<ClaimAndExitRequestCommand> _claim{this};
   Inject<CheatLeagueFillRequestCommand> _cheat{this};
+  LeagueType _type;
+  std::string_view _logTag;
   bool _isResending = false;
+};
+
+// The tiered league's side of the server.
+class LeagueNetworkController final : public BaseLeagueNetworkController, public LiveEvents::EventNetworkController {
+ public:
+  LeagueNetworkController() : BaseLeagueNetworkController(LeagueType::DefaultLeague, "[League]") {}
+
+  void OnEventFetched() override;
+  void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
+
+ private:
+  BaseLeagueModel& Model() const override;
+  ILeagueCacheHelper& Cache() const override { return *_cache; }
+  ILeagueNetworkLister* Listener() const override { return _listener.Get(); }
+  void OnJoined() override;
+  bool MaySync() const override { return CanSyncEvent(); }
+
+  Inject<LeagueModel> _league{this};
+  Inject<ILeagueCacheHelper> _cache{this};
+  Inject<LeagueAnalytics> _analytics{this};
+  Inject<ILeagueNetworkLister> _listener{this};
 };
 
 }  // namespace Kelvo::Lumora::League

@@ -70,7 +70,11 @@ void BaseLeagueResultPanel::Configure(Weak<IBaseLeaderboardResultPanelDelegate> 
 }
 
 void BaseLeagueResultPanel::ConfigureContent(const std::optional<LeagueRankReward>&) {
-  _claimButtonText->SetText(_terms->Find("League/collect").value_or("Collect"));
+  if (_terms->Find("League/collect")) {
+    _claimButtonText->SetTerm("League/collect");
+  } else {
+    _claimButtonText->SetText("Collect");
+  }
 }
 
 Task<> BaseLeagueResultPanel::InitLeaderboard(std::vector<LeagueLeaderboardData> rows,

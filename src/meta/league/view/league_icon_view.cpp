@@ -15,18 +15,17 @@ constexpr Color EndedColor{1, 89 / 255.f, 42 / 255.f, 1};
 
 }  // namespace
 
-void LeagueIconView::UpdateBadge(LeagueTier tier, bool showRank) {
-  _cup->SetSprite(CupSprite(tier));
+void LeagueIconViewBase::ShowRank(bool showRank) {
   _rank->GetNode().SetActive(showRank);
   _rankPill->SetActive(showRank);
 }
 
-void LeagueIconView::UpdateRank(int rank) {
+void LeagueIconViewBase::UpdateRank(int rank) {
   _currentRank = rank;
-  ShowRank();
+  ShowRankText();
 }
 
-void LeagueIconView::ShowRank() {
+void LeagueIconViewBase::ShowRankText() {
   if (!_isOnline) {
     _rank->SetText("!");
     return;
@@ -34,7 +33,7 @@ void LeagueIconView::ShowRank() {
   _rank->SetText(_currentRank > 0 ? fmt::format("{}", _currentRank) : "");
 }
 
-void LeagueIconView::SetStateText(bool isThereUnclaimedReward, bool isFinished) {
+void LeagueIconViewBase::SetStateText(bool isThereUnclaimedReward, bool isFinished) {
   const bool showStatus = isThereUnclaimedReward || isFinished;
   _status->SetActive(showStatus);
   _timer->GetNode().SetActive(!showStatus);
@@ -43,10 +42,15 @@ void LeagueIconView::SetStateText(bool isThereUnclaimedReward, bool isFinished) 
   _statusText->SetColor(isThereUnclaimedReward ? CollectColor : EndedColor);
 }
 
-void LeagueIconView::OnConnectionStatusChanged(bool isConnected) {
+void LeagueIconViewBase::OnConnectionStatusChanged(bool isConnected) {
   IconViewBase::OnConnectionStatusChanged(isConnected);
   _isOnline = isConnected;
-  ShowRank();
+  ShowRankText();
+}
+
+void LeagueIconView::UpdateBadge(LeagueTier tier, bool showRank) {
+  _cup->SetSprite(CupSprite(tier));
+  ShowRank(showRank);
 }
 
 }  // namespace Kelvo::Lumora::League

@@ -10,20 +10,21 @@ class Text;
 
 namespace Kelvo::Lumora::League {
 
-// The league's icon: the player's tier cup, their place in the group, and the time left, or instead what waits when
-// the league has ended.
-class LeagueIconView final : public MainScene::IconViewBase {
+// A league's icon: the player's place in the group, and the time left, or instead what waits when the league has
+// ended.
+class LeagueIconViewBase : public MainScene::IconViewBase {
  public:
-  void UpdateBadge(LeagueTier tier, bool showRank);
+  // The place shows only once the player is in a group.
+  void ShowRank(bool showRank);
   // Empty for 0; "!" while offline.
   void UpdateRank(int rank);
+  int CurrentRank() const { return _currentRank; }
   void SetStateText(bool isThereUnclaimedReward, bool isFinished);
   void OnConnectionStatusChanged(bool isConnected) override;
 
  private:
-  void ShowRank();
+  void ShowRankText();
 
-  Child<Image> _cup{this, "Icon"};
   Child<Text> _rank{this, "Rank"};
   Child<Node> _rankPill{this, "RankPill"};
   Child<MainScene::CountdownTimer> _timer{this, "Timer"};
@@ -31,6 +32,15 @@ class LeagueIconView final : public MainScene::IconViewBase {
   Child<Text> _statusText{this, "StatusText"};
   int _currentRank = 0;
   bool _isOnline = true;
+};
+
+// The tiered league's icon, with the player's tier cup.
+class LeagueIconView final : public LeagueIconViewBase {
+ public:
+  void UpdateBadge(LeagueTier tier, bool showRank);
+
+ private:
+  Child<Image> _cup{this, "Icon"};
 };
 
 }  // namespace Kelvo::Lumora::League

@@ -160,7 +160,12 @@ void BaseLeagueCell::PrepareForReuse() {
 void BaseLeagueCell::ShowChest(const LeagueLeaderboardData& row) {
   const auto asset = std::ranges::find_if(
       _rankAssets, [&row](const RankAsset& entry) { return entry.startRank <= row.rank && row.rank <= entry.endRank; });
-  if (asset == _rankAssets.end()) return;
+  // A place that pays nothing shows neither, also on the pinned row, which is never recycled.
+  if (asset == _rankAssets.end()) {
+    _crown->GetNode().SetActive(false);
+    _chest->GetNode().SetActive(false);
+    return;
+  }
   _crown->GetNode().SetActive(static_cast<bool>(asset->crown));
   if (asset->crown) _crown->SetSprite(asset->crown);
   _chest->GetNode().SetActive(true);
