@@ -35,6 +35,9 @@ struct Step {
   int points = 0;
   Goods free;
   Goods gold;
+  // The chest skin in which a reward comes, if it comes in one.
+  std::string freeChest;
+  std::string goldChest;
 };
 
 // The road of every season, from the calendar's row.
@@ -43,7 +46,9 @@ struct Road {
     for (const Json& step : config.at("steps")) {
       steps.push_back({.points = ReadPositive(step, "points"),
                        .free = ReadGoods(step.value("free", Json::object())),
-                       .gold = ReadGoods(step.value("gold", Json::object()))});
+                       .gold = ReadGoods(step.value("gold", Json::object())),
+                       .freeChest = step.value("free_chest", std::string()),
+                       .goldChest = step.value("gold_chest", std::string())});
     }
     if (steps.size() < 2 || steps.size() >= FirstGoldRewardId) {
       throw std::invalid_argument("a road has at least two steps, and fewer than a hundred");
@@ -125,8 +130,8 @@ class Journey {
       auto road = std::make_unique<JourneyRoadStepT>();
       road->step_index = index;
       road->points = step.points;
-      road->step_reward_free = Reward(Road::FreeId(index), step.free);
-      road->step_reward_gold = Reward(Road::GoldId(index), step.gold);
+      road->step_reward_free = Reward(Road::FreeId(index), step.free, step.freeChest);
+      road->step_reward_gold = Reward(Road::GoldId(index), step.gold, step.goldChest);
       config.steps.push_back(std::move(road));
     }
     config.gold_chest_reward = Reward(GoldChestId, _road.chestGoods);
@@ -197,10 +202,11 @@ class Journey {
   }
 
  private:
-  static std::unique_ptr<JourneyRoadStepRewardT> Reward(int id, const Goods& goods) {
+  static std::unique_ptr<JourneyRoadStepRewardT> Reward(int id, const Goods& goods, std::string chestSkin = {}) {
     auto reward = std::make_unique<JourneyRoadStepRewardT>();
     reward->reward_id = id;
     reward->rewards = BoxedAll(goods);
+    reward->chest_skin = std::move(chestSkin);
     return reward;
   }
 

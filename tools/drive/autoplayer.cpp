@@ -173,7 +173,11 @@ bool Autoplayer::ActInTown() {
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
   if (FollowProfileTutorial() || FollowLeaderboardTutorial()) return true;
-  if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop"})) return true;
+  // A new season's road opens by itself in the town; the pass that its first close offers is a popup.
+  if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop", "JourneyInfoPopup/Close",
+                "Journey/Header/Close"})) {
+    return true;
+  }
 
   const bool wantsToBuild = player.Hammer() >= _hammersAfterBuilding + HammersWorthBuilding;
   if (wantsToBuild || _host.FindVisible("HammerTooltip") || _host.FindVisible("BuildTooltip")) {

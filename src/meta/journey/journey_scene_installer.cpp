@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "meta/journey/controller/journey_scene_controller.h"
 #include "meta/journey/view/journey_scene_view.h"
+#include "meta/journey/view/journey_tooltip_scene_view.h"
 
 namespace Kelvo::Lumora::Journey {
 namespace {
@@ -11,10 +12,12 @@ namespace {
 class JourneySceneInstaller final : public SceneInstaller {
   void InstallBindings(Scope& scope) override {
     scope.BindInstance(Ref(_view.Get()));
+    scope.BindInstance(Ref(_tooltips.Get()));
     scope.Bind<JourneySceneController>().Eager();
   }
 
   Child<JourneySceneView> _view{this, "Journey"};
+  Child<JourneyTooltipSceneView> _tooltips{this, "Journey/Tooltips"};
 };
 
 const ViewRegistration<JourneySceneInstaller> Registration;

@@ -1,10 +1,14 @@
 #include "meta/journey/view/journey_scene_view.h"
 
+#include "engine/widgets/scroll_view.h"
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/journey/view/journey_tooltip_scene_view.h"
 #include "protocol/messages.h"
 #include "tests/meta/journey/journey_season.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
+#include "ui/panels/gesture_swipe_manager.h"
 
 namespace Kelvo::Lumora::Journey {
 namespace {
@@ -48,6 +52,8 @@ struct Claims final : Object, IJourneySceneViewDelegate {
 class JourneySceneViewTest : public Kelvo::Testing::SceneTest {
  protected:
   void SetUp() override {
+    game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
+    game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
     game->Bind<Player::TimeModel>();
     game->Bind<JourneyMainModel>();
     game->Build();
@@ -119,6 +125,60 @@ TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTh
   EXPECT_EQ(host.FindVisible("JourneyUnlockChestCell"), nullptr);
   EXPECT_EQ(host.FindVisible("Footer/Activate"), nullptr) << "the unlock stopped halfway";
   EXPECT_EQ(host.FindVisible("Blocker/Shield"), nullptr);
+}
+
+TEST_F(JourneySceneViewTest, ARewardThatCannotBeCollectedSaysWhyAndAChestShowsWhatItHolds) {
+  Season season(3600, {1, 1, 1});
+  // The last step's gold reward comes in a chest of two rewards.
+  auto& chest = *season.config.steps.back()->step_reward_gold;
+  chest.chest_skin = "chest_1-2";
+  chest.rewards.push_back(std::move(Season::Reward(0, 40)->rewards.front()));
+  Model().Update(season.event, season.config);
+  auto state = Season::State(2, 0);
+  state.claimed_reward_ids = {1};
+  Model().UpdateUserState(&state);
+  Open(2);
+  JourneyTooltipSceneView& tooltips = *host.FindVisible("Tooltips")->TryGet<JourneyTooltipSceneView>();
+
+  // Gold rewards are ids from 100, free ones from 1; the step of index 1 is the player's.
+  const auto reward = [&](int step, bool isGold) {
+    const JourneyStepModel& model = Model().ProgressModel().steps.at(step);
+    return isGold ? model.passRewardModel : model.freeRewardModel;
+  };
+  struct Case {
+    int step;
+    bool isGold;
+    bool hasPass;
+    const char* text;
+  };
+  for (const Case& each : {Case{0, false, false, "Activate to unlock this reward."},
+                           Case{1, true, false, "Activate the Gold Pass to collect this reward!"},
+                           Case{2, true, false, "Reach this step and activate the Gold Pass to collect it."},
+                           Case{2, true, true, "Reach this step to collect this reward."},
+                           Case{2, false, false, "Reach this step to collect this reward."}}) {
+    Model().UpdateTicketType(each.hasPass ? JourneyTicket::Gold : JourneyTicket::None);
+    EXPECT_EQ(tooltips.GetTooltipText(each.step <= 1, *reward(each.step, each.isGold)), each.text)
+        << "step " << each.step << (each.isGold ? " gold" : " free") << (each.hasPass ? " with a pass" : "");
+  }
+  Model().UpdateTicketType(JourneyTicket::None);
+
+  // The road's last gold reward is a chest not yet reached: its question mark shows both of its rewards.
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Step2/Gold/Question") != nullptr; }, 5));
+  Tap("Step2/Gold/Question");
+  RunFor(1);
+  const Node* bubble = host.FindVisible("Tooltips/RewardsLeft/Bubble");
+  ASSERT_NE(bubble, nullptr) << "the chest's contents did not show";
+  EXPECT_EQ(host.FindVisible("Tooltips/RewardsLeft/Rewards")->Children().size() > 1, true);
+  // The road stands still under the bubble, which closes by itself.
+  EXPECT_FALSE(host.FindVisible("Road")->Get<ScrollView>().IsScrollable());
+  RunFor(6);
+  EXPECT_EQ(host.FindVisible("Tooltips/RewardsLeft/Bubble"), nullptr);
+  EXPECT_TRUE(host.FindVisible("Road")->Get<ScrollView>().IsScrollable());
+  Tap("Step2/Free");
+  RunFor(1);
+  ASSERT_NE(host.FindVisible("Tooltips/Text/Bubble"), nullptr);
+  EXPECT_EQ(host.FindVisible("Tooltips/Text/Bubble/Text")->Get<Text>().GetText(),
+            "Reach this step to collect this reward.");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "app/player/auth_model.h"
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/player_model.h"
+#include "app/shop/i_pm_purchase_controller.h"
+#include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/queue_contexts.h"
+#include "kit/store/i_purchase_service.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/journey/controller/journey_asset_controller.h"
 #include "meta/journey/controller/journey_gold_pass_popup_controller.h"
@@ -22,6 +25,19 @@ void JourneyMainController::Initialize() {
   _icon->SetDelegate(Weak<IJourneyIconControllerDelegate>(this));
   _networkChecker->OnConnectionStatusChanged.Subscribe(
       this, [this](KelvoLib::NetworkStatus status) { OnConnectionStatusChanged(status); });
+  _purchases->OnProductsFetched.Subscribe(this, &JourneyMainController::RegisterPassProducts);
+  if (_store->IsInitialized()) RegisterPassProducts();
+}
+
+void JourneyMainController::RegisterPassProducts() {
+  if (_areProductsRegistered) return;
+  JourneyPurchaseModel& passes = _model->PurchaseModel();
+  if (passes.skuList.empty()) return;
+  std::vector<const Services::PurchaseItem*> products;
+  for (const std::string& sku : passes.skuList) products.push_back(_shop->ProductBySku(sku));
+  passes.SetStoreProducts(products);
+  if (!passes.journeyProductList.empty()) _shop->AddExternalItems(passes.journeyProductList);
+  _areProductsRegistered = true;
 }
 
 // Once in each season, whether the pass was bought here or its purchase was delivered again after a kill and reached
@@ -73,6 +89,7 @@ void JourneyMainController::OnNetworkListenerEventsFetched() {
   // A season only shown to a player below its level shows its icon, and is not theirs to close.
   if (_model->IsEventActiveForMe() || _model->IsPreview(_player->NextLevel())) {
     StartSeason().RunSilent();
+    if (_model->IsEventActiveForMe()) RegisterPassProducts();
   } else if (_model->EventId() != -1 && _model->ShouldFinalizeEvent()) {
     EndSeason();
   }
@@ -92,6 +109,8 @@ void JourneyMainController::EndSeason() {
   }
   _passPopup->DismissPopup();
   TrySync().RunSilent();
+  // The next season's passes are registered anew.
+  _areProductsRegistered = false;
 }
 
 void JourneyMainController::OnJourneyTimerExpired() {

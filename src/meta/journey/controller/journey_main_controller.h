@@ -18,6 +18,13 @@ class IOpenSceneTask;
 namespace Kelvo::Lumora::MainScene {
 class IGameHeaderController;
 }
+namespace Kelvo::Lumora::Services {
+class IPurchaseService;
+}
+namespace Kelvo::Lumora::Shop {
+class IPMPurchaseController;
+class PMPurchaseModel;
+}  // namespace Kelvo::Lumora::Shop
 namespace Kelvo::Lumora::Player {
 class AuthModel;
 class ILifeCountdownService;
@@ -67,6 +74,8 @@ class JourneyMainController final : public Object,
  private:
   void EndSeason();
   Task<> StartSeason();
+  // Puts the season's passes into the shop's catalogue once a season, so that their purchases are known there.
+  void RegisterPassProducts();
   void OnConnectionStatusChanged(KelvoLib::NetworkStatus status);
   void FillLivesForNewPass();
   Task<bool> CanShow();
@@ -89,8 +98,12 @@ class JourneyMainController final : public Object,
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Inject<MainScene::IGameHeaderController> _header{this};
   Inject<JourneyGoldPassPopupController> _passPopup{this};
+  Inject<Shop::IPMPurchaseController> _purchases{this};
+  Inject<Shop::PMPurchaseModel> _shop{this};
+  Inject<Services::IPurchaseService> _store{this};
   Weak<JourneySceneController> _sceneController;
   Ref<KelvoLib::QueueTask> _showTask;
+  bool _areProductsRegistered = false;
 };
 
 }  // namespace Kelvo::Lumora::Journey

@@ -112,9 +112,9 @@ void JourneyMainModel::UpdateUserState(const Wire::JourneyUserEventStateT* state
   _progress.Update(_userState, _config->steps);
   _goldChest.UpdateCurrentPoints(_userState.currentPoints, _userState.currentStep >= stepCount);
   _progress.UpdateProgress(_userState.currentStep, _userState.currentPoints, _userState.finished);
-  _purchase = {.ultimatePassStepCount = _config->ultimate_pass_number_of_steps_to_skip,
-               .maxStepCount = stepCount,
-               .skuList = _config->skus};
+  _purchase.ultimatePassStepCount = _config->ultimate_pass_number_of_steps_to_skip;
+  _purchase.maxStepCount = stepCount;
+  _purchase.skuList = _config->skus;
   RefreshIcon();
   if (_lastVisitedStep == -1) _lastVisitedStep = _userState.currentStep;
 }

@@ -86,6 +86,7 @@ class JourneyMainModel final : public Object, public Player::ISeasonPass {
   const JourneyGoldChestModel& GoldChestModel() const { return _goldChest; }
   const JourneyIconModel& IconModel() const { return _icon; }
   const JourneyPurchaseModel& PurchaseModel() const { return _purchase; }
+  JourneyPurchaseModel& PurchaseModel() { return _purchase; }
 
   // Counts the changes made here that the server has not been sent: a sync reply to an older count is out of date.
   std::uint64_t Revision() const { return _revision; }

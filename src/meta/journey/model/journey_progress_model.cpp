@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/shop/model/pm_purchase_model.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "protocol/messages.h"
@@ -191,6 +192,21 @@ void JourneyIconModel::Update(int progress, int target, bool isFinished, int cla
 void JourneyIconModel::UpdateProgress(int progress, int target, bool isFinished) {
   currentProgress = isFinished ? target : progress;
   currentProgressTarget = target;
+}
+
+void JourneyPurchaseModel::SetStoreProducts(const std::vector<const Services::PurchaseItem*>& products) {
+  journeyProductList.clear();
+  for (std::size_t i = 0; i < skuList.size(); ++i) {
+    auto item = std::make_shared<Shop::PMPurchaseItem>();
+    // Without the store's product the item keeps its id, so that the store's later answer still prices it.
+    const Services::PurchaseItem* product = i < products.size() ? products[i] : nullptr;
+    if (product) {
+      item->product = *product;
+    } else {
+      item->product.productId = skuList[i];
+    }
+    journeyProductList.push_back(std::move(item));
+  }
 }
 
 }  // namespace Kelvo::Lumora::Journey

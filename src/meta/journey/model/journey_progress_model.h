@@ -9,6 +9,13 @@
 #include "kit/rewards/reward_base_model.h"
 #include "protocol/messages_fwd.h"
 
+namespace Kelvo::Lumora::Services {
+struct PurchaseItem;
+}
+namespace Kelvo::Lumora::Shop {
+struct PMPurchaseItem;
+}
+
 namespace Kelvo::Lumora::Journey {
 
 struct JourneyUserStateModel;
@@ -117,9 +124,14 @@ struct JourneyIconModel {
 
 // The passes on sale: the ultimate pass first, the gold pass second.
 struct JourneyPurchaseModel {
+  // One item of the shop's catalogue for each id of `skuList`, with the store's product where it has one (`products`
+  // holds one entry for each id, null where the store lists none).
+  void SetStoreProducts(const std::vector<const Services::PurchaseItem*>& products);
+
   int ultimatePassStepCount = 0;
   int maxStepCount = 0;
   std::vector<std::string> skuList;
+  std::vector<std::shared_ptr<Shop::PMPurchaseItem>> journeyProductList;
 };
 
 }  // namespace Kelvo::Lumora::Journey

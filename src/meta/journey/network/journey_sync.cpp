@@ -70,14 +70,11 @@ Task<bool> JourneyNetworkController::TrySyncData() {
   co_return co_await _syncTask->Execute(shouldFinalize);
 }
 
-Wire::EventType JourneyEventReceiver::EventKind() const { return Wire::EventType::JOURNEY; }
+JourneyEventReceiver::JourneyEventReceiver()
+    : LiveEventReceiver(Wire::EventType::JOURNEY, Wire::UserEventStateData::JourneyUserEventState) {}
 
 void JourneyEventReceiver::ApplyEvent(const Wire::EventT& event) {
   if (const Wire::JourneyEventConfigT* config = event.config.AsJourneyEventConfig()) _model->Update(event, *config);
-}
-
-Wire::UserEventStateData JourneyEventReceiver::UserStateKind() const {
-  return Wire::UserEventStateData::JourneyUserEventState;
 }
 
 void JourneyEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {

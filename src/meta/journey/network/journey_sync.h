@@ -57,11 +57,10 @@ class JourneyNetworkController final
 
 // Hands the hub's season to the model. The device's copy of a running season is newer than the server's state in
 // the list, which only a sync overwrites; a state of another season replaces the device's copy.
-class JourneyEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+class JourneyEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
-  Wire::EventType EventKind() const override;
+  JourneyEventReceiver();
   void ApplyEvent(const Wire::EventT& event) override;
-  Wire::UserEventStateData UserStateKind() const override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
   std::int64_t EventId() const override;
   void FinishEvent() override;

@@ -14,6 +14,14 @@ const ViewRegistration<JourneyRewardItem, JourneyHeaderCell, JourneyProgressCell
 
 constexpr float CollectPopScale = 1.25f;
 constexpr float CollectPopSeconds = 0.14f;
+constexpr float UnlockPopScale = 1.3f;
+constexpr float UnlockPopSeconds = 0.15f;
+constexpr float TrainJoltSeconds = 0.14f;
+constexpr float LockOpenScale = 1.35f;
+constexpr float LockOpenSeconds = 0.2f;
+constexpr float LockFadeSeconds = 0.3f;
+constexpr float LockDrop = 60;
+constexpr float TrainSettleSeconds = 0.1f;
 constexpr Color Reached{1, 1, 1, 1};
 constexpr Color Unreached{0.62f, 0.64f, 0.72f, 1};
 
@@ -29,8 +37,14 @@ std::string SeasonArt(std::string_view prefix, std::string_view seasonName) {
 
 void JourneyRewardItem::OnAwake() {
   _button->Clicked.Subscribe(this, [this] {
-    if (IsClaimable()) CollectClicked.Raise();
+    if (IsClaimable()) {
+      CollectClicked.Raise();
+    } else if (_model && !_model->IsEmpty()) {
+      RewardClicked.Raise();
+    }
   });
+  _question->Clicked.Subscribe(this, [this] { QuestionClicked.Raise(); });
+  _lock->Clicked.Subscribe(this, [this] { TicketClicked.Raise(); });
 }
 
 void JourneyRewardItem::SetData(std::shared_ptr<JourneyStepRewardModel> model, bool isActivated, bool isLocked) {
@@ -48,7 +62,8 @@ void JourneyRewardItem::Refresh() {
   if (!isEmpty && !_model->HasChest()) _reward->Configure(*_model->GetDefaultReward(), true, true);
   const bool isCollected = !isEmpty && _model->isCollected;
   _check->SetActive(isCollected);
-  _lock->SetActive(!isEmpty && _isLocked && !isCollected);
+  _lock->GetNode().SetActive(!isEmpty && _isLocked && !isCollected);
+  _question->GetNode().SetActive(!isEmpty && _model->HasChest() && !_isActivated && !isCollected);
   _glow->SetActive(IsClaimable());
   GetNode().SetAlpha(isCollected ? 0.6f : 1);
 }
@@ -85,13 +100,26 @@ void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   _rail->GetNode().SetVisible(!model.isLast);
   _railDone->GetNode().SetVisible(!model.isLast);
   _divider->SetActive(model.showDivider);
-  _train->SetActive(model.isCurrent);
+}
+
+Task<> JourneyProgressCell::AnimateUnlocked() {
+  co_await Tweens::Scale(_badge->GetNode(), UnlockPopScale, UnlockPopSeconds);
+  co_await Tweens::Scale(_badge->GetNode(), 1, UnlockPopSeconds);
+}
+
+Task<> JourneyProgressCell::PlayTrainStop() {
+  Node& train = *_train;
+  const Vec2 at = train.LocalPosition();
+  co_await Tweens::LocalMove(train, at + Vec2{0, -6}, TrainJoltSeconds);
+  co_await Tweens::LocalMove(train, at + Vec2{0, 3}, TrainJoltSeconds);
+  co_await Tweens::LocalMove(train, at, TrainSettleSeconds);
+  train.SetLocalPosition(at);
 }
 
 void JourneyGoldChestCell::SetData(const JourneyFooterChestCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;
   _chest->GetNode().SetScale(1);
-  _lock->SetActive(!hasPass);
+  if (!_isUnlocking) _lock->SetActive(!hasPass);
   _coins->SetText(std::to_string(model.collectableCoin));
   _info->SetTerm(model.didFinishAllSteps ? "Journey/gold_chest_filling" : "Journey/gold_chest_info",
                  std::to_string(model.spinMultiplier));
@@ -100,6 +128,24 @@ void JourneyGoldChestCell::SetData(const JourneyFooterChestCellModel& model) {
 Task<> JourneyGoldChestCell::PlayOpen() {
   co_await Tweens::Scale(_chest->GetNode(), CollectPopScale, CollectPopSeconds * 2);
   co_await Tweens::Scale(_chest->GetNode(), 1, CollectPopSeconds);
+}
+
+Task<> JourneyGoldChestCell::Unlock(JourneyFooterChestCellModel model) {
+  if (std::exchange(_isUnlocking, true)) co_return;
+  SetData(model);
+  Node& lock = *_lock;
+  lock.SetActive(true);
+  lock.SetAlpha(1);
+  co_await Tweens::Scale(lock, LockOpenScale, LockOpenSeconds);
+  Tweens::Fade(lock, 0, LockFadeSeconds);
+  co_await Tweens::LocalMoveY(lock, lock.LocalPosition().y - LockDrop, LockFadeSeconds);
+  lock.SetActive(false);
+  lock.SetAlpha(1);
+  lock.SetScale(1);
+  lock.SetLocalPosition(lock.LocalPosition() + Vec2{0, LockDrop});
+  co_await Tweens::Scale(_chest->GetNode(), CollectPopScale, CollectPopSeconds);
+  co_await Tweens::Scale(_chest->GetNode(), 1, CollectPopSeconds);
+  _isUnlocking = false;
 }
 
 void JourneyUnlockChestCell::OnAwake() {

@@ -19,7 +19,8 @@ namespace Kelvo::Lumora::Journey {
 std::string SeasonArt(std::string_view prefix, std::string_view seasonName);
 
 // One reward of a step: its picture and amount, a lock on the gold track without a pass, a glow and a tap while it
-// waits for its claim, and a tick once it is collected.
+// waits for its claim, and a tick once it is collected. A tap while it cannot be collected asks why, and a chest not
+// yet reached shows a question mark that asks what it holds.
 class JourneyRewardItem final : public Component {
  public:
   void SetData(std::shared_ptr<JourneyStepRewardModel> model, bool isActivated, bool isLocked);
@@ -30,18 +31,25 @@ class JourneyRewardItem final : public Component {
   Vec2 RewardPosition() const;
   const std::shared_ptr<JourneyStepRewardModel>& Model() const { return _model; }
   bool IsClaimable() const;
+  bool IsActivated() const { return _isActivated; }
+  Vec2 QuestionMarkPosition() const { return _question->GetNode().WorldPosition(); }
 
   Event<> CollectClicked;
+  Event<> RewardClicked;
+  Event<> QuestionClicked;
+  // The lock of a gold reward: the pass is offered.
+  Event<> TicketClicked;
 
  private:
   void OnAwake() override;
 
   Child<Button> _button{this};
+  Child<Button> _question{this, "Question"};
   Child<Shop::GenericRewardView> _reward{this, "Reward"};
   Child<Image> _chest{this, "Chest"};
   Child<Node> _glow{this, "Shine"};
   Child<Node> _check{this, "Check"};
-  Child<Node> _lock{this, "Lock"};
+  Child<Button> _lock{this, "Lock"};
   std::shared_ptr<JourneyStepRewardModel> _model;
   bool _isActivated = false;
   bool _isLocked = false;
@@ -62,6 +70,11 @@ class JourneyHeaderCell final : public Component {
 class JourneyProgressCell final : public Component {
  public:
   void SetData(const JourneyProgressCellModel& model);
+  void SetTrainVisible(bool isVisible) { _train->SetActive(isVisible); }
+  // The step just reached: its badge pops.
+  Task<> AnimateUnlocked();
+  // The jolt of the train that stops here.
+  Task<> PlayTrainStop();
   JourneyRewardItem& FreeRewardView() const { return *_free; }
   JourneyRewardItem& GoldRewardView() const { return *_gold; }
 
@@ -83,12 +96,16 @@ class JourneyGoldChestCell final : public Component {
   void SetData(const JourneyFooterChestCellModel& model);
   Vec2 ChestPosition() const { return _chest->GetNode().WorldPosition(); }
   Task<> PlayOpen();
+  // The pass has just been bought: the lock springs open and falls away.
+  Task<> Unlock(JourneyFooterChestCellModel model);
 
  private:
   Child<Image> _chest{this, "Chest"};
   Child<Text> _coins{this, "Coins"};
   Child<Node> _lock{this, "Lock"};
   Child<Text> _info{this, "Info"};
+  // While the lock opens, a binding leaves it to the animation.
+  bool _isUnlocking = false;
 };
 
 // Invites the player to buy the pass.

@@ -9,6 +9,7 @@
 #include "meta/journey/view/generic_reward_summary_view.h"
 #include "meta/journey/view/journey_info_popup.h"
 #include "meta/journey/view/journey_road_cells.h"
+#include "meta/journey/view/journey_tooltip_scene_view.h"
 #include "ui/assets/remote_assets.h"
 #include "ui/widgets/loading_circle_view.h"
 
@@ -29,6 +30,13 @@ constexpr float Centre = 0.5f;
 constexpr float SkipFadeSeconds = 0.25f;
 constexpr float PointerBob = 24;
 constexpr float PointerBobSeconds = 0.5f;
+// The train's drive: its time for each item that it passes, how far above a step's middle it stands, and how close
+// it comes to a step before the step opens.
+constexpr float StepAnimSeconds = 0.4f;
+constexpr float TrainRise = 76;
+constexpr float TrainReach = 85;
+// After the pass's invitation has left the road, before the gold chest's lock opens.
+constexpr float BeforeChestUnlockSeconds = 0.75f;
 
 // The road's templates, in the order of `JourneyCellKind`.
 const std::vector<std::string> CellTemplates{"JourneyHeaderCell", "JourneyProgressCell", "JourneyGoldChestCell",
@@ -42,6 +50,7 @@ void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate, bool start
 }
 
 void JourneySceneView::OnAwake() {
+  _tooltips->SetRoad(_road.Get());
   _road->SetTemplates(CellTemplates);
   _road->SetAdapter(this);
   _close->Clicked.Subscribe(this, &JourneySceneView::Close);
@@ -133,31 +142,13 @@ Task<> JourneySceneView::ExecuteProgress() {
   // Below -1 the road has never been seen: it shows the player's step as it is.
   const bool isThereProgress = _lastVisitedStepIndex >= -1 && _lastVisitedStepIndex != CurrentStepIndex();
   const int start = isThereProgress ? _lastVisitedStepIndex : CurrentStepIndex();
+  _trainItem = start + JourneyModelGenerator::HeaderCellCount;
   _road->ScrollTo(std::clamp(start + 2, 0, _road->Count() - 1), Centre, Centre);
+  _road->RebindVisible();
   co_await DelayFrames(SettleFrames);
   const int previous = _lastVisitedStepIndex;
   _lastVisitedStepIndex = CurrentStepIndex();
-  if (isThereProgress && previous < CurrentStepIndex()) {
-    // The train drives on step by step, and each step it reaches opens.
-    for (int step = std::max(previous + 1, 0); step <= CurrentStepIndex(); ++step) {
-      const int item = step + JourneyModelGenerator::HeaderCellCount;
-      if (item >= static_cast<int>(_dataList.size())) break;
-      auto& cell = static_cast<JourneyProgressCellModel&>(*_dataList[item]);
-      if (cell.kind != JourneyCellKind::Progress) break;
-      co_await _road->SmoothScrollTo(std::min(item + 1, _road->Count() - 1), CollectScrollSeconds, Centre, Centre);
-      cell.isActivated = true;
-      cell.isCurrent = step == CurrentStepIndex();
-      cell.showDivider = step == CurrentStepIndex();
-      if (item - 1 >= JourneyModelGenerator::HeaderCellCount) {
-        auto& before = static_cast<JourneyProgressCellModel&>(*_dataList[item - 1]);
-        before.isNextCellActivated = true;
-        before.isCurrent = false;
-        before.showDivider = false;
-      }
-      _road->Rebind(item - 1);
-      _road->Rebind(item);
-    }
-  }
+  if (isThereProgress && previous < CurrentStepIndex()) co_await AnimateTrainAndScroll(previous, CurrentStepIndex());
   // However the routine ended, every reached step shows as reached, so that nothing waiting is passed over.
   for (const auto& cell : _dataList) {
     if (cell->kind != JourneyCellKind::Progress) continue;
@@ -169,6 +160,58 @@ Task<> JourneySceneView::ExecuteProgress() {
   _blocker->DisableBlocker();
 }
 
+Vec2 JourneySceneView::TrainPoint(int item) const {
+  const Rect content = _road->Scroll().Content().LocalRect();
+  return {content.Center().x, content.max.y - _road->ItemTop(item) - _road->ItemHeight(item) / 2 + TrainRise};
+}
+
+Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
+  // The train leaves the step last seen (the header, before the first step) and stops at the player's.
+  const int fromItem = previous + JourneyModelGenerator::HeaderCellCount;
+  const int toItem = current + JourneyModelGenerator::HeaderCellCount;
+  const float duration = StepAnimSeconds * static_cast<float>(toItem - fromItem + 1);
+  Node& train = _train->GetNode();
+  _isTrainDriving = true;
+  _road->RebindVisible();
+  train.SetParent(_road->Scroll().Content(), Keep::LocalPose);
+  train.SetLocalPosition(TrainPoint(fromItem));
+  train.SetActive(true);
+  _road->SmoothScrollTo(std::min(toItem + 1, _road->Count() - 1), duration, Centre, Centre, true);
+  const Tween drive = Tweens::LocalMove(train, TrainPoint(toItem), duration);
+  // Each step opens as the train reaches it.
+  int next = fromItem + 1;
+  while (drive.IsActive()) {
+    // Cells made while it drives come after it among the content's children; it stays in front of them.
+    train.SetAsLastSibling();
+    while (next <= toItem && train.LocalPosition().y - TrainPoint(next).y < TrainReach) OpenStep(next++, toItem);
+    co_await NextFrame();
+  }
+  while (next <= toItem) OpenStep(next++, toItem);
+  train.SetActive(false);
+  train.SetParent(GetNode(), Keep::LocalPose);
+  _isTrainDriving = false;
+  _trainItem = toItem;
+  _road->RebindVisible();
+  if (ListHolder* holder = _road->VisibleHolder(toItem)) co_await holder->Get<JourneyProgressCell>().PlayTrainStop();
+}
+
+void JourneySceneView::OpenStep(int item, int currentItem) {
+  if (item >= static_cast<int>(_dataList.size()) || _dataList[item]->kind != JourneyCellKind::Progress) return;
+  auto& cell = static_cast<JourneyProgressCellModel&>(*_dataList[item]);
+  cell.isActivated = true;
+  cell.isCurrent = item == currentItem;
+  cell.showDivider = item == currentItem;
+  if (item - 1 >= JourneyModelGenerator::HeaderCellCount) {
+    auto& before = static_cast<JourneyProgressCellModel&>(*_dataList[item - 1]);
+    before.isNextCellActivated = true;
+    before.isCurrent = false;
+    before.showDivider = false;
+    _road->Rebind(item - 1);
+  }
+  _road->Rebind(item);
+  if (ListHolder* holder = _road->VisibleHolder(item)) holder->Get<JourneyProgressCell>().AnimateUnlocked().RunSilent();
+}
+
 int JourneySceneView::ItemType(int index) const { return static_cast<int>(_dataList.at(index)->kind); }
 
 void JourneySceneView::OnHolderCreated(ListHolder& holder) {
@@ -176,12 +219,23 @@ void JourneySceneView::OnHolderCreated(ListHolder& holder) {
     case JourneyCellKind::Progress: {
       auto& cell = holder.Get<JourneyProgressCell>();
       for (JourneyRewardItem* item : {&cell.FreeRewardView(), &cell.GoldRewardView()}) {
+        const bool isGold = item == &cell.GoldRewardView();
         item->CollectClicked.Subscribe(this, [this, item = Weak(item)] {
           if (const Ref<JourneyRewardItem> tapped = item.Lock()) Collect(tapped).RunSilent();
         });
+        item->RewardClicked.Subscribe(this, [this, item = Weak(item)] {
+          if (const Ref<JourneyRewardItem> tapped = item.Lock()) {
+            _tooltips->OnRewardItemClicked(tapped->RewardPosition(), tapped->Model(), tapped->IsActivated());
+          }
+        });
+        // The gold track is the road's left side.
+        item->QuestionClicked.Subscribe(this, [this, item = Weak(item), isGold] {
+          if (const Ref<JourneyRewardItem> tapped = item.Lock()) {
+            _tooltips->OnQuestionMarkClicked(tapped->QuestionMarkPosition(), tapped->Model(), isGold);
+          }
+        });
       }
-      // A locked gold reward offers the pass.
-      cell.GoldRewardView().GetNode().Get<Button>().Clicked.Subscribe(this, [this] {
+      cell.GoldRewardView().TicketClicked.Subscribe(this, [this] {
         if (!_model->UserStateModel().HasGoldPass() && _model->EventActive()) ActivateGoldPass("ticket");
       });
       break;
@@ -204,6 +258,7 @@ void JourneySceneView::BindHolder(ListHolder& holder) {
       // The step's name finds its cell while it is in sight.
       holder.View().SetName(fmt::format("Step{0}", model.stepNumber));
       holder.Get<JourneyProgressCell>().SetData(static_cast<const JourneyProgressCellModel&>(model));
+      holder.Get<JourneyProgressCell>().SetTrainVisible(!_isTrainDriving && holder.Index() == _trainItem);
       break;
     case JourneyCellKind::GoldChest:
       holder.Get<JourneyGoldChestCell>().SetData(static_cast<const JourneyFooterChestCellModel&>(model));
@@ -456,6 +511,8 @@ Task<> JourneySceneView::UnlockTicket() {
   if (!_model->UserStateModel().HasGoldPass()) co_return;
   _blocker->EnableWithTimeout(BlockerTimeout);
   RemoveUnlockChestCellIfActive();
+  co_await Delay(BeforeChestUnlockSeconds);
+  UnlockGoldChestCellIfEligible();
   for (const auto& cell : _dataList) {
     cell->ticketType = _model->UserStateModel().ticketType;
     if (cell->kind == JourneyCellKind::Progress) static_cast<JourneyProgressCellModel&>(*cell).showDivider = false;
@@ -471,6 +528,7 @@ Task<> JourneySceneView::EndEvent() {
   if (!_initTask.IsDone()) co_await _initTask;
   if (!_collectTask.IsDone()) co_await _collectTask;
   _isEnded = true;
+  _tooltips->DismissTooltips();
   _blocker->EnableWithTimeout(BlockerTimeout);
   RemoveUnlockChestCellIfActive();
   HideButtons();
@@ -482,6 +540,16 @@ Task<> JourneySceneView::EndEvent() {
   // With only the gold chest left the chest pays here, or the scene would wait for a claim that nothing offers.
   if (HasOnlyGoldChestToClaim()) co_await TryPlayGoldChestAnimation();
   CloseIfEventNotActiveAnyMore();
+}
+
+void JourneySceneView::UnlockGoldChestCellIfEligible() {
+  const int index = GoldChestIndex();
+  if (index < 0 || !_model->UserStateModel().HasGoldPass()) return;
+  auto& chest = static_cast<JourneyFooterChestCellModel&>(*_dataList[index]);
+  chest.ticketType = _model->UserStateModel().ticketType;
+  chest.didFinishAllSteps = _model->UserStateModel().DidFinishAllSteps();
+  chest.collectableCoin = _model->GoldChestModel().GetCollectableCoinCount();
+  if (ListHolder* holder = _road->VisibleHolder(index)) holder->Get<JourneyGoldChestCell>().Unlock(chest).RunSilent();
 }
 
 void JourneySceneView::RemoveUnlockChestCellIfActive() {

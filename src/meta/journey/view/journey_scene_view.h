@@ -21,6 +21,7 @@ namespace Kelvo::Lumora::Journey {
 
 class GenericRewardSummaryView;
 class JourneyRewardItem;
+class JourneyTooltipSceneView;
 
 // What the road asks of the scene's controller, which alone gives rewards and saves the season.
 class IJourneySceneViewDelegate {
@@ -81,6 +82,11 @@ class JourneySceneView final : public Component, public IListAdapter {
   Task<> Open();
   Task<> InitHeader();
   Task<> ExecuteProgress();
+  // The train drives from the step last seen to the player's while the road follows it, opening each step it reaches.
+  Task<> AnimateTrainAndScroll(int previous, int current);
+  void OpenStep(int item, int currentItem);
+  // Where the train stands on an item, in the road's content.
+  Vec2 TrainPoint(int item) const;
   Task<> Collect(Ref<JourneyRewardItem> item);
   Task<> CollectAll();
   Task<> ClaimItem(Ref<JourneyRewardItem> item, bool isCollectAll);
@@ -94,6 +100,8 @@ class JourneySceneView final : public Component, public IListAdapter {
   void ReloadFooter();
   void HideButtons();
   void RemoveUnlockChestCellIfActive();
+  // A pass just bought: the gold chest's lock opens where it is in sight.
+  void UnlockGoldChestCellIfEligible();
   void SetButtonInteractions(bool isInteractable);
   void CloseIfEventNotActiveAnyMore();
   void Close();
@@ -124,12 +132,18 @@ class JourneySceneView final : public Component, public IListAdapter {
   Child<Button> _skip{this, "Skip"};
   Child<GenericRewardSummaryView> _summary{this, "Summary"};
   Child<Ui::UiBlockerView> _blocker{this, "Blocker"};
+  Child<JourneyTooltipSceneView> _tooltips{this, "Tooltips"};
+  // The train while it drives; at rest it is the one of its step's cell.
+  Child<Image> _train{this, "Train"};
   Weak<IJourneySceneViewDelegate> _delegate;
   JourneyCells _dataList;
   Task<> _initTask;
   Task<> _collectTask;
   Tween _pointerBob;
   int _lastVisitedStepIndex = -1;
+  // The road's item where the train stands.
+  int _trainItem = -1;
+  bool _isTrainDriving = false;
   bool _isClosing = false;
   bool _isEnded = false;
   // Once tapped, every later collect-all of this opening skips too.
