@@ -297,6 +297,32 @@ void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(AvatarOfferPopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AvatarOfferPopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Each layout of the endless offer opened for the first time from its sale icon, in a round of its own; the budget is
+// 8 ms.
+void EndlessPopups(benchmark::State& state, const std::string& layout, const std::string& toItsRound) {
+  ReturningPlayer player;
+  player.Run({"set level 31", toItsRound, "restart", "expect started yes", "expect server-level 31", "restart",
+              "expect started yes", "wait 12",
+              "close Endless1 Endless2 LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
+              "CarRacePopup",
+              "wait 1"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"press SaleIcon-Endless/Button", "wait 1"});
+    player.Run({fmt::format("until {}/Close 20", layout), "wait 2", fmt::format("press {}/Close", layout),
+                fmt::format("gone {}", layout), "wait 1"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+// The clock starts in a round of the column of cells; the next one has the bar.
+BENCHMARK_CAPTURE(EndlessPopups, Endless1, "Endless1", "advance 40000")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EndlessPopups, Endless2, "Endless2", "wait 0")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The race's scene and the knights' intro popup, each opened for the first time from its icon, and the knights'
 // points at the end of a won level; the budget is 8 ms.
 void EventScenes(benchmark::State& state) {
