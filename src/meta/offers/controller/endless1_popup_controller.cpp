@@ -19,21 +19,26 @@ Task<> Endless1PopupController::OpenRemoteChest() {
   const auto* model = dynamic_cast<const Endless1Model*>(CurrentModel().get());
   const int chestIndex = model ? model->TryGetPoint() : -1;
   if (chestIndex < 0) co_return;
-  if (co_await ClaimChest(chestIndex)) co_await Delay(AfterChestSeconds);
+  const std::optional<Shop::RewardList> rewards = co_await ClaimChest(chestIndex);
+  if (!rewards) co_return;
+  if (const auto popup = Popup().As<IEndless1Popup>()) {
+    co_await PlayChestAnimation(popup->GetChestAnimationData(chestIndex, *rewards));
+  }
+  co_await Delay(AfterChestSeconds);
 }
 
-Task<bool> Endless1PopupController::ClaimChest(int chestIndex) {
+Task<std::optional<Shop::RewardList>> Endless1PopupController::ClaimChest(int chestIndex) {
   const auto offer = ShownOffer();
-  if (!offer) co_return false;
+  if (!offer) co_return std::nullopt;
   const std::optional<Shop::RewardList> rewards = co_await Claims().ClaimChest(offer->offerId, chestIndex);
-  if (!rewards || rewards->empty()) co_return false;
+  if (!rewards || rewards->empty()) co_return std::nullopt;
   RefreshHeader();
   KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, rewards->size());
   if (const auto model = CurrentModel(); model && EndlessAnalytics()) {
     EndlessAnalytics()->LogChestWin(chestIndex, *model, *rewards);
     EndlessAnalytics()->LogChestOpen(*rewards);
   }
-  co_return true;
+  co_return rewards;
 }
 
 }  // namespace Kelvo::Lumora::Offers

@@ -16,8 +16,8 @@ class Endless1PopupController final : public EndlessBasePopupController {
   std::optional<int> ChestReachedByNext() const override;
 
  private:
-  // True once the chest has been paid; false leaves it to be claimed again before the next cell.
-  Task<bool> ClaimChest(int chestIndex);
+  // The chest's rewards once it has been paid; none leaves it to be claimed again before the next cell.
+  Task<std::optional<Shop::RewardList>> ClaimChest(int chestIndex);
 };
 
 // The column in which a chest is a cell, claimed like any other.

@@ -1,6 +1,7 @@
 #include "meta/offers/view/endless1_popup.h"
 
 #include "app/shop/model/pm_purchase_model.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
@@ -61,6 +62,10 @@ void EndlessOfferProgressBarPoint::SetData(int targetScore, bool isReached) {
   _tick->SetActive(isReached);
 }
 
+void Endless1Cell::PlayMove(const char* trigger) { _animator->SetTrigger(trigger); }
+
+void Endless1Cell::Rest() { _animator->Stop(); }
+
 void Endless1Popup::OnAwake() {
   BaseSpecialOfferPopup::OnAwake();
   for (const Ref<Endless1Cell>& cell : _cells) {
@@ -83,7 +88,7 @@ void Endless1Popup::UpdateModel(std::shared_ptr<const EndlessOfferModel> model) 
 }
 
 void Endless1Popup::Refresh() {
-  const std::string freeText = _terms->Find(FreeTextKey).value_or(FreeFallback);
+  const std::string freeText = FreeText();
   for (std::size_t index = 0; std::cmp_less(index, _cells.Count()); ++index) {
     std::shared_ptr<Shop::PMPurchaseItem> item;
     // The extra cell waits hidden below the column at rest.
@@ -111,14 +116,65 @@ void Endless1Popup::Claim(std::shared_ptr<Shop::PMPurchaseItem> item) {
   Purchase(std::move(item));
 }
 
+std::string Endless1Popup::FreeText() const { return _terms->Find(FreeTextKey).value_or(FreeFallback); }
+
 Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList) {
-  // The claimed cell leaves the column, and the next one moves up into its place.
-  if (_cells.Count() > 0) _cells[0].GetNode().SetActive(false);
-  co_await Delay(CellStepSeconds);
+  co_await MoveUp();
   Refresh();
   const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
-  if (delegate && _model && _model->CanOpenChest()) co_await delegate->OpenRemoteChest();
+  if (delegate && _model && _model->CanOpenChest()) {
+    // The chest opens where the bar shows it, while the popup fades away; it comes back with the bar ticked.
+    co_await delegate->OpenRemoteChest();
+    if (!_model->IsClaimedAll()) {
+      Refresh();
+      _fade.Kill();
+      co_await Tweens::Fade(GetNode(), 1, FadeSeconds);
+    }
+  }
+  // A chain claimed to its end stays blocked until the controller closes the popup.
+  if (_model && _model->IsClaimedAll()) co_return;
   SetBlocked(false);
+}
+
+Task<> Endless1Popup::MoveUp() {
+  // The extra cell carries the item that comes into the bottom slot.
+  if (_model && _model->items.size() > 2 && std::cmp_greater(_cells.Count(), ExtraCell)) {
+    _cells[ExtraCell].SetData(_model->items[2], /*isNext=*/false, FreeText());
+  }
+  for (std::size_t slot = 0; std::cmp_less(slot, _cells.Count()) && slot < std::size(SlotTriggers); ++slot) {
+    _cells[slot].PlayMove(SlotTriggers[slot]);
+  }
+  co_await Delay(MoveSeconds);
+  for (const Ref<Endless1Cell>& cell : _cells) cell->Rest();
+}
+
+Shop::ChestAnimationData Endless1Popup::GetChestAnimationData(int chestIndex, Shop::RewardList chestRewards) {
+  const bool isShown = chestIndex >= 0 && chestIndex < _points.Count();
+  const bool isKnown = _model && chestIndex >= 0 && std::cmp_less(chestIndex, _model->checkpoints.size());
+  return {.type = Shop::ChestType::Remote,
+          .rewards = std::move(chestRewards),
+          .spawnPos = isShown ? _points[chestIndex].ChestPosition() : GetNode().WorldPosition(),
+          .initialScale = ChestInitialScale,
+          .rewardVerticalOffset = 0,
+          .showOverlay = true,
+          .onStart =
+              [view = Weak(this), chestIndex] {
+                if (view) view->OnChestAnimationStart(chestIndex);
+              },
+          .onClaim = {},
+          .remoteChestSettings =
+              Shop::RemoteChestSettings{.chestSkeletonAnimationKey = ChestAnimationKey,
+                                        .customChestSkin = isKnown ? _model->checkpoints[chestIndex].chestSkin : ""},
+          .overlayHideDelay = 0,
+          .decreaseSortingBeforeParticles = false,
+          .ignoreResetHeaderBeforeExit = false,
+          .playParticles = true};
+}
+
+void Endless1Popup::OnChestAnimationStart(int chestIndex) {
+  if (chestIndex >= 0 && chestIndex < _points.Count()) _points[chestIndex].DisableChestImage();
+  _fade.Kill();
+  _fade = Tweens::Fade(GetNode(), 0, FadeSeconds);
 }
 
 void Endless1Popup::PurchaseFail() { SetBlocked(false); }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "meta/offers/view/i_endless_offer_popup.h"
 #include "meta/offers/view/special_offer_popups.h"
 
@@ -20,6 +22,9 @@ class Endless1Cell final : public Component {
   using Component::Configure;
   // Hidden without an item.
   void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText);
+  // The move of its slot as the column moves up a cell: "Top", "Mid", "Bottom" or "New"; `Rest` puts it back.
+  void PlayMove(const char* trigger);
+  void Rest();
 
   Event<std::shared_ptr<Shop::PMPurchaseItem>> ClaimClicked;
 
@@ -29,6 +34,7 @@ class Endless1Cell final : public Component {
   Child<HitArea> _claimButton{this, "Buy"};
   Child<Text> _priceText{this, "Buy/Label"};
   Child<Node> _lock{this, "Lock"};
+  Child<Animator> _animator{this};
   Children<Shop::GenericRewardView> _rewardViews{this, "Rewards"};
   std::shared_ptr<Shop::PMPurchaseItem> _item;
 };
@@ -38,6 +44,8 @@ class EndlessOfferProgressBarPoint final : public Component {
  public:
   using Component::Configure;
   void SetData(int targetScore, bool isReached);
+  Vec2 ChestPosition() const { return _chest->WorldPosition(); }
+  void DisableChestImage() { _chest->SetActive(false); }
 
  private:
   Child<Node> _chest{this, "Chest"};
@@ -48,7 +56,7 @@ class EndlessOfferProgressBarPoint final : public Component {
 // The column layout of the endless offer: four cells, and a bar of the cells claimed with a chest at each of its three
 // checkpoints. It blocks
 // its input from a claim until the claim's outcome has been shown.
-class Endless1Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPopup {
+class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup {
  public:
   static constexpr char FreeTextKey[] = "Popup/free";
   static constexpr char FreeFallback[] = "FREE";
@@ -58,13 +66,22 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPo
   Task<> PurchaseSuccess(Shop::RewardList rewards) override;
   void PurchaseFail() override;
   void UpdateModel(std::shared_ptr<const EndlessOfferModel> model) override;
+  Shop::ChestAnimationData GetChestAnimationData(int chestIndex, Shop::RewardList chestRewards) override;
 
  protected:
   void OnAwake() override;
   void ConfigureOffer(const PMPopupOffer& offer) override;
 
  private:
-  static constexpr float CellStepSeconds = 0.25f;
+  static constexpr float MoveSeconds = 1;
+  static constexpr float FadeSeconds = 0.25f;
+  static constexpr float ChestInitialScale = 0.3725f;
+  static constexpr char ChestAnimationKey[] = "EndlessChestAnimation";
+  static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
+
+  Task<> MoveUp();
+  void OnChestAnimationStart(int chestIndex);
+  std::string FreeText() const;
 
   void Claim(std::shared_ptr<Shop::PMPurchaseItem> item);
   void Refresh();
@@ -76,6 +93,7 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPo
   Child<Text> _collectedCellCount{this, "Bar/Start/Count"};
   Children<EndlessOfferProgressBarPoint> _points{this, "Bar/Points"};
   std::shared_ptr<const Endless1Model> _model;
+  Tween _fade;
 };
 
 }  // namespace Kelvo::Lumora::Offers

@@ -29,4 +29,11 @@ class IEndlessOfferPopup : public virtual Ui::IPopup {
   virtual void UpdateModel(std::shared_ptr<const EndlessOfferModel> model) = 0;
 };
 
+// The column with a bar of chests.
+class IEndless1Popup : public virtual IEndlessOfferPopup {
+ public:
+  // The opening of the chest of that checkpoint, from where the bar shows it.
+  virtual Shop::ChestAnimationData GetChestAnimationData(int chestIndex, Shop::RewardList chestRewards) = 0;
+};
+
 }  // namespace Kelvo::Lumora::Offers
