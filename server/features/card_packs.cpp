@@ -2,6 +2,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
@@ -325,6 +326,18 @@ std::vector<CardPackPackageT> ReadCardPacksOnSale(const Json& table) {
 CardPackDrawer::CardPackDrawer(const Json& cardsTable) : _books(std::make_shared<CardBooks>(cardsTable)) {}
 
 void CardPackDrawer::DrawPacks(const Call& call, Goods& goods) const { _books->DrawPacks(call, goods); }
+
+void CardPackDrawer::DrawPacksAlike(const Call& call, std::string_view seed, Goods& goods) const {
+  std::mt19937 random(static_cast<std::mt19937::result_type>(
+      std::hash<std::string>()(fmt::format("{} {}", call.session.playerId, seed))));
+  const Call drawing{.request = call.request,
+                     .subpath = call.subpath,
+                     .database = call.database,
+                     .random = random,
+                     .now = call.now,
+                     .session = call.session};
+  _books->DrawPacks(drawing, goods);
+}
 
 void AddCardPacks(const Setup& setup) {
   std::shared_ptr<const CardBooks> collection;

@@ -17,6 +17,9 @@ class CardPackDrawer {
   explicit CardPackDrawer(const Json& cardsTable);
 
   void DrawPacks(const Call& call, Goods& goods) const;
+  // The same, with a random source seeded from the caller and `seed`, so that a listing of an event's rewards draws
+  // the same cards every time while the player's books stay the same.
+  void DrawPacksAlike(const Call& call, std::string_view seed, Goods& goods) const;
 
  private:
   std::shared_ptr<const CardBooks> _books;

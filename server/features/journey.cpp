@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
+#include "server/features/card_packs.h"
 #include "server/features/features.h"
 #include "server/features/live_events.h"
 
@@ -113,13 +114,16 @@ std::vector<int> SplitIds(const std::string& text) {
 
 class Journey {
  public:
-  Journey(const Setup& setup, Road road) : _calendar(setup.calendar), _road(std::move(road)) {
+  Journey(const Setup& setup, Road road, const Json& cardsTable)
+      : _calendar(setup.calendar), _road(std::move(road)), _packs(cardsTable) {
     setup.database.Run(
         "CREATE TABLE IF NOT EXISTS journeys (player INTEGER, event INTEGER, step INTEGER, points INTEGER, claimed "
         "TEXT, ticket INTEGER, finished INTEGER, PRIMARY KEY (player, event))");
   }
 
-  EventConfigUnion Config(const ScheduledEvent& event) const {
+  // The road's card packs are paid by the game, so they come with their cards, drawn for the player alike on every
+  // listing of the season.
+  EventConfigUnion Config(const Call& call, const ScheduledEvent& event) const {
     JourneyEventConfigT config;
     config.event_id = event.id;
     config.season_name = SeasonNameAt(event.start);
@@ -130,8 +134,10 @@ class Journey {
       auto road = std::make_unique<JourneyRoadStepT>();
       road->step_index = index;
       road->points = step.points;
-      road->step_reward_free = Reward(Road::FreeId(index), step.free, step.freeChest);
-      road->step_reward_gold = Reward(Road::GoldId(index), step.gold, step.goldChest);
+      road->step_reward_free =
+          Reward(Road::FreeId(index), Drawn(call, event, Road::FreeId(index), step.free), step.freeChest);
+      road->step_reward_gold =
+          Reward(Road::GoldId(index), Drawn(call, event, Road::GoldId(index), step.gold), step.goldChest);
       config.steps.push_back(std::move(road));
     }
     config.gold_chest_reward = Reward(GoldChestId, _road.chestGoods);
@@ -202,6 +208,11 @@ class Journey {
   }
 
  private:
+  Goods Drawn(const Call& call, const ScheduledEvent& event, int rewardId, Goods goods) const {
+    _packs.DrawPacksAlike(call, fmt::format("{} {}", event.id, rewardId), goods);
+    return goods;
+  }
+
   static std::unique_ptr<JourneyRoadStepRewardT> Reward(int id, const Goods& goods, std::string chestSkin = {}) {
     auto reward = std::make_unique<JourneyRoadStepRewardT>();
     reward->reward_id = id;
@@ -296,6 +307,7 @@ class Journey {
 
   EventCalendar& _calendar;
   Road _road;
+  CardPackDrawer _packs;
 };
 
 }  // namespace
@@ -306,10 +318,12 @@ void AddJourney(const Setup& setup) {
     if (const auto row = table.find("JOURNEY"); row != table.end()) road.emplace(row->at("config"));
   });
   if (!road) return;
-  const auto journey = std::make_shared<const Journey>(setup, std::move(*road));
+  std::shared_ptr<const Journey> journey;
+  setup.ReadTable(
+      "cards", [&](const Json& table) { journey = std::make_shared<const Journey>(setup, std::move(*road), table); });
   setup.calendar.Define(
       EventKind::Journey,
-      {.config = [journey](const Call&, const ScheduledEvent& event) { return journey->Config(event); },
+      {.config = [journey](const Call& call, const ScheduledEvent& event) { return journey->Config(call, event); },
        .userState = [journey](const Call& call,
                               const ScheduledEvent& event) { return journey->UserState(call, event); }});
   setup.router.On<JourneySyncRequestT>(

@@ -20,18 +20,10 @@ class LadyBugBar {
   // every listing of the round while the player's books stay the same.
   EventConfigUnion Config(const Call& call, const ScheduledEvent& event) const {
     EventConfigUnion config = PlainEventConfig(event);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(
-        std::hash<std::string>()(fmt::format("{} {}", call.session.playerId, event.id))));
-    const Call drawing{.request = call.request,
-                       .subpath = call.subpath,
-                       .database = call.database,
-                       .random = random,
-                       .now = call.now,
-                       .session = call.session};
     for (auto& checkpoint : config.AsProgressBarEventConfig()->checkpoints) {
       for (auto& reward : checkpoint->rewards->rewards) {
         Goods goods{*reward};
-        _packs.DrawPacks(drawing, goods);
+        _packs.DrawPacksAlike(call, std::to_string(event.id), goods);
         *reward = std::move(goods.front());
       }
     }
