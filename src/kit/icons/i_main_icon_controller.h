@@ -31,7 +31,7 @@ class IMainIconController {
   virtual Task<> Hide(float duration, Ease ease) = 0;
   virtual void WarmUpAnimations() = 0;
 
-  // The columns make room for an event's progress bar below the header.
+  // The columns make room for an event's progress bar over the footer.
   virtual void ProgressBarEventActivated() = 0;
   virtual void ProgressBarEventDeactivated() = 0;
 };

@@ -10,41 +10,50 @@ namespace {
 
 const ViewRegistration<DuelTransitionView> Registration;
 
-constexpr float ShowSeconds = 0.3f;
+constexpr float DurationFadeSeconds = 0.35f;
+constexpr float DurationHideSeconds = 0.15f;
 
 }  // namespace
 
+void DuelTransitionView::PrepareForReuse() {
+  _fade.Kill();
+  _animator->Stop();
+  _duration->SetText("");
+  _duration->SetAlpha(0);
+  GetNode().SetActive(false);
+}
+
 void DuelTransitionView::Init(const DuelMatchModel& match, Ui::IPMProfilePictureProvider& pictures) {
+  PrepareForReuse();
   for (const auto& [view, side] :
        {std::pair(_player.Get(), &match.player), std::pair(_opponent.Get(), &match.opponent)}) {
     view->SetAvatar({.avatarId = side->avatarId, .bundleId = side->bundleId, .pictureUrl = side->facebookImageUrl},
                     pictures);
     view->SetName(side->name);
   }
+  _seconds = match.durationSeconds;
+}
+
+void DuelTransitionView::SetDuration() {
+  _duration->SetTerm("Duel/seconds_to_win", DuelConstants::GroupedNumber(_seconds));
+  _fade.Kill();
+  _fade = Tweens::Fade(*_duration, 1, DurationFadeSeconds).SetDelay(DurationFadeSeconds);
 }
 
 Task<> DuelTransitionView::ShowLoadingScreen() {
   GetNode().SetActive(true);
-  _loading->SetActive(true);
-  _fade.Kill();
-  _fade = Tweens::Fade(GetNode(), 1, ShowSeconds).From(0.f);
-  co_await _fade;
+  _animator->SetTrigger(ShowLoading);
+  SetDuration();
+  co_await Delay(LoadingSeconds);
 }
 
 Task<> DuelTransitionView::ShowGameScreen() {
-  _loading->SetActive(false);
   _fade.Kill();
-  _fade = Tweens::Fade(GetNode(), 0, DuelConstants::DuelShowGameScreenAnimDuration).SetEase(Ease::InQuad);
-  co_await _fade;
-  GetNode().SetActive(false);
+  _fade = Tweens::Fade(*_duration, 0, DurationHideSeconds);
+  _animator->SetTrigger(ShowGame);
+  co_await Delay(DuelConstants::DuelShowGameScreenAnimDuration);
+  PrepareForReuse();
 }
-
-void DuelTransitionView::Hide() {
-  _fade.Kill();
-  GetNode().SetActive(false);
-}
-
-void DuelTransitionView::OnDestroy() { _fade.Kill(); }
 
 Task<> DuelTransitionController::CreateView() {
   if (!_view || _view->GetNode().IsDestroyed()) {
@@ -67,7 +76,7 @@ Task<> DuelTransitionController::ShowGameScreen() {
 }
 
 void DuelTransitionController::CancelReady() {
-  if (_view) _view->Hide();
+  if (_view) _view->CancelReady();
 }
 
 }  // namespace Kelvo::Lumora::Duel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "meta/duel/view/duel_popup.h"
 
@@ -8,21 +9,32 @@ namespace Kelvo::Lumora::Duel {
 
 class DuelMatchModel;
 
-// The versus screen: both players over the whole screen while the duel scene is prepared behind it.
+// The versus screen: both players over the whole screen while the duel scene is prepared behind it. Its clips
+// "showLoading" (the sides meet) and "showGame" (they part, uncovering the duel) are on its own node.
 class DuelTransitionView final : public Component {
  public:
+  static constexpr std::string_view ShowLoading = "showLoading";
+  static constexpr std::string_view ShowGame = "showGame";
+  // The transition covers the screen at least this long.
+  static constexpr float LoadingSeconds = 2;
+
   void Init(const DuelMatchModel& match, Ui::IPMProfilePictureProvider& pictures);
   Task<> ShowLoadingScreen();
   // Leaves for the game screen below.
   Task<> ShowGameScreen();
-  void Hide();
+  // The line that tells how long the duel lasts fades in.
+  void SetDuration();
+  void CancelReady() { PrepareForReuse(); }
 
  private:
-  void OnDestroy() override;
+  void PrepareForReuse();
+  void OnDestroy() override { _fade.Kill(); }
 
+  Child<Animator> _animator{this};
   Child<PlayerProfileView> _player{this, "Player"};
   Child<PlayerProfileView> _opponent{this, "Opponent"};
-  Child<Node> _loading{this, "Loading"};
+  Child<Text> _duration{this, "Duration"};
+  int _seconds = 0;
   Tween _fade;
 };
 

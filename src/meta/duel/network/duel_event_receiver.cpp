@@ -6,7 +6,8 @@
 
 namespace Kelvo::Lumora::Duel {
 
-Wire::EventType DuelEventReceiver::EventKind() const { return Wire::EventType::INSTANT_DUEL; }
+DuelEventReceiver::DuelEventReceiver()
+    : LiveEventReceiver(Wire::EventType::INSTANT_DUEL, Wire::UserEventStateData::InstantDuelUserEventState) {}
 
 void DuelEventReceiver::ApplyEvent(const Wire::EventT& event) {
   const Wire::InstantDuelEventConfigT* found = event.config.AsInstantDuelEventConfig();
@@ -16,10 +17,6 @@ void DuelEventReceiver::ApplyEvent(const Wire::EventT& event) {
     // A price that this version cannot charge leaves the event out rather than the whole list.
     KelvoLogger::Error("[Duel] The event {0} is left out: {1}", event.event_id, error.what());
   }
-}
-
-Wire::UserEventStateData DuelEventReceiver::UserStateKind() const {
-  return Wire::UserEventStateData::InstantDuelUserEventState;
 }
 
 void DuelEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {

@@ -9,11 +9,10 @@ namespace Kelvo::Lumora::Duel {
 class DuelEventModel;
 
 // Hands the hub's duel event and the player's wins in it to the event model.
-class DuelEventReceiver final : public Object, public LiveEvents::ILiveEventReceiver {
+class DuelEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
-  Wire::EventType EventKind() const override;
+  DuelEventReceiver();
   void ApplyEvent(const Wire::EventT& event) override;
-  Wire::UserEventStateData UserStateKind() const override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
   std::int64_t EventId() const override;
   void FinishEvent() override;

@@ -42,8 +42,6 @@ const ViewRegistration<DuelChoicePopup> Registration;
 // From the failed board to the question whether to watch on.
 constexpr float FailPopupDelay = 0.9f;
 constexpr float ResultsDelay = 0.25f;
-// Where the opponent's tray sits, above its board, in the board's own pixels.
-constexpr float OpponentTrayY = 700;
 
 }  // namespace
 
@@ -91,12 +89,11 @@ Task<> DuelSceneController::GenerateLevel() {
   _checker->Stop();
   _resultsShown = false;
   _leaving = false;
+  _isTimeOver = false;
   _match->state = DuelMatchState::InProgress;
   // Each match builds both boards afresh: nothing of the last one, a failed state or a blocked input, carries over.
   _playerBoard->Rebuild(*_playerAnchor);
   _opponentBoard->Rebuild(*_opponentAnchor);
-  Game::BoardView& opponentView = _opponentBoard->View();
-  opponentView.Tray().GetNode().SetLocalPosition({0, OpponentTrayY});
   for (DuelBoard* board : {_playerBoard.Get(), _opponentBoard.Get()}) {
     board->Core().interaction->AddBlocker(Game::GameInteractionBlocker::Level);
     DuelCoreController& core = board->Controller();
@@ -109,7 +106,7 @@ Task<> DuelSceneController::GenerateLevel() {
   co_await _opponentBoard->BoardScope().Resolve<LoadDuelLevelTask>().Execute();
   // The opponent's board takes the replay's taps alone.
   _opponentBoard->Core().interaction->RemoveBlocker(Game::GameInteractionBlocker::Level);
-  _view->InitScene();
+  _view->InitScene(_playerBoard->View(), _opponentBoard->View());
 }
 
 void DuelSceneController::UpdateProgress(DuelBoard& board, bool isPlayer) {
@@ -182,6 +179,7 @@ void DuelSceneController::OnOpponentFailed() {
 }
 
 void DuelSceneController::OnTimeout() {
+  _isTimeOver = true;
   _playerBoard->Core().interaction->AddBlocker(Game::GameInteractionBlocker::Level);
   _view->OnCountdownUpdated(0);
   if (const auto popup = _connectionPopup.Lock()) popup->ShowLeave(true);
@@ -431,8 +429,10 @@ Task<> DuelSceneController::ShowConnectionLost() {
   if (!popup) co_return;
   _connectionPopup = popup;
   popup->SetSeconds(_secondsLeft);
-  // Its way out is there while the timer runs and once it is over, even after a won board still without a verdict.
-  popup->ShowLeave(true);
+  // While the match runs the player waits for the connection; once the player's board or the time is over there is
+  // nothing to wait for, also after a won board whose verdict has not come.
+  const DuelPlayerMatchState state = _match->player.localState;
+  popup->ShowLeave(state == DuelPlayerMatchState::Timeout || state == DuelPlayerMatchState::Fail || _isTimeOver);
   popup->OnLeave.Subscribe(this, [this] { OnConnectionLostExitClicked().RunSilent(); });
   co_await task->WaitForDismissal();
 }

@@ -38,7 +38,8 @@ class DuelChoicePopup final : public Ui::Popup {
   Event<> OnStay;
 
   void SetData(const Ui::IPopupData& data) override;
-  // The connection-lost popup counts the match's seconds down, and shows its way out once they are over.
+  // The connection-lost popup counts the match's seconds down, and shows its way out once the player's board or the
+  // time is over.
   void SetSeconds(int seconds);
   void ShowLeave(bool show);
 
@@ -135,6 +136,7 @@ class DuelSceneController final : public Object,
   int _secondsLeft = 0;
   bool _resultsShown = false;
   bool _leaving = false;
+  bool _isTimeOver = false;
 };
 
 }  // namespace Kelvo::Lumora::Duel

@@ -2,23 +2,25 @@
 
 #include <cmath>
 
+#include "board/presentation/views/board_view.h"
+#include "board/presentation/views/collectable_area_view.h"
+#include "board/presentation/views/grid_view.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/button.h"
 #include "meta/duel/duel_constants.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
-#include "meta/duel/view/duel_popup.h"
 
 namespace Kelvo::Lumora::Duel {
 namespace {
 
-const ViewRegistration<DuelSceneView, DuelResultView, DuelPlayerProgressBar> Registration;
+const ViewRegistration<DuelSceneView, DuelTimer, RadialFill, DuelPlayerProgressBar> Registration;
 
 // The start countdown's beats: three, two, one, then the go that stays until play starts.
 constexpr std::array<std::string_view, 4> CountdownTerms = {"Duel/three", "Duel/two", "Duel/one", "Duel/go"};
-constexpr float ResultEntranceSeconds = 0.35f;
-constexpr float ResultTapDelay = 1.0f;
+constexpr float BackgroundTextOffset = 9.101f;
+constexpr float DesignHeight = 1920;
 
 void SetAvatar(PlayerProfileView& view, const DuelPlayer& side, Ui::IPMProfilePictureProvider& pictures) {
   view.SetAvatar({.avatarId = side.avatarId, .bundleId = side.bundleId, .pictureUrl = side.facebookImageUrl}, pictures);
@@ -37,97 +39,110 @@ void DuelPlayerProgressBar::UpdateBar(float value, bool animate) {
   _tween = Tweens::ScaleX(*_fill, target, FillSeconds).SetEase(Ease::OutQuad);
 }
 
-void DuelResultView::Init() {
-  _sequence.Kill();
-  GetNode().SetActive(false);
-  _continue->GetNode().SetActive(false);
-  for (Node* mark : {_playerFailed.Get(), _opponentFailed.Get(), _opponentLeft.Get()}) mark->SetActive(false);
-  SetAvatar(*_player, _match->player, *_pictures);
-  SetAvatar(*_opponent, _match->opponent, *_pictures);
-  const std::string stake = DuelConstants::GroupedNumber(_event->reward / 2);
-  _playerCoins->SetText(stake);
-  _opponentCoins->SetText(stake);
-  _tapped.reset();
+float DuelBoardLayout::BaseY(float adjustedY, bool isTop) {
+  return isTop ? (TopGridHeight + TopGridOffset) - (TopGridHeight - adjustedY) / 2
+               : -BottomGridOffset - (BottomGridHeight - adjustedY) / 2;
 }
 
-Task<> DuelResultView::Play() {
-  GetNode().SetActive(true);
-  _sequence.Kill();
-  _sequence = Tweens::Fade(GetNode(), 1, ResultEntranceSeconds).From(0.f);
-  const DuelMatchState state = _match->state;
-  const std::string prize = DuelConstants::GroupedNumber(_event->reward);
-  const std::string none = DuelConstants::GroupedNumber(0);
-  switch (state) {
-    case DuelMatchState::Win:
-      _header->SetTerm("Duel/you_won");
-      _playerCoins->SetText(prize);
-      _opponentCoins->SetText(none);
-      break;
-    case DuelMatchState::Lose:
-      _header->SetTerm("Duel/you_lost");
-      _playerCoins->SetText(none);
-      _opponentCoins->SetText(prize);
-      break;
-    case DuelMatchState::Timeout:
-      _header->SetTerm(_match->player.IsFailed() ? "Duel/you_lost" : "Duel/time_up");
-      _playerCoins->SetText(none);
-      _opponentCoins->SetText(none);
-      break;
-    default:
-      _header->SetTerm("Duel/you_lost");
-      _playerCoins->SetText(none);
-      _opponentCoins->SetText(none);
-      break;
+float DuelBoardLayout::Spread(float screenHeight, float padding, float scale) {
+  float extra = screenHeight - 2 * scale * padding - scale * DesignHeight;
+  if (std::isnan(extra) || extra > MaxExpandableHeight) extra = MaxExpandableHeight;
+  return extra <= 0 ? 0 : extra * 0.25f / PixelsPerUnit;
+}
+
+void RadialFill::Configure(const Attributes& attributes) {
+  _radius = attributes.GetFloat("radius", _radius);
+  _scaleLimit = attributes.GetFloat("scale-limit", _scaleLimit);
+  _isFilling = attributes.GetBool("filling", _isFilling);
+  _alert = attributes.GetColor("alert-color", _alert);
+}
+
+void RadialFill::UpdateFill(float value) {
+  value = std::clamp(std::isnan(value) ? 0.f : value, 0.f, 1.f);
+  // The arc that is left, in degrees clockwise from the top.
+  const float angle = 360 * (_isFilling ? value : 1 - value);
+  const float tip =
+      std::clamp(angle > 360 - 2 * _scaleLimit ? (360 - angle) / (2 * _scaleLimit) : angle / _scaleLimit, 0.f, 1.f);
+  _ring->SetFill(angle / 360);
+  const float end = Radians(angle);
+  _startTip->GetNode().SetLocalPosition({0, _radius});
+  _finishTip->GetNode().SetLocalPosition({std::sin(end) * _radius, std::cos(end) * _radius});
+  for (Image* image : {_startTip.Get(), _finishTip.Get()}) image->GetNode().SetScale(Vec2{tip, tip});
+}
+
+void RadialFill::UpdateFillTexture(float value) {
+  if (!_calm) _calm = _ring->GetColor();
+  const Color color = Lerp(*_calm, _alert, std::clamp(value, 0.f, 1.f));
+  for (Image* image : {_ring.Get(), _startTip.Get(), _finishTip.Get()}) image->SetColor(color);
+}
+
+void DuelTimer::Configure(const Attributes& attributes) {
+  _blendPoint = attributes.GetFloat("blend-point", _blendPoint);
+  _blendDuration = attributes.GetFloat("blend-duration", _blendDuration);
+}
+
+void DuelTimer::Init(float duration) {
+  _tween.Kill();
+  _duration = _lastValue = duration;
+  UpdateInternal(duration);
+}
+
+void DuelTimer::UpdateTimer(float value) {
+  // Behind by a second or more, after a pause say: the clock jumps rather than slides.
+  if (_lastValue - value >= 1) _lastValue = value;
+  _tween.Kill();
+  if (value <= 0) {
+    UpdateInternal(0);
+    return;
   }
-  _playerFailed->SetActive(_match->player.IsFailed());
-  _opponentFailed->SetActive(_match->opponent.IsFailed());
-  _opponentLeft->SetActive(!_match->opponent.IsFailed() && _match->opponent.IsLeft());
-  const bool showStars = _event->CanWinStar() || _match->isProgressIncreased;
-  _stars->GetNode().SetActive(showStars);
-  if (showStars) {
-    const bool completed = state == DuelMatchState::Win && _match->isProgressIncreased && _event->currentWinCount == 0;
-    _stars->SetText(
-        fmt::format("{0}/{1}", completed ? _event->starWinCount : _event->currentWinCount, _event->starWinCount));
+  _tween = Tweens::Value(*this, _lastValue, 0.f, value, [this](float remaining) {
+             _lastValue = remaining;
+             UpdateInternal(remaining);
+           }).SetEase(Ease::Linear);
+}
+
+void DuelTimer::UpdateInternal(float remaining) {
+  const auto shown = static_cast<int64_t>(std::nearbyint(remaining));
+  _fill->UpdateFill(_duration > 0 ? (_duration - remaining) / _duration : 1.f);
+  _fill->UpdateFillTexture(1 - std::clamp((remaining - _blendPoint) / _blendDuration, 0.f, 1.f));
+  _text->SetText(DuelConstants::GroupedNumber(shown));
+  _text->SetFontSize(shown >= 100 ? ThreeDigitFontSize : DefaultFontSize);
+}
+
+void DuelSceneView::SetGridPosition(Game::BoardView& board, bool isTop) {
+  Node& grid = board.Grid().GetNode();
+  const float scale = board.GetNode().WorldScale().y;
+  const Vec2 adjusted = board.Grid().GetAdjustedLocalPosition();
+  const float spread = DuelBoardLayout::Spread(DesignHeight);
+  const float baseY = DuelBoardLayout::BaseY(adjusted.y * scale / PixelsPerUnit, isTop);
+  const float x = board.GetNode().WorldPosition().x + adjusted.x * board.GetNode().WorldScale().x;
+  grid.SetWorldPosition({x, Units(isTop ? baseY + spread : baseY - spread)});
+  if (isTop) {
+    board.Tray().GetNode().SetWorldPosition({0, Units(DuelBoardLayout::BottomCollectableAreaOffset + 2 * spread)});
+    _backgroundText->SetWorldPosition({0, Units(BackgroundTextOffset + 2 * spread)});
+  } else {
+    board.Tray().GetNode().SetWorldPosition({0, Units(DuelBoardLayout::TopCollectableAreaOffset - 2 * spread)});
   }
-  co_await _sequence;
-  co_await Delay(ResultTapDelay);
-  _continueText->SetTerm(state == DuelMatchState::Win ? "Duel/tap_to_claim" : "Animations/tap_to_continue");
-  co_await WaitForTap();
 }
 
-Task<> DuelResultView::WaitForTap() {
-  _tapped.emplace();
-  _continue->GetNode().SetActive(true);
-  _continue->Clicked.Subscribe(this, [this] {
-    if (_tapped) _tapped->Resolve();
-  });
-  co_await _tapped->GetTask();
-  _continue->Clicked.Unsubscribe(this);
-  _continue->GetNode().SetActive(false);
-}
-
-void DuelResultView::OnDestroy() { _sequence.Kill(); }
-
-void DuelSceneView::InitScene() {
-  OnCountdownUpdated(_match->durationSeconds);
+void DuelSceneView::InitScene(Game::BoardView& player, Game::BoardView& opponent) {
+  _timer->Init(static_cast<float>(_match->durationSeconds));
   _playerProgress->UpdateBar(0, false);
   _opponentProgress->UpdateBar(0, false);
   SetAvatar(*_playerProfile, _match->player, *_pictures);
   SetAvatar(*_opponentProfile, _match->opponent, *_pictures);
   _result->Init();
-  _playerFailed->SetActive(false);
-  _opponentFailed->SetActive(false);
+  _playerFailed->PrepareForReuse();
+  _opponentFailed->PrepareForReuse();
   _keepPlaying->PrepareForReuse();
   _countdown->GetNode().SetActive(false);
   _playerProfile->GetNode().SetActive(false);
   _opponentProfile->GetNode().SetActive(false);
+  SetGridPosition(player, false);
+  SetGridPosition(opponent, true);
 }
 
-void DuelSceneView::OnCountdownUpdated(int value) {
-  // Whole seconds as the player reads a clock: 1:05.
-  const int seconds = std::max(0, value);
-  _timer->SetText(fmt::format("{0}:{1:02}", seconds / 60, seconds % 60));
-}
+void DuelSceneView::OnCountdownUpdated(int value) { _timer->UpdateTimer(static_cast<float>(std::max(0, value))); }
 
 void DuelSceneView::ShowProfiles() {
   _playerProfile->GetNode().SetActive(true);
@@ -147,12 +162,30 @@ Task<> DuelSceneView::StartCountdown() {
 }
 
 Task<> DuelSceneView::ShowResultAnimation() {
-  _playerFailed->SetActive(false);
-  _opponentFailed->SetActive(false);
+  _playerFailed->Hide();
+  _opponentFailed->Hide();
   _keepPlaying->Hide();
-  co_await _result->Play();
+  co_await Delay(0.1f);
+  _playerProfile->GetNode().SetActive(false);
+  _opponentProfile->GetNode().SetActive(false);
+  switch (_match->state) {
+    case DuelMatchState::Win:
+      co_await _result->PlayWin();
+      break;
+    case DuelMatchState::Lose:
+      co_await _result->PlayLose();
+      break;
+    case DuelMatchState::Timeout:
+      co_await _result->PlayTimeOut();
+      break;
+    case DuelMatchState::BothFail:
+      co_await _result->PlayBothFail();
+      break;
+    case DuelMatchState::InProgress:
+      break;
+  }
 }
 
-void DuelSceneView::ShowGridFailed(bool isUser) { (isUser ? _playerFailed : _opponentFailed)->SetActive(true); }
+void DuelSceneView::ShowGridFailed(bool isUser) { (isUser ? _playerFailed : _opponentFailed)->Show(); }
 
 }  // namespace Kelvo::Lumora::Duel

@@ -6,12 +6,16 @@
 #include "engine/text/terms.h"
 #include "engine/view.h"
 #include "meta/duel/scene/duel_keep_playing.h"
+#include "meta/duel/scene/duel_result_view.h"
 #include "meta/duel/view/duel_popup.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
 
+namespace Kelvo::Lumora::Game {
+class BoardView;
+}
+
 namespace Kelvo::Lumora::Duel {
 
-class DuelEventModel;
 class DuelMatchModel;
 
 // How far a side has cleared its board, as a bar that grows.
@@ -28,44 +32,86 @@ class DuelPlayerProgressBar final : public Component {
   Tween _tween;
 };
 
-// The screen after the verdict: both players, the stakes and what became of them, and a tap to go on.
-class DuelResultView final : public Component {
+// A ring drawn as a share of a circle from the top, clockwise, with round tips at both ends of its arc that shrink
+// away as the arc closes or vanishes. Its colour blends from the ring's own to `alert-color`.
+//
+// Attributes: radius (pixels, where the tips sit), scale-limit (degrees over which the tips grow), filling (the arc
+// grows with the value instead of shrinking), alert-color.
+class RadialFill final : public Component {
  public:
-  void Init();
-  // Ends when the player has tapped.
-  Task<> Play();
+  // The elapsed share, from 0 to 1.
+  void UpdateFill(float value);
+  // From 0 (calm) to 1 (urgent).
+  void UpdateFillTexture(float value);
+  void SetFillMode(bool isFilling) { _isFilling = isFilling; }
 
  private:
-  Task<> WaitForTap();
-  void OnDestroy() override;
+  void Configure(const Attributes& attributes) override;
 
-  Inject<DuelMatchModel> _match{this};
-  Inject<DuelEventModel> _event{this};
-  Inject<Terms> _terms{this};
-  Inject<Ui::IPMProfilePictureProvider> _pictures{this};
-  Child<Node> _overlay{this, "Overlay"};
-  Child<Text> _header{this, "Header"};
-  Child<PlayerProfileView> _player{this, "Player"};
-  Child<PlayerProfileView> _opponent{this, "Opponent"};
-  Child<Text> _playerCoins{this, "PlayerCoins/Amount"};
-  Child<Text> _opponentCoins{this, "OpponentCoins/Amount"};
-  Child<Node> _playerFailed{this, "PlayerFailedMark"};
-  Child<Node> _opponentFailed{this, "OpponentFailedMark"};
-  Child<Node> _opponentLeft{this, "OpponentLeftMark"};
-  Child<Text> _stars{this, "Stars"};
-  Child<Button> _continue{this, "Continue"};
-  Child<Text> _continueText{this, "Continue/Label"};
-  Tween _sequence;
-  std::optional<Completion<>> _tapped;
+  Child<Image> _ring{this, "Arc"};
+  Child<Image> _startTip{this, "StartTip"};
+  Child<Image> _finishTip{this, "FinishTip"};
+  float _radius = 60;
+  float _scaleLimit = 12;
+  bool _isFilling = false;
+  std::optional<Color> _calm;
+  Color _alert = Color::Rgb(0xff4d4d);
+};
+
+// Where a board of the duel goes: the opponent's at the top, the player's below it. On a screen taller than the
+// design's the two move apart, by at most `MaxExpandableHeight` pixels of the extra height, and the trays go out twice
+// as far.
+struct DuelBoardLayout {
+  static constexpr float MaxExpandableHeight = 250;
+  static constexpr float TopGridHeight = 6.268f;
+  static constexpr float TopGridOffset = 0.48f;
+  static constexpr float BottomGridHeight = 6.774f;
+  static constexpr float BottomGridOffset = 0.74f;
+  static constexpr float TopCollectableAreaOffset = -8.5f;
+  static constexpr float BottomCollectableAreaOffset = 7.43f;
+
+  // The board's position in world units, from the grid's adjusted local y times its scale.
+  static float BaseY(float adjustedY, bool isTop);
+  // In world units: how far each board moves outwards on a screen of `screenHeight` pixels whose larger safe-area
+  // padding is `padding`, at the interface's `scale` against the design's 1080 x 1920.
+  static float Spread(float screenHeight, float padding = 0, float scale = 1);
+};
+
+// The match's clock: the seconds left inside a ring that empties and turns from calm to urgent as the end nears.
+// Between the per-second updates the digits and the ring run down smoothly.
+class DuelTimer final : public Component {
+ public:
+  static constexpr float ThreeDigitFontSize = 47;
+  static constexpr float DefaultFontSize = 55;
+
+  void Init(float duration);
+  // The whole seconds left, once a second.
+  void UpdateTimer(float value);
+  void StopTimer() { _tween.Kill(); }
+
+ private:
+  void UpdateInternal(float remaining);
+  void Configure(const Attributes& attributes) override;
+  void OnDestroy() override { _tween.Kill(); }
+
+  Child<Text> _text{this, "Time"};
+  Child<RadialFill> _fill{this, "Ring"};
+  // From this many seconds left the ring takes the urgent colour, over the blend's seconds before.
+  float _blendPoint = 13;
+  float _blendDuration = 3;
+  float _duration = 0;
+  float _lastValue = 0;
+  Tween _tween;
 };
 
 // The duel scene's own views: the timer, both sides' profiles and progress, their failed marks, the start countdown
 // and the result screen.
 class DuelSceneView final : public Component {
  public:
-  void InitScene();
+  // The boards of the match, built before; both are placed here.
+  void InitScene(Game::BoardView& player, Game::BoardView& opponent);
   void OnCountdownUpdated(int value);
-  void OnCountdownStopped() {}
+  void OnCountdownStopped() { _timer->StopTimer(); }
   void OnPlayerGameStateUpdated(float progress) { _playerProgress->UpdateBar(progress, true); }
   void OnOpponentGameStateUpdated(float progress) { _opponentProgress->UpdateBar(progress, true); }
   void ShowProfiles();
@@ -74,16 +120,19 @@ class DuelSceneView final : public Component {
   void ShowGridFailed(bool isUser);
 
  private:
+  void SetGridPosition(Game::BoardView& board, bool isTop);
+
   Inject<DuelMatchModel> _match{this};
   Inject<Ui::IPMProfilePictureProvider> _pictures{this};
-  Child<Text> _timer{this, "Versus/Timer/Time"};
+  Child<DuelTimer> _timer{this, "Versus/Timer"};
   Child<PlayerProfileView> _playerProfile{this, "Versus/Player"};
   Child<PlayerProfileView> _opponentProfile{this, "Versus/Opponent"};
   Child<DuelPlayerProgressBar> _playerProgress{this, "Versus/PlayerProgress"};
   Child<DuelPlayerProgressBar> _opponentProgress{this, "Versus/OpponentProgress"};
-  Child<Node> _playerFailed{this, "PlayerFailed"};
-  Child<Node> _opponentFailed{this, "OpponentFailed"};
+  Child<FailedView> _playerFailed{this, "PlayerFailed"};
+  Child<FailedView> _opponentFailed{this, "OpponentFailed"};
   Child<Text> _countdown{this, "StartCountdown"};
+  Child<Node> _backgroundText{this, "BackgroundText"};
   Child<DuelResultView> _result{this, "Result"};
   Child<DuelKeepPlayingView> _keepPlaying{this, "KeepPlaying"};
 };

@@ -62,6 +62,7 @@ Task<> LadyBugProgressController::CreateProgressBar() {
                    .currentStep = _progressBar->CurrentStep()},
                   *step, Weak<ILadyBugProgressDelegate>(this));
   _progressView = bar;
+  _icons->ProgressBarEventActivated();
   // The bar fades in over the town.
   _canvas->SetAlpha(0);
   Tweens::Fade(_canvas, 1, FadeDuration);
@@ -78,7 +79,10 @@ void LadyBugProgressController::TryToRemoveProgressBar() {
 
 void LadyBugProgressController::RemoveViews() {
   const Ref<LadyBugProgressView> bar = std::exchange(_progressView, nullptr);
-  if (bar) Tweens::Fade(_canvas, 0, FadeDuration).OnComplete([bar] { bar->GetNode().Destroy(); });
+  if (bar) {
+    _icons->ProgressBarEventDeactivated();
+    Tweens::Fade(_canvas, 0, FadeDuration).OnComplete([bar] { bar->GetNode().Destroy(); });
+  }
   if (const auto animation = std::exchange(_rewardAnimation, nullptr)) animation->GetNode().Destroy();
 }
 

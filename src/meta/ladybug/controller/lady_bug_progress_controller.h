@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "kit/icons/i_main_icon_controller.h"
 #include "meta/ladybug/i_lady_bug_progress_controller.h"
 #include "meta/ladybug/view/lady_bug_progress_view.h"
 
@@ -63,6 +64,7 @@ class LadyBugProgressController final : public Object,
   Inject<ILadyBugAnalytics> _analytics{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  Inject<MainScene::IMainIconController> _icons{this};
   Lazy<MainScene::IRewardClaimController> _rewardClaim{this};
   Ref<Node> _canvas;
   Ref<LadyBugProgressView> _progressView;

@@ -27,8 +27,15 @@ class MainIconController final : public Object, public IMainIconController, publ
   Task<> Hide(float duration, Ease ease) override { return _view->Hide(duration, ease); }
   void WarmUpAnimations() override { _view->WarmUpAnimations(); }
 
-  void ProgressBarEventActivated() override { _view->Shrink(); }
-  void ProgressBarEventDeactivated() override { _view->Expand(); }
+  // The columns make room for the bar and lay their icons out again.
+  void ProgressBarEventActivated() override {
+    _view->Shrink();
+    UpdateIcons();
+  }
+  void ProgressBarEventDeactivated() override {
+    _view->Expand();
+    UpdateIcons();
+  }
 
  private:
   Inject<MainIconView> _view{this};

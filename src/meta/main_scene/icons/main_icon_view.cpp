@@ -13,9 +13,9 @@ constexpr int MinIconCount = 5;
 constexpr float IconHeight = 273;
 constexpr float TranslationAmount = 300;
 constexpr float DelayBetweenIcons = 0.05f;
-constexpr float TopInset = 170;
-constexpr float ShrunkTopInset = 270;
-constexpr float InsetDuration = 0.35f;
+// The columns end above the footer's buttons, and above the town's progress bar while an event shows one there.
+constexpr float BottomInset = 470;
+constexpr float ShrunkBottomInset = 620;
 
 const ViewRegistration<MainIconView> Registration;
 
@@ -116,12 +116,8 @@ void MainIconView::WarmUpAnimations() {
   _rightParent->SetActive(true);
 }
 
-void MainIconView::Shrink() { MoveTop(TopInset, ShrunkTopInset); }
+void MainIconView::Shrink() { SetBottom(GetNode(), ShrunkBottomInset); }
 
-void MainIconView::Expand() { MoveTop(ShrunkTopInset, TopInset); }
-
-void MainIconView::MoveTop(float from, float to) {
-  Tweens::Value(*this, from, to, InsetDuration, [this](float inset) { SetTop(GetNode(), inset); });
-}
+void MainIconView::Expand() { SetBottom(GetNode(), BottomInset); }
 
 }  // namespace Kelvo::Lumora::MainScene

@@ -42,7 +42,6 @@ class MainIconView final : public Component {
   Task<> Remove(Ref<IconViewBase> icon);
   Task<> Slide(bool show, float duration, Ease ease);
   void OnSlideCompleted(bool show);
-  void MoveTop(float from, float to);
 
   Child<Node> _leftParent{this, "LeftColumn"};
   Child<Node> _rightParent{this, "RightColumn"};
