@@ -151,17 +151,18 @@ BENCHMARK_CAPTURE(LeaderboardScene, Opening, false, "English")->Iterations(1)->U
 BENCHMARK_CAPTURE(LeaderboardScene, OpeningJapanese, false, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaderboardScene, Scrolling, true, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 // The duel from its icon: the entry popup's first opening, the search, the versus screen, the duel scene with its two
-// boards and their start countdown (8 ms each).
+// boards and their start countdown, and a won duel's result with its prize flying to the header (8 ms each).
 void DuelOpening(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 40", "set coins 500", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup", "wait 12",
-              "close KnightsChallengeIntroPopup DuelPopup"});
+              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LeaguePopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) {
     player.Run({"press DuelIcon/Button", "until DuelPopup/Play", "wait 1", "press DuelPopup/Play",
-                "expect context Duel", "until View/Versus/Timer/Time 10", "wait 6"});
+                "expect context Duel", "until View/Versus/Timer/Time 10", "wait 6", "solve", "until Result/Continue 40",
+                "wait 1", "press Result/Continue", "expect context Town"});
   }
   std::ranges::sort(watch->frames);
   state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
