@@ -129,7 +129,7 @@ void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string
   ReturningPlayer player;
   player.Run({"language " + language, "set level 20", "set stars 120", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup",
-              "wait 11"});
+              "wait 11", "close CarRacePopup LeaguePopup Endless1 KnightsChallengeIntroPopup DuelPopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   if (scrolling) {
@@ -152,6 +152,28 @@ void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string
 BENCHMARK_CAPTURE(LeaderboardScene, Opening, false, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaderboardScene, OpeningJapanese, false, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaderboardScene, Scrolling, true, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+// The league's popup from its icon, on the ranking of a group that a win has joined, with its strip and its rows of
+// 182 pixels (8 ms).
+void LeaguePopupOpening(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 20", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1",
+              "wait 12", "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1",
+              "until LeaguePopup/Intro/Play", "press LeaguePopup/Intro/Play", "gone LeaguePopup", "play 1", "wait 8",
+              "press Claim", "close LeaguePopup", "wait 2"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"press LeagueIcon/Button", "until LeaguePopup/Leaderboard", "wait 2", "press LeaguePopup/Close",
+                "gone LeaguePopup"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(LeaguePopupOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeaguePopupOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 // The duel from its icon: the entry popup's first opening, the search, the versus screen, the duel scene with its two
 // boards and their start countdown, and a won duel's result with its prize flying to the header (8 ms each).
 void DuelOpening(benchmark::State& state, const std::string& language) {
