@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "kit/rewards/rewards_tooltip.h"
 #include "kit/time/countdown_timer.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "ui/widgets/loading_circle_view.h"
@@ -55,10 +56,17 @@ void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
   }
 }
 
+void EndlessOfferProgressBarPoint::OnAwake() {
+  _chest->Clicked.Subscribe(this, [this] {
+    const Node& chest = _chest->GetNode();
+    ChestClicked.Raise(chest.WorldPosition() + Vec2{0, chest.Size().y / 2});
+  });
+}
+
 void EndlessOfferProgressBarPoint::SetData(int targetScore, bool isReached) {
   _stepText->SetText(fmt::format("{0}", targetScore));
   _stepText->GetNode().SetAlpha(isReached ? ReachedTextAlpha : 1.f);
-  _chest->SetActive(!isReached);
+  _chest->GetNode().SetActive(!isReached);
   _tick->SetActive(isReached);
 }
 
@@ -68,6 +76,9 @@ void Endless1Cell::Rest() { _animator->Stop(); }
 
 void Endless1Popup::OnAwake() {
   BaseSpecialOfferPopup::OnAwake();
+  for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
+    _points[index].ChestClicked.Subscribe(this, [this, index](Vec2 position) { ToggleChestTooltip(index, position); });
+  }
   for (const Ref<Endless1Cell>& cell : _cells) {
     cell->ClaimClicked.Subscribe(this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { Claim(std::move(item)); });
   }
@@ -169,6 +180,19 @@ Shop::ChestAnimationData Endless1Popup::GetChestAnimationData(int chestIndex, Sh
           .decreaseSortingBeforeParticles = false,
           .ignoreResetHeaderBeforeExit = false,
           .playParticles = true};
+}
+
+void Endless1Popup::ToggleChestTooltip(std::size_t chestIndex, Vec2 position) {
+  // A second tap on a chest closes what the first opened.
+  if (_rewardsTooltip->IsVisible()) {
+    _rewardsTooltip->Dismiss(0, /*playSound=*/true).RunSilent();
+    return;
+  }
+  if (!_model || chestIndex >= _model->checkpoints.size()) return;
+  _rewardsTooltip->GetNode().SetWorldPosition(position);
+  _rewardsTooltip->SetRewards(_model->checkpoints[chestIndex].rewards);
+  _rewardsTooltip->SetTouchUpDismiss(false);
+  _rewardsTooltip->Show({.playSound = true, .delay = 0, .shouldNotify = true, .autoDismiss = true});
 }
 
 void Endless1Popup::OnChestAnimationStart(int chestIndex) {

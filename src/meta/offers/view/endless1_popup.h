@@ -10,6 +10,9 @@
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
 }
+namespace Kelvo::Lumora::Ui {
+class RewardsTooltip;
+}
 
 namespace Kelvo::Lumora::Offers {
 
@@ -39,16 +42,22 @@ class Endless1Cell final : public Component {
   std::shared_ptr<Shop::PMPurchaseItem> _item;
 };
 
-// One checkpoint of the bar: its target count and its chest, which a tick replaces once the count has reached it.
+// One checkpoint of the bar: its target count and its chest, which a tick replaces once the count has reached it. A
+// tap on a chest still ahead tells what it holds.
 class EndlessOfferProgressBarPoint final : public Component {
  public:
   using Component::Configure;
   void SetData(int targetScore, bool isReached);
-  Vec2 ChestPosition() const { return _chest->WorldPosition(); }
-  void DisableChestImage() { _chest->SetActive(false); }
+  Vec2 ChestPosition() const { return _chest->GetNode().WorldPosition(); }
+  void DisableChestImage() { _chest->GetNode().SetActive(false); }
+
+  // With the top centre of the chest.
+  Event<Vec2> ChestClicked;
 
  private:
-  Child<Node> _chest{this, "Chest"};
+  void OnAwake() override;
+
+  Child<HitArea> _chest{this, "Chest"};
   Child<Node> _tick{this, "Tick"};
   Child<Text> _stepText{this, "Target"};
 };
@@ -81,6 +90,7 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup 
 
   Task<> MoveUp();
   void OnChestAnimationStart(int chestIndex);
+  void ToggleChestTooltip(std::size_t chestIndex, Vec2 position);
   std::string FreeText() const;
 
   void Claim(std::shared_ptr<Shop::PMPurchaseItem> item);
@@ -92,6 +102,7 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup 
   Child<Node> _barFill{this, "Bar/Fill"};
   Child<Text> _collectedCellCount{this, "Bar/Start/Count"};
   Children<EndlessOfferProgressBarPoint> _points{this, "Bar/Points"};
+  Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
   std::shared_ptr<const Endless1Model> _model;
   Tween _fade;
 };
