@@ -16,6 +16,7 @@
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
+#include "ui/panels/gesture_swipe_manager.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
 #include "ui/views/view_hierarchy_manager.h"
@@ -90,6 +91,8 @@ class OfferPopupTest : public MainScene::HeaderTest {
     game->Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
     game->Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
     game->Bind<EndlessOfferClaims>();
+    // The endless popups' chest tooltips close at a touch.
+    game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
   }
 
   std::shared_ptr<PMPopupOffer> Offer() {
