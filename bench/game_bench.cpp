@@ -240,6 +240,12 @@ FRAMES(CardPackOpening, "set coins 1000", "press Coins/Parent", "wait 1", "drag 
        "tap 540 960", "until CardPackAnimation/Continue/Prompt", "wait 1", "tap 540 960", "gone CardPackAnimation",
        "press CloseShop", "wait 1", "book 1", "until SetCompleteView/Continue/Prompt", "wait 1", "tap 540 960",
        "gone SetCompleteView", "wait 1");
+// A card of a new pack close up from its book's page: its flight out, its rarity and button, and its flight back.
+FRAMES(CardFocus, "set coins 1000", "press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3",
+       "drag 540 1500 540 300 0.3", "wait 1", "press CardPacks/Buy", "until CardPackAnimation/Continue/Prompt",
+       "wait 1", "tap 540 960", "gone CardPackAnimation", "press CloseShop", "press CardCollectionIcon/Button",
+       "until Bookshelf/Books", "press NewBadge", "until CardPage/New", "wait 1", "tap CardPage/New",
+       "until Focus/Content/Send", "wait 1", "press Focus/Content/Close", "gone CardPage/Focus", "wait 1");
 // The profile with its grid of avatars, and then its shop of bundles.
 FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
        "wait 2");

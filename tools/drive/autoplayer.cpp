@@ -168,11 +168,21 @@ bool Autoplayer::FollowLeaderboardTutorial() {
   return _host.FindVisible("LeaderboardScene") && PressAny({"Header/Dismiss"});
 }
 
+// From the unlock popup through the footer's button into the collection, its info page and first book, and out again.
+bool Autoplayer::FollowCardCollectionTutorial() {
+  if (PressAny({"CardCollectionUnlockedPopup/Dismiss", "InfoStep/Info", "Info/Back", "CollectAllTooltip/Continue"})) {
+    return true;
+  }
+  if (_host.FindVisible("IconArrow") && PressAny({"CardCollectionIcon/Button"})) return true;
+  if (_host.FindVisible("HighlightStep/Tooltip") && PressAny({"Cover"})) return true;
+  return !_host.FindVisible("CollectAllTooltip") && PressAny({"CardPage/Back", "Bookshelf/Exit"});
+}
+
 bool Autoplayer::ActInTown() {
   const auto& player = SceneScope("Root").Resolve<Player::PlayerModel>();
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
-  if (FollowProfileTutorial() || FollowLeaderboardTutorial()) return true;
+  if (FollowProfileTutorial() || FollowLeaderboardTutorial() || FollowCardCollectionTutorial()) return true;
   // A new season's road opens by itself in the town; the pass that its first close offers is a popup.
   if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop", "JourneyInfoPopup/Close",
                 "Journey/Header/Close"})) {

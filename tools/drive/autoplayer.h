@@ -45,6 +45,7 @@ class Autoplayer {
   bool ActInTown();
   bool FollowProfileTutorial();
   bool FollowLeaderboardTutorial();
+  bool FollowCardCollectionTutorial();
 
   Driver& _driver;
   HeadlessHost& _host;

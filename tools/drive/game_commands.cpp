@@ -289,9 +289,19 @@ void SetNumber(PlayerModel& player, const std::string& key, int value) {
   player.Update(update);
 }
 
+// One seen copy of each of these cards, as if collected long ago, on top of what the player holds; the next sync
+// sends them.
+void SetCards(PlayerModel& player, Arguments& arguments) {
+  while (arguments.HasMore()) {
+    player.PlayerCard().AddCard(Player::CardData{.cardId = static_cast<int>(arguments.Number()), .amount = 1});
+  }
+  player.Update();
+}
+
 void Set(Driver& driver, Arguments& arguments) {
   Scope& root = AwaitRoot(driver);
   const std::string key = arguments.Word();
+  if (key == "cards") return SetCards(root.Resolve<PlayerModel>(), arguments);
   if (key != "tutorials" && key != "profile") {
     return SetNumber(root.Resolve<PlayerModel>(), key, static_cast<int>(arguments.Number()));
   }

@@ -21,6 +21,7 @@
 #include "meta/cards/network/card_collection_commands.h"
 #include "meta/cards/network/card_collection_interactor.h"
 #include "meta/cards/tutorial/card_collection_tutorial.h"
+#include "meta/cards/view/card_content_provider.h"
 #include "meta/cards/view/card_pack_animation.h"
 #include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/gift_box_open_animation.h"
@@ -134,6 +135,7 @@ void InstallCardsRoot(Scope& root) {
   root.Bind<CardRewardController, ICardRewardController>().Eager();
   root.Bind<PendingTradeController>().Eager();
   root.Bind<UnlockCardCollectionPopupController>();
+  root.Bind<CardContentProvider, ICardContentProvider>();
 }
 
 void InstallCards(Scope& main, Node& parent) {

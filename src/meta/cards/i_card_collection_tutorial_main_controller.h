@@ -9,7 +9,8 @@ class ICardCollectionTutorialMainController {
 
   // After a pass of the live events: queues the tutorial once the player's level has reached the unlock.
   virtual void TryShowTutorial() = 0;
-  // After a win: queues it when the next level is the unlock, without the popup.
+  // After a win that has moved the player's level on: queues it when the level reached is the unlock, without the
+  // popup. The practice levels of a new blocker move no level, and so bring no tutorial.
   virtual void TryShowTutorialAfterGame() = 0;
   virtual void MarkTutorialAsCompleted() = 0;
 };

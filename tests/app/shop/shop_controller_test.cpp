@@ -11,6 +11,7 @@
 #include "tests/app/services/services_test.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/quiet_header.h"
+#include "tests/meta/town/quiet_town.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {
@@ -49,7 +50,7 @@ struct Neighbours final : Object,
                           IShopPassOffer,
                           Popups::IBadNetworkPopupController,
                           MainScene::IRewardClaimController,
-                          Town::ITownController {
+                          Town::QuietTownController {
   bool PurchaseLifeRefill() override { return false; }
   bool PurchaseBooster(BoosterType, bool) override { return false; }
   bool PurchasePlayOn(int) override { return false; }
@@ -77,15 +78,6 @@ struct Neighbours final : Object,
   void LogShopOffer(std::string_view) override {}
   Task<> OfferPass(std::string, bool, std::function<void(bool)>) override { return {}; }
   Task<> OpenPass() override { return {}; }
-  Task<bool> Init() override { return Completed(true); }
-  void UpdateModelToNextTown() override {}
-  void TownUpgradeWithoutAnimation() override {}
-  Task<> TownUpgradeWithoutAnimationAndLoading() override { return {}; }
-  Task<> ShowGameTutorialLevel() override { return {}; }
-  void TryToOpenLevel() override {}
-  void EnqueuePlayNextLevel() override {}
-  Task<> WarmUpTownReturnAnimations() override { return {}; }
-  void OnReturnToTownScene() override {}
   Task<> ShowBottomContainer() override {
     footer.push_back("show");
     return {};
@@ -95,10 +87,6 @@ struct Neighbours final : Object,
     return {};
   }
   bool BuildViewActive() const override { return buildView; }
-  void SetBuildViewActive(bool) override {}
-  void HideBuildView() override {}
-  Task<> LeaveBuildView() override { return {}; }
-  void SetInteraction(bool) override {}
 
   // What the server sells, if it answers.
   std::optional<RewardBaseModel> pack;

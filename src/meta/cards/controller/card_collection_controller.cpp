@@ -12,6 +12,7 @@
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/view/bookshelf_view.h"
+#include "meta/cards/view/card_content_provider.h"
 #include "meta/cards/view/card_page_view.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -48,7 +49,11 @@ Task<> CardCollectionController::FillShelf() {
   _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/true);
 }
 
-void CardCollectionController::Dispose() { _header->Show(0, 0).RunSilent(); }
+void CardCollectionController::Dispose() {
+  _header->Show(0, 0).RunSilent();
+  // The pictures made for this visit.
+  _cardContentProvider->ClearCache();
+}
 
 void CardCollectionController::OnBookClicked(std::shared_ptr<CardBookModel> book) {
   _currentBook = book;

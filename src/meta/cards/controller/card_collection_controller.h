@@ -28,6 +28,7 @@ class BookshelfView;
 class CardCollectionModel;
 class CardPageView;
 class ICardCollectionAnalytics;
+class ICardContentProvider;
 class ICardCollectionProjectController;
 class ISwitchBetweenSceneTask;
 struct CardBookModel;
@@ -81,6 +82,7 @@ class CardCollectionController final : public Object,
   Inject<TradeCornerController> _tradeCorner{this};
   Inject<KelvoLib::INetworkChecker> _network{this};
   Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
+  Inject<ICardContentProvider> _cardContentProvider{this};
   std::shared_ptr<CardBookModel> _currentBook;
   bool _isLeaving = false;
 };

@@ -193,7 +193,7 @@ bool CardCollectionTutorialMainController::CanShowTutorialOnStartUp() const {
 }
 
 void CardCollectionTutorialMainController::TryShowTutorialAfterGame() {
-  if (UnlockLevel() != _player->NextLevel() + 1 || IsTutorialCompleted()) return;
+  if (UnlockLevel() != _player->NextLevel() || IsTutorialCompleted()) return;
   _popup->SkipPopupInSession();
   TryPushTutorialToQueue();
 }

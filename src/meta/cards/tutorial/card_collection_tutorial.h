@@ -67,7 +67,7 @@ class CardCollectionTutorialMainController final : public Object,
     return {};
   }
   std::string_view LifecycleName() const override { return "CardCollectionTutorial"; }
-  void OnLevelCompleted() override { TryShowTutorialAfterGame(); }
+  void OnLevelAdvanced(int) override { TryShowTutorialAfterGame(); }
 
   Task<> StartTutorial();
   void TryCancelTutorial();

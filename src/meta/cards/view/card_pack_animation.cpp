@@ -102,8 +102,8 @@ bool CardPackCardView::Init(const CardModel& card) {
   for (int star = 0; star < _stars.Count(); ++star) _stars[star].SetActive(star < card.Star());
   UpdateStarState(card.isNew);
   if (card.book <= 0 || card.number <= 0) return false;
-  _picture->SetSprite(fmt::format("card_large_{}_{}", card.book, card.number));
-  _picture->GetNode().SetRotation(0);
+  _content.Show(*_contentProvider, card, CardSizeVariant::Size1024, *_picture);
+  _picture->SetRotation(0);
   return true;
 }
 
@@ -141,6 +141,7 @@ void CardPackCardAnimation::SkipToCompleteAnimationState(bool isGridFourItem) {
 
 void CardPackCardAnimation::ResetView() {
   _face->Reset();
+  _face->ReleaseContent();
   for (Node* node : {&_face->GetNode(), &GetNode(), _stampParent.Get()}) {
     Tweens::Kill(*node);
     node->SetLocalPosition({0, 0});

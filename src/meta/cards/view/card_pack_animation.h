@@ -12,6 +12,7 @@
 #include "kit/header/game_header_settings.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
+#include "meta/cards/view/card_content_provider.h"
 #include "meta/cards/view/card_pack_grid.h"
 
 namespace Kelvo::Lumora::Game {
@@ -40,13 +41,17 @@ class CardPackCardView final : public Component {
   std::vector<Vec2> GetStarPositions() const;
   void UpdateStarState(bool isActive);
   void Reset();
+  // The picture goes back to the provider once the card has gone.
+  void ReleaseContent() { _content.Release(*_contentProvider); }
 
  private:
-  Child<Image> _picture{this, "Picture"};
+  Inject<ICardContentProvider> _contentProvider{this};
+  Child<Node> _picture{this, "Picture"};
   Child<Text> _name{this, "Name"};
   Children<Image> _stars{this, "Stars"};
   Child<Node> _ribbon{this, "New"};
   CardModel _card;
+  CardContentSlot _content;
 };
 
 // One pooled card of an opened pack. The opening moves `StampParent` along the card's way out of the pack, and the

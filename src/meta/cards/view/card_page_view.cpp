@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "meta/cards/model/card_book_model.h"
+#include "meta/cards/view/card_focus_animation.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -14,11 +15,30 @@ const Color EmptyStarColor(0.35f, 0.3f, 0.3f, 0.45f);
 
 const ViewRegistration<CardPageView, CardView> Registration;
 
+void CardView::OnAwake() {
+  if (_button) _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
+}
+
 void CardView::SetData(const CardModel& card) {
+  _card = card;
+  Draw(card);
+}
+
+void CardView::ShowEmpty() {
+  CardModel empty = _card;
+  empty.amount = 0;
+  Draw(empty);
+}
+
+void CardView::Draw(const CardModel& card) {
   const bool isOwned = !card.IsEmpty();
   _frame->SetSprite(isOwned ? "card_frame" : "card_frame_empty");
   _picture->SetActive(isOwned);
-  if (isOwned) _picture->SetSprite(fmt::format("card_{}_{}", card.book, card.number));
+  if (isOwned) {
+    _content.Show(*_contentProvider, card, CardSizeVariant::Default, *_picture);
+  } else {
+    _content.Release(*_contentProvider);
+  }
   _name->SetTerm(fmt::format("CardNames/{}", card.id));
   _name->SetColor(isOwned ? OwnedNameColor : MissingColor);
   for (int star = 0; star < _stars.Count(); ++star) {
@@ -32,6 +52,17 @@ void CardView::SetData(const CardModel& card) {
 
 void CardPageView::OnAwake() {
   _back->Clicked.Subscribe(this, [this] { BackClicked.Raise(); });
+  for (const auto& card : _cards) card->Clicked.Subscribe(this, [this, &card = *card] { OnCardClicked(card); });
+}
+
+void CardPageView::SetButtonsInteractable(bool isInteractable) {
+  _back->SetInteractable(isInteractable);
+  for (const auto& card : _cards) card->SetTappable(isInteractable);
+}
+
+void CardPageView::OnCardClicked(CardView& card) {
+  if (_focus->IsShowing()) return;
+  _focus->Show(card.Card(), Ref(&card)).RunSilent();
 }
 
 void CardPageView::SetData(const CardBookModel& book) {

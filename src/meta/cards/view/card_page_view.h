@@ -2,27 +2,45 @@
 
 #include <memory>
 
+#include "kit/rewards/card_model.h"
 #include "meta/cards/view/card_collection_view.h"
+#include "meta/cards/view/card_content_provider.h"
 
 namespace Kelvo::Lumora::Cards {
 
 struct CardBookModel;
-struct CardModel;
+class CardFocusAnimation;
 
-// One card on a book's page: its picture, name and stars when owned, with a ribbon while new and the count of its
-// duplicates; an empty frame with its name in brown while missing.
+// One card on a book's page or in the close-up: its picture, name and stars when owned, with a ribbon while new and
+// the count of its duplicates; an empty frame with its name in brown while missing. On the page it takes taps.
 class CardView final : public Component {
  public:
   void SetData(const CardModel& card);
+  const CardModel& Card() const { return _card; }
+  // The card's place shows empty while the close-up holds it, and the card again after.
+  void ShowEmpty();
+  void Refresh() { SetData(_card); }
+  void SetTappable(bool isTappable) {
+    if (_button) _button->SetInteractable(isTappable);
+  }
+
+  Event<> Clicked;
 
  private:
+  void OnAwake() override;
+  void Draw(const CardModel& card);
+
+  Inject<ICardContentProvider> _contentProvider{this};
+  Child<Button> _button{this, "", Presence::Optional};
   Child<Image> _frame{this, "Frame"};
-  Child<Image> _picture{this, "Picture"};
+  Child<Node> _picture{this, "Picture"};
   Child<Text> _name{this, "Name"};
   Children<Image> _stars{this, "Stars"};
   Child<Node> _amount{this, "Amount"};
   Child<Text> _amountText{this, "Amount/Count"};
   Child<Node> _new{this, "New"};
+  CardModel _card;
+  CardContentSlot _content;
 };
 
 // A book's page: its name, its reward and its nine cards.
@@ -34,7 +52,9 @@ class CardPageView final : public CardCollectionPanel {
 
  private:
   void OnAwake() override;
-  void SetButtonsInteractable(bool isInteractable) override { _back->SetInteractable(isInteractable); }
+  // The cards too: one tapped while the page fades out would open over the next panel.
+  void SetButtonsInteractable(bool isInteractable) override;
+  void OnCardClicked(CardView& card);
 
   Child<Text> _title{this, "Title"};
   Child<Button> _back{this, "Back"};
@@ -42,6 +62,7 @@ class CardPageView final : public CardCollectionPanel {
   Child<Node> _reward{this, "Reward"};
   Child<Image> _rewardIcon{this, "Reward/Icon"};
   Child<Text> _rewardText{this, "Reward/Amount"};
+  Child<CardFocusAnimation> _focus{this, "Focus"};
 };
 
 }  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,110 @@
+#include "meta/cards/view/card_content_provider.h"
+
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+const ViewRegistration<CardViewContent> Registration;
+
+std::string CacheKey(std::string_view key, CardSizeVariant variant) {
+  return fmt::format("{0}{1}", key, variant == CardSizeVariant::Default ? "Default" : "Size1024");
+}
+
+void PlaceUnder(Node& content, Node& parent) {
+  content.SetParent(parent, Keep::LocalPose);
+  content.SetLocalPosition({0, 0});
+  content.SetScale(1);
+}
+
+}  // namespace
+
+void CardViewContent::SetCard(const CardModel& card, CardSizeVariant variant) {
+  _picture->SetSprite(variant == CardSizeVariant::Default ? fmt::format("card_{}_{}", card.book, card.number)
+                                                          : fmt::format("card_large_{}_{}", card.book, card.number));
+}
+
+void CardViewContent::PrepareForReuse() {
+  GetNode().SetAlpha(1);
+  GetNode().SetActive(true);
+}
+
+void CardContentSlot::Show(ICardContentProvider& provider, const CardModel& card, CardSizeVariant variant,
+                           Node& parent) {
+  const std::string key = GetCardKey(card);
+  if (_content && key == _key && variant == _variant && !_content->GetNode().IsDestroyed()) return;
+  Release(provider);
+  _content = provider.GetContent(card, variant, parent);
+  _key = key;
+  _variant = variant;
+}
+
+void CardContentSlot::Release(ICardContentProvider& provider) {
+  if (!_content) return;
+  provider.AddToCache(std::move(_key), _variant, std::move(_content));
+  _content = nullptr;
+  _key.clear();
+}
+
+std::string GetCardKey(const CardModel& card) { return fmt::format("card/{0}/{1}", card.book, card.number); }
+
+void CardContentProvider::ClearCache() {
+  for (auto& [key, content] : _contents) content->GetNode().Destroy();
+  _contents.clear();
+  _keys.clear();
+}
+
+Ref<CardViewContent> CardContentProvider::GetContent(const CardModel& card, CardSizeVariant variant, Node& parent) {
+  if (Ref<CardViewContent> kept = TryGetContent(GetCardKey(card), variant)) {
+    PlaceUnder(kept->GetNode(), parent);
+    return kept;
+  }
+  Ref<CardViewContent> made = Instantiate<CardViewContent>(*this, "CardViewContent", parent);
+  made->SetCard(card, variant);
+  return made;
+}
+
+Ref<CardViewContent> CardContentProvider::TryGetContent(const std::string& key, CardSizeVariant variant) {
+  const auto found = _contents.find(CacheKey(key, variant));
+  if (found == _contents.end()) return nullptr;
+  Ref<CardViewContent> content = std::move(found->second);
+  _keys.remove(found->first);
+  _contents.erase(found);
+  // A picture whose node went with a closed scene is made again.
+  if (content->GetNode().IsDestroyed()) return nullptr;
+  content->PrepareForReuse();
+  return content;
+}
+
+void CardContentProvider::AddToCache(std::string key, CardSizeVariant variant, Ref<CardViewContent> content) {
+  if (!content || content->GetNode().IsDestroyed()) return;
+  std::string cacheKey = CacheKey(key, variant);
+  // One picture for each card and size.
+  if (_contents.contains(cacheKey)) {
+    content->GetNode().Destroy();
+    return;
+  }
+  if (static_cast<int>(_contents.size()) >= _capacity && !_keys.empty()) {
+    const auto oldest = _contents.find(_keys.front());
+    if (oldest != _contents.end()) {
+      oldest->second->GetNode().Destroy();
+      _contents.erase(oldest);
+    }
+    _keys.pop_front();
+  }
+  content->GetNode().SetParent(Parking(), Keep::LocalPose);
+  content->GetNode().SetActive(false);
+  _keys.push_back(cacheKey);
+  _contents.emplace(std::move(cacheKey), std::move(content));
+}
+
+Node& CardContentProvider::Parking() {
+  if (!_parking) {
+    _parking = _stage->AddRoot(GetScope(), "CardContentProvider");
+    _parking->SetActive(false);
+  }
+  return *_parking;
+}
+
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+
+#include "engine/view.h"
+#include "kit/rewards/card_model.h"
+
+namespace Kelvo::Engine {
+class Stage;
+}
+
+namespace Kelvo::Lumora::Cards {
+
+// The page's and the close-up's size, or the large one of an opened pack.
+enum class CardSizeVariant { Default, Size1024 };
+
+// A card's picture. A card view takes one from the provider and gives it back when it lets the card go.
+class CardViewContent final : public Component {
+ public:
+  void SetCard(const CardModel& card, CardSizeVariant variant);
+  // Back to how the template made it, for the next view that takes it.
+  void PrepareForReuse();
+
+ private:
+  Child<Image> _picture{this, "Picture"};
+};
+
+// "card/{book}/{number}": the key under which a card's picture is kept.
+std::string GetCardKey(const CardModel& card);
+
+class ICardContentProvider {
+ public:
+  virtual ~ICardContentProvider() = default;
+
+  // Destroys every picture kept; those handed out stay their holders'.
+  virtual void ClearCache() = 0;
+  // A kept picture of the card in that size, or a new one, under `parent` at its origin and full size. It belongs
+  // to the caller until given back.
+  virtual Ref<CardViewContent> GetContent(const CardModel& card, CardSizeVariant variant, Node& parent) = 0;
+  virtual void AddToCache(std::string key, CardSizeVariant variant, Ref<CardViewContent> content) = 0;
+};
+
+// The picture that one card view holds: taken from the provider for the card shown, given back when the view shows
+// another card or none.
+class CardContentSlot {
+ public:
+  void Show(ICardContentProvider& provider, const CardModel& card, CardSizeVariant variant, Node& parent);
+  void Release(ICardContentProvider& provider);
+
+ private:
+  Ref<CardViewContent> _content;
+  std::string _key;
+  CardSizeVariant _variant = CardSizeVariant::Default;
+};
+
+// Keeps the pictures that card views give back, one for each card and size, so that moving between the shelf, the
+// pages and the close-up makes no picture twice. At most `capacity` are kept; the one kept longest goes first.
+class CardContentProvider final : public Object, public ICardContentProvider {
+ public:
+  static constexpr int DefaultCapacity = 50;
+
+  explicit CardContentProvider(int capacity = DefaultCapacity) : _capacity(capacity) {}
+
+  void ClearCache() override;
+  Ref<CardViewContent> GetContent(const CardModel& card, CardSizeVariant variant, Node& parent) override;
+  void AddToCache(std::string key, CardSizeVariant variant, Ref<CardViewContent> content) override;
+
+  int CachedCount() const { return static_cast<int>(_contents.size()); }
+
+ private:
+  Ref<CardViewContent> TryGetContent(const std::string& key, CardSizeVariant variant);
+  Node& Parking();
+
+  Inject<Stage> _stage{this};
+  Ref<Node> _parking;
+  std::map<std::string, Ref<CardViewContent>> _contents;
+  // Oldest first.
+  std::list<std::string> _keys;
+  int _capacity;
+};
+
+}  // namespace Kelvo::Lumora::Cards

@@ -1,0 +1,80 @@
+#include "meta/cards/view/card_content_provider.h"
+
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+CardModel Card(int number) { return {.id = number, .amount = 1, .book = 1, .number = number}; }
+
+class CardContentProviderTest : public Testing::SceneTest {
+ protected:
+  CardContentProviderTest() {
+    game->Bind<CardContentProvider>(2);
+    game->Build();
+  }
+
+  CardContentProvider& Provider() { return game->Resolve<CardContentProvider>(); }
+
+  // A picture as a card view holds it, and gives it back.
+  Ref<CardViewContent> Take(int number, CardSizeVariant variant = CardSizeVariant::Default) {
+    return Provider().GetContent(Card(number), variant, *screen);
+  }
+  void Park(int number, Ref<CardViewContent> content, CardSizeVariant variant = CardSizeVariant::Default) {
+    Provider().AddToCache(GetCardKey(Card(number)), variant, std::move(content));
+  }
+};
+
+TEST_F(CardContentProviderTest, KeepsTheLatestPicturesOnePerCardAndSize) {
+  const Ref<CardViewContent> first = Take(1);
+  Park(1, first);
+  const Ref<CardViewContent> twin = Take(1);
+  EXPECT_EQ(twin, first) << "a kept picture is handed out again";
+  const Ref<CardViewContent> other = Take(1);
+  Park(1, twin);
+  Park(1, other);
+  EXPECT_TRUE(other->GetNode().IsDestroyed()) << "one picture for each card";
+  EXPECT_FALSE(twin->GetNode().IsDestroyed());
+
+  const Ref<CardViewContent> large = Take(1, CardSizeVariant::Size1024);
+  Park(1, large, CardSizeVariant::Size1024);
+  EXPECT_EQ(Provider().CachedCount(), 2) << "each size has its own";
+
+  const Ref<CardViewContent> third = Take(3);
+  Park(3, third);
+  EXPECT_TRUE(twin->GetNode().IsDestroyed()) << "the one kept longest goes first";
+  EXPECT_EQ(Provider().CachedCount(), 2);
+  EXPECT_NE(Take(1), twin);
+}
+
+TEST_F(CardContentProviderTest, AKeptPictureComesUnderItsNewHolderAsNew) {
+  const Ref<CardViewContent> content = Take(5);
+  content->GetNode().SetScale(0.4f);
+  content->GetNode().SetAlpha(0.2f);
+  Park(5, content);
+  EXPECT_FALSE(content->GetNode().IsActive());
+
+  Node& holder = screen->AddChild("Holder");
+  holder.SetLocalPosition({300, 200});
+  const Ref<CardViewContent> again = Provider().GetContent(Card(5), CardSizeVariant::Default, holder);
+  EXPECT_EQ(again, content);
+  EXPECT_EQ(again->GetNode().Parent(), &holder);
+  EXPECT_EQ(again->GetNode().LocalPosition(), Vec2(0, 0));
+  EXPECT_EQ(again->GetNode().Scale(), Vec2(1, 1));
+  EXPECT_EQ(again->GetNode().Alpha(), 1);
+  EXPECT_TRUE(again->GetNode().IsActive());
+  EXPECT_EQ(Provider().CachedCount(), 0);
+}
+
+TEST_F(CardContentProviderTest, ClearingDestroysWhatIsKeptAndNothingHandedOut) {
+  const Ref<CardViewContent> kept = Take(1);
+  const Ref<CardViewContent> held = Take(2);
+  Park(1, kept);
+  Provider().ClearCache();
+  EXPECT_TRUE(kept->GetNode().IsDestroyed());
+  EXPECT_FALSE(held->GetNode().IsDestroyed());
+  EXPECT_EQ(Provider().CachedCount(), 0);
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Cards
