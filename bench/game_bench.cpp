@@ -86,10 +86,11 @@ FRAMES(Town, "wait 20");
 void TownWithEventIcons(benchmark::State& state) {
   ReturningPlayer player;
   // The race's and the knights' offers come with the poll after the server has heard of the level.
-  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup",
-              "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
-              "wait 3"});
+  player.Run(
+      {"set level 36", "restart", "expect started yes", "wait 12",
+       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup",
+       "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
+       "until LadyBugLeagueIconView/Button", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) player.Run({"wait 20"});
@@ -180,7 +181,7 @@ void DuelOpening(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 40", "set coins 500", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup", "wait 12",
-              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LeaguePopup"});
+              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LeaguePopup LadyBugLeaguePopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) {
@@ -200,7 +201,8 @@ BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchm
 void CardCollectionPanels(benchmark::State& state, bool scrolling) {
   ReturningPlayer player;
   player.Run({"set level 30", "set coins 60000", "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup"});
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup",
+              "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup"});
   if (!scrolling) {
     player.Run({"press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3", "drag 540 1500 540 300 0.3", "wait 1"});
     for (int pack = 0; pack < 6; ++pack) {
@@ -311,7 +313,8 @@ BENCHMARK_CAPTURE(OfferPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchm
 void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 22", "restart", "expect started yes", "expect server-level 22",
-              "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup",
+              "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup LadyBugLeaguePopup",
               "until AvatarOfferIcon/Button", "wait 1"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
@@ -335,6 +338,7 @@ void EndlessPopups(benchmark::State& state, const std::string& layout, const std
   player.Run({"set level 31", toItsRound, "restart", "expect started yes", "expect server-level 31", "restart",
               "expect started yes", "wait 12",
               "close Endless1 Endless2 LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
+              "LadyBugLeaguePopup "
               "CarRacePopup",
               "wait 1"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
@@ -354,13 +358,39 @@ void EndlessPopups(benchmark::State& state, const std::string& layout, const std
 BENCHMARK_CAPTURE(EndlessPopups, Endless1, "Endless1", "advance 40000")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EndlessPopups, Endless2, "Endless2", "wait 0")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The ladybug league's popup, first opened from its icon on its invitation, then its rules; the budget is 8 ms.
+void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  // The invitation comes by itself with the poll after the server has heard of the level.
+  player.Run({"language " + language, "set level 31", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
+              "LadyBugIntroPopup LadyBugLeaguePopup",
+              "until LadyBugLeagueIconView/Button", "wait 1"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"press LadyBugLeagueIconView/Button", "until LadyBugLeaguePopup/Intro/Play", "wait 2",
+                "press LadyBugLeaguePopup/InfoButton", "wait 1", "press LadyBugLeaguePopup/Close",
+                "gone LadyBugLeaguePopup", "wait 1"});
+  }
+  std::ranges::sort(watch->frames);
+  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+  state.counters["worst_ms"] = watch->frames.back();
+}
+BENCHMARK_CAPTURE(LadyBugLeaguePopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadyBugLeaguePopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The race's scene and the knights' intro popup, each opened for the first time from its icon, and the knights'
 // points at the end of a won level; the budget is 8 ms.
 void EventScenes(benchmark::State& state) {
   ReturningPlayer player;
   // The race's and the knights' offers come with the poll after the server has heard of the level.
-  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup", "wait 3"});
+  player.Run(
+      {"set level 36", "restart", "expect started yes", "wait 12",
+       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup",
+       "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   player.Run({"wait 0.1"});
