@@ -100,6 +100,7 @@ Reply Backend::RunHandler(const Route& route, const Incoming& request, Lock& loc
               .subpath = std::string_view(request.path).substr(route.path.size()),
               .database = _database,
               .random = _random,
+              .switches = _switches,
               .now = _options.clock()};
     Reply reply;
     _database.Transact([&] {

@@ -9,6 +9,7 @@
 
 #include "server/core/database.h"
 #include "server/core/exchange.h"
+#include "server/core/switches.h"
 
 namespace Kelvo::Server {
 
@@ -33,6 +34,8 @@ struct Call {
   std::string_view subpath;
   Database& database;
   std::mt19937& random;
+  // What tests have asked of the server.
+  const Switches& switches;
   // Since the Unix epoch.
   Milliseconds now;
   // Empty on a route that is open to all.

@@ -61,6 +61,17 @@ std::optional<typename Rules::mapped_type> RuleFor(const Rules& rules, std::stri
   return std::nullopt;
 }
 
+// "duel_{n}" with n a positive number: a level's name only, so that no switch can make the game read a path.
+std::optional<int> ParseDuelLevel(std::string_view text) {
+  if (text == "off") return std::nullopt;
+  constexpr std::string_view Prefix = "duel_";
+  const std::optional<int> number = text.starts_with(Prefix) ? ParseNumber(text.substr(Prefix.size())) : std::nullopt;
+  if (!number || *number < 1 || text.substr(Prefix.size()).starts_with('0')) {
+    throw std::invalid_argument(fmt::format("Expected duel_N or off, not \"{}\"", text));
+  }
+  return number;
+}
+
 }  // namespace
 
 bool Switches::IsOn(std::string_view value) {
@@ -80,6 +91,8 @@ void Switches::Set(std::string_view name, std::string_view value) {
     SetByPath(_errors, value, ParseError);
   } else if (name == "lose-reply") {
     SetByPath(_lostReplies, value, IsOn);
+  } else if (name == "duel-level") {
+    _duelLevel = ParseDuelLevel(value);
   } else {
     throw std::invalid_argument(fmt::format("The server has no switch \"{}\"", name));
   }

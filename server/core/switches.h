@@ -20,6 +20,8 @@ class Switches {
   std::chrono::milliseconds DelayFor(std::string_view path) const;
   std::optional<Refusal> RefusalFor(const Incoming& request) const;
   bool LosesReply(std::string_view path) const;
+  // The level that new duels are played on in place of one drawn from the table, by its number n of "duel_{n}".
+  std::optional<int> DuelLevel() const { return _duelLevel; }
 
  private:
   template <class Value>
@@ -30,6 +32,7 @@ class Switches {
   ByPath<std::chrono::milliseconds> _delays;
   ByPath<Refusal> _errors;
   ByPath<bool> _lostReplies;
+  std::optional<int> _duelLevel;
 };
 
 }  // namespace Kelvo::Server

@@ -334,6 +334,7 @@ void CardPackDrawer::DrawPacksAlike(const Call& call, std::string_view seed, Goo
                      .subpath = call.subpath,
                      .database = call.database,
                      .random = random,
+                     .switches = call.switches,
                      .now = call.now,
                      .session = call.session};
   _books->DrawPacks(drawing, goods);

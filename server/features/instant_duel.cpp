@@ -159,7 +159,8 @@ class InstantDuels {
     duel.event = event->id;
     duel.serial = call.Tally("duels");
     duel.botId = opponent.userId;
-    duel.level = std::uniform_int_distribution<int>(1, static_cast<int>(_rules.levels.size()))(call.random);
+    duel.level = call.switches.DuelLevel().value_or(
+        std::uniform_int_distribution<int>(1, static_cast<int>(_rules.levels.size()))(call.random));
     duel.matched = call.now;
     call.database.Run("INSERT INTO duels VALUES (?, ?, 0, ?)",
                       {duel.id, call.session.playerId, nlohmann::json(duel).dump()});

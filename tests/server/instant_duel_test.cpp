@@ -107,6 +107,16 @@ class ServerInstantDuel : public ServerTest {
   std::int64_t _lastSeen = 0;
 };
 
+TEST_F(ServerInstantDuel, ATestSwitchNamesTheLevelOfNewDuelsByItsNameOnly) {
+  for (const char* value : {"../duel_1", "duel_0", "duel_", "duel_01", "duel_2/x", "levels/duel_3", "7", "duel_-1"}) {
+    EXPECT_THROW(_server->SetSwitch("duel-level", value), std::invalid_argument) << value;
+  }
+  _server->SetSwitch("duel-level", "duel_99");
+  Match();
+  EXPECT_EQ(match.level, 99);
+  _server->SetSwitch("duel-level", "off");
+}
+
 TEST_F(ServerInstantDuel, TheBotTapsAtAHumanPaceAndLosesToAQuickerPlayer) {
   Match();
   EXPECT_LT(botId, 0) << "a bot of the roster";

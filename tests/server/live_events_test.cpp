@@ -46,8 +46,13 @@ class ServerCalendar : public testing::Test {
   Database _database{_folder.Path() / "server.sqlite"};
   Incoming _request;
   std::mt19937 _random;
+  Switches _switches;
   // A Monday, 00:00 UTC.
-  Call _call{.request = _request, .database = _database, .random = _random, .now = Milliseconds(1'798'416'000'000)};
+  Call _call{.request = _request,
+             .database = _database,
+             .random = _random,
+             .switches = _switches,
+             .now = Milliseconds(1'798'416'000'000)};
   EventCalendar _calendar;
 };
 
