@@ -106,6 +106,33 @@ TEST_F(WidgetsTest, ARewardsTooltipFitsItsRowsAndCentresAShortOne) {
   EXPECT_NEAR((cells[3].x + cells[4].x) / 2, cells[1].x, 0.01) << "the short row is centred";
 }
 
+TEST_F(WidgetsTest, AMirroredRewardsTooltipOpensToTheOtherSideAndStillReadsFromLeftToRight) {
+  const auto tooltip = Show<RewardsTooltip>("RewardsTooltip");
+  // A bubble laid out to the left of its pivot, as where its arrow sits towards the right end.
+  tooltip->GetNode().SetPivot({0.8f, 0});
+  tooltip->GetNode().SetWorldPosition({0, 0});
+  tooltip->SetRewards({Shop::RewardBaseModel::Stars(1), Shop::RewardBaseModel::Stars(2)});
+  tooltip->Show({});
+  RunFor(0.5f);
+  const Node& rewards = *tooltip->GetNode().Find("Rewards");
+  const auto look = [&] {
+    const Rect bubble = tooltip->GetNode().Find("Bubble")->WorldRect();
+    return std::pair(bubble.Center().x,
+                     rewards.Children()[1]->WorldPosition().x - rewards.Children()[0]->WorldPosition().x);
+  };
+  const auto [plainCentre, plainStep] = look();
+  EXPECT_LT(plainCentre, 0);
+  EXPECT_GT(plainStep, 0);
+
+  tooltip->SetMirrored(true);
+  const auto [mirroredCentre, mirroredStep] = look();
+  EXPECT_NEAR(mirroredCentre, -plainCentre, 0.01) << "it opens to the other side of its pivot";
+  EXPECT_NEAR(mirroredStep, plainStep, 0.01) << "the first reward stays on the left";
+
+  tooltip->SetMirrored(false);
+  EXPECT_NEAR(look().first, plainCentre, 0.01);
+}
+
 TEST_F(WidgetsTest, BannersComeOneAtATimeAndASwipeUpSendsOneAway) {
   const auto presenter = Show<InGameNotificationPresenter>("Notifications");
   presenter->Enqueue({InGameNotificationType::CardAssetLoading});

@@ -21,6 +21,13 @@ void RewardsTooltip::Configure(const Attributes& attributes) {
   _padding = attributes.GetVec2("item-padding", _padding);
 }
 
+void RewardsTooltip::SetMirrored(bool isMirrored) {
+  const Vec2 scale(isMirrored ? -1.f : 1.f, 1.f);
+  GetNode().SetScale(scale);
+  _rewardsArea->SetScale(scale);
+  _textArea->SetScale(scale);
+}
+
 int RewardsTooltip::RowLength(int count) const {
   if (_customMaxRowItemLimit >= 1) return std::max(2, _customMaxRowItemLimit);
   return count == 4 ? 2 : 3;

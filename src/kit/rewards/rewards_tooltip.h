@@ -25,6 +25,9 @@ class RewardsTooltip final : public SimpleTextTooltip {
   // Rewards beyond the number of cells are not shown.
   void SetRewards(const std::vector<Shop::RewardBaseModel>& rewards);
   void SetScale(float scale) { GetNode().SetScale(scale); }
+  // Mirrored about its pivot, so that a bubble laid out to one side of its arrow opens to the other; the rewards and
+  // text inside still read from left to right.
+  void SetMirrored(bool isMirrored);
 
  private:
   void Configure(const Attributes& attributes) override;
@@ -32,6 +35,7 @@ class RewardsTooltip final : public SimpleTextTooltip {
 
   Child<Node> _rewardsArea{this, "Rewards"};
   Child<Node> _arrow{this, "Arrow"};
+  Child<Node> _textArea{this, "Text"};
   Vec2 _itemSize{131, 137};
   Vec2 _itemSpacing{10, 10};
   Vec2 _padding{10, 10};

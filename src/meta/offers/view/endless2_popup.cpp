@@ -232,6 +232,8 @@ Task<> Endless2Popup::ShowChestTooltip(Vec2 position, Shop::RewardList rewards) 
   if (_rewardsTooltip->IsVisible()) co_await _rewardsTooltip->Dismiss(0, /*playSound=*/true);
   _rewardsTooltip->GetNode().SetWorldPosition(position);
   _rewardsTooltip->SetRewards(rewards);
+  // Opens towards the middle of the screen, whose centre is the world's origin.
+  _rewardsTooltip->SetMirrored(position.x < 0);
   _rewardsTooltip->SetTouchUpDismiss(false);
   _rewardsTooltip->Show({.playSound = true, .delay = 0, .shouldNotify = true, .autoDismiss = true});
 }
