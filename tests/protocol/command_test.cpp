@@ -55,7 +55,7 @@ CommandTest::CommandTest() {
   scope.Bind<Cards::CardCollectionModel>();
   scope.Bind<Cards::CardPackReceiver, Shop::ICardPackReceiver>();
   scope.Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
-  scope.Bind<Knights::KnightsChallengeModel>();
+  scope.Bind<Knights::KnightsChallengeModel, IKnightsChallengeMatchReceiver>();
   scope.Bind<Tutorials::TutorialModel>();
   App::InstallWebServices(scope, server.Url("/"));
   App::InstallWebCommands(scope);

@@ -103,11 +103,13 @@ TEST_F(CommandTest, VideoMeterRewardsPileUpUntilClaimed) {
   Wire::VideoMeterAdWatchResponseT watched;
   AddCoins(watched.rewards, 10);
   Reply("/video-meter-watched", watched);
-  EXPECT_FALSE(Answer(Get<VideoMeterWatchCommand>().Send()));
+  EXPECT_FALSE(Answer(Get<VideoMeterWatchCommand>().Send(meter.watchCount)));
   Add(watched.user_video_meter_state).watch_count = 2;
   Reply("/video-meter-watched", watched);
   for (const int expectedCount : {1, 2}) {
-    EXPECT_TRUE(Answer(Get<VideoMeterWatchCommand>().Send()));
+    const auto reply = Answer(Get<VideoMeterWatchCommand>().Send(meter.watchCount));
+    ASSERT_TRUE(reply);
+    meter.SetData(*reply);
     EXPECT_EQ(Sent<Wire::VideoMeterAdWatchRequestT>("/video-meter-watched").watch_count, expectedCount);
     EXPECT_EQ(std::ssize(meter.claimableRewards), expectedCount);
   }

@@ -75,7 +75,7 @@ void InstallWebCommands(Scope& root) {
   root.Bind<Popups::StoreReviewModel>();
   root.Bind<Shop::InGameCostsModel>();
   root.Bind<Game::LevelFailTrackingModel>();
-  root.Bind<Duel::DuelMatchModel>();
+  root.Bind<Duel::DuelMatchModel, IDuelMatchReceiver>();
   root.Bind<Duel::DuelEventModel>();
 
   root.Bind<AuthWebCommand>();

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/object.h"
 #include "protocol/messages_fwd.h"
+#include "protocol/realtime/i_match_receivers.h"
 
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
@@ -37,10 +38,10 @@ struct DuelPlayer {
 };
 
 // The one duel that is being found, prepared or played.
-class DuelMatchModel final : public Object {
+class DuelMatchModel final : public Object, public Network::IDuelMatchReceiver {
  public:
   void SetPlayer(const Player::PlayerModel& playerModel);
-  void SetMatch(const Wire::InstantDuelMatchT& duelMatch, const Wire::MatchFoundT& matchFound);
+  void SetMatch(const Wire::InstantDuelMatchT& duelMatch, const Wire::MatchFoundT& matchFound) override;
   void Reset();
 
   std::string id;

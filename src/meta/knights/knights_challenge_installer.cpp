@@ -80,7 +80,7 @@ class KnightsChallengeLostContentEntry final : public Object, public Popups::ILo
 }  // namespace
 
 void InstallKnightsChallengeLevel(Scope& main) {
-  main.Bind<KnightsChallengeModel>().Export();
+  main.Bind<KnightsChallengeModel, Network::IKnightsChallengeMatchReceiver>().Export();
   main.Bind<KnightsChallengeGameModel>().Export();
   main.Bind<KnightsChallengeLevelEndContext, Game::ILevelEndContext>();
   main.Bind<KnightsChallengeLevelStake, Popups::ILevelStake>();

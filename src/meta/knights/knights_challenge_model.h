@@ -10,6 +10,7 @@
 #include "kit/rewards/cost_base_model.h"
 #include "kit/rewards/reward_base_model.h"
 #include "protocol/messages_fwd.h"
+#include "protocol/realtime/i_match_receivers.h"
 
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
@@ -45,12 +46,12 @@ struct KnightsChallengeOpponent : KnightsChallengePlayer {
 };
 
 // A timed event in which the player and one opponent collect points by winning levels.
-class KnightsChallengeModel final : public Object {
+class KnightsChallengeModel final : public Object, public Network::IKnightsChallengeMatchReceiver {
  public:
   // Throws, and changes nothing, for a cost that the game cannot charge.
   void ApplyData(const Wire::EventT& event, const Wire::KnightsChallengeEventConfigT& config);
   void Update(const Wire::KnightsChallengeUserEventStateT& state);
-  void SetMatch(const Wire::KnightsChallengeMatchT& match, const Wire::MatchFoundT& found);
+  void SetMatch(const Wire::KnightsChallengeMatchT& match, const Wire::MatchFoundT& found) override;
   void UpdateProfile(const Player::PlayerModel& playerModel);
   // A state that this version does not know changes only the event's state.
   void UpdateStates(Wire::KnightsChallengeVersusState serverState);

@@ -2,19 +2,13 @@
 
 #include "protocol/transport/abstract_web_command.h"
 
-namespace Kelvo::Lumora::LiveEvents {
-class VideoMeterModel;
-}
-
 namespace Kelvo::Lumora::Network {
 
-// Reports one watched video-meter ad. On success VideoMeterModel holds the new count and the rewards to claim.
+// Reports the video-meter ads watched so far. The reply, for the caller to apply, holds the new count and the rewards
+// to claim; one without the meter's state is a failure.
 class VideoMeterWatchCommand final : public AbstractWebCommand {
  public:
-  Task<WebResult> Send();
-
- private:
-  Inject<LiveEvents::VideoMeterModel> _videoMeter{this};
+  Task<WebReply<Wire::VideoMeterAdWatchResponseT>> Send(int watchCount);
 };
 
 }  // namespace Kelvo::Lumora::Network

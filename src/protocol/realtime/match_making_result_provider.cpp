@@ -1,7 +1,5 @@
 #include "protocol/realtime/match_making_result_provider.h"
 
-#include "meta/duel/duel_match_model.h"
-#include "meta/knights/knights_challenge_model.h"
 #include "protocol/messages.h"
 #include "protocol/realtime/matchmaking_model.h"
 #include "protocol/realtime/matchmaking_utils.h"

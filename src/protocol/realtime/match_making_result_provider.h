@@ -2,20 +2,14 @@
 
 #include "engine/core.h"
 #include "protocol/messages_fwd.h"
+#include "protocol/realtime/i_match_receivers.h"
 #include "protocol/realtime/matchmaking_type.h"
-
-namespace Kelvo::Lumora::Duel {
-class DuelMatchModel;
-}
-namespace Kelvo::Lumora::Knights {
-class KnightsChallengeModel;
-}
 
 namespace Kelvo::Lumora::Network {
 
 class MatchmakingModel;
 
-// Hands a found match to its feature's model, provided that it names the ticket we hold.
+// Hands a found match to the feature that plays it, provided that it names the ticket we hold.
 class MatchMakingResultProvider final : public Object {
  public:
   // Whether the match was accepted.
@@ -27,8 +21,8 @@ class MatchMakingResultProvider final : public Object {
   bool HasOurTicket(const Wire::MatchFoundT& match, MatchmakingType type, std::string_view logPrefix) const;
 
   Inject<MatchmakingModel> _matchmaking{this};
-  Inject<Duel::DuelMatchModel> _duelMatch{this};
-  Inject<Knights::KnightsChallengeModel> _knightsChallenge{this};
+  Inject<IDuelMatchReceiver> _duelMatch{this};
+  Inject<IKnightsChallengeMatchReceiver> _knightsChallenge{this};
 };
 
 }  // namespace Kelvo::Lumora::Network

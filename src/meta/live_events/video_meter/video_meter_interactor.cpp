@@ -138,7 +138,9 @@ Task<bool> VideoMeterWatchTask::Execute() {
 
 Task<bool> VideoMeterWatchTask::Report() {
   _interactor->MarkWatchReported(_model->watchCount);
-  if (!co_await _videoMeterWatchCommand->Send()) co_return false;
+  const auto reply = co_await _videoMeterWatchCommand->Send(_model->watchCount);
+  if (!reply) co_return false;
+  _model->SetData(*reply);
   watchCount = _model->watchCount;
   _interactor->SetWatchCount(watchCount);
   co_return true;
