@@ -2,6 +2,7 @@
 
 #include "app/shop/model/chest.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
@@ -13,7 +14,9 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-const ViewRegistration<Endless2AnimationBehaviour, Endless2Cell, Endless2Popup> Registration;
+const ViewRegistration<Endless2AnimationBehaviour, Endless2ShowAnimation, Endless2HideAnimation, Endless2Cell,
+                       Endless2Popup>
+    Registration;
 
 std::string ChestSkin(int chestType) {
   return fmt::format("{0}{1}", Shop::ChestSkinType::EndlessChestPrefix, chestType);
@@ -76,6 +79,32 @@ Task<> Endless2Animation::Play() {
   return reached;
 }
 
+void Endless2ShowAnimation::Bind(Animator& animator, const Children<Endless2AnimationBehaviour>& behaviours) {
+  _state.Bind(animator, behaviours);
+  _duration = animator.ClipLength("Show");
+}
+
+Task<> Endless2ShowAnimation::Play() {
+  Kill(true);
+  GetNode().SetAlpha(1);
+  // The panel grows in as every popup's does, while the state reveals the column.
+  Task<> growth = _tween = Tweens::Scale(GetNode(), 1.f, GrowDuration).From(GrowFrom).SetEase(Ease::OutBack);
+  co_await _state.Play();
+  co_await std::move(growth);
+}
+
+void Endless2HideAnimation::Bind(Animator& animator, const Children<Endless2AnimationBehaviour>& behaviours) {
+  _state.Bind(animator, behaviours);
+  _duration = animator.ClipLength("Hide");
+}
+
+Task<> Endless2HideAnimation::Play() {
+  Kill(true);
+  Task<> fade = _tween = Tweens::Fade(GetNode(), 0, _duration).SetEase(_ease);
+  co_await _state.Play();
+  co_await std::move(fade);
+}
+
 void Endless2Cell::OnAwake() {
   _claimButton->Clicked.Subscribe(this, [this] {
     if (_item) ClaimClicked.Raise(_item);
@@ -121,6 +150,8 @@ void Endless2Popup::OnAwake() {
   for (Endless2Animation* animation : {&_idleAnimation, &_activePurchaseAnimation, &_purchaseAnimation}) {
     animation->Bind(*_animator, _behaviours);
   }
+  _stateShowAnimation->Bind(*_animator, _behaviours);
+  _stateHideAnimation->Bind(*_animator, _behaviours);
   for (const Ref<Endless2Cell>& cell : _cells) {
     cell->OnQuestionMarkClicked.Subscribe(this, [this](Vec2 position, const Shop::RewardList& rewards) {
       ShowChestTooltip(position, rewards).RunSilent();

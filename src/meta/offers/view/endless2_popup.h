@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "meta/offers/view/i_endless_offer_popup.h"
 #include "meta/offers/view/special_offer_popups.h"
+#include "ui/views/animations.h"
 
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
@@ -61,6 +62,30 @@ class Endless2Animation {
   Start _start;
   Weak<Animator> _animator;
   Weak<Endless2AnimationBehaviour> _behaviour;
+};
+
+// The popup's coming, for its "Body": the animator's "Show" state, over the length of its clip.
+class Endless2ShowAnimation final : public Ui::ShowAnimation {
+ public:
+  void Bind(Animator& animator, const Children<Endless2AnimationBehaviour>& behaviours);
+  // Also undoes an earlier hiding.
+  Task<> Play() override;
+
+ private:
+  static constexpr float GrowFrom = 0.8f;
+  static constexpr float GrowDuration = 0.3f;
+
+  Endless2Animation _state{"Show", Endless2Animation::Until::Left};
+};
+
+// The popup's going, for its "Body": the animator's "Hide" state, while the whole popup fades out over its clip.
+class Endless2HideAnimation final : public Ui::HideAnimation {
+ public:
+  void Bind(Animator& animator, const Children<Endless2AnimationBehaviour>& behaviours);
+  Task<> Play() override;
+
+ private:
+  Endless2Animation _state{"Hide", Endless2Animation::Until::Left};
 };
 
 // A cell of the column: its rewards, or a chest with a question mark that lists what it holds, and its claim button
@@ -132,6 +157,8 @@ class Endless2Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPo
   Child<Animator> _animator{this, "Panel/Window"};
   Children<Endless2AnimationBehaviour> _behaviours{this, "Panel/Window/States"};
   Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
+  Child<Endless2ShowAnimation> _stateShowAnimation{this, "Body"};
+  Child<Endless2HideAnimation> _stateHideAnimation{this, "Body"};
   Endless2Animation _idleAnimation{"Idle", Endless2Animation::Until::Entered, Endless2Animation::Start::AfterCurrent};
   Endless2Animation _activePurchaseAnimation{"ActivePurchase", Endless2Animation::Until::Left};
   Endless2Animation _purchaseAnimation{"Purchase", Endless2Animation::Until::Entered};
