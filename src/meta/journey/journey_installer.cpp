@@ -16,6 +16,7 @@
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/journey/network/journey_cache_helper.h"
 #include "meta/journey/network/journey_sync.h"
+#include "meta/live_events/i_event_intro.h"
 #include "meta/live_events/i_event_network_controller.h"
 #include "meta/live_events/i_live_event_receiver.h"
 #include "ui/assets/remote_assets.h"
@@ -74,7 +75,7 @@ void InstallJourney(Scope& main) {
   main.Bind<JourneyIconController>();
   main.Bind<JourneyGoldPassPopupController>().Export();
   main.Bind<JourneyIntroPopupController>();
-  main.Bind<JourneyMainController, IJourneyMainController, Game::ILevelLifecycle>().Export();
+  main.Bind<JourneyMainController, IJourneyMainController, Game::ILevelLifecycle, LiveEvents::IEventIntro>().Export();
   main.Bind<JourneyShopPassOffer, Shop::IShopPassOffer>();
 }
 

@@ -44,6 +44,9 @@ class SyncingEventNetworkController : public EventNetworkController {
   }
   void TrySyncEventDataOnAuth() final { TrySyncData().RunSilent(); }
 
+ protected:
+  Ref<Listener> CurrentListener() const { return _listener.Lock(); }
+
  private:
   Weak<Listener> _listener;
 };

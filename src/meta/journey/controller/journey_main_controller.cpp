@@ -79,7 +79,6 @@ Task<> JourneyMainController::TrySync() {
     _lives->AdjustMaxLife();
   }
   co_await _network->TrySyncData();
-  FillLivesForNewPass();
 }
 
 void JourneyMainController::OnNetworkListenerEventsFetched() {

@@ -8,6 +8,7 @@
 #include "meta/journey/controller/journey_icon_controller.h"
 #include "meta/journey/i_journey_main_controller.h"
 #include "meta/journey/network/journey_sync.h"
+#include "meta/live_events/i_event_intro.h"
 
 namespace Kelvo::KelvoLib::inline ActionQueue {
 class IQueueController;
@@ -46,6 +47,7 @@ class JourneyMainController final : public Object,
                                     public IJourneyNetworkListener,
                                     public IJourneyIconControllerDelegate,
                                     public Game::ILevelLifecycle,
+                                    public LiveEvents::IEventIntro,
                                     public IInitializable {
  public:
   // The season whose pass has filled the lives.
@@ -58,12 +60,16 @@ class JourneyMainController final : public Object,
   // Closes the season here when it is due, then syncs.
   Task<> TrySync();
   void OnNetworkListenerEventsFetched() override;
+  void OnNetworkListenerStateSynced() override { FillLivesForNewPass(); }
   // The icon's countdown reached the season's end.
   void OnJourneyTimerExpired() override;
 
   Task<> OpenJourneyScene() override;
   // Opens the scene by itself for a new season's first visit, or for rewards left in an ended one.
   Task<> TryOpenJourney();
+  // The last turn after each of the hub's fetches.
+  LiveEvents::EventIntroTurn Turn() const override { return LiveEvents::EventIntroTurn::Journey; }
+  Task<> TryShowIntro() override { return TryOpenJourney(); }
   void SetSceneViewController(Weak<JourneySceneController> controller) override {
     _sceneController = std::move(controller);
   }

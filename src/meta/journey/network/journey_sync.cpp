@@ -67,7 +67,11 @@ Task<bool> JourneyNetworkController::TrySyncData() {
     KelvoLogger::Info("[Journey] [Sync] skipped, event id is -1.");
     co_return false;
   }
-  co_return co_await _syncTask->Execute(shouldFinalize);
+  const bool isSynced = co_await _syncTask->Execute(shouldFinalize);
+  if (isSynced) {
+    if (const Ref<IJourneyNetworkListener> listener = CurrentListener()) listener->OnNetworkListenerStateSynced();
+  }
+  co_return isSynced;
 }
 
 JourneyEventReceiver::JourneyEventReceiver()

@@ -39,6 +39,8 @@ class IJourneyNetworkListener {
   virtual ~IJourneyNetworkListener() = default;
 
   virtual void OnNetworkListenerEventsFetched() = 0;
+  // A sync's reply has been applied, whoever sent it: the pass may have reached the game this way.
+  virtual void OnNetworkListenerStateSynced() = 0;
 };
 
 // The journey's member of the live-events hub: syncs only after the first player sync, online and in a season.
