@@ -49,10 +49,19 @@ const char* SpriteOf(CupType type) {
 void CarRaceCup::OnAwake() {
   _button->Clicked.Subscribe(this, [this] {
     if (!_withTooltip) return;
-    _tooltip->SetActive(!_tooltip->IsActiveSelf());
-    _tooltipClose.Stop();
-    if (_tooltip->IsActiveSelf()) _tooltipClose = After(TooltipSeconds, [this] { _tooltip->SetActive(false); });
+    if (_tooltip->IsActiveSelf()) {
+      HideTooltip();
+      return;
+    }
+    _tooltip->SetActive(true);
+    _tooltipClose = After(TooltipSeconds, [this] { _tooltip->SetActive(false); });
+    TooltipShown.Raise();
   });
+}
+
+void CarRaceCup::HideTooltip() {
+  _tooltipClose.Stop();
+  _tooltip->SetActive(false);
 }
 
 void CarRaceCup::Init(const CupModel& model, bool withTooltip) {
@@ -154,6 +163,12 @@ void CarRaceSceneView::Init(CarRaceSceneModel model, Weak<ICarRaceSceneViewDeleg
     Node& node = _lanes[lane].GetNode();
     auto& cup = node.Find("Cup")->Get<CarRaceCup>();
     cup.Init(lane < static_cast<int>(_model.cupsModels.size()) ? _model.cupsModels[lane] : CupModel::Empty(), racing);
+    // One cup tells what it pays at a time.
+    cup.TooltipShown.Subscribe(this, [this, lane] {
+      for (int other = 0; other < _lanes.Count(); ++other) {
+        if (other != lane) _lanes[other].GetNode().Find("Cup")->Get<CarRaceCup>().HideTooltip();
+      }
+    });
     auto& profile = node.Find("Profile")->Get<CarRacePlayerProfileView>();
     if (lane < static_cast<int>(_model.profileModels.size())) {
       profile.Init(_model.profileModels[lane], pictures);

@@ -30,6 +30,10 @@ class CarRaceCup final : public Component {
   void Init(const CupModel& model, bool withTooltip);
   void AnimateRewards(bool opponentWin);
   RewardViews GetActiveRewardViews() const;
+  void HideTooltip();
+
+  // Raised when a tap opens the tooltip, so that the track can close any other.
+  Event<> TooltipShown;
 
  private:
   void OnAwake() override;
