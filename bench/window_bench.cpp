@@ -133,10 +133,11 @@ void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_PushEvent(&event);
 }
 
-// CPU in cores and frames shown a second over a stretch of time.
+// CPU in cores, frames shown and steps run a second over a stretch of time.
 struct Load {
   double cores = 0;
   double framesPerSecond = 0;
+  double stepsPerSecond = 0;
 };
 
 // Plays the game in its window from another thread, as the mouse would: it reads the screen on the game's thread,
@@ -166,13 +167,16 @@ class Player {
 
   // Measures while `act` runs again and again, for the given time.
   Load Measure(const std::function<void()>& act = {}) {
-    const auto shownNow = [this] { return OnGameThread<int64_t>([this] { return _window.FramesShown(); }); };
-    const int64_t shown = shownNow();
+    const auto countNow = [this] {
+      return OnGameThread<glm::i64vec2>([this] { return glm::i64vec2(_window.FramesShown(), _runtime.FrameCount()); });
+    };
+    const glm::i64vec2 counted = countNow();
     const double before = ProcessCpuSeconds();
     const auto end = Clock::now() + Measured;
     while (Clock::now() < end) act ? act() : std::this_thread::sleep_until(end);
     const double seconds = static_cast<double>(Measured.count());
-    return {(ProcessCpuSeconds() - before) / seconds, static_cast<double>(shownNow() - shown) / seconds};
+    const glm::dvec2 rates = glm::dvec2(countNow() - counted) / seconds;
+    return {(ProcessCpuSeconds() - before) / seconds, rates.x, rates.y};
   }
 
   // Waits until the node can be tapped, and clicks it.
@@ -329,7 +333,9 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data) {
   RunInWindow(runtime, window);
   events.join();
   if (failure) std::rethrow_exception(failure);
-  const auto print = [](const Load& load) { return fmt::format("{:.4f} {:.2f}", load.cores, load.framesPerSecond); };
+  const auto print = [](const Load& load) {
+    return fmt::format("{:.4f} {:.2f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond);
+  };
   fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f} {} {} {}\n", firstFrame, measured.residentMb, StatusMegabytes("VmHWM"),
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
@@ -361,9 +367,11 @@ std::string RunProbe(const std::string& arguments) {
 
 Probe ReadProbe(const std::string& text) {
   Probe probe;
-  std::istringstream(text) >> probe.firstFrameMs >> probe.residentMb >> probe.peakMb >> probe.minimisedCpuPercent >>
-      probe.firstPictureMs >> probe.town.cores >> probe.town.framesPerSecond >> probe.shop.cores >>
-      probe.shop.framesPerSecond >> probe.level.cores >> probe.level.framesPerSecond;
+  std::istringstream stream(text);
+  stream >> probe.firstFrameMs >> probe.residentMb >> probe.peakMb >> probe.minimisedCpuPercent >> probe.firstPictureMs;
+  for (Load* load : {&probe.town, &probe.shop, &probe.level}) {
+    stream >> load->cores >> load->framesPerSecond >> load->stepsPerSecond;
+  }
   return probe;
 }
 
@@ -400,6 +408,7 @@ void WindowedGame(benchmark::State& state) {
   for (const auto& [name, load] : {std::pair("town", game.town), {"shop", game.shop}, {"level", game.level}}) {
     const double bareCores = std::stod(RunProbe(fmt::format("bare {:.2f}", load.framesPerSecond)));
     state.counters[fmt::format("{}_fps", name)] = load.framesPerSecond;
+    state.counters[fmt::format("{}_steps_per_second", name)] = load.stepsPerSecond;
     state.counters[fmt::format("{}_cores", name)] = load.cores;
     state.counters[fmt::format("{}_bare_cores", name)] = bareCores;
     state.counters[fmt::format("{}_ratio", name)] = load.cores / bareCores;

@@ -1,5 +1,7 @@
 #include "board/blockers/timer_blocker_controller.h"
 
+#include <limits>
+
 #include "board/core/board_presentation.h"
 #include "board/core/level_fail_controller.h"
 #include "board/model/game_model.h"
@@ -57,6 +59,10 @@ void TimerBlockerController::SetTopBarVisibility(bool isVisible) {
 Task<> TimerBlockerController::HideBar(float duration) { return IsTimerSet() ? _view->HideBar(duration) : Completed(); }
 
 Task<> TimerBlockerController::AwaitAnims() { return IsTimerSet() ? _view->AwaitAnims() : Completed(); }
+
+double TimerBlockerController::SecondsUntilTick() const {
+  return _isActive ? 0 : std::numeric_limits<double>::infinity();
+}
 
 void TimerBlockerController::Tick() {
   if (!_isActive) return;

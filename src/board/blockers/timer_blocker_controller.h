@@ -25,6 +25,7 @@ class TimerBlockerController final : public Object, public ITimerBlockerControll
   Task<> AwaitAnims() override;
 
   void Tick() override;
+  double SecondsUntilTick() const override;
 
  private:
   void OnGameStart();

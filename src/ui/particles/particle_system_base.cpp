@@ -1,5 +1,7 @@
 #include "ui/particles/particle_system_base.h"
 
+#include <algorithm>
+
 #include "engine/runtime/runtime.h"
 #include "ui/particles/particle_task_base.h"
 
@@ -29,6 +31,8 @@ void ParticleSystemBase::OnUpdate() {
   // A particle's callback may register another task.
   for (size_t index = 0; index < _activeTasks.size(); ++index) _activeTasks[index]->Tick(GetRuntime().DeltaTime());
 }
+
+bool ParticleSystemBase::IsStill() const { return std::ranges::none_of(_activeTasks, &ParticleTaskBase::IsPlaying); }
 
 void ParticleSystemBase::OnDestroy() {
   for (const Ref<ParticleTaskBase>& task : std::exchange(_activeTasks, {})) task->Kill();

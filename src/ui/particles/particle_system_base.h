@@ -29,6 +29,8 @@ class ParticleSystemBase : public Component {
 
  private:
   void OnUpdate() override;
+  // A task that has not been played, or is over, needs no frames.
+  bool IsStill() const override;
   void OnDestroy() override;
 
   std::map<int, ViewPool<Particle>> _pools;

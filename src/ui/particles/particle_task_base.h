@@ -33,6 +33,8 @@ class ParticleTaskBase : public Object {
   void Kill();
   void Tick(float delta);
   bool IsOver() const { return _result.IsDone(); }
+  // Between `Play` and the end, while it still spawns or its particles fly.
+  bool IsPlaying() const { return _isPlaying && !IsOver(); }
 
  protected:
   ParticleTaskBase(ParticleTaskParams params, Spawner::Kind spawner);

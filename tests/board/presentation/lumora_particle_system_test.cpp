@@ -118,6 +118,23 @@ TEST_F(RewardFlightsTest, KillingLeavesLandedParticlesToTheirNewFlight) {
   EXPECT_EQ(Fly(other), "1~ 1~ 1~ ");
 }
 
+// The layer asks for frames only while a flight spawns, so that a still screen under it can wait; the flight then
+// moves from the frame in which it is played.
+TEST_F(RewardFlightsTest, TheLayerAsksForFramesOnlyWhileAFlightIsPlayed) {
+  const auto isStill = [&] {
+    Step();
+    return runtime.SecondsUntilDue() > 1;
+  };
+  EXPECT_TRUE(isStill());
+  const auto flight = particles->CreateCoinParticles(3);
+  EXPECT_TRUE(isStill());
+  const Task<bool> landed = flight.Play();
+  EXPECT_FALSE(isStill());
+  EXPECT_GT(particles->FlyingCount(), 0);
+  EXPECT_TRUE(Await(landed, 5));
+  EXPECT_TRUE(isStill());
+}
+
 TEST_F(RewardFlightsTest, BoostersFinishTheirFlightWhenTheTownClosesUnderThem) {
   const auto town = game->CreateChild("Town");
   town->Bind<FakeTown, Town::ITownCanvasView>().Export();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "board/blockers/tile_maker_controller.h"
 #include "board/blockers/timer_blocker_controller.h"
 #include "board/core/core_controller.h"
@@ -217,15 +219,20 @@ TEST(LevelClock, RunsOnlyOnceStartedAndIsToppedUpByAPlayOn) {
   const auto runFor = [&](int seconds) {
     for (int frame = 0; frame < 4 * seconds; ++frame) board.GetRuntime().Step(0.25f);
   };
+  // A clock that does not run asks for no frames, so that a still screen can wait.
+  constexpr double Never = std::numeric_limits<double>::infinity();
   clock.SetDuration(60);
   clock.Resume();
   runFor(1);
   EXPECT_EQ(board.Outcome(), BoardOutcome::Playing);
+  EXPECT_EQ(clock.SecondsUntilTick(), Never);
 
   clock.TryShow().Result();
   runFor(10);
+  EXPECT_EQ(clock.SecondsUntilTick(), 0);
   clock.Pause(true);
   runFor(100);
+  EXPECT_EQ(clock.SecondsUntilTick(), Never);
   EXPECT_EQ(clock.GetPlayOnAddDuration(), 10);
   clock.Resume();
   runFor(51);

@@ -7,6 +7,7 @@
 #include "meta/town/i_town_view.h"
 #include "meta/town/model/town_model.h"
 #include "meta/town/town_button_listeners.h"
+#include "meta/town/view/outline_pulse.h"
 #include "ui/views/view_hierarchy_manager.h"
 
 namespace Kelvo::Lumora::Town {
@@ -18,6 +19,7 @@ const ViewRegistration<TownItemCanvasView> Registration;
 }  // namespace
 
 void TownItemButtonView::OnAwake() {
+  _pulse->SetEnabled(GetNode().Scale() != Vec2(0));
   _button->Clicked.Subscribe(this, [this] { OnActionButtonClicked().RunSilent(); });
 }
 
@@ -36,13 +38,16 @@ void TownItemButtonView::SetVisibility(bool show, bool animated) {
   constexpr float HideDuration = 0.15f;
   const float scale = show ? 1 : 0;
   _scaling.Kill();
+  if (show) _pulse->SetEnabled(true);
   if (!animated || GetNode().Scale() == Vec2(scale)) {
     GetNode().SetScale(scale);
+    _pulse->SetEnabled(show);
     return;
   }
   _scaling = Tweens::Scale(*this, scale, show ? ShowDuration : HideDuration)
                  .From(1 - scale)
                  .SetEase(show ? Ease::OutBack : Ease::InQuad);
+  if (!show) _scaling.OnComplete([this] { _pulse->SetEnabled(false); });
 }
 
 Task<> TownItemButtonView::OnActionButtonClicked() {

@@ -13,6 +13,7 @@ namespace Kelvo::Lumora::Town {
 
 class ITownItemButtonListener;
 class ITownView;
+class OutlinePulse;
 class TownModel;
 
 // Sells one item's next step: its price, and a star for each level.
@@ -33,6 +34,8 @@ class TownItemButtonView final : public Component {
   Child<Button> _button{this, "Upgrade"};
   Child<Text> _price{this, "Price"};
   Children<Image> _stars{this, "Stars"};
+  // Pulses only while the button shows: a hidden one would step every frame for nothing.
+  Child<OutlinePulse> _pulse{this, "Rim"};
   int _itemId = 0;
   Tween _scaling;
 };
