@@ -100,9 +100,10 @@ std::int64_t Roster::Score(const Bot& bot, std::uint64_t key, std::chrono::milli
     if (Fraction(bits) < _idle) continue;
     // Half to one and a half times the bot's pace, drawn from the other half of the bits.
     const double gain = growth.points * bot.pace * (0.5 + Fraction(SplitMix(bits)));
-    score += step < steps ? std::floor(gain) : std::floor(gain * partial);
+    score += step < steps ? gain : gain * partial;
   }
-  return static_cast<std::int64_t>(score);
+  // Rounded once, at the end: rounding each step's gain would leave a bot slower than a point a step at nothing.
+  return static_cast<std::int64_t>(std::floor(score));
 }
 
 Wire::UserProfileSlimT Roster::Profile(const Bot& bot) {

@@ -52,7 +52,7 @@ class Roster {
   std::vector<const Bot*> Draw(std::uint64_t key, std::size_t count, std::string_view country = {}) const;
 
   // The bot's score at `now` in the round `key` that began at `start`: 0 until then, then growing step by step, a
-  // step's points arriving evenly through it. Some steps the bot does not play.
+  // step's points arriving evenly through it, so any bot with a positive pace climbs. Some steps the bot does not play.
   std::int64_t Score(const Bot& bot, std::uint64_t key, std::chrono::milliseconds start, std::chrono::milliseconds now,
                      const Growth& growth) const;
 

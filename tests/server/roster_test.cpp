@@ -106,6 +106,22 @@ TEST(RosterTest, ScoresGrowWithTheClockAndNeverShrink) {
   }
 }
 
+TEST(RosterTest, ABotFarSlowerThanAPointAStepStillClimbs) {
+  // A car race's rule: three points a ten-minute step, so this bot earns well under one a step.
+  Json slow = GoodBot();
+  slow["pace"] = 0.1;
+  const Roster roster{Table(slow)};
+  const Bot& bot = roster.Bots()[0];
+  const Growth race{.step = 10min, .points = 3};
+  const std::uint64_t round = Roster::Key("car_race", {1});
+  const std::int64_t early = roster.Score(bot, round, Start, Start + 2h, race);
+  const std::int64_t later = roster.Score(bot, round, Start, Start + 6h, race);
+  EXPECT_GT(early, 0);
+  EXPECT_GT(later, early);
+  // About its pace: 0.3 points a step on the three quarters of the steps it plays.
+  EXPECT_NEAR(static_cast<double>(later), 36 * 0.3 * 0.75, 36 * 0.3 * 0.75 / 2);
+}
+
 TEST(RosterTest, AGroupSpreadsOutSoThatAPlayerPassesSomeAndNotOthers) {
   const Roster roster = GameRoster();
   const std::uint64_t round = Roster::Key("league", {3});
