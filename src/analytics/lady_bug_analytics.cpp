@@ -1,9 +1,8 @@
 #include "analytics/lady_bug_analytics.h"
 
-#include <cmath>
-
 #include "analytics/analytics_helper.h"
 #include "analytics/firebase_recommended_analytics.h"
+#include "analytics/league_parameters.h"
 #include "app/player/player_model.h"
 #include "kit/time/time_model.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
@@ -130,10 +129,7 @@ std::string LadyBugAnalytics::LeagueHeadText(std::string_view event) const {
                      _league->leagueData.leagueId);
 }
 
-Parameter LadyBugAnalytics::RemainingTime() const {
-  const auto left = std::chrono::duration<double, std::ratio<3600>>(_league->leagueData.endDate - _league->Now());
-  return {"remaining_time", std::ceil(left.count())};
-}
+Parameter LadyBugAnalytics::RemainingTime() const { return LeagueParameters::RemainingTime(*_league); }
 
 void LadyBugAnalytics::LogPlayOnLeague(int cost, std::string_view location) {
   constexpr char Event[] = "lady_league_playOn";
@@ -155,40 +151,57 @@ void LadyBugAnalytics::LogIntroShown() {
   Send(Event, std::move(parameters));
 }
 
-Platform::Parameters LadyBugAnalytics::Result(std::string_view action) const {
+namespace {
+
+struct ResultIds {
+  int64_t eventId = 0;
+  int64_t leaderboardId = 0;
+};
+
+std::string_view ActionName(bool click) { return click ? "click" : "open"; }
+
+}  // namespace
+
+Platform::Parameters LadyBugAnalytics::Result(ResultAction action) const {
+  const bool click = action == ResultAction::Click;
+  const ResultIds ids =
+      click ? ResultIds{} : ResultIds{_league->leagueData.leagueId, _league->leaderBoard.leaderBoardId};
   const League::LeagueLeaderBoardRankModel* mine = _league->leaderBoard.Find(_player->Id());
   const Shop::RewardList rewards = mine && mine->reward.rewards ? *mine->reward.rewards : Shop::RewardList{};
-  Platform::Parameters parameters = LeagueHead();
+  Platform::Parameters parameters{TownParameter(), Level(), {"event_id", ids.eventId}};
   parameters.push_back({"multiplier", int64_t{_league->currentMultiplier}});
-  parameters.push_back({"leaderboard_id", _league->leaderBoard.leaderBoardId});
+  parameters.push_back({"leaderboard_id", ids.leaderboardId});
   parameters.push_back({"rank", int64_t{mine ? mine->rank : 0}});
   parameters.push_back({"total_point", int64_t{mine ? mine->score : 0}});
   parameters.push_back({"prize", AnalyticsHelper::GetRewardAmounts(rewards)});
   parameters.push_back({"prize_type", AnalyticsHelper::GetRewardNames(rewards)});
   parameters.push_back({"leaderboard_size", static_cast<int64_t>(_league->leaderBoard.rankList.size())});
-  parameters.push_back({"action", std::string(action)});
+  parameters.push_back({"action", std::string(ActionName(click))});
   return parameters;
 }
 
-std::string LadyBugAnalytics::ResultText(std::string_view action) const {
+std::string LadyBugAnalytics::ResultText(ResultAction action) const {
+  const bool click = action == ResultAction::Click;
+  const ResultIds ids =
+      click ? ResultIds{} : ResultIds{_league->leagueData.leagueId, _league->leaderBoard.leaderBoardId};
   const League::LeagueLeaderBoardRankModel* mine = _league->leaderBoard.Find(_player->Id());
   const Shop::RewardList rewards = mine && mine->reward.rewards ? *mine->reward.rewards : Shop::RewardList{};
   return fmt::format(
-      "{0}, leaderboardId:{1}, rank:{2},TotalPoint: {3}, Prize:{4}, PrizeType:{5}, LeaderBoardSize:{6}, "
-      "Action: {7} ",
-      LeagueHeadText("lady_league_result"), _league->leaderBoard.leaderBoardId, mine ? mine->rank : 0,
-      mine ? mine->score : 0, AnalyticsHelper::GetRewardAmounts(rewards), AnalyticsHelper::GetRewardNames(rewards),
-      _league->leaderBoard.rankList.size(), action);
+      "lady_league_result Town:{0}, Level:{1},  EventId:{2}, leaderboardId:{3}, rank:{4},TotalPoint: {5}, Prize:{6}, "
+      "PrizeType:{7}, LeaderBoardSize:{8}, Action: {9} ",
+      _town->Id(), _player->NextLevel(), ids.eventId, ids.leaderboardId, mine ? mine->rank : 0, mine ? mine->score : 0,
+      AnalyticsHelper::GetRewardAmounts(rewards), AnalyticsHelper::GetRewardNames(rewards),
+      _league->leaderBoard.rankList.size(), ActionName(click));
 }
 
 void LadyBugAnalytics::LogLeagueResultPanelsShown() {
-  Log(ResultText("open"));
-  Send("lady_league_result", Result("open"));
+  Log(ResultText(ResultAction::Open));
+  Send("lady_league_result", Result(ResultAction::Open));
 }
 
 void LadyBugAnalytics::OnLeagueClaim() {
-  Log(ResultText("click"));
-  Send("lady_league_result", Result("click"));
+  Log(ResultText(ResultAction::Click));
+  Send("lady_league_result", Result(ResultAction::Click));
   EarnLeagueCurrencyEvents();
 }
 
@@ -215,15 +228,8 @@ void LadyBugAnalytics::OnLeagueScoreUpdate(int delta) {
   if (delta < 1) return;
   constexpr char Event[] = "lady_league_point";
   Platform::Parameters parameters = LeagueHead();
-  parameters.push_back({"multiplier", int64_t{_league->currentMultiplier}});
-  parameters.push_back(RemainingTime());
-  parameters.push_back({"leaderboard_id", _league->leaderBoard.leaderBoardId});
-  parameters.push_back({"rank", int64_t{_league->myRank}});
-  parameters.push_back({"total_point", int64_t{_league->currentScore}});
-  parameters.push_back({"point", int64_t{delta}});
-  Log(fmt::format("{0}, Multiplier:{1}, RemainingTime:{2}, leaderboardId:{3}, rank:{4}, TotalPoint:{5}, Point:{6}",
-                  LeagueHeadText(Event), _league->currentMultiplier, std::get<double>(parameters[4].value),
-                  _league->leaderBoard.leaderBoardId, _league->myRank, _league->currentScore, delta));
+  LeagueParameters::AppendScoreUpdate(parameters, *_league, delta);
+  Log(fmt::format("{0}, {1}", LeagueHeadText(Event), LeagueParameters::ScoreUpdateText(*_league, delta)));
   Send(Event, std::move(parameters));
 }
 

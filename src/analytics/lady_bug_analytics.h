@@ -45,9 +45,11 @@ class LadyBugAnalytics final : public AnalyticsBase, public LadyBug::ILadyBugAna
   Platform::Parameters LeagueHead() const;
   std::string LeagueHeadText(std::string_view event) const;
   Parameter RemainingTime() const;
-  // The result's parameters, from the player's row of the ranking.
-  Platform::Parameters Result(std::string_view action) const;
-  std::string ResultText(std::string_view action) const;
+  // The result's parameters, from the player's row of the ranking. The claim's report names the league as the claim
+  // leaves it: the event's and the group's ids already cleared (0), the ranking and the streak still there.
+  enum class ResultAction { Open, Click };
+  Platform::Parameters Result(ResultAction action) const;
+  std::string ResultText(ResultAction action) const;
   void EarnLeagueCurrencyEvents();
 
   Lazy<LadyBug::LadyBugProgressBarModel> _progressBar{this};

@@ -1,6 +1,7 @@
 #include "meta/league/controller/league_analytics.h"
 
 #include "analytics/analytics_helper.h"
+#include "analytics/league_parameters.h"
 #include "app/player/player_model.h"
 #include "meta/league/model/league_model.h"
 #include "meta/town/model/town_model.h"
@@ -26,8 +27,7 @@ Platform::Parameters LeagueAnalytics::Common() const {
 }
 
 Analytics::Parameter LeagueAnalytics::RemainingTime() const {
-  const auto left = std::chrono::duration<double, std::ratio<3600>>(_league->leagueData.endDate - _league->Now());
-  return {"remaining_time", std::ceil(left.count())};
+  return Analytics::LeagueParameters::RemainingTime(*_league);
 }
 
 std::string LeagueAnalytics::CommonText() const {
@@ -56,15 +56,9 @@ void LeagueAnalytics::LogPlayOn(int cost) {
 void LeagueAnalytics::OnScoreUpdate(int delta) {
   if (delta < 1) return;
   Platform::Parameters parameters = Common();
-  parameters.push_back({"multiplier", int64_t{_league->currentMultiplier}});
-  parameters.push_back(RemainingTime());
-  parameters.push_back({"leaderboard_id", _league->leaderBoard.leaderBoardId});
-  parameters.push_back({"rank", int64_t{_league->myRank}});
-  parameters.push_back({"total_point", int64_t{_league->currentScore}});
-  parameters.push_back({"point", int64_t{delta}});
-  Log(fmt::format("{0} {1}, Multiplier:{2}, leaderboardId:{3}, rank:{4}, TotalPoint:{5}, Point:{6}", "league_point",
-                  CommonText(), _league->currentMultiplier, _league->leaderBoard.leaderBoardId, _league->myRank,
-                  _league->currentScore, delta));
+  Analytics::LeagueParameters::AppendScoreUpdate(parameters, *_league, delta);
+  Log(fmt::format("{0} {1}, {2}", "league_point", CommonText(),
+                  Analytics::LeagueParameters::ScoreUpdateText(*_league, delta)));
   Send("league_point", std::move(parameters));
 }
 

@@ -75,6 +75,17 @@ Task<std::vector<LeagueLeaderboardData>> BaseLeaguePopupController::FetchLeaderB
   co_return GetLeaderBoardData();
 }
 
+LeagueLeaderboardData BaseLeaguePopupController::Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const {
+  return {.isMyUser = isMyUser,
+          .rank = entry.rank,
+          .score = entry.score,
+          .avatarId = entry.avatarId,
+          .bundleId = entry.bundleId,
+          .name = entry.name,
+          .fbImageUrl = entry.fbImageUrl,
+          .chest = entry.reward};
+}
+
 std::vector<LeagueLeaderboardData> BaseLeaguePopupController::GetLeaderBoardData() const {
   std::vector<LeagueLeaderboardData> rows;
   for (const LeagueLeaderBoardRankModel& entry : Model().leaderBoard.rankList) {
@@ -130,19 +141,12 @@ void LeaguePopupController::LogResultShown() { _analytics->LogLeagueResultPanels
 void LeaguePopupController::LogClaim() { _analytics->OnLeagueClaim(); }
 
 LeagueLeaderboardData LeaguePopupController::Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const {
-  const LeagueLeaderBoardModel& group = _league->leaderBoard;
-  return {.updateCup = true,
-          .isMyUser = isMyUser,
-          .rank = entry.rank,
-          .score = entry.score,
-          .tierUpLimit = group.tierUpLimit,
-          .tierDownLimit = group.tierDownLimit,
-          .avatarId = entry.avatarId,
-          .bundleId = entry.bundleId,
-          .name = entry.name,
-          .fbImageUrl = entry.fbImageUrl,
-          .currentTier = _league->myTier,
-          .chest = entry.reward};
+  LeagueLeaderboardData row = BaseLeaguePopupController::Row(entry, isMyUser);
+  row.updateCup = true;
+  row.tierUpLimit = _league->leaderBoard.tierUpLimit;
+  row.tierDownLimit = _league->leaderBoard.tierDownLimit;
+  row.currentTier = _league->myTier;
+  return row;
 }
 
 }  // namespace Kelvo::Lumora::League

@@ -86,7 +86,8 @@ class BaseLeaguePopupController : public Object, public IBaseLeaderboardPopupDel
   virtual void LogClaim() = 0;
   // Where the card packs of a claim are said to come from.
   virtual std::string_view CardPackSource() const = 0;
-  virtual LeagueLeaderboardData Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const = 0;
+  // An event league's row: the place, the player and the chest, without a tier's cup.
+  virtual LeagueLeaderboardData Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const;
 
   void TellWillClaimReward();
   // Null while no popup is open.

@@ -26,19 +26,6 @@ void LadyBugLeaguePopupController::LogResultShown() { _analytics->LogLeagueResul
 
 void LadyBugLeaguePopupController::LogClaim() { _analytics->OnLeagueClaim(); }
 
-League::LeagueLeaderboardData LadyBugLeaguePopupController::Row(const League::LeagueLeaderBoardRankModel& entry,
-                                                                bool isMyUser) const {
-  return {.updateCup = false,
-          .isMyUser = isMyUser,
-          .rank = entry.rank,
-          .score = entry.score,
-          .avatarId = entry.avatarId,
-          .bundleId = entry.bundleId,
-          .name = entry.name,
-          .fbImageUrl = entry.fbImageUrl,
-          .chest = entry.reward};
-}
-
 Task<> LadyBugLeaguePopupController::OnParticipationRewardClaimed(Shop::RewardList rewards) {
   // A place that pays nothing has nothing to show.
   if (!rewards.empty()) co_await TryToInitializeParticipationRewardView();

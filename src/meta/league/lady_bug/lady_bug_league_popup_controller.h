@@ -39,7 +39,6 @@ class LadyBugLeaguePopupController final : public League::BaseLeaguePopupControl
   void LogResultShown() override;
   void LogClaim() override;
   std::string_view CardPackSource() const override { return "lady_league"; }
-  League::LeagueLeaderboardData Row(const League::LeagueLeaderBoardRankModel& entry, bool isMyUser) const override;
 
   Task<> TryToInitializeParticipationRewardView();
 
