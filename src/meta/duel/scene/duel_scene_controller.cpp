@@ -51,7 +51,23 @@ void DuelChoicePopup::OnAwake() {
   if (_stay) _stay->Clicked.Subscribe(this, [this] { OnStay.Raise(); });
 }
 
-void DuelChoicePopup::SetData(const Ui::IPopupData&) {}
+std::string_view DuelFailExplanation(Game::LevelFailReason reason, Game::BlockerType blocker) {
+  using enum Game::LevelFailReason;
+  if (reason == CollectableArea) return "Duel/fail_tray";
+  if (reason == AllTilesBlocked && blocker == Game::BlockerType::IceBlocker) return "Duel/fail_ice";
+  if (reason == ChainFailed) return "Duel/fail_chain";
+  if (reason == GrassFailed) return "Duel/fail_grass";
+  return "Duel/fail_other";
+}
+
+void DuelChoicePopup::SetData(const Ui::IPopupData& data) {
+  if (const auto* fail = dynamic_cast<const DuelFailPopupData*>(&data); fail && _info) {
+    _info->SetTerm(std::string(DuelFailExplanation(fail->levelFailReason, fail->blockerType)));
+  }
+  if (const auto* exit = dynamic_cast<const DuelExitConfirmationPopupData*>(&data); exit && _seconds) {
+    _seconds->SetText("-" + DuelConstants::GroupedNumber(exit->exitCost));
+  }
+}
 
 void DuelChoicePopup::SetSeconds(int seconds) {
   if (_seconds) _seconds->SetText(DuelConstants::GroupedNumber(std::max(0, seconds)));
@@ -211,7 +227,11 @@ Task<> DuelSceneController::OpponentFailSequence() {
 }
 
 Task<bool> DuelSceneController::AskToWatch() {
-  const auto task = Make<App::PopupTask>(Popups::PopupType::DuelFailPopup);
+  const Game::GameModel& board = *_playerBoard->Core().state;
+  DuelFailPopupData data;
+  data.levelFailReason = board.failReason;
+  data.blockerType = board.failBlockerType;
+  const auto task = Make<App::PopupTask>(Popups::PopupType::DuelFailPopup, data);
   _queue->AddToFirst(App::QueueContexts::Duel, task);
   const Ref<DuelChoicePopup> popup = co_await task->GetPopup<DuelChoicePopup>();
   if (!popup) co_return true;
@@ -356,12 +376,13 @@ void DuelSceneController::Exit() {
 }
 
 Task<> DuelSceneController::ConfirmExit() {
-  const auto task = Make<App::PopupTask>(Popups::PopupType::DuelExitConfirmationPopup);
+  DuelExitConfirmationPopupData data;
+  data.exitCost = _event->cost + _event->exitCost;
+  const auto task = Make<App::PopupTask>(Popups::PopupType::DuelExitConfirmationPopup, data);
   _queue->AddToFirst(App::QueueContexts::Duel, task);
   const Ref<DuelChoicePopup> popup = co_await task->GetPopup<DuelChoicePopup>();
   if (!popup) co_return;
   _exitPopup = popup;
-  popup->SetSeconds(static_cast<int>(std::min(_event->exitCost, _player->Coin())));
   popup->OnLeave.Subscribe(this, [this] { OnDuelExitConfirmed(); });
   popup->OnStay.Subscribe(this, [this] {
     if (const auto shown = _exitPopup.Lock()) shown->Dismiss().RunSilent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/game_model.h"
 #include "engine/core.h"
 #include "engine/runtime/signal_bus.h"
 #include "foundation/net/i_network_checker.h"
@@ -30,6 +31,21 @@ class DuelKeepPlayingController;
 class DuelSceneView;
 class IDuelAnalytics;
 class InstantDuelEndRemoteTask;
+
+// Why the player's board failed, for the fail popup to explain.
+struct DuelFailPopupData : Ui::IPopupData {
+  Game::LevelFailReason levelFailReason = Game::LevelFailReason::None;
+  Game::BlockerType blockerType = Game::BlockerType::None;
+};
+
+// What leaving loses, the entry already paid included.
+struct DuelExitConfirmationPopupData : Ui::IPopupData {
+  int64_t exitCost = 0;
+};
+
+// The explanation of a failed board: a full tray, ice that blocks every tile, a chain or grass that can no longer be
+// cleared, or any other end.
+std::string_view DuelFailExplanation(Game::LevelFailReason reason, Game::BlockerType blocker);
 
 // What the duel's popups answer: leave, or stay and watch.
 class DuelChoicePopup final : public Ui::Popup {
