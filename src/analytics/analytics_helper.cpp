@@ -1,5 +1,7 @@
 #include "analytics/analytics_helper.h"
 
+#include "board/model/level_model.h"
+
 namespace Kelvo::Lumora::Analytics::AnalyticsHelper {
 
 using enum Shop::PMPurchaseItemType;
@@ -9,6 +11,22 @@ std::string GetBoosterType(BoosterType type) { return fmt::format("booster_{0}",
 std::string ResolveBlocker(Game::BlockerType type) { return WordFor(type, {"", "chain", "", "ice", "bomb", "grass"}); }
 
 std::string ResolveBlockerId(Game::BlockerType type) { return WordFor(type, {"", "0", "2", "1", "5", "7", "6"}); }
+
+LevelBlockers GetLevelBlockersData(const Game::LevelModel& level) {
+  constexpr const char* TileMakerId = "3";
+  constexpr const char* ClockId = "4";
+  struct Count {
+    std::string id;
+    int value;
+  };
+  std::vector<Count> counts;
+  for (const Game::BlockerType type : level.BlockerTypes()) {
+    counts.push_back({ResolveBlockerId(type), static_cast<int>(level.CellsWithBlocker(type).size())});
+  }
+  if (!level.TileMakerCells().empty()) counts.push_back({TileMakerId, static_cast<int>(level.TileMakerCells().size())});
+  if (const std::optional<int> seconds = level.Properties().timerSeconds) counts.push_back({ClockId, *seconds});
+  return {.ids = Join(counts, ",", &Count::id), .values = Join(counts, ",", &Count::value)};
+}
 
 std::string GetRewardName(const Shop::RewardBaseModel& reward) {
   switch (reward.type) {

@@ -10,6 +10,10 @@
 #include "kit/rewards/cost_base_model.h"
 #include "kit/rewards/reward_base_model.h"
 
+namespace Kelvo::Lumora::Game {
+class LevelModel;
+}
+
 namespace Kelvo::Lumora::Analytics::AnalyticsHelper {
 
 template <class Items, class Describe>
@@ -34,6 +38,14 @@ std::string GetBoosterType(BoosterType type);
 // As a reason for failing, and as an id.
 std::string ResolveBlocker(Game::BlockerType type);
 std::string ResolveBlockerId(Game::BlockerType type);
+
+// A level's blockers: each kind's id with the number of its cells, then the tile makers' and the level clock's seconds;
+// the ids and the values each joined by commas.
+struct LevelBlockers {
+  std::string ids;
+  std::string values;
+};
+LevelBlockers GetLevelBlockersData(const Game::LevelModel& level);
 
 std::string GetRewardName(const Shop::RewardBaseModel& reward);
 // Infinite life counts in minutes.

@@ -1,7 +1,5 @@
 #include "analytics/duel_analytics.h"
 
-#include <fmt/ranges.h>
-
 #include "analytics/analytics_helper.h"
 #include "app/player/player_model.h"
 #include "board/model/game_model.h"
@@ -14,12 +12,6 @@ namespace Kelvo::Lumora::Analytics {
 namespace {
 
 constexpr const char* CoinType = "coin";
-
-std::string BlockerIds(const Game::LevelModel& level) {
-  std::vector<std::string> ids;
-  for (const Game::BlockerType type : level.BlockerTypes()) ids.push_back(AnalyticsHelper::ResolveBlockerId(type));
-  return fmt::format("{}", fmt::join(ids, ","));
-}
 
 }  // namespace
 
@@ -45,7 +37,7 @@ void DuelAnalytics::OnDuelJoin() {
 }
 
 void DuelAnalytics::OnDuelLevelStart(const Game::LevelModel& level) {
-  const std::string blockers = BlockerIds(level);
+  const auto [blockers, counts] = AnalyticsHelper::GetLevelBlockersData(level);
   Log(fmt::format("OnDuelLevelStart: {0} Level: {1} EventId: {2} DuelId: {3} ", _town->Id(), _player->NextLevel(),
                   _event->eventId, _match->id) +
       fmt::format("TileAmount: {0} TileTypeAmount: {1} BlockerIds: {2} ", level.TotalTileCount(),
@@ -58,7 +50,7 @@ void DuelAnalytics::OnDuelLevelStart(const Game::LevelModel& level) {
                             {"tile_amount", static_cast<int64_t>(level.TotalTileCount())},
                             {"tile_type_amount", static_cast<int64_t>(level.UniqueTileCount())},
                             {"blocker_id", blockers},
-                            {"blocker_value", std::string()},
+                            {"blocker_value", counts},
                             {"level_id", _match->level}});
 }
 

@@ -20,25 +20,6 @@ constexpr const char* StartedKey = "LevelStartedPrefsKey";
 constexpr const char* GuidKey = "LevelGuidKey";
 constexpr int SpecialLevels[] = {1, 5, 10, 25, 50, 100, 200, 300, 400};
 constexpr int RecurringMilestonePeriod = 5;
-constexpr const char* TileMakerId = "3";
-constexpr const char* ClockId = "4";
-
-struct BlockerCount {
-  std::string id;
-  int value;
-};
-
-std::vector<BlockerCount> GetLevelBlockersData(const Game::LevelModel& level) {
-  std::vector<BlockerCount> blockers;
-  for (const Game::BlockerType type : level.BlockerTypes()) {
-    blockers.push_back({ResolveBlockerId(type), static_cast<int>(level.CellsWithBlocker(type).size())});
-  }
-  if (!level.TileMakerCells().empty())
-    blockers.push_back({TileMakerId, static_cast<int>(level.TileMakerCells().size())});
-  if (const std::optional<int> seconds = level.Properties().timerSeconds) blockers.push_back({ClockId, *seconds});
-  return blockers;
-}
-
 class LevelAnalytics final : public AnalyticsBase, public ILevelAnalytics, public IInitializable {
  public:
   void Initialize() override;
@@ -74,9 +55,7 @@ void LevelAnalytics::CheckForIncompleteLevel() {
 void LevelAnalytics::LevelStart(bool isPlayOn) {
   const bool isTutorial = _blockerRun->IsTutorialLevel();
   const std::string guid = NewGuid();
-  const std::vector<BlockerCount> blockers = GetLevelBlockersData(*_level);
-  const std::string ids = Join(blockers, ",", &BlockerCount::id);
-  const std::string values = Join(blockers, ",", &BlockerCount::value);
+  const auto [ids, values] = GetLevelBlockersData(*_level);
   Log(fmt::format(
       "LevelStart isTutorial: {} NextLevel : {} PlayerModel : {} isPlayOn : {} guid : {}, blockerId: {} blockerValue: "
       "{},levelId: {}, Boosters: {}, HammerBalance: {}",
