@@ -3,6 +3,8 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
+#include "foundation/util/string_extensions.h"
 #include "meta/league/model/league_model.h"
 
 namespace Kelvo::Lumora::League {
@@ -38,7 +40,9 @@ void LeagueIconViewBase::SetStateText(bool isThereUnclaimedReward, bool isFinish
   _status->SetActive(showStatus);
   _timer->GetNode().SetActive(!showStatus);
   if (!showStatus) return;
-  _statusText->SetTerm(isThereUnclaimedReward ? "League/collect" : "League/ended");
+  // The icon shouts what the popup's button says in a sentence; a missing translation shows nothing.
+  const std::optional<std::string> status = _terms->Find(isThereUnclaimedReward ? "League/collect" : "League/ended");
+  _statusText->SetText(KelvoLib::ToEnLocaleUpper(status.value_or("")));
   _statusText->SetColor(isThereUnclaimedReward ? CollectColor : EndedColor);
 }
 

@@ -5,6 +5,7 @@
 
 namespace Kelvo::Engine {
 class Image;
+class Terms;
 class Text;
 }  // namespace Kelvo::Engine
 
@@ -30,6 +31,7 @@ class LeagueIconViewBase : public MainScene::IconViewBase {
   Child<MainScene::CountdownTimer> _timer{this, "Timer"};
   Child<Node> _status{this, "Status"};
   Child<Text> _statusText{this, "StatusText"};
+  Inject<Terms> _terms{this};
   int _currentRank = 0;
   bool _isOnline = true;
 };
