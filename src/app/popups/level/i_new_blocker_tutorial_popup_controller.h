@@ -9,7 +9,7 @@ class INewBlockerTutorialPopupController {
  public:
   virtual ~INewBlockerTutorialPopupController() = default;
 
-  // True if the player wants to play the next of them.
+  // True if the player wants to play the next of them; it comes with the tap, before the popup lets the queue go on.
   virtual Task<bool> ShowPopup() = 0;
 };
 

@@ -67,8 +67,12 @@ Task<bool> NewBlockerTutorialPopupController::ShowPopup() {
 
   const auto popup = co_await task->GetPopup<NewBlockerTutorialPopup>();
   if (!popup) co_return false;
-  popup->Answered.Subscribe(this,
-                            [this, view = popup.Get()](bool play) { DismissAndAnswer(Ref(view), play).RunSilent(); });
+  // Answered at the tap, while the popup still holds the queue, so that the level goes before any offer that came
+  // meanwhile.
+  popup->Answered.Subscribe(this, [this, view = popup.Get()](bool play) {
+    Answer(play);
+    view->Dismiss().RunSilent();
+  });
   co_return co_await answer;
 }
 
