@@ -17,12 +17,15 @@ using namespace std::chrono_literals;
 using Testing::Season;
 
 // Gives what the road asks for, as the scene's controller does, and notes it.
-struct Claims final : Object, IJourneySceneViewDelegate {
+struct Claims final : Object, IJourneySceneViewDelegate, IJourneyRewardClaimViewDelegate {
   void OnDismissButtonClicked() override { ++closes; }
   void OnSceneDidStart() override {}
   void OnSeasonCountdownEnded() override {}
   void SceneViewOnActivateGoldPassButtonClicked(std::string) override {}
-  Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool, Vec2) override {
+  Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData) override {
+    return OnRewardClaimRewardCollected(std::move(reward), false);
+  }
+  Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool) override {
     if (reward->rewardId == refused) co_return;
     given.push_back(reward->rewardId);
     model->MarkRewardAsClaimed(reward->rewardId);
@@ -36,7 +39,7 @@ struct Claims final : Object, IJourneySceneViewDelegate {
   }
   Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel>) override { co_return; }
   Task<> OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>>) override { co_return; }
-  Task<> GetRewardAnimationTask(Shop::RewardBaseModel) override { co_return; }
+  Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams) override { co_return; }
   bool ShouldShowTutorial() override { return false; }
   void MarkTutorialSeen() override {}
 
@@ -67,7 +70,7 @@ class JourneySceneViewTest : public Kelvo::Testing::SceneTest {
   }
   void Open(int lastVisitedStep) {
     view = Show<JourneySceneView>("JourneyRoad");
-    view->Init(claims.Get(), false, lastVisitedStep);
+    view->Init(claims.Get(), claims.Get(), false, lastVisitedStep);
     ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Step0") != nullptr; }, 5));
     RunFor(2);
   }

@@ -19,7 +19,6 @@
 namespace Kelvo::Lumora::Journey {
 namespace {
 
-constexpr float SkippedPackScale = 0.35f;
 constexpr float ChestInitialScale = 0.38f;
 constexpr float ChestOverlayHideDelay = 0.2f;
 constexpr int ChestSortingGroup = 100;
@@ -28,7 +27,7 @@ constexpr char DefaultChestSkin[] = "chest_1-1";
 
 }  // namespace
 void JourneySceneController::Initialize() {
-  _view->Init(this, _model->startFromInitialStep, _model->LastVisitedStep());
+  _view->Init(this, this, _model->startFromInitialStep, _model->LastVisitedStep());
   // Only the first opening after a new season was seen starts the road before its first step.
   _model->startFromInitialStep = false;
   _main->SetSceneViewController(this);
@@ -64,44 +63,38 @@ Task<> JourneySceneController::ActivateGoldPass(std::string location) {
   });
 }
 
-Task<> JourneySceneController::OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward,
-                                                            bool isCollectAll, Vec2 from) {
+Task<> JourneySceneController::OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward,
+                                                      Shop::ChestAnimationData data) {
   // Only what the season holds for the player is given, and only once.
-  if (!reward || !IsWaiting(*reward)) co_return;
-  Shop::RewardList given;
-  if (reward->HasChest()) {
-    given = reward->chest->rewards;
-  } else if (const Shop::RewardBaseModel* first = reward->GetDefaultReward()) {
-    given = {*first};
-  }
+  if (!reward || !reward->HasChest() || !IsWaiting(*reward)) co_return;
   // A chest opens before it pays: the game closed meanwhile leaves it waiting.
-  if (reward->HasChest()) {
-    co_await PlayChest(given, reward->chest->skin, from);
-    if (!IsWaiting(*reward)) co_return;
-  }
-  if (!isCollectAll) _analytics->CollectEvent(reward->rewardId);
-  // The claim is saved before the player's change, and both before the next frame, so that a kill never pays twice.
-  _model->MarkRewardAsClaimed(reward->rewardId);
-  _cache->SaveUserState();
-  if (!given.empty()) _rewardApplier->ApplyRewardsList(given);
-  KelvoLogger::Info("[Journey] claimed reward {0}", reward->rewardId);
-  const Task<> flights = reward->HasChest() ? Task<>() : FlyRewards(given, from);
-  co_await SaveCacheAndSync();
-  co_await flights;
+  co_await PlayChest(std::move(data));
+  if (!IsWaiting(*reward) || reward->chest->rewards.empty()) co_return;
+  _analytics->CollectEvent(reward->rewardId);
+  co_await Give(reward->rewardId, reward->chest->rewards);
 }
 
-Task<> JourneySceneController::PlayChest(Shop::RewardList rewards, std::string skin, Vec2 from) {
-  co_await _chests->Play({.type = Shop::ChestType::Remote,
-                          .rewards = std::move(rewards),
-                          .spawnPos = from,
-                          .initialScale = ChestInitialScale,
-                          .showOverlay = true,
-                          .remoteChestSettings =
-                              Shop::RemoteChestSettings{
-                                  .customChestSkin = Shop::ChestSkinType::IsSupported(skin) ? skin : DefaultChestSkin},
-                          .overlayHideDelay = ChestOverlayHideDelay,
-                          .ignoreResetHeaderBeforeExit = true},
-                         ChestSortingGroup, false);
+Task<> JourneySceneController::OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward,
+                                                            bool isCollectAll) {
+  if (!reward || !IsWaiting(*reward)) co_return;
+  const Shop::RewardBaseModel* first = reward->GetDefaultReward();
+  if (!first) co_return;
+  if (!isCollectAll) _analytics->CollectEvent(reward->rewardId);
+  // Only the first reward of a step is ever given.
+  co_await Give(reward->rewardId, {*first});
+}
+
+Task<> JourneySceneController::Give(int rewardId, Shop::RewardList rewards) {
+  // The claim is saved before the player's change, and both before the next frame.
+  _model->MarkRewardAsClaimed(rewardId);
+  _cache->SaveUserState();
+  if (!rewards.empty()) _rewardApplier->ApplyRewardsList(rewards);
+  KelvoLogger::Info("[Journey] claimed reward {0}", rewardId);
+  co_await SaveCacheAndSync();
+}
+
+Task<> JourneySceneController::PlayChest(Shop::ChestAnimationData data) {
+  co_await _chests->Play(std::move(data), ChestSortingGroup, false);
 }
 
 bool JourneySceneController::IsWaiting(const JourneyStepRewardModel& reward) const {
@@ -136,11 +129,8 @@ Task<> JourneySceneController::OnRewardClaimSkipComplete(std::vector<std::shared
   co_await SaveCacheAndSync();
 }
 
-Task<> JourneySceneController::GetRewardAnimationTask(Shop::RewardBaseModel reward) {
-  return _rewardClaim->PlayParticleAnimation({.reward = std::move(reward),
-                                              .useDefaultPosition = true,
-                                              .initialScale = SkippedPackScale,
-                                              .duringAnimationHeaderState = MainScene::HeaderState::Show});
+Task<> JourneySceneController::GetRewardAnimationTask(MainScene::RewardAnimationParams params) {
+  return _rewardClaim->PlayParticleAnimation(std::move(params));
 }
 
 void JourneySceneController::OnCollectAllCompleted(std::vector<int> collectedIds) {
@@ -150,22 +140,23 @@ void JourneySceneController::OnCollectAllCompleted(std::vector<int> collectedIds
 
 Task<> JourneySceneController::ClaimMegaChest(Shop::RewardList rewards, Vec2 from) {
   if (_model->DidGoldChestClaimed()) co_return;
-  co_await PlayChest(rewards, _model->GoldChestSkin(), from);
+  const std::string skin = _model->GoldChestSkin();
+  co_await PlayChest({.type = Shop::ChestType::Remote,
+                      .rewards = rewards,
+                      .spawnPos = from,
+                      .initialScale = ChestInitialScale,
+                      .showOverlay = true,
+                      .remoteChestSettings =
+                          Shop::RemoteChestSettings{
+                              .customChestSkin = Shop::ChestSkinType::IsSupported(skin) ? skin : DefaultChestSkin},
+                      .overlayHideDelay = ChestOverlayHideDelay,
+                      .ignoreResetHeaderBeforeExit = true});
   if (_model->DidGoldChestClaimed()) co_return;
   _model->MarkRewardAsClaimed(GoldChestId);
   _cache->SaveUserState();
   _rewardApplier->ApplyRewardsList(rewards);
   if (!rewards.empty()) _analytics->GoldChestWinEvent(rewards.front().amount);
   co_await SaveCacheAndSync();
-}
-
-Task<> JourneySceneController::FlyRewards(Shop::RewardList rewards, Vec2 from) {
-  std::vector<Task<>> flights;
-  for (const Shop::RewardBaseModel& reward : rewards) {
-    flights.push_back(_rewardClaim->PlayParticleAnimation(
-        {.reward = reward, .spawnPoint = from, .duringAnimationHeaderState = MainScene::HeaderState::Show}));
-  }
-  co_await WhenAll(std::move(flights));
 }
 
 Task<> JourneySceneController::SaveCacheAndSync() {

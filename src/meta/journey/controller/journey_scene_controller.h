@@ -41,7 +41,8 @@ namespace Kelvo::Lumora::Journey {
 class JourneySceneController final : public Object,
                                      public IInitializable,
                                      public IDisposable,
-                                     public IJourneySceneViewDelegate {
+                                     public IJourneySceneViewDelegate,
+                                     public IJourneyRewardClaimViewDelegate {
  public:
   static constexpr std::string_view NewSeasonShownKey = "JourneyEventShowNewSeasonEventKey";
   static constexpr std::string_view TutorialKey = "JourneyTutorialPrefsKey";
@@ -58,13 +59,13 @@ class JourneySceneController final : public Object,
   void SceneViewOnActivateGoldPassButtonClicked(std::string location) override {
     ActivateGoldPass(std::move(location)).RunSilent();
   }
-  Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll,
-                                      Vec2 from) override;
   void OnCollectAllCompleted(std::vector<int> collectedIds) override;
   Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) override;
+  Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData data) override;
+  Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) override;
+  Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll) override;
   Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel> reward) override;
   Task<> OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>> skipped) override;
-  Task<> GetRewardAnimationTask(Shop::RewardBaseModel reward) override;
   bool ShouldShowTutorial() override { return _persistence->GetInt(TutorialKey, 0) == 0; }
   void MarkTutorialSeen() override { _persistence->SetInt(TutorialKey, 1, true); }
 
@@ -72,9 +73,10 @@ class JourneySceneController final : public Object,
   Task<> Dismiss();
   Task<> ActivateGoldPass(std::string location);
   Task<> SaveCacheAndSync();
-  Task<> FlyRewards(Shop::RewardList rewards, Vec2 from);
   // Ends once its rewards have been claimed and have landed; it gives nothing itself.
-  Task<> PlayChest(Shop::RewardList rewards, std::string skin, Vec2 from);
+  Task<> PlayChest(Shop::ChestAnimationData data);
+  // Marks the reward claimed and saves that before giving `rewards`, so that a kill never pays twice, then syncs.
+  Task<> Give(int rewardId, Shop::RewardList rewards);
   // Whether the season holds the reward for the player, unclaimed.
   bool IsWaiting(const JourneyStepRewardModel& reward) const;
 

@@ -6,7 +6,6 @@
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/countdown_timer.h"
-#include "meta/journey/view/generic_reward_summary_view.h"
 #include "meta/journey/view/journey_info_popup.h"
 #include "meta/journey/view/journey_road_cells.h"
 #include "meta/journey/view/journey_tooltip_scene_view.h"
@@ -27,7 +26,6 @@ constexpr float FooterSlideSeconds = 0.25f;
 constexpr float FooterHiddenY = -420;
 constexpr int SettleFrames = 10;
 constexpr float Centre = 0.5f;
-constexpr float SkipFadeSeconds = 0.25f;
 constexpr float PointerBob = 24;
 constexpr float PointerBobSeconds = 0.5f;
 // The train's drive: its time for each item that it passes, how far above a step's middle it stands, and how close
@@ -44,8 +42,11 @@ const std::vector<std::string> CellTemplates{"JourneyHeaderCell", "JourneyProgre
 
 }  // namespace
 
-void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate, bool startFromFreeStep, int lastVisitedStep) {
+void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate,
+                            Weak<IJourneyRewardClaimViewDelegate> rewardClaimViewDelegate, bool startFromFreeStep,
+                            int lastVisitedStep) {
   _delegate = std::move(delegate);
+  _claims->SetDelegate(std::move(rewardClaimViewDelegate));
   _lastVisitedStepIndex = startFromFreeStep ? -1 : lastVisitedStep - 1;
 }
 
@@ -57,10 +58,6 @@ void JourneySceneView::OnAwake() {
   _info->Clicked.Subscribe(this, [this] { ShowInfo().RunSilent(); });
   _activate->Clicked.Subscribe(this, [this] { ActivateGoldPass("active_button"); });
   _collectAll->Clicked.Subscribe(this, [this] { CollectAll().RunSilent(); });
-  _skip->Clicked.Subscribe(this, [this] {
-    _isSkipClicked = true;
-    HideTapToSkip();
-  });
 }
 
 void JourneySceneView::OnStart() { Start().RunSilent(); }
@@ -319,21 +316,13 @@ Task<> JourneySceneView::Collect(Ref<JourneyRewardItem> item) {
   if (!_delegate || _blocker->IsBlockerActive()) co_return;
   _blocker->EnableWithTimeout(BlockerTimeout);
   SetButtonInteractions(false);
-  _collectTask = ClaimItem(item, false);
+  _collectTask = _claims->PlayCollectAnimation(item, false);
   co_await _collectTask;
   if (HasOnlyGoldChestToClaim()) co_await TryPlayGoldChestAnimation();
   ReloadFooter();
   _blocker->DisableBlocker();
   SetButtonInteractions(true);
   CloseIfEventNotActiveAnyMore();
-}
-
-Task<> JourneySceneView::ClaimItem(Ref<JourneyRewardItem> item, bool isCollectAll) {
-  const auto delegate = _delegate.Lock();
-  if (!delegate || !item->Model()) co_return;
-  co_await item->AnimateCollected();
-  co_await delegate->OnRewardClaimRewardCollected(item->Model(), isCollectAll, item->RewardPosition());
-  item->Refresh();
 }
 
 Task<> JourneySceneView::CollectAll() {
@@ -343,14 +332,15 @@ Task<> JourneySceneView::CollectAll() {
   _collectAll->GetNode().SetActive(false);
   const int claimCount = GetClaimableRewardCount();
   std::vector<int> collectedIds;
-  co_await ShowTapToSkip(claimCount);
+  co_await _claims->TryShowTapToSkipView(claimCount);
   // The gold reward of a step is claimed before its free one.
   for (int i = 0; i < static_cast<int>(_dataList.size()); ++i) {
     if (_dataList[i]->kind != JourneyCellKind::Progress) continue;
     const auto& cell = static_cast<const JourneyProgressCellModel&>(*_dataList[i]);
     if (!cell.CanClaimAnyReward()) continue;
-    if (_isSkipClicked) {
-      const std::vector<int> skipped = co_await TryToSkip(i);
+    if (_claims->IsSkipClicked()) {
+      const std::vector<int> skipped =
+          co_await _claims->TryToSkip(i, _dataList, _road.Get(), _lastVisitedStepIndex + 2);
       collectedIds.insert(collectedIds.end(), skipped.begin(), skipped.end());
       break;
     }
@@ -363,13 +353,13 @@ Task<> JourneySceneView::CollectAll() {
       if (isGold ? !cell.CanClaimGoldReward() : !cell.CanClaimFreeReward()) continue;
       JourneyRewardItem& item = isGold ? view.GoldRewardView() : view.FreeRewardView();
       const int rewardId = item.Model() ? item.Model()->rewardId : 0;
-      _collectTask = ClaimItem(Ref(&item), true);
+      _collectTask = _claims->PlayCollectAnimation(Ref(&item), true);
       co_await _collectTask;
       if (item.Model() && item.Model()->isCollected) collectedIds.push_back(rewardId);
-      co_await ShowTapToSkip(claimCount);
+      co_await _claims->TryShowTapToSkipView(claimCount);
     }
   }
-  HideTapToSkip();
+  _claims->HideTapToSkipView();
   // Only what was given counts as collected.
   if (const auto delegate = _delegate.Lock()) delegate->OnCollectAllCompleted(std::move(collectedIds));
   co_await TryPlayGoldChestAnimation();
@@ -378,110 +368,6 @@ Task<> JourneySceneView::CollectAll() {
   _blocker->DisableBlocker();
   SetButtonInteractions(true);
   CloseIfEventNotActiveAnyMore();
-}
-
-Task<> JourneySceneView::ShowTapToSkip(int claimCount) {
-  if (_isSkipClicked || claimCount < MinSkipRange || _skip->GetNode().IsActiveSelf()) co_return;
-  _skip->GetNode().SetActive(true);
-  _skip->SetInteractable(false);
-  _skip->GetNode().SetAlpha(0);
-  co_await Tweens::Fade(_skip->GetNode(), 1, SkipFadeSeconds);
-  _skip->SetInteractable(true);
-}
-
-void JourneySceneView::HideTapToSkip() {
-  _skip->SetInteractable(false);
-  _skip->GetNode().SetActive(false);
-}
-
-namespace {
-
-// The summary's list: the coins summed, then each kind of card pack with its count, each booster with its sum and each
-// infinite life with its time. Lives, stars and avatars are given but not shown.
-Shop::RewardList StackForSummary(const Shop::RewardList& rewards, const Shop::RewardList& packs) {
-  Shop::RewardList stacked;
-  std::int64_t coins = 0;
-  for (const auto& reward : rewards) {
-    if (reward.type == Shop::PMPurchaseItemType::Coin) coins += reward.amount;
-  }
-  if (coins > 0) stacked.push_back(Shop::RewardBaseModel::Coins(coins));
-  for (const auto& pack : packs) {
-    const auto same = std::ranges::find_if(stacked, [&pack](const Shop::RewardBaseModel& each) {
-      return each.type == Shop::PMPurchaseItemType::Card && each.cardPack && pack.cardPack &&
-             each.cardPack->packType == pack.cardPack->packType;
-    });
-    if (same != stacked.end()) {
-      ++same->amount;
-      continue;
-    }
-    Shop::RewardBaseModel first = pack;
-    first.amount = 1;
-    stacked.push_back(first);
-  }
-  for (const auto& reward : rewards) {
-    if (reward.type != Shop::PMPurchaseItemType::Booster && reward.type != Shop::PMPurchaseItemType::Mod) continue;
-    const auto same = std::ranges::find_if(stacked, [&reward](const Shop::RewardBaseModel& each) {
-      return each.type == reward.type && each.boosterType == reward.boosterType;
-    });
-    if (same == stacked.end()) {
-      stacked.push_back(reward);
-    } else {
-      same->amount += reward.amount;
-      same->duration += reward.duration;
-    }
-  }
-  return stacked;
-}
-
-}  // namespace
-
-Task<std::vector<int>> JourneySceneView::TryToSkip(int skipStartIndex) {
-  const auto delegate = _delegate.Lock();
-  if (!delegate) co_return std::vector<int>();
-  std::vector<std::shared_ptr<JourneyStepRewardModel>> skipped;
-  std::vector<std::shared_ptr<JourneyStepRewardModel>> packs;
-  Shop::RewardList shown;
-  Shop::RewardList shownPacks;
-  for (int i = skipStartIndex; i < static_cast<int>(_dataList.size()); ++i) {
-    if (_dataList[i]->kind != JourneyCellKind::Progress) continue;
-    auto& cell = static_cast<JourneyProgressCellModel&>(*_dataList[i]);
-    if (!cell.CanClaimAnyReward()) continue;
-    for (const bool isGold : {true, false}) {
-      if (isGold ? !cell.CanClaimGoldReward() : !cell.CanClaimFreeReward()) continue;
-      const auto& reward = isGold ? cell.goldPassRewardItem : cell.freeRewardItem;
-      const Shop::RewardBaseModel* first = reward->GetDefaultReward();
-      if (!reward->HasChest() && first && first->type == Shop::PMPurchaseItemType::Card) {
-        packs.push_back(reward);
-        shownPacks.push_back(*first);
-      } else {
-        skipped.push_back(reward);
-        const Shop::RewardList& given = reward->HasChest() ? reward->chest->rewards : reward->rewards;
-        if (reward->HasChest()) {
-          shown.insert(shown.end(), given.begin(), given.end());
-        } else if (first) {
-          shown.push_back(*first);
-        }
-      }
-    }
-    cell.isActivated = true;
-  }
-  _road->ScrollTo(std::clamp(_lastVisitedStepIndex + 2, 0, _road->Count() - 1), Centre, Centre);
-  co_await Delay(AfterScrollSeconds);
-  if (!shown.empty()) co_await _summary->Show(StackForSummary(shown, shownPacks));
-  std::vector<int> collected;
-  // Each pack is given and counted as claimed on its own, so that a game closed between two packs pays neither twice.
-  for (const auto& pack : packs) {
-    co_await delegate->OnCardPackClaimAfterSkip(pack);
-    if (pack->isCollected) collected.push_back(pack->rewardId);
-    co_await delegate->GetRewardAnimationTask(*pack->GetDefaultReward());
-    co_await Delay(AfterScrollSeconds);
-  }
-  co_await delegate->OnRewardClaimSkipComplete(skipped);
-  for (const auto& reward : skipped) {
-    if (reward->isCollected) collected.push_back(reward->rewardId);
-  }
-  _road->RebindVisible();
-  co_return collected;
 }
 
 int JourneySceneView::GoldChestIndex() const {

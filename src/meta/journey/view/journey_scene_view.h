@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/journey/model/journey_road_model.h"
+#include "meta/journey/view/journey_reward_claim_helper_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 class CountdownTimer;
@@ -19,7 +20,6 @@ class UiBlockerView;
 
 namespace Kelvo::Lumora::Journey {
 
-class GenericRewardSummaryView;
 class JourneyRewardItem;
 class JourneyTooltipSceneView;
 
@@ -34,17 +34,9 @@ class IJourneySceneViewDelegate {
   virtual void OnSeasonCountdownEnded() = 0;
   // "active_button" from the footer, "ticket" from a step's lock or the pass's invitation.
   virtual void SceneViewOnActivateGoldPassButtonClicked(std::string location) = 0;
-  // Gives one step's reward (all of a chest's), from where it lies on the screen. Ends once it is given and saved.
-  virtual Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll,
-                                              Vec2 from) = 0;
   // A collect-all has ended: `collectedIds` are the rewards that it gave.
   virtual void OnCollectAllCompleted(std::vector<int> collectedIds) = 0;
   virtual Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) = 0;
-  // A skipped collect-all: one card pack, given and counted as claimed on its own.
-  virtual Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel> reward) = 0;
-  // The rest of what the skip found, given at once.
-  virtual Task<> OnRewardClaimSkipComplete(std::vector<std::shared_ptr<JourneyStepRewardModel>> skipped) = 0;
-  virtual Task<> GetRewardAnimationTask(Shop::RewardBaseModel reward) = 0;
   // The pointer at the info button shows until the player has read the info once.
   virtual bool ShouldShowTutorial() = 0;
   virtual void MarkTutorialSeen() = 0;
@@ -55,12 +47,10 @@ class IJourneySceneViewDelegate {
 // hold a shield over the screen, so that taps cannot start a second one.
 class JourneySceneView final : public Component, public IListAdapter {
  public:
-  // The least number of waiting rewards for which a collect-all offers to skip.
-  static constexpr int MinSkipRange = 10;
-
   // Before the first frame. `lastVisitedStep` is the player's step when the scene was closed last (1-based, -1 for
   // never); the road then shows the progress made since.
-  void Init(Weak<IJourneySceneViewDelegate> delegate, bool startFromFreeStep, int lastVisitedStep);
+  void Init(Weak<IJourneySceneViewDelegate> delegate, Weak<IJourneyRewardClaimViewDelegate> rewardClaimViewDelegate,
+            bool startFromFreeStep, int lastVisitedStep);
   // The player has just bought a pass: the gold track opens.
   void OnUnlockTicketUpdated() { UnlockTicket().RunSilent(); }
   // The season has ended while the scene is open.
@@ -89,10 +79,6 @@ class JourneySceneView final : public Component, public IListAdapter {
   Vec2 TrainPoint(int item) const;
   Task<> Collect(Ref<JourneyRewardItem> item);
   Task<> CollectAll();
-  Task<> ClaimItem(Ref<JourneyRewardItem> item, bool isCollectAll);
-  Task<std::vector<int>> TryToSkip(int skipStartIndex);
-  Task<> ShowTapToSkip(int claimCount);
-  void HideTapToSkip();
   Task<> TryPlayGoldChestAnimation();
   Task<> UnlockTicket();
   Task<> EndEvent();
@@ -129,8 +115,7 @@ class JourneySceneView final : public Component, public IListAdapter {
   Child<Button> _activate{this, "Footer/Activate"};
   Child<Button> _collectAll{this, "Footer/CollectAll"};
   Child<Text> _collectCount{this, "Footer/CollectAll/Count"};
-  Child<Button> _skip{this, "Skip"};
-  Child<GenericRewardSummaryView> _summary{this, "Summary"};
+  Child<JourneyRewardClaimHelperView> _claims{this, "Claims"};
   Child<Ui::UiBlockerView> _blocker{this, "Blocker"};
   Child<JourneyTooltipSceneView> _tooltips{this, "Tooltips"};
   // The train while it drives; at rest it is the one of its step's cell.
@@ -146,8 +131,6 @@ class JourneySceneView final : public Component, public IListAdapter {
   bool _isTrainDriving = false;
   bool _isClosing = false;
   bool _isEnded = false;
-  // Once tapped, every later collect-all of this opening skips too.
-  bool _isSkipClicked = false;
 };
 
 }  // namespace Kelvo::Lumora::Journey
