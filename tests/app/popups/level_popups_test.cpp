@@ -189,7 +189,7 @@ TEST_F(LevelPopupsTest, NewBlockersAreIntroducedInTheBuildViewToo) {
        .totalLevels = 3,
        .rewardCoins = 150,
        .newBlockerTypes = {BlockerType::FrogBlocker, BlockerType::IceBlocker, BlockerType::ChainBlocker}});
-  const Task<bool> answer = game->Resolve<NewBlockerTutorialPopupController>().ShowPopup();
+  const Task<bool> answer = game->Resolve<NewBlockerTutorialPopupController>().ShowPopup(/*holdQueue=*/false);
   RunFor(1);
   EXPECT_EQ(Shown("Unlocked"), "Frog, Ice and Chain unlocked!");
   EXPECT_EQ(Shown("Progress/Label"), "2/3");

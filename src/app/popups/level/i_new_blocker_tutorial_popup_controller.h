@@ -9,8 +9,10 @@ class INewBlockerTutorialPopupController {
  public:
   virtual ~INewBlockerTutorialPopupController() = default;
 
-  // True if the player wants to play the next of them; it comes with the tap, before the popup lets the queue go on.
-  virtual Task<bool> ShowPopup() = 0;
+  // True if the player wants to play the next of them. With `holdQueue` the answer comes with the tap, while the popup
+  // still holds the queue, so that a level queued on it goes before whatever was queued meanwhile; without, it comes
+  // once the popup has gone and the queue has moved on.
+  virtual Task<bool> ShowPopup(bool holdQueue) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Popups

@@ -56,7 +56,7 @@ void NewBlockerTutorialPopup::ShowNames(const std::vector<Game::BlockerType>& ty
                          names.back());
 }
 
-Task<bool> NewBlockerTutorialPopupController::ShowPopup() {
+Task<bool> NewBlockerTutorialPopupController::ShowPopup(bool holdQueue) {
   const Task<bool> answer = Ask();
   NewBlockerPopupData data;
   data.run = *_model;
@@ -67,11 +67,13 @@ Task<bool> NewBlockerTutorialPopupController::ShowPopup() {
 
   const auto popup = co_await task->GetPopup<NewBlockerTutorialPopup>();
   if (!popup) co_return false;
-  // Answered at the tap, while the popup still holds the queue, so that the level goes before any offer that came
-  // meanwhile.
-  popup->Answered.Subscribe(this, [this, view = popup.Get()](bool play) {
-    Answer(play);
-    view->Dismiss().RunSilent();
+  popup->Answered.Subscribe(this, [this, holdQueue, view = popup.Get()](bool play) {
+    if (holdQueue) {
+      Answer(play);
+      view->Dismiss().RunSilent();
+    } else {
+      DismissAndAnswer(Ref(view), play).RunSilent();
+    }
   });
   co_return co_await answer;
 }

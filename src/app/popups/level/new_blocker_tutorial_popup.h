@@ -43,7 +43,7 @@ class NewBlockerTutorialPopup final : public Ui::Popup {
 class NewBlockerTutorialPopupController final : public QuestionPopupController,
                                                 public INewBlockerTutorialPopupController {
  public:
-  Task<bool> ShowPopup() override;
+  Task<bool> ShowPopup(bool holdQueue) override;
 
  private:
   Inject<Tutorials::NewBlockerTutorialModel> _model{this};

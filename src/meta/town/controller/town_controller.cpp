@@ -269,18 +269,21 @@ Task<> TownController::OpenLevelIfAllowed(bool ignoreQueue) {
     KelvoLogger::Info("[TownController][PlayButtonClicked] current context is town and queue is not empty");
   } else {
     SetInteraction(false);
-    co_await OpenLevel();
+    // A Play that found the town idle keeps it so until the level has opened.
+    co_await OpenLevel(/*holdQueue=*/!ignoreQueue);
     SetInteraction(true);
   }
 }
 
-Task<> TownController::OpenLevel() {
+Task<> TownController::OpenLevel(bool holdQueue) {
   if (!co_await _levelCache->Check(_player->NextLevel(), /*showPopup=*/true)) co_return;
   if (_player->Life() == 0) {
     co_await _getLivesPopup->ShowPopup(/*showInternal=*/false);
     co_return;
   }
-  if (_newBlockerTutorial && _newBlockerTutorial->IsFlowActive() && !co_await _newBlockerPopup->ShowPopup()) co_return;
+  if (_newBlockerTutorial && _newBlockerTutorial->IsFlowActive() && !co_await _newBlockerPopup->ShowPopup(holdQueue)) {
+    co_return;
+  }
 
   if (_itemTutorial) _itemTutorial->StopTutorial();
   if (IsInContext(Contexts::TownBuild)) HideBuildView();

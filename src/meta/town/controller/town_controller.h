@@ -81,8 +81,9 @@ class TownController final : public Object,
   Task<> ShowGameTutorialLevel() override;
   void TryToOpenLevel() override { OpenLevelIfAllowed(/*ignoreQueue=*/true).RunSilent(); }
   void EnqueuePlayNextLevel() override;
-  // Whatever the queue is doing. It still takes a level that exists, and a life.
-  Task<> OpenLevel();
+  // Whatever the queue is doing. It still takes a level that exists, and a life. With `holdQueue`, what is queued
+  // while the level is being prepared waits for the town.
+  Task<> OpenLevel(bool holdQueue = false);
   Task<> WarmUpTownReturnAnimations() override;
   void OnReturnToTownScene() override;
 
