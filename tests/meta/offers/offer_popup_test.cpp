@@ -14,6 +14,7 @@
 #include "meta/offers/controller/endless1_popup_controller.h"
 #include "meta/offers/controller/endless_offer_claims.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
+#include "meta/offers/view/endless1_popup.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
 #include "ui/panels/gesture_swipe_manager.h"
@@ -218,7 +219,8 @@ TEST_F(OfferPopupTest, AnEndlessCellThatTheStoreRefusesGivesThePopupBack) {
   Tap("Endless1/Panel/Cells/Cell1/Buy");
   Step(2);
   EXPECT_EQ(host.FindVisible("Endless1/Blocker"), nullptr) << "the popup takes taps again";
-  EXPECT_EQ(host.FindVisible("Endless1/Loading"), nullptr);
+  EXPECT_EQ(host.FindVisible("Endless1/Panel/Cells/Cell1/Waiting"), nullptr);
+  EXPECT_NE(host.FindVisible("Endless1/Panel/Cells/Cell1/Buy/Label"), nullptr) << "the price is back";
   EXPECT_FALSE(show.IsDone());
 }
 
@@ -251,6 +253,28 @@ TEST_F(OfferPopupTest, AChooseOneColumnFillsItsRowsByKind) {
     Tap("ChooseOne-Garden-OfferPopup/Close");
     Await(show);
   }
+}
+
+// The bar has a section up to each checkpoint; a new count fills them in turn, a step in half a second, and the section
+// of a checkpoint still ahead waits for the one before it.
+TEST_F(OfferPopupTest, TheEndlessBarFillsItsSectionsOneAfterAnother) {
+  const auto slider = ShowXml<EndlessOfferSlider>(
+      R"(<EndlessOfferSlider size="300 20"><Node name="Fill" anchor="left" pivot="left" size="0 20"/></EndlessOfferSlider>)");
+  const Node& fill = *slider->GetNode().Find("Fill");
+  slider->SetData({2, 4, 6}, 1);
+  EXPECT_FLOAT_EQ(fill.Size().x, 50) << "half of the first section, at once";
+  slider->SetValue(5).RunSilent();
+  RunFor(0.25f);
+  EXPECT_NEAR(slider->SectionValue(0), 1.5f, 0.05f);
+  EXPECT_EQ(slider->SectionValue(1), 2) << "the next section waits for the first to fill";
+  RunFor(0.5f);
+  EXPECT_EQ(slider->SectionValue(0), 2);
+  EXPECT_NEAR(slider->SectionValue(1), 2.5f, 0.05f);
+  RunFor(1.5f);
+  EXPECT_EQ(slider->SectionValue(2), 5);
+  EXPECT_FLOAT_EQ(fill.Size().x, 250);
+  slider->SetData({2, 4, 6}, 7);
+  EXPECT_FLOAT_EQ(fill.Size().x, 300) << "a count past the last checkpoint fills the bar";
 }
 
 }  // namespace

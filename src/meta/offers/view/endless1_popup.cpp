@@ -13,26 +13,11 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-const ViewRegistration<Endless1Cell, EndlessOfferProgressBarPoint, Endless1Popup> Registration;
+const ViewRegistration<Endless1Cell, EndlessOfferProgressBarPoint, CollectableAnim, EndlessOfferShow, EndlessOfferHide,
+                       EndlessOfferSlider, Endless1Popup>
+    Registration;
 
-constexpr float BarWidth = 700;
 constexpr float ReachedTextAlpha = 0.5f;
-
-// The bar has a section for each checkpoint, from the one before (or 0) to its target, each as wide as the others.
-float FilledWidth(const Endless1Model& model, int sections) {
-  if (sections <= 0) return 0;
-  const float sectionWidth = BarWidth / static_cast<float>(sections);
-  float width = 0;
-  int from = 0;
-  for (int index = 0; index < sections && std::cmp_less(index, model.checkpoints.size()); ++index) {
-    const int to = model.checkpoints[index].targetScore;
-    const float fraction = to > from ? static_cast<float>(model.currentCount - from) / static_cast<float>(to - from)
-                                     : (model.currentCount >= to ? 1.f : 0.f);
-    width += sectionWidth * std::clamp(fraction, 0.f, 1.f);
-    from = to;
-  }
-  return width;
-}
 
 }  // namespace
 
@@ -56,6 +41,190 @@ void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
   }
 }
 
+void Endless1Cell::PlayActivePurchaseAnimation() {
+  _priceText->GetNode().SetActive(false);
+  _loading->SetActive(true);
+}
+
+void Endless1Cell::PurchaseFailed() {
+  _priceText->GetNode().SetActive(true);
+  _loading->SetActive(false);
+}
+
+Task<> Endless1Cell::PlayPurchaseSuccessCellAnimation() {
+  _loading->SetActive(false);
+  Tweens::Fade(_rewards, RewardFadedAlpha, RewardFadeSeconds);
+  _collectable->SetActive(false);
+  Node& button = _claimButton->GetNode();
+  co_await Tweens::Scale(button, 0.f, TickShrinkSeconds);
+  co_await Tweens::Scale(_checkMark, 1.f, TickGrowSeconds).SetEase(Ease::OutElastic);
+}
+
+void Endless1Cell::PlayButtonUnlockAnimation() {
+  _lock->SetActive(false);
+  Node& button = _claimButton->GetNode();
+  button.SetActive(true);
+  button.SetAlpha(0);
+  Tweens::Fade(button, 1, FadeSeconds);
+}
+
+Task<> Endless1Cell::PlayPurchaseSuccessAnimation(std::size_t slot) {
+  if (slot < std::size(SlotTriggers)) _animator->SetTrigger(SlotTriggers[slot]);
+  co_await Delay(MoveSeconds);
+}
+
+void Endless1Cell::ResetStateAndView() {
+  // Stopping the move gives the cell back its slot and its alpha.
+  _animator->Stop();
+  Tweens::Kill(GetNode());
+  GetNode().SetScale(1);
+  _checkMark->SetScale(0);
+  Node& button = _claimButton->GetNode();
+  Tweens::Kill(button);
+  button.SetScale(1);
+  button.SetAlpha(1);
+  PurchaseFailed();
+  _collectable->SetActive(true);
+  Tweens::Kill(_rewards);
+  _rewards->SetAlpha(1);
+  for (const Ref<Shop::GenericRewardView>& view : _rewardViews) view->GetNode().SetActive(false);
+}
+
+void CollectableAnim::SetEnds(Node& cellCollectable, Node& headerCollectable) {
+  _cellCollectable = Weak(&cellCollectable);
+  _headerCollectable = Weak(&headerCollectable);
+}
+
+Task<> CollectableAnim::Play() {
+  Kill(true);
+  _particle->Stop();
+  if (!_cellCollectable || !_headerCollectable) co_return;
+  Node& token = *_animCollectable;
+  token.SetWorldPosition(_cellCollectable->WorldPosition());
+  const Vec2 size = token.Scale();
+  token.SetActive(true);
+  std::vector<Vec2> path;
+  for (const Ref<Node>& point : _points) path.push_back(point->WorldPosition());
+  path.push_back(_headerCollectable->WorldPosition());
+  // It swells on the way and arrives at its own size.
+  Tweens::Sequence(token)
+      .Append(Tweens::Scale(token, size * MaxScale, _duration / 2).SetEase(Ease::InOutSine))
+      .Append(Tweens::Scale(token, size, _duration / 2).SetEase(Ease::InOutSine));
+  co_await (_tween = Tweens::MoveAlong(token, std::move(path), _duration).SetEase(_ease));
+  Node& header = *_headerCollectable.Lock();
+  Tweens::Kill(header, /*complete=*/true);
+  Tweens::Sequence(header)
+      .Append(Tweens::Scale(header, KeyDippedScale, KeyScaleDownDuration))
+      .Append(Tweens::Scale(header, 1.f, KeyScaleUpDuration).SetEase(Ease::OutBack));
+  _particle->Play();
+  token.SetActive(false);
+  token.SetScale(size);
+}
+
+void EndlessOfferShow::OnAwake() {
+  _animator->SetEnabled(false);
+  _duration = _animator->ClipLength(ShowThreeCellAnimKey);
+}
+
+Task<> EndlessOfferShow::Play() {
+  Kill(true);
+  Tweens::Kill(GetNode());
+  GetNode().SetAlpha(1);
+  _animator->SetEnabled(true);
+  _animator->SetTrigger(ShowThreeCellAnimKey);
+  co_await Delay(_animator->ClipLength(ShowThreeCellAnimKey));
+  _animator->SetEnabled(false);
+}
+
+Task<> EndlessOfferShow::PlayFadeIn() {
+  Tweens::Kill(GetNode());
+  co_await Tweens::Fade(GetNode(), 1, FadeSeconds);
+}
+
+Task<> EndlessOfferHide::Play() {
+  Kill(true);
+  std::vector<Task<>> parts;
+  parts.push_back(GetCellAnimationAwaiter(Ref<Node>(_header.Get()), 0));
+  for (std::size_t index = 0; std::cmp_less(index, _cells.Count()); ++index) {
+    parts.push_back(GetCellAnimationAwaiter(Ref<Node>(&_cells[index]), CellDelay * static_cast<float>(index + 1)));
+  }
+  // What the parts leave, the bar and the panel, goes with them.
+  const float length = CellDelay * static_cast<float>(_cells.Count()) + 2 * StepSeconds;
+  parts.push_back(_tween = Tweens::Fade(GetNode(), 0, length));
+  co_await WhenAll(std::move(parts));
+  // Out of sight now, the parts stand ready for the next showing.
+  _header->SetScale(1);
+  _header->SetAlpha(1);
+  for (const Ref<Node>& cell : _cells) {
+    cell->SetScale(1);
+    cell->SetAlpha(1);
+  }
+}
+
+Task<> EndlessOfferHide::GetCellAnimationAwaiter(Ref<Node> part, float delay) {
+  co_await Tweens::Sequence(part)
+      .AppendInterval(delay)
+      .Append(Tweens::Scale(part, SwellScale, StepSeconds))
+      .Append(Tweens::Scale(part, ShrunkScale, StepSeconds))
+      .Join(Tweens::Fade(part, 0, StepSeconds));
+}
+
+Task<> EndlessOfferHide::PlayFadeOut() {
+  Tweens::Kill(GetNode());
+  co_await Tweens::Fade(GetNode(), 0, FadeSeconds);
+}
+
+void EndlessOfferSlider::Configure(const Attributes& attributes) { _speed = attributes.GetFloat("speed", _speed); }
+
+void EndlessOfferSlider::SetData(const std::vector<int>& targets, int count) {
+  ++_generation;
+  _tween.Kill();
+  _currentValue = count;
+  _bounds[0] = 0;
+  for (int section = 0; section < Sections; ++section) {
+    // A bar with fewer checkpoints ends at the last one.
+    const int target = std::cmp_less(section, targets.size()) ? targets[section] : _bounds[section];
+    _bounds[section + 1] = std::max(target, _bounds[section]);
+    _values[section] = static_cast<float>(std::clamp(count, _bounds[section], _bounds[section + 1]));
+  }
+  ShowFill();
+}
+
+Task<> EndlessOfferSlider::SetValue(int count) {
+  const int generation = ++_generation;
+  _currentValue = count;
+  for (int section = 0; section < Sections && generation == _generation; ++section) {
+    co_await PlaySliderAnim(section, count);
+  }
+}
+
+Task<> EndlessOfferSlider::PlaySliderAnim(int section, int count) {
+  if (_bounds[section] > count) co_return;
+  const float to = static_cast<float>(std::min(_bounds[section + 1], count));
+  if (to == _values[section]) co_return;
+  _tween.Kill();
+  co_await (_tween = Tweens::Value(*this, _values[section], to, _speed,
+                                   [this, section](float value) {
+                                     _values[section] = value;
+                                     ShowFill();
+                                   })
+                         .SetSpeedBased()
+                         .SetEase(Ease::Linear));
+}
+
+void EndlessOfferSlider::ShowFill() {
+  const float sectionWidth = GetNode().Size().x / Sections;
+  float width = 0;
+  for (int section = 0; section < Sections; ++section) {
+    const int span = _bounds[section + 1] - _bounds[section];
+    const float filled = _values[section] - static_cast<float>(_bounds[section]);
+    const bool isFull = span > 0 ? filled >= static_cast<float>(span) : _currentValue >= _bounds[section + 1];
+    width +=
+        isFull ? sectionWidth : sectionWidth * std::clamp(filled / static_cast<float>(std::max(span, 1)), 0.f, 1.f);
+  }
+  _fill->SetWidth(width);
+}
+
 void EndlessOfferProgressBarPoint::OnAwake() {
   _chest->Clicked.Subscribe(this, [this] {
     const Node& chest = _chest->GetNode();
@@ -70,10 +239,6 @@ void EndlessOfferProgressBarPoint::SetData(int targetScore, bool isReached) {
   _tick->SetActive(isReached);
 }
 
-void Endless1Cell::PlayMove(const char* trigger) { _animator->SetTrigger(trigger); }
-
-void Endless1Cell::Rest() { _animator->Stop(); }
-
 void Endless1Popup::OnAwake() {
   BaseSpecialOfferPopup::OnAwake();
   for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
@@ -82,6 +247,9 @@ void Endless1Popup::OnAwake() {
   for (const Ref<Endless1Cell>& cell : _cells) {
     cell->ClaimClicked.Subscribe(this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { Claim(std::move(item)); });
   }
+  // Only the top cell is ever claimed.
+  if (_cells.Count() > 0) _collectableAnimation->SetEnds(_cells[0].CollectableTransform(), *_collectable);
+  _lockAnimator->GetNode().SetActive(false);
 }
 
 void Endless1Popup::ConfigureOffer(const PMPopupOffer& offer) {
@@ -91,14 +259,15 @@ void Endless1Popup::ConfigureOffer(const PMPopupOffer& offer) {
   if (const auto* model = dynamic_cast<const Endless1Model*>(&offer)) {
     _model = std::make_shared<const Endless1Model>(*model);
   }
-  Refresh();
+  UpdateCellData();
+  SetBarData();
 }
 
 void Endless1Popup::UpdateModel(std::shared_ptr<const EndlessOfferModel> model) {
   if (auto endless1 = std::dynamic_pointer_cast<const Endless1Model>(model)) _model = std::move(endless1);
 }
 
-void Endless1Popup::Refresh() {
+void Endless1Popup::UpdateCellData() {
   const std::string freeText = FreeText();
   for (std::size_t index = 0; std::cmp_less(index, _cells.Count()); ++index) {
     std::shared_ptr<Shop::PMPurchaseItem> item;
@@ -106,16 +275,20 @@ void Endless1Popup::Refresh() {
     if (_model && index < _model->items.size() && index != ExtraCell) item = _model->items[index];
     _cells[index].SetData(std::move(item), index == 0, freeText);
   }
+}
+
+void Endless1Popup::SetBarData() {
   const int count = _model ? _model->currentCount : 0;
+  std::vector<int> targets;
+  if (_model) {
+    for (const auto& checkpoint : _model->checkpoints) targets.push_back(checkpoint.targetScore);
+  }
+  _slider->SetData(targets, count);
   _collectedCellCount->SetText(fmt::format("{0}", count));
-  _barFill->SetWidth(_model ? FilledWidth(*_model, _points.Count()) : 0);
   for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
-    const bool shown = _model && index < _model->checkpoints.size();
+    const bool shown = index < targets.size();
     _points[index].GetNode().SetActive(shown);
-    if (shown) {
-      const int target = _model->checkpoints[index].targetScore;
-      _points[index].SetData(target, count >= target);
-    }
+    if (shown) _points[index].SetData(targets[index], count >= targets[index]);
   }
 }
 
@@ -124,39 +297,78 @@ void Endless1Popup::Claim(std::shared_ptr<Shop::PMPurchaseItem> item) {
       item != _model->items.front())
     return;
   SetBlocked(true);
+  _cells[0].PlayActivePurchaseAnimation();
   Purchase(std::move(item));
 }
 
 std::string Endless1Popup::FreeText() const { return _terms->Find(FreeTextKey).value_or(FreeFallback); }
 
 Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList) {
-  co_await MoveUp();
-  Refresh();
-  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
-  if (delegate && _model && _model->CanOpenChest()) {
-    // The chest opens where the bar shows it, while the popup fades away; it comes back with the bar ticked.
-    co_await delegate->OpenRemoteChest();
-    if (!_model->IsClaimedAll()) {
-      Refresh();
-      _fade.Kill();
-      co_await Tweens::Fade(GetNode(), 1, FadeSeconds);
-    }
-  }
+  // The cells still show the items before the claim; the model is the one after it.
+  co_await PlayCellClaimedAnimationSequence();
+  SetupExtraCell();
+  co_await PlayCellTranslateAnimation();
+  co_await PlayRemoteChestAnimation();
   // A chain claimed to its end stays blocked until the controller closes the popup.
-  if (_model && _model->IsClaimedAll()) co_return;
+  if (!_model || _model->IsClaimedAll()) co_return;
+  co_await PlayCellUnlockedAnimationSequence();
+  ResetCellStatesAndViews();
+  UpdateCellData();
   SetBlocked(false);
 }
 
-Task<> Endless1Popup::MoveUp() {
-  // The extra cell carries the item that comes into the bottom slot.
-  if (_model && _model->items.size() > 2 && std::cmp_greater(_cells.Count(), ExtraCell)) {
-    _cells[ExtraCell].SetData(_model->items[2], /*isNext=*/false, FreeText());
+Task<> Endless1Popup::PlayCellClaimedAnimationSequence() {
+  if (_cells.Count() > 0) _cells[0].PlayPurchaseSuccessCellAnimation().RunSilent();
+  co_await _collectableAnimation->Play();
+  // The count at once; the bar fills on while the column moves.
+  const int count = _model ? _model->currentCount : 0;
+  _collectedCellCount->SetText(fmt::format("{0}", count));
+  _slider->SetValue(count).RunSilent();
+}
+
+void Endless1Popup::SetupExtraCell() {
+  if (!std::cmp_greater(_cells.Count(), ExtraCell)) return;
+  // It carries the item that comes into the bottom slot.
+  std::shared_ptr<Shop::PMPurchaseItem> item;
+  if (_model && _model->items.size() > 2) item = _model->items[2];
+  _cells[ExtraCell].SetData(std::move(item), /*isNext=*/false, FreeText());
+}
+
+Task<> Endless1Popup::PlayCellTranslateAnimation() {
+  std::vector<Task<>> moves;
+  for (std::size_t slot = 0; std::cmp_less(slot, _cells.Count()); ++slot) {
+    moves.push_back(_cells[slot].PlayPurchaseSuccessAnimation(slot));
   }
-  for (std::size_t slot = 0; std::cmp_less(slot, _cells.Count()) && slot < std::size(SlotTriggers); ++slot) {
-    _cells[slot].PlayMove(SlotTriggers[slot]);
-  }
-  co_await Delay(MoveSeconds);
-  for (const Ref<Endless1Cell>& cell : _cells) cell->Rest();
+  co_await WhenAll(std::move(moves));
+}
+
+Task<> Endless1Popup::PlayRemoteChestAnimation() {
+  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
+  if (!delegate || !_model || !_model->CanOpenChest()) co_return;
+  // The chest opens where the bar shows it, while the popup fades away; it comes back with the bar ticked.
+  co_await delegate->OpenRemoteChest();
+  if (_model->IsClaimedAll()) co_return;
+  SetBarData();
+  co_await _showAnimation->PlayFadeIn();
+}
+
+Task<> Endless1Popup::PlayCellUnlockedAnimationSequence() {
+  // The cell that moved up into the top slot.
+  if (_cells.Count() > 1) _cells[1].PlayButtonUnlockAnimation();
+  co_await PlayLockAnimation();
+}
+
+Task<> Endless1Popup::PlayLockAnimation() {
+  Node& overlay = _lockAnimator->GetNode();
+  overlay.SetActive(true);
+  _lockAnimator->SetBool(LockAnimationOpenBool, true);
+  co_await Delay(LockOpenSeconds);
+  _lockAnimator->SetBool(LockAnimationOpenBool, false);
+  overlay.SetActive(false);
+}
+
+void Endless1Popup::ResetCellStatesAndViews() {
+  for (const Ref<Endless1Cell>& cell : _cells) cell->ResetStateAndView();
 }
 
 Shop::ChestAnimationData Endless1Popup::GetChestAnimationData(int chestIndex, Shop::RewardList chestRewards) {
@@ -197,15 +409,14 @@ void Endless1Popup::ToggleChestTooltip(std::size_t chestIndex, Vec2 position) {
 
 void Endless1Popup::OnChestAnimationStart(int chestIndex) {
   if (chestIndex >= 0 && chestIndex < _points.Count()) _points[chestIndex].DisableChestImage();
-  _fade.Kill();
-  _fade = Tweens::Fade(GetNode(), 0, FadeSeconds);
+  _hideAnimation->PlayFadeOut().RunSilent();
 }
 
-void Endless1Popup::PurchaseFail() { SetBlocked(false); }
-
-void Endless1Popup::SetBlocked(bool isBlocked) {
-  _interactionBlocker->SetActive(isBlocked);
-  SetLoadingVisibility(isBlocked);
+void Endless1Popup::PurchaseFail() {
+  if (_cells.Count() > 0) _cells[0].PurchaseFailed();
+  SetBlocked(false);
 }
+
+void Endless1Popup::SetBlocked(bool isBlocked) { _interactionBlocker->SetActive(isBlocked); }
 
 }  // namespace Kelvo::Lumora::Offers

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/motion/animator.h"
+#include "engine/motion/particle_emitter.h"
 #include "engine/motion/tween.h"
 #include "meta/offers/view/i_endless_offer_popup.h"
 #include "meta/offers/view/special_offer_popups.h"
+#include "ui/views/animations.h"
 
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
@@ -18,28 +22,139 @@ namespace Kelvo::Lumora::Offers {
 
 struct Endless1Model;
 
-// One cell of the chain: its rewards and its price, or "FREE". Only the first cell can be claimed; the others show a
-// lock instead of the button.
+// One cell of the chain: its rewards and its price, or "FREE", and a banner with the token that a claim sends to the
+// bar. Only the first cell can be claimed; the others show a lock instead of the button.
 class Endless1Cell final : public Component {
  public:
   using Component::Configure;
   // Hidden without an item.
   void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText);
-  // The move of its slot as the column moves up a cell: "Top", "Mid", "Bottom" or "New"; `Rest` puts it back.
-  void PlayMove(const char* trigger);
-  void Rest();
+  // The claimed look: the rewards fade, the token leaves the banner, and the button gives way to a tick. The tick is
+  // up when it ends.
+  Task<> PlayPurchaseSuccessCellAnimation();
+  // Its lock opens: the button fades in where the lock was.
+  void PlayButtonUnlockAnimation();
+  // While a claim waits for its answer, a loading circle instead of the price; `PurchaseFailed` brings the price back.
+  void PlayActivePurchaseAnimation();
+  void PurchaseFailed();
+  // The move of its slot as the column moves up a cell: "Top", "Mid", "Bottom" or "New"; ends with it.
+  Task<> PlayPurchaseSuccessAnimation(std::size_t slot);
+  // Back to how it rests in its own slot, without its rewards until it is bound again.
+  void ResetStateAndView();
+  Node& CollectableTransform() const { return *_collectable; }
 
   Event<std::shared_ptr<Shop::PMPurchaseItem>> ClaimClicked;
 
  private:
+  static constexpr float MoveSeconds = 1;
+  static constexpr float TickShrinkSeconds = 0.15f;
+  static constexpr float TickGrowSeconds = 0.15f;
+  static constexpr float FadeSeconds = 0.2f;
+  static constexpr float RewardFadeSeconds = 0.25f;
+  static constexpr float RewardFadedAlpha = 0.5f;
+  static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
+
   void OnAwake() override;
 
   Child<HitArea> _claimButton{this, "Buy"};
   Child<Text> _priceText{this, "Buy/Label"};
   Child<Node> _lock{this, "Lock"};
+  Child<Node> _checkMark{this, "Check"};
+  Child<Node> _loading{this, "Waiting"};
+  Child<Node> _collectable{this, "Banner/Token"};
+  Child<Node> _rewards{this, "Rewards"};
   Child<Animator> _animator{this};
   Children<Shop::GenericRewardView> _rewardViews{this, "Rewards"};
   std::shared_ptr<Shop::PMPurchaseItem> _item;
+};
+
+// The flight of a claimed cell's token along the popup's waypoints to the token that counts the claims, which dips as
+// it lands. Attributes: flight-duration, flight-ease.
+class CollectableAnim final : public Ui::AbstractAnimation {
+ public:
+  CollectableAnim() : AbstractAnimation("flight-", Ease::InOutSine) { _duration = DefaultDuration; }
+  // Where each flight starts and ends.
+  void SetEnds(Node& cellCollectable, Node& headerCollectable);
+  Task<> Play() override;
+
+ private:
+  static constexpr float DefaultDuration = 0.8f;
+  static constexpr float MaxScale = 2;
+  static constexpr float KeyScaleDownDuration = 0.1f;
+  static constexpr float KeyScaleUpDuration = 0.35f;
+  static constexpr float KeyDippedScale = 0.82f;
+
+  Child<Node> _animCollectable{this, "Token"};
+  Children<Node> _points{this, "Points"};
+  Child<ParticleEmitter> _particle{this, "Sparkles"};
+  Weak<Node> _cellCollectable;
+  Weak<Node> _headerCollectable;
+};
+
+// The popup's coming, for its "Body": the clip of the trigger "ShowThreeCell" on its animator, which is off between
+// showings; the show lasts as long as that clip.
+class EndlessOfferShow final : public Ui::ShowAnimation {
+ public:
+  static constexpr char ShowThreeCellAnimKey[] = "ShowThreeCell";
+
+  Task<> Play() override;
+  // The whole popup comes back, as after a chest.
+  Task<> PlayFadeIn();
+
+ private:
+  static constexpr float FadeSeconds = 0.25f;
+
+  void OnAwake() override;
+
+  Child<Animator> _animator{this};
+};
+
+// The popup's going, for its "Body": its header and then each cell, a moment apart, swell a little and shrink away as
+// they fade.
+class EndlessOfferHide final : public Ui::HideAnimation {
+ public:
+  Task<> Play() override;
+  // The whole popup fades away, as while a chest opens.
+  Task<> PlayFadeOut();
+
+ private:
+  static constexpr float FadeSeconds = 0.25f;
+  static constexpr float CellDelay = 0.03f;
+  static constexpr float StepSeconds = 0.1f;
+  static constexpr float SwellScale = 1.05f;
+  static constexpr float ShrunkScale = 0.69f;
+
+  Task<> GetCellAnimationAwaiter(Ref<Node> part, float delay);
+
+  Child<Node> _header{this, "Panel/Header"};
+  Children<Node> _cells{this, "Panel/Cells"};
+};
+
+// The bar's fill in three sections, one up to each checkpoint, all as wide. A new count fills them one after another
+// at a steady number of steps a second. Attribute: speed.
+class EndlessOfferSlider final : public Component {
+ public:
+  static constexpr int Sections = 3;
+
+  // At once, without filling.
+  void SetData(const std::vector<int>& targets, int count);
+  // Started without waiting; it goes on from where the sections stand.
+  Task<> SetValue(int count);
+  float SectionValue(int section) const { return _values[section]; }
+
+ private:
+  void Configure(const Attributes& attributes) override;
+  Task<> PlaySliderAnim(int section, int count);
+  void ShowFill();
+
+  Child<Node> _fill{this, "Fill"};
+  // Steps a second.
+  float _speed = 2;
+  int _currentValue = 0;
+  std::array<int, Sections + 1> _bounds{};
+  std::array<float, Sections> _values{};
+  Tween _tween;
+  int _generation = 0;
 };
 
 // One checkpoint of the bar: its target count and its chest, which a tick replaces once the count has reached it. A
@@ -63,8 +178,8 @@ class EndlessOfferProgressBarPoint final : public Component {
 };
 
 // The column layout of the endless offer: four cells, and a bar of the cells claimed with a chest at each of its three
-// checkpoints. It blocks
-// its input from a claim until the claim's outcome has been shown.
+// checkpoints. A claim ticks the cell off, sends its token to the bar, moves the column up a cell, opens a chest that
+// the count has reached and unlocks the new top cell; the popup takes no input meanwhile.
 class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup {
  public:
   static constexpr char FreeTextKey[] = "Popup/free";
@@ -82,29 +197,40 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup 
   void ConfigureOffer(const PMPopupOffer& offer) override;
 
  private:
-  static constexpr float MoveSeconds = 1;
-  static constexpr float FadeSeconds = 0.25f;
+  static constexpr float LockOpenSeconds = 1.7f;
   static constexpr float ChestInitialScale = 0.3725f;
   static constexpr char ChestAnimationKey[] = "EndlessChestAnimation";
-  static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
+  static constexpr char LockAnimationOpenBool[] = "Open";
 
-  Task<> MoveUp();
+  Task<> PlayCellClaimedAnimationSequence();
+  void SetupExtraCell();
+  Task<> PlayCellTranslateAnimation();
+  Task<> PlayRemoteChestAnimation();
+  Task<> PlayCellUnlockedAnimationSequence();
+  Task<> PlayLockAnimation();
+  void ResetCellStatesAndViews();
   void OnChestAnimationStart(int chestIndex);
   void ToggleChestTooltip(std::size_t chestIndex, Vec2 position);
   std::string FreeText() const;
 
   void Claim(std::shared_ptr<Shop::PMPurchaseItem> item);
-  void Refresh();
+  void UpdateCellData();
+  // Points, sections and count, at once.
+  void SetBarData();
   void SetBlocked(bool isBlocked);
 
   Children<Endless1Cell> _cells{this, "Cells"};
   Child<Node> _interactionBlocker{this, "Blocker"};
-  Child<Node> _barFill{this, "Bar/Fill"};
+  Child<EndlessOfferSlider> _slider{this, "Bar"};
+  Child<Node> _collectable{this, "Bar/Start/Token"};
   Child<Text> _collectedCellCount{this, "Bar/Start/Count"};
   Children<EndlessOfferProgressBarPoint> _points{this, "Bar/Points"};
+  Child<CollectableAnim> _collectableAnimation{this, "Flight"};
+  Child<Animator> _lockAnimator{this, "LockOverlay"};
+  Child<EndlessOfferShow> _showAnimation{this, "Body"};
+  Child<EndlessOfferHide> _hideAnimation{this, "Body"};
   Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
   std::shared_ptr<const Endless1Model> _model;
-  Tween _fade;
 };
 
 }  // namespace Kelvo::Lumora::Offers
