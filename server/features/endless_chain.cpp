@@ -46,8 +46,8 @@ EndlessChain::Layout::Layout(const Json& table, const Products& products)
   }
 }
 
-EndlessChain::EndlessChain(const Json& tables, const Products& products)
-    : _fromLevel(tables.at("from_level")), _period(ReadPositive(tables, "hours")) {
+EndlessChain::EndlessChain(const Json& tables, const Products& products, const Json& cardsTable)
+    : _fromLevel(tables.at("from_level")), _period(ReadPositive(tables, "hours")), _packs(cardsTable) {
   for (const Json& table : tables.at("layouts")) _layouts.emplace_back(table, products);
   constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
   _cycle.assign(ReadPositive(tables, "cycle_rounds"), None);
@@ -102,7 +102,7 @@ BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::
   if (cell >= 0 && cell < score) {
     const std::vector<PurchasePackageT>& cells = LayoutOf(offerId).cells;
     if (cell >= std::ssize(cells) || !cells[cell].product_id.empty()) throw Refusal::Invalid("That cell is not free");
-    response.rewards = GoodsIn(cells[cell]);
+    response.rewards = PaidGoods(call, offerId, cell, cells[cell]);
     return response;
   }
   RequireOpen(call, offerId);
@@ -110,8 +110,16 @@ BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::
   const PurchasePackageT* next = NextCell(call);
   if (!next || !next->product_id.empty()) throw Refusal::Invalid("The next cell is not free");
   call.CountUp(tally);
-  response.rewards = GoodsIn(*next);
+  response.rewards = PaidGoods(call, offerId, score, *next);
   return response;
+}
+
+std::vector<std::unique_ptr<ItemT>> EndlessChain::PaidGoods(const Call& call, std::int64_t round, std::int64_t cell,
+                                                            const PurchasePackageT& package) const {
+  Goods goods;
+  for (const auto& line : package.items) goods.push_back(*line->item);
+  _packs.DrawPacksAlike(call, fmt::format("endless {} {}", round, cell), goods);
+  return BoxedAll(goods);
 }
 
 EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/call.h"
+#include "server/features/card_packs.h"
 #include "server/features/products.h"
 
 namespace Kelvo::Server {
@@ -10,7 +11,8 @@ namespace Kelvo::Server {
 // "Endless2" a chest is a cell.
 class EndlessChain {
  public:
-  EndlessChain(const Json& tables, const Products& products);
+  // The card packs among its cells' goods are drawn from the books of `cardsTable` when they are paid.
+  EndlessChain(const Json& tables, const Products& products, const Json& cardsTable);
 
   // Nothing while the player's level is too low.
   std::optional<Wire::PopupOfferT> Offer(const Call& call) const;
@@ -28,6 +30,9 @@ class EndlessChain {
   void RequireRound(const Call& call, std::int64_t offerId) const;
   std::int64_t Round(const Call& call) const;
   static std::string ScoreTally(std::int64_t round);
+  // The free cell's goods with the cards of its packs, drawn alike each time that cell is answered.
+  std::vector<std::unique_ptr<Wire::ItemT>> PaidGoods(const Call& call, std::int64_t round, std::int64_t cell,
+                                                      const Wire::PurchasePackageT& package) const;
   // Null when all are claimed.
   const Wire::PurchasePackageT* NextCell(const Call& call) const;
 
@@ -48,6 +53,7 @@ class EndlessChain {
   std::vector<Layout> _layouts;
   // The layout of each round of the cycle.
   std::vector<std::size_t> _cycle;
+  CardPackDrawer _packs;
 };
 
 }  // namespace Kelvo::Server

@@ -29,9 +29,9 @@ std::string ProductIn(const std::string& payload) {
 }
 
 struct Shop {
-  Shop(const Json& table, const PurchaseListeners& purchases, const EventCalendar& calendar)
+  Shop(const Json& table, const Json& cardsTable, const PurchaseListeners& purchases, const EventCalendar& calendar)
       : products(ReadProducts(table.at("products"))),
-        endless(table.at("endless_offer"), products),
+        endless(table.at("endless_offer"), products, cardsTable),
         removeAds(table.at("remove_ad_offer"), products),
         specialOffers(table.at("special_offers"), products, calendar),
         avatars(table.at("avatar_offer"), products, calendar),
@@ -105,11 +105,12 @@ struct Shop {
 void AddShop(const Setup& setup) {
   setup.database.Run(
       "CREATE TABLE IF NOT EXISTS payments (id TEXT PRIMARY KEY, player INTEGER, product TEXT, reply BLOB)");
+  Json cards;
+  setup.ReadTable("cards", [&](const Json& table) { cards = table; });
   std::shared_ptr<Shop> shop;
-  setup.ReadTable("shop",
-                  [&](const Json& table) { shop = std::make_shared<Shop>(table, setup.purchases, setup.calendar); });
   setup.ReadTable(
-      "cards", [&](const Json& table) { shop->catalogue.card_pack_packages = BoxedAll(ReadCardPacksOnSale(table)); });
+      "shop", [&](const Json& table) { shop = std::make_shared<Shop>(table, cards, setup.purchases, setup.calendar); });
+  shop->catalogue.card_pack_packages = BoxedAll(ReadCardPacksOnSale(cards));
 
   Router& router = setup.router;
   router.On<ListPurchasePackagesRequestT>("/shop",

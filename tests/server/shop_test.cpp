@@ -90,7 +90,15 @@ TEST_F(ServerShop, AnEndlessClaimAskedAgainIsAnsweredAlike) {
   EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 1);
   // Only the next cell can be taken, and a paid cell is never given for nothing.
   EXPECT_EQ(ErrorOf(claimAt(2)), Invalid);
-  ASSERT_EQ(claimAt(1).status, Http::Ok);
+  // The card pack of a cell comes with its cards, the same ones when the claim is asked again.
+  const Reply second = claimAt(1);
+  ASSERT_EQ(second.status, Http::Ok);
+  EXPECT_EQ(claimAt(1).body, second.body);
+  const auto packed = Ask<BuyFreeEndlessOfferResponseT>(
+      "/buy-free-endless-offer", BuyFreeEndlessOfferRequestT{.offer_id = offer.offer_id, .cell = 1}, _bearer);
+  const auto pack = std::ranges::find_if(packed.rewards, [](const auto& item) { return item->data.AsCardPack(); });
+  ASSERT_NE(pack, packed.rewards.end());
+  EXPECT_FALSE((*pack)->data.AsCardPack()->cards.empty());
   EXPECT_EQ(ErrorOf(claimAt(2)), Invalid);
   const std::string paid = offer.purchase_packages.at(2)->product_id;
   ASSERT_FALSE(paid.empty());

@@ -32,7 +32,7 @@ Task<std::optional<Shop::RewardList>> Endless1PopupController::ClaimChest(int ch
   if (!offer) co_return std::nullopt;
   const std::optional<Shop::RewardList> rewards = co_await Claims().ClaimChest(offer->offerId, chestIndex);
   if (!rewards || rewards->empty()) co_return std::nullopt;
-  RefreshHeader();
+  RefreshHeader(*rewards);
   KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, rewards->size());
   if (const auto model = CurrentModel(); model && EndlessAnalytics()) {
     EndlessAnalytics()->LogChestWin(chestIndex, *model, *rewards);

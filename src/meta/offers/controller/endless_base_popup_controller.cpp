@@ -89,7 +89,7 @@ Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseIte
     if (const auto popup = Popup()) co_await popup->Dismiss();
     co_return;
   }
-  RefreshHeader();
+  RefreshHeader(*rewards);
   KelvoLogger::Info("[EndlessBasePopupController] Free cell {0} claimed", item->ToString());
   if (_analytics) {
     _analytics->LogCellFreePurchase(*rewards);
@@ -107,15 +107,16 @@ std::shared_ptr<const EndlessOfferModel> EndlessBasePopupController::CurrentMode
   return shown;
 }
 
-void EndlessBasePopupController::RefreshHeader() {
+void EndlessBasePopupController::RefreshHeader(const Shop::RewardList& rewards) {
   if (_header) _header->UpdateCoin(/*animate=*/false).RunSilent();
   if (_infiniteLife && _infiniteLife->IsInfiniteLifeActive()) _infiniteLife->UpdateHeader();
+  LogPossibleCardPackWin(rewards);
 }
 
 void EndlessBasePopupController::OnPurchaseSuccess(const Shop::RewardList& rewards) {
   KelvoLogger::Info("[EndlessBasePopupController] Purchase Success");
   // The purchase controller has already granted the rewards; the popup only shows them.
-  RefreshHeader();
+  RefreshHeader(rewards);
   const auto model = CurrentModel();
   ShowClaimed(rewards).RunSilent();
   if (model && SelectedItem() && _analytics) {
@@ -173,6 +174,13 @@ Task<> EndlessBasePopupController::ShowClaimed(Shop::RewardList rewards) {
   if (stillListed) co_return;
   co_await popup->Dismiss();
   if (!fetched) _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
+}
+
+Task<> EndlessBasePopupController::OpenPack(Cards::CardPackAnimationData data) {
+  // The header stays as it is, during the opening and after it.
+  if (!_cardRewards) return Completed();
+  return _cardRewards->ShowRewardAnimations(std::move(data), MainScene::HeaderState::KeepPrevState,
+                                            MainScene::HeaderState::KeepPrevState);
 }
 
 Task<> EndlessBasePopupController::PlayChestAnimation(Shop::ChestAnimationData data) {

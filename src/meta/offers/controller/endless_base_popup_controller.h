@@ -37,6 +37,7 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   void TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) override;
   Task<> OnDismissClicked() override { return GenericOfferPopupController::OnDismissClicked(); }
   Task<> PlayChestAnimation(Shop::ChestAnimationData data) override;
+  Task<> OpenPack(Cards::CardPackAnimationData data) override;
 
  protected:
   std::string PopupAssetKey() const override;
@@ -50,7 +51,7 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   // The checkpoint chest that claiming the next cell reaches; none in a layout whose chests are cells.
   virtual std::optional<int> ChestReachedByNext() const { return std::nullopt; }
   // Brings the header up to date with what a claim has granted.
-  void RefreshHeader();
+  void RefreshHeader(const Shop::RewardList& rewards);
   EndlessOfferClaims& Claims() { return *_claims; }
   // Null where nothing reports.
   Analytics::IEndlessOfferAnalytics* EndlessAnalytics() const { return _analytics.Get(); }
@@ -65,6 +66,7 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   Inject<EndlessOfferClaims> _claims{this};
   Lazy<Analytics::IEndlessOfferAnalytics> _analytics{this};
   Lazy<Shop::IChestAnimationController> _chestAnimation{this};
+  Lazy<Cards::ICardRewardController> _cardRewards{this};
   Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
   Inject<Shop::IPurchaseItemFetcher> _fetcher{this};
   Inject<Shop::PMPurchaseModel> _catalogue{this};

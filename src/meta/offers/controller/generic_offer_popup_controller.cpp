@@ -175,8 +175,12 @@ void GenericOfferPopupController::LogOfferSuccess() {
   }
 }
 
-Task<> GenericOfferPopupController::CollectPurchase(Shop::RewardList rewards) {
+void GenericOfferPopupController::LogPossibleCardPackWin(const Shop::RewardList& rewards) {
   _cardCollectionAnalytics->LogPossibleCardPackWin(rewards, _packWinLocation);
+}
+
+Task<> GenericOfferPopupController::CollectPurchase(Shop::RewardList rewards) {
+  LogPossibleCardPackWin(rewards);
   const Task<> flight = _rewardSpriteAnimationController->AutoPlay(rewards, /*runInCurrentQueue=*/true,
                                                                    RewardFlightDelay, RewardFlightLayer,
                                                                    /*setToModelValues=*/true, /*isTownContext=*/true);

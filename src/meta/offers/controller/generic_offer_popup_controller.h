@@ -75,6 +75,8 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   // Every failed result of the package being bought, also one that the store gives before the purchase starts.
   virtual void OnPurchaseFailed();
   void SetPackWinLocation(std::string location) { _packWinLocation = std::move(location); }
+  // Tells the card collection of the packs among what was granted.
+  void LogPossibleCardPackWin(const Shop::RewardList& rewards);
   Ref<IBaseSpecialOfferPopup> Popup() const { return _popup.Lock(); }
   // The offer that the running show sells, whatever catalogue comes meanwhile.
   const std::shared_ptr<const PMPopupOffer>& ShownOffer() const { return _shownOffer; }

@@ -90,6 +90,18 @@ void Endless1Cell::ResetStateAndView() {
   for (const Ref<Shop::GenericRewardView>& view : _rewardViews) view->GetNode().SetActive(false);
 }
 
+std::optional<Cards::CardPackAnimationData> Endless1Cell::TryGetCardPackAnimationData() const {
+  if (!_item) return std::nullopt;
+  for (std::size_t index = 0; index < _item->rewards.size() && std::cmp_less(index, _rewardViews.Count()); ++index) {
+    const Shop::GenericRewardView& view = _rewardViews[index];
+    if (!view.IsCardReward()) continue;
+    const Node& icon = view.GetNode();
+    // The pack starts as large as the cell shows it.
+    return Cards::CardPackAnimationData{.startScreenPos = icon.WorldPosition(), .startScale = icon.WorldScale().x};
+  }
+  return std::nullopt;
+}
+
 void CollectableAnim::SetEnds(Node& cellCollectable, Node& headerCollectable) {
   _cellCollectable = Weak(&cellCollectable);
   _headerCollectable = Weak(&headerCollectable);
@@ -303,8 +315,9 @@ void Endless1Popup::Claim(std::shared_ptr<Shop::PMPurchaseItem> item) {
 
 std::string Endless1Popup::FreeText() const { return _terms->Find(FreeTextKey).value_or(FreeFallback); }
 
-Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList) {
+Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList rewards) {
   // The cells still show the items before the claim; the model is the one after it.
+  co_await PlayCardPackAnimation(rewards);
   co_await PlayCellClaimedAnimationSequence();
   SetupExtraCell();
   co_await PlayCellTranslateAnimation();
@@ -315,6 +328,20 @@ Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList) {
   ResetCellStatesAndViews();
   UpdateCellData();
   SetBlocked(false);
+}
+
+Task<> Endless1Popup::PlayCardPackAnimation(Shop::RewardList rewards) {
+  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
+  std::optional<Cards::CardPackAnimationData> data;
+  if (_cells.Count() > 0) data = _cells[0].TryGetCardPackAnimationData();
+  if (!delegate || !data) co_return;
+  for (const Shop::RewardBaseModel& reward : rewards) {
+    if (reward.type == Shop::PMPurchaseItemType::Card && reward.cardPack) data->packs.push_back(reward.cardPack);
+  }
+  if (data->packs.empty()) co_return;
+  HideOverlay();
+  co_await delegate->OpenPack(std::move(*data));
+  ShowOverlay();
 }
 
 Task<> Endless1Popup::PlayCellClaimedAnimationSequence() {

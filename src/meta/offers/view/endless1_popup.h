@@ -42,6 +42,8 @@ class Endless1Cell final : public Component {
   // Back to how it rests in its own slot, without its rewards until it is bound again.
   void ResetStateAndView();
   Node& CollectableTransform() const { return *_collectable; }
+  // Where its card pack opens from; none without one.
+  std::optional<Cards::CardPackAnimationData> TryGetCardPackAnimationData() const;
 
   Event<std::shared_ptr<Shop::PMPurchaseItem>> ClaimClicked;
 
@@ -202,6 +204,8 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup 
   static constexpr char ChestAnimationKey[] = "EndlessChestAnimation";
   static constexpr char LockAnimationOpenBool[] = "Open";
 
+  // The packs among the rewards of a cell that shows one open from where it shows it.
+  Task<> PlayCardPackAnimation(Shop::RewardList rewards);
   Task<> PlayCellClaimedAnimationSequence();
   void SetupExtraCell();
   Task<> PlayCellTranslateAnimation();

@@ -4,6 +4,7 @@
 
 #include "app/shop/i_chest_animation_controller.h"
 #include "kit/rewards/reward_base_model.h"
+#include "meta/cards/i_card_reward_controller.h"
 #include "meta/offers/view/i_special_offer_popup.h"
 
 namespace Kelvo::Lumora::Offers {
@@ -17,6 +18,8 @@ class IEndlessOfferPopupDelegate : public ISpecialOfferPopupDelegate {
   virtual Task<> OpenRemoteChest() = 0;
   // Over the popup, which hides meanwhile; ends once its rewards have landed.
   virtual Task<> PlayChestAnimation(Shop::ChestAnimationData data) = 0;
+  // The card packs of a claimed cell open over the popup; ends once their cards are in the collection.
+  virtual Task<> OpenPack(Cards::CardPackAnimationData data) = 0;
 };
 
 // A popup of an endless offer: a chain of cells claimed one after another, the first one only.
