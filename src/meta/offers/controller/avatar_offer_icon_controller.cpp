@@ -5,13 +5,8 @@
 namespace Kelvo::Lumora::Offers {
 
 void AvatarOfferIconIconController::Initialize() {
-  RemoteIconController::Initialize();
-  // The offer may be configured later, so its end is passed again whenever the icon shows.
-  Init({.priority = MainScene::IconPriority::High,
-        .side = MainScene::IconSide::Right,
-        .activeInScene = {"Town"},
-        .expireDate = _avatarOfferModel->ExpireDate()},
-       AvatarOfferModel::IconAssetKey);
+  OfferRemoteIconController::Initialize();
+  InitOfferIcon(_avatarOfferModel->ExpireDate(), AvatarOfferModel::IconAssetKey);
 }
 
 void AvatarOfferIconIconController::UpdateIconState(bool canShow) { Activate(canShow).RunSilent(); }
@@ -23,22 +18,6 @@ Task<> AvatarOfferIconIconController::Activate(bool canShow) {
   if (canShow) UpdateExpireDate(_avatarOfferModel->ExpireDate());
 }
 
-Task<> AvatarOfferIconIconController::OnIconClicked() {
-  if (!_networkChecker->IsConnected()) {
-    co_await ShowNoConnectionPopup();
-    co_return;
-  }
-  co_await RemoteIconController::OnIconClicked();
-  co_await _avatarOfferController->Show(false);
-}
-
-void AvatarOfferIconIconController::OnIconTimerExpired() {
-  RemoteIconController::OnIconTimerExpired();
-  HideIcon();
-}
-
-void AvatarOfferIconIconController::OnConnectionStatusChanged(NetworkStatus) {
-  if (auto* view = View()) view->OnConnectionStatusChanged(_networkChecker->IsConnected());
-}
+Task<> AvatarOfferIconIconController::ShowOffer() { return _avatarOfferController->Show(false); }
 
 }  // namespace Kelvo::Lumora::Offers

@@ -13,13 +13,8 @@ void Log(std::string_view message) { KelvoLogger::Info("[RemoveInterstitialAdOff
 }  // namespace
 
 void RemoveInterstitialAdOfferIconController::Initialize() {
-  RemoteIconController::Initialize();
-  // The offer may be configured later, so the end is passed again when the icon shows.
-  Init({.priority = MainScene::IconPriority::High,
-        .side = MainScene::IconSide::Right,
-        .activeInScene = {"Town"},
-        .expireDate = _removeInterstitialAdOfferModel->EndDate()},
-       AssetKey);
+  OfferRemoteIconController::Initialize();
+  InitOfferIcon(_removeInterstitialAdOfferModel->EndDate(), AssetKey);
 }
 
 void RemoveInterstitialAdOfferIconController::UpdateIconState(bool show) { Activate(show).RunSilent(); }
@@ -34,22 +29,8 @@ Task<> RemoveInterstitialAdOfferIconController::Activate(bool show) {
   if (auto* view = View<RemoveInterstitialAdOfferIconView>()) view->StartAnimation();
 }
 
-Task<> RemoveInterstitialAdOfferIconController::OnIconClicked() {
-  if (!_networkChecker->IsConnected()) {
-    co_await ShowNoConnectionPopup();
-    co_return;
-  }
-  co_await RemoteIconController::OnIconClicked();
-  co_await _removeInterstitialAdOfferController->Show(false);
-}
-
-void RemoveInterstitialAdOfferIconController::OnIconTimerExpired() {
-  RemoteIconController::OnIconTimerExpired();
-  SetActive(false, true).RunSilent();
-}
-
-void RemoveInterstitialAdOfferIconController::OnConnectionStatusChanged(NetworkStatus) {
-  if (auto* view = View()) view->OnConnectionStatusChanged(_networkChecker->IsConnected());
+Task<> RemoveInterstitialAdOfferIconController::ShowOffer() {
+  return _removeInterstitialAdOfferController->Show(false);
 }
 
 }  // namespace Kelvo::Lumora::Offers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/icons/remote_icon_controller.h"
+#include "meta/offers/controller/offer_remote_icon_controller.h"
 
 namespace Kelvo::Lumora::Offers {
 
@@ -8,7 +8,7 @@ class IRemoveInterstitialAdOfferController;
 class RemoveInterstitialAdOfferModel;
 
 // The offer's icon in the right column of the town, counting down to its end; a tap opens the offer.
-class RemoveInterstitialAdOfferIconController final : public MainScene::RemoteIconController {
+class RemoveInterstitialAdOfferIconController final : public OfferRemoteIconController {
  public:
   static constexpr char AssetKey[] = "RemoveInterstitialAdOfferIcon";
 
@@ -16,11 +16,8 @@ class RemoveInterstitialAdOfferIconController final : public MainScene::RemoteIc
   void UpdateIconState(bool show);
   void HideIcon();
 
-  Task<> OnIconClicked() override;
-  void OnIconTimerExpired() override;
-
  private:
-  void OnConnectionStatusChanged(NetworkStatus status) override;
+  Task<> ShowOffer() override;
   Task<> Activate(bool show);
 
   Inject<RemoveInterstitialAdOfferModel> _removeInterstitialAdOfferModel{this};
