@@ -21,24 +21,11 @@ constexpr float ReachedTextAlpha = 0.5f;
 
 }  // namespace
 
-void Endless1Cell::OnAwake() {
-  _claimButton->Clicked.Subscribe(this, [this] {
-    if (_item) ClaimClicked.Raise(_item);
-  });
-}
-
 void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) {
-  _item = std::move(item);
-  GetNode().SetActive(_item != nullptr);
+  EndlessCellBase::SetData(std::move(item), isNext, freeText);
   if (!_item) return;
-  _claimButton->GetNode().SetActive(isNext);
   _lock->SetActive(!isNext);
-  _priceText->SetText(_item->ProductId().empty() ? freeText : _item->FullPrice());
-  for (std::size_t index = 0; std::cmp_less(index, _rewardViews.Count()); ++index) {
-    const bool shown = index < _item->rewards.size();
-    _rewardViews[index].GetNode().SetActive(shown);
-    if (shown) _rewardViews[index].Configure(_item->rewards[index].rawReward, /*showText=*/true, /*showFormat=*/true);
-  }
+  ShowRewards();
 }
 
 void Endless1Cell::PlayActivePurchaseAnimation() {
@@ -88,18 +75,6 @@ void Endless1Cell::ResetStateAndView() {
   Tweens::Kill(_rewards);
   _rewards->SetAlpha(1);
   for (const Ref<Shop::GenericRewardView>& view : _rewardViews) view->GetNode().SetActive(false);
-}
-
-std::optional<Cards::CardPackAnimationData> Endless1Cell::TryGetCardPackAnimationData() const {
-  if (!_item) return std::nullopt;
-  for (std::size_t index = 0; index < _item->rewards.size() && std::cmp_less(index, _rewardViews.Count()); ++index) {
-    const Shop::GenericRewardView& view = _rewardViews[index];
-    if (!view.IsCardReward()) continue;
-    const Node& icon = view.GetNode();
-    // The pack starts as large as the cell shows it.
-    return Cards::CardPackAnimationData{.startScreenPos = icon.WorldPosition(), .startScale = icon.WorldScale().x};
-  }
-  return std::nullopt;
 }
 
 void CollectableAnim::SetEnds(Node& cellCollectable, Node& headerCollectable) {
@@ -256,11 +231,12 @@ void Endless1Popup::OnAwake() {
   for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
     _points[index].ChestClicked.Subscribe(this, [this, index](Vec2 position) { ToggleChestTooltip(index, position); });
   }
-  for (const Ref<Endless1Cell>& cell : _cells) {
-    cell->ClaimClicked.Subscribe(this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { Claim(std::move(item)); });
-  }
   // Only the top cell is ever claimed.
-  if (_cells.Count() > 0) _collectableAnimation->SetEnds(_cells[0].CollectableTransform(), *_collectable);
+  if (_cells.Count() > 0) {
+    _cells[0].ClaimClicked.Subscribe(
+        this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { OnPurchaseButtonClicked(std::move(item)); });
+    _collectableAnimation->SetEnds(_cells[0].CollectableTransform(), *_collectable);
+  }
   _lockAnimator->GetNode().SetActive(false);
 }
 
@@ -304,16 +280,9 @@ void Endless1Popup::SetBarData() {
   }
 }
 
-void Endless1Popup::Claim(std::shared_ptr<Shop::PMPurchaseItem> item) {
-  if (_interactionBlocker->IsActiveSelf() || !TakesInput() || !_model || _model->items.empty() ||
-      item != _model->items.front())
-    return;
-  SetBlocked(true);
-  _cells[0].PlayActivePurchaseAnimation();
-  Purchase(std::move(item));
-}
+const EndlessOfferModel* Endless1Popup::Model() const { return _model.get(); }
 
-std::string Endless1Popup::FreeText() const { return _terms->Find(FreeTextKey).value_or(FreeFallback); }
+void Endless1Popup::OnClaimStarted() { _cells[0].PlayActivePurchaseAnimation(); }
 
 Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList rewards) {
   // The cells still show the items before the claim; the model is the one after it.
@@ -327,20 +296,13 @@ Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList rewards) {
   co_await PlayCellUnlockedAnimationSequence();
   ResetCellStatesAndViews();
   UpdateCellData();
-  SetBlocked(false);
+  DisableInteractionBlocker();
 }
 
 Task<> Endless1Popup::PlayCardPackAnimation(Shop::RewardList rewards) {
-  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
-  std::optional<Cards::CardPackAnimationData> data;
-  if (_cells.Count() > 0) data = _cells[0].TryGetCardPackAnimationData();
-  if (!delegate || !data) co_return;
-  for (const Shop::RewardBaseModel& reward : rewards) {
-    if (reward.type == Shop::PMPurchaseItemType::Card && reward.cardPack) data->packs.push_back(reward.cardPack);
-  }
-  if (data->packs.empty()) co_return;
+  if (_cells.Count() == 0 || !_cells[0].TryGetCardPackAnimationData()) co_return;
   HideOverlay();
-  co_await delegate->OpenPack(std::move(*data));
+  co_await AnimateCardPack(Ref<EndlessCellBase>(&_cells[0]), std::move(rewards));
   ShowOverlay();
 }
 
@@ -441,9 +403,7 @@ void Endless1Popup::OnChestAnimationStart(int chestIndex) {
 
 void Endless1Popup::PurchaseFail() {
   if (_cells.Count() > 0) _cells[0].PurchaseFailed();
-  SetBlocked(false);
+  DisableInteractionBlocker();
 }
-
-void Endless1Popup::SetBlocked(bool isBlocked) { _interactionBlocker->SetActive(isBlocked); }
 
 }  // namespace Kelvo::Lumora::Offers

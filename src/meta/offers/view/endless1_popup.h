@@ -7,8 +7,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_emitter.h"
 #include "engine/motion/tween.h"
-#include "meta/offers/view/i_endless_offer_popup.h"
-#include "meta/offers/view/special_offer_popups.h"
+#include "meta/offers/view/endless_offer_popup_base.h"
 #include "ui/views/animations.h"
 
 namespace Kelvo::Lumora::Shop {
@@ -24,11 +23,9 @@ struct Endless1Model;
 
 // One cell of the chain: its rewards and its price, or "FREE", and a banner with the token that a claim sends to the
 // bar. Only the first cell can be claimed; the others show a lock instead of the button.
-class Endless1Cell final : public Component {
+class Endless1Cell final : public EndlessCellBase {
  public:
-  using Component::Configure;
-  // Hidden without an item.
-  void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText);
+  void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) override;
   // The claimed look: the rewards fade, the token leaves the banner, and the button gives way to a tick. The tick is
   // up when it ends.
   Task<> PlayPurchaseSuccessCellAnimation();
@@ -42,10 +39,6 @@ class Endless1Cell final : public Component {
   // Back to how it rests in its own slot, without its rewards until it is bound again.
   void ResetStateAndView();
   Node& CollectableTransform() const { return *_collectable; }
-  // Where its card pack opens from; none without one.
-  std::optional<Cards::CardPackAnimationData> TryGetCardPackAnimationData() const;
-
-  Event<std::shared_ptr<Shop::PMPurchaseItem>> ClaimClicked;
 
  private:
   static constexpr float MoveSeconds = 1;
@@ -56,18 +49,12 @@ class Endless1Cell final : public Component {
   static constexpr float RewardFadedAlpha = 0.5f;
   static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
 
-  void OnAwake() override;
-
-  Child<HitArea> _claimButton{this, "Buy"};
-  Child<Text> _priceText{this, "Buy/Label"};
   Child<Node> _lock{this, "Lock"};
   Child<Node> _checkMark{this, "Check"};
   Child<Node> _loading{this, "Waiting"};
   Child<Node> _collectable{this, "Banner/Token"};
   Child<Node> _rewards{this, "Rewards"};
   Child<Animator> _animator{this};
-  Children<Shop::GenericRewardView> _rewardViews{this, "Rewards"};
-  std::shared_ptr<Shop::PMPurchaseItem> _item;
 };
 
 // The flight of a claimed cell's token along the popup's waypoints to the token that counts the claims, which dips as
@@ -182,10 +169,8 @@ class EndlessOfferProgressBarPoint final : public Component {
 // The column layout of the endless offer: four cells, and a bar of the cells claimed with a chest at each of its three
 // checkpoints. A claim ticks the cell off, sends its token to the bar, moves the column up a cell, opens a chest that
 // the count has reached and unlocks the new top cell; the popup takes no input meanwhile.
-class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup {
+class Endless1Popup final : public EndlessOfferPopupBase, public IEndless1Popup {
  public:
-  static constexpr char FreeTextKey[] = "Popup/free";
-  static constexpr char FreeFallback[] = "FREE";
   // The cell parked below the column, which carries the next item in as the column moves up.
   static constexpr std::size_t ExtraCell = 3;
 
@@ -197,11 +182,12 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup 
  protected:
   void OnAwake() override;
   void ConfigureOffer(const PMPopupOffer& offer) override;
+  const EndlessOfferModel* Model() const override;
+  void OnClaimStarted() override;
 
  private:
   static constexpr float LockOpenSeconds = 1.7f;
   static constexpr float ChestInitialScale = 0.3725f;
-  static constexpr char ChestAnimationKey[] = "EndlessChestAnimation";
   static constexpr char LockAnimationOpenBool[] = "Open";
 
   // The packs among the rewards of a cell that shows one open from where it shows it.
@@ -215,16 +201,11 @@ class Endless1Popup final : public BaseSpecialOfferPopup, public IEndless1Popup 
   void ResetCellStatesAndViews();
   void OnChestAnimationStart(int chestIndex);
   void ToggleChestTooltip(std::size_t chestIndex, Vec2 position);
-  std::string FreeText() const;
-
-  void Claim(std::shared_ptr<Shop::PMPurchaseItem> item);
   void UpdateCellData();
   // Points, sections and count, at once.
   void SetBarData();
-  void SetBlocked(bool isBlocked);
 
   Children<Endless1Cell> _cells{this, "Cells"};
-  Child<Node> _interactionBlocker{this, "Blocker"};
   Child<EndlessOfferSlider> _slider{this, "Bar"};
   Child<Node> _collectable{this, "Bar/Start/Token"};
   Child<Text> _collectedCellCount{this, "Bar/Start/Count"};

@@ -106,19 +106,15 @@ Task<> Endless2HideAnimation::Play() {
 }
 
 void Endless2Cell::OnAwake() {
-  _claimButton->Clicked.Subscribe(this, [this] {
-    if (_item) ClaimClicked.Raise(_item);
-  });
+  EndlessCellBase::OnAwake();
   _questionMarkButton->Clicked.Subscribe(
       this, [this] { OnQuestionMarkClicked.Raise(_questionMarkButton->GetNode().WorldPosition(), _chestRewards); });
 }
 
 void Endless2Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) {
-  _item = std::move(item);
-  GetNode().SetActive(_item != nullptr);
-  if (!_item) return;
-  for (const Ref<Shop::GenericRewardView>& view : _genericRewardViews) view->GetNode().SetActive(false);
+  EndlessCellBase::SetData(std::move(item), isNext, freeText);
   _chestRewards.clear();
+  if (!_item) return;
   const bool isChest = IsChest();
   _chest->SetActive(isChest);
   _questionMarkButton->GetNode().SetActive(isChest);
@@ -126,17 +122,19 @@ void Endless2Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
     for (const Shop::PurchaseReward& reward : _item->rewards) _chestRewards.push_back(reward.rawReward);
     _chestFigure->SetSkin(Shop::ChestSkinType::OrFallback(ChestSkin(_item->chestType)));
   } else {
-    for (std::size_t index = 0; std::cmp_less(index, _genericRewardViews.Count()) && index < _item->rewards.size();
-         ++index) {
-      _genericRewardViews[index].GetNode().SetActive(true);
-      _genericRewardViews[index].Configure(_item->rewards[index].rawReward, /*showText=*/true, /*showFormat=*/true);
-    }
+    ShowRewards();
   }
   // Only the next cell can be claimed; the others wait on the passive background.
   _activeCellBackground->SetActive(isNext);
   _passiveCellBackground->SetActive(!isNext);
-  _claimButton->GetNode().SetActive(isNext);
-  _price->SetText(_item->ProductId().empty() ? freeText : _item->FullPrice());
+}
+
+bool Endless2Cell::CanAnimateCardPack(const Shop::RewardBaseModel& reward) const {
+  return !IsChest() && EndlessCellBase::CanAnimateCardPack(reward);
+}
+
+void Endless2Cell::SetCardRewardShown(bool isShown) {
+  if (Shop::GenericRewardView* view = CardRewardView()) view->SetScale(Vec2(isShown ? 1.f : 0.f));
 }
 
 bool Endless2Cell::IsChest() const { return _item && _item->chestType != 0; }
@@ -157,14 +155,12 @@ void Endless2Popup::OnAwake() {
       ShowChestTooltip(position, rewards).RunSilent();
     });
   }
-  // Only the first cell's button is ever bound.
+  // Only the top cell's button is ever bound.
   if (_cells.Count() > 0) {
     _cells[0].ClaimClicked.Subscribe(
         this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { OnPurchaseButtonClicked(std::move(item)); });
   }
 }
-
-std::string Endless2Popup::FreeText() const { return _terms->Find(FreeTextKey).value_or(FreeFallback); }
 
 void Endless2Popup::ConfigureOffer(const PMPopupOffer& offer) {
   ConfigureHeader(offer);
@@ -197,13 +193,11 @@ void Endless2Popup::SetupExtraCell() {
   _cells[ExtraCell].SetData(_endless2Model->items[ShownItems], /*isNext=*/false, FreeText());
 }
 
-void Endless2Popup::OnPurchaseButtonClicked(std::shared_ptr<Shop::PMPurchaseItem> item) {
-  if (_interactionBlocker->IsActiveSelf() || !TakesInput() || !_endless2Model || _endless2Model->items.empty() ||
-      item != _endless2Model->items.front())
-    return;
-  SetBlocked(true);
+const EndlessOfferModel* Endless2Popup::Model() const { return _endless2Model.get(); }
+
+void Endless2Popup::OnClaimStarted() {
+  SetLoadingVisibility(true);
   PlayActivePurchase().RunSilent();
-  Purchase(std::move(item));
 }
 
 Task<> Endless2Popup::PlayActivePurchase() { co_await _activePurchaseAnimation.Play(); }
@@ -212,7 +206,8 @@ void Endless2Popup::PurchaseFail() { RunPurchaseFail().RunSilent(); }
 
 Task<> Endless2Popup::RunPurchaseFail() {
   co_await _idleAnimation.Play();
-  SetBlocked(false);
+  SetLoadingVisibility(false);
+  DisableInteractionBlocker();
 }
 
 Task<> Endless2Popup::PurchaseSuccess(Shop::RewardList rewards) {
@@ -220,16 +215,31 @@ Task<> Endless2Popup::PurchaseSuccess(Shop::RewardList rewards) {
   const bool isChestOpened = co_await PlayChestAnimation(rewards);
   // The popup hid for the chest; once the chain is over it stays so, and the controller closes it.
   if (isChestOpened && _endless2Model && _endless2Model->IsClaimedAll()) co_return;
+  co_await PlayCardPackAnimation(rewards);
   co_await _purchaseAnimation.Play();
   co_await _idleAnimation.Play();
   UpdateCellData();
-  SetBlocked(false);
+  SetLoadingVisibility(false);
+  DisableInteractionBlocker();
+}
+
+Task<> Endless2Popup::PlayCardPackAnimation(Shop::RewardList rewards) {
+  if (_cells.Count() == 0 || !_cells[0].TryGetCardPackAnimationData()) co_return;
+  const auto hide = [view = Weak(this)] {
+    if (!view) return;
+    view->_cells[0].SetCardRewardShown(false);
+    view->GetNode().SetAlpha(0);
+  };
+  const auto show = [view = Weak(this)] {
+    if (view) view->_cells[0].SetCardRewardShown(true);
+  };
+  if (co_await AnimateCardPack(Ref<EndlessCellBase>(&_cells[0]), std::move(rewards), hide, show)) {
+    GetNode().SetAlpha(1);
+  }
 }
 
 Task<bool> Endless2Popup::PlayChestAnimation(Shop::RewardList rewards) {
   if (_cells.Count() == 0 || !_cells[0].IsChest()) co_return false;
-  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
-  if (!delegate) co_return false;
   Endless2Cell& cell = _cells[0];
   Shop::ChestAnimationData data{
       .type = Shop::ChestType::Remote,
@@ -254,7 +264,7 @@ Task<bool> Endless2Popup::PlayChestAnimation(Shop::RewardList rewards) {
       .decreaseSortingBeforeParticles = false,
       .ignoreResetHeaderBeforeExit = false,
       .playParticles = true};
-  co_await delegate->PlayChestAnimation(std::move(data));
+  co_await EndlessOfferPopupBase::PlayChestAnimation(std::move(data));
   if (!_endless2Model || !_endless2Model->IsClaimedAll()) GetNode().SetAlpha(1);
   co_return true;
 }
@@ -267,11 +277,6 @@ Task<> Endless2Popup::ShowChestTooltip(Vec2 position, Shop::RewardList rewards) 
   _rewardsTooltip->SetMirrored(position.x < 0);
   _rewardsTooltip->SetTouchUpDismiss(false);
   _rewardsTooltip->Show({.playSound = true, .delay = 0, .shouldNotify = true, .autoDismiss = true});
-}
-
-void Endless2Popup::SetBlocked(bool isBlocked) {
-  _interactionBlocker->SetActive(isBlocked);
-  SetLoadingVisibility(isBlocked);
 }
 
 }  // namespace Kelvo::Lumora::Offers

@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "engine/motion/animator.h"
-#include "meta/offers/view/i_endless_offer_popup.h"
-#include "meta/offers/view/special_offer_popups.h"
+#include "meta/offers/view/endless_offer_popup_base.h"
 #include "ui/views/animations.h"
 
 namespace Kelvo::Lumora::Shop {
@@ -90,42 +89,35 @@ class Endless2HideAnimation final : public Ui::HideAnimation {
 
 // A cell of the column: its rewards, or a chest with a question mark that lists what it holds, and its claim button
 // with the price or the free label.
-class Endless2Cell final : public Component {
+class Endless2Cell final : public EndlessCellBase {
  public:
-  using Component::Configure;
-  void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText);
-  const std::shared_ptr<Shop::PMPurchaseItem>& Item() const { return _item; }
+  void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) override;
   bool IsChest() const;
   // Where the chest's opening starts.
   Vec2 ChestPosition() const;
   void SetChestShown(bool isShown);
-
-  Event<std::shared_ptr<Shop::PMPurchaseItem>> ClaimClicked;
+  // While its card pack opens, it shows none.
+  void SetCardRewardShown(bool isShown);
   // With the question mark's place and the chest's contents.
   Event<Vec2, Shop::RewardList> OnQuestionMarkClicked;
 
  private:
   void OnAwake() override;
+  // A chest cell's rewards come out of its chest.
+  bool CanAnimateCardPack(const Shop::RewardBaseModel& reward) const override;
 
-  Child<HitArea> _claimButton{this, "Buy"};
-  Child<Text> _price{this, "Buy/Label"};
   Child<Node> _activeCellBackground{this, "ActiveBackground"};
   Child<Node> _passiveCellBackground{this, "PassiveBackground"};
-  Children<Shop::GenericRewardView> _genericRewardViews{this, "Rewards"};
   Child<Node> _chest{this, "Chest"};
   Child<Animator> _chestFigure{this, "Chest/Chest"};
   Child<HitArea> _questionMarkButton{this, "Info"};
-  std::shared_ptr<Shop::PMPurchaseItem> _item;
   Shop::RewardList _chestRewards;
 };
 
 // The column layout in which a chest is a cell of its own. After each claim the column moves up a cell, played by the
 // states of its animator: "Show", "Hide", "Idle", "Purchase" and "ActivePurchase".
-class Endless2Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPopup {
+class Endless2Popup final : public EndlessOfferPopupBase {
  public:
-  static constexpr char FreeTextKey[] = "Popup/free";
-  static constexpr char FreeFallback[] = "FREE";
-  static constexpr char ChestAnimationKey[] = "EndlessChestAnimation";
   // The cell that carries the next item into the column.
   static constexpr int ExtraCell = 6;
   static constexpr int ShownItems = 5;
@@ -137,23 +129,23 @@ class Endless2Popup final : public BaseSpecialOfferPopup, public IEndlessOfferPo
  protected:
   void OnAwake() override;
   void ConfigureOffer(const PMPopupOffer& offer) override;
+  const EndlessOfferModel* Model() const override;
+  void OnClaimStarted() override;
 
  private:
   static constexpr float ChestInitialScale = 0.42f;
 
-  void OnPurchaseButtonClicked(std::shared_ptr<Shop::PMPurchaseItem> item);
   void UpdateCellData();
   void SetupExtraCell();
   Task<bool> PlayChestAnimation(Shop::RewardList rewards);
+  // The popup hides while the packs open, and comes back after.
+  Task<> PlayCardPackAnimation(Shop::RewardList rewards);
   Task<> RunPurchaseFail();
   Task<> PlayActivePurchase();
   // A second question mark closes the first's tooltip.
   Task<> ShowChestTooltip(Vec2 position, Shop::RewardList rewards);
-  void SetBlocked(bool isBlocked);
-  std::string FreeText() const;
 
   Children<Endless2Cell> _cells{this, "Panel/Window/Column"};
-  Child<Node> _interactionBlocker{this, "Blocker"};
   Child<Animator> _animator{this, "Panel/Window"};
   Children<Endless2AnimationBehaviour> _behaviours{this, "Panel/Window/States"};
   Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
