@@ -70,10 +70,14 @@ void DuelChoicePopup::SetData(const Ui::IPopupData& data) {
 }
 
 void DuelChoicePopup::SetSeconds(int seconds) {
-  if (_seconds) _seconds->SetText(DuelConstants::GroupedNumber(std::max(0, seconds)));
+  if (_seconds) _seconds->SetTerm("Popup/loss_in", DuelConstants::GroupedNumber(std::max(0, seconds)));
 }
 
-void DuelChoicePopup::ShowLeave(bool show) { _leave->GetNode().SetActive(show); }
+void DuelChoicePopup::ShowLeave(bool show) {
+  _leave->GetNode().SetActive(show);
+  // Once there is a way out, there is no time left to count.
+  if (_seconds) _seconds->GetNode().SetActive(!show);
+}
 
 void DuelSceneController::Initialize() {
   _playerBoard = Make<DuelBoard>(DuelSide::Player);

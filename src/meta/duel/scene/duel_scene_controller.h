@@ -54,8 +54,8 @@ class DuelChoicePopup final : public Ui::Popup {
   Event<> OnStay;
 
   void SetData(const Ui::IPopupData& data) override;
-  // The connection-lost popup counts the match's seconds down, and shows its way out once the player's board or the
-  // time is over.
+  // The connection-lost popup counts down the seconds until the duel is lost, and shows its way out in their place
+  // once the player's board or the time is over.
   void SetSeconds(int seconds);
   void ShowLeave(bool show);
 
