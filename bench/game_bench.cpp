@@ -338,7 +338,7 @@ void EndlessPopups(benchmark::State& state, const std::string& layout, const std
   player.Run({"set level 31", toItsRound, "restart", "expect started yes", "expect server-level 31", "restart",
               "expect started yes", "wait 12",
               "close Endless1 Endless2 LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
-              "LadyBugLeaguePopup "
+              "LadyBugLeaguePopup Journey JourneyGoldPassPopup "
               "CarRacePopup",
               "wait 1"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
