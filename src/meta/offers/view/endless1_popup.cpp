@@ -25,6 +25,9 @@ void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
   EndlessCellBase::SetData(std::move(item), isNext, freeText);
   if (!_item) return;
   _lock->SetActive(!isNext);
+  _disabled->SetActive(!isNext);
+  _disabled->SetAlpha(1);
+  _lockedPrice->SetText(_priceText->GetText());
   ShowRewards();
 }
 
@@ -53,6 +56,7 @@ void Endless1Cell::PlayButtonUnlockAnimation() {
   button.SetActive(true);
   button.SetAlpha(0);
   Tweens::Fade(button, 1, FadeSeconds);
+  Tweens::Fade(_disabled, 0, FadeSeconds);
 }
 
 Task<> Endless1Cell::PlayPurchaseSuccessAnimation(std::size_t slot) {
@@ -71,6 +75,8 @@ void Endless1Cell::ResetStateAndView() {
   button.SetScale(1);
   button.SetAlpha(1);
   PurchaseFailed();
+  Tweens::Kill(_disabled);
+  _disabled->SetAlpha(1);
   _collectable->SetActive(true);
   Tweens::Kill(_rewards);
   _rewards->SetAlpha(1);

@@ -29,7 +29,7 @@ class Endless1Cell final : public EndlessCellBase {
   // The claimed look: the rewards fade, the token leaves the banner, and the button gives way to a tick. The tick is
   // up when it ends.
   Task<> PlayPurchaseSuccessCellAnimation();
-  // Its lock opens: the button fades in where the lock was.
+  // Its lock opens: the button fades in over the locked one.
   void PlayButtonUnlockAnimation();
   // While a claim waits for its answer, a loading circle instead of the price; `PurchaseFailed` brings the price back.
   void PlayActivePurchaseAnimation();
@@ -50,6 +50,8 @@ class Endless1Cell final : public EndlessCellBase {
   static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
 
   Child<Node> _lock{this, "Lock"};
+  Child<Node> _disabled{this, "Locked"};
+  Child<Text> _lockedPrice{this, "Locked/Label"};
   Child<Node> _checkMark{this, "Check"};
   Child<Node> _loading{this, "Waiting"};
   Child<Node> _collectable{this, "Banner/Token"};
