@@ -1,5 +1,7 @@
 #include "meta/journey/view/journey_scene_view.h"
 
+#include <algorithm>
+
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
@@ -114,6 +116,32 @@ TEST_F(JourneySceneViewTest, CollectAllGivesEveryReachedStepGoldFirstAndCountsOn
   EXPECT_EQ(claims->given, (std::vector<int>{101, 2, 102}));
   EXPECT_EQ(claims->reported, claims->given) << "a reward that was not given counted as collected";
   EXPECT_EQ(Model().UserStateModel().waitingClaimRewardIds, std::vector<int>{3});
+}
+
+TEST_F(JourneySceneViewTest, TheBarReplaysThePointsWonSinceItWasSeenStepByStepAndThenRests) {
+  Start(Season::State(1, 1), 3600, {1, 3, 4, 5});
+  // Three wins that no sync has answered yet: two fill the step of 3 points, the third starts the next one.
+  for (int win = 0; win < 3; ++win) Model().TryToIncreaseCurrentStepProgress(30, nullptr);
+  view = Show<JourneySceneView>("JourneyRoad");
+  view->Init(claims.Get(), claims.Get(), false, 1);
+  std::vector<std::string> shown;
+  RunUntil(
+      [&] {
+        const Node* label = host.FindVisible("Footer/Bar/Label");
+        const Node* step = host.FindVisible("Footer/Step");
+        if (!label || !step) return false;
+        const std::string now = step->Get<Text>().GetText() + " " + label->Get<Text>().GetText();
+        if (shown.empty() || shown.back() != now) shown.push_back(now);
+        return false;
+      },
+      5);
+  const std::vector<std::string> replay{"Step 1 of 4 1/3", "Step 1 of 4 2/3", "Step 1 of 4 3/3",
+                                        "Step 2 of 4 3/3", "Step 2 of 4 0/4", "Step 2 of 4 1/4"};
+  std::string seen;
+  for (const std::string& each : shown) seen += each + " | ";
+  EXPECT_FALSE(std::ranges::search(shown, replay).empty()) << "the bar showed: " << seen;
+  EXPECT_EQ(shown.back(), replay.back());
+  EXPECT_EQ(Model().ProgressModel().step, 2) << "the bar does not rest at the player's step";
 }
 
 TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {

@@ -33,6 +33,10 @@ constexpr float PointerBobSeconds = 0.5f;
 constexpr float StepAnimSeconds = 0.4f;
 constexpr float TrainRise = 76;
 constexpr float TrainReach = 85;
+// The bar's fill of one stretch, and its pop when the stretch completes a step.
+constexpr float BarFillSeconds = 0.5f;
+constexpr float BarPopScale = 1.08f;
+constexpr float BarPopSeconds = 0.12f;
 // After the pass's invitation has left the road, before the gold chest's lock opens.
 constexpr float BeforeChestUnlockSeconds = 0.75f;
 
@@ -101,6 +105,7 @@ Task<> JourneySceneView::Open() {
   ReloadFooter();
   SetButtonInteractions(false);
   while (!_road->IsInitialized()) co_await NextFrame();
+  co_await ReplayBar();
   co_await ExecuteProgress();
   const bool hasOnlyGoldChestToClaim = HasOnlyGoldChestToClaim();
   // With the gold chest the one thing left, the chest pays before the scene may close.
@@ -279,6 +284,43 @@ void JourneySceneView::ReloadFooter() {
   _collectAll->GetNode().SetActive(claimable > 1);
   _collectCount->SetText(std::to_string(claimable));
   _footer->SetActive(!_isEnded);
+}
+
+Task<> JourneySceneView::ReplayBar() {
+  const JourneyProgressModel& progress = _model->ProgressModel();
+  const std::vector<JourneyProgressBarData> stretches = progress.updatedStepsData;
+  int shown = progress.points;
+  ShowBar(progress.step, shown, progress.finishPoints);
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    const JourneyProgressBarData& stretch = stretches[i];
+    if (stretch.finishPoints <= 0) continue;
+    // The first stretch goes on from what the bar showed at rest.
+    if (stretch.newStep && i > 0) shown = 0;
+    ShowBar(stretch.step, shown, stretch.finishPoints);
+    if (shown == stretch.targetPoints) continue;
+    const auto end = static_cast<float>(stretch.finishPoints);
+    co_await WhenAll(
+        {Tweens::Value(*this, static_cast<float>(shown) / end, static_cast<float>(stretch.targetPoints) / end,
+                       BarFillSeconds, [this](float value) { _bar->SetValue(value); }),
+         Tweens::Count(*this, shown, stretch.targetPoints, BarFillSeconds, [this, end](int64_t value) {
+           _barText->SetText(fmt::format("{0}/{1}", value, static_cast<int>(end)));
+         })});
+    shown = stretch.targetPoints;
+    if (stretch.targetPoints != stretch.finishPoints) continue;
+    co_await Tweens::Scale(_bar->GetNode(), BarPopScale, BarPopSeconds);
+    if (stretch.IsFinished()) ShowBar(stretch.step + 1, shown, stretch.finishPoints);
+    co_await Tweens::Scale(_bar->GetNode(), 1, BarPopSeconds);
+  }
+  _model->UpdateLastProgress();
+  ReloadFooter();
+}
+
+void JourneySceneView::ShowBar(int step, int points, int target) {
+  const int total = _model->UserStateModel().totalStepCount;
+  _stepText->SetTerm("Journey/footer_step", std::to_string(std::clamp(step, 1, std::max(total, 1))),
+                     std::to_string(total));
+  _bar->SetValue(target > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(target), 0.f, 1.f) : 1.f);
+  _barText->SetText(target > 0 ? fmt::format("{0}/{1}", points, target) : std::to_string(points));
 }
 
 void JourneySceneView::SetButtonInteractions(bool isInteractable) {

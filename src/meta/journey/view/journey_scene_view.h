@@ -72,6 +72,10 @@ class JourneySceneView final : public Component, public IListAdapter {
   Task<> Open();
   Task<> InitHeader();
   Task<> ExecuteProgress();
+  // The points won since the bar was last seen fill it stretch by stretch: a full stretch pops and the step's number
+  // moves on, and the next stretch starts empty. The bar then rests at the player's step.
+  Task<> ReplayBar();
+  void ShowBar(int step, int points, int target);
   // The train drives from the step last seen to the player's while the road follows it, opening each step it reaches.
   Task<> AnimateTrainAndScroll(int previous, int current);
   void OpenStep(int item, int currentItem);
