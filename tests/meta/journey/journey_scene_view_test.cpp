@@ -24,8 +24,9 @@ struct Claims final : Object, IJourneySceneViewDelegate, IJourneyRewardClaimView
   void OnSceneDidStart() override {}
   void OnSeasonCountdownEnded() override {}
   void SceneViewOnActivateGoldPassButtonClicked(std::string) override {}
-  Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData) override {
-    return OnRewardClaimRewardCollected(std::move(reward), false);
+  Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData,
+                                bool isCollectAll) override {
+    return OnRewardClaimRewardCollected(std::move(reward), isCollectAll);
   }
   Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool) override {
     if (reward->rewardId == refused) co_return;

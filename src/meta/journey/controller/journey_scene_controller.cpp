@@ -64,13 +64,13 @@ Task<> JourneySceneController::ActivateGoldPass(std::string location) {
 }
 
 Task<> JourneySceneController::OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward,
-                                                      Shop::ChestAnimationData data) {
+                                                      Shop::ChestAnimationData data, bool isCollectAll) {
   // Only what the season holds for the player is given, and only once.
   if (!reward || !reward->HasChest() || !IsWaiting(*reward)) co_return;
   // A chest opens before it pays: the game closed meanwhile leaves it waiting.
   co_await PlayChest(std::move(data));
   if (!IsWaiting(*reward) || reward->chest->rewards.empty()) co_return;
-  _analytics->CollectEvent(reward->rewardId);
+  if (!isCollectAll) _analytics->CollectEvent(reward->rewardId);
   co_await Give(reward->rewardId, reward->chest->rewards);
 }
 

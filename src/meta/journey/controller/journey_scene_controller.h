@@ -61,7 +61,8 @@ class JourneySceneController final : public Object,
   }
   void OnCollectAllCompleted(std::vector<int> collectedIds) override;
   Task<> ClaimMegaChest(Shop::RewardList rewards, Vec2 from) override;
-  Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData data) override;
+  Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData data,
+                                bool isCollectAll) override;
   Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) override;
   Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll) override;
   Task<> OnCardPackClaimAfterSkip(std::shared_ptr<JourneyStepRewardModel> reward) override;

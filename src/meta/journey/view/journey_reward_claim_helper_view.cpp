@@ -76,7 +76,7 @@ Task<> JourneyRewardClaimHelperView::PlayCollectAnimation(Ref<JourneyRewardItem>
   if (!delegate || !model) co_return;
   const Vec2 position = item->RewardPosition();
   if (model->HasChest()) {
-    co_await delegate->OnRewardClaimPlayChest(model, PlayChestOpenAnim(*model, position));
+    co_await delegate->OnRewardClaimPlayChest(model, PlayChestOpenAnim(*model, position), isCollectAll);
     co_await item->AnimateCollected();
   } else if (IsCardPack(*model)) {
     // The pack is given before it flies.

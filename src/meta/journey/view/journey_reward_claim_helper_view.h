@@ -19,9 +19,10 @@ class IJourneyRewardClaimViewDelegate {
  public:
   virtual ~IJourneyRewardClaimViewDelegate() = default;
 
-  // Plays a step's chest and gives all it holds. Ends once it is given and saved.
-  virtual Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward,
-                                        Shop::ChestAnimationData data) = 0;
+  // Plays a step's chest and gives all it holds. Ends once it is given and saved. A collect-all reports its claims
+  // once at its end.
+  virtual Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData data,
+                                        bool isCollectAll) = 0;
   virtual Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) = 0;
   // Gives a step's first reward. Ends once it is given and saved.
   virtual Task<> OnRewardClaimRewardCollected(std::shared_ptr<JourneyStepRewardModel> reward, bool isCollectAll) = 0;
