@@ -103,10 +103,12 @@ BENCHMARK(TownWithEventIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The journey's road of a player in its season: its first opening (8 ms), and then its steps flung down and up (2 ms).
 void JourneyRoad(benchmark::State& state, bool scrolling) {
   ReturningPlayer player;
-  // The race's offer and the league's invitation come with the second poll after the start.
+  // The race's offer, the league's invitation and the new season's road come with the second poll after the start;
+  // the road then offers its pass once.
   player.Run({"set level 20", "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup",
-              "until JourneyIcon-Winter/Button", "until CarRacePopup/Start 30", "close CarRacePopup LeaguePopup",
-              "wait 3"});
+              "until JourneyIcon-Winter/Button", "close CarRacePopup LeaguePopup", "expect context Journey",
+              "press Journey/Header/Close", "close JourneyGoldPassPopup CarRacePopup LeaguePopup LadyBugLeaguePopup",
+              "expect context Town", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   if (scrolling) player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
