@@ -30,6 +30,10 @@ struct JourneyStepRewardModel {
   const Shop::RewardBaseModel* GetDefaultReward() const { return rewards.empty() ? nullptr : &rewards.front(); }
   bool HasChest() const { return chest.has_value(); }
   bool IsEmpty() const { return !chest && rewards.empty(); }
+  // A card pack that is not in a chest: it opens on its own.
+  bool IsCardPack() const {
+    return !chest && !rewards.empty() && rewards.front().type == Shop::PMPurchaseItemType::Card;
+  }
   // New items replace the old only when the server sent some.
   void UpdateRewards(const Wire::JourneyRoadStepRewardT& reward, bool collected);
   void MarkAsCollected() { isCollected = true; }

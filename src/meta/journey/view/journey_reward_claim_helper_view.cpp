@@ -59,11 +59,6 @@ Shop::RewardList StackForSummary(const Shop::RewardList& rewards, const Shop::Re
   return stacked;
 }
 
-bool IsCardPack(const JourneyStepRewardModel& reward) {
-  const Shop::RewardBaseModel* first = reward.GetDefaultReward();
-  return !reward.HasChest() && first && first->type == Shop::PMPurchaseItemType::Card;
-}
-
 }  // namespace
 
 void JourneyRewardClaimHelperView::OnAwake() {
@@ -78,7 +73,7 @@ Task<> JourneyRewardClaimHelperView::PlayCollectAnimation(Ref<JourneyRewardItem>
   if (model->HasChest()) {
     co_await delegate->OnRewardClaimPlayChest(model, PlayChestOpenAnim(*model, position), isCollectAll);
     co_await item->AnimateCollected();
-  } else if (IsCardPack(*model)) {
+  } else if (model->IsCardPack()) {
     // The pack is given before it flies.
     co_await delegate->OnRewardClaimRewardCollected(model, isCollectAll);
     if (model->isCollected) co_await CreateParticleTask(*model->GetDefaultReward(), position);
@@ -160,7 +155,7 @@ Task<std::vector<int>> JourneyRewardClaimHelperView::TryToSkip(int skipStartInde
     for (const bool isGold : {true, false}) {
       if (isGold ? !cell.CanClaimGoldReward() : !cell.CanClaimFreeReward()) continue;
       const auto& reward = isGold ? cell.goldPassRewardItem : cell.freeRewardItem;
-      if (IsCardPack(*reward)) {
+      if (reward->IsCardPack()) {
         packs.push_back(reward);
         shownPacks.push_back(*reward->GetDefaultReward());
         continue;

@@ -105,7 +105,6 @@ Task<> JourneySceneView::Open() {
   ReloadFooter();
   SetButtonInteractions(false);
   while (!_road->IsInitialized()) co_await NextFrame();
-  co_await ReplayBar();
   co_await ExecuteProgress();
   const bool hasOnlyGoldChestToClaim = HasOnlyGoldChestToClaim();
   // With the gold chest the one thing left, the chest pays before the scene may close.
@@ -147,6 +146,7 @@ Task<> JourneySceneView::ExecuteProgress() {
   _trainItem = start + JourneyModelGenerator::HeaderCellCount;
   _road->ScrollTo(std::clamp(start + 2, 0, _road->Count() - 1), Centre, Centre);
   _road->RebindVisible();
+  co_await ReplayBar();
   co_await DelayFrames(SettleFrames);
   const int previous = _lastVisitedStepIndex;
   _lastVisitedStepIndex = CurrentStepIndex();
@@ -395,6 +395,8 @@ Task<> JourneySceneView::CollectAll() {
       if (isGold ? !cell.CanClaimGoldReward() : !cell.CanClaimFreeReward()) continue;
       JourneyRewardItem& item = isGold ? view.GoldRewardView() : view.FreeRewardView();
       const int rewardId = item.Model() ? item.Model()->rewardId : 0;
+      // The skip is not offered while a chest or a card pack plays.
+      if (item.Model() && (item.Model()->HasChest() || item.Model()->IsCardPack())) _claims->HideTapToSkipView();
       _collectTask = _claims->PlayCollectAnimation(Ref(&item), true);
       co_await _collectTask;
       if (item.Model() && item.Model()->isCollected) collectedIds.push_back(rewardId);
