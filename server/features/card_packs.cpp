@@ -59,6 +59,20 @@ class CardBooks {
     }
   }
 
+  // The same, with a random source seeded from the caller and `seed`.
+  void DrawPacksAlike(const Call& call, std::string_view seed, Goods& goods) const {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(
+        std::hash<std::string>()(fmt::format("{} {}", call.session.playerId, seed))));
+    const Call drawing{.request = call.request,
+                       .subpath = call.subpath,
+                       .database = call.database,
+                       .random = random,
+                       .switches = call.switches,
+                       .now = call.now,
+                       .session = call.session};
+    DrawPacks(drawing, goods);
+  }
+
   CardPackT Draw(const Call& call, const PlayerT& player, CardPackType type) const {
     const auto found = std::ranges::find(_packs, type, &CardPackT::pack_type);
     if (found == _packs.end()) throw Refusal::Invalid("There is no such card pack");
@@ -147,8 +161,8 @@ class CardBooks {
   }
 
   // Takes the chosen duplicates, pays the box and starts its wait. The same trade asked for again while the box waits
-  // is answered alike and takes nothing more, as the game asks again when it did not hear the first answer; its next
-  // sync tells the server which copies it holds.
+  // is answered alike, with the same pack, and takes nothing more, as the game asks again when it did not hear the
+  // first answer; its next sync tells the server which copies it holds.
   FinishCardTradeWithBoxResponseT FinishTrade(const Call& call, const FinishCardTradeWithBoxRequestT& request) const {
     PlayerT player = LoadPlayer(call);
     std::map<int, int> taken;
@@ -253,7 +267,10 @@ class CardBooks {
   FinishCardTradeWithBoxResponseT Answer(const Call& call, const PlayerT& player, const TradeBox& box) const {
     FinishCardTradeWithBoxResponseT response;
     Goods goods = box.goods;
-    DrawPacks(call, goods);
+    // Seeded by the trade's wait, so that a trade asked for again, after its answer was lost, gets the very pack
+    // that the first answer drew.
+    DrawPacksAlike(call, fmt::format("trade {} {}", EnumNameTradeBoxType(box.type), call.Tally(ReadyTally(box))),
+                   goods);
     response.won_items = BoxedAll(goods);
     response.updated_trade_box = Boxed(StateOf(call, player, box));
     response.star_count = StarsOfDuplicates(player);
@@ -328,16 +345,7 @@ CardPackDrawer::CardPackDrawer(const Json& cardsTable) : _books(std::make_shared
 void CardPackDrawer::DrawPacks(const Call& call, Goods& goods) const { _books->DrawPacks(call, goods); }
 
 void CardPackDrawer::DrawPacksAlike(const Call& call, std::string_view seed, Goods& goods) const {
-  std::mt19937 random(static_cast<std::mt19937::result_type>(
-      std::hash<std::string>()(fmt::format("{} {}", call.session.playerId, seed))));
-  const Call drawing{.request = call.request,
-                     .subpath = call.subpath,
-                     .database = call.database,
-                     .random = random,
-                     .switches = call.switches,
-                     .now = call.now,
-                     .session = call.session};
-  _books->DrawPacks(drawing, goods);
+  _books->DrawPacksAlike(call, seed, goods);
 }
 
 void AddCardPacks(const Setup& setup) {

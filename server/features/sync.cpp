@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
@@ -15,9 +16,13 @@ constexpr std::int64_t MostStarsOrHammers = std::numeric_limits<std::uint16_t>::
 constexpr std::int64_t MostBoosters = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t MostLives = 8;
 
+// A book of the table "cards" holds nine cards, numbered on from the book before.
+constexpr std::int64_t CardsPerBook = 9;
+
 struct Limits {
   std::int64_t maxLevel = 0;
   std::int64_t maxTown = 0;
+  std::int64_t maxCardId = 0;
 };
 
 void Require(std::int64_t value, std::int64_t lowest, std::int64_t highest, std::string_view what) {
@@ -37,6 +42,17 @@ void CheckSnapshot(const SyncRequestT& snapshot, const Limits& limits) {
   Require(snapshot.hammer, 0, MostStarsOrHammers, "hammers");
   Require(snapshot.life, 0, MostLives, "lives");
   for (const auto& booster : snapshot.boosters) Require(booster->amount, 0, MostBoosters, "booster");
+  // The cards are stored only when flagged, and then they feed the trade corner's star balance.
+  if (!snapshot.should_update_cards) return;
+  std::set<std::int64_t> cardIds;
+  for (const auto& card : snapshot.cards) {
+    if (!card) throw Refusal::Invalid("The snapshot holds an empty card");
+    Require(card->card_id, 1, limits.maxCardId, "card");
+    Require(card->count, 0, std::numeric_limits<std::int16_t>::max(), "card count");
+    if (!cardIds.insert(card->card_id).second) {
+      throw Refusal::Invalid(fmt::format("The snapshot holds card {} twice", card->card_id));
+    }
+  }
 }
 
 SyncResponseT OtherDevicesData(PlayerT player) {
@@ -113,7 +129,11 @@ SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits
 void AddSync(const Setup& setup) {
   Limits limits;
   setup.ReadTable("configuration", [&](const Json& table) {
-    limits = {.maxLevel = table.at("max_level"), .maxTown = table.at("max_town")};
+    limits.maxLevel = table.at("max_level");
+    limits.maxTown = table.at("max_town");
+  });
+  setup.ReadTable("cards", [&](const Json& table) {
+    limits.maxCardId = static_cast<std::int64_t>(table.at("books").size()) * CardsPerBook;
   });
   setup.router.On<SyncRequestT>(
       "/sync", [limits](Call& call, const SyncRequestT& request) { return Sync(call, request, limits); });

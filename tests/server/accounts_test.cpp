@@ -64,6 +64,15 @@ TEST_F(ServerAccounts, SyncStoresTheNewestSnapshot) {
   EXPECT_EQ(stored->mods.at(0)->data.AsInfiniteLife()->duration, 360'000);
 }
 
+// Replaces the snapshot's cards with these (id and copies) and flags them to be stored.
+void SpoilCards(SyncRequestT& snapshot, std::vector<std::pair<int, int>> cards) {
+  snapshot.should_update_cards = true;
+  for (const auto [id, count] : cards) {
+    snapshot.cards.push_back(
+        Boxed(CardSlimT{.card_id = static_cast<std::int16_t>(id), .count = static_cast<std::int16_t>(count)}));
+  }
+}
+
 TEST_F(ServerAccounts, ASnapshotThatTheGameCouldNotHoldIsRefusedWhole) {
   const std::string bearer = LogIn("phone").token;
   const std::vector<std::pair<std::string, std::function<void(SyncRequestT&)>>> cases{
@@ -79,6 +88,10 @@ TEST_F(ServerAccounts, ASnapshotThatTheGameCouldNotHoldIsRefusedWhole) {
       {"negative coins", [](SyncRequestT& s) { s.coin = -5000; }},
       {"negative booster",
        [](SyncRequestT& s) { s.boosters.push_back(Boxed(BoosterT{.type = BoosterType::UNDO, .amount = -1})); }},
+      {"negative card count", [](SyncRequestT& s) { SpoilCards(s, {{1, -3}}); }},
+      {"card past the last book", [](SyncRequestT& s) { SpoilCards(s, {{109, 1}}); }},
+      {"card 0", [](SyncRequestT& s) { SpoilCards(s, {{0, 1}}); }},
+      {"card twice", [](SyncRequestT& s) { SpoilCards(s, {{4, 2}, {4, 1}}); }},
   };
   int counter = 0;
   for (const auto& [name, spoil] : cases) {
@@ -92,6 +105,7 @@ TEST_F(ServerAccounts, ASnapshotThatTheGameCouldNotHoldIsRefusedWhole) {
   lastOfAll.town->town_id = 50;
   lastOfAll.hammer = lastOfAll.star = 65535;
   lastOfAll.life = 8;
+  SpoilCards(lastOfAll, {{1, 0}, {108, 3}});
   Ask<SyncResponseT>("/sync", std::move(lastOfAll), bearer);
   EXPECT_EQ(_server->StoredPlayer(1)->hammer, 65535);
 }

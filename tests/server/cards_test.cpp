@@ -110,7 +110,13 @@ TEST_F(ServerCards, ATradeTakesDuplicatesWorthTheBoxAndStartsItsWait) {
   Advance(std::chrono::minutes(10));
   const auto repeated =
       Ask<FinishCardTradeWithBoxResponseT>("/finish-card-trade-with-box", Trade({{3, 9}, {1, 1}}), _bearer);
-  EXPECT_EQ(repeated.won_items.size(), 3u);
+  ASSERT_EQ(repeated.won_items.size(), 3u);
+  const CardPackT* repeatedPack = repeated.won_items.at(2)->data.AsCardPack();
+  ASSERT_TRUE(repeatedPack);
+  ASSERT_EQ(repeatedPack->cards.size(), pack->cards.size());
+  for (std::size_t card = 0; card < pack->cards.size(); ++card) {
+    EXPECT_EQ(repeatedPack->cards.at(card)->card_id, pack->cards.at(card)->card_id) << "the pack that the first drew";
+  }
   EXPECT_EQ(repeated.star_count, 1);
   EXPECT_EQ(repeated.updated_trade_box->state.AsWaitTimerTradeBox()->remaining_time_seconds, 2 * 3600 - 600);
   EXPECT_EQ(_server->StoredPlayer(1)->cards.at(1)->count, 1);

@@ -16,9 +16,10 @@ std::shared_ptr<PMPurchaseItem> Product(std::string id, const RewardList& reward
   return item;
 }
 
-PMCardPackPurchaseItem Pack(CardPackType type) {
+PMCardPackPurchaseItem Pack(CardPackType type, int64_t cardAmount = 2) {
   CardPackRewardModel pack;
   pack.packType = type;
+  pack.cardAmount = cardAmount;
   return {100, Reward::CardPack(pack)};
 }
 
@@ -78,13 +79,14 @@ TEST_F(ShopViewTest, TheOffersOfOtherFeaturesGetOneCellEach) {
 
 TEST_F(ShopViewTest, APacksTooltipCountsItsCardsUntilTheNextTap) {
   PMPurchaseModel::Offerings offerings;
-  offerings.cardPackItems = {Pack(CardPackType::Jumbo)};
+  // The count is the server's table's, whatever the skin's usual size.
+  offerings.cardPackItems = {Pack(CardPackType::Jumbo, 6)};
   Open(offerings);
   Tap("CardPacks/Info");
   host.RunFor(1);
   const Node* header = host.FindVisible("Tooltip/Header");
   ASSERT_TRUE(header);
-  EXPECT_EQ(header->Get<Text>().GetText(), "Get 8 Cards");
+  EXPECT_EQ(header->Get<Text>().GetText(), "Get 6 Cards");
   host.Tap({0, -800});
   host.RunFor(1);
   EXPECT_FALSE(host.FindVisible("Tooltip/Header"));

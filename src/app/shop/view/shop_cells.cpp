@@ -18,8 +18,6 @@ constexpr float EntryScale = 0.7f;
 constexpr float LoneBoostersScale = 1.33f;
 constexpr float ArrowOffset = 85;
 
-int GetCardCount(CardPackType type) { return type == CardPackType::Jumbo ? 8 : type == CardPackType::Big ? 4 : 2; }
-
 }  // namespace
 
 void ShopCell::OnAwake() {
@@ -100,9 +98,9 @@ void ShopCardPackTooltip::OnAwake() {
 }
 
 void ShopCardPackTooltip::ShowFor(const RewardBaseModel& pack, Vec2 position) {
-  const CardPackType type = pack.cardPack->packType;
   _icon->Configure(pack, false, false);
-  _textHeader->SetTerm("Shop/cardPack_tooltip_header", GetCardCount(type));
+  // The count is the one the server's table gives each pack, as the shop's reply states it.
+  _textHeader->SetTerm("Shop/cardPack_tooltip_header", pack.cardPack->cardAmount);
 
   // The bubble reaches towards the middle of the screen, so that no edge cuts it.
   const float width = GetNode().Size().x;

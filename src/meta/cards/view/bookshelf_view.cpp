@@ -1,7 +1,10 @@
 #include "meta/cards/view/bookshelf_view.h"
 
+#include "app/shop/model/chest.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/slider.h"
+#include "kit/rewards/generic_reward_view.h"
+#include "kit/rewards/rewards_tooltip.h"
 #include "meta/cards/model/card_book_model.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -18,6 +21,7 @@ const ViewRegistration<BookshelfView, CardBookCell> Registration;
 
 void CardBookCell::OnAwake() {
   _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
+  _chest->Clicked.Subscribe(this, [this] { ChestClicked.Raise(_chest->GetNode().WorldPosition()); });
 }
 
 void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
@@ -39,13 +43,20 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
       model.totalCardCount > 0 ? static_cast<float>(model.collectedCardCount) / model.totalCardCount : 0;
   _bar->SetValue(model.collectedCardCount == 0 ? 0 : StartValue + (1 - StartValue) * ratio);
   _ratio->SetText(fmt::format("{0}/{1}", model.collectedCardCount, model.totalCardCount));
-  if (!model.rewards.empty()) {
-    const auto& first = model.rewards.front();
-    const bool isChest = model.rewards.size() > 1;
-    _rewardIcon->SetSprite(!isChest && first.type == Shop::PMPurchaseItemType::Coin ? "coin" : "gift");
-    _rewardAmount->SetText(isChest ? "" : std::to_string(first.amount));
-  }
+  SetReward();
   UpdateNotificationCount();
+}
+
+void CardBookCell::SetReward() {
+  if (_book->rewards.empty()) return;
+  const bool isChest = _book->rewards.size() > 1;
+  _oneReward->SetActive(!isChest);
+  _chest->SetActive(isChest);
+  if (isChest) {
+    _chestFigure->SetSkin(Shop::ChestSkinType::OrFallback(_book->chestSkin));
+  } else {
+    _oneReward->Configure(_book->rewards.front(), /*showText=*/true, /*showFormat=*/true);
+  }
 }
 
 void CardBookCell::UpdateNotificationCount() {
@@ -65,6 +76,9 @@ void BookshelfView::OnAwake() {
   _exit->Clicked.Subscribe(this, [this] { ExitClicked.Raise(); });
   _shop->Clicked.Subscribe(this, [this] { ShopClicked.Raise(); });
   _tradeCorner->Clicked.Subscribe(this, [this] { TradeCornerClicked.Raise(); });
+  _list->Scrolled.Subscribe(this, [this] {
+    if (_rewardsTooltip->IsVisible()) _rewardsTooltip->Dismiss(0, /*playSound=*/true).RunSilent();
+  });
 }
 
 void BookshelfView::SetButtonsInteractable(bool isInteractable) {
@@ -95,6 +109,17 @@ void BookshelfView::OnHolderCreated(ListHolder& holder) {
     const auto found = std::ranges::find(_books, cell->Book()->id, &CardBookModel::id);
     if (found != _books.end() && !(*found)->IsLocked()) BookClicked.Raise(*found);
   });
+  cell.ChestClicked.Subscribe(this, [this, cell = Weak(&cell)](Vec2 position) {
+    if (cell && cell->Book()) ShowRewards(*cell->Book(), position);
+  });
+}
+
+void BookshelfView::ShowRewards(const CardBookModel& book, Vec2 position) {
+  if (_rewardsTooltip->IsVisible()) return;
+  _rewardsTooltip->SetRewards(book.rewards);
+  _rewardsTooltip->GetNode().SetWorldPosition(position);
+  _rewardsTooltip->SetTouchDownDismiss(true);
+  _rewardsTooltip->ToggleTooltip(/*autoDismiss=*/true);
 }
 
 void BookshelfView::BindHolder(ListHolder& holder) { holder.Get<CardBookCell>().SetData(_books.at(holder.Index())); }

@@ -3,15 +3,25 @@
 #include <memory>
 #include <vector>
 
+#include "engine/motion/animator.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "meta/cards/view/card_collection_view.h"
+
+namespace Kelvo::Lumora::Shop {
+class GenericRewardView;
+}
+
+namespace Kelvo::Lumora::Ui {
+class RewardsTooltip;
+}
 
 namespace Kelvo::Lumora::Cards {
 
 struct CardBookModel;
 
-// One book on the shelf: its cover and name, and either its progress and reward, or the level that opens it.
+// One book on the shelf: its cover and name, and either its progress and reward (the reward itself, or a chest that
+// stands for several), or the level that opens it.
 class CardBookCell final : public Component {
  public:
   void SetData(std::shared_ptr<const CardBookModel> book);
@@ -20,9 +30,12 @@ class CardBookCell final : public Component {
   const std::shared_ptr<const CardBookModel>& Book() const { return _book; }
 
   Event<> Clicked;
+  // A book that pays several things shows a chest, whose tap asks for the list; with the chest's place.
+  Event<Vec2> ChestClicked;
 
  private:
   void OnAwake() override;
+  void SetReward();
 
   Child<Button> _button{this};
   Child<Image> _cover{this, "Cover"};
@@ -35,9 +48,10 @@ class CardBookCell final : public Component {
   Child<Text> _completed{this, "Completed"};
   Child<Node> _badge{this, "NewBadge"};
   Child<Text> _badgeCount{this, "NewBadge/Count"};
-  Child<Node> _reward{this, "Reward"};
-  Child<Image> _rewardIcon{this, "Reward/Icon"};
-  Child<Text> _rewardAmount{this, "Reward/Amount"};
+  Child<Node> _reward{this, "Progress/Reward"};
+  Child<Shop::GenericRewardView> _oneReward{this, "Progress/Reward/One"};
+  Child<Button> _chest{this, "Progress/Reward/Chest"};
+  Child<Animator> _chestFigure{this, "Progress/Reward/Chest/Chest"};
   std::shared_ptr<const CardBookModel> _book;
 };
 
@@ -69,6 +83,7 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
   void SetButtonsInteractable(bool isInteractable) override;
   void OnHolderCreated(ListHolder& holder) override;
   void BindHolder(ListHolder& holder) override;
+  void ShowRewards(const CardBookModel& book, Vec2 position);
 
   Child<RecyclingList> _list{this, "Books"};
   Child<Text> _progress{this, "Header/Progress"};
@@ -76,6 +91,7 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
   Child<Button> _exit{this, "Header/Exit"};
   Child<Button> _shop{this, "Header/Shop"};
   Child<Button> _tradeCorner{this, "Header/TradeCorner"};
+  Child<Ui::RewardsTooltip> _rewardsTooltip{this, "RewardsTooltip"};
   Books _books;
 };
 

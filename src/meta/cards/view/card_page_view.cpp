@@ -13,7 +13,7 @@ const Color EmptyStarColor(0.35f, 0.3f, 0.3f, 0.45f);
 
 }  // namespace
 
-const ViewRegistration<CardPageView, CardView> Registration;
+const ViewRegistration<CardPageView, CardView, CardPageRewardView> Registration;
 
 void CardView::OnAwake() {
   if (_button) _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
@@ -72,12 +72,26 @@ void CardPageView::SetData(const CardBookModel& book) {
     _cards[slot].SetActive(hasCard);
     if (hasCard) _cards[slot].SetData(book.cards[slot]);
   }
-  _reward->SetActive(!book.rewards.empty() && !book.IsCompleted());
-  if (book.rewards.empty()) return;
-  const auto& first = book.rewards.front();
-  const bool isChest = book.rewards.size() > 1;
-  _rewardIcon->SetSprite(!isChest && first.type == Shop::PMPurchaseItemType::Coin ? "coin" : "gift");
-  _rewardText->SetText(isChest ? "" : std::to_string(first.amount));
+  if (book.rewards.empty()) {
+    _reward->ShowLoading();
+  } else {
+    _reward->Init(book);
+  }
+}
+
+void CardPageRewardView::Init(const CardBookModel& book) {
+  const bool isCollected = book.IsCompleted();
+  _collected->SetActive(isCollected);
+  for (int index = 0; index < _items.Count(); ++index) {
+    const bool isShown = !isCollected && index < static_cast<int>(book.rewards.size());
+    _items[index].SetActive(isShown);
+    if (isShown) _items[index].Configure(book.rewards[index], /*showText=*/true, /*showFormat=*/true);
+  }
+}
+
+void CardPageRewardView::ShowLoading() {
+  _collected->SetActive(false);
+  for (const auto& item : _items) item->SetActive(false);
 }
 
 }  // namespace Kelvo::Lumora::Cards

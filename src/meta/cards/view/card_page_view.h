@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kit/rewards/card_model.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "meta/cards/view/card_collection_view.h"
 #include "meta/cards/view/card_content_provider.h"
 
@@ -44,6 +45,17 @@ class CardView final : public Component {
 };
 
 // A book's page: its name, its reward and its nine cards.
+// What a book pays once it is complete: its first rewards in a row, or the mark that it has paid them.
+class CardPageRewardView final : public Component {
+ public:
+  void Init(const CardBookModel& book);
+  void ShowLoading();
+
+ private:
+  Children<Shop::GenericRewardView> _items{this, "Items"};
+  Child<Node> _collected{this, "Collected"};
+};
+
 class CardPageView final : public CardCollectionPanel {
  public:
   void SetData(const CardBookModel& book);
@@ -59,9 +71,7 @@ class CardPageView final : public CardCollectionPanel {
   Child<Text> _title{this, "Title"};
   Child<Button> _back{this, "Back"};
   Children<CardView> _cards{this, "Cards"};
-  Child<Node> _reward{this, "Reward"};
-  Child<Image> _rewardIcon{this, "Reward/Icon"};
-  Child<Text> _rewardText{this, "Reward/Amount"};
+  Child<CardPageRewardView> _reward{this, "Reward"};
   Child<CardFocusAnimation> _focus{this, "Focus"};
 };
 

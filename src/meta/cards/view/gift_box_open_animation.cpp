@@ -25,16 +25,17 @@ constexpr float OverlayHideDelay = 1.5f;
 // Played faster, as the chest animations are.
 constexpr float FlightSeconds = 0.75f / 1.25f;
 constexpr float PathPeak = 150;
-constexpr float OpenSeconds = 0.45f;
 constexpr float GlowDelay = 0.4f;
 constexpr float BurstPause = 1;
 constexpr float ManyRewardsGap = 0.15f;
 constexpr float FewRewardsGap = 0.3f;
 constexpr int FewRewards = 3;
 constexpr float RewardRise = 0.3f;
+constexpr float BurstItemShare = 0.25f;
 constexpr float HeaderShow = 0.35f;
 constexpr float HeaderHide = 0.35f;
 constexpr float CardPackScale = 0.4f;
+constexpr float BoxFadeSeconds = 0.2f;
 constexpr float SquashWidth = 1.15f;
 constexpr float SquashWidthSeconds = 0.15f;
 constexpr float SquashWidthBackSeconds = 0.11f;
@@ -44,28 +45,32 @@ constexpr std::array<std::pair<float, float>, 6> SquashHeights{
 }  // namespace
 
 Task<> GiftBoxOpenAnimation::Show(GiftBoxAnimationData data, int boxIndex, std::function<void()> onBoxShown) {
+  const int boxNumber = boxIndex + 1;
   SetActive(true);
   _spriteButton->SetActive(true);
   _giftBoxParent->SetScale(1);
   _giftScaleParent->SetScale(1);
   _giftBoxParent->SetAlpha(1);
+  _giftSkeleton->ResetFade();
+  _giftSkeleton->SetBox(boxNumber);
   _glowEffect->SetActive(false);
-  _giftImage->SetSprite(fmt::format("gift_box_{}", boxIndex + 1));
   for (const auto& reward : _rewards) reward->SetActive(false);
   Tweens::Fade(_overlay, OverlayAlpha, OverlayShow).From(0.f);
   _giftBoxParent->SetActive(true);
+  // Shut, on the opening's first frame, until it has landed.
+  _giftSkeleton->HoldOpenAnimation(boxNumber);
   if (onBoxShown) onBoxShown();
 
   if (data.moveGiftBoxToOpenPosition) {
-    const float boxWidth = _giftImage->GetNode().Size().x;
+    const float boxWidth = _giftSkeleton->GetNode().Size().x;
     co_await MoveGiftBoxToOpenPosition(data.startPosition, boxWidth > 0 ? data.startWidth / boxWidth : 1,
                                        data.targetScale);
   } else {
     _giftBoxParent->SetWorldPosition(_target->WorldPosition());
   }
   _glowTimer = After(GlowDelay, [this] { _glowEffect->SetActive(true); });
-  co_await Tweens::Rotate(_giftScaleParent, 0, OpenSeconds).From(-8.f).SetEase(Ease::OutElastic);
-  co_await BurstItems(data.rewards);
+  co_await _giftSkeleton->PlayOpenAnimation(boxNumber);
+  co_await BurstItems(boxNumber, data.rewards);
   co_await Delay(BurstPause);
   _glowEffect->SetActive(false);
   co_await WaitForDismiss();
@@ -95,14 +100,16 @@ Task<> GiftBoxOpenAnimation::MoveGiftBoxToOpenPosition(Vec2 from, float fromScal
   _giftScaleParent->SetScale(1);
 }
 
-Task<> GiftBoxOpenAnimation::BurstItems(Shop::RewardList rewards) {
+Task<> GiftBoxOpenAnimation::BurstItems(int boxNumber, Shop::RewardList rewards) {
   const float gap = static_cast<int>(rewards.size()) > FewRewards ? ManyRewardsGap : FewRewardsGap;
   const int shown = std::min(static_cast<int>(rewards.size()), _rewards.Count());
   for (int index = 0; index < shown; ++index) {
+    // Each reward leaves the box a quarter of the way into its burst, which starts afresh for each.
+    _giftSkeleton->PlayBurstAnimation(boxNumber).RunSilent();
+    co_await Delay(_giftSkeleton->GetBurstDuration(boxNumber) * BurstItemShare);
     Shop::GenericRewardView& view = _rewards[static_cast<size_t>(index)];
     view.ShowReward(rewards[static_cast<size_t>(index)]);
     view.SetActive(true);
-    Tweens::Scale(_giftScaleParent, 1.f, 0.2f).From(1.12f).SetEase(Ease::OutBack);
     Tweens::Scale(view.GetNode(), 1.f, RewardRise).From(0.2f).SetEase(Ease::OutBack);
     Tweens::Fade(view.GetNode(), 1, RewardRise).From(0.f);
     co_await Delay(gap);
@@ -150,7 +157,7 @@ Task<> GiftBoxOpenAnimation::PlayParticleAnimations(Shop::RewardList rewards) {
 void GiftBoxOpenAnimation::Hide() {
   _spriteButton->SetActive(false);
   for (const auto& reward : _rewards) reward->SetActive(false);
-  Tweens::Fade(_giftBoxParent, 0, 0.2f);
+  _giftSkeleton->FadeOut(BoxFadeSeconds, 0);
 }
 
 Task<> GiftBoxOpenAnimationController::Show(GiftBoxAnimationData data, int index, float delay,

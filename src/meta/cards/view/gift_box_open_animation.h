@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "meta/cards/view/gift_box_skeleton.h"
 #include "meta/cards/view/trade_corner_view.h"
 #include "ui/widgets/tap_to_continue_view.h"
 
@@ -29,7 +30,7 @@ class GiftBoxOpenAnimation final : public Component {
 
  private:
   Task<> MoveGiftBoxToOpenPosition(Vec2 from, float fromScale, float toScale);
-  Task<> BurstItems(Shop::RewardList rewards);
+  Task<> BurstItems(int boxNumber, Shop::RewardList rewards);
   Task<> WaitForDismiss();
   void OnDismissClicked();
   Task<> ShowHeader(float hideAfter);
@@ -44,7 +45,7 @@ class GiftBoxOpenAnimation final : public Component {
   Child<Node> _target{this, "Target"};
   Child<Node> _giftBoxParent{this, "Gift"};
   Child<Node> _giftScaleParent{this, "Gift/Squash"};
-  Child<Image> _giftImage{this, "Gift/Squash/Box"};
+  Child<GiftBoxSkeleton> _giftSkeleton{this, "Gift/Squash/Box"};
   Child<Node> _glowEffect{this, "Gift/Glow"};
   Children<Shop::GenericRewardView> _rewards{this, "Rewards"};
   Completion<> _tcs;

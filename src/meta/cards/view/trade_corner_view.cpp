@@ -15,7 +15,6 @@ const ViewRegistration<TradeCornerView, GiftButton, GiftView> Registration;
 
 constexpr float ShineSeconds = 0.6f;
 constexpr float ShineAlpha = 0.85f;
-constexpr float LockShakeSeconds = 0.5f;
 constexpr float ShowFadeSeconds = 0.25f;
 constexpr float ShowStartScale = 0.8f;
 constexpr float ShowWobbleSeconds = 1;
@@ -92,15 +91,22 @@ void GiftView::OnAwake() {
   });
 }
 
-void GiftView::SetData(const GiftBoxModel& box, int) {
+void GiftView::SetData(const GiftBoxModel& box, int index) {
+  _index = index;
+  _skeleton->SetBox(index + 1);
   _isLocked = box.state == TradeBoxState::Locked;
   // Once shown, the chains stay until the box is drawn afresh.
   _chain->SetActive(_isLocked);
 }
 
 Task<> GiftView::OnLockClicked() {
-  if (Tweens::IsTweening(_box)) co_return;
-  co_await Tweens::ShakePosition(_box, LockShakeSeconds, {.strength = 14, .vibrato = 18});
+  if (std::exchange(_isShaking, true)) co_return;
+  _skeleton->SetActive(true);
+  _box->SetActive(false);
+  co_await _skeleton->PlayLockAnimation(_index + 1);
+  _skeleton->SetActive(false);
+  _box->SetActive(true);
+  _isShaking = false;
 }
 
 void GiftView::PlayShowAnimation() {

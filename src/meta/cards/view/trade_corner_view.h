@@ -8,6 +8,7 @@
 #include "kit/rewards/reward_base_model.h"
 #include "meta/cards/model/trade_with_system_model.h"
 #include "meta/cards/view/card_collection_view.h"
+#include "meta/cards/view/gift_box_skeleton.h"
 
 namespace Kelvo::Lumora::MainScene {
 class CountdownTimer;
@@ -102,7 +103,11 @@ class GiftView final : public Component {
   Child<Button> _button{this};
   Child<Node> _chain{this, "Chains"};
   Child<Image> _box{this, "Box"};
+  // Stands in for the still picture while the box moves.
+  Child<GiftBoxSkeleton> _skeleton{this, "Skeleton"};
+  int _index = 0;
   bool _isLocked = false;
+  bool _isShaking = false;
 };
 
 // The trade corner: the stars of the player's duplicates, the three gift boxes that they buy, and the buttons for
