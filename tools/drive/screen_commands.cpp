@@ -135,6 +135,14 @@ void Hold(Driver& driver, Arguments& arguments) {
   Resolve<HttpClient>(driver).HoldPath(path, arguments.Number());
 }
 
+void ExpectSent(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const int expected = static_cast<int>(arguments.Number());
+  const int sent = Resolve<HttpClient>(driver).SentCount(path);
+  if (sent != expected)
+    throw std::runtime_error(fmt::format("{} requests for {} were sent, not {}.", sent, path, expected));
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver::Commands& commands) {
@@ -171,6 +179,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"network", SetNetwork},
       {"disk", SetDisk},
       {"hold", Hold},
+      {"sent", ExpectSent},
   });
 }
 

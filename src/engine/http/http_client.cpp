@@ -36,7 +36,9 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Send(HttpRequest request, Callback onDone) {
-  const auto hold = _holdSeconds.find(UrlParts::Parse(request.url).value_or(UrlParts()).path);
+  const std::string path = UrlParts::Parse(request.url).value_or(UrlParts()).path;
+  ++_sentCounts[path];
+  const auto hold = _holdSeconds.find(path);
   const double heldUntil = hold == _holdSeconds.end() ? 0 : GetRuntime().Time() + hold->second;
   _calls.push_back({std::make_unique<HttpTransfer>(_multi, std::move(request), _plainOrigin), std::move(onDone),
                     GetRuntime().FrameCount(), heldUntil});
@@ -64,6 +66,11 @@ void HttpClient::WaitUntilIdle() {
 }
 
 void HttpClient::HoldPath(const std::string& path, float seconds) { _holdSeconds[path] = seconds; }
+
+int HttpClient::SentCount(const std::string& path) const {
+  const auto found = _sentCounts.find(path);
+  return found == _sentCounts.end() ? 0 : found->second;
+}
 
 double HttpClient::SecondsUntilTick() const { return _calls.empty() ? std::numeric_limits<double>::infinity() : 0; }
 

@@ -39,6 +39,8 @@ class HttpClient final : public Object, public ITickable {
   // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
   // they were sent. Zero ends the hold.
   void HoldPath(const std::string& path, float seconds);
+  // For scripted runs: the requests for this path sent since the client was made.
+  int SentCount(const std::string& path) const;
 
   void Tick() override;
   double SecondsUntilTick() const override;
@@ -51,6 +53,7 @@ class HttpClient final : public Object, public ITickable {
   void* _multi;
   std::list<Call> _calls;
   std::map<std::string, float> _holdSeconds;
+  std::map<std::string, int> _sentCounts;
   std::string _plainOrigin;
   bool _isReachable = true;
 };
