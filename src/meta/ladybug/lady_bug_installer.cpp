@@ -10,6 +10,7 @@
 #include "meta/ladybug/controller/lady_bug_game_controller.h"
 #include "meta/ladybug/controller/lady_bug_main_controller.h"
 #include "meta/ladybug/controller/lady_bug_progress_controller.h"
+#include "meta/ladybug/controller/lady_bug_reward_animation_controller.h"
 #include "meta/ladybug/controller/lady_bug_tutorial_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_league_controller.h"
@@ -133,6 +134,7 @@ void InstallLadyBug(Scope& main, Node& parent) {
   main.Bind<LadyBugSyncWebCommand>();
   main.Bind<LadyBugSyncTask>();
   main.Bind<LadyBugProgressEventReceiver, LiveEvents::ILiveEventReceiver>();
+  main.Bind<LadyBugRewardAnimationController>();
   main.Bind<LadyBugProgressController, ILadyBugProgressController, MainScene::IIconsPanelPart>(Ref(&canvas));
   main.Bind<LadyBugMainController, ILadyBugMainController, LiveEvents::IEventNetworkController, Game::ILevelLifecycle>()
       .Export();

@@ -129,6 +129,38 @@ TEST(LadyBugRewardModelTest, ASingleRewardTakesTheOthersAmountOrItsTime) {
   EXPECT_EQ(coins.rewards.front().amount, 150);
 }
 
+TEST(LadyBugRewardItemsTest, AStepJoinsTheItemOfItsRewardAndCardPacksAndChestsKeepToThemselves) {
+  const auto step = [](LadyBugRewardModel reward) {
+    return LadyBugStepModel{.reward = std::move(reward), .isCompleted = true};
+  };
+  const LadyBugRewardModel chest{.rewards = {RewardBaseModel::Coins(10), Pack(1)}, .isChest = true};
+  const std::vector<LadyBugStepModel> steps{step({.rewards = {RewardBaseModel::Coins(100)}}),
+                                            step({.rewards = {Pack(2)}}),
+                                            step({.rewards = {RewardBaseModel::Coins(50)}}),
+                                            step(chest),
+                                            step({.rewards = {Pack(3)}}),
+                                            step({.rewards = {RewardBaseModel::Boosters(BoosterType::Undo, 1)}}),
+                                            step(chest),
+                                            step({.rewards = {RewardBaseModel::Boosters(BoosterType::Shuffle, 1)}}),
+                                            {.reward = {.rewards = {RewardBaseModel::Coins(7)}}, .isCompleted = false}};
+  LadyBugRewardItems items;
+  std::vector<std::pair<int, bool>> placed;
+  for (const LadyBugStepModel& step : steps) {
+    if (!step.isCompleted) continue;
+    const LadyBugRewardItems::Placed at = items.Add(step.reward);
+    placed.emplace_back(at.item, at.isNew);
+  }
+  EXPECT_EQ(placed, (std::vector<std::pair<int, bool>>{
+                        {0, true}, {1, true}, {0, false}, {2, true}, {3, true}, {4, true}, {2, false}, {5, true}}));
+  EXPECT_EQ(LadyBugRewardItems::Count(steps), 6);
+  EXPECT_EQ(items.items[0].rewards.front().amount, 150);
+  // Both chests' coins in one, their packs whole; the steps' own records are untouched.
+  ASSERT_EQ(items.items[2].rewards.size(), 3u);
+  EXPECT_EQ(items.items[2].rewards[0].amount, 20);
+  EXPECT_EQ(steps[3].reward.rewards[0].amount, 10);
+  EXPECT_EQ(items.items[3].rewards.front().cardPack->cards.size(), 3u);
+}
+
 TEST(LadyBugSlotTest, TheDrawWalksTheWeightsInOrderAndFallsBackToTheTraysLimit) {
   const std::vector<LadyBugChance> chances{{0, 0.5f}, {1, 0}, {2, 0.25f}, {3, 0.25f}};
   const struct {

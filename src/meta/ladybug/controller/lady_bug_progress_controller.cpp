@@ -4,7 +4,7 @@
 #include "engine/motion/tweens.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
-#include "kit/rewards/i_reward_claim_controller.h"
+#include "meta/ladybug/controller/lady_bug_reward_animation_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/ladybug/model/lady_bug_model.h"
@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view RewardAnimationViewKey = "LadyBugRewardAnimationView";
 constexpr float FadeDuration = 0.35f;
 constexpr float PauseAfterClaim = 0.2f;
-// The rewards of one step leave the bar a little apart.
-constexpr float RewardGap = 0.15f;
 
 }  // namespace
 
@@ -133,6 +131,8 @@ Task<> LadyBugProgressController::ClaimSequence(std::vector<LadyBugStepModel> st
   // Only bugs that reached a step's end count as points won.
   if (std::ranges::any_of(steps, &LadyBugStepModel::isCompleted)) _analytics->LogPointWon(amount);
   std::vector<std::pair<Shop::RewardList, int>> won;
+  _celebration->Prepare(_rewardAnimation, steps);
+  const Finally dismissed([this] { _celebration->Dismiss(); });
   for (std::size_t i = 0; i < steps.size() && bar; ++i) {
     const LadyBugStepModel& step = steps[i];
     co_await bar->UpdateProgress(step, _progressBar->CurrentStepPoint(), i == 0 ? amount : 0);
@@ -154,14 +154,7 @@ Task<> LadyBugProgressController::ClaimSequence(std::vector<LadyBugStepModel> st
 Task<> LadyBugProgressController::PlayStepRewards(LadyBugStepModel step) {
   const Vec2 from = _progressView->RewardPosition();
   _progressView->HideRewardView();
-  std::vector<Task<>> flights;
-  float delay = 0;
-  for (const Shop::RewardBaseModel& reward : step.reward.rewards) {
-    flights.push_back(_rewardClaim->PlayParticleAnimation(
-        {.reward = reward, .spawnPoint = from, .setToModelValues = true, .isContextTown = true, .delay = delay}));
-    delay += RewardGap;
-  }
-  co_await WhenAll(std::move(flights));
+  co_await _celebration->PlayClaimReward(step, from);
 }
 
 }  // namespace Kelvo::Lumora::LadyBug

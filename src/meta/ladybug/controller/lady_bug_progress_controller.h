@@ -13,10 +13,6 @@ namespace Kelvo::Lumora::Player {
 class IPlayerRewardApplier;
 }
 
-namespace Kelvo::Lumora::MainScene {
-class IRewardClaimController;
-}
-
 namespace Kelvo::Lumora::LadyBug {
 
 class ILadyBugAnalytics;
@@ -24,6 +20,7 @@ class ILadyBugMainController;
 class LadyBugCacheHelper;
 class LadyBugModel;
 class LadyBugProgressBarModel;
+class LadyBugRewardAnimationController;
 class LadyBugRewardAnimationView;
 
 // Owns the town's bar, adds the bugs of a won level to it and plays the claim of the steps they complete. The steps'
@@ -65,7 +62,7 @@ class LadyBugProgressController final : public Object,
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Inject<MainScene::IMainIconController> _icons{this};
-  Lazy<MainScene::IRewardClaimController> _rewardClaim{this};
+  Inject<LadyBugRewardAnimationController> _celebration{this};
   Ref<Node> _canvas;
   Ref<LadyBugProgressView> _progressView;
   Ref<LadyBugRewardAnimationView> _rewardAnimation;

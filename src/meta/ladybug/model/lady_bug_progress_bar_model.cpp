@@ -45,6 +45,29 @@ void LadyBugRewardModel::Combine(const LadyBugRewardModel& other) {
   rewards.insert(rewards.end(), unmatched.begin(), unmatched.end());
 }
 
+int LadyBugRewardItems::Count(const std::vector<LadyBugStepModel>& steps) {
+  LadyBugRewardItems counted;
+  for (const LadyBugStepModel& step : steps) {
+    if (step.isCompleted) counted.Add(step.reward);
+  }
+  return static_cast<int>(counted.items.size());
+}
+
+LadyBugRewardItems::Placed LadyBugRewardItems::Add(const LadyBugRewardModel& reward) {
+  const auto joins = [&](const LadyBugRewardModel& item) {
+    if (item.isChest || reward.isChest) return item.isChest && reward.isChest;
+    if (item.rewards.empty() || reward.rewards.empty() || IsWhole(reward.rewards.front())) return false;
+    return Shop::RewardsHelper::SameRewards(item.rewards.front(), reward.rewards.front());
+  };
+  const auto same = std::ranges::find_if(items, joins);
+  if (same == items.end()) {
+    items.push_back(reward);
+    return {.item = static_cast<int>(items.size()) - 1, .isNew = true};
+  }
+  same->Combine(reward);
+  return {.item = static_cast<int>(same - items.begin()), .isNew = false};
+}
+
 std::string LadyBugStepModel::ToString() const {
   std::string names;
   for (const auto& item : reward.rewards) names += (names.empty() ? "" : ",") + item.ToString();

@@ -38,6 +38,21 @@ struct LadyBugStepModel {
   bool isCompleted = false;
 };
 
+// The claim's display items: the rewards of the completed steps, each step joining the first item of its kind. The
+// chests make one item; card packs and avatar bundles stand alone; any other reward joins the item of the same reward.
+struct LadyBugRewardItems {
+  struct Placed {
+    int item = 0;
+    bool isNew = false;
+  };
+
+  // How many items the completed ones of `steps` make.
+  static int Count(const std::vector<LadyBugStepModel>& steps);
+  Placed Add(const LadyBugRewardModel& reward);
+
+  std::vector<LadyBugRewardModel> items;
+};
+
 // The ladybug progress bar: the event, its steps built from the server's checkpoints, and the player's total.
 class LadyBugProgressBarModel final : public Object {
  public:
