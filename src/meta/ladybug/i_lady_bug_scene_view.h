@@ -4,7 +4,7 @@
 
 namespace Kelvo::Lumora::LadyBug {
 
-// Told by the bug's view when one of its flights has ended.
+// Told by the ladybug's views when one of the bug's flights has ended, and when the player taps the jar.
 class IBugMoveListener {
  public:
   virtual ~IBugMoveListener() = default;
@@ -12,6 +12,7 @@ class IBugMoveListener {
   virtual void OnMovedToCollectableArea(int index) = 0;
   virtual void OnMovedToExit() = 0;
   virtual void OnMovedToJar() = 0;
+  virtual void OnIconClicked() = 0;
 };
 
 // The ladybug and its jar beside the board. It holds no rules: it flies the bug where it is told and reports back.

@@ -2,15 +2,19 @@
 
 #include "app/player/unlocks/feature_tutorial_model.h"
 #include "app/player/unlocks/i_feature_tutorial_controller.h"
+#include "board/blockers/i_timer_blocker_controller.h"
 #include "board/boosters/extra_slot_booster_controller.h"
 #include "board/boosters/magic_wand_booster_controller.h"
 #include "board/core/collectable_area_controller.h"
 #include "board/model/game_model.h"
 #include "engine/runtime/random.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "kit/popups/popup_task.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/ladybug/model/lady_bug_match_model.h"
 #include "meta/ladybug/model/lady_bug_model.h"
+#include "meta/ladybug/view/lady_bug_in_game_info.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
 #include "tutorials/i_tutorial_controller.h"
 #include "tutorials/tutorial_model.h"
@@ -134,6 +138,21 @@ void LadyBugGameController::OnMovedToJar() {
   _match->currentIndex = -1;
   _match->state = LadyBugState::None;
   StartWait();
+}
+
+void LadyBugGameController::OnIconClicked() {
+  if (!_isInfoOpen) ShowInfo().RunSilent();
+}
+
+Task<> LadyBugGameController::ShowInfo() {
+  _isInfoOpen = true;
+  const Finally closed([this] { _isInfoOpen = false; });
+  const auto task = Make<App::PopupTask>(Popups::PopupType::LadyBugInGameInfo);
+  _queue->Enqueue(App::QueueContexts::Game, App::PebblemoorQueueItemType::Popup, task);
+  if (!co_await task->GetPopup<LadyBugInGameInfo>()) co_return;
+  _clock->Pause(/*pauseAnimations=*/true);
+  const Finally resumed([this] { _clock->Resume(); });
+  co_await task->WaitForDismissal();
 }
 
 void LadyBugGameController::MoveToExit() {

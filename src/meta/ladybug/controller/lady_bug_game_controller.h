@@ -10,6 +10,7 @@ class CollectableAreaController;
 class CollectableAreaLogicModel;
 class ExtraSlotBoosterController;
 class GameModel;
+class ITimerBlockerController;
 class MagicWandBoosterController;
 }  // namespace Kelvo::Lumora::Game
 
@@ -21,6 +22,10 @@ class TutorialModel;
 
 namespace Kelvo::Lumora::Player {
 class IFeatureTutorialController;
+}
+
+namespace Kelvo::KelvoLib::inline ActionQueue {
+class IQueueController;
 }
 
 namespace Kelvo::Lumora::LadyBug {
@@ -50,6 +55,8 @@ class LadyBugGameController final : public Object,
   void OnMovedToCollectableArea(int index) override;
   void OnMovedToExit() override;
   void OnMovedToJar() override;
+  // Explains the jar in a popup while the level's clock stands still; one at a time.
+  void OnIconClicked() override;
 
   std::string_view LifecycleName() const override { return "LadyBug"; }
   void OnPrepareLevel() override { PrepareForNewLevel(); }
@@ -81,6 +88,7 @@ class LadyBugGameController final : public Object,
   void CancelWait();
   Task<> Wait(float seconds, CancellationToken token);
   void OnWaitComplete();
+  Task<> ShowInfo();
   static void Log(std::string_view message);
 
   Inject<LadyBugModel> _rules{this};
@@ -96,9 +104,12 @@ class LadyBugGameController final : public Object,
   Inject<Tutorials::TutorialModel> _tutorialModel{this};
   Inject<Tutorials::INewBlockerTutorialGameController> _practice{this};
   Inject<Player::IFeatureTutorialController> _featureTutorials{this};
+  Inject<KelvoLib::IQueueController> _queue{this};
+  Inject<Game::ITimerBlockerController> _clock{this};
   CancellationSource _waitCts;
   bool _waitExists = false;
   bool _waitFinished = false;
+  bool _isInfoOpen = false;
 };
 
 }  // namespace Kelvo::Lumora::LadyBug

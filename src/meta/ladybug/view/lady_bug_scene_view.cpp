@@ -137,7 +137,7 @@ void LadyBugView::PrepareForReuse() {
 
 void LadyBugGameIcon::OnAwake() {
   _button->Clicked.Subscribe(this, [this] {
-    if (IsInteractable()) Tapped.Raise();
+    if (IsInteractable()) _listener->OnIconClicked();
   });
 }
 

@@ -66,8 +66,6 @@ class LadyBugGameIcon final : public Game::GameIconBase {
 
   void OnShow() override;
 
-  Event<> Tapped;
-
  private:
   void OnAwake() override;
   Task<> SettleBug(int bugNumber, int capturedBugs);
@@ -75,6 +73,7 @@ class LadyBugGameIcon final : public Game::GameIconBase {
   Child<Animator> _jar{this, "Content/Jar"};
   Child<Text> _count{this, "Content/Count"};
   Child<Button> _button{this, "Content/Button"};
+  Lazy<IBugMoveListener> _listener{this};
   Children<Node> _entries{this, "Content/Jar/Entries"};
   Children<Node> _bugs{this, "Content/Jar/Bugs"};
   Tween _open;
