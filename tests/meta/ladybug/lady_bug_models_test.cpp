@@ -129,6 +129,34 @@ TEST(LadyBugRewardModelTest, ASingleRewardTakesTheOthersAmountOrItsTime) {
   EXPECT_EQ(coins.rewards.front().amount, 150);
 }
 
+TEST(LadyBugClaimTest, AfterTheEventsEndTheClaimStopsOnlyBeforeALastStepThatCannotFill) {
+  const auto steps = [](std::initializer_list<bool> completed) {
+    std::vector<LadyBugStepModel> list;
+    for (const bool isCompleted : completed)
+      list.push_back({.step = static_cast<int>(list.size()), .isCompleted = isCompleted});
+    return list;
+  };
+  struct Case {
+    std::vector<LadyBugStepModel> steps;
+    bool eventCompleted;
+    std::vector<bool> rollsOn;
+  };
+  const std::vector<Case> cases{
+      {steps({true, false}), false, {true, false}},
+      {steps({true, false}), true, {false, false}},
+      // Both steps were completed by the last bugs after the end: the second is still claimed.
+      {steps({true, true}), true, {true, false}},
+      {steps({true, true, false}), true, {true, false, false}},
+      {steps({true, true, true}), true, {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    std::vector<bool> rollsOn;
+    for (std::size_t i = 0; i < c.steps.size(); ++i)
+      rollsOn.push_back(LadyBugProgressBarModel::RollsOnAfter(c.steps, i, c.eventCompleted));
+    EXPECT_EQ(rollsOn, c.rollsOn) << c.steps.size() << " steps, event over " << c.eventCompleted;
+  }
+}
+
 TEST(LadyBugRewardItemsTest, AStepJoinsTheItemOfItsRewardAndCardPacksAndChestsKeepToThemselves) {
   const auto step = [](LadyBugRewardModel reward) {
     return LadyBugStepModel{.reward = std::move(reward), .isCompleted = true};

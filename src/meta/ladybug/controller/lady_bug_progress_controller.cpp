@@ -141,10 +141,7 @@ Task<> LadyBugProgressController::ClaimSequence(std::vector<LadyBugStepModel> st
     won.emplace_back(step.reward.rewards, step.endPoint - step.startPoint);
     co_await PlayStepRewards(step);
     co_await Delay(PauseAfterClaim);
-    if (i + 1 >= steps.size()) break;
-    // After the event's end the bar does not roll on to a step that cannot be filled; a completed last step is still
-    // shown claimed.
-    if (eventCompleted && i + 2 == steps.size() && !steps[i + 1].isCompleted) break;
+    if (!LadyBugProgressBarModel::RollsOnAfter(steps, i, eventCompleted)) break;
     bar->ResetProgress(steps[i + 1]);
     co_await bar->UpdateReward(steps[i + 1], /*animate=*/true);
   }

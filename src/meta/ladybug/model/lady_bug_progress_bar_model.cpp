@@ -45,6 +45,12 @@ void LadyBugRewardModel::Combine(const LadyBugRewardModel& other) {
   rewards.insert(rewards.end(), unmatched.begin(), unmatched.end());
 }
 
+bool LadyBugProgressBarModel::RollsOnAfter(const std::vector<LadyBugStepModel>& steps, std::size_t index,
+                                           bool eventCompleted) {
+  if (index + 1 >= steps.size()) return false;
+  return !eventCompleted || index + 2 != steps.size() || steps[index + 1].isCompleted;
+}
+
 int LadyBugRewardItems::Count(const std::vector<LadyBugStepModel>& steps) {
   LadyBugRewardItems counted;
   for (const LadyBugStepModel& step : steps) {

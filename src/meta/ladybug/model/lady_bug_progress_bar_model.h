@@ -81,6 +81,9 @@ class LadyBugProgressBarModel final : public Object {
   // Every step reached by the last increase, in step order: the completed ones, then the one the total lies in.
   const std::vector<LadyBugStepModel>& ClaimableSteps() const { return _claimableSteps; }
   const std::vector<LadyBugStepModel>& Steps() const { return _steps; }
+  // Whether a claim of `steps` moves the bar on from entry `index` to the next. After the event's end it stops before a
+  // last entry that is not completed, which can no longer fill; a completed one is still claimed.
+  static bool RollsOnAfter(const std::vector<LadyBugStepModel>& steps, std::size_t index, bool eventCompleted);
 
   std::string ToString() const;
 
