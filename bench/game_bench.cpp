@@ -199,12 +199,14 @@ BENCHMARK_CAPTURE(DuelOpening, English, "English")->Iterations(1)->Unit(benchmar
 BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The collection's shelf of twelve books flung down and up (2 ms); and, after six packs, the trade corner's first
-// opening with its popup of the cards to trade (8 ms).
+// opening with its popup of the cards to trade, and the traded box's first opening with the pack that it pays (8 ms).
 void CardCollectionPanels(benchmark::State& state, bool scrolling) {
   ReturningPlayer player;
-  player.Run({"set level 30", "set coins 60000", "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup",
-              "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup"});
+  player.Run(
+      {"set level 30", "set coins 60000", "restart", "expect started yes",
+       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup Journey "
+       "JourneyGoldPassPopup",
+       "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup"});
   if (!scrolling) {
     player.Run({"press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3", "drag 540 1500 540 300 0.3", "wait 1"});
     for (int pack = 0; pack < 6; ++pack) {
@@ -221,7 +223,10 @@ void CardCollectionPanels(benchmark::State& state, bool scrolling) {
       player.Run({"drag 540 1600 540 400 0.2", "wait 2", "drag 540 400 540 1600 0.2", "wait 2"});
     } else {
       player.Run({"press Bookshelf/TradeCorner", "until TradeCorner/Small/Button/Active", "wait 1",
-                  "press Small/Button", "until TradeCardWithSystemPopup/Trade", "wait 2"});
+                  "press Small/Button", "until TradeCardWithSystemPopup/Trade", "wait 2",
+                  "press TradeCardWithSystemPopup/Trade", "until GiftBoxOpenAnimation/Continue/Prompt", "wait 1",
+                  "tap 540 960", "until CardPackAnimation/Continue/Prompt", "wait 1", "tap 540 960", "wait 1",
+                  "tap 540 960", "gone GiftBoxOpenAnimation", "wait 1"});
     }
   }
   std::ranges::sort(watch->frames);
