@@ -7,6 +7,7 @@
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
 #include "foundation/persistence/stored_settings_data_persistence.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/rewards/generic_reward_view.h"
 #include "kit/store/i_purchase_service.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/i_card_collection_analytics.h"
@@ -275,6 +276,79 @@ TEST_F(OfferPopupTest, TheEndlessBarFillsItsSectionsOneAfterAnother) {
   EXPECT_FLOAT_EQ(fill.Size().x, 250);
   slider->SetData({2, 4, 6}, 7);
   EXPECT_FLOAT_EQ(fill.Size().x, 300) << "a count past the last checkpoint fills the bar";
+}
+
+// A step's rewards: coins and lives above, boosters below with a card pack after them, a pack never without a booster,
+// and boosters alone larger, in one row while three or fewer and taking turns between two rows beyond that.
+TEST_F(OfferPopupTest, AnEndlessCellLaysOutItsRewardsByKind) {
+  using Shop::RewardBaseModel;
+  using Type = Shop::PMPurchaseItemType;
+  const auto coins = RewardBaseModel::Coins(100);
+  const auto life = RewardBaseModel::InfiniteLife(std::chrono::minutes(30));
+  const auto booster = RewardBaseModel::Boosters(BoosterType::Undo, 1);
+  const auto pack = RewardBaseModel::CardPack({.packType = Shop::CardPackType::Classic});
+  const struct {
+    const char* name;
+    Shop::RewardList rewards;
+    std::vector<Type> top, bottom;
+    // Of the views, against coins alone.
+    float scale;
+  } cases[] = {
+      {"coins", {coins}, {Type::Coin}, {}, 1},
+      {"coins and life", {life, coins}, {Type::Coin, Type::Mod}, {}, 1},
+      {"pack without a booster", {coins, pack}, {Type::Coin}, {}, 1},
+      {"coins, booster, pack", {pack, coins, booster}, {Type::Coin}, {Type::Booster, Type::Card}, 0.75f},
+      {"coins, life, two boosters",
+       {coins, booster, life, booster},
+       {Type::Coin, Type::Mod},
+       {Type::Booster, Type::Booster},
+       0.75f},
+      {"two boosters", {booster, booster}, {Type::Booster, Type::Booster}, {}, 1.5f},
+      {"three boosters", {booster, booster, booster}, {Type::Booster, Type::Booster, Type::Booster}, {}, 1.25f},
+      {"three boosters and a pack",
+       {booster, pack, booster, booster},
+       {Type::Booster, Type::Booster},
+       {Type::Booster, Type::Card},
+       0.9f},
+      {"booster and pack", {booster, pack}, {Type::Booster, Type::Card}, {}, 1.5f},
+      {"five boosters",
+       std::vector(5, booster),
+       {Type::Booster, Type::Booster, Type::Booster},
+       {Type::Booster, Type::Booster},
+       0.9f},
+  };
+  std::string views;
+  for (int index = 0; index < 3; ++index) views += "<GenericReward active=\"false\"/>";
+  std::string bottomViews = views + views;
+  const auto view = ShowXml<EndlessOfferRewardView>(fmt::format(
+      R"(<EndlessOfferRewardView size="560 230"><Node name="Top" stretch="both">{}</Node><Node name="Bottom" stretch="both">{}</Node></EndlessOfferRewardView>)",
+      views, bottomViews));
+  const auto shown = [&](const char* row) {
+    std::vector<Type> types;
+    std::vector<float> scales;
+    for (const Ref<Node>& child : view->GetNode().Find(row)->Children()) {
+      if (!child->IsActiveSelf()) continue;
+      types.push_back(child->Get<Shop::GenericRewardView>().Reward().type);
+      scales.push_back(child->Scale().x);
+    }
+    return std::pair(types, scales);
+  };
+  view->SetRewards({coins});
+  const float plain = shown("Top").second.at(0);
+  for (const auto& test : cases) {
+    view->PrepareForReuse();
+    view->SetRewards(test.rewards);
+    const auto [top, topScales] = shown("Top");
+    EXPECT_EQ(top, test.top) << test.name;
+    EXPECT_EQ(shown("Bottom").first, test.bottom) << test.name;
+    if (!topScales.empty()) EXPECT_NEAR(topScales[0] / plain, test.scale, 0.01f) << test.name;
+    EXPECT_EQ(view->CardPackView() != nullptr,
+              std::ranges::count(test.top, Type::Card) + std::ranges::count(test.bottom, Type::Card) > 0)
+        << test.name;
+  }
+  view->PrepareForReuse();
+  view->SetRewards({});
+  EXPECT_TRUE(shown("Top").first.empty()) << "an empty list shows nothing after a reset";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-const ViewRegistration<Endless1Cell, EndlessOfferProgressBarPoint, CollectableAnim, EndlessOfferShow, EndlessOfferHide,
-                       EndlessOfferSlider, Endless1Popup>
+const ViewRegistration<EndlessOfferRewardView, Endless1Cell, EndlessOfferProgressBarPoint, CollectableAnim,
+                       EndlessOfferShow, EndlessOfferHide, EndlessOfferSlider, Endless1Popup>
     Registration;
 
 constexpr float ReachedTextAlpha = 0.5f;
@@ -28,7 +28,80 @@ void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
   _disabled->SetActive(!isNext);
   _disabled->SetAlpha(1);
   _lockedPrice->SetText(_priceText->GetText());
-  ShowRewards();
+  _rewards->SetPurchaseRewards(_item->rewards);
+}
+
+Shop::GenericRewardView* Endless1Cell::CardRewardView() const { return _rewards->CardPackView(); }
+
+void EndlessOfferRewardView::SetPurchaseRewards(const std::vector<Shop::PurchaseReward>& rewards) {
+  if (rewards.empty()) return;
+  Shop::RewardList raw;
+  for (const Shop::PurchaseReward& reward : rewards) raw.push_back(reward.rawReward);
+  SetRewards(raw);
+}
+
+void EndlessOfferRewardView::SetRewards(const Shop::RewardList& rewards) {
+  using Shop::PMPurchaseItemType;
+  const auto first = [&](PMPurchaseItemType type) {
+    return std::ranges::find(rewards, type, &Shop::RewardBaseModel::type);
+  };
+  Shop::RewardList top;
+  for (const PMPurchaseItemType type : {PMPurchaseItemType::Coin, PMPurchaseItemType::Mod}) {
+    if (const auto found = first(type); found != rewards.end()) top.push_back(*found);
+  }
+  // A card pack shows only beside boosters, after them.
+  Shop::RewardList row;
+  std::ranges::copy_if(rewards, std::back_inserter(row),
+                       [](const auto& reward) { return reward.type == PMPurchaseItemType::Booster; });
+  const auto pack = first(PMPurchaseItemType::Card);
+  const bool showsPack = !row.empty() && pack != rewards.end();
+  if (showsPack) row.push_back(*pack);
+  if (top.empty() && row.empty()) return;
+
+  float scale = 1;
+  Shop::RewardList bottom;
+  if (!top.empty()) {
+    bottom = std::move(row);
+  } else if (row.size() > 3) {
+    // Boosters alone, many: they take turns between the rows.
+    for (std::size_t index = 0; index < row.size(); ++index) (index % 2 == 0 ? top : bottom).push_back(row[index]);
+    scale = 1.2f;
+  } else {
+    top = std::move(row);
+    scale = top.size() == 3 ? 1.25f : 1.5f;
+  }
+  const bool isTwoRows = !bottom.empty();
+  scale *= isTwoRows ? TwoRowScale : OneRowScale;
+  PlaceRow(_topItems, top, scale, isTwoRows ? RowOffset : 0);
+  PlaceRow(_bottomItems, bottom, scale, -RowOffset);
+  _cardPackView = {};
+  for (const auto* views : {&_topItems, &_bottomItems}) {
+    for (const Ref<Shop::GenericRewardView>& view : *views) {
+      if (showsPack && view->GetNode().IsActiveSelf() && view->IsCardReward()) _cardPackView = view;
+    }
+  }
+}
+
+void EndlessOfferRewardView::PlaceRow(const Children<Shop::GenericRewardView>& views, const Shop::RewardList& rewards,
+                                      float scale, float y) {
+  const float pitch = std::min(ViewPitch * scale, GetNode().Size().x / std::max<float>(1, rewards.size()));
+  for (std::size_t index = 0; std::cmp_less(index, views.Count()); ++index) {
+    Shop::GenericRewardView& view = views[index];
+    const bool shown = index < rewards.size();
+    view.GetNode().SetActive(shown);
+    if (!shown) continue;
+    view.Configure(rewards[index], /*showText=*/true, /*showFormat=*/true);
+    view.GetNode().SetScale(scale);
+    const float x = (static_cast<float>(index) - static_cast<float>(rewards.size() - 1) / 2) * pitch;
+    view.GetNode().SetAnchoredPosition({x, y});
+  }
+}
+
+void EndlessOfferRewardView::PrepareForReuse() {
+  for (const auto* views : {&_topItems, &_bottomItems}) {
+    for (const Ref<Shop::GenericRewardView>& view : *views) view->GetNode().SetActive(false);
+  }
+  _cardPackView = {};
 }
 
 void Endless1Cell::PlayActivePurchaseAnimation() {
@@ -79,8 +152,8 @@ void Endless1Cell::ResetStateAndView() {
   _disabled->SetAlpha(1);
   _collectable->SetActive(true);
   Tweens::Kill(_rewards);
-  _rewards->SetAlpha(1);
-  for (const Ref<Shop::GenericRewardView>& view : _rewardViews) view->GetNode().SetActive(false);
+  _rewards->GetNode().SetAlpha(1);
+  _rewards->PrepareForReuse();
 }
 
 void CollectableAnim::SetEnds(Node& cellCollectable, Node& headerCollectable) {

@@ -21,6 +21,34 @@ namespace Kelvo::Lumora::Offers {
 
 struct Endless1Model;
 
+// A step's rewards in one row or two: coins and infinite lives above, boosters with a card pack beside them below;
+// with boosters alone, larger and in one row while three or fewer. At most one view of each kind shows.
+class EndlessOfferRewardView final : public Component {
+ public:
+  using Component::Configure;
+  // An empty list leaves the view as it was.
+  void SetPurchaseRewards(const std::vector<Shop::PurchaseReward>& rewards);
+  void SetRewards(const Shop::RewardList& rewards);
+  // Shows nothing.
+  void PrepareForReuse();
+  // The view of its card pack; null when it shows none.
+  Shop::GenericRewardView* CardPackView() const { return _cardPackView.Lock().Get(); }
+
+ private:
+  // The size of a view at scale 1, in one row and in two, and the room it takes in its row.
+  static constexpr float OneRowScale = 0.56f;
+  static constexpr float TwoRowScale = 0.42f;
+  static constexpr float ViewPitch = 250;
+  static constexpr float RowOffset = 60;
+
+  // Puts the rewards in a row's views, centred, at that scale; the views left over are hidden.
+  void PlaceRow(const Children<Shop::GenericRewardView>& views, const Shop::RewardList& rewards, float scale, float y);
+
+  Children<Shop::GenericRewardView> _topItems{this, "Top"};
+  Children<Shop::GenericRewardView> _bottomItems{this, "Bottom"};
+  Weak<Shop::GenericRewardView> _cardPackView;
+};
+
 // One cell of the chain: its rewards and its price, or "FREE", and a banner with the token that a claim sends to the
 // bar. Only the first cell can be claimed; the others show a lock instead of the button.
 class Endless1Cell final : public EndlessCellBase {
@@ -40,6 +68,9 @@ class Endless1Cell final : public EndlessCellBase {
   void ResetStateAndView();
   Node& CollectableTransform() const { return *_collectable; }
 
+ protected:
+  Shop::GenericRewardView* CardRewardView() const override;
+
  private:
   static constexpr float MoveSeconds = 1;
   static constexpr float TickShrinkSeconds = 0.15f;
@@ -55,7 +86,7 @@ class Endless1Cell final : public EndlessCellBase {
   Child<Node> _checkMark{this, "Check"};
   Child<Node> _loading{this, "Waiting"};
   Child<Node> _collectable{this, "Banner/Token"};
-  Child<Node> _rewards{this, "Rewards"};
+  Child<EndlessOfferRewardView> _rewards{this, "Rewards"};
   Child<Animator> _animator{this};
 };
 

@@ -36,7 +36,7 @@ class EndlessCellBase : public Component {
   // The item's rewards, a view each while there are views.
   void ShowRewards();
   // The view that shows its first card pack; null without one.
-  Shop::GenericRewardView* CardRewardView() const;
+  virtual Shop::GenericRewardView* CardRewardView() const;
 
   Child<HitArea> _claimButton{this, "Buy"};
   Child<Text> _priceText{this, "Buy/Label"};
