@@ -129,14 +129,16 @@ Task<bool> JourneyRewardClaimHelperView::TryShowTapToSkipView(int claimCount) {
   co_return true;
 }
 
-void JourneyRewardClaimHelperView::HideTapToSkipView() {
+Task<> JourneyRewardClaimHelperView::HideTapToSkipView() {
+  if (!_skip->GetNode().IsActiveSelf()) co_return;
   _skip->SetInteractable(false);
+  co_await Tweens::Fade(_skip->GetNode(), 0, SkipFadeSeconds);
   _skip->GetNode().SetActive(false);
 }
 
 void JourneyRewardClaimHelperView::OnSkipClicked() {
   _isSkipClicked = true;
-  HideTapToSkipView();
+  HideTapToSkipView().RunSilent();
 }
 
 Task<std::vector<int>> JourneyRewardClaimHelperView::TryToSkip(int skipStartIndex, JourneyCells dataList,

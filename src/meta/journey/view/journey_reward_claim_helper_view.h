@@ -45,7 +45,7 @@ class JourneyRewardClaimHelperView final : public Component {
   Task<> PlayCollectAnimation(Ref<JourneyRewardItem> item, bool isCollectAll);
   // Whether the skip is offered: then it shows.
   Task<bool> TryShowTapToSkipView(int claimCount);
-  void HideTapToSkipView();
+  Task<> HideTapToSkipView();
   // Once tapped, every later collect-all of this opening skips too.
   bool IsSkipClicked() const { return _isSkipClicked; }
   // Gathers every claimable reward from `skipStartIndex` on, gives it through the delegate and answers the ids that

@@ -396,14 +396,16 @@ Task<> JourneySceneView::CollectAll() {
       JourneyRewardItem& item = isGold ? view.GoldRewardView() : view.FreeRewardView();
       const int rewardId = item.Model() ? item.Model()->rewardId : 0;
       // The skip is not offered while a chest or a card pack plays.
-      if (item.Model() && (item.Model()->HasChest() || item.Model()->IsCardPack())) _claims->HideTapToSkipView();
+      if (item.Model() && (item.Model()->HasChest() || item.Model()->IsCardPack())) {
+        co_await _claims->HideTapToSkipView();
+      }
       _collectTask = _claims->PlayCollectAnimation(Ref(&item), true);
       co_await _collectTask;
       if (item.Model() && item.Model()->isCollected) collectedIds.push_back(rewardId);
       co_await _claims->TryShowTapToSkipView(claimCount);
     }
   }
-  _claims->HideTapToSkipView();
+  co_await _claims->HideTapToSkipView();
   // Only what was given counts as collected.
   if (const auto delegate = _delegate.Lock()) delegate->OnCollectAllCompleted(std::move(collectedIds));
   co_await TryPlayGoldChestAnimation();
