@@ -97,9 +97,35 @@ void EndlessOfferRewardView::PlaceRow(const Children<Shop::GenericRewardView>& v
   }
 }
 
+void EndlessOfferRewardView::PurchaseSuccessAnim() {
+  for (const auto* views : {&_topItems, &_bottomItems}) {
+    for (const Ref<Shop::GenericRewardView>& view : *views) {
+      if (!view->GetNode().IsActiveSelf()) continue;
+      if (Image* icon = view->GetActiveRewardIcon()) Tweens::Fade(*icon, FadedIconAlpha, FadeSeconds);
+      if (Text* amount = view->GetActiveRewardText()) Tweens::Fade(*amount, 0, FadeSeconds);
+      Node& node = view->GetNode();
+      const Vec2 scale = node.Scale();
+      Tweens::Sequence(node)
+          .Append(Tweens::Scale(node, scale * DipScale, FadeSeconds))
+          .Append(Tweens::Scale(node, scale, SpringSeconds).SetEase(Ease::OutElastic));
+    }
+  }
+}
+
 void EndlessOfferRewardView::PrepareForReuse() {
   for (const auto* views : {&_topItems, &_bottomItems}) {
-    for (const Ref<Shop::GenericRewardView>& view : *views) view->GetNode().SetActive(false);
+    for (const Ref<Shop::GenericRewardView>& view : *views) {
+      Tweens::Kill(view->GetNode());
+      if (Image* icon = view->GetActiveRewardIcon()) {
+        Tweens::Kill(*icon);
+        icon->SetAlpha(1);
+      }
+      if (Text* amount = view->GetActiveRewardText()) {
+        Tweens::Kill(*amount);
+        amount->SetAlpha(1);
+      }
+      view->GetNode().SetActive(false);
+    }
   }
   _cardPackView = {};
 }
@@ -116,7 +142,7 @@ void Endless1Cell::PurchaseFailed() {
 
 Task<> Endless1Cell::PlayPurchaseSuccessCellAnimation() {
   _loading->SetActive(false);
-  Tweens::Fade(_rewards, RewardFadedAlpha, RewardFadeSeconds);
+  _rewards->PurchaseSuccessAnim();
   _collectable->SetActive(false);
   Node& button = _claimButton->GetNode();
   co_await Tweens::Scale(button, 0.f, TickShrinkSeconds);
@@ -151,8 +177,6 @@ void Endless1Cell::ResetStateAndView() {
   Tweens::Kill(_disabled);
   _disabled->SetAlpha(1);
   _collectable->SetActive(true);
-  Tweens::Kill(_rewards);
-  _rewards->GetNode().SetAlpha(1);
   _rewards->PrepareForReuse();
 }
 
@@ -301,6 +325,8 @@ void EndlessOfferProgressBarPoint::OnAwake() {
 void EndlessOfferProgressBarPoint::SetData(int targetScore, bool isReached) {
   _stepText->SetText(fmt::format("{0}", targetScore));
   _stepText->GetNode().SetAlpha(isReached ? ReachedTextAlpha : 1.f);
+  _activeBackground->SetActive(!isReached);
+  _disabledBackground->SetActive(isReached);
   _chest->GetNode().SetActive(!isReached);
   _tick->SetActive(isReached);
 }

@@ -31,6 +31,8 @@ class EndlessOfferRewardView final : public Component {
   void SetRewards(const Shop::RewardList& rewards);
   // Shows nothing.
   void PrepareForReuse();
+  // The claimed look, started without waiting: each picture dims and dips and springs back, and its amount fades.
+  void PurchaseSuccessAnim();
   // The view of its card pack; null when it shows none.
   Shop::GenericRewardView* CardPackView() const { return _cardPackView.Lock().Get(); }
 
@@ -40,6 +42,10 @@ class EndlessOfferRewardView final : public Component {
   static constexpr float TwoRowScale = 0.42f;
   static constexpr float ViewPitch = 250;
   static constexpr float RowOffset = 60;
+  static constexpr float FadeSeconds = 0.25f;
+  static constexpr float FadedIconAlpha = 0.5f;
+  static constexpr float DipScale = 0.8f;
+  static constexpr float SpringSeconds = 1;
 
   // Puts the rewards in a row's views, centred, at that scale; the views left over are hidden.
   void PlaceRow(const Children<Shop::GenericRewardView>& views, const Shop::RewardList& rewards, float scale, float y);
@@ -76,8 +82,6 @@ class Endless1Cell final : public EndlessCellBase {
   static constexpr float TickShrinkSeconds = 0.15f;
   static constexpr float TickGrowSeconds = 0.15f;
   static constexpr float FadeSeconds = 0.2f;
-  static constexpr float RewardFadeSeconds = 0.25f;
-  static constexpr float RewardFadedAlpha = 0.5f;
   static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
 
   Child<Node> _lock{this, "Lock"};
@@ -197,6 +201,9 @@ class EndlessOfferProgressBarPoint final : public Component {
   Child<HitArea> _chest{this, "Chest"};
   Child<Node> _tick{this, "Tick"};
   Child<Text> _stepText{this, "Target"};
+  // A checkpoint still ahead, or reached, which takes the look of the bar's start.
+  Child<Node> _activeBackground{this, "ActiveBg"};
+  Child<Node> _disabledBackground{this, "ReachedBg"};
 };
 
 // The column layout of the endless offer: four cells, and a bar of the cells claimed with a chest at each of its three
