@@ -44,6 +44,19 @@ TEST_F(RaceCarTest, AMovingCarDrivesItsShareOfTheLaneAndCountsItsScoreInTheLastT
   EXPECT_FLOAT_EQ(car->GetNode().LocalPosition().x, -1000 + 1000);
 }
 
+TEST_F(RaceCarTest, CarsMovingTogetherEachCountTheirOwnScore) {
+  const Ref<RaceCar> first = Lane(false);
+  first->Init({.currentStep = 5, .previousStep = 0, .totalStep = 10, .hasRacer = true}, wayPoint.Get());
+  const Ref<CarWayPoint> firstLane = wayPoint;
+  const Ref<RaceCar> second = Lane(false);
+  second->Init({.currentStep = 2, .previousStep = 1, .totalStep = 10, .hasRacer = true}, wayPoint.Get());
+  first->AnimateToNewPosition(0, 1, {});
+  second->AnimateToNewPosition(0, 1, {});
+  RunFor(1.5f);
+  EXPECT_EQ(first->GetNode().Find("Tooltip/Text")->Get<Text>().GetText(), "5");
+  EXPECT_EQ(second->GetNode().Find("Tooltip/Text")->Get<Text>().GetText(), "2");
+}
+
 TEST_F(RaceCarTest, AMoveOfNoLengthStillEnds) {
   const Ref<RaceCar> car = Lane(false);
   car->Init({.currentStep = 4, .previousStep = 4, .totalStep = 10, .hasRacer = true}, wayPoint.Get());
@@ -67,6 +80,42 @@ TEST_F(RaceCarTest, AFinishingCarReachesItsCupOnceOrElseFallsBackAfterFiveSecond
     RunFor(5);
     EXPECT_EQ(reached, 1) << withCup;
     car->GetNode().Parent()->Destroy();
+    Step();
+  }
+}
+
+// The game's own lane, on a screen of the narrowest width: a car at any step of any stage's race, and a winner in its
+// cup, shows its whole body and score bubble.
+TEST_F(RaceCarTest, TheGamesLaneKeepsEveryCarOnTheScreenUpToItsCup) {
+  const auto onScreen = [](const RaceCar& car) {
+    const Rect screen = Rect::Screen();
+    return std::ranges::all_of(std::array{"Body/Paint", "Tooltip/Bubble"}, [&](const char* part) {
+      const Rect rect = car.GetNode().Find(part)->WorldRect();
+      return rect.min.x >= screen.min.x && rect.max.x <= screen.max.x;
+    });
+  };
+  // A car is placed once, as its lane is built.
+  const auto place = [this](const RaceCarModel& model) -> RaceCar& {
+    const Ref<CarWayPoint> lane = Show<CarWayPoint>("CarRaceLane");
+    Step();
+    auto& car = lane->GetNode().Find("Car")->Get<RaceCar>();
+    car.Init(model, lane.Get());
+    return car;
+  };
+  for (const int totalStep : {5, 7, 10}) {
+    for (int step = 0; step <= totalStep; ++step) {
+      RaceCar& car = place({.currentStep = step, .previousStep = step, .totalStep = totalStep, .hasRacer = true});
+      EXPECT_TRUE(onScreen(car)) << "step " << step << " of " << totalStep;
+      car.GetNode().Parent()->Destroy();
+    }
+    RaceCar& winner =
+        place({.currentStep = totalStep, .previousStep = 0, .totalStep = totalStep, .isMyCar = true, .hasRacer = true});
+    int reached = 0;
+    winner.AnimateWin(totalStep, [&reached] { ++reached; }, 1);
+    RunFor(3);
+    EXPECT_EQ(reached, 1) << "the cup stands where the winner drives";
+    EXPECT_TRUE(onScreen(winner)) << "the winner of " << totalStep;
+    winner.GetNode().Parent()->Destroy();
     Step();
   }
 }

@@ -18,7 +18,6 @@ constexpr float IdleDrop = 1.5f;
 constexpr float IdleLegSeconds = 0.1f;
 // The collider stays asleep for the first moment of a finishing drive.
 constexpr float ColliderWakeDelay = 0.15f;
-constexpr std::string_view TooltipTextAnimId = "_carTooltipTextAnim";
 
 }  // namespace
 
@@ -123,12 +122,12 @@ void RaceCar::RotateWheels(float distance, float duration, float delay) {
 }
 
 void RaceCar::AnimateTooltipText(float duration, float delay) {
-  Tweens::KillById(*this, TweenId(std::string(TooltipTextAnimId)));
-  Tweens::Count(*this, _model.previousStep, _model.currentStep, std::max(duration, 0.f),
-                [this](int64_t value) { _tooltipText->SetText(std::to_string(value)); })
-      .SetDelay(delay)
-      .SetEase(Ease::Linear)
-      .SetId(std::string(TooltipTextAnimId));
+  // This car's own count only: the other cars count theirs at the same time.
+  _count.Kill();
+  _count = Tweens::Count(*this, _model.previousStep, _model.currentStep, std::max(duration, 0.f),
+                         [this](int64_t value) { _tooltipText->SetText(std::to_string(value)); })
+               .SetDelay(delay)
+               .SetEase(Ease::Linear);
 }
 
 void RaceCar::OnLateUpdate() {
@@ -152,7 +151,7 @@ void RaceCar::KillAnims() {
   _wakeTween.Kill();
   Tweens::Kill(*_rimLeft);
   Tweens::Kill(*_rimRight);
-  Tweens::KillById(*this, TweenId(std::string(TooltipTextAnimId)));
+  _count.Kill();
 }
 
 }  // namespace Kelvo::Lumora::CarRace

@@ -78,6 +78,7 @@ class RaceCar final : public Component {
   std::function<void()> _onReachToCup;
   Tween _cupCallbackTween;
   Tween _wakeTween;
+  Tween _count;
   Tween _move;
   Tween _idle;
 };
