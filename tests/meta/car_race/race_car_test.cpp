@@ -1,7 +1,11 @@
 #include "meta/car_race/view/race_car.h"
 
+#include "kit/rewards/reward_base_model.h"
+#include "meta/car_race/view/car_race_scene_view.h"
 #include "meta/car_race/view/car_way_point.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
+#include "ui/audio/i_main_audio_controller.h"
 
 namespace Kelvo::Lumora::CarRace {
 namespace {
@@ -9,7 +13,10 @@ namespace {
 // A lane of 2000 pixels from start to finish score, and 200 more to the finish line.
 class RaceCarTest : public Testing::SceneTest {
  protected:
-  RaceCarTest() { game->Build(); }
+  RaceCarTest() {
+    game->BindInstance<Ui::IMainAudioController>(device);
+    game->Build();
+  }
 
   Ref<RaceCar> Lane(bool withCup) {
     const auto lane = ShowXml<CarWayPoint>(std::string(R"(
@@ -23,6 +30,7 @@ class RaceCarTest : public Testing::SceneTest {
     return Ref<RaceCar>(lane->GetNode().Find("Car")->TryGet<RaceCar>());
   }
 
+  Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
   Ref<CarWayPoint> wayPoint;
 };
 
@@ -118,6 +126,34 @@ TEST_F(RaceCarTest, TheGamesLaneKeepsEveryCarOnTheScreenUpToItsCup) {
     winner.GetNode().Parent()->Destroy();
     Step();
   }
+}
+
+TEST_F(RaceCarTest, ACupsTooltipOfWhatItPaysOpensAndClosesWithItsSounds) {
+  const Ref<CarRaceCup> cup = Show<CarRaceCup>("CarRaceCup");
+  cup->Init(CupModel(1, {Shop::RewardBaseModel::Coins(300)}), true);
+  Step();
+  const Node& bubble = *cup->GetNode().Find("Tooltip/Bubble");
+  const auto tap = [&] {
+    host.Tap(cup->GetNode().Find("Tap")->WorldRect().Center());
+    RunFor(0.5f);
+  };
+  tap();
+  EXPECT_TRUE(bubble.IsActive());
+  tap();
+  EXPECT_FALSE(bubble.IsActive());
+  EXPECT_EQ(std::pair(device->tooltipsOpened, device->tooltipsClosed), std::pair(1, 1));
+  // Left open, it closes by itself; closed, the track's closing of it makes no sound.
+  tap();
+  RunFor(5);
+  EXPECT_FALSE(bubble.IsActive());
+  cup->HideTooltip();
+  EXPECT_EQ(std::pair(device->tooltipsOpened, device->tooltipsClosed), std::pair(2, 2));
+  // Opened again and closed by the track, as another cup opens.
+  tap();
+  cup->HideTooltip();
+  RunFor(0.5f);
+  EXPECT_FALSE(bubble.IsActive());
+  EXPECT_EQ(std::pair(device->tooltipsOpened, device->tooltipsClosed), std::pair(3, 3));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace Kelvo::Lumora::MainScene {
 
-// No sound and no vibration; counts the tooltips that asked for their sound.
+// No sound and no vibration; counts the tooltips that asked for their sounds.
 struct SilentDevice : Object, Ui::IMainAudioController, Services::IHaptic {
   void PlayMainThemeMusic() override {}
   void PlayLevelTheme() override {}
@@ -15,6 +15,7 @@ struct SilentDevice : Object, Ui::IMainAudioController, Services::IHaptic {
   void PlayTileTap() override {}
   void PlayTileMerge() override {}
   void PlayTooltipOpen() override { ++tooltipsOpened; }
+  void PlayTooltipClose() override { ++tooltipsClosed; }
   void Tap() override {}
   void ButtonClick() override {}
   void Success() override {}
@@ -28,6 +29,7 @@ struct SilentDevice : Object, Ui::IMainAudioController, Services::IHaptic {
   void Disable() override {}
 
   int tooltipsOpened = 0;
+  int tooltipsClosed = 0;
 };
 
 // A connection that the test sets, and no sound.

@@ -21,7 +21,6 @@ const ViewRegistration<CarRacePlayerProfileView> ProfileRegistration;
 const ViewRegistration<CarRaceCharacterView> CharacterRegistration;
 const ViewRegistration<CarRaceSceneView> Registration;
 
-constexpr float TooltipSeconds = 5;
 constexpr float CupRewardsDelay = 0.4f;
 constexpr float MovingCarSeconds = 1.5f;
 constexpr float CollectDelay = 1;
@@ -49,25 +48,24 @@ const char* SpriteOf(CupType type) {
 void CarRaceCup::OnAwake() {
   _button->Clicked.Subscribe(this, [this] {
     if (!_withTooltip) return;
-    if (_tooltip->IsActiveSelf()) {
+    if (_tooltip->IsVisible()) {
       HideTooltip();
       return;
     }
-    _tooltip->SetActive(true);
-    _tooltipClose = After(TooltipSeconds, [this] { _tooltip->SetActive(false); });
+    _tooltip->Show({.autoDismiss = true});
     TooltipShown.Raise();
   });
 }
 
 void CarRaceCup::HideTooltip() {
-  _tooltipClose.Stop();
-  _tooltip->SetActive(false);
+  if (_tooltip->IsVisible()) _tooltip->Dismiss().RunSilent();
 }
 
 void CarRaceCup::Init(const CupModel& model, bool withTooltip) {
   _model = model;
   _withTooltip = withTooltip;
-  _tooltip->SetActive(false);
+  _tooltip->SetActive(withTooltip);
+  _tooltip->Parent().SetActive(false);
   if (model.IsEmpty()) {
     SetActive(false);
     return;
@@ -76,7 +74,7 @@ void CarRaceCup::Init(const CupModel& model, bool withTooltip) {
   _sparkle->SetActive(model.type == CupType::Gold);
   _cup->SetSprite(SpriteOf(model.type));
   // The tooltip lists the rewards too; both rows are filled in order, as far as there are views.
-  for (Node* row : {_rewards.Get(), _tooltip->Find("Rewards")}) {
+  for (Node* row : {_rewards.Get(), _tooltip->Parent().Find("Rewards")}) {
     if (!row) continue;
     int index = 0;
     for (const Ref<Node>& slot : row->Children()) {

@@ -7,6 +7,7 @@
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/car_race/model/car_race_scene_model.h"
+#include "ui/widgets/tooltips.h"
 
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
@@ -30,6 +31,7 @@ class CarRaceCup final : public Component {
   void Init(const CupModel& model, bool withTooltip);
   void AnimateRewards(bool opponentWin);
   RewardViews GetActiveRewardViews() const;
+  // With its closing sound, when it is open.
   void HideTooltip();
 
   // Raised when a tap opens the tooltip, so that the track can close any other.
@@ -42,11 +44,10 @@ class CarRaceCup final : public Component {
   Child<Node> _sparkle{this, "Sparkle"};
   Child<Node> _rewards{this, "Rewards"};
   Child<Animator> _animator{this};
-  Child<Node> _tooltip{this, "Tooltip"};
+  Child<Ui::BaseTooltip> _tooltip{this, "Tooltip"};
   Child<Button> _button{this, "Tap"};
   CupModel _model;
   bool _withTooltip = false;
-  Timer _tooltipClose;
 };
 
 // A racer's plate: the picture, the name or "you", and the medal once over the line.
