@@ -60,6 +60,8 @@ struct Standing {
   // Claimed, and the rank whose rewards the claim paid (0 for none), answered again to a repeated claim.
   bool claimed = false;
   int paidRank = 0;
+  // The retry that the claim took: NONE for a won race or one left without a retry.
+  CostType retry = CostType::NONE;
 };
 
 void to_json(Json& json, const Standing& standing) {
@@ -71,7 +73,8 @@ void to_json(Json& json, const Standing& standing) {
           {"score", standing.score},
           {"finished", standing.finished.count()},
           {"claimed", standing.claimed},
-          {"paid_rank", standing.paidRank}};
+          {"paid_rank", standing.paidRank},
+          {"retry", static_cast<int>(standing.retry)}};
 }
 
 void from_json(const Json& json, Standing& standing) {
@@ -84,6 +87,7 @@ void from_json(const Json& json, Standing& standing) {
   standing.finished = Milliseconds(json.at("finished").get<std::int64_t>());
   standing.claimed = json.at("claimed");
   standing.paidRank = json.at("paid_rank");
+  standing.retry = static_cast<CostType>(json.value("retry", 0));
 }
 
 // One racer at a moment.
@@ -122,6 +126,7 @@ class CarRace {
     standing.finished = Milliseconds(0);
     standing.claimed = false;
     standing.paidRank = 0;
+    standing.retry = CostType::NONE;
     Store(call, event, standing);
     EventCalendar::MarkJoined(call, event);
     CarRaceStartResponseT reply;
@@ -166,7 +171,10 @@ class CarRace {
     } else if (request.retry_cost_type == CostType::AD) {
       if (standing.adRetriesUsed >= rules.adRetries) throw Refusal::Invalid("No ad retry is left for this stage");
       ++standing.adRetriesUsed;
-    } else if (request.retry_cost_type != CostType::ITEM) {
+      standing.retry = CostType::AD;
+    } else if (request.retry_cost_type == CostType::ITEM) {
+      standing.retry = CostType::ITEM;
+    } else {
       // A stage lost without a retry starts the event over.
       standing.stage = 1;
       standing.adRetriesUsed = 0;
@@ -260,6 +268,8 @@ class CarRace {
     race.state = state;
     const bool won = state != RaceState::ACTIVE && standing.finished != Milliseconds(0) && myRank <= RewardedRanks;
     race.racer_state = state == RaceState::ACTIVE ? RacerState::RACING : won ? RacerState::WIN : RacerState::LOSE;
+    race.claimed = standing.claimed;
+    race.claimed_retry = standing.claimed ? standing.retry : CostType::NONE;
     int rank = 0;
     for (const Entry& entry : Entries(call, event, standing)) {
       auto racer = std::make_unique<RacerT>();

@@ -11,6 +11,7 @@
 #include "meta/car_race/controller/car_race_analytics.h"
 #include "meta/car_race/model/car_race_event_model.h"
 #include "meta/car_race/network/car_race_commands.h"
+#include "meta/car_race/network/car_race_network_controller.h"
 #include "meta/car_race/view/car_race_retry_popup.h"
 
 namespace Kelvo::Lumora::CarRace {
@@ -104,14 +105,13 @@ Task<> CarRaceRetryController::OnRetryWithCoinButtonClicked() {
   }
   ShowLoading(true);
   race.userRetryState = Shop::CostType::Coin;
-  // The coins go only when the server has taken the retry.
+  // The coins go only when the server has taken the retry, as its answer or a later state says, and once.
   if (!co_await _claim->Execute()) {
     race.userRetryState = Shop::CostType::None;
     ShowLoading(false);
     co_return;
   }
-  _player->Update({.coinToAdd = -cost});
-  _analytics->LogCoinSpendEvent(cost);
+  if (CarRaceEventReceiver::TakeCoinRetry(race, *_player, *_persistence)) _analytics->LogCoinSpendEvent(cost);
   _header->UpdateCoin(true).RunSilent();
   co_await DismissPopupAndCarRace();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 
 namespace Kelvo::Lumora::MainScene {
 class IGameHeaderController;
@@ -43,6 +44,7 @@ class CarRaceRetryController final : public Object {
   Inject<CloseCarRaceSceneTask> _closeScene{this};
   Inject<CarRaceClaimAndExitTask> _claim{this};
   Inject<CarRaceAnalytics> _analytics{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Weak<CarRaceRetryPopup> _popup;
   bool _isClosing = false;
 };

@@ -39,6 +39,8 @@ void RaceModel::SetData(const Wire::CarRaceT& race, int64_t myUserId, int scoreI
   finishScore = race.finish_score;
   myState = GetMyState(race.state);
   myRacerState = GetMyRacerState(race.racer_state);
+  claimed = race.claimed;
+  claimedCoinRetry = race.claimed && race.claimed_retry == Wire::CostType::ITEM;
   rankRewardsCollection.clear();
   for (const auto& items : race.rank_rewards) {
     rankRewardsCollection.push_back(items ? UnpackReward(items->collection) : Shop::RewardList());

@@ -103,6 +103,9 @@ class RaceModel {
   // How the player chose to retry the lost stage: `None`, `Coin` or `Ad`.
   Shop::CostType userRetryState = Shop::CostType::None;
   std::vector<Shop::RewardList> rankRewardsCollection;
+  // As the server says: the player's claim and exit has been taken, and it took the coin retry.
+  bool claimed = false;
+  bool claimedCoinRetry = false;
 
  private:
   void ConfigureMyRacer(int64_t myUserId, int scoreInCache, bool chooseMaxScore);

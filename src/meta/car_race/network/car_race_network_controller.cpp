@@ -43,8 +43,25 @@ void CarRaceEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& s
   const bool keepStored = !_eventModel->IsExpired();
   _eventModel->UpdateUserState(*race, _player->Id(), _cache->GetMyRacerScore(), keepStored);
   RaceModel& model = _eventModel->raceModel;
-  if (model.DidRaceOrEventFinish() && _persistence->GetString(ClaimedRaceKey) == std::to_string(model.raceId))
-    model.Reset();
+  if (!model.DidRaceOrEventFinish()) return;
+  const std::string id = std::to_string(model.raceId);
+  // A lost race pays nothing but its retry's coins; a won one is collected again, and answered as before.
+  if (model.claimed && !model.DidWin() && _persistence->GetString(ClaimedRaceKey) != id) {
+    _persistence->SetString(ClaimedRaceKey, id, true);
+    TakeCoinRetry(model, *_player, *_persistence);
+    _persistence->Persist();
+  }
+  if (_persistence->GetString(ClaimedRaceKey) == id) model.Reset();
+}
+
+bool CarRaceEventReceiver::TakeCoinRetry(const RaceModel& race, Player::PlayerModel& player,
+                                         KelvoLib::IDataPersistenceWithDeletionList& persistence) {
+  const std::string id = std::to_string(race.raceId);
+  if (!race.claimedCoinRetry || persistence.GetString(PaidRetryRaceKey) == id) return false;
+  persistence.SetString(PaidRetryRaceKey, id, true);
+  player.Update({.coinToAdd = -race.GetRetryCoinCost()});
+  persistence.Persist();
+  return true;
 }
 
 std::int64_t CarRaceEventReceiver::EventId() const { return _eventModel->eventId; }

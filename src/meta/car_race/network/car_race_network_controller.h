@@ -13,6 +13,7 @@ class PlayerModel;
 namespace Kelvo::Lumora::CarRace {
 
 class CarRaceEventModel;
+class RaceModel;
 class CarRaceStartMyRaceTask;
 class CarRaceStateSyncTask;
 class ICarRaceCacheHelper;
@@ -44,11 +45,19 @@ class CarRaceNetworkController final
 };
 
 // Hands the hub's car race to the model: the listed event, and the player's state in it. A race whose claim the game
-// has already paid is over, whatever the state still says.
+// has already paid is over, whatever the state still says; so is a lost one whose claim the server has taken though
+// the game never heard the answer, and a coin retry that the claim took is paid then.
 class CarRaceEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
   // The race whose rewards were last paid, saved with them.
   static constexpr std::string_view ClaimedRaceKey = "CarRaceClaimedRace";
+  // The race whose coin retry was last paid, saved with the coins.
+  static constexpr std::string_view PaidRetryRaceKey = "CarRacePaidRetryRace";
+
+  // Takes the coins of the race's coin retry when the server says that its claim took one, once for each race. True
+  // when it took them now.
+  static bool TakeCoinRetry(const RaceModel& race, Player::PlayerModel& player,
+                            KelvoLib::IDataPersistenceWithDeletionList& persistence);
 
   CarRaceEventReceiver();
   void ApplyEvent(const Wire::EventT& event) override;
