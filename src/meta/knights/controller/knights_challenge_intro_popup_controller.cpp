@@ -11,6 +11,7 @@
 #include "meta/knights/controller/knights_challenge_main_controller.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/knights_challenge_model.h"
+#include "meta/knights/network/knights_challenge_event_receiver.h"
 #include "meta/live_events/i_pm_event_controller.h"
 #include "meta/town/i_town_controller.h"
 #include "protocol/realtime/matchmaking_controller.h"
@@ -97,14 +98,15 @@ Task<> KnightsChallengeIntroPopupController::StartMatchmaking() {
 
 void KnightsChallengeIntroPopupController::OnMatchmakingStarted(bool itsFree) {
   KelvoLogger::Info("[KnightsChallenge] Matchmaking Started");
-  if (itsFree) {
-    KelvoLogger::Info("[KnightsChallenge] First match is free");
-    return;
-  }
-  const int64_t amount = _model->entranceCost ? _model->entranceCost->amount : 0;
-  _player->Update({.coinToAdd = -amount});
+  if (itsFree) KelvoLogger::Info("[KnightsChallenge] First match is free");
+}
+
+void KnightsChallengeIntroPopupController::PayEntrance() {
+  // Once for each challenge: a game that died during the search pays when the state shows the challenge.
+  if (!KnightsChallengeEventReceiver::TakeEntrance(*_model, *_player, *_persistence)) return;
   _header->UpdateCoin(true).RunSilent();
-  _currency->SpendVirtualCurrency(Analytics::SpendLocation::KnightsChallenge, static_cast<int>(amount));
+  _currency->SpendVirtualCurrency(Analytics::SpendLocation::KnightsChallenge,
+                                  static_cast<int>(_model->entranceCost->amount));
 }
 
 Task<> KnightsChallengeIntroPopupController::Matchmaking(bool itsFree) {
@@ -121,6 +123,8 @@ Task<> KnightsChallengeIntroPopupController::Matchmaking(bool itsFree) {
     KelvoLogger::Info("[KnightsChallenge] There is no valid opponent for matchmaking");
     result = false;
   } else if (result) {
+    // The entrance is paid for the challenge that the server opened.
+    PayEntrance();
     _challengeNetwork->OnEventFetched();
     _analytics->LogJoin(itsFree);
   }

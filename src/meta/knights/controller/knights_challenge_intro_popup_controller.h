@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/knights/view/knights_challenge_intro_popup.h"
 
@@ -60,6 +61,7 @@ class KnightsChallengeIntroPopupController final : public Object, public IKnight
   Task<> Matchmaking(bool itsFree);
   Task<> PlayLevel();
   void OnMatchmakingStarted(bool itsFree);
+  void PayEntrance();
 
   Inject<KnightsChallengeModel> _model{this};
   Inject<Player::PlayerModel> _player{this};
@@ -75,6 +77,7 @@ class KnightsChallengeIntroPopupController final : public Object, public IKnight
   Inject<KnightsChallengeMainController> _challengeNetwork{this};
   Inject<IKnightsChallengeAnalytics> _analytics{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Weak<KnightsChallengeIntroPopup> _popup;
   bool _isShownInSession = false;
 };

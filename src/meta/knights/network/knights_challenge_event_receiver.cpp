@@ -30,10 +30,22 @@ void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDat
   const Wire::KnightsChallengeUserEventStateT* challenge = state.AsKnightsChallengeUserEventState();
   if (!challenge) return;
   _model->Update(*challenge);
+  if (_model->userState == KnightsChallengeUserState::InChallenge) TakeEntrance(*_model, *_player, *_persistence);
   if (_model->HasResult() &&
       _persistence->GetString(KnightsChallengeClaimCommand::ClaimedChallengeKey) == _model->challengeId) {
     _model->Reset();
   }
+}
+
+bool KnightsChallengeEventReceiver::TakeEntrance(const KnightsChallengeModel& model, Player::PlayerModel& player,
+                                                 KelvoLib::IDataPersistenceWithDeletionList& persistence) {
+  const std::optional<Shop::CostBaseModel>& cost = model.entranceCost;
+  if (!cost || cost->type == Shop::CostType::None || cost->amount <= 0 || model.challengeId.empty()) return false;
+  if (persistence.GetString(PaidChallengeKey) == model.challengeId) return false;
+  persistence.SetString(PaidChallengeKey, model.challengeId, true);
+  player.Update({.coinToAdd = -cost->amount});
+  persistence.Persist();
+  return true;
 }
 
 std::int64_t KnightsChallengeEventReceiver::EventId() const { return _model->eventId; }

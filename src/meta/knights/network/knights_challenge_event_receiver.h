@@ -16,9 +16,17 @@ class KnightsChallengeGameModel;
 // Hands the hub's knights challenge to the models: the listed event with its rules, and the player's challenge in it.
 // A result whose claim the game has already paid is over, whatever the state still says. A challenge that is over for
 // the player ends after every list, whatever the list holds; an event that has left the list ends with it, unless the
-// player's result still waits for its claim.
+// player's result still waits for its claim. A challenge in progress that the game has not paid its entrance for,
+// because it died while the search was being answered, is paid then.
 class KnightsChallengeEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
+  // The challenge whose entrance was last paid, saved with the coins.
+  static constexpr std::string_view PaidChallengeKey = "KnightsChallengePaidChallenge";
+
+  // Takes the entrance fee of the model's challenge once for each challenge. True when it took it now.
+  static bool TakeEntrance(const KnightsChallengeModel& model, Player::PlayerModel& player,
+                           KelvoLib::IDataPersistenceWithDeletionList& persistence);
+
   KnightsChallengeEventReceiver();
   void ApplyEvent(const Wire::EventT& event) override;
   void ApplyUserState(const Wire::UserEventStateDataUnion& state) override;
