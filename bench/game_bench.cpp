@@ -389,6 +389,42 @@ void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The ladybug jar's info popup in a level, first opened from the jar, and the celebration of the bar's first step
+// after the third won level, from the jar's flight to the prompt and the tap; the budget is 8 ms.
+void LadyBugScreens(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  const Script claim{"wait 1.5", "tap 540 1400", "until Claim", "wait 1", "press Claim"};
+  const Script backInTown{"expect context Town", "close LeaguePopup Journey JourneyGoldPassPopup LadyBugLeaguePopup"};
+  player.Run({"language " + language, "set level 21", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
+              "LadyBugIntroPopup LadyBugLeaguePopup",
+              "until LadyBugProgressView/Bar/Button 30", "press PlayButton",
+              "until LadyBugTutorialView/Bubble/Continue", "press LadyBugTutorialView/Bubble/Continue", "wait 1"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  for (auto _ : state) {
+    watch->frames.clear();
+    player.Run({"press LadyBugInGameIcon/Content/Button", "until LadyBugInGameInfo/Close", "wait 1",
+                "press LadyBugInGameInfo/Close", "gone LadyBugInGameInfo"});
+    std::vector<double> info = watch->frames;
+    for (const Script& script : {Script{"win"}, claim, backInTown, Script{"play 1"}, claim, backInTown,
+                                 Script{"play 1"}, claim, Script{"until LadyBugRewardAnimationView/JarHolder 20"}}) {
+      player.Run(script);
+    }
+    watch->frames.clear();
+    player.Run({"until LadyBugRewardAnimationView/Celebration/TapToContinue/Holder/Prompt 20", "wait 1",
+                "press LadyBugRewardAnimationView/Celebration/TapArea", "expect context Town", "wait 2"});
+    std::ranges::sort(info);
+    std::ranges::sort(watch->frames);
+    state.counters["info_worst_ms"] = info.back();
+    state.counters["celebration_p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
+    state.counters["celebration_worst_ms"] = watch->frames.back();
+  }
+}
+BENCHMARK_CAPTURE(LadyBugScreens, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadyBugScreens, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The race's scene and the knights' intro popup, each opened for the first time from its icon, and the knights'
 // points at the end of a won level; the budget is 8 ms.
 void EventScenes(benchmark::State& state) {
