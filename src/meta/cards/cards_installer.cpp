@@ -4,9 +4,7 @@
 #include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
-#include "foundation/log/kelvo_logger.h"
-#include "foundation/queue/i_queue_controller.h"
-#include "kit/popups/queue_contexts.h"
+#include "meta/cards/controller/card_collection_icon_controller.h"
 #include "meta/cards/controller/card_collection_project_controller.h"
 #include "meta/cards/controller/card_reward_controller.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
@@ -29,7 +27,6 @@
 #include "meta/main_scene/i_footer_icons_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/main_scene/i_main_menu_item.h"
-#include "meta/town/i_town_canvas_view.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -73,49 +70,6 @@ class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller
  private:
   Inject<IBuyShopCardPackTask> _buy{this};
   Inject<ICardCollectionAnalytics> _analytics{this};
-};
-
-// The footer's button: a dot while there are new cards, and a tap opens the collection from the town.
-class CardCollectionIconController final : public Object,
-                                           public MainScene::IFooterIconController,
-                                           public IInitializable {
- public:
-  void Initialize() override {
-    _project->BookNotificationCountUpdated.Subscribe(this, &CardCollectionIconController::ShowNotification);
-    ShowNotification(_project->NewItemAvailableForStampCollection());
-  }
-  MainScene::FooterIconType IconType() const override { return MainScene::FooterIconType::CardCollection; }
-  void OnIconClicked() override {
-    _tutorial->OnIconClicked();
-    Open().RunSilent();
-  }
-
- private:
-  void ShowNotification(bool hasNewCard) {
-    _footer->SetNotificationStatus(MainScene::FooterIconType::CardCollection, hasNewCard);
-  }
-
-  Task<> Open() {
-    KelvoLogger::Info("[CardCollection] icon clicked");
-    const std::string context = _queue->CurrentContextType();
-    if (context != App::QueueContexts::Town && context != App::QueueContexts::TownBuild) {
-      KelvoLogger::Info("[Card Collection]: Current context is not Town");
-      co_return;
-    }
-    if (!co_await _project->CardContentAvailable(/*showNetworkPopupInternal=*/false, {})) co_return;
-    _townCanvas->SetInteraction(false);
-    const bool isOpen = co_await _openScene->ExecuteOpenScene("CardCollection");
-    if (isOpen) _analytics->LogEventCollectionOpen("main_screen");
-    _townCanvas->SetInteraction(true);
-  }
-
-  Inject<ICardCollectionProjectController> _project{this};
-  Inject<IOpenSceneTask> _openScene{this};
-  Inject<ICardCollectionAnalytics> _analytics{this};
-  Inject<KelvoLib::IQueueController> _queue{this};
-  Inject<MainScene::IFooterIconsView> _footer{this};
-  Lazy<Town::ITownCanvasView> _townCanvas{this};
-  Lazy<CardCollectionTutorialMainController> _tutorial{this};
 };
 
 }  // namespace

@@ -13,6 +13,10 @@ class ICardCollectionTutorialMainController {
   // popup. The practice levels of a new blocker move no level, and so bring no tutorial.
   virtual void TryShowTutorialAfterGame() = 0;
   virtual void MarkTutorialAsCompleted() = 0;
+  // Drops a running card collection tutorial, and lets the start-up queue it again.
+  virtual void TryCancelTutorial() = 0;
+  // The footer's button was tapped; the step that points at it waits for that.
+  virtual void OnIconClicked() = 0;
 };
 
 }  // namespace Kelvo::Lumora::Cards

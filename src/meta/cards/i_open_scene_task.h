@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core.h"
+#include "foundation/queue/queue_task.h"
 
 namespace Kelvo::Lumora::Cards {
 
@@ -23,6 +24,23 @@ class ISwitchBetweenSceneTask {
 
   // The town is always the scene opened; `nextScene` names the queue's context afterwards.
   virtual Task<bool> ExecuteSwitchScenes(std::string currentScene, std::string nextScene) = 0;
+};
+
+// One opening, in its turn in the queue: the item ends once the scene has opened.
+class OpenSceneQueueTask final : public KelvoLib::QueueTask {
+ public:
+  OpenSceneQueueTask(Ref<IOpenSceneTask> sceneTask, std::string sceneName)
+      : _sceneTask(std::move(sceneTask)), _sceneName(std::move(sceneName)) {}
+
+ protected:
+  Task<> Execute() override {
+    co_await _sceneTask->ExecuteOpenScene(_sceneName);
+    Complete();
+  }
+
+ private:
+  Ref<IOpenSceneTask> _sceneTask;
+  std::string _sceneName;
 };
 
 }  // namespace Kelvo::Lumora::Cards

@@ -4,9 +4,15 @@
 #include "engine/scene/templates.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/queue_contexts.h"
+#include "meta/cards/controller/card_collection_icon_controller.h"
+#include "meta/cards/i_card_collection_analytics.h"
+#include "meta/cards/i_card_collection_project_controller.h"
+#include "meta/cards/i_card_collection_tutorial_main_controller.h"
+#include "meta/main_scene/i_footer_icons_view.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "tests/meta/main_scene/quiet_header.h"
+#include "tests/meta/town/fake_town.h"
 #include "tests/meta/town/quiet_town.h"
 #include "tests/support/scene_test.h"
 #include "ui/panels/panel_settings.h"
@@ -49,6 +55,50 @@ struct TownAround final : Object,
   bool areIconsShown = true;
 };
 
+// The collection's content is there, its tutorial is running, and nothing else is heard.
+struct CollectionAround final : Object,
+                                ICardCollectionProjectController,
+                                ICardCollectionAnalytics,
+                                ICardCollectionTutorialMainController,
+                                MainScene::IFooterIconsView {
+  Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(true); }
+  bool NewItemAvailableForStampCollection() const override { return false; }
+  bool IsCardCollectionReady() const override { return true; }
+  void InvalidateAndFetchBookshelf() override {}
+  Task<> FetchBooks(bool) override { return {}; }
+  void NotifyBookCount() override {}
+
+  void LogEventCollectionOpen(std::string_view location) override { openedFrom = location; }
+  void LogEventInfoOpen() override {}
+  void LogEventPageOpen(const CardBookModel&) override {}
+  void LogEventTradeCornerOpen() override {}
+  void LogEventGiftBoxOpen(int, int64_t, bool, const Shop::RewardList&) override {}
+  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
+  void LogSetComplete(const std::vector<SetCompleteModel>&) override {}
+
+  void TryShowTutorial() override {}
+  void TryShowTutorialAfterGame() override {}
+  void MarkTutorialAsCompleted() override {}
+  void TryCancelTutorial() override { isTutorialRunning = false; }
+  void OnIconClicked() override {}
+
+  Task<> Hide(float, Ease) override { return {}; }
+  Task<> Show(float, Ease) override { return {}; }
+  bool IsVisible() const override { return true; }
+  Task<> TrySetLeftSideVisibility(bool, float, float) override { return {}; }
+  void FadeOut() override {}
+  void FadeIn() override {}
+  void HideCardCollectionButton() override {}
+  void ShowCardCollectionButton() override {}
+  Vec2 GetIconPosition(MainScene::FooterIconType) const override { return {}; }
+  void PlayHitAnimation(MainScene::FooterIconType) override {}
+  void SetCustomCanvasOrder(MainScene::FooterIconType, int) override {}
+  void SetNotificationStatus(MainScene::FooterIconType, bool) override {}
+
+  bool isTutorialRunning = true;
+  std::string openedFrom;
+};
+
 class OpenSceneTaskTest : public Testing::SceneTest {
  protected:
   OpenSceneTaskTest() {
@@ -59,7 +109,11 @@ class OpenSceneTaskTest : public Testing::SceneTest {
     game->BindInstance<MainScene::IGameHeaderController, Town::ITownController, MainScene::ILoadingViewController,
                        MainScene::IIconsPanelController>(around);
     App::InstallActionQueue(*game);
-    game->Bind<OpenSceneTask>();
+    game->Bind<OpenSceneTask, IOpenSceneTask>();
+    game->BindInstance<ICardCollectionProjectController, ICardCollectionAnalytics,
+                       ICardCollectionTutorialMainController, MainScene::IFooterIconsView>(collection);
+    game->BindInstance<Town::ITownCanvasView>(game->Make<FakeTown>());
+    game->Bind<CardCollectionIconController>();
     game->Build();
     Queue().SwitchContext(Contexts::Town);
   }
@@ -67,6 +121,7 @@ class OpenSceneTaskTest : public Testing::SceneTest {
   KelvoLib::IQueueController& Queue() { return game->Resolve<KelvoLib::IQueueController>(); }
 
   Ref<TownAround> around = game->Make<TownAround>();
+  Ref<CollectionAround> collection = game->Make<CollectionAround>();
 };
 
 TEST_F(OpenSceneTaskTest, AFailedOpeningGivesTheTownBackAsItWas) {
@@ -78,6 +133,19 @@ TEST_F(OpenSceneTaskTest, AFailedOpeningGivesTheTownBackAsItWas) {
   EXPECT_FALSE(around->isLoadingShown);
   EXPECT_TRUE(around->isHeaderShown);
   EXPECT_TRUE(around->areIconsShown);
+  EXPECT_EQ(Queue().CurrentContextType(), Contexts::Town);
+}
+
+// The tutorial's later steps wait in the collection's scene; a tap on the footer's button that opens no scene drops
+// the tutorial rather than leave it holding the town's queue.
+TEST_F(OpenSceneTaskTest, AFailedOpeningFromTheFooterCancelsTheTutorial) {
+  const Task<> opening = game->Resolve<CardCollectionIconController>().Open();
+  RunFor(1);
+  ASSERT_TRUE(opening.IsDone());
+  EXPECT_FALSE(collection->isTutorialRunning);
+  EXPECT_EQ(collection->openedFrom, "");
+  EXPECT_TRUE(around->isTownInteractable);
+  EXPECT_TRUE(around->isHeaderShown);
   EXPECT_EQ(Queue().CurrentContextType(), Contexts::Town);
 }
 

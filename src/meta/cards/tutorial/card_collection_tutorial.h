@@ -70,9 +70,8 @@ class CardCollectionTutorialMainController final : public Object,
   void OnLevelAdvanced(int) override { TryShowTutorialAfterGame(); }
 
   Task<> StartTutorial();
-  void TryCancelTutorial();
-  // The footer's button was tapped; the step that points at it waits for that.
-  void OnIconClicked() { _iconClicked.Raise(); }
+  void TryCancelTutorial() override;
+  void OnIconClicked() override { _iconClicked.Raise(); }
   Event<> _iconClicked;
 
  private:

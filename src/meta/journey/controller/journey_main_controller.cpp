@@ -163,24 +163,8 @@ Task<> JourneyMainController::OpenJourney() {
   while (_queue->CurrentContextType() == App::QueueContexts::Journey) co_await NextFrame();
 }
 
-namespace {
-
-// Opens the journey's scene in its turn in the town's queue.
-class OpenJourneySceneQueueTask final : public KelvoLib::QueueTask {
- protected:
-  Task<> Execute() override {
-    co_await _openScene->ExecuteOpenScene(App::QueueContexts::Journey);
-    Complete();
-  }
-
- private:
-  Inject<Cards::IOpenSceneTask> _openScene{this};
-};
-
-}  // namespace
-
 Task<> JourneyMainController::OpenJourneyScene() {
-  const auto task = Make<OpenJourneySceneQueueTask>();
+  const auto task = Make<Cards::OpenSceneQueueTask>(_openScene.Get(), std::string(App::QueueContexts::Journey));
   task->itemName = "JourneySceneOpen";
   _showTask = task;
   if (!_queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::SceneOpen, task)) co_return;

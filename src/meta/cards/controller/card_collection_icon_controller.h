@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core.h"
+#include "meta/main_scene/i_footer_icons_controller.h"
+
+namespace Kelvo::KelvoLib::inline ActionQueue {
+class IQueueController;
+}
+namespace Kelvo::Lumora::MainScene {
+class IFooterIconsView;
+}
+namespace Kelvo::Lumora::Town {
+class ITownCanvasView;
+}
+
+namespace Kelvo::Lumora::Cards {
+
+class ICardCollectionAnalytics;
+class ICardCollectionProjectController;
+class ICardCollectionTutorialMainController;
+class IOpenSceneTask;
+
+// The footer's button: a dot while there are new cards, and a tap opens the collection from the town.
+class CardCollectionIconController final : public Object,
+                                           public MainScene::IFooterIconController,
+                                           public IInitializable {
+ public:
+  void Initialize() override;
+  MainScene::FooterIconType IconType() const override { return MainScene::FooterIconType::CardCollection; }
+  void OnIconClicked() override;
+
+  // The tap's work: ends once the collection is open, or the town is given back.
+  Task<> Open();
+
+ private:
+  void ShowNotification(bool hasNewCard);
+
+  Inject<ICardCollectionProjectController> _project{this};
+  Inject<IOpenSceneTask> _openScene{this};
+  Inject<ICardCollectionAnalytics> _analytics{this};
+  Inject<KelvoLib::IQueueController> _queue{this};
+  Inject<MainScene::IFooterIconsView> _footer{this};
+  Lazy<Town::ITownCanvasView> _townCanvas{this};
+  Lazy<ICardCollectionTutorialMainController> _tutorial{this};
+};
+
+}  // namespace Kelvo::Lumora::Cards
