@@ -21,7 +21,7 @@ class CardContentProviderTest : public Testing::SceneTest {
     return Provider().GetContent(Card(number), variant, *screen);
   }
   void Park(int number, Ref<CardViewContent> content, CardSizeVariant variant = CardSizeVariant::Default) {
-    Provider().AddToCache(GetCardKey(Card(number)), variant, std::move(content));
+    Provider().AddToCache(CardCollectionUtils::GetCardKey(Card(number)), variant, std::move(content));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/queue_contexts.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/i_card_collection_tutorial_main_controller.h"
@@ -30,7 +31,7 @@ Task<> CardCollectionIconController::Open() {
   KelvoLogger::Info("[CardCollection] icon clicked");
   const std::string context = _queue->CurrentContextType();
   if (context != App::QueueContexts::Town && context != App::QueueContexts::TownBuild) {
-    KelvoLogger::Info("[Card Collection]: Current context is not Town");
+    CardUtil::Log("Current context is not Town");
     co_return;
   }
   bool isOpen = co_await _project->CardContentAvailable(/*showNetworkPopupInternal=*/false, {});

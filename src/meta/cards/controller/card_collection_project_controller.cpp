@@ -5,6 +5,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/network/card_collection_interactor.h"
 #include "meta/main_scene/i_loading_view_controller.h"
@@ -13,11 +14,8 @@
 namespace Kelvo::Lumora::Cards {
 namespace {
 
-constexpr char AssetLabel[] = "CardCollection";
 // One notice of the art still loading, however often the player taps meanwhile.
 constexpr float AssetLoadingNoticeSeconds = 5;
-
-void Log(std::string_view message) { KelvoLogger::Info("[Card Collection]: {0}", message); }
 
 }  // namespace
 
@@ -26,7 +24,22 @@ void CardCollectionProjectController::Initialize() {
   _sync->OnPlayerSyncSuccess.Subscribe(this, &CardCollectionProjectController::OnPlayerSyncSuccess);
   // The footer's dot follows every pack, trade and book seen.
   _collection->UpdateFinished.Subscribe(this, &CardCollectionProjectController::NotifyBookCount);
-  Log(fmt::format("[Cache] assetReady = {0}", BoolText(AreAssetsReady())));
+  CheckAndDownloadAssets().RunSilent();
+}
+
+Task<> CardCollectionProjectController::CheckAndDownloadAssets() {
+  const bool isReady = AreAssetsReady();
+  CardUtil::Log(fmt::format("[Cache] assetReady = {0}", BoolText(isReady)));
+  if (isReady || std::exchange(_assetsAreDownloading, true)) co_return;
+  const Finally done([this] { _assetsAreDownloading = false; });
+  bool isDownloaded = false;
+  try {
+    co_await _assets->Download(CardCollectionConstants::AssetLabel);
+    isDownloaded = true;
+  } catch (const AssetError& error) {
+    CardUtil::Log(error.what(), LogLevel::Warn);
+  }
+  CardUtil::Log(fmt::format("Cache result({0}): {1}", CardCollectionConstants::AssetLabel, BoolText(isDownloaded)));
 }
 
 void CardCollectionProjectController::OnFirstConnectionStatus(KelvoLib::NetworkStatus status) {
@@ -58,7 +71,8 @@ bool CardCollectionProjectController::NewItemAvailableForStampCollection() const
 }
 
 bool CardCollectionProjectController::AreAssetsReady() const {
-  return _assets->IsKnown(AssetLabel) && _assets->IsPresent(AssetLabel);
+  return _assets->IsKnown(CardCollectionConstants::AssetLabel) &&
+         _assets->IsPresent(CardCollectionConstants::AssetLabel);
 }
 
 bool CardCollectionProjectController::IsCardCollectionReady() const {
@@ -69,11 +83,12 @@ Task<bool> CardCollectionProjectController::CardContentAvailable(
     bool showNetworkPopupInternal, Weak<MainScene::ILoadingViewController> loadingViewController) {
   if (AreAssetsReady() && !_collection->BookModels().empty()) co_return true;
   if (AreAssetsReady()) {
-    Log("_collectionModel.Books empty or null");
+    CardUtil::Log("_collectionModel.Books empty or null");
     TryToFetchCards();
   } else if (_network->IsConnected()) {
-    Log("Assets are loading...");
+    CardUtil::Log("Assets are loading...");
     ShowAssetLoadingNotice().RunSilent();
+    CheckAndDownloadAssets().RunSilent();
     co_return false;
   }
   if (loadingViewController) loadingViewController->Hide();

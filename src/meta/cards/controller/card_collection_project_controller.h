@@ -47,6 +47,8 @@ class CardCollectionProjectController final : public Object,
   void OnPlayerSyncSuccess(bool isFirstSync);
   void TryToFetchCards();
   Task<> ShowAssetLoadingNotice();
+  // Downloads the collection's art unless it is on the device already; one download at a time.
+  Task<> CheckAndDownloadAssets();
 
   Inject<CardCollectionModel> _collection{this};
   Inject<CardCollectionInteractor> _interactor{this};
@@ -60,6 +62,7 @@ class CardCollectionProjectController final : public Object,
   bool _hasHeardFirstStatus = false;
   bool _fetchingCards = false;
   bool _canShowAssetLoadingNotification = true;
+  bool _assetsAreDownloading = false;
 };
 
 }  // namespace Kelvo::Lumora::Cards

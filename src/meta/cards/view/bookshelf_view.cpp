@@ -5,6 +5,7 @@
 #include "engine/widgets/slider.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/rewards_tooltip.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_book_model.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -28,14 +29,14 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _book = std::move(book);
   const CardBookModel& model = *_book;
   _cover->SetSprite(fmt::format("card_book_{}", model.id));
-  _name->SetTerm(fmt::format("CardBookNames/{}", model.id));
+  _name->SetTerm(CardCollectionUtils::BookNameTerm(model.id));
   _locked->SetActive(model.IsLocked());
   _cover->SetColor(model.IsLocked() ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1, 1, 1, 1));
   _completed->SetActive(!model.IsLocked() && model.IsCompleted());
   _progress->SetActive(!model.IsLocked() && !model.IsCompleted());
   _reward->SetActive(!model.IsLocked() && !model.IsCompleted() && !model.rewards.empty());
   if (model.IsLocked()) {
-    _levelText->SetTerm("CardCollection/locked", model.minTownId);
+    _levelText->SetTerm(CardCollectionConstants::LockedTextKey, model.minTownId);
     _badge->SetActive(false);
     return;
   }
@@ -92,7 +93,7 @@ void BookshelfView::SetData(Books books, bool scrollToUnread) {
   _books = std::move(books);
   _list->Reset(static_cast<int>(_books.size()));
   const auto completed = std::ranges::count_if(_books, [](const auto& book) { return book->IsCompleted(); });
-  _progress->SetTerm("CardCollection/books", fmt::format("{0}/{1}", completed, _books.size()));
+  _progress->SetTerm(CardCollectionConstants::CompletedBooksTextKey, fmt::format("{0}/{1}", completed, _books.size()));
   if (!scrollToUnread) return;
   for (int index = UnreadScrollSkip; index < static_cast<int>(_books.size()); ++index) {
     if (_books[index]->notificationCount > 0 && !_books[index]->IsLocked()) {

@@ -21,8 +21,7 @@ void PlaceUnder(Node& content, Node& parent) {
 }  // namespace
 
 void CardViewContent::SetCard(const CardModel& card, CardSizeVariant variant) {
-  _picture->SetSprite(variant == CardSizeVariant::Default ? fmt::format("card_{}_{}", card.book, card.number)
-                                                          : fmt::format("card_large_{}_{}", card.book, card.number));
+  _picture->SetSprite(CardCollectionUtils::GetCardImageKey(card, variant));
 }
 
 void CardViewContent::PrepareForReuse() {
@@ -32,7 +31,7 @@ void CardViewContent::PrepareForReuse() {
 
 void CardContentSlot::Show(ICardContentProvider& provider, const CardModel& card, CardSizeVariant variant,
                            Node& parent) {
-  const std::string key = GetCardKey(card);
+  const std::string key = CardCollectionUtils::GetCardKey(card);
   if (_content && key == _key && variant == _variant && !_content->GetNode().IsDestroyed()) return;
   Release(provider);
   _content = provider.GetContent(card, variant, parent);
@@ -47,8 +46,6 @@ void CardContentSlot::Release(ICardContentProvider& provider) {
   _key.clear();
 }
 
-std::string GetCardKey(const CardModel& card) { return fmt::format("card/{0}/{1}", card.book, card.number); }
-
 void CardContentProvider::ClearCache() {
   for (auto& [key, content] : _contents) content->GetNode().Destroy();
   _contents.clear();
@@ -56,7 +53,7 @@ void CardContentProvider::ClearCache() {
 }
 
 Ref<CardViewContent> CardContentProvider::GetContent(const CardModel& card, CardSizeVariant variant, Node& parent) {
-  if (Ref<CardViewContent> kept = TryGetContent(GetCardKey(card), variant)) {
+  if (Ref<CardViewContent> kept = TryGetContent(CardCollectionUtils::GetCardKey(card), variant)) {
     PlaceUnder(kept->GetNode(), parent);
     return kept;
   }

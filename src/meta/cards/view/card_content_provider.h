@@ -6,15 +6,13 @@
 
 #include "engine/view.h"
 #include "kit/rewards/card_model.h"
+#include "meta/cards/card_collection_utils.h"
 
 namespace Kelvo::Engine {
 class Stage;
 }
 
 namespace Kelvo::Lumora::Cards {
-
-// The page's and the close-up's size, or the large one of an opened pack.
-enum class CardSizeVariant { Default, Size1024 };
 
 // A card's picture. A card view takes one from the provider and gives it back when it lets the card go.
 class CardViewContent final : public Component {
@@ -26,9 +24,6 @@ class CardViewContent final : public Component {
  private:
   Child<Image> _picture{this, "Picture"};
 };
-
-// "card/{book}/{number}": the key under which a card's picture is kept.
-std::string GetCardKey(const CardModel& card);
 
 class ICardContentProvider {
  public:

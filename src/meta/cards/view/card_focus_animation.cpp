@@ -5,6 +5,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/cards/view/card_page_view.h"
 #include "ui/widgets/text_effects.h"
 
@@ -31,22 +32,6 @@ constexpr float SkeletonScaleSeconds = 0.3f;
 constexpr float FadeInSeconds = 0.1f;
 constexpr float PopFromScale = 0.7f;
 constexpr float PopSeconds = 0.15f;
-
-std::string GetLocalizedTypeTerm(Rarity rarity) {
-  switch (rarity) {
-    case Rarity::Common:
-      return "CardCollection/common";
-    case Rarity::Uncommon:
-      return "CardCollection/uncommon";
-    case Rarity::Rare:
-      return "CardCollection/rare";
-    case Rarity::Epic:
-      return "CardCollection/epic";
-    case Rarity::Legendary:
-      return "CardCollection/legendary";
-  }
-  return "CardCollection/common";
-}
 
 float Distance(Vec2 from, Vec2 to) {
   const Vec2 delta = to - from;
@@ -151,7 +136,7 @@ void CardFocusAnimation::PlayFadeInAnimation() {
 }
 
 void CardFocusAnimation::SetTypeText(bool isDefaultPosition) {
-  _typeText->SetTerm(GetLocalizedTypeTerm(_currentCardModel.rarity));
+  _typeText->SetTerm(CardCollectionUtils::GetLocalizedTypeTerm(_currentCardModel.rarity));
   const Vec2 position = _typeText->GetNode().LocalPosition();
   _typeText->GetNode().SetLocalPosition(
       {position.x, _stampCenterPosition->LocalPosition().y + (isDefaultPosition ? DefaultTopOffset : EmptyTopOffset)});

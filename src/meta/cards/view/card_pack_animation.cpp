@@ -8,6 +8,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_view.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/main_scene/i_footer_icons_view.h"
 #include "ui/panels/i_swipe_manager.h"
 #include "ui/panels/panel_manager.h"
@@ -97,7 +98,7 @@ float FlightAngle(Vec2 target, Vec2 from) {
 bool CardPackCardView::Init(const CardModel& card) {
   _card = card;
   Reset();
-  _name->SetTerm(fmt::format("CardNames/{}", card.id));
+  _name->SetTerm(CardCollectionUtils::GetNameTerm(card.id));
   _name->SetColor(NameColor);
   for (int star = 0; star < _stars.Count(); ++star) _stars[star].SetActive(star < card.Star());
   UpdateStarState(card.isNew);

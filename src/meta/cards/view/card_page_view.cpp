@@ -1,6 +1,7 @@
 #include "meta/cards/view/card_page_view.h"
 
 #include "engine/scene/templates.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_book_model.h"
 #include "meta/cards/view/card_focus_animation.h"
 
@@ -39,7 +40,7 @@ void CardView::Draw(const CardModel& card) {
   } else {
     _content.Release(*_contentProvider);
   }
-  _name->SetTerm(fmt::format("CardNames/{}", card.id));
+  _name->SetTerm(CardCollectionUtils::GetNameTerm(card.id));
   _name->SetColor(isOwned ? OwnedNameColor : MissingColor);
   for (int star = 0; star < _stars.Count(); ++star) {
     _stars[star].SetActive(star < card.Star());
@@ -66,7 +67,7 @@ void CardPageView::OnCardClicked(CardView& card) {
 }
 
 void CardPageView::SetData(const CardBookModel& book) {
-  _title->SetTerm(fmt::format("CardBookNames/{}", book.id));
+  _title->SetTerm(CardCollectionUtils::BookNameTerm(book.id));
   for (int slot = 0; slot < _cards.Count(); ++slot) {
     const bool hasCard = slot < static_cast<int>(book.cards.size());
     _cards[slot].SetActive(hasCard);

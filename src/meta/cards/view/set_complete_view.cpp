@@ -30,10 +30,9 @@ constexpr float InitialScale = 0.4f;
 constexpr float GlowDelay = 0.25f;
 constexpr float RewardBurstDelay = 0.15f;
 constexpr float RewardRise = 0.45f;
-// Heights of the floating rewards above the book's middle.
-constexpr float Top = 517;
-constexpr float Bottom = 453;
-constexpr float FloatSeconds = 1.1f;
+// Of the floating rewards, in distance a second.
+constexpr float FloatSpeed = 58;
+constexpr float RewardSpacing = 170;
 constexpr float ParticleFadeoutDuration = 0.95f;
 
 // The slider: an empty book would show a fifth of the bar.
@@ -51,7 +50,9 @@ constexpr float HeaderShow = 0.35f;
 constexpr float HeaderHide = 0.5f;
 constexpr int HiddenHeaderWaitMilliseconds = 750;
 
-const ViewRegistration<SetCompleteView, SetCompleteBookAnimation, SetCompleteSliderAnimation> Registration;
+const ViewRegistration<SetCompleteView, SetCompleteBookAnimation, SetCompleteRewardAnimation,
+                       SetCompleteSliderAnimation>
+    Registration;
 
 Task<> Milliseconds(Object& owner, int milliseconds) { return owner.Delay(static_cast<float>(milliseconds) / 1000); }
 
@@ -64,11 +65,12 @@ void SetCompleteBookAnimation::SetData(const SetCompleteModel& model) {
   const int index = ((model.id - 1) % BooksInGroup) + 1;
   const std::string skin = std::to_string(index);
   if (_bookAnimation->HasSkin(skin)) _bookAnimation->SetSkin(skin);
-  for (int i = 0; i < _rewards.Count(); ++i) {
+  SetCompleteRewardAnimation& rewards = *_rewards;
+  for (int i = 0; i < rewards.Count(); ++i) {
     const bool hasReward = i < static_cast<int>(model.rewards.size());
-    _rewards[i].SetActive(hasReward);
-    if (hasReward) _rewards[i].Configure(model.rewards[i], /*showText=*/true, /*showFormat=*/true);
-    _rewards[i].GetNode().SetScale(0);
+    rewards[i].SetActive(hasReward);
+    if (hasReward) rewards[i].Configure(model.rewards[i], /*showText=*/true, /*showFormat=*/true);
+    rewards[i].GetNode().SetScale(0);
   }
 }
 
@@ -83,29 +85,13 @@ Task<> SetCompleteBookAnimation::PlayBookOpenAnimation() {
   _bookAnimation->Play(OpenAnimation);
   Tweens::DelayedCall(*this, GlowDelay, [this] { _glowParent->SetActive(true); });
   co_await Delay(ClipLength(OpenAnimation));
-  const int count = static_cast<int>(std::min<size_t>(_model.rewards.size(), _rewards.Count()));
+  const int count = static_cast<int>(std::min<size_t>(_model.rewards.size(), _rewards->Count()));
   KelvoLogger::Info("Set complete Reward Count for animations: {0}", count);
   _bookAnimation->Play(BurstAnimation);
   _bookAnimation->Queue(IdleAnimation, true);
   _burstParticleSystem->Play();
-  Tweens::DelayedCall(*this, RewardBurstDelay, [this, count] { PlayRewardAnimation(count); });
+  Tweens::DelayedCall(*this, RewardBurstDelay, [this, count] { _rewards->Play(count); });
   co_await Delay(ClipLength(BurstAnimation) * static_cast<float>(count + 1));
-}
-
-void SetCompleteBookAnimation::PlayRewardAnimation(int count) {
-  // Two rewards sit high and swing down; four sit in two rows that swing towards each other.
-  for (int i = 0; i < count; ++i) {
-    Node& reward = _rewards[i].GetNode();
-    const float rest = count > 2 && i >= 2 ? Bottom : Top;
-    const float swing = count > 2 && i >= 2 ? Top : Bottom;
-    const float x = count == 1 ? 0 : (count == 3 && i == 2 ? 0 : (i % 2 == 0 ? -170.f : 170.f));
-    reward.SetLocalPosition({x, 0});
-    _floating.push_back(Tweens::Sequence(reward)
-                            .Append(Tweens::Scale(reward, 1.f, RewardRise).From(0.f).SetEase(Ease::OutBack))
-                            .Join(Tweens::LocalMove(reward, {x, rest}, RewardRise).SetEase(Ease::OutQuad))
-                            .Append(Tweens::LocalMoveY(reward, swing, FloatSeconds).SetEase(Ease::InOutSine))
-                            .Append(Tweens::LocalMoveY(reward, rest, FloatSeconds).SetEase(Ease::InOutSine)));
-  }
 }
 
 Task<> SetCompleteBookAnimation::PlayCloseBook() {
@@ -116,22 +102,22 @@ Task<> SetCompleteBookAnimation::PlayCloseBook() {
 }
 
 Task<> SetCompleteBookAnimation::ScaleOut(float duration) {
-  for (const Tween& floating : _floating) floating.Kill();
-  _floating.clear();
+  _rewards->Kill();
   std::vector<Task<>> shrinking{Tweens::Scale(_bookAnimation, 0.f, duration).AsTask()};
-  for (int i = 0; i < _rewards.Count(); ++i) shrinking.push_back(Tweens::Scale(_rewards[i], 0.f, duration).AsTask());
+  for (int i = 0; i < _rewards->Count(); ++i) {
+    shrinking.push_back(Tweens::Scale((*_rewards)[i], 0.f, duration).AsTask());
+  }
   co_await WhenAll(std::move(shrinking));
 }
 
 std::vector<Vec2> SetCompleteBookAnimation::GetRewardPositions() const {
   std::vector<Vec2> positions;
-  for (int i = 0; i < _rewards.Count(); ++i) positions.push_back(_rewards[i].GetNode().WorldPosition());
+  for (int i = 0; i < _rewards->Count(); ++i) positions.push_back((*_rewards)[i].GetNode().WorldPosition());
   return positions;
 }
 
 void SetCompleteBookAnimation::ResetState() {
-  for (const Tween& floating : _floating) floating.Kill();
-  _floating.clear();
+  _rewards->Kill();
   _bookAnimation->Stop();
   _bookAnimation->GetNode().SetScale(1);
   _bookAnimation->GetNode().SetLocalPosition({0, 0});
@@ -139,6 +125,73 @@ void SetCompleteBookAnimation::ResetState() {
   _glowParent->SetAlpha(1);
   _burstParticleSystem->Stop();
   _burstParticleSystem->Clear();
+}
+
+void SetCompleteRewardAnimation::Play(int count) {
+  Kill();
+  for (int i = 0; i < count; ++i) {
+    Node& reward = _rewards[i].GetNode();
+    // Beyond two, the later ones start low and float against the first.
+    const float rest = count > 2 && i >= 2 ? Bottom : Top;
+    const bool isAlone = count == 1 || (count == 3 && i == 2);
+    const float x = isAlone ? 0 : (i % 2 == 0 ? -RewardSpacing : RewardSpacing);
+    reward.SetLocalPosition({x, 0});
+    Tween appearance = Tweens::Scale(reward, 1.f, RewardRise).From(0.f).SetEase(Ease::OutBack);
+    if (i == 0) appearance = appearance.OnComplete([this, count] { OnBurstAnimEnded(count); });
+    _tweens.push_back(appearance);
+    _tweens.push_back(Tweens::LocalMove(reward, {x, rest}, RewardRise).SetEase(Ease::OutQuad));
+  }
+}
+
+void SetCompleteRewardAnimation::OnBurstAnimEnded(int count) {
+  switch (count) {
+    case 1:
+      Loop(0);
+      break;
+    case 2:
+      RiseThenLoop(0);
+      RiseThenLoop(1);
+      break;
+    case 3:
+      Loop(0);
+      Loop(1);
+      LoopReverse(2);
+      break;
+    case 4:
+      Loop(0);
+      RiseThenLoop(1);
+      LoopReverse(2);
+      LoopReverse(3);
+      break;
+    default:
+      break;
+  }
+}
+
+void SetCompleteRewardAnimation::Loop(int index) {
+  _tweens.push_back(Tweens::LocalMoveY(_rewards[index], Bottom, FloatSpeed)
+                        .SetSpeedBased()
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(LoopForever, LoopType::Yoyo));
+}
+
+void SetCompleteRewardAnimation::LoopReverse(int index) {
+  _tweens.push_back(Tweens::LocalMoveY(_rewards[index], Top, FloatSpeed)
+                        .SetSpeedBased()
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(LoopForever, LoopType::Yoyo));
+}
+
+void SetCompleteRewardAnimation::RiseThenLoop(int index) {
+  _tweens.push_back(Tweens::LocalMoveY(_rewards[index], Top, FloatSpeed)
+                        .SetSpeedBased()
+                        .SetEase(Ease::InOutSine)
+                        .OnComplete([this, index] { Loop(index); }));
+}
+
+void SetCompleteRewardAnimation::Kill() {
+  for (const Tween& tween : _tweens) tween.Kill();
+  _tweens.clear();
 }
 
 void SetCompleteSliderAnimation::SetData(const SetCompleteModel& model) {

@@ -31,6 +31,34 @@ class IBookCompleteViewDelegate {
   virtual Task<> GetRewardAnimationTask(MainScene::RewardAnimationParams params) = 0;
 };
 
+// The completed book's rewards: they pop out of the book, then float above it until the book closes. One floats
+// alone, two rise together, and the third and fourth float against the first two.
+class SetCompleteRewardAnimation final : public Component {
+ public:
+  // The local heights, above the book's middle, between which the rewards float.
+  static constexpr float Top = 517;
+  static constexpr float Bottom = 453;
+
+  int Count() const { return _rewards.Count(); }
+  Shop::GenericRewardView& operator[](int index) const { return _rewards[index]; }
+  // Pops out the first `count` rewards, laid out for their number; they float once they are out.
+  void Play(int count);
+  // Stops the rewards where they are.
+  void Kill();
+
+ private:
+  void OnBurstAnimEnded(int count);
+  // Down to the bottom and back, for as long as the book is open.
+  void Loop(int index);
+  // Up to the top and back.
+  void LoopReverse(int index);
+  // Once up to the top, and then the loop.
+  void RiseThenLoop(int index);
+
+  Children<Shop::GenericRewardView> _rewards{this};
+  std::vector<Tween> _tweens;
+};
+
 // The completed book: it opens, bursts out coins and floats its rewards above it until the player taps; then it closes
 // and shrinks away. Its art is a skin of the book's group, named by the book's place in it.
 class SetCompleteBookAnimation final : public Component {
@@ -44,15 +72,13 @@ class SetCompleteBookAnimation final : public Component {
   void ResetState();
 
  private:
-  void PlayRewardAnimation(int count);
   float ClipLength(std::string_view clip) const { return _bookAnimation->ClipLength(clip); }
 
   Child<Animator> _bookAnimation{this, "Book"};
   Child<Node> _glowParent{this, "Book/Glow"};
   Child<ParticleEmitter> _burstParticleSystem{this, "Burst"};
-  Children<Shop::GenericRewardView> _rewards{this, "Rewards"};
+  Child<SetCompleteRewardAnimation> _rewards{this, "Rewards"};
   SetCompleteModel _model;
-  std::vector<Tween> _floating;
 };
 
 // The bar that counts a completed book's cards up to full.

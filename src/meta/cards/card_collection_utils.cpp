@@ -1,0 +1,40 @@
+#include "meta/cards/card_collection_utils.h"
+
+#include <fmt/format.h>
+
+namespace Kelvo::Lumora::Cards {
+
+std::string CardCollectionUtils::GetNameTerm(int cardId) { return fmt::format("CardNames/{}", cardId); }
+
+std::string CardCollectionUtils::BookNameTerm(int bookId) { return fmt::format("CardBookNames/{}", bookId); }
+
+std::string CardCollectionUtils::GetLocalizedTypeTerm(Rarity rarity) {
+  switch (rarity) {
+    case Rarity::Common:
+      return "CardCollection/common";
+    case Rarity::Uncommon:
+      return "CardCollection/uncommon";
+    case Rarity::Rare:
+      return "CardCollection/rare";
+    case Rarity::Epic:
+      return "CardCollection/epic";
+    case Rarity::Legendary:
+      return "CardCollection/legendary";
+  }
+  return "CardCollection/common";
+}
+
+std::string CardCollectionUtils::GetCardKey(const CardModel& card) {
+  return fmt::format("card/{0}/{1}", card.book, card.number);
+}
+
+std::string CardCollectionUtils::GetCardImageKey(const CardModel& card, CardSizeVariant variant) {
+  return variant == CardSizeVariant::Size1024 ? fmt::format("card_large_{}_{}", card.book, card.number)
+                                              : fmt::format("card_{}_{}", card.book, card.number);
+}
+
+void CardUtil::Log(std::string_view message, LogLevel level) {
+  KelvoLogger::Log(fmt::format("{0}: {1}", LogTag, message), level);
+}
+
+}  // namespace Kelvo::Lumora::Cards
