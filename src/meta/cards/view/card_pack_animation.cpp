@@ -71,18 +71,8 @@ const Color DefaultStarColor(0.62f, 0.6f, 0.68f, 1);
 const Color ActiveStarColor(1, 1, 1, 1);
 const Color NameColor(0, 0, 0, 1);
 
-const ViewRegistration<CardPackAnimation, CardPackView, CardPackCardAnimation, CardPackCardView> Registration;
-
-std::string_view SkinName(Shop::CardPackType type) {
-  switch (type) {
-    case Shop::CardPackType::Jumbo:
-      return "jumbo";
-    case Shop::CardPackType::Big:
-      return "Big";
-    default:
-      return "Classic";
-  }
-}
+const ViewRegistration<CardPackAnimation, CardPackView, CardPackSpine, CardPackCardAnimation, CardPackCardView>
+    Registration;
 
 // Signed by the side of the icon that the card is on.
 float FlightAngle(Vec2 target, Vec2 from) {
@@ -153,9 +143,7 @@ void CardPackCardAnimation::ResetView() {
 }
 
 void CardPackView::InitView(Shop::CardPackType type) {
-  _spine->SetActive(true);
-  _spine->Stop();
-  _spine->SetSkin(SkinName(type));
+  _spine->Init(type);
   _openBurst->SetActive(false);
 }
 
@@ -165,9 +153,7 @@ Task<> CardPackView::PlayOpenAnimation() {
     _openBurst->SetActive(true);
     _openBurst->Play();
   });
-  _spine->SetActive(true);
-  _spine->Play("pack_open");
-  co_await _spine->Finished();
+  co_await _spine->PlayOpenAnimation();
 }
 
 void CardPackView::PlayShineParticle(float delay) {
@@ -187,7 +173,41 @@ void CardPackView::ClearShineParticle() {
   _openBurst->Clear();
 }
 
-void CardPackView::PlayBurstAnimation() { _spine->Play("stamp_burst"); }
+void CardPackView::PlayBurstAnimation() { _spine->PlayBurstAnimation().RunSilent(); }
+
+void CardPackSpine::Init(Shop::CardPackType type) {
+  GetNode().SetActive(true);
+  SetSkin(type);
+  ResetAnimation();
+}
+
+void CardPackSpine::SetSkin(Shop::CardPackType type) { _animator->SetSkin(GetSkinName(type)); }
+
+std::string_view CardPackSpine::GetSkinName(Shop::CardPackType type) {
+  switch (type) {
+    case Shop::CardPackType::Jumbo:
+      return "jumbo";
+    case Shop::CardPackType::Big:
+      return "Big";
+    default:
+      return "Classic";
+  }
+}
+
+void CardPackSpine::ResetAnimation() { _animator->Stop(); }
+
+Task<> CardPackSpine::PlayOpenAnimation() {
+  GetNode().SetActive(true);
+  co_await PlayAnimation(std::string(OpenAnimationName));
+}
+
+Task<> CardPackSpine::PlayAnimation(std::string name) {
+  _animator->Play(name, false);
+  // Also when the next card's burst replaces this one.
+  co_await _animator->Finished();
+}
+
+Task<> CardPackSpine::PlayBurstAnimation() { return PlayAnimation(std::string(BurstAnimationName)); }
 
 void CardPackAnimation::OnAwake() {
   _pool = std::make_unique<ViewPool<CardPackCardAnimation>>(CardTemplate, GetNode());

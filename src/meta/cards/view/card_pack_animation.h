@@ -76,7 +76,27 @@ class CardPackCardAnimation final : public Component {
   CardModel _card;
 };
 
-// The pack itself: its skin by pack type, its opening and bursts, and the shine around it.
+// The pack's own movement: dressed by its pack type, its opening, and the small burst as each card leaves it. Each play
+// ends when its clip's time is up.
+class CardPackSpine final : public Component {
+ public:
+  static constexpr std::string_view OpenAnimationName = "pack_open";
+  static constexpr std::string_view BurstAnimationName = "stamp_burst";
+
+  // Shown, dressed as that pack and at rest.
+  void Init(Shop::CardPackType type);
+  void SetSkin(Shop::CardPackType type);
+  static std::string_view GetSkinName(Shop::CardPackType type);
+  void ResetAnimation();
+  Task<> PlayOpenAnimation();
+  Task<> PlayAnimation(std::string name);
+  Task<> PlayBurstAnimation();
+
+ private:
+  Child<Animator> _animator{this};
+};
+
+// The pack itself: its movement, and the shine around it.
 class CardPackView final : public Component {
  public:
   void InitView(Shop::CardPackType type);
@@ -84,11 +104,11 @@ class CardPackView final : public Component {
   void PlayShineParticle(float delay);
   void StopShineParticle();
   void ClearShineParticle();
-  void DisableSpine() { _spine->SetActive(false); }
+  void DisableSpine() { _spine->GetNode().SetActive(false); }
   void PlayBurstAnimation();
 
  private:
-  Child<Animator> _spine{this, "Spine"};
+  Child<CardPackSpine> _spine{this, "Spine"};
   Child<ParticleEmitter> _shine{this, "Shine"};
   Child<ParticleEmitter> _openBurst{this, "OpenBurst"};
   Tween _delayedShine;
