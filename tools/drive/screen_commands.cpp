@@ -130,6 +130,23 @@ void SetDisk(Driver&, Arguments& arguments) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// Lets game time pass, and counts the frames after which a window could not have waited for input, since something
+// was due within a frame; fails if there were more than allowed.
+void Still(Driver& driver, Arguments& arguments) {
+  const float seconds = arguments.Number();
+  const double allowed = arguments.Number();
+  int due = 0;
+  driver.Host().RunUntil(
+      [&] {
+        if (driver.GetRuntime().SecondsUntilDue() <= HeadlessHost::FrameSeconds) ++due;
+        return false;
+      },
+      seconds);
+  if (due > allowed) {
+    throw std::runtime_error(fmt::format("{} frames had something due, where at most {} may.", due, allowed));
+  }
+}
+
 void Hold(Driver& driver, Arguments& arguments) {
   const std::string path = arguments.Word();
   Resolve<HttpClient>(driver).HoldPath(path, arguments.Number());
@@ -180,6 +197,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"disk", SetDisk},
       {"hold", Hold},
       {"sent", ExpectSent},
+      {"still", Still},
   });
 }
 

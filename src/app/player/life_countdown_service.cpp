@@ -16,6 +16,8 @@ LifeCountdownService::LifeCountdownService() {
   _player->OnInit.Subscribe(this, &LifeCountdownService::OnLoadInitialSettings);
   _player->OnPlayerModelUpdated.Subscribe(this, &LifeCountdownService::OnPlayerModelUpdated);
   _player->OnPlayerModelSynced.Subscribe(this, &LifeCountdownService::OnPlayerModelUpdated);
+  _player->OnPlayerModelUpdated.Subscribe(this, &LifeCountdownService::TickWhileCounting);
+  _player->OnPlayerModelSynced.Subscribe(this, &LifeCountdownService::TickWhileCounting);
   _player->OnPlayerLifeRefilled.Subscribe(this, &LifeCountdownService::ProcessLifeUpdate);
   _player->OnLifeRefilledForInfiniteMode.Subscribe(this, [this] { OnPlayerLifeUpdated.Raise(_player->Life()); });
 }
@@ -28,9 +30,9 @@ int64_t LifeCountdownService::GetRemaining() const {
 }
 
 void LifeCountdownService::StartCountdownUpdate() {
-  CountdownUpdate();
+  _isUpdating = true;
   _routine.Stop();
-  _routine = Every(1, [this] { CountdownUpdate(); });
+  CountdownUpdate();
 }
 
 void LifeCountdownService::MaxLifeIncreased() {
@@ -67,6 +69,13 @@ void LifeCountdownService::OnPlayerModelUpdated() {
 
 void LifeCountdownService::CountdownUpdate() {
   if (IsCountdownActive()) ProcessLifeUpdate();
+  TickWhileCounting();
+}
+
+void LifeCountdownService::TickWhileCounting() {
+  if (!_isUpdating || IsCountdownActive() == _routine.IsRunning()) return;
+  _routine.Stop();
+  if (IsCountdownActive()) _routine = Every(1, [this] { CountdownUpdate(); });
 }
 
 void LifeCountdownService::ProcessLifeUpdate() {

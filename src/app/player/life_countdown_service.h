@@ -28,6 +28,9 @@ class LifeCountdownService final : public Object, public ILifeCountdownService {
   void OnLoadInitialSettings();
   void OnPlayerModelUpdated();
   void CountdownUpdate();
+  // Once started, the countdown ticks each second while a life is being earned back, and rests while none is owed:
+  // every change that starts a period comes as an update or a sync of the player.
+  void TickWhileCounting();
   void ProcessLifeUpdate();
   void AddEarnedLives();
   void MaxLifeUpdated();
@@ -39,6 +42,7 @@ class LifeCountdownService final : public Object, public ILifeCountdownService {
   Inject<TimeModel> _time{this};
   // The capacity as last read; 0 until the player is initialised.
   int _maxLife = 0;
+  bool _isUpdating = false;
   Timer _routine;
 };
 

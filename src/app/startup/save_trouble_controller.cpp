@@ -14,6 +14,11 @@ constexpr int ChecksBetweenReminders = 20;
 Task<> SaveTroubleController::Watch() {
   Settings::Trouble told = Settings::Trouble::None;
   for (int check = 1;; ++check) {
+    // While everything is written and told, nothing is checked until a save fails.
+    if (told == Settings::Trouble::None && _settings->GetTrouble() == Settings::Trouble::None) {
+      co_await _settings->TroubleBegan.Next(this);
+      check = 1;
+    }
     co_await DelayUnscaled(CheckSeconds);
     if (_settings->GetTrouble() != Settings::Trouble::None && check % ChecksBetweenTries == 0) _settings->Persist();
     const Settings::Trouble trouble = _settings->GetTrouble();

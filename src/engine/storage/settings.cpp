@@ -1,5 +1,7 @@
 #include "engine/storage/settings.h"
 
+#include <utility>
+
 #include "engine/runtime/runtime.h"
 
 namespace Kelvo::Engine {
@@ -86,8 +88,9 @@ void Settings::Persist() {
 void Settings::Report(Trouble trouble, std::string_view reason) {
   // A full disk fails every save until there is room again, and the log would fill with the same line.
   if (trouble == _trouble) return;
-  _trouble = trouble;
+  const Trouble before = std::exchange(_trouble, trouble);
   Console::Error(reason);
+  if (before == Trouble::None) TroubleBegan.Raise();
 }
 
 }  // namespace Kelvo::Engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/inject.h"
 #include "engine/storage/settings_file.h"
 
@@ -41,6 +42,8 @@ class Settings final : public Object, public IDisposable {
   void Persist();
   // None once everything has been written.
   Trouble GetTrouble() const { return _trouble; }
+  // Raised when a save fails after the last one that worked.
+  Event<> TroubleBegan;
 
   void Dispose() override { Persist(); }
 

@@ -68,6 +68,21 @@ TEST_F(LifeCountdown, TheGoldPassRaisesTheCapacityUntilTheSeasonEnds) {
   EXPECT_EQ(std::pair(Me().Life(), Me().LifeTimestamp()), std::pair(5, NoLifeCountdown));
 }
 
+TEST_F(LifeCountdown, TicksOnlyWhileALifeIsOwed) {
+  const auto ticking = [this] { return runtime.SecondsUntilDue() <= 1; };
+  Countdown().StartCountdownUpdate();
+  EXPECT_FALSE(ticking()) << "full lives";
+  Me().Update({.lifeToAdd = -1});
+  EXPECT_TRUE(ticking()) << "a life spent";
+  int64_t remaining = 0;
+  Countdown().OnCountdownUpdated.Subscribe(probe.Get(), [&](int64_t seconds) { remaining = seconds; });
+  Pass(10s);
+  EXPECT_EQ(remaining, 1790);
+  Pass(1800s);
+  EXPECT_EQ(Me().Life(), 5);
+  EXPECT_FALSE(ticking()) << "the life earned back";
+}
+
 TEST_F(LifeCountdown, ASavedPlayerWithMissingLivesAndNoCountdownGetsOne) {
   RestartWith([](PlayerRecord& record) { record.life = 3; });
   EXPECT_EQ(Countdown().GetRemaining(), 1800);
