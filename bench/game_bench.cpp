@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 
 #include "engine/graphics/scene_renderer.h"
 #include "engine/runtime/runtime.h"
@@ -26,6 +28,13 @@ double ThreadMilliseconds() {
 class FrameWatch final : public Object {
  public:
   void Start() { GetRuntime().FrameStarting.Subscribe(this, &FrameWatch::OnFrame); }
+
+  // The 99th percentile and the worst of the frames watched.
+  void Report(benchmark::State& state) {
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_ms"] = frames.back();
+  }
 
   std::vector<double> frames;
 
@@ -53,6 +62,17 @@ struct ReturningPlayer {
       {.dataFolder = data.Path(), .isAudible = false, .runtime = {.seed = 1, .now = DateTime(std::chrono::years(56))}}};
 };
 
+// Watches the frames from here on while `run` runs once for each iteration, and reports them. The first draw list,
+// which loads what the screen shows, is left out.
+void WatchFrames(benchmark::State& state, ReturningPlayer& player, const std::function<void()>& run) {
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"wait 0.1"});
+  watch->frames.clear();
+  for (auto _ : state) run();
+  watch->Report(state);
+}
+
 // The budget is a second.
 void StartInTown(benchmark::State& state) {
   ReturningPlayer player;
@@ -64,17 +84,8 @@ BENCHMARK(StartInTown)->UseRealTime()->Iterations(5)->Unit(benchmark::kMilliseco
 // process, so a row that follows another in the same language may find the glyphs of its first opening drawn.
 void Frames(benchmark::State& state, const std::string& language, const Script& script) {
   ReturningPlayer player;
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   player.Run({"language " + language, "wait 3"});
-  watch->Start();
-  // The first draw list loads what the town shows.
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) player.Run(script);
-
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  WatchFrames(state, player, [&] { player.Run(script); });
 }
 #define FRAMES_IN(language, name, ...) \
   BENCHMARK_CAPTURE(Frames, name, language, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
@@ -94,9 +105,7 @@ void TownWithEventIcons(benchmark::State& state) {
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) player.Run({"wait 20"});
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  watch->Report(state);
 }
 BENCHMARK(TownWithEventIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -120,9 +129,7 @@ void JourneyRoad(benchmark::State& state, bool scrolling) {
       player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
     }
   }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  watch->Report(state);
 }
 BENCHMARK_CAPTURE(JourneyRoad, Opening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(JourneyRoad, Scrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -148,9 +155,7 @@ void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string
       player.Run({"press LeaderboardIcon/Button", "until LeaderboardRow", "wait 2"});
     }
   }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  watch->Report(state);
 }
 BENCHMARK_CAPTURE(LeaderboardScene, Opening, false, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaderboardScene, OpeningJapanese, false, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -171,9 +176,7 @@ void LeaguePopupOpening(benchmark::State& state, const std::string& language) {
     player.Run({"press LeagueIcon/Button", "until LeaguePopup/Leaderboard", "wait 2", "press LeaguePopup/Close",
                 "gone LeaguePopup"});
   }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  watch->Report(state);
 }
 BENCHMARK_CAPTURE(LeaguePopupOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaguePopupOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -191,9 +194,7 @@ void DuelOpening(benchmark::State& state, const std::string& language) {
                 "expect context Duel", "until View/Versus/Timer/Time 10", "wait 6", "solve", "until Result/Continue 40",
                 "wait 1", "press Result/Continue", "expect context Town"});
   }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  watch->Report(state);
 }
 BENCHMARK_CAPTURE(DuelOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -229,9 +230,7 @@ void CardCollectionPanels(benchmark::State& state, bool scrolling) {
                   "tap 540 960", "gone GiftBoxOpenAnimation", "wait 1"});
     }
   }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  watch->Report(state);
 }
 BENCHMARK_CAPTURE(CardCollectionPanels, ShelfScrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CardCollectionPanels, TradeCornerOpening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -271,17 +270,10 @@ FRAMES_IN("Japanese", ProfileInJapanese, "press Menu/Parent", "press MainMenuVie
 void EventPopups(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 60", "restart", "expect started yes"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     player.Run({"until LuckySpinPopup 40", "wait 2", "press LuckySpinPopup/Close", "until VideoMeterPopup 20", "wait 2",
                 "press VideoMeterPopup/Close", "wait 1"});
-  }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  });
 }
 BENCHMARK_CAPTURE(EventPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EventPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -296,21 +288,14 @@ void OfferPopups(benchmark::State& state, const std::string& language) {
               "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
               "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup",
               "wait 1"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     for (const auto& [icon, popup] : {std::pair{"SaleIcon-Meadow", "Template1-Meadow-OfferPopup"},
                                       std::pair{"SaleIcon-Sunset", "Template6-Sunset-OfferPopup"},
                                       std::pair{"SaleIcon-Garden", "ChooseOne-Garden-OfferPopup"}}) {
       player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}/Close", popup), "wait 2",
                   fmt::format("press {}/Close", popup), fmt::format("gone {}", popup), "wait 1"});
     }
-  }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  });
 }
 BENCHMARK_CAPTURE(OfferPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OfferPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -323,17 +308,10 @@ void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
               "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup LadyBugLeaguePopup",
               "until AvatarOfferIcon/Button", "wait 1"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     player.Run({"press AvatarOfferIcon/Button", "until AvatarOfferPopup/BuyAll", "wait 2",
                 "press AvatarOfferPopup/Close", "gone AvatarOfferPopup", "wait 1"});
-  }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  });
 }
 BENCHMARK_CAPTURE(AvatarOfferPopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AvatarOfferPopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -348,18 +326,11 @@ void EndlessPopups(benchmark::State& state, const std::string& layout, const std
               "LadyBugLeaguePopup Journey JourneyGoldPassPopup "
               "CarRacePopup",
               "wait 1"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     player.Run({"press SaleIcon-Endless/Button", "wait 1"});
     player.Run({fmt::format("until {}/Close 20", layout), "wait 2", fmt::format("press {}/Close", layout),
                 fmt::format("gone {}", layout), "wait 1"});
-  }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  });
 }
 // The clock starts in a round of the column of cells; the next one has the bar.
 BENCHMARK_CAPTURE(EndlessPopups, Endless1, "Endless1", "advance 40000")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -373,18 +344,11 @@ void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
               "LadyBugIntroPopup LadyBugLeaguePopup",
               "until LadyBugLeagueIconView/Button", "wait 1"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     player.Run({"press LadyBugLeagueIconView/Button", "until LadyBugLeaguePopup/Intro/Play", "wait 2",
                 "press LadyBugLeaguePopup/InfoButton", "wait 1", "press LadyBugLeaguePopup/Close",
                 "gone LadyBugLeaguePopup", "wait 1"});
-  }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  });
 }
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -434,11 +398,7 @@ void EventScenes(benchmark::State& state) {
       {"set level 36", "restart", "expect started yes", "wait 12",
        "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup",
        "wait 3"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  player.Run({"wait 0.1"});
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     player.Run({"press CarRaceIcon/Button",
                 "press CarRacePopup/Start",
                 "until Track/Close",
@@ -460,10 +420,7 @@ void EventScenes(benchmark::State& state) {
                 "solve",
                 "text KnightsChallengeLevelEndAnim/Points 3",
                 "wait 2"});
-  }
-  std::ranges::sort(watch->frames);
-  state.counters["p99_ms"] = watch->frames[watch->frames.size() * 99 / 100];
-  state.counters["worst_ms"] = watch->frames.back();
+  });
 }
 BENCHMARK(EventScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
