@@ -5,6 +5,21 @@ include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 include_directories(SYSTEM ${GENERATED_DIR})
 link_libraries(fmt::fmt)
 
+# The testers' build: their panels in the game and the local server's developer calls. A player's build has neither
+# in its binaries. Only the files that include "developer_build.h" see the choice, so the two builds share the
+# compiler's cache for everything else.
+option(PEBBLEMOOR_DEVELOPER "Build the testers' panels and the local server's developer calls" OFF)
+if(PEBBLEMOOR_DEVELOPER)
+  set(developer_build 1)
+else()
+  set(developer_build 0)
+endif()
+file(CONFIGURE OUTPUT ${GENERATED_DIR}/developer_build.h @ONLY CONTENT "// Made by the build: 1 in the testers' build.
+#pragma once
+
+#define PEBBLEMOOR_DEVELOPER @developer_build@
+")
+
 # pebblemoor_precompile(<name> <header>...): a precompiled header that other targets reuse.
 function(pebblemoor_precompile name)
   file(CONFIGURE OUTPUT ${GENERATED_DIR}/${name}.cpp CONTENT "")

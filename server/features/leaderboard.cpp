@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "developer_build.h"
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
 #include "server/features/features.h"
@@ -17,8 +18,10 @@ constexpr char SyncedTally[] = "stars synced";
 // The last week paid, and the place it paid for, which a repeated claim is answered with.
 constexpr char ClaimedWeekTally[] = "weekly stars claimed week";
 constexpr char ClaimedRankTally[] = "weekly stars claimed rank";
+#if PEBBLEMOOR_DEVELOPER
 // Limits of the developers' fill.
 constexpr std::int64_t MaxFill = 1000;
+#endif
 
 struct WeeklyPrize {
   int firstRank = 0;
@@ -153,6 +156,7 @@ class StarsLeaderboard {
     return response;
   }
 
+#if PEBBLEMOOR_DEVELOPER
   // Made-up players on one board of this player's, up to `max_point` stars each, so that a tester sees it full.
   void Fill(const Call& call, const LeaderboardCheatFillRequestT& request) const {
     if (request.count < 1 || request.count > MaxFill || request.max_point < 1) {
@@ -165,6 +169,7 @@ class StarsLeaderboard {
     call.SetTally(FillCountTally(request.type), request.count);
     call.SetTally(FillPointsTally(request.type), request.max_point);
   }
+#endif
 
  private:
   static std::string WeeklyTally(const ScheduledEvent& week) { return fmt::format("weekly stars {}", week.id); }
@@ -249,10 +254,12 @@ void AddStarsLeaderboard(const Setup& setup) {
       "/leaderboard/weekly/user-state", [stars](Call& call, const auto&) { return stars->UserState(call); });
   setup.router.On<LeaderboardClaimRewardRequestT>(
       "/leaderboard/claim", [stars](Call& call, const auto& request) { return stars->Claim(call, request); });
+#if PEBBLEMOOR_DEVELOPER
   if (setup.options.developerCalls) {
     setup.router.On<LeaderboardCheatFillRequestT>(
         "/leaderboard/cheat", [stars](Call& call, const auto& request) { stars->Fill(call, request); });
   }
+#endif
 }
 
 }  // namespace Kelvo::Server

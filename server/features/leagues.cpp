@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "developer_build.h"
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
 #include "server/features/features.h"
@@ -166,12 +167,14 @@ class Leagues {
     return response;
   }
 
+#if PEBBLEMOOR_DEVELOPER
   // Puts the player into the group at once, whatever their score.
   void Fill(const Call& call, const FillLeagueLeaderBoardCheatRequestT& request) const {
     const ScheduledEvent event = FindLeague(call, request.league_event_id);
     if (!event.eligible || event.ended) throw Refusal::Invalid("The league does not run");
     Join(call, event);
   }
+#endif
 
  private:
   static std::string GroupTally(const ScheduledEvent& event) { return fmt::format("league {} group", event.id); }
@@ -306,10 +309,12 @@ void AddLeagues(const Setup& setup) {
   });
   setup.router.On<LeagueClaimAndExitRequestT>(
       "/league/claim-exit", [leagues](Call& call, const auto& request) { return leagues->Claim(call, request); });
+#if PEBBLEMOOR_DEVELOPER
   if (setup.options.developerCalls) {
     setup.router.On<FillLeagueLeaderBoardCheatRequestT>(
         "/league/cheat-fill-leaderboard", [leagues](Call& call, const auto& request) { leagues->Fill(call, request); });
   }
+#endif
 }
 
 }  // namespace Kelvo::Server

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "developer_build.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
 #include "tools/launch_flags.h"
@@ -8,7 +9,8 @@ int main(int argc, char** argv) try {
   using namespace Kelvo;
 
   CLI::App commandLine("Pebblemoor, a tile-matching puzzle game");
-  Lumora::App::LaunchOptions options;
+  // A testers' build answers its panels' calls.
+  Lumora::App::LaunchOptions options{.developerCalls = PEBBLEMOOR_DEVELOPER != 0};
   Tools::AddLaunchFlags(commandLine, options);
   CLI11_PARSE(commandLine, argc, argv);
 

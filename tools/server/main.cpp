@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "developer_build.h"
 #include "server/local_server.h"
 
 int main(int argc, char** argv) {
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
   app.add_flag("--allow-forged-logins", options.allowForgedLogins,
                "Listen beyond loopback although anyone who reaches the server can then log in as any linked player and "
                "be paid for any product, since it believes the game's stand-ins");
+#if PEBBLEMOOR_DEVELOPER
   app.add_flag("--developer-calls", options.developerCalls,
-               "Answer the calls that fill leagues and leaderboards with made-up players");
+               "Answer the calls that fill leagues and leaderboards with made-up players and move the clock");
+#endif
   app.add_option("--content-dir", content, "The built content; by default that of this build");
   app.add_option("--switch", switches, "A test switch and its value, as in: --switch error /sync=500");
   CLI11_PARSE(app, argc, argv);

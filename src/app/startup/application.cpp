@@ -46,7 +46,8 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std:
                                 .developerCalls = developerCalls,
                                 .log = [](std::string_view line) { KelvoLogger::Info("[LocalServer] {0}", line); }};
   if (runtime.seed) options.seed = static_cast<uint32_t>(*runtime.seed);
-  if (runtime.now) {
+  // A tester who moves the game's clock moves the server's with it.
+  if (runtime.now || developerCalls) {
     const Ref<ServerClock> clock = process.Make<ServerClock>();
     process.BindInstance(clock);
     options.clock = clock->Reader();

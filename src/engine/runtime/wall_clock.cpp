@@ -5,7 +5,7 @@
 namespace Kelvo::Engine {
 
 DateTime WallClock::UtcNow() const {
-  return _simulated ? *_simulated : std::chrono::floor<TimeSpan>(std::chrono::system_clock::now());
+  return _simulated ? *_simulated : std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()) + _skipped;
 }
 
 DateTime WallClock::LocalNow() const {
@@ -24,6 +24,15 @@ TimeZone WallClock::Zone() const {
 
 void WallClock::Advance(TimeSpan span) {
   if (_simulated) *_simulated += span;
+}
+
+void WallClock::SkipAhead(TimeSpan span) {
+  if (span <= TimeSpan::zero()) return;
+  if (_simulated) {
+    *_simulated += span;
+  } else {
+    _skipped += span;
+  }
 }
 
 }  // namespace Kelvo::Engine

@@ -39,6 +39,8 @@ class WallClock {
 
   // Moves a simulated clock; the machine's moves by itself.
   void Advance(TimeSpan span);
+  // Moves either clock ahead for good, as a tester does to see a timed event end.
+  void SkipAhead(TimeSpan span);
   // Moves a simulated clock to another zone.
   void SetSimulatedZone(std::chrono::minutes offset) { _simulatedZone = offset; }
   std::chrono::minutes SimulatedZone() const { return _simulatedZone; }
@@ -46,6 +48,8 @@ class WallClock {
  private:
   std::optional<DateTime> _simulated;
   std::chrono::minutes _simulatedZone{0};
+  // Added to the machine's time.
+  TimeSpan _skipped{0};
 };
 
 }  // namespace Kelvo::Engine

@@ -4,6 +4,7 @@
 #include "app/shop/shop_installer.h"
 #include "board/presentation/particles/lumora_particle_system.h"
 #include "board/session/level_end/level_end_view.h"
+#include "developer_build.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -33,6 +34,9 @@
 #include "meta/main_scene/rewards/reward_sprite_animation_player.h"
 #include "meta/offers/offers_installer.h"
 #include "meta/profile/profile_installer.h"
+#if PEBBLEMOOR_DEVELOPER
+#include "devtools/developer_panels_installer.h"
+#endif
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
 #include "ui/widgets/in_game_notification_controller.h"
@@ -69,6 +73,9 @@ class MainInstaller final : public SceneInstaller {
     Profile::InstallProfile(scope, GetNode());
     LiveEvents::InstallLiveEvents(scope);
     Game::InstallLevelEndViews(scope, GetNode());
+#if PEBBLEMOOR_DEVELOPER
+    Devtools::InstallDeveloperPanels(scope, GetNode());
+#endif
   }
 
  private:

@@ -1,0 +1,135 @@
+#include "devtools/developer_panel_controller.h"
+
+#include <fmt/chrono.h>
+
+#include "app/player/i_player_reward_applier.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/templates.h"
+#include "kit/popups/popup_task.h"
+#include "meta/cards/view/card_pack_animation_debugger.h"
+#include "meta/cards/view/set_complete_view.h"
+#include "meta/ladybug/model/lady_bug_league_model.h"
+#include "meta/leaderboard/controller/leaderboard_cheat_panel.h"
+#include "meta/league/lady_bug/lady_bug_league_network.h"
+#include "meta/league/model/league_model.h"
+#include "meta/league/network/league_network_controller.h"
+
+namespace Kelvo::Lumora::Devtools {
+namespace {
+
+using enum DeveloperAction;
+using Shop::CardPackType;
+using Shop::RewardBaseModel;
+
+constexpr char PopupKey[] = "DeveloperPanelPopup";
+constexpr int MaxPackCards = 11;
+// The stars board that the panel fills, by the type's value: the world's.
+constexpr int GlobalBoard = 1;
+
+int Wrapped(int value, int count) { return (value + count - 1) % count + 1; }
+
+}  // namespace
+
+void DeveloperPanelController::Initialize() {
+  const Ref<Button> button = Instantiate<Button>(*this, "DeveloperButton", *_overlay);
+  button->Clicked.Subscribe(this, [this] { Open().RunSilent(); });
+}
+
+Task<> DeveloperPanelController::Open() {
+  if (_popup) co_return;
+  const auto task = Make<App::PopupTask>(std::string(PopupKey));
+  if (!_queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task)) co_return;
+  const Ref<DeveloperPanelPopup> popup = co_await task->GetPopup<DeveloperPanelPopup>();
+  if (!popup) co_return;
+  _popup = popup;
+  _afterDismissal.reset();
+  popup->Chosen.Subscribe(this, &DeveloperPanelController::OnChosen);
+  Refresh();
+  co_await task->WaitForDismissal();
+  // What plays on the screen waits until the panel has gone, and the queue with it.
+  if (const std::optional<DeveloperAction> action = std::exchange(_afterDismissal, std::nullopt)) {
+    co_await AfterDismissal(*action);
+  }
+}
+
+void DeveloperPanelController::OnChosen(DeveloperAction action) {
+  switch (action) {
+    case PreviousBook: _book = Wrapped(_book - 1, BookCount); break;
+    case NextBook: _book = Wrapped(_book + 1, BookCount); break;
+    case PreviousCard: _card = Wrapped(_card - 1, AlbumCardCount); break;
+    case NextCard: _card = Wrapped(_card + 1, AlbumCardCount); break;
+    case DeveloperAction::GrantCard: GrantCard(); break;
+    case SwitchLeague: _ladyBug = !_ladyBug; break;
+    case DecreaseScore: _row.OnDecrease(); break;
+    case IncreaseScore: _row.OnIncrease(); break;
+    case DeveloperAction::SendScore: SendScore(_ladyBug, _row.Amount()).RunSilent(); break;
+    case FillLeague: Fill(_ladyBug).RunSilent(); break;
+    case FillStars:
+      _stars->Send(GlobalBoard, std::to_string(StarsFillCount)).RunSilent();
+      break;
+    case HourAhead: GetRuntime().GetWallClock().SkipAhead(std::chrono::hours(1)); break;
+    case DayAhead: GetRuntime().GetWallClock().SkipAhead(std::chrono::days(1)); break;
+    case CompleteBook:
+    case CompleteTwoBooks:
+    case OpenPack:
+      _afterDismissal = action;
+      if (const Ref<DeveloperPanelPopup> popup = _popup.Lock()) popup->Dismiss().RunSilent();
+      return;
+  }
+  Refresh();
+}
+
+void DeveloperPanelController::Refresh() {
+  const Ref<DeveloperPanelPopup> popup = _popup.Lock();
+  if (!popup) return;
+  popup->ShowCard(_book, _card);
+  popup->ShowLeague(_ladyBug ? "Developer/ladybug_league" : "Developer/league", _row.Amount());
+  popup->ShowClock(fmt::format("{:%Y-%m-%d %H:%M} UTC", std::chrono::floor<std::chrono::minutes>(
+                                                            GetRuntime().GetWallClock().UtcNow())));
+}
+
+// One common card, in a pack of one.
+void DeveloperPanelController::GrantCard() {
+  Shop::CardPackRewardModel pack{
+      .packType = static_cast<CardPackType>(GetRandom().Range(static_cast<int>(CardPackType::Classic),
+                                                              static_cast<int>(CardPackType::Jumbo) + 1)),
+      .cards = {{.id = (_book - 1) * AlbumCardCount + _card, .amount = 1, .book = _book, .number = _card}},
+      .cardAmount = 1};
+  _rewards->ApplyReward(RewardBaseModel::CardPack(std::move(pack)));
+}
+
+void DeveloperPanelController::CompleteBooks(int count) {
+  const int book = GetRandom().Range(1, BookCount);
+  _rewards->ApplyReward(RewardBaseModel::Coins(static_cast<int64_t>(BookCoins) * count));
+  _setComplete->Debug({RewardBaseModel::Coins(BookCoins)}, book);
+}
+
+Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
+  switch (action) {
+    case CompleteBook: CompleteBooks(1); break;
+    case CompleteTwoBooks: CompleteBooks(2); break;
+    case OpenPack: co_await _packs->DebugShow(GetRandom().Range(1, MaxPackCards + 1)); break;
+    default: break;
+  }
+}
+
+// The league's own sync sends the score when its conditions hold; its outcome is only logged.
+Task<> DeveloperPanelController::SendScore(bool ladyBug, int diff) {
+  if (ladyBug) {
+    _ladyBugLeague->DebugUpdateScore(diff);
+    co_await _ladyBugNetwork->TrySyncData();
+  } else {
+    _league->DebugUpdateScore(diff);
+    co_await _leagueNetwork->TrySyncData();
+  }
+}
+
+Task<> DeveloperPanelController::Fill(bool ladyBug) {
+  if (ladyBug) {
+    co_await _ladyBugNetwork->FillCheat();
+  } else {
+    co_await _leagueNetwork->FillCheat();
+  }
+}
+
+}  // namespace Kelvo::Lumora::Devtools

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "devtools/cheat_row.h"
+#include "devtools/developer_panel_popup.h"
+#include "engine/core.h"
+#include "foundation/queue/i_queue_controller.h"
+
+namespace Kelvo::Lumora {
+namespace Cards {
+class CardPackAnimationDebugger;
+class SetCompleteView;
+}  // namespace Cards
+namespace League {
+class LeagueModel;
+class ILeagueNetworkController;
+}  // namespace League
+namespace LadyBug {
+class LadyBugLeagueModel;
+class LadyBugLeagueNetworkController;
+}  // namespace LadyBug
+namespace Leaderboard {
+class LeaderboardCheatPanel;
+}
+namespace Player {
+class IPlayerRewardApplier;
+}
+}  // namespace Kelvo::Lumora
+
+namespace Kelvo::Lumora::Devtools {
+
+// Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
+// card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
+// score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
+// board with the server's made-up players, and moves the game's clock ahead, which the local server runs on.
+class DeveloperPanelController final : public Object, public IInitializable {
+ public:
+  static constexpr int AlbumCardCount = 9;
+  static constexpr int BookCount = 12;
+  static constexpr int MaxIncreaseAmount = 40;
+  static constexpr int BookCoins = 100000;
+  static constexpr int StarsFillCount = 100;
+
+  explicit DeveloperPanelController(Ref<Node> overlay) : _overlay(std::move(overlay)) {}
+
+  void Initialize() override;
+  Task<> Open();
+
+ private:
+  void OnChosen(DeveloperAction action);
+  void Refresh();
+  void GrantCard();
+  // Pays `count` test books and plays the first one's completion once the panel has gone.
+  void CompleteBooks(int count);
+  Task<> AfterDismissal(DeveloperAction action);
+  Task<> SendScore(bool ladyBug, int diff);
+  Task<> Fill(bool ladyBug);
+
+  Ref<Node> _overlay;
+  Inject<IQueueController> _queue{this};
+  Inject<Player::IPlayerRewardApplier> _rewards{this};
+  Inject<Cards::CardPackAnimationDebugger> _packs{this};
+  Inject<Cards::SetCompleteView> _setComplete{this};
+  Inject<League::LeagueModel> _league{this};
+  Inject<League::ILeagueNetworkController> _leagueNetwork{this};
+  Inject<LadyBug::LadyBugLeagueModel> _ladyBugLeague{this};
+  Inject<LadyBug::LadyBugLeagueNetworkController> _ladyBugNetwork{this};
+  Inject<Leaderboard::LeaderboardCheatPanel> _stars{this};
+  Weak<DeveloperPanelPopup> _popup;
+  CheatRow _row{MaxIncreaseAmount};
+  int _book = 1;
+  int _card = 1;
+  bool _ladyBug = false;
+  std::optional<DeveloperAction> _afterDismissal;
+};
+
+}  // namespace Kelvo::Lumora::Devtools

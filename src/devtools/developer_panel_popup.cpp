@@ -1,0 +1,58 @@
+#include "devtools/developer_panel_popup.h"
+
+#include <utility>
+
+#include "engine/scene/templates.h"
+
+namespace Kelvo::Lumora::Devtools {
+namespace {
+
+const ViewRegistration<DeveloperPanelPopup> Registration;
+
+using enum DeveloperAction;
+
+// Each button of the template and what it asks.
+constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
+    {"Cards/Book/Minus", PreviousBook},
+    {"Cards/Book/Plus", NextBook},
+    {"Cards/Card/Minus", PreviousCard},
+    {"Cards/Card/Plus", NextCard},
+    {"Cards/Grant", GrantCard},
+    {"Books/One", CompleteBook},
+    {"Books/Two", CompleteTwoBooks},
+    {"Books/Pack", OpenPack},
+    {"Leagues/Kind", SwitchLeague},
+    {"Leagues/Score/Minus", DecreaseScore},
+    {"Leagues/Score/Plus", IncreaseScore},
+    {"Leagues/Send", SendScore},
+    {"Leagues/Fill", FillLeague},
+    {"Stars/Fill", FillStars},
+    {"Time/Hour", HourAhead},
+    {"Time/Day", DayAhead},
+};
+
+}  // namespace
+
+void DeveloperPanelPopup::OnAwake() {
+  for (const auto& [path, action] : Buttons) {
+    Node* node = GetNode().Find(path);
+    Button* button = node ? node->TryGet<Button>() : nullptr;
+    if (!button) throw TemplateError(std::string("DeveloperPanelPopup has no button ") + path + ".");
+    button->Clicked.Subscribe(this, [this, action] { Chosen.Raise(action); });
+  }
+  _close->Clicked.Subscribe(this, [this] { Dismiss().RunSilent(); });
+}
+
+void DeveloperPanelPopup::ShowCard(int book, int number) {
+  _book->SetText(std::to_string(book));
+  _card->SetText(std::to_string(number));
+}
+
+void DeveloperPanelPopup::ShowLeague(std::string_view term, int amount) {
+  _league->SetTerm(std::string(term));
+  _amount->SetText(std::to_string(amount));
+}
+
+void DeveloperPanelPopup::ShowClock(std::string text) { _clock->SetText(std::move(text)); }
+
+}  // namespace Kelvo::Lumora::Devtools

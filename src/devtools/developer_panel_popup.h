@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/popups/popup.h"
+
+namespace Kelvo::Lumora::Devtools {
+
+// What a tester asks of the panel.
+enum class DeveloperAction {
+  PreviousBook,
+  NextBook,
+  PreviousCard,
+  NextCard,
+  GrantCard,
+  CompleteBook,
+  CompleteTwoBooks,
+  OpenPack,
+  SwitchLeague,
+  DecreaseScore,
+  IncreaseScore,
+  SendScore,
+  FillLeague,
+  FillStars,
+  HourAhead,
+  DayAhead,
+};
+
+// The testers' panel: cards and books, the leagues' scores and groups, the stars board and the clock. Its template is
+// "DeveloperPanelPopup".
+class DeveloperPanelPopup final : public Ui::Popup {
+ public:
+  void ShowCard(int book, int number);
+  void ShowLeague(std::string_view term, int amount);
+  void ShowClock(std::string text);
+
+  Event<DeveloperAction> Chosen;
+
+ private:
+  void OnAwake() override;
+
+  Child<Text> _book{this, "Cards/Book/Value"};
+  Child<Text> _card{this, "Cards/Card/Value"};
+  Child<Text> _league{this, "Leagues/Kind/Label"};
+  Child<Text> _amount{this, "Leagues/Score/Value"};
+  Child<Text> _clock{this, "Time/Now"};
+  Child<Button> _close{this, "Close"};
+};
+
+}  // namespace Kelvo::Lumora::Devtools

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The player's build leaves out the testers' panels and the server's developer calls; the testers' build has both.
+# Usage: no_developer_calls.sh PLAYER_BIN_FOLDER DEVELOPER_BIN_FOLDER
+set -euo pipefail
+player=$1
+developer=$2
+work=$(mktemp -d)
+servers=()
+trap 'for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -x "$player/pebblemoor" ] && [ -x "$player/pebblemoor-server" ] ||
+  fail "the player's build is missing from $player: ./check and ./play build it"
+
+# start NAME BINARY FLAGS...: runs a server and sets $url to its address.
+start() {
+  local name=$1 binary=$2
+  shift 2
+  "$binary" --data-dir "$work/$name" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+  servers+=($!)
+  for _ in $(seq 100); do
+    url=$(sed -n 's/^Listening on //p' "$work/$name.out")
+    [ -n "$url" ] && return
+    sleep 0.1
+  done
+  fail "$name did not start: $(cat "$work/$name.err")"
+}
+
+# The status of a call with an unreadable body: 404 only where nobody answers the path.
+status() { curl -s -o /dev/null -w '%{http_code}' -X POST --data-binary 'x' "$1$2"; }
+
+paths=(/league/cheat-fill-leaderboard /leaderboard/cheat)
+
+if "$player/pebblemoor-server" --data-dir "$work/flag" --developer-calls >/dev/null 2>&1; then
+  fail "the player's server takes --developer-calls"
+fi
+start player "$player/pebblemoor-server"
+for path in "${paths[@]}"; do
+  [ "$(status "$url" "$path")" = 404 ] || fail "the player's server answers $path"
+done
+[ "$(status "$url" /league/sync)" != 404 ] || fail "the player's server answers nothing at all"
+
+start developer "$developer/pebblemoor-server" --developer-calls
+for path in "${paths[@]}"; do
+  [ "$(status "$url" "$path")" != 404 ] || fail "the testers' server does not answer $path"
+done
+
+# The panels' views are registered by name, so their names are in a binary that has them.
+! grep -q DeveloperPanelPopup "$player/pebblemoor" || fail "the player's game holds the testers' panels"
+grep -q DeveloperPanelPopup "$developer/pebblemoor" || fail "the testers' game lacks its panels"
+echo "The player's build holds no developer call and no panel."
