@@ -31,8 +31,18 @@ int Wrapped(int value, int count) { return (value + count - 1) % count + 1; }
 }  // namespace
 
 void DeveloperPanelController::Initialize() {
-  const Ref<Button> button = Instantiate<Button>(*this, "DeveloperButton", *_overlay);
-  button->Clicked.Subscribe(this, [this] { Open().RunSilent(); });
+  _button = Instantiate<Button>(*this, "DeveloperButton", *_overlay);
+  _button->Clicked.Subscribe(this, [this] { Open().RunSilent(); });
+}
+
+Task<> DeveloperPanelController::Show(float) {
+  _button->GetNode().SetActive(true);
+  return Completed();
+}
+
+Task<> DeveloperPanelController::Hide(float) {
+  _button->GetNode().SetActive(false);
+  return Completed();
 }
 
 Task<> DeveloperPanelController::Open() {

@@ -6,6 +6,7 @@
 #include "devtools/developer_panel_popup.h"
 #include "engine/core.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "meta/main_scene/i_icons_panel_controller.h"
 
 namespace Kelvo::Lumora {
 namespace Cards {
@@ -33,8 +34,9 @@ namespace Kelvo::Lumora::Devtools {
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
 // score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
-// board with the server's made-up players, and moves the game's clock ahead, which the local server runs on.
-class DeveloperPanelController final : public Object, public IInitializable {
+// board with the server's made-up players, and moves the game's clock ahead, which the local server runs on. Its
+// button comes and goes with the town's icons.
+class DeveloperPanelController final : public Object, public IInitializable, public MainScene::IIconsPanelPart {
  public:
   static constexpr int AlbumCardCount = 9;
   static constexpr int BookCount = 12;
@@ -46,6 +48,8 @@ class DeveloperPanelController final : public Object, public IInitializable {
 
   void Initialize() override;
   Task<> Open();
+  Task<> Show(float duration) override;
+  Task<> Hide(float duration) override;
 
  private:
   void OnChosen(DeveloperAction action);
@@ -58,6 +62,7 @@ class DeveloperPanelController final : public Object, public IInitializable {
   Task<> Fill(bool ladyBug);
 
   Ref<Node> _overlay;
+  Ref<Button> _button;
   Inject<IQueueController> _queue{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<Cards::CardPackAnimationDebugger> _packs{this};
