@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "app/player/i_player_reward_applier.h"
+#include "app/shop/model/random_reward_generator.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "kit/popups/popup_task.h"
@@ -108,10 +109,23 @@ void DeveloperPanelController::GrantCard() {
   _rewards->ApplyReward(RewardBaseModel::CardPack(std::move(pack)));
 }
 
+// Every book after the first pays a test pack besides its coins. A test pack's cards are numbered within random books;
+// each is one copy under the id that its book gives it, as a card granted above is, since a card of no book's id
+// could never be seen or traded.
 void DeveloperPanelController::CompleteBooks(int count) {
-  const int book = GetRandom().Range(1, BookCount);
-  _rewards->ApplyReward(RewardBaseModel::Coins(static_cast<int64_t>(BookCoins) * count));
-  _setComplete->Debug({RewardBaseModel::Coins(BookCoins)}, book);
+  Shop::RewardList rewards{RewardBaseModel::Coins(static_cast<int64_t>(BookCoins) * count)};
+  for (int extra = 1; extra < count; ++extra) {
+    const auto type = static_cast<CardPackType>(GetRandom().Range(static_cast<int>(CardPackType::Classic),
+                                                                  static_cast<int>(CardPackType::Jumbo) + 1));
+    Shop::CardPackRewardModel pack = Shop::RandomRewardGenerator::GetPack(GetRandom(), GetRandom().Range(1, 9), type);
+    for (Cards::CardModel& card : pack.cards) {
+      card.id = (card.book - 1) * AlbumCardCount + card.number;
+      card.amount = 1;
+    }
+    rewards.push_back(RewardBaseModel::CardPack(std::move(pack)));
+  }
+  _rewards->ApplyRewardsList(rewards);
+  _setComplete->Debug({RewardBaseModel::Coins(BookCoins)}, GetRandom().Range(1, BookCount));
 }
 
 Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
