@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "developer_build.h"
 #include "protocol/messages.h"
 #include "server/core/roster.h"
 #include "server/features/features.h"
@@ -16,6 +17,10 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t BotCount = 4;
 constexpr int RewardedRanks = 3;
+#if PEBBLEMOOR_DEVELOPER
+// The most points that testers may give the bots of one race.
+constexpr int MaxBotBonus = 1000;
+#endif
 // Bots are looked at by the minute when the server finds out when they finished.
 constexpr Milliseconds FinishResolution = 1min;
 
@@ -62,6 +67,9 @@ struct Standing {
   int paidRank = 0;
   // The retry that the claim took: NONE for a won race or one left without a retry.
   CostType retry = CostType::NONE;
+  // Points that a tester gave every bot of the race, counted from the moment of the first such gift.
+  int botBonus = 0;
+  Milliseconds botBonusSince{0};
 };
 
 void to_json(Json& json, const Standing& standing) {
@@ -74,7 +82,9 @@ void to_json(Json& json, const Standing& standing) {
           {"finished", standing.finished.count()},
           {"claimed", standing.claimed},
           {"paid_rank", standing.paidRank},
-          {"retry", static_cast<int>(standing.retry)}};
+          {"retry", static_cast<int>(standing.retry)},
+          {"bot_bonus", standing.botBonus},
+          {"bot_bonus_since", standing.botBonusSince.count()}};
 }
 
 void from_json(const Json& json, Standing& standing) {
@@ -88,6 +98,8 @@ void from_json(const Json& json, Standing& standing) {
   standing.claimed = json.at("claimed");
   standing.paidRank = json.at("paid_rank");
   standing.retry = static_cast<CostType>(json.value("retry", 0));
+  standing.botBonus = json.value("bot_bonus", 0);
+  standing.botBonusSince = Milliseconds(json.value<std::int64_t>("bot_bonus_since", 0));
 }
 
 // One racer at a moment.
@@ -151,6 +163,20 @@ class CarRace {
     reply.state = Boxed(StateOf(call, event, standing));
     return reply;
   }
+
+#if PEBBLEMOOR_DEVELOPER
+  // Moves the bots of the running race on, so that a tester sees it decided.
+  void MoveBotsOn(const Call& call, const CarRaceCheatRequestT& request) const {
+    if (request.amount < 1 || request.amount > MaxBotBonus) throw Refusal::Invalid("The amount is out of range");
+    const ScheduledEvent event = RunningEvent(call);
+    Standing standing = Load(call, event);
+    if (standing.raceId == 0 || standing.claimed) throw Refusal::Invalid("The player is in no race");
+    if (Decide(call, event, standing).first != RaceState::ACTIVE) throw Refusal::Invalid("The race is decided");
+    if (standing.botBonus == 0) standing.botBonusSince = call.now;
+    standing.botBonus = std::min(standing.botBonus + request.amount, MaxBotBonus);
+    Store(call, event, standing);
+  }
+#endif
 
   CarRaceClaimExitResponseT Exit(const Call& call, const CarRaceClaimExitRequestT& request) const {
     const std::optional<ScheduledEvent> current = _calendar.Current(call, EventKind::CarRace);
@@ -224,8 +250,9 @@ class CarRace {
     for (const Bot* bot : _roster->Draw(key, BotCount)) {
       Entry entry{.userId = bot->userId, .bot = bot};
       const auto scoreAt = [&](Milliseconds at) {
+        const int bonus = standing.botBonus > 0 && at >= standing.botBonusSince ? standing.botBonus : 0;
         return static_cast<int>(
-            std::min<std::int64_t>(_roster->Score(*bot, key, standing.joined, at, rules.growth), finish));
+            std::min<std::int64_t>(_roster->Score(*bot, key, standing.joined, at, rules.growth) + bonus, finish));
       };
       entry.score = scoreAt(until);
       if (entry.score >= finish) {
@@ -333,6 +360,12 @@ void AddCarRace(const Setup& setup) {
                                        [race](Call& call, const auto& request) { return race->Sync(call, request); });
   setup.router.On<CarRaceClaimExitRequestT>(
       "/car-race-exit", [race](Call& call, const auto& request) { return race->Exit(call, request); });
+#if PEBBLEMOOR_DEVELOPER
+  if (setup.options.developerCalls) {
+    setup.router.On<CarRaceCheatRequestT>("/car-race/cheat",
+                                          [race](Call& call, const auto& request) { race->MoveBotsOn(call, request); });
+  }
+#endif
 }
 
 }  // namespace Kelvo::Server

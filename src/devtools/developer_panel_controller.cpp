@@ -4,6 +4,7 @@
 
 #include "app/player/i_player_reward_applier.h"
 #include "app/shop/model/random_reward_generator.h"
+#include "devtools/car_race_cheat_command.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "kit/popups/popup_task.h"
@@ -65,21 +66,48 @@ Task<> DeveloperPanelController::Open() {
 
 void DeveloperPanelController::OnChosen(DeveloperAction action) {
   switch (action) {
-    case PreviousBook: _book = Wrapped(_book - 1, BookCount); break;
-    case NextBook: _book = Wrapped(_book + 1, BookCount); break;
-    case PreviousCard: _card = Wrapped(_card - 1, AlbumCardCount); break;
-    case NextCard: _card = Wrapped(_card + 1, AlbumCardCount); break;
-    case DeveloperAction::GrantCard: GrantCard(); break;
-    case SwitchLeague: _ladyBug = !_ladyBug; break;
-    case DecreaseScore: _row.OnDecrease(); break;
-    case IncreaseScore: _row.OnIncrease(); break;
-    case DeveloperAction::SendScore: SendScore(_ladyBug, _row.Amount()).RunSilent(); break;
-    case FillLeague: Fill(_ladyBug).RunSilent(); break;
+    case PreviousBook:
+      _book = Wrapped(_book - 1, BookCount);
+      break;
+    case NextBook:
+      _book = Wrapped(_book + 1, BookCount);
+      break;
+    case PreviousCard:
+      _card = Wrapped(_card - 1, AlbumCardCount);
+      break;
+    case NextCard:
+      _card = Wrapped(_card + 1, AlbumCardCount);
+      break;
+    case DeveloperAction::GrantCard:
+      GrantCard();
+      break;
+    case SwitchLeague:
+      _ladyBug = !_ladyBug;
+      break;
+    case DecreaseScore:
+      _row.OnDecrease();
+      break;
+    case IncreaseScore:
+      _row.OnIncrease();
+      break;
+    case DeveloperAction::SendScore:
+      SendScore(_ladyBug, _row.Amount()).RunSilent();
+      break;
+    case FillLeague:
+      Fill(_ladyBug).RunSilent();
+      break;
     case FillStars:
       _stars->Send(GlobalBoard, std::to_string(StarsFillCount)).RunSilent();
       break;
-    case HourAhead: GetRuntime().GetWallClock().SkipAhead(std::chrono::hours(1)); break;
-    case DayAhead: GetRuntime().GetWallClock().SkipAhead(std::chrono::days(1)); break;
+    case MoveRaceBots:
+      Network::SucceedsWithin(*this, _race->Send(RaceBotPoints), CarRaceCheatCommand::Timeout).RunSilent();
+      break;
+    case HourAhead:
+      GetRuntime().GetWallClock().SkipAhead(std::chrono::hours(1));
+      break;
+    case DayAhead:
+      GetRuntime().GetWallClock().SkipAhead(std::chrono::days(1));
+      break;
     case CompleteBook:
     case CompleteTwoBooks:
     case OpenPack:
@@ -95,15 +123,15 @@ void DeveloperPanelController::Refresh() {
   if (!popup) return;
   popup->ShowCard(_book, _card);
   popup->ShowLeague(_ladyBug ? "Developer/ladybug_league" : "Developer/league", _row.Amount());
-  popup->ShowClock(fmt::format("{:%Y-%m-%d %H:%M} UTC", std::chrono::floor<std::chrono::minutes>(
-                                                            GetRuntime().GetWallClock().UtcNow())));
+  popup->ShowClock(fmt::format("{:%Y-%m-%d %H:%M} UTC",
+                               std::chrono::floor<std::chrono::minutes>(GetRuntime().GetWallClock().UtcNow())));
 }
 
 // One common card, in a pack of one.
 void DeveloperPanelController::GrantCard() {
   Shop::CardPackRewardModel pack{
-      .packType = static_cast<CardPackType>(GetRandom().Range(static_cast<int>(CardPackType::Classic),
-                                                              static_cast<int>(CardPackType::Jumbo) + 1)),
+      .packType = static_cast<CardPackType>(
+          GetRandom().Range(static_cast<int>(CardPackType::Classic), static_cast<int>(CardPackType::Jumbo) + 1)),
       .cards = {{.id = (_book - 1) * AlbumCardCount + _card, .amount = 1, .book = _book, .number = _card}},
       .cardAmount = 1};
   _rewards->ApplyReward(RewardBaseModel::CardPack(std::move(pack)));
@@ -115,8 +143,8 @@ void DeveloperPanelController::GrantCard() {
 void DeveloperPanelController::CompleteBooks(int count) {
   Shop::RewardList rewards{RewardBaseModel::Coins(static_cast<int64_t>(BookCoins) * count)};
   for (int extra = 1; extra < count; ++extra) {
-    const auto type = static_cast<CardPackType>(GetRandom().Range(static_cast<int>(CardPackType::Classic),
-                                                                  static_cast<int>(CardPackType::Jumbo) + 1));
+    const auto type = static_cast<CardPackType>(
+        GetRandom().Range(static_cast<int>(CardPackType::Classic), static_cast<int>(CardPackType::Jumbo) + 1));
     Shop::CardPackRewardModel pack = Shop::RandomRewardGenerator::GetPack(GetRandom(), GetRandom().Range(1, 9), type);
     for (Cards::CardModel& card : pack.cards) {
       card.id = (card.book - 1) * AlbumCardCount + card.number;
@@ -130,10 +158,17 @@ void DeveloperPanelController::CompleteBooks(int count) {
 
 Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
   switch (action) {
-    case CompleteBook: CompleteBooks(1); break;
-    case CompleteTwoBooks: CompleteBooks(2); break;
-    case OpenPack: co_await _packs->DebugShow(GetRandom().Range(1, MaxPackCards + 1)); break;
-    default: break;
+    case CompleteBook:
+      CompleteBooks(1);
+      break;
+    case CompleteTwoBooks:
+      CompleteBooks(2);
+      break;
+    case OpenPack:
+      co_await _packs->DebugShow(GetRandom().Range(1, MaxPackCards + 1));
+      break;
+    default:
+      break;
   }
 }
 

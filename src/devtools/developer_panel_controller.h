@@ -31,11 +31,13 @@ class IPlayerRewardApplier;
 
 namespace Kelvo::Lumora::Devtools {
 
+class CarRaceCheatCommand;
+
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
 // score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
-// board with the server's made-up players, and moves the game's clock ahead, which the local server runs on. Its
-// button comes and goes with the town's icons.
+// board with the server's made-up players, moves the bots of the running race on, and moves the game's clock ahead,
+// which the local server runs on. Its button comes and goes with the town's icons.
 class DeveloperPanelController final : public Object, public IInitializable, public MainScene::IIconsPanelPart {
  public:
   static constexpr int AlbumCardCount = 9;
@@ -43,6 +45,7 @@ class DeveloperPanelController final : public Object, public IInitializable, pub
   static constexpr int MaxIncreaseAmount = 40;
   static constexpr int BookCoins = 100000;
   static constexpr int StarsFillCount = 100;
+  static constexpr int RaceBotPoints = 5;
 
   explicit DeveloperPanelController(Ref<Node> overlay) : _overlay(std::move(overlay)) {}
 
@@ -72,6 +75,7 @@ class DeveloperPanelController final : public Object, public IInitializable, pub
   Inject<LadyBug::LadyBugLeagueModel> _ladyBugLeague{this};
   Inject<LadyBug::LadyBugLeagueNetworkController> _ladyBugNetwork{this};
   Inject<Leaderboard::LeaderboardCheatPanel> _stars{this};
+  Inject<CarRaceCheatCommand> _race{this};
   Weak<DeveloperPanelPopup> _popup;
   CheatRow _row{MaxIncreaseAmount};
   int _book = 1;

@@ -26,7 +26,8 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Leagues/Score/Plus", IncreaseScore},
     {"Leagues/Send", SendScore},
     {"Leagues/Fill", FillLeague},
-    {"Stars/Fill", FillStars},
+    {"Boards/Stars", FillStars},
+    {"Boards/Race", MoveRaceBots},
     {"Time/Hour", HourAhead},
     {"Time/Day", DayAhead},
 };

@@ -23,12 +23,13 @@ enum class DeveloperAction {
   SendScore,
   FillLeague,
   FillStars,
+  MoveRaceBots,
   HourAhead,
   DayAhead,
 };
 
-// The testers' panel: cards and books, the leagues' scores and groups, the stars board and the clock. Its template is
-// "DeveloperPanelPopup".
+// The testers' panel: cards and books, the leagues' scores and groups, the race's bots, the stars board and the clock.
+// Its template is "DeveloperPanelPopup".
 class DeveloperPanelPopup final : public Ui::Popup {
  public:
   void ShowCard(int book, int number);

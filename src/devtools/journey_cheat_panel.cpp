@@ -25,7 +25,9 @@ void ProgressCheatPanel::SetDelegate(Weak<IProgressCheatPanelDelegate> delegate)
   ShowAmount();
 }
 
-void ProgressCheatPanel::SetCurrentStep(int currentStep) { _step->SetText(fmt::format("Current Step: {0}", currentStep)); }
+void ProgressCheatPanel::SetCurrentStep(int currentStep) {
+  _step->SetText(fmt::format("Current Step: {0}", currentStep));
+}
 
 void ProgressCheatPanel::Step(int by) {
   const int count = _limit + 1;
@@ -55,7 +57,8 @@ void JourneyCheatPanel::OnClearCacheButtonClicked() {
 }
 
 void JourneyCheatPanel::GoToGoldChest() {
-  if (const auto delegate = _panelDelegate.Lock()) delegate->IncreaseProgressCheat(delegate->GetRequiredPointBeforeGoldChest());
+  if (const auto delegate = _panelDelegate.Lock())
+    delegate->IncreaseProgressCheat(delegate->GetRequiredPointBeforeGoldChest());
 }
 
 }  // namespace Kelvo::Lumora::Devtools

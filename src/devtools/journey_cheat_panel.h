@@ -19,8 +19,8 @@ class IJourneyCheatPanelDelegate : public IProgressCheatPanelDelegate {
   virtual int GetRequiredPointBeforeGoldChest() = 0;
 };
 
-// The shared progress panel: the current step, and an amount from 0 to its `limit` (attribute), stepped with wrap-around
-// and sent when it is at least 1.
+// The shared progress panel: the current step, and an amount from 0 to its `limit` (attribute), stepped with
+// wrap-around and sent when it is at least 1.
 class ProgressCheatPanel final : public Component {
  public:
   void SetDelegate(Weak<IProgressCheatPanelDelegate> delegate);

@@ -29,7 +29,7 @@ start() {
 # The status of a call with an unreadable body: 404 only where nobody answers the path.
 status() { curl -s -o /dev/null -w '%{http_code}' -X POST --data-binary 'x' "$1$2"; }
 
-paths=(/league/cheat-fill-leaderboard /leaderboard/cheat)
+paths=(/league/cheat-fill-leaderboard /leaderboard/cheat /car-race/cheat)
 
 if "$player/pebblemoor-server" --data-dir "$work/flag" --developer-calls >/dev/null 2>&1; then
   fail "the player's server takes --developer-calls"

@@ -92,5 +92,39 @@ TEST_F(ServerCarRace, ALostRaceKeepsItsStageOnlyWithARetryAndPaysNothing) {
   EXPECT_EQ(retried.user_state->ad_retry_count_for_stage, 0);
 }
 
+TEST_F(ServerCarRace, TheDevelopersMoveTheBotsOfARunningRaceOn) {
+  const auto move = [&](int amount) { return Post("/car-race/cheat", CarRaceCheatRequestT{.amount = amount}, bearer); };
+  State();
+  EXPECT_EQ(ErrorOf(move(3)), Invalid) << "no race yet";
+  Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
+  for (const int amount : {0, -1, 1001}) EXPECT_EQ(ErrorOf(move(amount)), Invalid) << amount;
+
+  const CarRaceT before = Sync(1);
+  ASSERT_EQ(move(2).status, Http::Ok);
+  const CarRaceT after = Sync(1);
+  EXPECT_EQ(after.state, RaceState::ACTIVE);
+  for (const auto& racer : after.racers) {
+    if (racer->profile->user_id > 0) {
+      EXPECT_EQ(racer->score, 1) << "the player keeps their own score";
+      continue;
+    }
+    const auto was = std::ranges::find_if(
+        before.racers, [&](const auto& other) { return other->profile->user_id == racer->profile->user_id; });
+    ASSERT_NE(was, before.racers.end());
+    EXPECT_EQ(racer->score, (*was)->score + 2);
+  }
+
+  ASSERT_EQ(move(100).status, Http::Ok);
+  const CarRaceT lost = Sync(1);
+  EXPECT_EQ(lost.state, RaceState::FINISH) << "three bots over the line";
+  EXPECT_EQ(lost.racer_state, RacerState::LOSE);
+  EXPECT_EQ(lost.racers.at(0)->score, lost.finish_score);
+  EXPECT_EQ(ErrorOf(move(1)), Invalid) << "a decided race";
+
+  _developerCalls = false;
+  Restart();
+  EXPECT_EQ(move(1).status, Http::NotFound) << "a production server has no such call";
+}
+
 }  // namespace
 }  // namespace Kelvo::Server

@@ -22,7 +22,6 @@
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/set_complete_view.h"
-#include "meta/leaderboard/controller/leaderboard_cheat_panel.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"
@@ -378,17 +377,6 @@ void OpenCardPack(Driver& driver, Arguments& arguments) {
   AwaitRoot(driver).Resolve<Cards::CardPackAnimationDebugger>().DebugShow(count).RunSilent();
 }
 
-// Made-up players on one of the player's stars boards, through the testers' panel: as in `leaderboard-fill Global 300`.
-void FillLeaderboard(Driver& driver, Arguments& arguments) {
-  Scope& root = AwaitRoot(driver);
-  const std::string board = arguments.Word();
-  const std::string count = arguments.Word();
-  const std::vector<std::string> names = Leaderboard::LeaderboardCheatPanel::BoardNames();
-  const auto chosen = std::ranges::find(names, board);
-  if (chosen == names.end()) throw std::runtime_error("The board is None, Global, Local or Weekly.");
-  root.Resolve<Leaderboard::LeaderboardCheatPanel>().Send(static_cast<int>(chosen - names.begin()), count).RunSilent();
-}
-
 }  // namespace
 
 void AddGameCommands(Driver::Commands& commands) {
@@ -400,8 +388,7 @@ void AddGameCommands(Driver::Commands& commands) {
                    {"ads", SetAdFill},
                    {"chest", OpenChest},
                    {"book", PresentBook},
-                   {"pack", OpenCardPack},
-                   {"leaderboard-fill", FillLeaderboard}});
+                   {"pack", OpenCardPack}});
 }
 
 }  // namespace Kelvo::Tools
