@@ -31,7 +31,7 @@ status() { curl -s -o /dev/null -w '%{http_code}' -X POST --data-binary 'x' "$1$
 
 paths=(/league/cheat-fill-leaderboard /leaderboard/cheat /car-race/cheat)
 
-if "$player/pebblemoor-server" --data-dir "$work/flag" --developer-calls >/dev/null 2>&1; then
+if "$player/pebblemoor-server" --help | grep -q -- --developer-calls; then
   fail "the player's server takes --developer-calls"
 fi
 start player "$player/pebblemoor-server"
