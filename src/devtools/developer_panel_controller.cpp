@@ -38,12 +38,25 @@ void DeveloperPanelController::Initialize() {
 }
 
 Task<> DeveloperPanelController::Show(float) {
-  _button->GetNode().SetActive(true);
+  _iconsShown = true;
+  _button->GetNode().SetActive(!_inLevel);
   return Completed();
 }
 
 Task<> DeveloperPanelController::Hide(float) {
+  _iconsShown = false;
   _button->GetNode().SetActive(false);
+  return Completed();
+}
+
+void DeveloperPanelController::OnPrepareLevel() {
+  _inLevel = true;
+  _button->GetNode().SetActive(false);
+}
+
+Task<> DeveloperPanelController::OnBackInTown() {
+  _inLevel = false;
+  _button->GetNode().SetActive(_iconsShown);
   return Completed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "board/session/i_level_lifecycle.h"
 #include "devtools/cheat_row.h"
 #include "devtools/developer_panel_popup.h"
 #include "engine/core.h"
@@ -37,8 +38,12 @@ class CarRaceCheatCommand;
 // card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
 // score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
 // board with the server's made-up players, moves the bots of the running race on, and moves the game's clock ahead,
-// which the local server runs on. Its button comes and goes with the town's icons.
-class DeveloperPanelController final : public Object, public IInitializable, public MainScene::IIconsPanelPart {
+// which the local server runs on. Its button comes and goes with the town's icons, and stays away while a level is on,
+// whose board it would cover.
+class DeveloperPanelController final : public Object,
+                                       public IInitializable,
+                                       public MainScene::IIconsPanelPart,
+                                       public Game::ILevelLifecycle {
  public:
   static constexpr int AlbumCardCount = 9;
   static constexpr int BookCount = 12;
@@ -53,6 +58,10 @@ class DeveloperPanelController final : public Object, public IInitializable, pub
   Task<> Open();
   Task<> Show(float duration) override;
   Task<> Hide(float duration) override;
+
+  std::string_view LifecycleName() const override { return "DeveloperPanel"; }
+  void OnPrepareLevel() override;
+  Task<> OnBackInTown() override;
 
  private:
   void OnChosen(DeveloperAction action);
@@ -81,6 +90,8 @@ class DeveloperPanelController final : public Object, public IInitializable, pub
   int _book = 1;
   int _card = 1;
   bool _ladyBug = false;
+  bool _inLevel = false;
+  bool _iconsShown = false;
   std::optional<DeveloperAction> _afterDismissal;
 };
 

@@ -9,7 +9,7 @@ namespace Kelvo::Lumora::Devtools {
 
 void InstallDeveloperPanels(Scope& main, Node& parent) {
   Node* overlay = parent.Find("OverlayCanvas");
-  main.Bind<DeveloperPanelController, DeveloperPanelController, MainScene::IIconsPanelPart>(
+  main.Bind<DeveloperPanelController, DeveloperPanelController, MainScene::IIconsPanelPart, Game::ILevelLifecycle>(
       Ref(overlay ? overlay : &parent));
   main.Bind<JourneyCheats>().Export();
   main.Bind<CarRaceCheatCommand>();
