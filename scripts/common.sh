@@ -11,10 +11,9 @@ build() {
   local preset=$1
   shift
   scripts/setup
-  if [ ! -f "build/$preset/build.ninja" ]; then
-    step "Configuring ($preset)"
-    cmake --preset "$preset" >/dev/null || fail "configuring failed; the reason is above."
-  fi
+  # Configured each time, so that a folder made before a preset changed still builds what the preset says.
+  step "Configuring ($preset)"
+  cmake --preset "$preset" >/dev/null || fail "configuring failed; the reason is above."
   step "Building ($preset)"
   cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error is above."
 }
