@@ -16,7 +16,15 @@ constexpr std::time_t IdleConnectionSeconds = 2;
 
 void Send(const Reply& reply, httplib::Response& response) {
   response.status = reply.status;
-  response.set_content(reply.body, reply.contentType);
+  if (!reply.sending) return response.set_content(reply.body, reply.contentType);
+  // The response outlives its writing, and its provider goes with it, holding the reply until then.
+  const auto body = std::make_shared<const std::string>(reply.body);
+  response.set_content_provider(
+      body->size(), reply.contentType,
+      [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        return sink.write(body->data() + offset, length);
+      },
+      [sending = reply.sending](bool) {});
 }
 
 // Runs before the library reads a body, which it would do without a limit for these requests.

@@ -12,6 +12,8 @@ namespace {
 constexpr Milliseconds ClockCheckInterval{2};
 // The longest that a poll which waits for the clock sleeps before it looks again.
 constexpr Milliseconds WakeCheckInterval{20};
+// The longest that a call holds its reply back for the polls that its change woke.
+constexpr std::chrono::milliseconds PollCatchUpLimit{500};
 
 Milliseconds SystemTime() {
   return std::chrono::duration_cast<Milliseconds>(std::chrono::system_clock::now().time_since_epoch());
@@ -95,6 +97,7 @@ void Backend::WaitForChangeOr(Milliseconds wakeAt, std::chrono::steady_clock::ti
 
 Reply Backend::RunHandler(const Route& route, const Incoming& request, Lock& lock) {
   const auto deadline = std::chrono::steady_clock::now() + _options.pollHold;
+  bool waited = false;
   while (true) {
     Call call{.request = request,
               .subpath = std::string_view(request.path).substr(route.path.size()),
@@ -108,18 +111,42 @@ Reply Backend::RunHandler(const Route& route, const Incoming& request, Lock& loc
       reply = route.handler(call);
     });
     if (!call.wantsToWait) {
-      ++_changes;
+      const std::uint64_t change = ++_changes;
       _changed.notify_all();
+      // What a call queues for the player reaches them no later than its reply: the polls that it woke send theirs
+      // first. A poll's own answer waits for nobody.
+      if (waited) {
+        TrackSending(reply);
+      } else {
+        WaitForPollsToSee(change, lock);
+      }
       return reply;
     }
     if (_stopping || _waitingPolls >= MaxWaitingPolls || std::chrono::steady_clock::now() >= deadline) return reply;
+    waited = true;
     ++_waitingPolls;
+    const auto seen = _pollsSeen.insert(_changes);
     if (call.wakeAt) {
       WaitForChangeOr(*call.wakeAt, deadline, lock);
     } else {
       _changed.wait_until(lock, deadline);
     }
+    _pollsSeen.erase(seen);
     --_waitingPolls;
+  }
+}
+
+void Backend::TrackSending(Reply& reply) {
+  ++*_sending;
+  reply.sending = std::shared_ptr<const void>(nullptr, [sending = _sending](const void*) { --*sending; });
+}
+
+void Backend::WaitForPollsToSee(std::uint64_t change, Lock& lock) {
+  const auto limit = std::chrono::steady_clock::now() + PollCatchUpLimit;
+  // A reply's last copy may go on any thread, holding the lock or not, so its count is looked at now and then.
+  while (!_stopping && std::chrono::steady_clock::now() < limit &&
+         ((!_pollsSeen.empty() && *_pollsSeen.begin() < change) || *_sending > 0)) {
+    _changed.wait_for(lock, ClockCheckInterval);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "server/core/call.h"
 #include "server/core/switches.h"
@@ -43,6 +45,11 @@ class Backend {
   // Until another call has ended, the clock has reached `wakeAt` or the deadline has passed.
   void WaitForChangeOr(Milliseconds wakeAt, std::chrono::steady_clock::time_point deadline, Lock& lock);
   Reply RunHandler(const Route& route, const Incoming& request, Lock& lock);
+  // Until every poll that waited when change number `change` was made has looked again, and what they answered has
+  // been sent, or a short while has passed.
+  void WaitForPollsToSee(std::uint64_t change, Lock& lock);
+  // Marks a poll's answer as on its way until the reply's last copy is gone.
+  void TrackSending(Reply& reply);
   void Log(const Incoming& request, int status, std::string_view reason) const;
 
   ServerOptions _options;
@@ -60,6 +67,10 @@ class Backend {
   int _waitingPolls = 0;
   // Counts the calls that may have given a waiting poll news.
   std::uint64_t _changes = 0;
+  // The change that each waiting poll has seen.
+  std::multiset<std::uint64_t> _pollsSeen;
+  // The answers of polls that have not yet been sent.
+  std::shared_ptr<std::atomic<int>> _sending = std::make_shared<std::atomic<int>>(0);
   bool _stopping = false;
 };
 

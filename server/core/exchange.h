@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,8 @@ struct Reply {
   int status = Http::Ok;
   std::string contentType = "text/plain";
   std::string body;
+  // Kept by whoever sends the reply until it has left; its last copy going tells the server so.
+  std::shared_ptr<const void> sending;
 };
 
 // Thrown to undo a call's changes and answer with an ErrorResponse. The status is never a success, because the game

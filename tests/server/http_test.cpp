@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
+#include <thread>
 
 #include "protocol/messages.h"
 #include "server/core/backend.h"
@@ -123,6 +129,32 @@ TEST_F(ServerHttp, APollWaitsForItsMatchAndIdsRiseAcrossRestarts) {
   const auto start = std::chrono::steady_clock::now();
   _server->Stop();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+// A game that reads its replies as they come sees what a call queued no later than the call's own reply.
+TEST_F(ServerHttp, AWaitingPollIsAnsweredBeforeTheCallThatGaveItNews) {
+  const std::string bearer = PlayerAt(40);
+  const int poll = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(_server->Port()))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(poll, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const Wire::Buffer body = PackRequest(GetRealtimeUpdatesRequestT{});
+  const std::string request = fmt::format(
+      "POST /get-realtime-updates HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      bearer, body.size(), std::string(body.begin(), body.end()));
+  ASSERT_EQ(send(poll, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+  // Time for the poll to reach the server and wait there.
+  std::this_thread::sleep_for(200ms);
+  char waiting = 0;
+  EXPECT_LT(recv(poll, &waiting, 1, MSG_DONTWAIT), 0) << "the poll waits for news";
+
+  FindDuel(bearer);
+  std::string answer(4096, '\0');
+  const ssize_t received = recv(poll, answer.data(), answer.size(), MSG_DONTWAIT);
+  close(poll);
+  ASSERT_GT(received, 0) << "the match was not sent before the call's reply";
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
 }
 
 TEST_F(ServerHttp, AnUploadAddressTakesOneFile) {

@@ -12,6 +12,8 @@ namespace Kelvo::Engine {
 namespace {
 
 constexpr int IdleWaitMilliseconds = 100;
+// Enough for every reply that has arrived to be read, however it is split.
+constexpr int MaxDrainLooks = 64;
 
 CURLM* CreateMultiHandle() {
   static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -55,13 +57,23 @@ void HttpClient::AllowPlainHttp(const std::string& serverUrl) {
 }
 
 void HttpClient::WaitUntilIdle() {
+  bool answered = false;
   for (Call& call : _calls) {
     Start(call);
     HttpTransfer::AdvanceAll(_multi);
+    answered = answered || !call.transfer->IsLongPoll();
     while (!call.transfer->IsDone() && !call.transfer->IsLongPoll()) {
       curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
       HttpTransfer::AdvanceAll(_multi);
     }
+  }
+  if (!answered) return;
+  // A server may answer a long poll before the request that gave it news; those bytes are here already, and are read
+  // with that reply.
+  int ready = 1;
+  for (int look = 0; look < MaxDrainLooks && ready > 0; ++look) {
+    if (curl_multi_poll(_multi, nullptr, 0, 0, &ready) != CURLM_OK) break;
+    HttpTransfer::AdvanceAll(_multi);
   }
 }
 

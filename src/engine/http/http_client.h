@@ -34,7 +34,8 @@ class HttpClient final : public Object, public ITickable {
   void SetReachable(bool isReachable) { _isReachable = isReachable; }
 
   // For scripted runs: blocks until every request but the long polls has its answer, sending them one by one. The
-  // next frame delivers the answers in that order, so a run does not depend on the speed of the network.
+  // next frame delivers the answers in that order, so a run does not depend on the speed of the network. A long poll's
+  // answer that has arrived by then comes in the same frame.
   void WaitUntilIdle();
   // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
   // they were sent. Zero ends the hold.
