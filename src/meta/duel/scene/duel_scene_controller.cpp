@@ -447,8 +447,16 @@ void DuelSceneController::OnConnectivityChanged(NetworkStatus status) {
 }
 
 Task<> DuelSceneController::ShowConnectionLost() {
-  if (_connectionPopup.Lock()) co_return;
-  const auto task = Make<App::PopupTask>(Popups::PopupType::DuelConnectionLostPopup);
+  // One popup waits or shows at a time.
+  if (_connectionPopupTask && !_connectionPopupTask->IsCompleted()) co_return;
+  // Queued behind another popup, it is dropped if the connection has come back before its turn.
+  const auto task = Make<App::ConditionalPopupTask>(
+      [self = Weak<DuelSceneController>(this)] {
+        const Ref<DuelSceneController> controller = self.Lock();
+        return controller && !controller->_network->IsConnected();
+      },
+      Popups::PopupType::DuelConnectionLostPopup);
+  _connectionPopupTask = task;
   _queue->AddToFirst(App::QueueContexts::Duel, task);
   const Ref<DuelChoicePopup> popup = co_await task->GetPopup<DuelChoicePopup>();
   if (!popup) co_return;

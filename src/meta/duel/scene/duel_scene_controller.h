@@ -149,6 +149,7 @@ class DuelSceneController final : public Object,
   Weak<DuelChoicePopup> _failPopup;
   Weak<DuelChoicePopup> _exitPopup;
   Weak<DuelChoicePopup> _connectionPopup;
+  Ref<QueueTask> _connectionPopupTask;
   int _secondsLeft = 0;
   bool _resultsShown = false;
   bool _leaving = false;
