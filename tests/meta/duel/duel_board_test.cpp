@@ -1,5 +1,6 @@
 #include "meta/duel/scene/duel_board.h"
 
+#include "app/player/user_credentials_model.h"
 #include "board/blockers/core_blockers_controller.h"
 #include "board/core/board_core.h"
 #include "board/core/core_controller.h"
@@ -9,7 +10,19 @@
 #include "board/model/game_model.h"
 #include "board/model/level_model.h"
 #include "engine/runtime/scope.h"
+#include "engine/runtime/signal_bus.h"
+#include "foundation/persistence/data_persistence_with_deletion_list.h"
+#include "foundation/persistence/stored_settings_data_persistence.h"
 #include "meta/duel/duel_match_model.h"
+#include "protocol/messages.h"
+#include "protocol/realtime/duel_network_model.h"
+#include "protocol/realtime/long_polling_command.h"
+#include "protocol/realtime/long_polling_controller.h"
+#include "protocol/realtime/long_polling_model.h"
+#include "protocol/realtime/long_polling_signals.h"
+#include "protocol/realtime/matchmaking_model.h"
+#include "protocol/transport/remote_host.h"
+#include "tests/app/player/player_test.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
 
@@ -22,8 +35,23 @@ class DuelBoardTest : public Testing::SceneTest {
   DuelBoardTest() {
     _duel->Bind<DuelMatchModel>();
     _duel->Bind<MainScene::SilentDevice, Ui::IMainAudioController, Services::IHaptic>();
+    // The replay listens by long polling, whose polls here are never answered: the test hands it the rival's moves.
+    _duel->BindInstance<INetworkChecker, Network::IFlatWebService>(_server);
+    _duel->Bind<Network::RemoteHost>("http://127.0.0.1:0");
+    _duel->Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
+    _duel->Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
+    _duel->Bind<Player::UserCredentialsModel>(dataFolder.Path() / "key");
+    _duel->Bind<Network::LongPollingModel>();
+    _duel->Bind<Network::MatchmakingModel>();
+    _duel->Bind<Network::DuelNetworkModel>();
+    _duel->Bind<Network::LongPollingCommand>();
+    _duel->Bind<Network::LongPollingController>();
+    _duel->Bind<DuelOpponentMoveController>();
     _duel->Build();
-    _duel->Resolve<DuelMatchModel>().tileIconOffset = 3;
+    DuelMatchModel& match = _duel->Resolve<DuelMatchModel>();
+    match.tileIconOffset = 3;
+    match.id = "duel-3";
+    match.opponent.userId = -12;
   }
 
   Ref<DuelBoard> MakeBoard(DuelSide side) { return _duel->Make<DuelBoard>(side); }
@@ -47,7 +75,34 @@ class DuelBoardTest : public Testing::SceneTest {
     return taken;
   }
 
+  // The rival's whole list so far, as a move update brings it.
+  void Hear(const std::vector<int>& moves) {
+    auto move = std::make_shared<Wire::InstantDuelMoveT>();
+    move->duel_id = "duel-3";
+    move->player_id = -12;
+    move->moves = moves;
+    _duel->Resolve<Network::DuelNetworkModel>().moveResult = std::move(move);
+    _duel->Resolve<SignalBus>().Fire(Network::InstantDuelMoveSignal());
+  }
+
+  // A free tile of a kind that the tray holds the fewest of, as a player who fills the tray would tap.
+  static int UnlikeFreeTile(Game::BoardCore& core) {
+    std::vector<int> free;
+    for (const Game::CellModel* cell : core.level->CellModels()) {
+      if (cell->Tile() && core.blockers->CanTap(*cell)) free.push_back(cell->id);
+    }
+    if (free.empty()) throw std::logic_error("no tile is free");
+    return std::ranges::min(free, {}, [&](int id) {
+      const int kind = core.level->GetCellModel(id).Tile()->data;
+      int alike = 0;
+      for (int slot = 0; slot < core.logicTray->OccupiedCellCount(); ++slot)
+        alike += core.logicTray->TileAt(slot)->data == kind;
+      return alike;
+    });
+  }
+
   std::shared_ptr<Scope> _duel = game->CreateChild("Duel");
+  Ref<Player::Surroundings> _server = game->Make<Player::Surroundings>();
 };
 
 TEST_F(DuelBoardTest, ALevelThatCannotBeLoadedBuildsNoBoard) {
@@ -82,6 +137,33 @@ TEST_F(DuelBoardTest, TheNextMatchsBoardKeepsNothingOfABombThatEndedTheLastOne) 
     EXPECT_EQ(next.logicTray->OccupiedCellCount(), 1);
     board->Drop();
   }
+}
+
+// A rival's list that has gone its own way, or a bogus one, fills the rival's tray here with tiles that never match.
+// The board must end as failed and take no more of the list, or the results, which wait for the replay to run dry,
+// would wait for ever.
+TEST_F(DuelBoardTest, AListThatFillsTheRivalsTrayFailsItsBoardAndEndsTheReplay) {
+  const Ref<DuelBoard> board = MakeBoard(DuelSide::Opponent);
+  board->Rebuild(*screen);
+  Load(*board, "duel_1");
+  Game::BoardCore& core = board->Core();
+  DuelOpponentMoveController& replay = _duel->Resolve<DuelOpponentMoveController>();
+  replay.StartSync(Weak<DuelBoard>(board.Get()));
+  replay.StartMoveQueue();
+
+  std::vector<int> moves;
+  while (moves.size() < 10) {
+    moves.push_back(UnlikeFreeTile(core));
+    Hear(moves);
+    RunFor(1.f);
+  }
+  EXPECT_FALSE(core.state->IsInProgress()) << "a tray full of unlike tiles leaves the rival's board in play";
+  EXPECT_EQ(core.state->failReason, Game::LevelFailReason::CollectableArea);
+  const Task<> replayed = replay.AwaitMoves();
+  EXPECT_TRUE(RunUntil([&] { return replayed.IsDone(); }, 5)) << "the replay still holds moves for a failed board";
+  EXPECT_EQ(replay.QueuedMoveCount(), 0u);
+  replay.StopSync();
+  board->Drop();
 }
 
 }  // namespace
