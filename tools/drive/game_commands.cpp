@@ -12,6 +12,8 @@
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/random_reward_generator.h"
 #include "app/startup/project_controller.h"
+#include "board/core/board_core.h"
+#include "board/model/level_model.h"
 #include "engine/runtime/scope.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/settings_file.h"
@@ -22,6 +24,7 @@
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/set_complete_view.h"
+#include "meta/duel/scene/duel_scene_controller.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"
@@ -144,6 +147,14 @@ std::string ShopFetcherState(Scope& root) {
   return fetcher->IsActive() ? "polling" : "paused";
 }
 
+// The tiles left on the rival's board of a running duel.
+std::string RivalTiles(Driver& driver) {
+  const Scene* duel = driver.GetRuntime().ProcessScope().Resolve<Ui::SceneLoader>().FindScene("Duel");
+  const auto* controller = duel ? duel->GetScope().Find<Duel::DuelSceneController>() : nullptr;
+  Scope* board = controller ? controller->OpponentBoardScope() : nullptr;
+  return board ? std::to_string(board->Resolve<Game::BoardCore>().level->RemainingTileCount()) : "none";
+}
+
 // The process's resident memory, in megabytes.
 std::string ResidentMegabytes() {
   long pages = 0;
@@ -194,6 +205,7 @@ State ReadState(Driver& driver, Scope& root) {
       {"unconfirmed", std::to_string(ledger.unconfirmed)},
       {"granted", std::to_string(CountLines(std::istringstream(granted)))},
       {"resident", ResidentMegabytes()},
+      {"rival-tiles", RivalTiles(driver)},
   });
   return state;
 }

@@ -89,10 +89,9 @@ class DuelSceneController final : public Object,
   Task<> OnMatchStart() override;
   void Exit() override;
   void OnMatchExpired() override;
-  // The player's board of the running match, for the test driver; null between matches.
-  Scope* PlayerBoardScope() const {
-    return _playerBoard && _playerBoard->Exists() ? &_playerBoard->BoardScope() : nullptr;
-  }
+  // The boards of the running match, for the test driver; null between matches.
+  Scope* PlayerBoardScope() const { return BoardScopeOf(_playerBoard); }
+  Scope* OpponentBoardScope() const { return BoardScopeOf(_opponentBoard); }
 
  private:
   void StartTimer(float elapsed);
@@ -120,6 +119,9 @@ class DuelSceneController final : public Object,
   Task<> OnConnectionLostExitClicked();
   void DismissPopups();
   void UpdateProgress(DuelBoard& board, bool isPlayer);
+  static Scope* BoardScopeOf(const Ref<DuelBoard>& board) {
+    return board && board->Exists() ? &board->BoardScope() : nullptr;
+  }
 
   Inject<IDuelMainController> _main{this};
   Inject<MainScene::IGameHeaderController> _header{this};
