@@ -189,7 +189,11 @@ void DuelSceneController::OnPlayerFailed() {
   PlayerFailSequence().RunSilent();
 }
 
-void DuelSceneController::OnOpponentWon() { _match->opponent.localState = DuelPlayerMatchState::Win; }
+void DuelSceneController::OnOpponentWon() {
+  // The rival's board is cleared: the player's taps can win nothing any more.
+  _playerBoard->Core().interaction->AddBlocker(Game::GameInteractionBlocker::Level);
+  _match->opponent.localState = DuelPlayerMatchState::Win;
+}
 
 void DuelSceneController::OnOpponentFailed() {
   _match->opponent.localState = DuelPlayerMatchState::Fail;
