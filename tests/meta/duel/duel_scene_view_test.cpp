@@ -60,5 +60,26 @@ TEST_F(DuelTimerTest, ShowsWholeSecondsRoundedToEvenAndJumpsWhenFarBehind) {
   EXPECT_NEAR(arc.Fill(), 0, 1e-4f);
 }
 
+class DuelProgressBarTest : public Testing::SceneTest {
+ protected:
+  Ref<DuelPlayerProgressBar> bar = ShowXml<DuelPlayerProgressBar>(R"(
+    <DuelPlayerProgressBar size="250 34">
+      <Image name="Fill" sprite="white" stretch="both" pivot="left" scale="0 1"/>
+    </DuelPlayerProgressBar>)");
+  Node& fill = *bar->GetNode().Find("Fill");
+};
+
+// The bar stands for the whole board and an offset beyond it: a started board shows the offset at once.
+TEST_F(DuelProgressBarTest, AStartedBoardShowsItsShareAndTheOffset) {
+  for (const auto& [progress, shown] :
+       {std::pair(0.f, 0.f), std::pair(0.5f, 0.85f / 1.35f), std::pair(1.f, 1.f), std::pair(0.01f, 0.36f / 1.35f)}) {
+    bar->UpdateBar(progress, false);
+    EXPECT_NEAR(fill.Scale().x, shown, 1e-4f) << progress;
+  }
+  bar->UpdateBar(0.5f, true);
+  RunFor(DuelPlayerProgressBar::FillSeconds);
+  EXPECT_NEAR(fill.Scale().x, 0.85f / 1.35f, 1e-4f) << "animated, it ends at the same length";
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Duel

@@ -29,9 +29,14 @@ void SetAvatar(PlayerProfileView& view, const DuelPlayer& side, Ui::IPMProfilePi
 
 }  // namespace
 
+void DuelPlayerProgressBar::Configure(const Attributes& attributes) {
+  _fillOffset = std::max(0.f, attributes.GetFloat("fill-offset", _fillOffset));
+}
+
 void DuelPlayerProgressBar::UpdateBar(float value, bool animate) {
   _tween.Kill();
-  const float target = std::clamp(std::isnan(value) ? 0.f : value, 0.f, 1.f);
+  const float progress = std::clamp(std::isnan(value) ? 0.f : value, 0.f, 1.f);
+  const float target = progress > 0 ? (progress + _fillOffset) / (1 + _fillOffset) : 0.f;
   if (!animate) {
     _fill->SetScale(Vec2{target, 1});
     return;

@@ -19,14 +19,22 @@ namespace Kelvo::Lumora::Duel {
 class DuelMatchModel;
 
 // How far a side has cleared its board, as a bar that grows.
+//
+// Attributes: fill-offset (the share of the bar, beyond the whole board, that a started board shows at once).
 class DuelPlayerProgressBar final : public Component {
  public:
-  static constexpr float FillSeconds = 0.3f;
+  static constexpr float FillSeconds = 0.5f;
 
+  // `value` is the cleared share of the board, from 0 to 1.
   void UpdateBar(float value, bool animate);
+  void Configure(const Attributes& attributes) override;
 
  private:
   void OnDestroy() override { _tween.Kill(); }
+
+  // A board on which anything was cleared shows this much more than its share at once, so that the first triple can
+  // be seen: the bar stands for the whole board plus the offset.
+  float _fillOffset = 0.35f;
 
   Child<Node> _fill{this, "Fill"};
   Tween _tween;
