@@ -48,8 +48,8 @@ void DuelPopup::SetData(const Ui::IPopupData& data) {
   _playerProfile->SetName(_match->player.name);
   if (duel->isPreview) {
     _footer->SetActive(false);
-    _previewText->SetTerm("Popup/duel_preview_level", duel->previewLimit);
-    _preview->SetActive(true);
+    _preview->ConfigureButtonText(duel->previewLimit, duel->previewLocalizationId);
+    _preview->GetNode().SetActive(true);
   } else {
     _footer->SetActive(true);
   }

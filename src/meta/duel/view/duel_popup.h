@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
+#include "kit/icons/event_preview_view.h"
 #include "ui/avatars/player_avatar_view.h"
 #include "ui/popups/popup.h"
 #include "ui/widgets/reel_view.h"
@@ -55,8 +56,7 @@ class DuelPopup final : public Ui::Popup {
   Child<Node> _opponentProfile{this, "Versus/Opponent"};
   Child<Ui::ReelView> _reel{this, "Versus/Opponent/Reel"};
   Child<Node> _footer{this, "Footer"};
-  Child<Node> _preview{this, "Preview"};
-  Child<Text> _previewText{this, "Preview/Button/Label"};
+  Child<MainScene::EventPreviewView> _preview{this, "Preview"};
   Weak<DuelPopupController> _delegate;
   Tween _sequence;
 };
