@@ -11,7 +11,8 @@ namespace Kelvo::Lumora::Duel {
 void CountdownService::Start(float duration) {
   Stop();
   _duration = duration;
-  _end = _time->Now() + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(duration));
+  // Read afresh, as each step is: the game clock's last reading may be most of a second old.
+  _end = _time->NowUnbiased() + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(duration));
   _started = true;
   Step();
   _routine = Every(Interval, [this] { Step(); });
