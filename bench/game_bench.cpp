@@ -185,8 +185,11 @@ BENCHMARK_CAPTURE(LeaguePopupOpening, Japanese, "Japanese")->Iterations(1)->Unit
 void DuelOpening(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 40", "set coins 500", "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup", "wait 12",
-              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LeaguePopup LadyBugLeaguePopup"});
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Journey "
+              "JourneyGoldPassPopup",
+              "wait 12",
+              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LeaguePopup LadyBugLeaguePopup Journey "
+              "JourneyGoldPassPopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) {
