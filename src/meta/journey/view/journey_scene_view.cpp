@@ -91,6 +91,7 @@ bool JourneySceneView::HasOnlyGoldChestToClaim() const {
 }
 
 Task<> JourneySceneView::Open() {
+  _wasOverAtOpening = _model->EventFinished();
   const std::string& season = _model->SeasonName();
   if (const std::string sprite = SeasonArt("journey_backdrop_", season); !sprite.empty()) _backdrop->SetSprite(sprite);
   InitHeader().RunSilent();
@@ -459,6 +460,9 @@ Task<> JourneySceneView::UnlockTicket() {
 Task<> JourneySceneView::EndEvent() {
   if (!_initTask.IsDone()) co_await _initTask;
   if (!_collectTask.IsDone()) co_await _collectTask;
+  // A season that was over before the road opened is told so again by the countdowns, which run out at once: the
+  // road opened as an ended one, and keeps its footer to collect what waits, wherever on the road that is.
+  if (_wasOverAtOpening) co_return;
   _isEnded = true;
   _tooltips->DismissTooltips();
   _blocker->EnableWithTimeout(BlockerTimeout);

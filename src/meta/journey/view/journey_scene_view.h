@@ -135,6 +135,8 @@ class JourneySceneView final : public Component, public IListAdapter {
   bool _isTrainDriving = false;
   bool _isClosing = false;
   bool _isEnded = false;
+  // The season had ended when the road opened.
+  bool _wasOverAtOpening = false;
 };
 
 }  // namespace Kelvo::Lumora::Journey
