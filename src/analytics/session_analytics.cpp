@@ -6,11 +6,11 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/i_time_service.h"
 #include "app/player/player_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/startup/language_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
 #include "meta/town/model/town_model.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::Analytics {

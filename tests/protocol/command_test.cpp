@@ -8,7 +8,6 @@
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_switch_model.h"
 #include "app/player/unlocks/feature_unlock_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/player/web_auth_player_model.h"
 #include "app/shop/model/player_reward_applier.h"
 #include "app/startup/build_info.h"
@@ -24,6 +23,7 @@
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "protocol/messages.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::Network {

@@ -1,13 +1,13 @@
-#include "app/player/user_credentials_model.h"
+#include "app/network/fetch_store_review_state_command.h"
 #include "app/popups/store_review_model.h"
 #include "engine/runtime/signal_bus.h"
-#include "protocol/commands/fetch_store_review_state_command.h"
+#include "kit/network/response_cache.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "protocol/commands/send_replay_web_command.h"
 #include "protocol/messages.h"
 #include "protocol/transport/generic_web_request_task.h"
 #include "protocol/transport/i_flat_web_service.h"
-#include "protocol/transport/i_reward_response_helper.h"
-#include "protocol/transport/response_cache.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "tests/protocol/command_test.h"
 
 namespace Kelvo::Lumora::Network {

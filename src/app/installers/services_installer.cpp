@@ -1,5 +1,6 @@
 #include "app/installers/services_installer.h"
 
+#include "app/services/ads/ad_mon_available_task.h"
 #include "app/services/ads/ad_monetization_analytics.h"
 #include "app/services/ads/interstitial_ad_controller.h"
 #include "app/services/ads/max_ad_monetization_service.h"

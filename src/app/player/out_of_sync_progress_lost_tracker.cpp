@@ -1,10 +1,10 @@
 #include "app/player/out_of_sync_progress_lost_tracker.h"
 
+#include "app/network/progress_loss_feedback_web_command.h"
 #include "app/player/player_model.h"
 #include "engine/runtime/signal_bus.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/commands/auth_command_response_signal.h"
-#include "protocol/commands/progress_loss_feedback_web_command.h"
 
 namespace Kelvo::Lumora::Player {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/player/player_auth_task.h"
 
 #include "analytics/session_analytics.h"
+#include "app/network/auth_web_command.h"
 #include "app/player/auth_model.h"
 #include "app/player/i_player_model_saver.h"
 #include "app/player/player_model.h"
 #include "app/player/web_auth_player_model.h"
 #include "foundation/log/kelvo_logger.h"
-#include "protocol/commands/auth_web_command.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Player {

@@ -1,17 +1,17 @@
 #include "app/player/player_sync_controller.h"
 
+#include "app/network/sync_web_command.h"
 #include "app/player/auth_model.h"
 #include "app/player/player_controller.h"
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_model.h"
 #include "app/player/player_switch_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/player/web_auth_player_model.h"
 #include "app/startup/project_controller.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/commands/auth_command_response_signal.h"
-#include "protocol/commands/sync_web_command.h"
 #include "protocol/messages.h"
+#include "protocol/transport/user_credentials_model.h"
 
 namespace Kelvo::Lumora::Player {
 namespace {

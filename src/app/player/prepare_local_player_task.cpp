@@ -8,11 +8,11 @@
 #include "app/player/player_controller.h"
 #include "app/player/player_model.h"
 #include "app/player/player_switch_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/services/diagnostics/i_network_logger.h"
 #include "app/startup/game_config.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
+#include "protocol/transport/user_credentials_model.h"
 
 namespace Kelvo::Lumora::Player {
 

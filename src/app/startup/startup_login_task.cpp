@@ -3,10 +3,10 @@
 #include "app/player/player_controller.h"
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_switch_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/player/web_auth_player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/messages.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::App {

@@ -1,10 +1,10 @@
 // The self-contained steps of the start-up sequence.
 #pragma once
 
+#include "app/network/fetch_game_config_request_web_command.h"
 #include "app/startup/i_town_data_load_task.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
-#include "protocol/commands/fetch_game_config_request_web_command.h"
 #include "protocol/transport/generic_web_request_task.h"
 
 namespace Kelvo::Engine {

@@ -2,8 +2,7 @@
 
 #include "foundation/log/kelvo_logger.h"
 #include "kit/ads/ad_mon_model.h"
-#include "protocol/commands/ad_mon_available_web_command.h"
-#include "protocol/commands/ad_mon_seen_web_command.h"
+#include "kit/ads/ad_mon_seen_web_command.h"
 
 namespace Kelvo::Lumora::Services {
 
@@ -42,8 +41,6 @@ Task<bool> ShowInterstitialTask::Execute() {
   _ads->ShowInterstitial(_placement);
   co_return co_await _result;
 }
-
-Task<bool> AdMonAvailableTask::Execute() { return Network::SucceedsWithin(*this, _command->Send(), TimeoutSeconds); }
 
 Task<bool> AdWatchTask::Execute() { return Network::SucceedsWithin(*this, Report(placement), TimeoutSeconds); }
 

@@ -8,7 +8,6 @@
 #include "kit/ads/i_ad_monetization_controller.h"
 
 namespace Kelvo::Lumora::Network {
-class AdMonAvailableWebCommand;
 class AdMonSeenWebCommand;
 }  // namespace Kelvo::Lumora::Network
 
@@ -42,15 +41,6 @@ class ShowInterstitialTask final : public ShowAdTask {
  public:
   explicit ShowInterstitialTask(std::string placement) : ShowAdTask("ShowInterstitialTask", std::move(placement)) {}
   Task<bool> Execute() override;
-};
-
-// Asks the server which ads the player may see. An answer after the time-out still reaches the model.
-class AdMonAvailableTask final : public BaseTask<bool> {
- public:
-  Task<bool> Execute() override;
-
- private:
-  Inject<Network::AdMonAvailableWebCommand> _command{this};
 };
 
 // Reports a watched ad to the server. One is shared by all: set the placement right before running it.

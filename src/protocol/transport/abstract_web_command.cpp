@@ -1,10 +1,10 @@
 #include "protocol/transport/abstract_web_command.h"
 
-#include "app/player/user_credentials_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "protocol/messages.h"
 #include "protocol/transport/i_flat_web_service.h"
 #include "protocol/transport/remote_host.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "protocol/wire/envelope.h"
 
 namespace Kelvo::Lumora::Network {

@@ -2,11 +2,11 @@
 #include "app/player/player_controller.h"
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_switch_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/startup/language_model.h"
 #include "app/startup/last_session_version_info_model.h"
 #include "app/startup/project_controller.h"
 #include "protocol/messages.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "tests/app/player/player_test.h"
 
 namespace Kelvo::Lumora::Player {

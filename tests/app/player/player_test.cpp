@@ -1,6 +1,7 @@
 #include "tests/app/player/player_test.h"
 
 #include "app/installers/player_installer.h"
+#include "app/network/progress_loss_feedback_web_command.h"
 #include "app/player/player_controller.h"
 #include "app/player/prepare_local_player_task.h"
 #include "engine/assets/asset_store.h"
@@ -9,7 +10,6 @@
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
 #include "foundation/persistence/stored_settings_data_persistence.h"
 #include "meta/journey/model/journey_main_model.h"
-#include "protocol/commands/progress_loss_feedback_web_command.h"
 #include "protocol/messages.h"
 #include "protocol/transport/remote_host.h"
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/services/ads/ad_mon_available_task.h"
 #include "app/services/ads/interstitial_ad_controller.h"
 #include "app/services/ads/max_ad_monetization_service.h"
 #include "engine/http/http_client.h"

@@ -1,6 +1,5 @@
 #include "meta/duel/scene/duel_board.h"
 
-#include "app/player/user_credentials_model.h"
 #include "board/blockers/core_blockers_controller.h"
 #include "board/core/board_core.h"
 #include "board/core/core_controller.h"
@@ -22,6 +21,7 @@
 #include "protocol/realtime/long_polling_signals.h"
 #include "protocol/realtime/matchmaking_model.h"
 #include "protocol/transport/remote_host.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "tests/app/player/player_test.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"

@@ -1,6 +1,9 @@
 #include "app/popups/messages/store_popups.h"
 
 #include "analytics/i_popup_analytics.h"
+#include "app/network/auth_web_command.h"
+#include "app/network/fetch_store_review_state_command.h"
+#include "app/network/update_store_review_state_command.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
 #include "app/popups/store_review_model.h"
@@ -10,9 +13,6 @@
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/popup_task.h"
-#include "protocol/commands/auth_web_command.h"
-#include "protocol/commands/fetch_store_review_state_command.h"
-#include "protocol/commands/update_store_review_state_command.h"
 #include "ui/popups/popup.h"
 
 namespace Kelvo::Lumora::Popups {

@@ -1,5 +1,6 @@
 #include "app/popups/settings/settings_controller.h"
 
+#include "app/network/feedback_web_command.h"
 #include "app/player/player_model.h"
 #include "app/popups/feedback_model.h"
 #include "app/popups/settings/settings_popup.h"
@@ -10,7 +11,6 @@
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/popup_task.h"
-#include "protocol/commands/feedback_web_command.h"
 #include "ui/widgets/in_game_notification_controller.h"
 
 namespace Kelvo::Lumora::Popups {

@@ -1,10 +1,10 @@
 #include "app/services/ads/max_ad_monetization_service.h"
 
 #include "app/player/player_model.h"
+#include "app/services/ads/ad_mon_available_task.h"
 #include "app/services/service_settings.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/ads/ad_mon_model.h"
-#include "kit/ads/ad_tasks.h"
 #include "protocol/commands/auth_command_response_signal.h"
 
 namespace Kelvo::Lumora::Services {

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/player/device_id_retrieval_task.h"
-#include "app/player/user_credentials_model.h"
 #include "app/services/service_settings.h"
 #include "app/startup/build_info.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/store/i_purchase_service.h"
+#include "protocol/transport/user_credentials_model.h"
 
 namespace Kelvo::Lumora::Services {
 

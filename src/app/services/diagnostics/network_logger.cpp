@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/player/user_credentials_model.h"
 #include "app/services/service_settings.h"
 #include "app/startup/build_info.h"
 #include "engine/host/system_info.h"
 #include "engine/runtime/runtime.h"
 #include "protocol/transport/remote_host.h"
+#include "protocol/transport/user_credentials_model.h"
 
 namespace Kelvo::Lumora::Services {
 

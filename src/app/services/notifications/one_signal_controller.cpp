@@ -1,5 +1,6 @@
 #include "app/services/notifications/one_signal_controller.h"
 
+#include "app/network/update_push_credentials_command.h"
 #include "app/player/auth_model.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
@@ -8,7 +9,6 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/time_utils.h"
 #include "protocol/commands/auth_command_response_signal.h"
-#include "protocol/commands/update_push_credentials_command.h"
 
 namespace Kelvo::Lumora::Services {
 

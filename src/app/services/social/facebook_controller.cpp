@@ -2,6 +2,10 @@
 
 #include "analytics/firebase_recommended_analytics.h"
 #include "analytics/session_analytics.h"
+#include "app/network/facebook_link_web_command.h"
+#include "app/network/facebook_token_web_command.h"
+#include "app/network/fetch_fb_state_web_command.h"
+#include "app/network/switch_player_web_command.h"
 #include "app/player/auth_model.h"
 #include "app/player/player_model.h"
 #include "app/player/player_switch_model.h"
@@ -16,10 +20,6 @@
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "protocol/commands/auth_command_response_signal.h"
-#include "protocol/commands/facebook_link_web_command.h"
-#include "protocol/commands/facebook_token_web_command.h"
-#include "protocol/commands/fetch_fb_state_web_command.h"
-#include "protocol/commands/switch_player_web_command.h"
 #include "protocol/transport/generic_web_request_task.h"
 #include "ui/avatars/i_picture_service.h"
 

@@ -6,7 +6,7 @@
 #include "app/shop/i_pm_purchase_controller.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/header/i_game_header_controller.h"
-#include "protocol/transport/i_reward_response_helper.h"
+#include "kit/rewards/i_reward_response_helper.h"
 
 namespace Kelvo::Lumora::Shop {
 

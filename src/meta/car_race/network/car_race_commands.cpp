@@ -2,11 +2,11 @@
 
 #include "app/player/player_model.h"
 #include "engine/runtime/signal_bus.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "meta/car_race/model/car_race_event_model.h"
 #include "meta/car_race/network/car_race_cache_helper.h"
 #include "meta/car_race/network/car_race_network_controller.h"
 #include "protocol/messages.h"
-#include "protocol/transport/i_reward_response_helper.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::CarRace {

@@ -2,10 +2,10 @@
 
 #include "app/player/player_model.h"
 #include "app/shop/i_in_game_purchase_controller.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/model/trade_with_system_model.h"
 #include "protocol/messages.h"
-#include "protocol/transport/i_reward_response_helper.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Cards {

@@ -1,9 +1,9 @@
 #include "meta/cards/network/card_collection_interactor.h"
 
 #include "app/player/player_model.h"
+#include "kit/network/response_cache.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/network/card_collection_commands.h"
-#include "protocol/transport/response_cache.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Cards {

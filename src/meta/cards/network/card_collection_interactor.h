@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core.h"
-#include "protocol/transport/response_data_provider.h"
+#include "kit/network/response_data_provider.h"
 
 namespace Kelvo::Lumora::Wire {
 struct CardBookShelfResponseT;

@@ -1,9 +1,9 @@
 #include "meta/journey/network/journey_cache_helper.h"
 
 #include "foundation/log/kelvo_logger.h"
+#include "kit/network/response_cache.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "protocol/messages.h"
-#include "protocol/transport/response_cache.h"
 
 namespace Kelvo::Lumora::Journey {
 

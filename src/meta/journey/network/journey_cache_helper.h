@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core.h"
+#include "kit/network/response_data_provider.h"
 #include "meta/journey/i_journey_cache_helper.h"
-#include "protocol/transport/response_data_provider.h"
 
 namespace Kelvo::Lumora::Journey {
 

@@ -2,10 +2,10 @@
 
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "meta/knights/knights_challenge_game_model.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "protocol/messages.h"
-#include "protocol/transport/i_reward_response_helper.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Knights {

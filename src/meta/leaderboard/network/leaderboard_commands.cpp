@@ -3,9 +3,9 @@
 #include "app/player/player_model.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/util/name_utility.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "meta/profile/model/avatar_model.h"
 #include "protocol/messages.h"
-#include "protocol/transport/i_reward_response_helper.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Leaderboard {

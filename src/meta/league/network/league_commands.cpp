@@ -2,10 +2,10 @@
 
 #include "engine/runtime/scope.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "meta/league/i_event_league.h"
 #include "meta/league/model/base_league_model.h"
 #include "protocol/messages.h"
-#include "protocol/transport/i_reward_response_helper.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::League {

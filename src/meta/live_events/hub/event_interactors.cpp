@@ -1,13 +1,13 @@
 #include "meta/live_events/hub/event_interactors.h"
 
 #include "foundation/log/kelvo_logger.h"
+#include "kit/network/response_cache.h"
 #include "kit/time/time_model.h"
 #include "meta/live_events/hub/event_response_providers.h"
 #include "meta/live_events/hub/event_routing.h"
 #include "protocol/commands/fetch_events_request_command.h"
 #include "protocol/commands/user_event_state_request_command.h"
 #include "protocol/messages.h"
-#include "protocol/transport/response_cache.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 

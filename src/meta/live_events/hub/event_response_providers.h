@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/transport/response_data_provider.h"
+#include "kit/network/response_data_provider.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 

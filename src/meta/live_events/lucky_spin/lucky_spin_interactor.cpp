@@ -1,11 +1,11 @@
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
 
 #include "foundation/log/kelvo_logger.h"
+#include "kit/network/response_cache.h"
 #include "kit/time/time_model.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "protocol/commands/lucky_spin_web_commands.h"
 #include "protocol/messages.h"
-#include "protocol/transport/response_cache.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 

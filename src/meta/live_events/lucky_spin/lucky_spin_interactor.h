@@ -5,8 +5,8 @@
 
 #include "engine/core.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "kit/network/response_data_provider.h"
 #include "protocol/messages_fwd.h"
-#include "protocol/transport/response_data_provider.h"
 
 namespace Kelvo::Lumora::Player {
 class TimeModel;

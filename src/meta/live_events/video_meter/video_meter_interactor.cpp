@@ -4,12 +4,12 @@
 
 #include "foundation/log/kelvo_logger.h"
 #include "kit/ads/ad_mon_model.h"
+#include "kit/network/response_cache.h"
 #include "kit/time/time_model.h"
 #include "meta/live_events/video_meter/video_meter_model.h"
 #include "protocol/commands/video_meter_state_web_command.h"
 #include "protocol/commands/video_meter_watch_command.h"
 #include "protocol/messages.h"
-#include "protocol/transport/response_cache.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 namespace {

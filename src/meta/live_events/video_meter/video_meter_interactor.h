@@ -8,9 +8,9 @@
 #include "engine/runtime/wall_clock.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/tasks/base_task.h"
+#include "kit/network/response_data_provider.h"
 #include "kit/rewards/reward_base_model.h"
 #include "protocol/messages_fwd.h"
-#include "protocol/transport/response_data_provider.h"
 
 namespace Kelvo::Lumora::Player {
 class TimeModel;

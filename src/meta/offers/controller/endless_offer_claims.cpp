@@ -8,9 +8,9 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/header/i_infinite_life_controller.h"
+#include "meta/offers/network/buy_free_endless_offer_command.h"
+#include "meta/offers/network/endless_offer_claim_chest_command.h"
 #include "protocol/commands/auth_command_response_signal.h"
-#include "protocol/commands/buy_free_endless_offer_command.h"
-#include "protocol/commands/endless_offer_claim_chest_command.h"
 
 namespace Kelvo::Lumora::Offers {
 namespace {

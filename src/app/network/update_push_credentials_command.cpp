@@ -1,4 +1,4 @@
-#include "protocol/commands/update_push_credentials_command.h"
+#include "app/network/update_push_credentials_command.h"
 
 #include "app/services/notifications/push_notification_model.h"
 #include "protocol/messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/signal_bus.h"
-#include "protocol/transport/i_reward_response_helper.h"
+#include "kit/rewards/i_reward_response_helper.h"
 
 namespace Kelvo::Lumora::Player {
 class IPlayerRewardApplier;

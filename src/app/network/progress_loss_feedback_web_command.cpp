@@ -1,4 +1,4 @@
-#include "protocol/commands/progress_loss_feedback_web_command.h"
+#include "app/network/progress_loss_feedback_web_command.h"
 
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"

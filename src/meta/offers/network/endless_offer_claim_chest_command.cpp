@@ -1,4 +1,4 @@
-#include "protocol/commands/endless_offer_claim_chest_command.h"
+#include "meta/offers/network/endless_offer_claim_chest_command.h"
 
 #include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"

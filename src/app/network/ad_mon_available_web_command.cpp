@@ -1,4 +1,4 @@
-#include "protocol/commands/ad_mon_available_web_command.h"
+#include "app/network/ad_mon_available_web_command.h"
 
 #include "app/player/player_model.h"
 #include "kit/ads/ad_mon_model.h"

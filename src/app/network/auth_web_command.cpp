@@ -1,15 +1,15 @@
-#include "protocol/commands/auth_web_command.h"
+#include "app/network/auth_web_command.h"
 
+#include "app/network/sync_web_command.h"
 #include "app/player/auth_model.h"
 #include "app/player/player_model.h"
-#include "app/player/user_credentials_model.h"
 #include "app/player/web_auth_player_model.h"
 #include "app/startup/build_info.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/util/time_utils.h"
 #include "kit/ads/ad_mon_model.h"
-#include "protocol/commands/sync_web_command.h"
 #include "protocol/messages.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Network {

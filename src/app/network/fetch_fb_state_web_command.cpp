@@ -1,4 +1,4 @@
-#include "protocol/commands/fetch_fb_state_web_command.h"
+#include "app/network/fetch_fb_state_web_command.h"
 
 #include "app/player/player_model.h"
 #include "app/services/social/facebook_model.h"

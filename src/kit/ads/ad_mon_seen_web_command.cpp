@@ -1,4 +1,4 @@
-#include "protocol/commands/ad_mon_seen_web_command.h"
+#include "kit/ads/ad_mon_seen_web_command.h"
 
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"

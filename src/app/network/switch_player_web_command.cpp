@@ -1,9 +1,9 @@
-#include "protocol/commands/switch_player_web_command.h"
+#include "app/network/switch_player_web_command.h"
 
 #include "app/player/player_switch_model.h"
-#include "app/player/user_credentials_model.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
+#include "protocol/transport/user_credentials_model.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Network {

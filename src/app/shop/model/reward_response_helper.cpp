@@ -1,4 +1,4 @@
-#include "protocol/transport/reward_response_helper.h"
+#include "app/shop/model/reward_response_helper.h"
 
 #include "app/player/i_player_reward_applier.h"
 #include "foundation/log/kelvo_logger.h"

@@ -1,4 +1,4 @@
-#include "protocol/commands/fetch_game_config_request_web_command.h"
+#include "app/network/fetch_game_config_request_web_command.h"
 
 #include <fmt/ranges.h>
 

@@ -1,4 +1,4 @@
-#include "app/player/user_credentials_model.h"
+#include "protocol/transport/user_credentials_model.h"
 
 #include "engine/storage/crypto.h"
 #include "engine/storage/files.h"

@@ -1,4 +1,4 @@
-#include "protocol/transport/response_data_provider.h"
+#include "kit/network/response_data_provider.h"
 
 #include "engine/storage/crypto.h"
 #include "foundation/log/kelvo_logger.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/commands/abstract_feedback_command.h"
+#include "app/network/abstract_feedback_command.h"
 
 namespace Kelvo::Lumora::Popups {
 class FeedbackModel;

@@ -1,4 +1,4 @@
-#include "protocol/commands/abstract_feedback_command.h"
+#include "app/network/abstract_feedback_command.h"
 
 #include "app/player/player_model.h"
 #include "app/startup/build_info.h"

@@ -1,4 +1,4 @@
-#include "protocol/commands/buy_free_endless_offer_command.h"
+#include "meta/offers/network/buy_free_endless_offer_command.h"
 
 #include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"

@@ -1,4 +1,4 @@
-#include "protocol/commands/update_store_review_state_command.h"
+#include "app/network/update_store_review_state_command.h"
 
 #include "app/popups/store_review_model.h"
 #include "protocol/messages.h"

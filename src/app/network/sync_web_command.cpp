@@ -1,4 +1,4 @@
-#include "protocol/commands/sync_web_command.h"
+#include "app/network/sync_web_command.h"
 
 #include "app/player/player_duplicate_session_model.h"
 #include "app/player/player_model.h"

@@ -1,4 +1,4 @@
-#include "protocol/commands/feedback_web_command.h"
+#include "app/network/feedback_web_command.h"
 
 #include "app/popups/feedback_model.h"
 #include "engine/assets/bitmap.h"

@@ -1,8 +1,8 @@
 // The templates of ResponseDataProvider, which need the generated messages. For .cpp files only.
 #pragma once
 
+#include "kit/network/response_data_provider.h"
 #include "protocol/messages.h"
-#include "protocol/transport/response_data_provider.h"
 
 namespace Kelvo::Lumora::Network {
 

@@ -1,10 +1,10 @@
-#include "protocol/commands/facebook_link_web_command.h"
+#include "app/network/facebook_link_web_command.h"
 
 #include "app/player/player_model.h"
 #include "app/player/player_switch_model.h"
 #include "app/services/social/facebook_model.h"
+#include "kit/rewards/i_reward_response_helper.h"
 #include "protocol/messages.h"
-#include "protocol/transport/i_reward_response_helper.h"
 #include "protocol/transport/web_call.h"
 
 namespace Kelvo::Lumora::Network {

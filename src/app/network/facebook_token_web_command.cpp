@@ -1,4 +1,4 @@
-#include "protocol/commands/facebook_token_web_command.h"
+#include "app/network/facebook_token_web_command.h"
 
 #include "app/services/social/facebook_model.h"
 #include "protocol/messages.h"
