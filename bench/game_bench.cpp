@@ -427,6 +427,61 @@ void EventScenes(benchmark::State& state) {
 }
 BENCHMARK(EventScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A screen that the race or the knights open at a poll, first seen after `setup`: the lost race's retry popup, the won
+// race's collect with its flight to the header, and the knights' result; the budget is 8 ms.
+void EventResults(benchmark::State& state, const Script& setup, const Script& watched) {
+  ReturningPlayer player;
+  player.Run(setup);
+  WatchFrames(state, player, [&] { player.Run(watched); });
+}
+#define EVENT_RESULT(name, setup, ...) \
+  BENCHMARK_CAPTURE(EventResults, name, setup, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+const Script JoinedRace{
+    "set level 20",
+    "restart",
+    "expect started yes",
+    "close LuckySpinPopup VideoMeterPopup LeaguePopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",
+    "until CarRacePopup/Start 20",
+    "press CarRacePopup/Start",
+    "until Track/Close",
+    "wait 3",
+    "press Track/Close",
+    "expect context Town",
+    "close LeaguePopup Journey JourneyGoldPassPopup LadyBugLeaguePopup"};
+Script Then(Script script, const Script& more) {
+  script.insert(script.end(), more.begin(), more.end());
+  return script;
+}
+EVENT_RESULT(CarRaceRetry, Then(JoinedRace, {"ads fill", "advance 21600"}), "wait 12", "until CarRaceRetryPopup/Ad",
+             "wait 2");
+EVENT_RESULT(CarRaceCollect,
+             Then(JoinedRace, {"play 2", "until Claim", "wait 1", "press Claim", "expect context Town"}),
+             "until Track/Collect 20", "wait 1", "press Track/Collect", "until TapToContinue/Prompt", "wait 1",
+             "tap 540 1400", "expect context Town", "wait 2");
+EVENT_RESULT(KnightsResult,
+             Script({"set level 36",
+                     "set coins 500",
+                     "restart",
+                     "expect started yes",
+                     "close LuckySpinPopup VideoMeterPopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",
+                     "until CarRacePopup 20",
+                     "press CarRacePopup/Close",
+                     "until KnightsChallengeIntroPopup",
+                     "press KnightsChallengeIntroPopup/StartButton",
+                     "until KnightsChallengeIntroPopup/Play 40",
+                     "press KnightsChallengeIntroPopup/Play",
+                     "solve",
+                     "until KnightsChallengeLevelEndAnim/Points",
+                     "wait 1.5",
+                     "tap 540 1400",
+                     "until Claim",
+                     "wait 1",
+                     "press Claim",
+                     "expect context Town",
+                     "close LeaguePopup LadyBugLeaguePopup Journey JourneyGoldPassPopup CarRacePopup",
+                     "advance 3700"}),
+             "wait 12", "until KnightsChallengeResultPopup", "wait 2");
+
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
 

@@ -1,6 +1,8 @@
 #include "meta/car_race/view/race_car.h"
 
 #include "kit/rewards/reward_base_model.h"
+#include "kit/time/time_model.h"
+#include "meta/car_race/view/car_race_icon_view.h"
 #include "meta/car_race/view/car_race_scene_view.h"
 #include "meta/car_race/view/car_way_point.h"
 #include "tests/meta/main_scene/fake_device.h"
@@ -15,6 +17,8 @@ class RaceCarTest : public Testing::SceneTest {
  protected:
   RaceCarTest() {
     game->BindInstance<Ui::IMainAudioController>(device);
+    // The icon's countdown.
+    game->Bind<Player::TimeModel>();
     game->Build();
   }
 
@@ -154,6 +158,29 @@ TEST_F(RaceCarTest, ACupsTooltipOfWhatItPaysOpensAndClosesWithItsSounds) {
   RunFor(0.5f);
   EXPECT_FALSE(bubble.IsActive());
   EXPECT_EQ(std::pair(device->tooltipsOpened, device->tooltipsClosed), std::pair(3, 3));
+}
+
+TEST_F(RaceCarTest, TheIconsArrowTellsWhetherThePlaceRoseOrFell) {
+  const Ref<CarRaceIconView> icon = Show<CarRaceIconView>("CarRaceIcon");
+  Step();
+  icon->SetRaceStateText(MyRaceState::Active, MyRacerState::Racing, RaceEventState::Active, false);
+  const auto arrowFor = [&](int rank) {
+    icon->UpdateRank(rank, true).RunSilent();
+    RunFor(0.5f);
+    const char* shown = host.FindVisible("RankArrow/Up") ? "up" : host.FindVisible("RankArrow/Down") ? "down" : "none";
+    RunFor(2);
+    EXPECT_FALSE(host.FindVisible("RankArrow/Up") || host.FindVisible("RankArrow/Down")) << "still showing";
+    EXPECT_EQ(icon->GetNode().Find("Rank")->Get<Text>().GetText(), std::to_string(rank));
+    return std::string(shown);
+  };
+  // The race's first place has nothing to compare with; a smaller number is a better place.
+  EXPECT_EQ(arrowFor(3), "none");
+  EXPECT_EQ(arrowFor(2), "up");
+  EXPECT_EQ(arrowFor(4), "down");
+  EXPECT_EQ(arrowFor(4), "none");
+  // A race that has ended starts the count again.
+  icon->SetRaceStateText(MyRaceState::Finish, MyRacerState::Lose, RaceEventState::Active, false);
+  EXPECT_EQ(arrowFor(2), "none");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/player/player_model.h"
 #include "app/popups/messages/generic_text_popup_data.h"
+#include "app/startup/i_scene_switch_state.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/name_utility.h"
 #include "kit/header/game_header_builder.h"
@@ -235,6 +236,8 @@ void CarRaceSceneController::SetHeaderState() {
 }
 
 void CarRaceSceneController::Dispose() {
+  // A soft restart takes the town and the hub with it: nothing is left to resume or restore.
+  if (_sceneSwitch->IsSwitchSceneInProgress()) return;
   _eventModel->FinishEventIfExpired();
   _events->Resume(true);
   _icons->ShowAllIcons(IconsShowSeconds);

@@ -9,6 +9,9 @@
 #include "meta/car_race/model/car_race_scene_model.h"
 #include "meta/car_race/view/car_race_scene_view.h"
 
+namespace Kelvo::Lumora::App {
+class ISceneSwitchState;
+}  // namespace Kelvo::Lumora::App
 namespace Kelvo::Lumora::MainScene {
 class IGameHeaderController;
 class IIconsPanelController;
@@ -117,6 +120,7 @@ class CarRaceSceneController final : public Object,
   Inject<CarRaceMainController> _mainController{this};
   Inject<CarRacePopupController> _popupController{this};
   Inject<CarRaceShowSceneController> _sceneOpener{this};
+  Inject<App::ISceneSwitchState> _sceneSwitch{this};
   std::optional<CarRaceScoreCache> _scoreCache;
   CarRaceSceneModel _model;
   RewardViews _wonRewardViews;

@@ -2,6 +2,7 @@
 
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
+#include "meta/car_race/controller/car_race_analytics.h"
 #include "meta/car_race/model/car_race_event_model.h"
 #include "meta/car_race/network/car_race_cache_helper.h"
 #include "meta/car_race/network/car_race_commands.h"
@@ -48,7 +49,7 @@ void CarRaceEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& s
   // A lost race pays nothing but its retry's coins; a won one is collected again, and answered as before.
   if (model.claimed && !model.DidWin() && _persistence->GetString(ClaimedRaceKey) != id) {
     _persistence->SetString(ClaimedRaceKey, id, true);
-    TakeCoinRetry(model, *_player, *_persistence);
+    if (TakeCoinRetry(model, *_player, *_persistence)) _analytics->LogCoinSpendEvent(model.GetRetryCoinCost());
     _persistence->Persist();
   }
   if (_persistence->GetString(ClaimedRaceKey) == id) model.Reset();

@@ -17,6 +17,7 @@ class RaceModel;
 class CarRaceStartMyRaceTask;
 class CarRaceStateSyncTask;
 class ICarRaceCacheHelper;
+class CarRaceAnalytics;
 
 // Told after every fetch of the live events, once its model has the new data.
 class ICarRaceNetworkLister {
@@ -46,7 +47,7 @@ class CarRaceNetworkController final
 
 // Hands the hub's car race to the model: the listed event, and the player's state in it. A race whose claim the game
 // has already paid is over, whatever the state still says; so is a lost one whose claim the server has taken though
-// the game never heard the answer, and a coin retry that the claim took is paid then.
+// the game never heard the answer, and a coin retry that the claim took is paid then, and reported as spent.
 class CarRaceEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
   // The race whose rewards were last paid, saved with them.
@@ -70,6 +71,7 @@ class CarRaceEventReceiver final : public Object, public LiveEvents::LiveEventRe
   Inject<ICarRaceCacheHelper> _cache{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  Inject<CarRaceAnalytics> _analytics{this};
 };
 
 }  // namespace Kelvo::Lumora::CarRace

@@ -2,7 +2,10 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "foundation/log/kelvo_logger.h"
 #include "meta/car_race/view/race_car.h"
+#include "ui/particles/hit_animation.h"
+#include "ui/widgets/rank_arrow.h"
 
 namespace Kelvo::Lumora::CarRace {
 namespace {
@@ -14,6 +17,8 @@ constexpr Color EndedColor{1, 89 / 255.f, 42 / 255.f, 1};
 constexpr float RankFade = 0.2f;
 constexpr float CarStartX = 105;
 constexpr float CarDrive = -190;
+// The car reaches the button then.
+constexpr int HitDelayMilliseconds = 350;
 
 }  // namespace
 
@@ -46,6 +51,11 @@ Task<> CarRaceIconView::UpdateRank(int value, bool isAnimated) {
   const Finally done([this] { _updateInProgress = false; });
   const bool isNew = value != _currentRank;
   if (isNew && isAnimated) co_await Tweens::Fade(_rank, 0, RankFade);
+  // The first place of a race has nothing to compare with.
+  if (isNew && _currentRank != 0 && _rankArrow) {
+    KelvoLogger::Info("Car Race Icon view value : {0}, current: {1} ", value, _currentRank);
+    co_await _rankArrow->Animate(value < _currentRank ? Ui::RankUpdateType::Up : Ui::RankUpdateType::Down);
+  }
   SetRankText(value);
   if (isNew && isAnimated) co_await Tweens::Fade(_rank, 1, RankFade);
   _currentRank = value;
@@ -81,6 +91,7 @@ Task<> CarRaceIconView::AnimateScore(int diff, float delay, RaceCarModel car) {
   node.SetLocalPosition({CarStartX, node.LocalPosition().y});
   co_await Tweens::Scale(node, Vec2{-1, 1}, 0.4f).From(0.f).SetEase(Ease::OutBack);
   co_await Delay(0.12f);
+  if (_hitAnimation) _hitAnimation->TryPlayAnim(HitDelayMilliseconds);
   Tweens::Scale(node, 0.f, 0.1f).SetDelay(0.35f).SetEase(Ease::Linear);
   _car->TranslatePosition(CarDrive, 0.5f, 0, 0, {});
   co_await UpdateScore(diff);

@@ -6,12 +6,18 @@
 #include "meta/car_race/model/car_race_event_model.h"
 #include "meta/car_race/model/race_car_model.h"
 
+namespace Kelvo::Lumora::Ui {
+class HitAnimation;
+class RankArrow;
+}  // namespace Kelvo::Lumora::Ui
+
 namespace Kelvo::Lumora::CarRace {
 
 class RaceCar;
 
 // The race's town icon: "EventIcon"'s nodes with the rank "Rank", the status word "Status", the gained points
-// "Gained", a small car "Car" and a shake clip "Score" on the animator "Shake".
+// "Gained", a small car "Car", a shake clip "Score" on the animator "Shake", the arrow "RankArrow" of a changed place,
+// and the button's hit animation where the car arrives.
 class CarRaceIconView final : public MainScene::IconViewBase {
  public:
   static constexpr float ScoreAnimationDuration = 1.05f;
@@ -34,6 +40,8 @@ class CarRaceIconView final : public MainScene::IconViewBase {
   Child<Text> _gained{this, "Gained"};
   Child<RaceCar> _car{this, "Car"};
   Child<Animator> _shake{this, "Shake"};
+  Child<Ui::RankArrow> _rankArrow{this, "RankArrow", Presence::Optional};
+  Child<Ui::HitAnimation> _hitAnimation{this, "Button", Presence::Optional};
   int _currentRank = 0;
   bool _isOnline = true;
   bool _updateInProgress = false;

@@ -2,6 +2,8 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "kit/header/game_header_builder.h"
+#include "kit/header/i_game_header_view.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "ui/widgets/ribbon_view.h"
 #include "ui/widgets/tap_to_continue_view.h"
@@ -20,6 +22,9 @@ constexpr Vec2 PeakOffset{0, 260};
 // One or two rewards grow larger than three.
 constexpr float FewRewardsScale = 1.2f;
 constexpr float CardParticleDelay = 1;
+constexpr float HeaderSlide = 0.35f;
+constexpr float HeaderShowDelay = 0.5f;
+constexpr float HeaderHideDelay = 1.3f;
 
 }  // namespace
 
@@ -92,9 +97,16 @@ Task<> CarRaceRewardAnimation::Claim() {
                        .Append(Tweens::Scale(*container, 0.f, isCard ? 0.f : 0.3f))
                        .SetDelay(isCard ? 1.15f : 0.f));
   }
+  HandleHeader().RunSilent();
   co_await WhenAll(label, ribbon, WhenAll(std::move(outs)), PlayParticleAnimations(0.2f));
   co_await Delay(0.5f);
   if (_claimed) _claimed->Resolve();
+}
+
+Task<> CarRaceRewardAnimation::HandleHeader() {
+  _header->SetGameHeaderSettings(MainScene::GameHeaderBuilder().Star().StarDrawOnTop().Coin().CoinDrawOnTop().Build());
+  co_await _header->ShowHeader(HeaderSlide, HeaderShowDelay);
+  co_await _header->HideHeader(HeaderSlide, HeaderHideDelay);
 }
 
 Task<> CarRaceRewardAnimation::PlayParticleAnimations(float delay) {

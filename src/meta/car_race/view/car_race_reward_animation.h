@@ -7,6 +7,10 @@
 #include "kit/rewards/reward_animation_params.h"
 #include "meta/car_race/view/car_race_scene_view.h"
 
+namespace Kelvo::Lumora::MainScene {
+class IGameHeaderView;
+}  // namespace Kelvo::Lumora::MainScene
+
 namespace Kelvo::Lumora::Ui {
 class RibbonView;
 class TapToContinueView;
@@ -15,8 +19,9 @@ class TapToContinueView;
 namespace Kelvo::Lumora::CarRace {
 
 // The collect of a won race: the cup's rewards lift off, fly in an arc to a row in the middle under the ribbon while
-// growing and glowing, and after a tap fly on into the header. Children: "Overlay" (with the button "TapArea"),
-// "Containers" (one "Reward" and "Glow" each), "Row" (their places), "Ribbon" and "TapToContinue".
+// growing and glowing, and after a tap fly on into the header, whose star and coin counters show for the moment.
+// Children: "Overlay" (with the button "TapArea"), "Containers" (one "Reward" and "Glow" each), "Row" (their places),
+// "Ribbon" and "TapToContinue".
 class CarRaceRewardAnimation final : public Component {
  public:
   // The flight of one reward's particles.
@@ -33,9 +38,12 @@ class CarRaceRewardAnimation final : public Component {
   Task<> TransitionRewardToPosition(Ref<Node> container, Vec2 worldPosition);
   Task<> Claim();
   Task<> PlayParticleAnimations(float delay);
+  Task<> HandleHeader();
 
+  Inject<MainScene::IGameHeaderView> _header{this};
   Child<Node> _root{this, "Root"};
-  Child<Image> _overlay{this, "Overlay"};
+  // Faded as a node: the sprite's own colour stays black.
+  Child<Node> _overlay{this, "Overlay"};
   Child<Button> _tapArea{this, "TapArea"};
   Child<Node> _containers{this, "Containers"};
   Child<Node> _row{this, "Row"};

@@ -4,6 +4,7 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "kit/icons/event_preview_view.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/time/countdown_timer.h"
 #include "meta/car_race/model/car_race_event_model.h"
@@ -37,7 +38,7 @@ Task<> CarRaceStartPopup::Show() {
   if (_eventModel->isPreview) {
     ConfigureAsPreview();
   } else {
-    _preview->SetActive(false);
+    _preview->GetNode().SetActive(false);
     _timer->SetEndDate(_eventModel->endDate);
     ConfigureByStage();
   }
@@ -47,9 +48,11 @@ Task<> CarRaceStartPopup::Show() {
 void CarRaceStartPopup::ConfigureAsPreview() {
   _content->SetActive(false);
   _timer->GetNode().SetActive(false);
-  _previewTimer->SetEndDate(_eventModel->endDate);
-  _previewText->SetTerm("CarRace/preview", _eventModel->previewLimit);
-  _preview->SetActive(true);
+  // The preview's grey button stands in for the start.
+  _start->GetNode().SetActive(false);
+  _preview->ConfigureTimer(_eventModel->endDate);
+  _preview->ConfigureButtonText(_eventModel->previewLimit, _eventModel->previewLocalizationId);
+  _preview->GetNode().SetActive(true);
 }
 
 void CarRaceStartPopup::ConfigureByStage() {

@@ -6,7 +6,8 @@
 
 namespace Kelvo::Lumora::MainScene {
 class CountdownTimer;
-}
+class EventPreviewView;
+}  // namespace Kelvo::Lumora::MainScene
 
 namespace Kelvo::Lumora::CarRace {
 
@@ -40,9 +41,7 @@ class CarRaceStartPopup final : public Ui::Popup {
   Child<Animator> _startAnimator{this, "StartShine"};
   Child<Node> _content{this, "Content"};
   Child<Node> _rewards{this, "Rewards"};
-  Child<Node> _preview{this, "Preview"};
-  Child<Text> _previewText{this, "Preview/Label"};
-  Child<MainScene::CountdownTimer> _previewTimer{this, "Preview/Timer"};
+  Child<MainScene::EventPreviewView> _preview{this, "Preview"};
 };
 
 }  // namespace Kelvo::Lumora::CarRace

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "ui/particles/hit_animation.h"
 
 namespace Kelvo::Lumora::Knights {
 namespace {
@@ -16,6 +17,8 @@ constexpr float LanceScale = 0.82f;
 constexpr float LanceInSeconds = 0.4f;
 constexpr float TextRiseStart = 20;
 constexpr float TextRise = 90;
+// The lance strikes then.
+constexpr int HitDelayMilliseconds = 350;
 
 }  // namespace
 
@@ -48,11 +51,7 @@ Task<> KnightsChallengeIconView::AnimateScoreUpdate(int diff, float phase1Durati
 Task<> KnightsChallengeIconView::HitAndRise(int diff) {
   co_await Delay(0.12f);
   Node& lance = *_lance;
-  Node& hit = *_hit;
-  hit.SetActive(true);
-  Tweens::Scale(hit, 1.3f, 0.2f).From(0.6f).SetDelay(0.35f).SetLoops(2, LoopType::Yoyo).OnComplete([&hit] {
-    hit.SetActive(false);
-  });
+  if (_hitAnimation) _hitAnimation->TryPlayAnim(HitDelayMilliseconds);
   Tweens::Scale(lance, 0.f, 0.1f).SetDelay(0.35f).SetEase(Ease::Linear);
   _lanceTween = Tweens::LocalMoveX(lance, lance.LocalPosition().x - LanceStartX, 0.5f).SetEase(Ease::InQuad);
   co_await AnimateScoreText(diff);

@@ -3,10 +3,14 @@
 #include "engine/motion/tween.h"
 #include "kit/icons/icon_view_base.h"
 
+namespace Kelvo::Lumora::Ui {
+class HitAnimation;
+}  // namespace Kelvo::Lumora::Ui
+
 namespace Kelvo::Lumora::Knights {
 
 // The challenge's town icon: "EventIcon"'s nodes with the status word "Status", the rising "+N" "Gained", the lance
-// "Lance" with its text "Lance/Points" and the flash "Hit".
+// "Lance" with its text "Lance/Points"; the button's hit animation plays where the lance strikes.
 class KnightsChallengeIconView final : public MainScene::IconViewBase {
  public:
   // A result or the event's end replaces the countdown by a word: collect for a win or a tie, ended otherwise.
@@ -23,7 +27,7 @@ class KnightsChallengeIconView final : public MainScene::IconViewBase {
   Child<Text> _gained{this, "Gained"};
   Child<Node> _lance{this, "Lance"};
   Child<Text> _lancePoints{this, "Lance/Points"};
-  Child<Node> _hit{this, "Hit"};
+  Child<Ui::HitAnimation> _hitAnimation{this, "Button", Presence::Optional};
   Tween _statusPulse;
   Tween _textSequence;
   Tween _lanceTween;
