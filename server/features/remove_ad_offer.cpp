@@ -18,8 +18,8 @@ constexpr std::int64_t FirstOfferId = 1'000'000;
 
 }  // namespace
 
-RemoveAdOffer::RemoveAdOffer(const Json& table, const Products& products)
-    : _fromLevel(table.at("from_level")),
+RemoveAdOffer::RemoveAdOffer(const Json& table, const Products& products, int interstitialsFromLevel)
+    : _fromLevel(interstitialsFromLevel),
       _period(ReadPositive(table, "hours")),
       _package(ProductNamed(products, table.at("product"))) {
   if (!RemovesAds(_package.product_id))
@@ -30,8 +30,12 @@ RemoveAdOffer::RemoveAdOffer(const Json& table, const Products& products)
   _rule.amount_multiplier = table.at("value_multiplier");
 }
 
+bool RemoveAdOffer::IsForSale(const Call& call) const {
+  return !call.Tally(AdsRemovedTally) && LoadPlayer(call).level >= _fromLevel;
+}
+
 std::optional<PopupOfferT> RemoveAdOffer::Offer(const Call& call) const {
-  if (call.Tally(AdsRemovedTally) || LoadPlayer(call).level < _fromLevel) return std::nullopt;
+  if (!IsForSale(call)) return std::nullopt;
   const Cycle round(call.now, _period);
   PopupOfferT offer;
   offer.offer_id = FirstOfferId + round.number;

@@ -6,12 +6,15 @@
 namespace Kelvo::Server {
 
 // The offer that ends the ads between levels, for players who see them, in rounds of a few days, until they buy it.
+// Whatever else removes ads (the shop's bundle) is sold to the same players only.
 class RemoveAdOffer {
  public:
   // Throws for a product that is not sold or does not remove ads, or a wait that is not positive.
-  RemoveAdOffer(const Json& table, const Products& products);
+  RemoveAdOffer(const Json& table, const Products& products, int interstitialsFromLevel);
 
-  // Nothing once ads are gone, or while the player's level has no ads.
+  // False once ads are gone, and while the player's level has no ads between levels.
+  bool IsForSale(const Call& call) const;
+  // Nothing while the ads' removal is not for sale.
   std::optional<Wire::PopupOfferT> Offer(const Call& call) const;
 
  private:

@@ -29,10 +29,11 @@ std::string ProductIn(const std::string& payload) {
 }
 
 struct Shop {
-  Shop(const Json& table, const Json& cardsTable, const PurchaseListeners& purchases, const EventCalendar& calendar)
+  Shop(const Json& table, const Json& cardsTable, int interstitialsFromLevel, const PurchaseListeners& purchases,
+       const EventCalendar& calendar)
       : products(ReadProducts(table.at("products"))),
         endless(table.at("endless_offer"), products, cardsTable),
-        removeAds(table.at("remove_ad_offer"), products),
+        removeAds(table.at("remove_ad_offer"), products, interstitialsFromLevel),
         specialOffers(table.at("special_offers"), products, calendar),
         avatars(table.at("avatar_offer"), products, calendar),
         purchases(purchases) {
@@ -45,7 +46,7 @@ struct Shop {
 
   ListPurchasePackagesResponseT CatalogueFor(const Call& call) const {
     ListPurchasePackagesResponseT response = catalogue;
-    if (call.Tally(AdsRemovedTally)) {
+    if (!removeAds.IsForSale(call)) {
       std::erase_if(response.bundle_purchase_packages,
                     [](const auto& bundle) { return RemovesAds(bundle->product_id); });
     }
@@ -107,9 +108,14 @@ void AddShop(const Setup& setup) {
       "CREATE TABLE IF NOT EXISTS payments (id TEXT PRIMARY KEY, player INTEGER, product TEXT, reply BLOB)");
   Json cards;
   setup.ReadTable("cards", [&](const Json& table) { cards = table; });
+  // Ads can be removed from the level at which they begin.
+  int interstitialsFromLevel = 0;
+  setup.ReadTable("ads",
+                  [&](const Json& table) { interstitialsFromLevel = table.at("interstitials").at("from_level"); });
   std::shared_ptr<Shop> shop;
-  setup.ReadTable(
-      "shop", [&](const Json& table) { shop = std::make_shared<Shop>(table, cards, setup.purchases, setup.calendar); });
+  setup.ReadTable("shop", [&](const Json& table) {
+    shop = std::make_shared<Shop>(table, cards, interstitialsFromLevel, setup.purchases, setup.calendar);
+  });
   shop->catalogue.card_pack_packages = BoxedAll(ReadCardPacksOnSale(cards));
 
   Router& router = setup.router;

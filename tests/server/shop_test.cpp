@@ -53,6 +53,37 @@ TEST_F(ServerShop, RemovingAdsEndsInterstitials) {
   EXPECT_EQ(Catalogue().bundle_purchase_packages.size(), bundles - 1);
 }
 
+TEST_F(ServerShop, TheRemovalOfAdsIsSoldFromTheLevelAtWhichTheyBegin) {
+  const auto sellsRemoval = [&](const std::string& bearer) {
+    const ListPurchasePackagesResponseT catalogue =
+        Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), bearer);
+    const bool bundle = std::ranges::any_of(catalogue.bundle_purchase_packages, [](const auto& package) {
+      return package->product_id.find("ad_remove_") != std::string::npos;
+    });
+    const bool offer = std::ranges::any_of(catalogue.popup_offers, [](const auto& listed) {
+      return listed->offer_data.type == PopupOfferData::RemoveInterstitialAdOffer;
+    });
+    EXPECT_EQ(bundle, offer);
+    return bundle && offer;
+  };
+  const auto firstAdsAt = [&](const std::string& bearer) {
+    for (int level = 1; level < 100; ++level) {
+      if (Ask<AdMonAvailableResponseT>("/ad-mon-available", AdMonAvailableRequestT{.current_level = level - 1}, bearer)
+              .interstitial_ads_available) {
+        return level;
+      }
+    }
+    return 0;
+  };
+  const std::string novice = PlayerAt(5, "novice");
+  const int firstAds = firstAdsAt(novice);
+  ASSERT_GT(firstAds, 5);
+  EXPECT_FALSE(sellsRemoval(novice));
+  EXPECT_FALSE(sellsRemoval(PlayerAt(firstAds - 1, "almost")));
+  EXPECT_TRUE(sellsRemoval(PlayerAt(firstAds, "there")));
+  EXPECT_TRUE(sellsRemoval(_bearer));
+}
+
 TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
   const PopupOfferT offer = *Catalogue().popup_offers.at(0);
   const BuyFreeEndlessOfferRequestT claim{.offer_id = offer.offer_id};
