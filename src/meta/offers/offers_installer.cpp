@@ -16,6 +16,7 @@
 #include "meta/offers/controller/special_offer_manager.h"
 #include "meta/offers/model/avatar_offer_model.h"
 #include "meta/offers/model/pm_popup_offer.h"
+#include "meta/offers/tasks/endless_offer_tasks.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Offers {
@@ -82,6 +83,8 @@ void InstallOffers(Scope& main) {
   main.Bind<OfferPicker>();
   // Eager, to ask again at each login for an endless claim whose answer was lost.
   main.Bind<EndlessOfferClaims>().Eager();
+  main.Bind<BuyFreeEndlessOfferTask>();
+  main.Bind<EndlessOfferOpenChestTask>();
   main.Bind<OfferPopupManager>();
   // The start-up sequence of the root scope opens the first offer.
   main.Bind<SpecialOfferManager, ISpecialOfferManager>().Export();

@@ -93,6 +93,8 @@ class OfferPopupTest : public MainScene::HeaderTest {
     game->Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
     game->Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
     game->Bind<EndlessOfferClaims>();
+    game->Bind<BuyFreeEndlessOfferTask>();
+    game->Bind<EndlessOfferOpenChestTask>();
     // The endless popups' chest tooltips close at a touch.
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
   }

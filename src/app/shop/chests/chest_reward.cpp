@@ -9,28 +9,50 @@ namespace {
 
 constexpr int RowLength = 3;
 constexpr float ThirdRowLift = 100;
-constexpr float ScaleDuration = 0.33f;
-constexpr float SettleDuration = 0.2f;
 constexpr float ExitDuration = 1.f / 3;
 
-const ViewRegistration<ChestReward> Registration;
-
-// Overshoots, then bobs into place.
-void SpringOut(Node& slot, Vec2 target, float scale, const ChestAnimationSettings& settings) {
-  slot.SetLocalPosition(settings.rewardStartPos);
-  Tweens::Sequence(slot)
-      .Append(Tweens::LocalMove(slot, target, settings.initialMoveDuration)
-                  .SetEase(Ease::OutBack)
-                  .SetDelay(settings.rewardDelay))
-      .Join(Tweens::Scale(slot, 1.04f * scale, ScaleDuration).From(settings.initialScale))
-      .Append(Tweens::LocalMoveY(slot, target.y - 14, SettleDuration))
-      .Join(Tweens::Scale(slot, 0.96f * scale, ScaleDuration))
-      .Append(Tweens::LocalMoveY(slot, target.y + 4, SettleDuration))
-      .Join(Tweens::Scale(slot, scale, ScaleDuration))
-      .Append(Tweens::LocalMoveY(slot, target.y, SettleDuration));
-}
+const ViewRegistration<ChestRewardItem, ChestReward> Registration;
 
 }  // namespace
+
+void ChestRewardItem::SetReward(const RewardBaseModel& reward, const ChestAnimationSettings& settings) {
+  _reward = reward;
+  _animationSettings = settings;
+  _rewardView->Configure(reward, /*showText=*/true, /*showFormat=*/true);
+  GetNode().SetActive(false);
+}
+
+Tween ChestRewardItem::PlayShowAnim(Vec2 targetPosition, bool largeScale) {
+  KillAnimations();
+  Node& node = GetNode();
+  node.SetActive(true);
+  node.SetLocalPosition(_animationSettings.rewardStartPos);
+  node.SetScale(0);
+  const float scale = largeScale ? _animationSettings.rewardScaleLarge : _animationSettings.rewardScaleDefault;
+  // Overshoots, then bobs into place.
+  _sequence = Tweens::Sequence(node)
+                  .Append(Tweens::LocalMove(node, targetPosition, _animationSettings.initialMoveDuration)
+                              .SetEase(Ease::OutBack)
+                              .SetDelay(_animationSettings.rewardDelay))
+                  .Join(Tweens::Scale(node, 1.04f * scale, ScaleDuration).From(_animationSettings.initialScale))
+                  .Append(Tweens::LocalMove(node, targetPosition + Vec2{0, -14}, SettleDuration))
+                  .Join(Tweens::Scale(node, 0.96f * scale, ScaleDuration))
+                  .Append(Tweens::LocalMove(node, targetPosition + Vec2{0, 4}, SettleDuration))
+                  .Join(Tweens::Scale(node, scale, ScaleDuration))
+                  .Append(Tweens::LocalMove(node, targetPosition, SettleDuration));
+  return _sequence;
+}
+
+Tween ChestRewardItem::PlayExitAnim(float duration, float to, float delay) {
+  return Tweens::Scale(GetNode(), to, duration).SetDelay(delay);
+}
+
+void ChestRewardItem::KillAnimations() { _sequence.Kill(); }
+
+Vec2 ChestRewardItem::GetParticlePosition() const {
+  const Node* shown = _rewardView->GetActiveRewardTransform();
+  return shown ? shown->WorldPosition() : Vec2{};
+}
 
 void ChestReward::Show(const RewardList& rewards) {
   _rewardCount = static_cast<int>(rewards.size());
@@ -41,25 +63,24 @@ void ChestReward::Show(const RewardList& rewards) {
   const float centerY = settings.defaultScreenCenterY;
   const Vec2 center(0, count > 2 * RowLength ? centerY + ThirdRowLift : centerY);
   for (int i = 0; i < count; ++i) {
-    _slots[i].SetActive(true);
-    _slots[i].Configure(rewards[i], /*showText=*/true, /*showFormat=*/true);
-    const float scale = count < RowLength ? settings.rewardScaleLarge : settings.rewardScaleDefault;
-    SpringOut(_slots[i].GetNode(), center + grid[i], scale, settings);
+    _items[i].SetReward(rewards[i], settings);
+    _items[i].PlayShowAnim(center + grid[i], /*largeScale=*/count < RowLength);
   }
 }
 
 void ChestReward::Hide(float cardPackDelay) {
   for (int i = 0; i < ShownCount(); ++i) {
-    GenericRewardView& slot = _slots[i];
-    const Tween exit = slot.IsCardReward() ? Tweens::Sequence(slot).AppendInterval(cardPackDelay)
-                                           : Tweens::Scale(slot, 0, ExitDuration);
-    exit.OnComplete([&slot] { slot.SetActive(false); });
+    ChestRewardItem& item = _items[i];
+    const Tween exit = item.GetRewardType() == PMPurchaseItemType::Card
+                           ? Tweens::Sequence(item).AppendInterval(cardPackDelay)
+                           : item.PlayExitAnim(ExitDuration, 0, 0);
+    exit.OnComplete([&item] { item.SetActive(false); });
   }
 }
 
 std::vector<Vec2> ChestReward::RewardPositions() const {
   std::vector<Vec2> positions(_rewardCount, GetNode().WorldPosition());
-  for (int i = 0; i < ShownCount(); ++i) positions[i] = _slots[i].GetNode().WorldPosition();
+  for (int i = 0; i < ShownCount(); ++i) positions[i] = _items[i].GetNode().WorldPosition();
   return positions;
 }
 

@@ -30,13 +30,14 @@ Task<> Endless1PopupController::OpenRemoteChest() {
 Task<std::optional<Shop::RewardList>> Endless1PopupController::ClaimChest(int chestIndex) {
   const auto offer = ShownOffer();
   if (!offer) co_return std::nullopt;
-  const std::optional<Shop::RewardList> rewards = co_await Claims().ClaimChest(offer->offerId, chestIndex);
-  if (!rewards || rewards->empty()) co_return std::nullopt;
-  RefreshHeader(*rewards);
-  KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, rewards->size());
+  if (!co_await OpenChestTask().Execute(chestIndex, offer->offerId)) co_return std::nullopt;
+  const Shop::RewardList rewards = OpenChestTask().ChestRewardResult();
+  if (rewards.empty()) co_return std::nullopt;
+  RefreshHeader(rewards);
+  KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, rewards.size());
   if (const auto model = CurrentModel(); model && EndlessAnalytics()) {
-    EndlessAnalytics()->LogChestWin(chestIndex, *model, *rewards);
-    EndlessAnalytics()->LogChestOpen(*rewards);
+    EndlessAnalytics()->LogChestWin(chestIndex, *model, rewards);
+    EndlessAnalytics()->LogChestOpen(rewards);
   }
   co_return rewards;
 }

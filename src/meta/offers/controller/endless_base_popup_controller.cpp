@@ -76,26 +76,27 @@ Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseIte
     co_await FailClaim();
     co_return;
   }
-  std::optional<Shop::RewardList> rewards;
+  Shop::RewardList rewards;
   if (const auto& settled = settlement.settled;
       settled && settled->offerId == offer->offerId && settled->cell == offer->currentCount) {
     // This very cell, claimed before without an answer: it has been granted now.
     rewards = settled->rewards;
   } else {
-    rewards = co_await _claims->ClaimFreeCell(offer->offerId, offer->currentCount, ChestReachedByNext());
+    rewards = co_await _buyFreeTask->Execute(offer->offerId, offer->currentCount, ChestReachedByNext());
   }
-  if (!rewards || rewards->empty()) {
+  // A claim that grants nothing has failed too.
+  if (rewards.empty()) {
     _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
     if (const auto popup = Popup()) co_await popup->Dismiss();
     co_return;
   }
-  RefreshHeader(*rewards);
+  RefreshHeader(rewards);
   KelvoLogger::Info("[EndlessBasePopupController] Free cell {0} claimed", item->ToString());
   if (_analytics) {
-    _analytics->LogCellFreePurchase(*rewards);
-    _analytics->LogEndlessOfferFreeSuccess(*offer, *rewards, OfferLocation());
+    _analytics->LogCellFreePurchase(rewards);
+    _analytics->LogEndlessOfferFreeSuccess(*offer, rewards, OfferLocation());
   }
-  co_await ShowClaimed(*rewards);
+  co_await ShowClaimed(std::move(rewards));
 }
 
 std::shared_ptr<const EndlessOfferModel> EndlessBasePopupController::CurrentModel() const {

@@ -5,6 +5,7 @@
 
 #include "meta/offers/controller/endless_offer_claims.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
+#include "meta/offers/tasks/endless_offer_tasks.h"
 #include "meta/offers/view/i_endless_offer_popup.h"
 
 namespace Kelvo::Lumora {
@@ -52,7 +53,7 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   virtual std::optional<int> ChestReachedByNext() const { return std::nullopt; }
   // Brings the header up to date with what a claim has granted.
   void RefreshHeader(const Shop::RewardList& rewards);
-  EndlessOfferClaims& Claims() { return *_claims; }
+  EndlessOfferOpenChestTask& OpenChestTask() { return *_openChestTask; }
   // Null where nothing reports.
   Analytics::IEndlessOfferAnalytics* EndlessAnalytics() const { return _analytics.Get(); }
 
@@ -64,6 +65,8 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }
 
   Inject<EndlessOfferClaims> _claims{this};
+  Inject<BuyFreeEndlessOfferTask> _buyFreeTask{this};
+  Inject<EndlessOfferOpenChestTask> _openChestTask{this};
   Lazy<Analytics::IEndlessOfferAnalytics> _analytics{this};
   Lazy<Shop::IChestAnimationController> _chestAnimation{this};
   Lazy<Cards::ICardRewardController> _cardRewards{this};

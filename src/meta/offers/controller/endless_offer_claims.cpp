@@ -10,6 +10,7 @@
 #include "kit/header/i_infinite_life_controller.h"
 #include "meta/offers/network/buy_free_endless_offer_command.h"
 #include "meta/offers/network/endless_offer_claim_chest_command.h"
+#include "meta/offers/tasks/endless_offer_tasks.h"
 #include "protocol/commands/auth_command_response_signal.h"
 
 namespace Kelvo::Lumora::Offers {
@@ -33,7 +34,7 @@ Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimFreeCell(int64_t 
                                                                         std::optional<int> reachedChest) {
   std::optional<Pending> next;
   if (reachedChest) next = Pending{.offerId = offerId, .chest = *reachedChest};
-  return Claim({.offerId = offerId, .cell = cell}, FreeClaimTimeout, next);
+  return Claim({.offerId = offerId, .cell = cell}, BuyFreeEndlessOfferTask::Timeout, next);
 }
 
 void EndlessOfferClaims::ExpectChest(int64_t offerId, int chestIndex) {
@@ -43,7 +44,7 @@ void EndlessOfferClaims::ExpectChest(int64_t offerId, int chestIndex) {
 }
 
 Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimChest(int64_t offerId, int chestIndex) {
-  return Claim({.offerId = offerId, .chest = chestIndex}, ChestClaimTimeout);
+  return Claim({.offerId = offerId, .chest = chestIndex}, EndlessOfferOpenChestTask::Timeout);
 }
 
 void EndlessOfferClaims::ForgetExpectedChest(int64_t offerId, int chestIndex) {
@@ -57,8 +58,8 @@ Task<EndlessOfferClaims::Settlement> EndlessOfferClaims::SettlePending() {
   if (!pending) co_return Settlement{.isClear = true};
   if (_isSending) co_return Settlement{};
   KelvoLogger::Info("[EndlessOfferClaims] Asking again for the claim {0}", pending->ToString());
-  const std::optional<Shop::RewardList> rewards =
-      co_await Claim(*pending, pending->chest < 0 ? FreeClaimTimeout : ChestClaimTimeout);
+  const std::optional<Shop::RewardList> rewards = co_await Claim(
+      *pending, pending->chest < 0 ? BuyFreeEndlessOfferTask::Timeout : EndlessOfferOpenChestTask::Timeout);
   Settlement settlement{.isClear = !ReadPending()};
   if (rewards) {
     settlement.settled =

@@ -30,10 +30,9 @@ namespace Kelvo::Lumora::Offers {
 // The endless offer's two claims from the server: a free cell and a checkpoint chest. Each is written down before it
 // is sent and crossed off in the save that grants it. One whose answer a kill or the network took away is sent again,
 // at the next login or before the next claim, and the server answers a repeat alike: so each is paid exactly once.
+// The popups claim through `BuyFreeEndlessOfferTask` and `EndlessOfferOpenChestTask`.
 class EndlessOfferClaims final : public Object, public IInitializable {
  public:
-  static constexpr float FreeClaimTimeout = 30;
-  static constexpr float ChestClaimTimeout = 10;
   static constexpr char PendingKey[] = "EndlessOfferPendingClaim";
 
   void Initialize() override;

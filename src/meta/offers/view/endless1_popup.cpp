@@ -4,6 +4,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "foundation/log/kelvo_logger.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/rewards_tooltip.h"
 #include "kit/time/countdown_timer.h"
@@ -13,22 +14,77 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-const ViewRegistration<EndlessOfferRewardView, Endless1Cell, EndlessOfferProgressBarPoint, CollectableAnim,
-                       EndlessOfferShow, EndlessOfferHide, EndlessOfferSlider, Endless1Popup>
+const ViewRegistration<EndlessOfferRewardView, EndlessOfferPurchaseButton, EndlessOfferCellBanner, Endless1Cell,
+                       EndlessOfferProgressBarChest, EndlessOfferProgressBarPoint, EndlessOfferProgressBar,
+                       EndlessOfferRewardTooltip, CollectableAnim, EndlessOfferShow, EndlessOfferHide,
+                       EndlessOfferSlider, Endless1Popup>
     Registration;
 
 constexpr float ReachedTextAlpha = 0.5f;
 
 }  // namespace
 
+void EndlessOfferPurchaseButton::Configure(const Shop::PMPurchaseItem& item, const std::string& freeText) {
+  _purchaseButton->SetActive(false);
+  _disabled->SetActive(true);
+  _disabled->SetAlpha(1);
+  _lock->SetActive(true);
+  const std::string price = item.ProductId().empty() ? freeText : item.FullPrice();
+  _priceText->SetText(price);
+  _lockedPriceText->SetText(price);
+}
+
+void EndlessOfferPurchaseButton::SetAvailableForPurchase() {
+  _purchaseButton->SetActive(true);
+  _disabled->SetActive(false);
+  _lock->SetActive(false);
+}
+
+void EndlessOfferPurchaseButton::PlayActivePurchaseAnimation() {
+  _priceText->GetNode().SetActive(false);
+  _loading->SetActive(true);
+}
+
+void EndlessOfferPurchaseButton::PurchaseFailed() {
+  _priceText->GetNode().SetActive(true);
+  _loading->SetActive(false);
+}
+
+void EndlessOfferPurchaseButton::PrepareToReuse() {
+  for (Node* part : {_purchaseButton.Get(), _disabled.Get()}) {
+    Tweens::Kill(*part);
+    part->SetActive(true);
+    part->SetAlpha(1);
+    part->SetScale(1);
+  }
+  _lock->SetActive(true);
+  PurchaseFailed();
+}
+
+void EndlessOfferPurchaseButton::PlayButtonUnlockAnimation() {
+  _lock->SetActive(false);
+  PlayButtonBackgroundTransitionAnimation();
+}
+
+void EndlessOfferPurchaseButton::PlayButtonBackgroundTransitionAnimation() {
+  _purchaseButton->SetActive(true);
+  _purchaseButton->SetAlpha(0);
+  Tweens::Fade(_purchaseButton, 1, FadeDuration);
+  Tweens::Fade(_disabled, 0, FadeDuration);
+}
+
+Task<> EndlessOfferPurchaseButton::ScaleAnimation(float end, float duration) {
+  // The green button carries its own border.
+  co_await Tweens::Scale(_purchaseButton, end, duration);
+}
+
 void Endless1Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) {
   EndlessCellBase::SetData(std::move(item), isNext, freeText);
   if (!_item) return;
-  _lock->SetActive(!isNext);
-  _disabled->SetActive(!isNext);
-  _disabled->SetAlpha(1);
-  _lockedPrice->SetText(_priceText->GetText());
+  KelvoLogger::Info("{0} - {1}", GetNode().Name(), _item->ToString());
   _rewards->SetPurchaseRewards(_item->rewards);
+  _purchaseButton->Configure(*_item, freeText);
+  if (isNext) _purchaseButton->SetAvailableForPurchase();
 }
 
 Shop::GenericRewardView* Endless1Cell::CardRewardView() const { return _rewards->CardPackView(); }
@@ -130,32 +186,16 @@ void EndlessOfferRewardView::PrepareForReuse() {
   _cardPackView = {};
 }
 
-void Endless1Cell::PlayActivePurchaseAnimation() {
-  _priceText->GetNode().SetActive(false);
-  _loading->SetActive(true);
-}
-
-void Endless1Cell::PurchaseFailed() {
-  _priceText->GetNode().SetActive(true);
-  _loading->SetActive(false);
-}
-
 Task<> Endless1Cell::PlayPurchaseSuccessCellAnimation() {
-  _loading->SetActive(false);
+  _purchaseButton->EndWaiting();
   _rewards->PurchaseSuccessAnim();
-  _collectable->SetActive(false);
-  Node& button = _claimButton->GetNode();
-  co_await Tweens::Scale(button, 0.f, TickShrinkSeconds);
-  co_await Tweens::Scale(_checkMark, 1.f, TickGrowSeconds).SetEase(Ease::OutElastic);
+  _banner->HideCollectable();
+  co_await PlayButtonTickAnimation(TickShrinkSeconds, TickGrowSeconds);
 }
 
-void Endless1Cell::PlayButtonUnlockAnimation() {
-  _lock->SetActive(false);
-  Node& button = _claimButton->GetNode();
-  button.SetActive(true);
-  button.SetAlpha(0);
-  Tweens::Fade(button, 1, FadeSeconds);
-  Tweens::Fade(_disabled, 0, FadeSeconds);
+Task<> Endless1Cell::PlayButtonTickAnimation(float shrinkSeconds, float growSeconds) {
+  co_await _purchaseButton->ScaleAnimation(0, shrinkSeconds);
+  co_await Tweens::Scale(_checkMark, 1.f, growSeconds).SetEase(Ease::OutElastic);
 }
 
 Task<> Endless1Cell::PlayPurchaseSuccessAnimation(std::size_t slot) {
@@ -169,14 +209,8 @@ void Endless1Cell::ResetStateAndView() {
   Tweens::Kill(GetNode());
   GetNode().SetScale(1);
   _checkMark->SetScale(0);
-  Node& button = _claimButton->GetNode();
-  Tweens::Kill(button);
-  button.SetScale(1);
-  button.SetAlpha(1);
-  PurchaseFailed();
-  Tweens::Kill(_disabled);
-  _disabled->SetAlpha(1);
-  _collectable->SetActive(true);
+  _purchaseButton->PrepareToReuse();
+  _banner->PrepareToReuse();
   _rewards->PrepareForReuse();
 }
 
@@ -315,32 +349,101 @@ void EndlessOfferSlider::ShowFill() {
   _fill->SetWidth(width);
 }
 
-void EndlessOfferProgressBarPoint::OnAwake() {
-  _chest->Clicked.Subscribe(this, [this] {
-    const Node& chest = _chest->GetNode();
-    ChestClicked.Raise(chest.WorldPosition() + Vec2{0, chest.Size().y / 2});
-  });
+void EndlessOfferProgressBarChest::OnAwake() {
+  _chestButton->Clicked.Subscribe(this, [this] { OnChestClicked(); });
 }
 
-void EndlessOfferProgressBarPoint::SetData(int targetScore, bool isReached) {
+void EndlessOfferProgressBarChest::SetData(Shop::RewardList rewards, bool isClaimed) {
+  _rewards = std::move(rewards);
+  _staticImage->SetActive(!isClaimed);
+  _tick->SetActive(isClaimed);
+}
+
+void EndlessOfferProgressBarChest::OnChestClicked() {
+  const Node& chest = *_staticImage;
+  Clicked.Raise(_rewards, chest.WorldPosition() + Vec2{0, chest.Size().y / 2});
+}
+
+void EndlessOfferProgressBarPoint::SetData(Shop::RewardList chestRewards, int targetScore, bool isReached) {
   _stepText->SetText(fmt::format("{0}", targetScore));
   _stepText->GetNode().SetAlpha(isReached ? ReachedTextAlpha : 1.f);
   _activeBackground->SetActive(!isReached);
   _disabledBackground->SetActive(isReached);
-  _chest->GetNode().SetActive(!isReached);
-  _tick->SetActive(isReached);
+  _chest->SetData(std::move(chestRewards), isReached);
 }
+
+void EndlessOfferProgressBar::OnAwake() {
+  for (const Ref<EndlessOfferProgressBarPoint>& point : _points) {
+    point->Chest().Clicked.Subscribe(
+        this, [this](const Shop::RewardList& rewards, Vec2 position) { ChestClicked.Raise(rewards, position); });
+  }
+}
+
+void EndlessOfferProgressBar::SetData(const Endless1Model& model) {
+  std::vector<int> targets;
+  for (const EndlessOfferCheckPoint& checkpoint : model.checkpoints) targets.push_back(checkpoint.targetScore);
+  for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
+    const bool shown = index < targets.size();
+    _points[index].GetNode().SetActive(shown);
+    if (shown) {
+      _points[index].SetData(model.checkpoints[index].rewards, targets[index], model.currentCount >= targets[index]);
+    }
+  }
+  _slider->SetData(targets, model.currentCount);
+  UpdateCollectedCellCountText(model.currentCount);
+}
+
+void EndlessOfferProgressBar::UpdateProgressBar(int count) {
+  UpdateCollectedCellCountText(count);
+  _slider->SetValue(count).RunSilent();
+}
+
+void EndlessOfferProgressBar::UpdateCollectedCellCountText(int count) {
+  _collectedCellCount->SetText(fmt::format("{0}", count));
+}
+
+std::optional<Vec2> EndlessOfferProgressBar::GetChestScreenPositionAtIndex(int index) const {
+  if (index < 0 || index >= _points.Count()) return std::nullopt;
+  return _points[index].GetChestScreenPosition();
+}
+
+void EndlessOfferProgressBar::DisableChestImageAtIndex(int index) {
+  if (index >= 0 && index < _points.Count()) _points[index].DisableChestImage();
+}
+
+void EndlessOfferRewardTooltip::Configure(const Shop::RewardList& rewards) { _tooltip->SetRewards(rewards); }
+
+Task<> EndlessOfferRewardTooltip::Show(Vec2 position) {
+  // A second tap on a chest closes what the first opened.
+  if (_tooltip->IsVisible()) {
+    co_await ForceHide();
+    co_return;
+  }
+  GetNode().SetWorldPosition(position);
+  _tooltip->SetTouchUpDismiss(false);
+  _tooltip->Show({.playSound = true, .delay = 0, .shouldNotify = true});
+  _scheduledHide.Kill();
+  _scheduledHide = Tweens::Sequence(*this).AppendInterval(ShownSeconds).OnComplete([this] { Hide(); });
+}
+
+Task<> EndlessOfferRewardTooltip::ForceHide() {
+  _scheduledHide.Kill();
+  co_await _tooltip->Dismiss(0, /*playSound=*/true);
+}
+
+void EndlessOfferRewardTooltip::Hide() { _tooltip->Dismiss(0, /*playSound=*/true).RunSilent(); }
 
 void Endless1Popup::OnAwake() {
   BaseSpecialOfferPopup::OnAwake();
-  for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
-    _points[index].ChestClicked.Subscribe(this, [this, index](Vec2 position) { ToggleChestTooltip(index, position); });
-  }
+  _progressBar->ChestClicked.Subscribe(this, [this](const Shop::RewardList& rewards, Vec2 position) {
+    _rewardsTooltip->Configure(rewards);
+    _rewardsTooltip->Show(position).RunSilent();
+  });
   // Only the top cell is ever claimed.
   if (_cells.Count() > 0) {
     _cells[0].ClaimClicked.Subscribe(
         this, [this](std::shared_ptr<Shop::PMPurchaseItem> item) { OnPurchaseButtonClicked(std::move(item)); });
-    _collectableAnimation->SetEnds(_cells[0].CollectableTransform(), *_collectable);
+    _collectableAnimation->SetEnds(_cells[0].CollectableTransform(), _progressBar->Collectable());
   }
   _lockAnimator->GetNode().SetActive(false);
 }
@@ -353,7 +456,7 @@ void Endless1Popup::ConfigureOffer(const PMPopupOffer& offer) {
     _model = std::make_shared<const Endless1Model>(*model);
   }
   UpdateCellData();
-  SetBarData();
+  if (_model) _progressBar->SetData(*_model);
 }
 
 void Endless1Popup::UpdateModel(std::shared_ptr<const EndlessOfferModel> model) {
@@ -367,21 +470,6 @@ void Endless1Popup::UpdateCellData() {
     // The extra cell waits hidden below the column at rest.
     if (_model && index < _model->items.size() && index != ExtraCell) item = _model->items[index];
     _cells[index].SetData(std::move(item), index == 0, freeText);
-  }
-}
-
-void Endless1Popup::SetBarData() {
-  const int count = _model ? _model->currentCount : 0;
-  std::vector<int> targets;
-  if (_model) {
-    for (const auto& checkpoint : _model->checkpoints) targets.push_back(checkpoint.targetScore);
-  }
-  _slider->SetData(targets, count);
-  _collectedCellCount->SetText(fmt::format("{0}", count));
-  for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
-    const bool shown = index < targets.size();
-    _points[index].GetNode().SetActive(shown);
-    if (shown) _points[index].SetData(targets[index], count >= targets[index]);
   }
 }
 
@@ -415,9 +503,7 @@ Task<> Endless1Popup::PlayCellClaimedAnimationSequence() {
   if (_cells.Count() > 0) _cells[0].PlayPurchaseSuccessCellAnimation().RunSilent();
   co_await _collectableAnimation->Play();
   // The count at once; the bar fills on while the column moves.
-  const int count = _model ? _model->currentCount : 0;
-  _collectedCellCount->SetText(fmt::format("{0}", count));
-  _slider->SetValue(count).RunSilent();
+  _progressBar->UpdateProgressBar(_model ? _model->currentCount : 0);
 }
 
 void Endless1Popup::SetupExtraCell() {
@@ -442,7 +528,7 @@ Task<> Endless1Popup::PlayRemoteChestAnimation() {
   // The chest opens where the bar shows it, while the popup fades away; it comes back with the bar ticked.
   co_await delegate->OpenRemoteChest();
   if (_model->IsClaimedAll()) co_return;
-  SetBarData();
+  _progressBar->SetData(*_model);
   co_await _showAnimation->PlayFadeIn();
 }
 
@@ -466,11 +552,10 @@ void Endless1Popup::ResetCellStatesAndViews() {
 }
 
 Shop::ChestAnimationData Endless1Popup::GetChestAnimationData(int chestIndex, Shop::RewardList chestRewards) {
-  const bool isShown = chestIndex >= 0 && chestIndex < _points.Count();
   const bool isKnown = _model && chestIndex >= 0 && std::cmp_less(chestIndex, _model->checkpoints.size());
   return {.type = Shop::ChestType::Remote,
           .rewards = std::move(chestRewards),
-          .spawnPos = isShown ? _points[chestIndex].ChestPosition() : GetNode().WorldPosition(),
+          .spawnPos = _progressBar->GetChestScreenPositionAtIndex(chestIndex).value_or(GetNode().WorldPosition()),
           .initialScale = ChestInitialScale,
           .rewardVerticalOffset = 0,
           .showOverlay = true,
@@ -488,21 +573,8 @@ Shop::ChestAnimationData Endless1Popup::GetChestAnimationData(int chestIndex, Sh
           .playParticles = true};
 }
 
-void Endless1Popup::ToggleChestTooltip(std::size_t chestIndex, Vec2 position) {
-  // A second tap on a chest closes what the first opened.
-  if (_rewardsTooltip->IsVisible()) {
-    _rewardsTooltip->Dismiss(0, /*playSound=*/true).RunSilent();
-    return;
-  }
-  if (!_model || chestIndex >= _model->checkpoints.size()) return;
-  _rewardsTooltip->GetNode().SetWorldPosition(position);
-  _rewardsTooltip->SetRewards(_model->checkpoints[chestIndex].rewards);
-  _rewardsTooltip->SetTouchUpDismiss(false);
-  _rewardsTooltip->Show({.playSound = true, .delay = 0, .shouldNotify = true, .autoDismiss = true});
-}
-
 void Endless1Popup::OnChestAnimationStart(int chestIndex) {
-  if (chestIndex >= 0 && chestIndex < _points.Count()) _points[chestIndex].DisableChestImage();
+  _progressBar->DisableChestImageAtIndex(chestIndex);
   _hideAnimation->PlayFadeOut().RunSilent();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/motion/animator.h"
@@ -55,24 +56,68 @@ class EndlessOfferRewardView final : public Component {
   Weak<Shop::GenericRewardView> _cardPackView;
 };
 
-// One cell of the chain: its rewards and its price, or "FREE", and a banner with the token that a claim sends to the
-// bar. Only the first cell can be claimed; the others show a lock instead of the button.
+// A cell's button, for the cell's node: the price, or "FREE", on the green button of the step that can be claimed, on
+// a grey one under a lock for a step still ahead, and a loading circle in place of the price while a claim waits.
+class EndlessOfferPurchaseButton final : public Component {
+ public:
+  static constexpr float FadeDuration = 0.2f;
+
+  using Component::Configure;
+  // Locked, with the item's price or `freeText`.
+  void Configure(const Shop::PMPurchaseItem& item, const std::string& freeText);
+  void SetAvailableForPurchase();
+  // While a claim waits for its answer; `PurchaseFailed` brings the price back.
+  void PlayActivePurchaseAnimation();
+  void PurchaseFailed();
+  // The claim has been granted: the loading circle goes, and the price stays away.
+  void EndWaiting() { _loading->SetActive(false); }
+  // Every part shown at full size, as before it is configured.
+  void PrepareToReuse();
+  // Its lock opens: the button fades in over the locked one.
+  void PlayButtonUnlockAnimation();
+  void PlayButtonBackgroundTransitionAnimation();
+  // The button and its border, to `end`; ends with it.
+  Task<> ScaleAnimation(float end, float duration);
+
+ private:
+  Child<Node> _purchaseButton{this, "Buy"};
+  Child<Node> _disabled{this, "Locked"};
+  Child<Node> _lock{this, "Lock"};
+  Child<Text> _priceText{this, "Buy/Label"};
+  Child<Text> _lockedPriceText{this, "Locked/Label"};
+  Child<Node> _loading{this, "Waiting"};
+};
+
+// The banner over a cell, with the token that a claim sends to the bar.
+class EndlessOfferCellBanner final : public Component {
+ public:
+  // Shows the token again.
+  void PrepareToReuse() { _collectable->SetActive(true); }
+  void HideCollectable() { _collectable->SetActive(false); }
+  Node& CollectableTransform() const { return *_collectable; }
+
+ private:
+  Child<Node> _collectable{this, "Token"};
+};
+
+// One cell of the chain: its rewards, its button and its banner. Only the first cell can be claimed; the others show
+// their price under a lock.
 class Endless1Cell final : public EndlessCellBase {
  public:
   void SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) override;
   // The claimed look: the rewards fade, the token leaves the banner, and the button gives way to a tick. The tick is
   // up when it ends.
   Task<> PlayPurchaseSuccessCellAnimation();
-  // Its lock opens: the button fades in over the locked one.
-  void PlayButtonUnlockAnimation();
-  // While a claim waits for its answer, a loading circle instead of the price; `PurchaseFailed` brings the price back.
-  void PlayActivePurchaseAnimation();
-  void PurchaseFailed();
+  // The button shrinks away, then the tick springs up.
+  Task<> PlayButtonTickAnimation(float shrinkSeconds, float growSeconds);
+  void PlayButtonUnlockAnimation() { _purchaseButton->PlayButtonUnlockAnimation(); }
+  void PlayActivePurchaseAnimation() { _purchaseButton->PlayActivePurchaseAnimation(); }
+  void PurchaseFailed() { _purchaseButton->PurchaseFailed(); }
   // The move of its slot as the column moves up a cell: "Top", "Mid", "Bottom" or "New"; ends with it.
   Task<> PlayPurchaseSuccessAnimation(std::size_t slot);
   // Back to how it rests in its own slot, without its rewards until it is bound again.
   void ResetStateAndView();
-  Node& CollectableTransform() const { return *_collectable; }
+  Node& CollectableTransform() const { return _banner->CollectableTransform(); }
 
  protected:
   Shop::GenericRewardView* CardRewardView() const override;
@@ -81,15 +126,11 @@ class Endless1Cell final : public EndlessCellBase {
   static constexpr float MoveSeconds = 1;
   static constexpr float TickShrinkSeconds = 0.15f;
   static constexpr float TickGrowSeconds = 0.15f;
-  static constexpr float FadeSeconds = 0.2f;
   static constexpr const char* SlotTriggers[] = {"Top", "Mid", "Bottom", "New"};
 
-  Child<Node> _lock{this, "Lock"};
-  Child<Node> _disabled{this, "Locked"};
-  Child<Text> _lockedPrice{this, "Locked/Label"};
+  Child<EndlessOfferPurchaseButton> _purchaseButton{this};
+  Child<EndlessOfferCellBanner> _banner{this, "Banner"};
   Child<Node> _checkMark{this, "Check"};
-  Child<Node> _loading{this, "Waiting"};
-  Child<Node> _collectable{this, "Banner/Token"};
   Child<EndlessOfferRewardView> _rewards{this, "Rewards"};
   Child<Animator> _animator{this};
 };
@@ -183,27 +224,88 @@ class EndlessOfferSlider final : public Component {
   int _generation = 0;
 };
 
-// One checkpoint of the bar: its target count and its chest, which a tick replaces once the count has reached it. A
-// tap on a chest still ahead tells what it holds.
-class EndlessOfferProgressBarPoint final : public Component {
+// The chest of a checkpoint, for the point's node: its picture, which can be tapped while the checkpoint is ahead, or a
+// tick once it is reached.
+class EndlessOfferProgressBarChest final : public Component {
  public:
-  using Component::Configure;
-  void SetData(int targetScore, bool isReached);
-  Vec2 ChestPosition() const { return _chest->GetNode().WorldPosition(); }
-  void DisableChestImage() { _chest->GetNode().SetActive(false); }
+  void SetData(Shop::RewardList rewards, bool isClaimed);
+  // The animated chest takes its place.
+  void DisableImage() { _staticImage->SetActive(false); }
+  Vec2 GetChestScreenPosition() const { return _staticImage->WorldPosition(); }
 
-  // With the top centre of the chest.
-  Event<Vec2> ChestClicked;
+  // With its rewards and the top centre of its picture.
+  Event<Shop::RewardList, Vec2> Clicked;
 
  private:
   void OnAwake() override;
+  void OnChestClicked();
 
-  Child<HitArea> _chest{this, "Chest"};
   Child<Node> _tick{this, "Tick"};
+  Child<Node> _staticImage{this, "Chest"};
+  Child<HitArea> _chestButton{this, "Chest"};
+  Shop::RewardList _rewards;
+};
+
+// One checkpoint of the bar: its target count and its chest.
+class EndlessOfferProgressBarPoint final : public Component {
+ public:
+  using Component::Configure;
+  void SetData(Shop::RewardList chestRewards, int targetScore, bool isReached);
+  Vec2 GetChestScreenPosition() const { return _chest->GetChestScreenPosition(); }
+  void DisableChestImage() { _chest->DisableImage(); }
+  EndlessOfferProgressBarChest& Chest() const { return *_chest; }
+
+ private:
+  Child<EndlessOfferProgressBarChest> _chest{this};
   Child<Text> _stepText{this, "Target"};
   // A checkpoint still ahead, or reached, which takes the look of the bar's start.
   Child<Node> _activeBackground{this, "ActiveBg"};
   Child<Node> _disabledBackground{this, "ReachedBg"};
+};
+
+// The bar of the cells claimed, for the slider's node: the count, the sections that lead up to each checkpoint, and a
+// point with its chest at each.
+class EndlessOfferProgressBar final : public Component {
+ public:
+  // Points, sections and count, at once.
+  void SetData(const Endless1Model& model);
+  // The count at once; the sections fill on without waiting.
+  void UpdateProgressBar(int count);
+  void UpdateCollectedCellCountText(int count);
+  // None for a checkpoint that the bar does not show.
+  std::optional<Vec2> GetChestScreenPositionAtIndex(int index) const;
+  void DisableChestImageAtIndex(int index);
+  Node& Collectable() const { return *_collectable; }
+
+  // A chest still ahead was tapped: its rewards, and the top centre of its picture.
+  Event<Shop::RewardList, Vec2> ChestClicked;
+
+ private:
+  void OnAwake() override;
+
+  Child<Node> _collectable{this, "Start/Token"};
+  Child<Text> _collectedCellCount{this, "Start/Count"};
+  Children<EndlessOfferProgressBarPoint> _points{this, "Points"};
+  Child<EndlessOfferSlider> _slider{this};
+};
+
+// The rewards of a bar's chest in a bubble over it, for the node of a "RewardsTooltip": a second tap on the chest
+// closes it, as does any touch, or the time it stays.
+class EndlessOfferRewardTooltip final : public Component {
+ public:
+  static constexpr float ShownSeconds = 3;
+
+  void Configure(const Shop::RewardList& rewards);
+  // Closes instead when it is open.
+  Task<> Show(Vec2 position);
+  Task<> ForceHide();
+  void Hide();
+
+ private:
+  using Component::Configure;
+
+  Child<Ui::RewardsTooltip> _tooltip{this};
+  Tween _scheduledHide;
 };
 
 // The column layout of the endless offer: four cells, and a bar of the cells claimed with a chest at each of its three
@@ -240,21 +342,15 @@ class Endless1Popup final : public EndlessOfferPopupBase, public IEndless1Popup 
   Task<> PlayLockAnimation();
   void ResetCellStatesAndViews();
   void OnChestAnimationStart(int chestIndex);
-  void ToggleChestTooltip(std::size_t chestIndex, Vec2 position);
   void UpdateCellData();
-  // Points, sections and count, at once.
-  void SetBarData();
 
   Children<Endless1Cell> _cells{this, "Cells"};
-  Child<EndlessOfferSlider> _slider{this, "Bar"};
-  Child<Node> _collectable{this, "Bar/Start/Token"};
-  Child<Text> _collectedCellCount{this, "Bar/Start/Count"};
-  Children<EndlessOfferProgressBarPoint> _points{this, "Bar/Points"};
+  Child<EndlessOfferProgressBar> _progressBar{this, "Bar"};
   Child<CollectableAnim> _collectableAnimation{this, "Flight"};
   Child<Animator> _lockAnimator{this, "LockOverlay"};
   Child<EndlessOfferShow> _showAnimation{this, "Body"};
   Child<EndlessOfferHide> _hideAnimation{this, "Body"};
-  Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
+  Child<EndlessOfferRewardTooltip> _rewardsTooltip{this, "ChestTooltip"};
   std::shared_ptr<const Endless1Model> _model;
 };
 

@@ -14,8 +14,8 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-const ViewRegistration<Endless2AnimationBehaviour, Endless2ShowAnimation, Endless2HideAnimation, Endless2Cell,
-                       Endless2Popup>
+const ViewRegistration<Endless2AnimationBehaviour, Endless2ShowAnimation, Endless2HideAnimation, Endless2Button,
+                       Endless2Cell, Endless2Popup>
     Registration;
 
 std::string ChestSkin(int chestType) {
@@ -105,6 +105,10 @@ Task<> Endless2HideAnimation::Play() {
   co_await std::move(fade);
 }
 
+void Endless2Button::Configure(const Shop::PMPurchaseItem& item, const std::string& freeText) {
+  _price->SetText(item.ProductId().empty() ? freeText : item.FullPrice());
+}
+
 void Endless2Cell::OnAwake() {
   EndlessCellBase::OnAwake();
   _questionMarkButton->Clicked.Subscribe(
@@ -124,6 +128,7 @@ void Endless2Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
   } else {
     ShowRewards();
   }
+  _purchaseButton->Configure(*_item, freeText);
   // Only the next cell can be claimed; the others wait on the passive background.
   _activeCellBackground->SetActive(isNext);
   _passiveCellBackground->SetActive(!isNext);
@@ -145,7 +150,8 @@ void Endless2Cell::SetChestShown(bool isShown) { _chest->SetActive(isShown); }
 
 void Endless2Popup::OnAwake() {
   BaseSpecialOfferPopup::OnAwake();
-  for (Endless2Animation* animation : {&_idleAnimation, &_activePurchaseAnimation, &_purchaseAnimation}) {
+  for (Endless2Animation* animation :
+       std::initializer_list<Endless2Animation*>{&_idleAnimation, &_activePurchaseAnimation, &_purchaseAnimation}) {
     animation->Bind(*_animator, _behaviours);
   }
   _stateShowAnimation->Bind(*_animator, _behaviours);
@@ -228,14 +234,24 @@ Task<> Endless2Popup::PlayCardPackAnimation(Shop::RewardList rewards) {
   const auto hide = [view = Weak(this)] {
     if (!view) return;
     view->_cells[0].SetCardRewardShown(false);
-    view->GetNode().SetAlpha(0);
+    view->OnExternalRewardsClaimAnimationStart().RunSilent();
   };
   const auto show = [view = Weak(this)] {
-    if (view) view->_cells[0].SetCardRewardShown(true);
+    if (!view) return;
+    view->_cells[0].SetCardRewardShown(true);
+    view->OnExternalRewardsClaimAnimationEnd().RunSilent();
   };
-  if (co_await AnimateCardPack(Ref<EndlessCellBase>(&_cells[0]), std::move(rewards), hide, show)) {
-    GetNode().SetAlpha(1);
-  }
+  co_await AnimateCardPack(Ref<EndlessCellBase>(&_cells[0]), std::move(rewards), hide, show);
+}
+
+Task<> Endless2Popup::OnExternalRewardsClaimAnimationStart() {
+  co_await _stateHideAnimation->Play();
+  HideOverlay();
+}
+
+Task<> Endless2Popup::OnExternalRewardsClaimAnimationEnd() {
+  ShowOverlay();
+  co_await _stateShowAnimation->Play();
 }
 
 Task<bool> Endless2Popup::PlayChestAnimation(Shop::RewardList rewards) {
@@ -252,7 +268,7 @@ Task<bool> Endless2Popup::PlayChestAnimation(Shop::RewardList rewards) {
           [view = Weak(this)] {
             if (!view) return;
             view->_cells[0].SetChestShown(false);
-            view->GetNode().SetAlpha(0);
+            view->OnExternalRewardsClaimAnimationStart().RunSilent();
           },
       .onClaim =
           [view = Weak(this)] {
@@ -265,7 +281,7 @@ Task<bool> Endless2Popup::PlayChestAnimation(Shop::RewardList rewards) {
       .ignoreResetHeaderBeforeExit = false,
       .playParticles = true};
   co_await EndlessOfferPopupBase::PlayChestAnimation(std::move(data));
-  if (!_endless2Model || !_endless2Model->IsClaimedAll()) GetNode().SetAlpha(1);
+  if (!_endless2Model || !_endless2Model->IsClaimedAll()) co_await OnExternalRewardsClaimAnimationEnd();
   co_return true;
 }
 

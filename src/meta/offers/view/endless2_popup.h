@@ -63,6 +63,24 @@ class Endless2Animation {
   Weak<Endless2AnimationBehaviour> _behaviour;
 };
 
+// Back to rest: waits for the state playing to end, and ends as "Idle" is entered.
+class Endless2IdleAnimation final : public Endless2Animation {
+ public:
+  Endless2IdleAnimation() : Endless2Animation("Idle", Until::Entered, Start::AfterCurrent) {}
+};
+
+// The top cell's button answers the tap; ends as "ActivePurchase" is left.
+class Endless2ActivePurchaseAnimation final : public Endless2Animation {
+ public:
+  Endless2ActivePurchaseAnimation() : Endless2Animation("ActivePurchase", Until::Left) {}
+};
+
+// The claimed cell goes and the column moves up; ends as "Purchase" is entered.
+class Endless2PurchaseAnimation final : public Endless2Animation {
+ public:
+  Endless2PurchaseAnimation() : Endless2Animation("Purchase", Until::Entered) {}
+};
+
 // The popup's coming, for its "Body": the animator's "Show" state, over the length of its clip.
 class Endless2ShowAnimation final : public Ui::ShowAnimation {
  public:
@@ -87,6 +105,16 @@ class Endless2HideAnimation final : public Ui::HideAnimation {
   Endless2Animation _state{"Hide", Endless2Animation::Until::Left};
 };
 
+// A cell's claim button, for its "Buy": the price, or the free label.
+class Endless2Button final : public Component {
+ public:
+  using Component::Configure;
+  void Configure(const Shop::PMPurchaseItem& item, const std::string& freeText);
+
+ private:
+  Child<Text> _price{this, "Label"};
+};
+
 // A cell of the column: its rewards, or a chest with a question mark that lists what it holds, and its claim button
 // with the price or the free label.
 class Endless2Cell final : public EndlessCellBase {
@@ -106,6 +134,7 @@ class Endless2Cell final : public EndlessCellBase {
   // A chest cell's rewards come out of its chest.
   bool CanAnimateCardPack(const Shop::RewardBaseModel& reward) const override;
 
+  Child<Endless2Button> _purchaseButton{this, "Buy"};
   Child<Node> _activeCellBackground{this, "ActiveBackground"};
   Child<Node> _passiveCellBackground{this, "PassiveBackground"};
   Child<Node> _chest{this, "Chest"};
@@ -140,6 +169,9 @@ class Endless2Popup final : public EndlessOfferPopupBase {
   Task<bool> PlayChestAnimation(Shop::RewardList rewards);
   // The popup hides while the packs open, and comes back after.
   Task<> PlayCardPackAnimation(Shop::RewardList rewards);
+  // Out of the way of a chest or a pack opening over it, and back after.
+  Task<> OnExternalRewardsClaimAnimationStart();
+  Task<> OnExternalRewardsClaimAnimationEnd();
   Task<> RunPurchaseFail();
   Task<> PlayActivePurchase();
   // A second question mark closes the first's tooltip.
@@ -151,9 +183,9 @@ class Endless2Popup final : public EndlessOfferPopupBase {
   Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
   Child<Endless2ShowAnimation> _stateShowAnimation{this, "Body"};
   Child<Endless2HideAnimation> _stateHideAnimation{this, "Body"};
-  Endless2Animation _idleAnimation{"Idle", Endless2Animation::Until::Entered, Endless2Animation::Start::AfterCurrent};
-  Endless2Animation _activePurchaseAnimation{"ActivePurchase", Endless2Animation::Until::Left};
-  Endless2Animation _purchaseAnimation{"Purchase", Endless2Animation::Until::Entered};
+  Endless2IdleAnimation _idleAnimation;
+  Endless2ActivePurchaseAnimation _activePurchaseAnimation;
+  Endless2PurchaseAnimation _purchaseAnimation;
   std::shared_ptr<const Endless2Model> _endless2Model;
 };
 

@@ -13,13 +13,13 @@ void EndlessCellBase::OnAwake() {
   });
 }
 
-void EndlessCellBase::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext, const std::string& freeText) {
+void EndlessCellBase::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNext,
+                              const std::string& /*freeText*/) {
   _item = std::move(item);
   GetNode().SetActive(_item != nullptr);
   for (const Ref<Shop::GenericRewardView>& view : _rewardViews) view->GetNode().SetActive(false);
   if (!_item) return;
   _claimButton->GetNode().SetActive(isNext);
-  _priceText->SetText(_item->ProductId().empty() ? freeText : _item->FullPrice());
 }
 
 void EndlessCellBase::ShowRewards() {

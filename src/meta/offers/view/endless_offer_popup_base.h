@@ -17,7 +17,7 @@ namespace Kelvo::Lumora::Offers {
 struct EndlessOfferModel;
 
 // One cell of an endless popup's column: the item of one step of the chain, with its claim button, which only the
-// next cell shows, and its price or the free label.
+// next cell shows; each layout's button shows the price or the free label.
 class EndlessCellBase : public Component {
  public:
   using Component::Configure;
@@ -39,7 +39,6 @@ class EndlessCellBase : public Component {
   virtual Shop::GenericRewardView* CardRewardView() const;
 
   Child<HitArea> _claimButton{this, "Buy"};
-  Child<Text> _priceText{this, "Buy/Label"};
   Children<Shop::GenericRewardView> _rewardViews{this, "Rewards"};
   std::shared_ptr<Shop::PMPurchaseItem> _item;
 };
