@@ -183,9 +183,10 @@ bool Autoplayer::ActInTown() {
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
   if (FollowProfileTutorial() || FollowLeaderboardTutorial() || FollowCardCollectionTutorial()) return true;
-  // A new season's road opens by itself in the town; the pass that its first close offers is a popup.
+  // A new season's road opens by itself in the town; the pass that its first close offers is a popup. A won race
+  // opens on its cup, and a lost knights' challenge tells so, each until it is taken.
   if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop", "JourneyInfoPopup/Close",
-                "Journey/Header/Close"})) {
+                "Journey/Header/Close", "Track/Collect", "KnightsChallengeResultPopup/Lost/Continue"})) {
     return true;
   }
 

@@ -3,14 +3,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csignal>
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/http/http_client.h"
+#include "engine/motion/tweener.h"
 #include "engine/runtime/scope.h"
 #include "engine/text/terms.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "foundation/queue/queue_context.h"
 #include "tools/drive/driver.h"
+#include "ui/panels/scene_loader.h"
 
 namespace Kelvo::Tools {
 namespace {
@@ -147,6 +152,46 @@ void Still(Driver& driver, Arguments& arguments) {
   }
 }
 
+// `advance SECONDS`, or `advance to HOUR`: the wall clock jumps so many seconds, or to the next top of that hour (UTC).
+void Advance(Driver& driver, Arguments& arguments) {
+  WallClock& clock = driver.GetRuntime().GetWallClock();
+  const std::string word = arguments.Word();
+  if (word != "to") return clock.Advance(FromSeconds(Arguments(word).Number()));
+  const float hour = arguments.Number();
+  if (hour < 0 || hour > 23 || hour != std::floor(hour))
+    throw std::runtime_error("The hour is a whole one from 0 to 23.");
+  const DateTime now = clock.UtcNow();
+  const auto day = std::chrono::floor<std::chrono::days>(now);
+  DateTime next = day + std::chrono::hours(static_cast<int>(hour));
+  if (next <= now) next += std::chrono::days(1);
+  clock.Advance(next - now);
+}
+
+// Waits until nothing in the current context's queue is about to start and no tween that ends has run for half a
+// second: the flights, entrances and counters are over, and what is on the screen waits for the player. What loops
+// for ever, such as a pulsing button, is at rest.
+void Settle(Driver& driver, Arguments& arguments) {
+  constexpr int RestingFrames = 30;
+  const float seconds = arguments.NumberOr(Driver::Patience);
+  const auto& scenes = Resolve<Lumora::Ui::SceneLoader>(driver);
+  const auto& tweener = Resolve<Tweener>(driver);
+  const auto ends = [](const Timeline& timeline) {
+    return timeline.IsActive() && !timeline.IsStep() && !timeline.settings.isPaused &&
+           std::isfinite(timeline.TotalDuration());
+  };
+  int framesAtRest = 0;
+  const auto isSettled = [&] {
+    const Scene* root = scenes.FindScene("Root");
+    const auto* queue = root ? root->GetScope().Find<KelvoLib::IQueueController>() : nullptr;
+    const Ref<KelvoLib::QueueContext> context = queue ? queue->CurrentContext() : nullptr;
+    // What waits behind a running item, such as the popups behind the one that is shown, is not about to start.
+    const bool isAtRest = context && (context->IsQueueEmpty() || context->ActiveItem()) && !tweener.Any(ends);
+    framesAtRest = isAtRest ? framesAtRest + 1 : 0;
+    return framesAtRest >= RestingFrames;
+  };
+  if (!driver.Host().RunUntil(isSettled, seconds)) throw std::runtime_error("The game did not settle.");
+}
+
 void Hold(Driver& driver, Arguments& arguments) {
   const std::string path = arguments.Word();
   Resolve<HttpClient>(driver).HoldPath(path, arguments.Number());
@@ -177,10 +222,8 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"compose", [](Driver& driver, Arguments& arguments) { driver.Host().Compose(arguments.Rest()); }},
       {"pause", [](Driver& driver, Arguments&) { driver.GetRuntime().Pause(); }},
       {"resume", [](Driver& driver, Arguments&) { driver.GetRuntime().Resume(); }},
-      {"advance",
-       [](Driver& driver, Arguments& arguments) {
-         driver.GetRuntime().GetWallClock().Advance(FromSeconds(arguments.Number()));
-       }},
+      {"advance", Advance},
+      {"settle", Settle},
       // The device's time zone, in minutes ahead of UTC; the game's own clocks stay on UTC.
       {"zone",
        [](Driver& driver, Arguments& arguments) {
