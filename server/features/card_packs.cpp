@@ -195,6 +195,7 @@ class CardBooks {
     StorePlayer(call, player);
     call.SetTally(ReadyTally(box), (call.now + box.wait).count());
     call.SetTally(LastTradeTally(box), SignatureOf(request.trade_box, taken));
+    call.CountUp(TradeCountTally(box));
     return Answer(call, player, box);
   }
 
@@ -267,9 +268,9 @@ class CardBooks {
   FinishCardTradeWithBoxResponseT Answer(const Call& call, const PlayerT& player, const TradeBox& box) const {
     FinishCardTradeWithBoxResponseT response;
     Goods goods = box.goods;
-    // Seeded by the trade's wait, so that a trade asked for again, after its answer was lost, gets the very pack
-    // that the first answer drew.
-    DrawPacksAlike(call, fmt::format("trade {} {}", EnumNameTradeBoxType(box.type), call.Tally(ReadyTally(box))),
+    // Seeded by the box's count of trades, so that a trade asked for again, after its answer was lost, gets the very
+    // pack that the first answer drew, and the pack does not hang on the moment of the trade.
+    DrawPacksAlike(call, fmt::format("trade {} {}", EnumNameTradeBoxType(box.type), call.Tally(TradeCountTally(box))),
                    goods);
     response.won_items = BoxedAll(goods);
     response.updated_trade_box = Boxed(StateOf(call, player, box));
@@ -294,6 +295,10 @@ class CardBooks {
       mix(static_cast<std::uint64_t>(amount));
     }
     return static_cast<std::int64_t>(hash | 1);
+  }
+
+  static std::string TradeCountTally(const TradeBox& box) {
+    return fmt::format("trade box {} trades", EnumNameTradeBoxType(box.type));
   }
 
   static std::string ReadyTally(const TradeBox& box) {
