@@ -97,11 +97,11 @@ FRAMES(Town, "wait 20");
 void TownWithEventIcons(benchmark::State& state) {
   ReturningPlayer player;
   // The race's and the knights' offers come with the poll after the server has heard of the level.
-  player.Run(
-      {"set level 36", "restart", "expect started yes", "wait 12",
-       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup",
-       "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
-       "until LadyBugLeagueIconView/Button", "wait 3"});
+  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup "
+              "LadyBugLeaguePopup LadyBugIntroPopup",
+              "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
+              "until LadyBugLeagueIconView/Button", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) player.Run({"wait 20"});
@@ -114,9 +114,11 @@ void JourneyRoad(benchmark::State& state, bool scrolling) {
   ReturningPlayer player;
   // The race's offer, the league's invitation and the new season's road come with the second poll after the start;
   // the road then offers its pass once.
-  player.Run({"set level 20", "restart", "expect started yes", "close LuckySpinPopup VideoMeterPopup CarRacePopup",
-              "until JourneyIcon-Winter/Button", "close CarRacePopup LeaguePopup", "expect context Journey",
-              "press Journey/Header/Close", "close JourneyGoldPassPopup CarRacePopup LeaguePopup LadyBugLeaguePopup",
+  player.Run({"set level 20", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LadyBugIntroPopup", "until JourneyIcon-Winter/Button",
+              "close CarRacePopup LeaguePopup LadyBugIntroPopup", "expect context Journey",
+              "press Journey/Header/Close",
+              "close JourneyGoldPassPopup CarRacePopup LeaguePopup LadyBugLeaguePopup LadyBugIntroPopup",
               "expect context Town", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
@@ -138,8 +140,10 @@ BENCHMARK_CAPTURE(JourneyRoad, Scrolling, true)->Iterations(1)->Unit(benchmark::
 void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 20", "set stars 120", "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup",
-              "wait 11", "close CarRacePopup LeaguePopup Endless1 KnightsChallengeIntroPopup DuelPopup"});
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup "
+              "LadyBugIntroPopup",
+              "wait 11",
+              "close CarRacePopup LeaguePopup Endless1 KnightsChallengeIntroPopup DuelPopup LadyBugIntroPopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   if (scrolling) {
@@ -165,10 +169,11 @@ BENCHMARK_CAPTURE(LeaderboardScene, Scrolling, true, "English")->Iterations(1)->
 void LeaguePopupOpening(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 20", "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1",
-              "wait 12", "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 "
+              "LadyBugIntroPopup",
+              "wait 12", "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LadyBugIntroPopup",
               "until LeaguePopup/Intro/Play", "press LeaguePopup/Intro/Play", "gone LeaguePopup", "play 1", "wait 8",
-              "press Claim", "close LeaguePopup", "wait 2"});
+              "press Claim", "close LeaguePopup LadyBugIntroPopup", "wait 2"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   watch->frames.clear();
@@ -186,10 +191,10 @@ void DuelOpening(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 40", "set coins 500", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Journey "
-              "JourneyGoldPassPopup",
+              "JourneyGoldPassPopup LadyBugIntroPopup",
               "wait 12",
               "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LeaguePopup LadyBugLeaguePopup Journey "
-              "JourneyGoldPassPopup"});
+              "JourneyGoldPassPopup LadyBugIntroPopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) {
@@ -209,8 +214,8 @@ void CardCollectionPanels(benchmark::State& state, bool scrolling) {
   player.Run(
       {"set level 30", "set coins 60000", "restart", "expect started yes",
        "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup Journey "
-       "JourneyGoldPassPopup",
-       "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup"});
+       "JourneyGoldPassPopup LadyBugIntroPopup",
+       "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup LadyBugIntroPopup"});
   if (!scrolling) {
     player.Run({"press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3", "drag 540 1500 540 300 0.3", "wait 1"});
     for (int pack = 0; pack < 6; ++pack) {
@@ -289,7 +294,7 @@ void OfferPopups(benchmark::State& state, const std::string& language) {
   player.Run({"language " + language, "set level 11", ToTuesday, "restart", "expect started yes",
               "expect server-level 11", "restart", "expect started yes",
               "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
-              "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup",
+              "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup LadyBugIntroPopup",
               "wait 1"});
   WatchFrames(state, player, [&] {
     for (const auto& [icon, popup] : {std::pair{"SaleIcon-Meadow", "Template1-Meadow-OfferPopup"},
@@ -309,7 +314,7 @@ void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 22", "restart", "expect started yes", "expect server-level 22",
               "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup LadyBugLeaguePopup",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup LadyBugLeaguePopup LadyBugIntroPopup",
               "until AvatarOfferIcon/Button", "wait 1"});
   WatchFrames(state, player, [&] {
     player.Run({"press AvatarOfferIcon/Button", "until AvatarOfferPopup/BuyAll", "wait 2",
@@ -327,7 +332,7 @@ void EndlessPopups(benchmark::State& state, const std::string& layout, const std
               "expect started yes", "wait 12",
               "close Endless1 Endless2 LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
               "LadyBugLeaguePopup Journey JourneyGoldPassPopup "
-              "CarRacePopup",
+              "CarRacePopup LadyBugIntroPopup",
               "wait 1"});
   WatchFrames(state, player, [&] {
     player.Run({"press SaleIcon-Endless/Button", "wait 1"});
@@ -361,7 +366,8 @@ BENCHMARK_CAPTURE(LadyBugLeaguePopup, Japanese, "Japanese")->Iterations(1)->Unit
 void LadyBugScreens(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   const Script claim{"wait 1.5", "tap 540 1400", "until Claim", "wait 1", "press Claim"};
-  const Script backInTown{"expect context Town", "close LeaguePopup Journey JourneyGoldPassPopup LadyBugLeaguePopup"};
+  const Script backInTown{"expect context Town",
+                          "close LeaguePopup Journey JourneyGoldPassPopup LadyBugLeaguePopup LadyBugIntroPopup"};
   player.Run({"language " + language, "set level 21", "restart", "expect started yes", "wait 12",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
               "LadyBugIntroPopup LadyBugLeaguePopup",
@@ -397,10 +403,10 @@ BENCHMARK_CAPTURE(LadyBugScreens, Japanese, "Japanese")->Iterations(1)->Unit(ben
 void EventScenes(benchmark::State& state) {
   ReturningPlayer player;
   // The race's and the knights' offers come with the poll after the server has heard of the level.
-  player.Run(
-      {"set level 36", "restart", "expect started yes", "wait 12",
-       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup",
-       "wait 3"});
+  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup "
+              "LadyBugLeaguePopup LadyBugIntroPopup",
+              "wait 3"});
   WatchFrames(state, player, [&] {
     player.Run({"press CarRaceIcon/Button",
                 "press CarRacePopup/Start",

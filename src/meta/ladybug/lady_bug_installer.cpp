@@ -136,7 +136,8 @@ void InstallLadyBug(Scope& main, Node& parent) {
   main.Bind<LadyBugProgressEventReceiver, LiveEvents::ILiveEventReceiver>();
   main.Bind<LadyBugRewardAnimationController>();
   main.Bind<LadyBugProgressController, ILadyBugProgressController, MainScene::IIconsPanelPart>(Ref(&canvas));
-  main.Bind<LadyBugMainController, ILadyBugMainController, LiveEvents::IEventNetworkController, Game::ILevelLifecycle>()
+  main.Bind<LadyBugMainController, ILadyBugMainController, LiveEvents::IEventNetworkController, LiveEvents::IEventIntro,
+            Game::ILevelLifecycle>()
       .Export();
   InstallLadyBugLeague(main, parent);
 }

@@ -95,7 +95,6 @@ void LadyBugMainController::ProgressBarUpdate() {
   }
   // Inside a level the bar waits for the town, where the level's catches may still arrive.
   if (_queue->CurrentContextType() == App::QueueContexts::Game) return;
-  _didShowPopupInSession = false;
   _progress->TryToRemoveProgressBar();
 }
 
@@ -120,25 +119,25 @@ Task<> LadyBugMainController::TryToUpdateProgress() {
 Task<bool> LadyBugMainController::CanShow() {
   if (!_progressBar->IsEventActive()) co_return false;
   const bool ready = co_await AreAssetsReady();
-  const bool canShow = ready && !_didShowPopupInSession && _network->IsConnected();
+  const bool shown = _introShownForEvent == _progressBar->EventId();
+  const bool canShow = ready && !shown && _network->IsConnected();
   if (!canShow) {
     Log(fmt::format(
-        "Can't show ladyBug popup, return _didShowPopupInSession: {0}, IsEventActive: {1}, assetsReady: {2}",
-        _didShowPopupInSession, _progressBar->IsEventActive(), ready));
+        "Can't show ladyBug popup, return _didShowPopupInSession: {0}, IsEventActive: {1}, assetsReady: {2}", shown,
+        _progressBar->IsEventActive(), ready));
   }
   co_return canShow;
 }
 
 Task<> LadyBugMainController::TryShowProgressEventIntro() {
   if (!co_await CanShow()) co_return;
-  _didShowPopupInSession = true;
+  _introShownForEvent = _progressBar->EventId();
   co_await ShowIntroPopup(/*autoShow=*/true);
 }
 
 Task<> LadyBugMainController::ShowIntroPopup(bool autoShow) {
   if (_introOpen) co_return;
   _introOpen = true;
-  const Finally closed([this] { _introOpen = false; });
   _analytics->LogIntroPopupOpen();
   LadyBugIntroPopupData data(_progressBar->EndDate());
   Ref<App::PopupTask> task;
@@ -151,13 +150,19 @@ Task<> LadyBugMainController::ShowIntroPopup(bool autoShow) {
     task = Make<App::PopupTask>(Popups::PopupType::LadyBugIntroPopup, std::move(data));
   }
   _queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
+  // One intro at a time: a tap on the bar while one waits for its turn or shows opens no second.
+  ReleaseIntroOnDismissal(task).RunSilent();
   const Ref<LadyBugIntroPopup> popup = co_await task->GetPopup<LadyBugIntroPopup>();
   if (!popup) co_return;
   const Weak<LadyBugIntroPopup> weak(popup);
   popup->OnPlayButtonClicked.Subscribe(this, [this, weak] {
     if (const auto shown = weak.Lock()) OnIntroPlay(shown).RunSilent();
   });
+}
+
+Task<> LadyBugMainController::ReleaseIntroOnDismissal(Ref<App::PopupTask> task) {
   co_await task->WaitForDismissal();
+  _introOpen = false;
 }
 
 Task<> LadyBugMainController::OnIntroPlay(Ref<LadyBugIntroPopup> popup) {

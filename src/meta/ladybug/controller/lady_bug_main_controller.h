@@ -3,6 +3,7 @@
 #include "board/session/i_level_lifecycle.h"
 #include "engine/core.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
+#include "meta/live_events/i_event_intro.h"
 #include "meta/live_events/i_event_network_controller.h"
 
 namespace Kelvo::KelvoLib::inline Net {
@@ -10,6 +11,10 @@ class INetworkChecker;
 }
 namespace Kelvo::KelvoLib::inline ActionQueue {
 class IQueueController;
+}
+
+namespace Kelvo::Lumora::App {
+class PopupTask;
 }
 
 namespace Kelvo::Lumora::Game {
@@ -39,6 +44,7 @@ class LadyBugIntroPopup;
 class LadyBugMainController final : public Object,
                                     public ILadyBugMainController,
                                     public LiveEvents::EventNetworkController,
+                                    public LiveEvents::IEventIntro,
                                     public Game::ILevelLifecycle {
  public:
   bool IsAnyLadyBugEventActive() const override;
@@ -52,6 +58,9 @@ class LadyBugMainController final : public Object,
   void OnEventFetched() override { OnEventUpdate().RunSilent(); }
   void TrySyncEventDataOnAuth() override { TryToSyncProgressPoint(); }
 
+  LiveEvents::EventIntroTurn Turn() const override { return LiveEvents::EventIntroTurn::LadyBugProgress; }
+  Task<> TryShowIntro() override { return TryShowProgressEventIntro(); }
+
   std::string_view LifecycleName() const override { return "LadyBug"; }
   Task<> CelebrateWinInTown() override { return TryToUpdateProgress(); }
 
@@ -64,6 +73,7 @@ class LadyBugMainController final : public Object,
   Task<> SyncProgressPoint();
   Task<bool> CanShow();
   Task<> OnIntroPlay(Ref<LadyBugIntroPopup> popup);
+  Task<> ReleaseIntroOnDismissal(Ref<App::PopupTask> task);
   static void Log(std::string_view message);
 
   Inject<LadyBugModel> _ladyBug{this};
@@ -81,7 +91,9 @@ class LadyBugMainController final : public Object,
   bool _assetsReady = false;
   bool _assetsDownloading = false;
   std::optional<Completion<bool>> _assetDownload;
-  bool _didShowPopupInSession = false;
+  // The round whose intro has been offered on schedule: each round offers its own once in an app run, also when the
+  // next one follows at once.
+  std::int64_t _introShownForEvent = 0;
   bool _introOpen = false;
 };
 
