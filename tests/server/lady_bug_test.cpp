@@ -34,7 +34,7 @@ class ServerLadyBug : public ServerTest {
 TEST_F(ServerLadyBug, TheBarKeepsTheHighestTotalOfItsRoundUpToItsLastStep) {
   const EventT bar = Bar(bearer).value();
   const auto& config = *bar.config.AsProgressBarEventConfig();
-  ASSERT_EQ(config.checkpoints.size(), 3u);
+  ASSERT_EQ(config.checkpoints.size(), 4u);
   EXPECT_EQ(config.checkpoints.at(0)->points_required, 5);
   EXPECT_EQ(config.slot_chances.size(), 7u);
   EXPECT_EQ(Total(bar.event_id), 0);
@@ -66,7 +66,7 @@ TEST_F(ServerLadyBug, APlayerBelowTheBarsLevelHasNoTotalToSend) {
 
 TEST_F(ServerLadyBug, AStepsCardPackComesWithCardsThatStayTheSameForThePlayer) {
   const auto packOf = [](const EventT& bar) {
-    for (const auto& reward : bar.config.AsProgressBarEventConfig()->checkpoints.at(1)->rewards->rewards) {
+    for (const auto& reward : bar.config.AsProgressBarEventConfig()->checkpoints.at(2)->rewards->rewards) {
       if (const CardPackT* pack = reward->data.AsCardPack()) return *pack;
     }
     throw std::runtime_error("the step has no card pack");
