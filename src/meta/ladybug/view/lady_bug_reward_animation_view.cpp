@@ -33,10 +33,11 @@ constexpr float GrowDuration = 0.485f;
 constexpr float SettleDuration = 0.35f;
 constexpr float ItemScale = 1.6f;
 constexpr float BarRewardScale = 0.7f;
-// One or two items stand wider apart than a full row of three.
-constexpr float FewItemsGap = 420;
+// The grid's steps, in the reference screen's pixels, which this canvas is. One or two items stand wider apart than a
+// row of three, which keeps its outer items on the screen; a second row comes from four items on.
+constexpr float FewItemsGap = 650;
 constexpr float ItemGap = 330;
-constexpr float RowGap = 380;
+constexpr float RowGap = 500;
 constexpr float BounceDelay = 0.455f;
 constexpr float BounceShowAt = 0.175f;
 constexpr float BounceDuration = 0.55f;
