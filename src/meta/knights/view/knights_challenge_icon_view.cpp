@@ -11,6 +11,7 @@ const ViewRegistration<KnightsChallengeIconView> Registration;
 
 constexpr Color CollectColor{43 / 255.f, 222 / 255.f, 27 / 255.f, 1};
 constexpr Color EndedColor{1, 89 / 255.f, 42 / 255.f, 1};
+constexpr Color White{1, 1, 1, 1};
 constexpr float StatusPulseLeg = 0.8f;
 constexpr float LanceStartX = 250;
 constexpr float LanceScale = 0.82f;
@@ -33,8 +34,11 @@ void KnightsChallengeIconView::SetStateText(bool isVersusFinished, bool isEventF
   _statusPulse.Kill();
   _status->GetNode().SetScale(1);
   if (isVersusFinished) {
-    _statusPulse =
-        Tweens::Scale(_status, 0.92f, StatusPulseLeg).SetEase(Ease::Linear).SetLoops(LoopForever, LoopType::Yoyo);
+    // Each leg whitens the word as it shrinks, and the next gives its colour back.
+    _statusPulse = Tweens::Sequence(*this)
+                       .Append(Tweens::Scale(_status, 0.92f, StatusPulseLeg).SetEase(Ease::Linear))
+                       .Join(Tweens::Tint(_status, White, StatusPulseLeg).SetEase(Ease::Linear))
+                       .SetLoops(LoopForever, LoopType::Yoyo);
   }
 }
 

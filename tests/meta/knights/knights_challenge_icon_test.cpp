@@ -1,0 +1,45 @@
+#include "kit/time/time_model.h"
+#include "meta/knights/view/knights_challenge_icon_view.h"
+#include "tests/meta/main_scene/fake_device.h"
+#include "tests/support/scene_test.h"
+#include "ui/audio/i_main_audio_controller.h"
+
+namespace Kelvo::Lumora::Knights {
+namespace {
+
+class KnightsChallengeIconTest : public Testing::SceneTest {
+ protected:
+  KnightsChallengeIconTest() {
+    game->BindInstance<Ui::IMainAudioController>(device);
+    game->Bind<Player::TimeModel>();
+    game->Build();
+  }
+
+  Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
+};
+
+// A finished challenge's word pulses: each leg of 0.8 s whitens it as it shrinks, the next gives both back.
+TEST_F(KnightsChallengeIconTest, AFinishedChallengesWordPulsesToWhiteAndBack) {
+  const Ref<KnightsChallengeIconView> icon = Show<KnightsChallengeIconView>("KnightsChallengeIcon");
+  Step();
+  icon->SetStateText(true, false, false);
+  const Node& word = *icon->GetNode().Find("Status");
+  const Color ended = word.Get<Text>().GetColor();
+  ASSERT_LT(ended.g, 0.5f);
+  RunFor(0.8f);
+  EXPECT_NEAR(word.Get<Text>().GetColor().g, 1, 0.05f);
+  EXPECT_NEAR(word.Get<Text>().GetColor().b, 1, 0.05f);
+  EXPECT_NEAR(word.Scale().x, 0.92f, 0.01f);
+  RunFor(0.8f);
+  EXPECT_NEAR(word.Get<Text>().GetColor().g, ended.g, 0.05f);
+  EXPECT_NEAR(word.Scale().x, 1, 0.01f);
+
+  // A word that is only the event's end stands still in its colour.
+  icon->SetStateText(false, true, false);
+  RunFor(0.8f);
+  EXPECT_NEAR(word.Get<Text>().GetColor().g, ended.g, 0.01f);
+  EXPECT_FLOAT_EQ(word.Scale().x, 1);
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Knights
