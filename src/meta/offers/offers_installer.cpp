@@ -50,6 +50,17 @@ std::shared_ptr<PMPopupOffer> MakeChooseOne(const Wire::PopupOfferT& source) {
   if (source.purchase_packages.size() != ChooseOneOfferModel::ItemCount) {
     return Skipped(source, "a choose-one offer needs four packages");
   }
+  // Each column shows every reward that it sells; the bundle of all shows only its price.
+  const auto isBooster = [](const auto& line) { return line && line->item && line->item->data.AsBooster(); };
+  for (std::size_t column = 0; column + 1 < ChooseOneOfferModel::ItemCount; ++column) {
+    const auto& package = source.purchase_packages[column];
+    if (!package) return Skipped(source, "a choose-one offer with an empty package");
+    const auto boosters = static_cast<std::size_t>(std::ranges::count_if(package->items, isBooster));
+    if (boosters > ChooseOneOfferModel::ColumnBoosters ||
+        package->items.size() - boosters > ChooseOneOfferModel::ColumnOtherRewards) {
+      return Skipped(source, "a choose-one column sells more than it can show");
+    }
+  }
   return std::make_shared<ChooseOneOfferModel>();
 }
 

@@ -156,5 +156,41 @@ TEST_F(Catalogue, AnOfferThatCannotShowIsLeftOutAndTheRestStands) {
   EXPECT_EQ(Model().Current().coinItems.size(), 1u);
 }
 
+// A choose-one column shows all that it sells: two rewards that are not boosters and four boosters at most.
+TEST_F(Catalogue, AChooseOneOfferWhoseColumnCannotShowItsRewardsIsLeftOut) {
+  const auto booster = [] {
+    auto line = std::make_unique<Wire::PurchaseItemT>();
+    Wire::BoosterT data;
+    data.type = Wire::BoosterType::UNDO;
+    data.amount = 1;
+    line->item = std::make_unique<Wire::ItemT>();
+    line->item->data.Set(data);
+    line->item->type = Wire::ItemType::BOOSTER;
+    return line;
+  };
+  const struct {
+    const char* name;
+    int others;
+    int boosters;
+    bool kept;
+  } cases[] = {
+      {"two others and four boosters", 2, 4, true},
+      {"a third reward that is not a booster", 3, 0, false},
+      {"a fifth booster", 1, 5, false},
+  };
+  for (const auto& test : cases) {
+    Wire::ListPurchasePackagesResponseT reply;
+    auto chooseOne = Offer(4, Wire::ChooseOneOfferT());
+    for (const char* id : {"medium", "big", "all"}) chooseOne->purchase_packages.push_back(Package(id));
+    // The third column: the last that shows its rewards.
+    Wire::PurchasePackageT& column = *chooseOne->purchase_packages[2];
+    for (int i = 1; i < test.others; ++i) column.items.push_back(std::move(Package("more")->items.front()));
+    for (int i = 0; i < test.boosters; ++i) column.items.push_back(booster());
+    reply.popup_offers.push_back(std::move(chooseOne));
+    Model().Update(reply);
+    EXPECT_EQ(Model().Current().popupOfferItems.size(), test.kept ? 1u : 0u) << test.name;
+  }
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Shop

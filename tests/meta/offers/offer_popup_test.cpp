@@ -11,16 +11,21 @@
 #include "kit/store/i_purchase_service.h"
 #include "kit/time/time_model.h"
 #include "meta/cards/i_card_collection_analytics.h"
+#include "meta/main_scene/icons/icon_score_animation_manager.h"
+#include "meta/main_scene/icons/main_icon_controller.h"
 #include "meta/offers/controller/choose_one_offer_popup_controller.h"
 #include "meta/offers/controller/endless1_popup_controller.h"
 #include "meta/offers/controller/endless_offer_claims.h"
 #include "meta/offers/controller/generic_offer_popup_controller.h"
+#include "meta/offers/controller/offer_picker.h"
+#include "meta/offers/controller/offer_popup_manager.h"
 #include "meta/offers/view/endless1_popup.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
 #include "ui/panels/gesture_swipe_manager.h"
 #include "ui/popups/popup_canvas_view.h"
 #include "ui/popups/popup_provider.h"
+#include "ui/ui_installer.h"
 #include "ui/views/view_hierarchy_manager.h"
 
 namespace Kelvo::Lumora::Offers {
@@ -172,6 +177,39 @@ TEST_F(OfferPopupTest, AShowWithoutAQueueEndsAndTheOfferOpensLater) {
   Tap("Template1-Meadow-OfferPopup/Close");
   Await(show);
   EXPECT_FALSE(controller->IsShowStarted());
+}
+
+// A catalogue rebuild leaves out an offer whose layout the game lacks; the others open, then and after the next one.
+TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
+  const std::shared_ptr<Scope> town = game->CreateChild("Town");
+  Ui::InstallPanelFramework(*town);
+  town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
+  town->BindInstance(ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
+      <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
+      <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
+  town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
+  town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
+  town->Bind<OfferPicker>();
+  town->Bind<OfferPopupManager>();
+  town->Build();
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  auto unknown = std::make_shared<EndlessOfferModel>();
+  unknown->offerId = 6;
+  unknown->popupOfferType = Shop::PopupOfferType::EndlessOffer;
+  unknown->offerAssetConfig.emplace("Meadow", "Endless9", "Meadow");
+  unknown->items = Offer()->items;
+  const std::shared_ptr<PMPopupOffer> good = Offer();
+  auto& manager = town->Resolve<OfferPopupManager>();
+  for (const char* rebuild : {"first", "second"}) {
+    Await(manager.ResetPopupOffers({unknown, good}, {.rightSide = 8, .leftSide = 5}));
+    const Task<> show = manager.OnSaleIconClicked(good);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5))
+        << rebuild << " rebuild";
+    RunFor(1);
+    Tap("Template1-Meadow-OfferPopup/Close");
+    Await(show);
+  }
 }
 
 TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {

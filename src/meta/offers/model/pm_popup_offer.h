@@ -114,6 +114,9 @@ enum class ChooseOneOfferIndex { SmallColon, MediumColon, BigColon, BuyAll };
 // Three packs side by side, and a bundle of all three; the player buys one of the four.
 struct ChooseOneOfferModel final : PMPopupOffer {
   static constexpr std::size_t ItemCount = 4;
+  // What a column has room for: rewards that are not boosters one to a row, then the boosters two to a row.
+  static constexpr std::size_t ColumnOtherRewards = 2;
+  static constexpr std::size_t ColumnBoosters = 4;
 
   // Null beyond the items.
   std::shared_ptr<Shop::PMPurchaseItem> GetPurchaseItem(ChooseOneOfferIndex index) const;

@@ -19,7 +19,7 @@ class ChooseOneOfferColumn final : public Component {
   Event<ChooseOneOfferIndex> BuyButtonClicked;
 
  private:
-  static constexpr int SingleRows = 2;
+  static constexpr int SingleRows = static_cast<int>(ChooseOneOfferModel::ColumnOtherRewards);
   static constexpr int BoostersPerRow = 2;
 
   void OnAwake() override;
