@@ -5,7 +5,7 @@
 namespace Kelvo::Lumora::Ui {
 namespace {
 
-const ViewRegistration<GameScaler, ScreenFitter, SafeAreaFitter> Registration;
+const ViewRegistration<GameScaler, ScreenFitter, SafeAreaFitter, CanvasScaler> Registration;
 
 constexpr float MaxPixelHeight = 2740;
 constexpr float SmallestTabletInches = 6.5f;
@@ -37,6 +37,17 @@ void GameScaler::OnStart() {
 
 bool ScreenMetrics::IsWideByTargetResolution() const {
   return _safeArea.Size().y / _safeArea.Size().x > MobileRef.y / MobileRef.x;
+}
+
+void CanvasScaler::SetReferenceResolution(Vec2 reference, ScaleMode mode) {
+  _reference = reference;
+  _mode = mode;
+  const Vec2 screen = _screen->Size();
+  const Vec2 factors = screen / reference;
+  const float scale = mode == ScaleMode::Expand ? std::min(factors.x, factors.y) : factors.x;
+  Node& node = GetNode();
+  node.SetScale(scale);
+  node.SetSize(screen / scale);
 }
 
 void SafeAreaFitter::Configure(const Attributes& attributes) {

@@ -58,6 +58,22 @@ class ScreenFitter final : public Component {
   Inject<ScreenMetrics> _screen{this};
 };
 
+// Fits a canvas that fills the screen to a reference resolution: the node is scaled so that the reference matches
+// the screen's width, or so that the whole reference fits it (expand), and sized to what the screen then holds.
+class CanvasScaler final : public Component {
+ public:
+  enum class ScaleMode { MatchWidth, Expand };
+
+  void SetReferenceResolution(Vec2 reference, ScaleMode mode);
+  Vec2 ReferenceResolution() const { return _reference; }
+  ScaleMode Mode() const { return _mode; }
+
+ private:
+  Inject<ScreenMetrics> _screen{this};
+  Vec2 _reference = ScreenMetrics::MobileRef;
+  ScaleMode _mode = ScaleMode::MatchWidth;
+};
+
 // Anchors its node, whose parent fills the screen, to the safe area, once, when it first starts.
 //
 // Attributes: safe-top, safe-bottom, limit-height (a very tall screen is used only in its middle).

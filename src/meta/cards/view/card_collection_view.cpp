@@ -48,9 +48,33 @@ CardCollectionPanel& CardCollectionView::PanelOf(StampCollectionPanelType type) 
 }
 
 void CardCollectionView::OpenPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration) {
+  // A panel that opens another as it shows waits for this switch to finish.
+  if (!_enablePageSwap) return;
+  _enablePageSwap = false;
+  SetCanvasScaler(type);
   PanelOf(type).Show(fadeInDuration).RunSilent();
   if (type != _lastPanel) PanelOf(_lastPanel).Dismiss(fadeOutDuration).RunSilent();
+  _enablePageSwap = true;
   _lastPanel = type;
+}
+
+void CardCollectionView::ConfigureCanvasScaler() {
+  const bool isTablet = _screen->GetScreenType() == Ui::ScreenType::Tablet;
+  _canvasScaler->SetReferenceResolution(isTablet ? Ui::ScreenMetrics::TabletRef : Ui::ScreenMetrics::MobileRef,
+                                        Ui::CanvasScaler::ScaleMode::MatchWidth);
+}
+
+void CardCollectionView::SetCanvasScaler(StampCollectionPanelType type) {
+  switch (type) {
+    case StampCollectionPanelType::StampPage:
+    case StampCollectionPanelType::TradeCorner:
+      _canvasScaler->SetReferenceResolution(Ui::ScreenMetrics::MobileRef, Ui::CanvasScaler::ScaleMode::Expand);
+      break;
+    case StampCollectionPanelType::Bookshelf:
+    case StampCollectionPanelType::InfoPanel:
+      ConfigureCanvasScaler();
+      break;
+  }
 }
 
 }  // namespace Kelvo::Lumora::Cards

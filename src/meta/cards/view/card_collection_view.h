@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/view.h"
+#include "ui/views/screen_fitting.h"
 
 namespace Kelvo::Lumora::Cards {
 
@@ -35,7 +36,9 @@ class CardCollectionInfoView final : public CardCollectionPanel {
   Child<Button> _exit{this, "Exit"};
 };
 
-// The scene's root view: it switches the panels, fading the new one in while the old one fades out.
+// The scene's root view: it switches the panels, fading the new one in while the old one fades out. The shelf and the
+// info page follow the screen's class (a tablet is laid out 1440 wide); a book's page and the trade corner are laid
+// out for the phone's 1080 x 1920 and grow until all of it fits.
 class CardCollectionView final : public Component {
  public:
   void OpenPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration);
@@ -47,13 +50,19 @@ class CardCollectionView final : public Component {
 
  private:
   void OnAwake() override;
+  void OnStart() override { ConfigureCanvasScaler(); }
   CardCollectionPanel& PanelOf(StampCollectionPanelType type) const;
+  void ConfigureCanvasScaler();
+  void SetCanvasScaler(StampCollectionPanelType type);
 
+  Inject<Ui::ScreenMetrics> _screen{this};
+  Child<Ui::CanvasScaler> _canvasScaler{this};
   Child<CardCollectionPanel> _bookshelf{this, "Bookshelf"};
   Child<CardCollectionPanel> _cardPage{this, "CardPage"};
   Child<CardCollectionInfoView> _info{this, "Info"};
   Child<CardCollectionPanel> _tradeCorner{this, "TradeCorner"};
   StampCollectionPanelType _lastPanel = StampCollectionPanelType::Bookshelf;
+  bool _enablePageSwap = true;
 };
 
 }  // namespace Kelvo::Lumora::Cards
