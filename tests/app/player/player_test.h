@@ -80,6 +80,11 @@ class PlayerTest : public Testing::RuntimeTest {
   virtual void InstallRoot(Scope&) {}
   // Takes effect at the next Restart.
   void Ship(std::string key, std::string_view text) { _content.Add({.key = std::move(key)}, text); }
+  // The same for an entry that is downloaded; returns its digest.
+  std::string Offer(Engine::CatalogueEntry entry, std::string_view bytes) {
+    entry.downloadable = true;
+    return _content.Add(std::move(entry), bytes).digest;
+  }
   // Moves the wall clock, and runs long enough for the one-second timers to notice.
   void Pass(std::chrono::seconds time);
   // Changes the saved record, and restarts with it.
