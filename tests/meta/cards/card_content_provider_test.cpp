@@ -1,5 +1,6 @@
 #include "meta/cards/view/card_content_provider.h"
 
+#include "engine/assets/asset_store.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -45,6 +46,20 @@ TEST_F(CardContentProviderTest, KeepsTheLatestPicturesOnePerCardAndSize) {
   EXPECT_TRUE(twin->GetNode().IsDestroyed()) << "the one kept longest goes first";
   EXPECT_EQ(Provider().CachedCount(), 2);
   EXPECT_NE(Take(1), twin);
+}
+
+TEST_F(CardContentProviderTest, ACardWithoutArtShowsTheOfflineCard) {
+  AssetStore& assets = scope.Resolve<AssetStore>();
+  const auto pictureOf = [](const Ref<CardViewContent>& content) {
+    return content->GetNode().Find("Picture")->Get<Image>().GetSprite();
+  };
+  EXPECT_EQ(pictureOf(Take(4)), assets.GetSprite("card_1_4"));
+  // A book that this build has never heard of.
+  const CardModel unknown{.id = 9001, .amount = 1, .book = 1001, .number = 1};
+  for (const auto variant : {CardSizeVariant::Default, CardSizeVariant::Size1024}) {
+    const Ref<CardViewContent> content = Provider().GetContent(unknown, variant, *screen);
+    EXPECT_EQ(pictureOf(content), assets.GetSprite(CardViewContent::OfflineCardSprite));
+  }
 }
 
 TEST_F(CardContentProviderTest, AKeptPictureComesUnderItsNewHolderAsNew) {

@@ -1,5 +1,6 @@
 #include "meta/cards/view/card_content_provider.h"
 
+#include "engine/assets/asset_store.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 
@@ -21,7 +22,8 @@ void PlaceUnder(Node& content, Node& parent) {
 }  // namespace
 
 void CardViewContent::SetCard(const CardModel& card, CardSizeVariant variant) {
-  _picture->SetSprite(CardCollectionUtils::GetCardImageKey(card, variant));
+  const Sprite art = _assets->FindSprite(CardCollectionUtils::GetCardImageKey(card, variant));
+  _picture->SetSprite(art ? art : _assets->GetSprite(OfflineCardSprite));
 }
 
 void CardViewContent::PrepareForReuse() {

@@ -9,19 +9,24 @@
 #include "meta/cards/card_collection_utils.h"
 
 namespace Kelvo::Engine {
+class AssetStore;
 class Stage;
-}
+}  // namespace Kelvo::Engine
 
 namespace Kelvo::Lumora::Cards {
 
 // A card's picture. A card view takes one from the provider and gives it back when it lets the card go.
 class CardViewContent final : public Component {
  public:
+  // What a card shows whose art this build lacks, such as one of a book that the server has added since.
+  static constexpr char OfflineCardSprite[] = "card_missing";
+
   void SetCard(const CardModel& card, CardSizeVariant variant);
   // Back to how the template made it, for the next view that takes it.
   void PrepareForReuse();
 
  private:
+  Inject<AssetStore> _assets{this};
   Child<Image> _picture{this, "Picture"};
 };
 
