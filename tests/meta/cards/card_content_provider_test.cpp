@@ -53,12 +53,15 @@ TEST_F(CardContentProviderTest, ACardWithoutArtShowsTheOfflineCard) {
   const auto pictureOf = [](const Ref<CardViewContent>& content) {
     return content->GetNode().Find("Picture")->Get<Image>().GetSprite();
   };
-  EXPECT_EQ(pictureOf(Take(4)), assets.GetSprite("card_1_4"));
+  const Ref<CardViewContent> drawn = Take(4);
+  EXPECT_EQ(pictureOf(drawn), assets.GetSprite("card_1_4"));
+  EXPECT_FALSE(drawn->IsOffline());
   // A book that this build has never heard of.
   const CardModel unknown{.id = 9001, .amount = 1, .book = 1001, .number = 1};
   for (const auto variant : {CardSizeVariant::Default, CardSizeVariant::Size1024}) {
     const Ref<CardViewContent> content = Provider().GetContent(unknown, variant, *screen);
     EXPECT_EQ(pictureOf(content), assets.GetSprite(CardViewContent::OfflineCardSprite));
+    EXPECT_TRUE(content->IsOffline());
   }
 }
 

@@ -23,6 +23,7 @@ void PlaceUnder(Node& content, Node& parent) {
 
 void CardViewContent::SetCard(const CardModel& card, CardSizeVariant variant) {
   const Sprite art = _assets->FindSprite(CardCollectionUtils::GetCardImageKey(card, variant));
+  _isOffline = !art;
   _picture->SetSprite(art ? art : _assets->GetSprite(OfflineCardSprite));
 }
 

@@ -22,12 +22,15 @@ class CardViewContent final : public Component {
   static constexpr char OfflineCardSprite[] = "card_missing";
 
   void SetCard(const CardModel& card, CardSizeVariant variant);
+  // It shows the card without art.
+  bool IsOffline() const { return _isOffline; }
   // Back to how the template made it, for the next view that takes it.
   void PrepareForReuse();
 
  private:
   Inject<AssetStore> _assets{this};
   Child<Image> _picture{this, "Picture"};
+  bool _isOffline = false;
 };
 
 class ICardContentProvider {
@@ -48,6 +51,7 @@ class CardContentSlot {
  public:
   void Show(ICardContentProvider& provider, const CardModel& card, CardSizeVariant variant, Node& parent);
   void Release(ICardContentProvider& provider);
+  bool IsOffline() const { return _content && _content->IsOffline(); }
 
  private:
   Ref<CardViewContent> _content;

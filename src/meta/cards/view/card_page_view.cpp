@@ -4,6 +4,7 @@
 #include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_book_model.h"
 #include "meta/cards/view/card_focus_animation.h"
+#include "ui/widgets/in_game_notification_controller.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -63,6 +64,8 @@ void CardPageView::SetButtonsInteractable(bool isInteractable) {
 
 void CardPageView::OnCardClicked(CardView& card) {
   if (_focus->IsShowing()) return;
+  // Its art is not on the device: the close-up opens all the same.
+  if (card.IsOffline() && _notifications) _notifications->ShowCardAssetLoading();
   _focus->Show(card.Card(), Ref(&card)).RunSilent();
 }
 

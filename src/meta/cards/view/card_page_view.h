@@ -7,6 +7,10 @@
 #include "meta/cards/view/card_collection_view.h"
 #include "meta/cards/view/card_content_provider.h"
 
+namespace Kelvo::Lumora::Ui {
+class InGameNotificationController;
+}
+
 namespace Kelvo::Lumora::Cards {
 
 struct CardBookModel;
@@ -18,6 +22,8 @@ class CardView final : public Component {
  public:
   void SetData(const CardModel& card);
   const CardModel& Card() const { return _card; }
+  // A card held whose art this build lacks.
+  bool IsOffline() const { return _content.IsOffline(); }
   // The card's place shows empty while the close-up holds it, and the card again after.
   void ShowEmpty();
   void Refresh() { SetData(_card); }
@@ -73,6 +79,8 @@ class CardPageView final : public CardCollectionPanel {
   Children<CardView> _cards{this, "Cards"};
   Child<CardPageRewardView> _reward{this, "Reward"};
   Child<CardFocusAnimation> _focus{this, "Focus"};
+  // The main scene's.
+  Lazy<Ui::InGameNotificationController> _notifications{this};
 };
 
 }  // namespace Kelvo::Lumora::Cards
