@@ -3,6 +3,7 @@
 #include "app/services/analytics/i_apps_flyer_service.h"
 #include "app/services/analytics/i_firebase_controller.h"
 #include "app/shop/i_shop_controller.h"
+#include "engine/runtime/signal_bus.h"
 #include "foundation/queue/queue_priority_resolver.h"
 #include "kit/popups/queue_contexts.h"
 #include "meta/car_race/car_race_scene_tasks.h"
@@ -26,7 +27,8 @@
 namespace Kelvo::Lumora::CarRace {
 namespace {
 
-// What the retry's offer stands on, but the race itself: no popup can be had, nothing is reported, nothing is sold.
+// What the retry's offer stands on, but the race itself: no popup can be had, nothing is sold, and what is reported is
+// only kept.
 struct Surroundings final : Object,
                             Ui::IPopupProvider,
                             Ui::ISwipeManager,
@@ -47,15 +49,48 @@ struct Surroundings final : Object,
   void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
   Task<bool> AwaitInitializationTask() override { return Completed(true); }
   void LogUserIdToFirebase(int64_t) override {}
-  void LogEvent(std::string, Platform::Parameters) override {}
+  void LogEvent(std::string name, Platform::Parameters parameters) override {
+    reported.emplace_back(std::move(name), std::move(parameters));
+  }
   void LogEventCollectionOpen(std::string_view) override {}
   void LogEventInfoOpen() override {}
   void LogEventPageOpen(const Cards::CardBookModel&) override {}
   void LogEventTradeCornerOpen() override {}
   void LogEventGiftBoxOpen(int, int64_t, bool, const Shop::RewardList&) override {}
-  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
+  void LogPossibleCardPackWin(const Shop::RewardList& rewards, std::string_view location) override {
+    packWins.emplace_back(rewards.size(), std::string(location));
+  }
   void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
   std::vector<QueueItemType> Items() const override { return {}; }
+
+  // Each event's name with its value and location, where it has them.
+  std::vector<std::string> Reported() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, parameters] : reported) {
+      std::string line = name;
+      for (const Platform::Parameter& parameter : parameters) {
+        if (parameter.name != "value" && parameter.name != "location") continue;
+        line += " " + parameter.name + "=" +
+                std::visit(
+                    [](const auto& value) -> std::string {
+                      using T = std::decay_t<decltype(value)>;
+                      if constexpr (std::is_same_v<T, std::string>)
+                        return value;
+                      else if constexpr (std::is_same_v<T, std::nullptr_t>)
+                        return "null";
+                      else
+                        return fmt::format("{0}", value);
+                    },
+                    parameter.value);
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  std::vector<std::pair<std::string, Platform::Parameters>> reported;
+  // The count of rewards and the location of each look for a card pack among them.
+  std::vector<std::pair<size_t, std::string>> packWins;
 };
 
 class CarRaceRetryTest : public Network::CommandTest {
@@ -94,6 +129,25 @@ TEST_F(CarRaceRetryTest, AnOfferThatCannotBeShownLeavesTheRaceAsOffline) {
   Answer(Get<CarRaceRetryController>().ShowPopup());
   EXPECT_EQ(queue.CurrentContextType(), App::QueueContexts::Town) << "the race would be left with no way out";
   EXPECT_TRUE(server.Requests("/car-race-exit").empty()) << "the race stays lost for the next showing";
+}
+
+// Only a claim with rewards is a win; of its coins and stars only the first of each is reported as earned at the race.
+TEST_F(CarRaceRetryTest, AClaimReportsTheWinWithTheFirstCoinsAndStarsEarnedAndLooksForCardPacks) {
+  Get<CarRaceAnalytics>();
+  auto& signals = Get<SignalBus>();
+  signals.Fire(CarRaceClaimExitSignal{});
+  EXPECT_TRUE(surroundings->reported.empty()) << "a lost race's exit";
+  EXPECT_TRUE(surroundings->packWins.empty());
+
+  using Shop::RewardBaseModel;
+  Get<CarRaceRewardModel>().rewards = {RewardBaseModel::Coins(300), RewardBaseModel::Stars(2),
+                                       RewardBaseModel::Coins(50), RewardBaseModel::Stars(7),
+                                       RewardBaseModel::CardPack({})};
+  signals.Fire(CarRaceClaimExitSignal{});
+  EXPECT_EQ(surroundings->Reported(),
+            (std::vector<std::string>{"cr_win", "earn_virtual_currency location=car_race value=300",
+                                      "earn_star_currency location=car_race value=2"}));
+  EXPECT_EQ(surroundings->packWins, (std::vector<std::pair<size_t, std::string>>{{5, "car_race"}}));
 }
 
 }  // namespace
