@@ -32,7 +32,7 @@ class JourneyShopPassOffer final : public Object, public Shop::IShopPassOffer {
         !_model->EventFinished() && !_model->UserStateModel().HasGoldPass() && !_model->IsPreview(_player->NextLevel());
     if (!isOffered || !co_await _assets->AllAssetsReady()) co_return "";
     // A season without a cell of its own is not offered in the shop.
-    std::string key = "ShopJourneyCell-" + _model->SeasonName();
+    std::string key = _model->AssetConfig().GetShopTemplateKey();
     co_return Services::RemoteAssetHelpers::IsValid(*this, key) ? key : "";
   }
   void LogShopOffer(std::string_view action) override { _analytics->ShopOfferEvent(action); }

@@ -28,19 +28,19 @@ void JourneyAnalytics::OpenEvent() {
   const bool hasPass = _model->UserStateModel().HasGoldPass();
   Log(fmt::format("Event: journey_open, Step: {0}, GoldPass: {1}, EventId: {2}, Key: {3}", _model->CurrentStep(),
                   hasPass ? "1" : "0", _model->EventId(), _model->SeasonName()));
-  Send("journey_open", {TownParameter(),
-                        Level(),
-                        Step(),
-                        {"gold_pass", hasPass ? "1" : "0"},
-                        {"current_point", int64_t{_model->CurrentStepProgress()}},
-                        {"final_point", int64_t{_model->GetCurrentStepFinishPoint()}},
-                        RemainingTime(),
-                        EventId(),
-                        Key()});
+  Send(std::string(JourneyConstants::JourneyEventOpen), {TownParameter(),
+                                                         Level(),
+                                                         Step(),
+                                                         {"gold_pass", hasPass ? "1" : "0"},
+                                                         {"current_point", int64_t{_model->CurrentStepProgress()}},
+                                                         {"final_point", int64_t{_model->GetCurrentStepFinishPoint()}},
+                                                         RemainingTime(),
+                                                         EventId(),
+                                                         Key()});
 }
 
 void JourneyAnalytics::GoldPassOpenEvent(std::string_view location) {
-  Send("journey_goldPass",
+  Send(std::string(JourneyConstants::JourneyGoldPass),
        {TownParameter(), Level(), Step(), {"action", "open"}, {"location", std::string(location)}, EventId(), Key()});
   Log(fmt::format("Event: journey_goldPass, Step:{0}, Action:open, Location:{1}, eventId:{2}", _model->CurrentStep(),
                   location, _model->EventId()));
@@ -48,16 +48,16 @@ void JourneyAnalytics::GoldPassOpenEvent(std::string_view location) {
 
 void JourneyAnalytics::GoldPassSuccessEvent(std::string_view location, std::string_view passType,
                                             std::string_view price, std::string_view currency) {
-  Send("journey_goldPass", {TownParameter(),
-                            Step(),
-                            Level(),
-                            {"action", "success"},
-                            {"location", std::string(location)},
-                            {"pass_type", std::string(passType)},
-                            {"price", std::string(price)},
-                            {"price_currency", std::string(currency)},
-                            EventId(),
-                            Key()});
+  Send(std::string(JourneyConstants::JourneyGoldPass), {TownParameter(),
+                                                        Step(),
+                                                        Level(),
+                                                        {"action", "success"},
+                                                        {"location", std::string(location)},
+                                                        {"pass_type", std::string(passType)},
+                                                        {"price", std::string(price)},
+                                                        {"price_currency", std::string(currency)},
+                                                        EventId(),
+                                                        Key()});
   Log(
       fmt::format("Event: journey_goldPass, Step: {0}, Action: success, Location: {1}, PassType: {2}, Price: {3}, "
                   "PriceCurrency: {4}, eventId: {5}",
@@ -70,17 +70,17 @@ void JourneyAnalytics::CollectEvent(std::string_view buttonType, int rewardId) {
   const Shop::RewardList& rewards = reward->rewards;
   Log(fmt::format("Event: journey_collect,RewardID: {0} Step:{1}, ButtonType:{2}, GoldPass:{3}, eventId:{4}", rewardId,
                   _model->CurrentStep(), buttonType, rewardId > 99 ? "True" : "False", _model->EventId()));
-  Send("journey_collect", {TownParameter(),
-                           Level(),
-                           Step(),
-                           {"button_type", std::string(buttonType)},
-                           {"gold_pass", rewardId > 99 ? "1" : "0"},
-                           {"prize", GetRewardAmounts(rewards)},
-                           {"reward_id", int64_t{rewardId}},
-                           {"prize_type", GetRewardNames(rewards)},
-                           RemainingTime(),
-                           EventId(),
-                           {"key", _model->EventId()}});
+  Send(std::string(JourneyConstants::JourneyCollect), {TownParameter(),
+                                                       Level(),
+                                                       Step(),
+                                                       {"button_type", std::string(buttonType)},
+                                                       {"gold_pass", rewardId > 99 ? "1" : "0"},
+                                                       {"prize", GetRewardAmounts(rewards)},
+                                                       {"reward_id", int64_t{rewardId}},
+                                                       {"prize_type", GetRewardNames(rewards)},
+                                                       RemainingTime(),
+                                                       EventId(),
+                                                       {"key", _model->EventId()}});
   EarnVirtualCurrencyEvent(rewards);
 }
 
@@ -97,7 +97,7 @@ void JourneyAnalytics::EarnVirtualCurrencyEvent(const Shop::RewardList& rewards)
 
 void JourneyAnalytics::GoldChestWinEvent(std::int64_t amount) {
   _currency->EarnVirtualCurrency(Analytics::EarnLocation::Journey, static_cast<std::int32_t>(amount));
-  Send("journey_goldChest_win",
+  Send(std::string(JourneyConstants::JourneyGoldChestWin),
        {TownParameter(), Level(), {"prize", amount}, {"prize_type", "coin"}, EventId(), Key()});
   KelvoLogger::Info("Event: journey_goldChest_win, Prize: {0}, PrizeType: coin, EventId: {1}, Key: {2}", amount,
                     _model->EventId(), _model->SeasonName());
@@ -111,33 +111,34 @@ void JourneyAnalytics::StepWinEvent(int completedStep) {
   const Shop::RewardList& gold = step->passRewardModel->rewards;
   Log(fmt::format("journey_step_win => step: {0}, gold pass: {1}, event: {2}", completedStep, BoolText(hasPass),
                   _model->EventId()));
-  Send("journey_step_win", {TownParameter(),
-                            Level(),
-                            {"step", std::to_string(completedStep)},
-                            {"free_prize", GetRewardAmounts(free)},
-                            {"free_prize_type", GetRewardNames(free)},
-                            {"gold_prize", hasPass ? GetRewardAmounts(gold) : ""},
-                            {"gold_prize_type", hasPass ? GetRewardNames(gold) : ""},
-                            EventId(),
-                            Key()});
+  Send(std::string(JourneyConstants::JourneyStepWin), {TownParameter(),
+                                                       Level(),
+                                                       {"step", std::to_string(completedStep)},
+                                                       {"free_prize", GetRewardAmounts(free)},
+                                                       {"free_prize_type", GetRewardNames(free)},
+                                                       {"gold_prize", hasPass ? GetRewardAmounts(gold) : ""},
+                                                       {"gold_prize_type", hasPass ? GetRewardNames(gold) : ""},
+                                                       EventId(),
+                                                       Key()});
 }
 
 void JourneyAnalytics::PointEvent() {
   const int finish = _model->GetCurrentStepFinishPoint();
   Log(fmt::format("journey_point => step: {0}, point: {1}/{2}, event: {3}", _model->CurrentStep(),
                   _model->CurrentStepProgress(), finish, _model->EventId()));
-  Send("journey_point", {TownParameter(),
-                         Level(),
-                         Step(),
-                         {"current_point", int64_t{_model->CurrentStepProgress()}},
-                         {"final_point", int64_t{finish}},
-                         EventId(),
-                         Key()});
+  Send(std::string(JourneyConstants::JourneyEventPoint), {TownParameter(),
+                                                          Level(),
+                                                          Step(),
+                                                          {"current_point", int64_t{_model->CurrentStepProgress()}},
+                                                          {"final_point", int64_t{finish}},
+                                                          EventId(),
+                                                          Key()});
 }
 
 void JourneyAnalytics::ShopOfferEvent(std::string_view action) {
   Log(fmt::format("journey_shop => action: {0}, event: {1}", action, _model->EventId()));
-  Send("journey_shop", {TownParameter(), Level(), Step(), {"action", std::string(action)}, EventId(), Key()});
+  Send(std::string(JourneyConstants::JourneyShop),
+       {TownParameter(), Level(), Step(), {"action", std::string(action)}, EventId(), Key()});
 }
 
 }  // namespace Kelvo::Lumora::Journey

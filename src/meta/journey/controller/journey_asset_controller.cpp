@@ -9,10 +9,14 @@ namespace Kelvo::Lumora::Journey {
 using Services::RemoteAssetHelpers::IsAssetValidAndDownloaded;
 using Services::RemoteAssetHelpers::IsValid;
 
-std::string JourneyAssetController::SeasonKey() const { return fmt::format("JourneyEvent-{}", _model->SeasonName()); }
+namespace {
+
+constexpr std::string_view MainBundleKey = JourneyAssetConfig::GetMainBundleKey();
+
+}  // namespace
 
 std::pair<bool, bool> JourneyAssetController::AssetsReady() const {
-  const std::string season = SeasonKey();
+  const std::string season = _model->AssetConfig().SeasonKey();
   const bool isMainReady = IsAssetValidAndDownloaded(*this, MainBundleKey);
   const bool isSeasonReady = IsAssetValidAndDownloaded(*this, season);
   KelvoLogger::Info("[Journey][AssetController] Assets ready => {0}: {1}, {2}: {3}", season, BoolText(isSeasonReady),
@@ -31,7 +35,7 @@ Task<> JourneyAssetController::DownloadIfAssetsNotReady() {
   if (!isSeasonReady) KelvoLogger::Info("[Journey][AssetController] season bundle is NOT READY, downloading...");
   // Both at once.
   const Task<bool> main = isMainReady ? Completed(true) : Download(std::string(MainBundleKey));
-  const Task<bool> season = isSeasonReady ? Completed(true) : Download(SeasonKey());
+  const Task<bool> season = isSeasonReady ? Completed(true) : Download(_model->AssetConfig().SeasonKey());
   co_await main;
   co_await season;
 }

@@ -10,10 +10,6 @@ class JourneyMainModel;
 // The journey's art: one group that every season shares, and one of the running season's.
 class JourneyAssetController final : public Object, public IJourneyAssetController {
  public:
-  static constexpr std::string_view MainBundleKey = "JourneyEvent";
-
-  // The season's group, "JourneyEvent-" and the season's name.
-  std::string SeasonKey() const;
   Task<bool> AllAssetsReady() override;
   // Downloads the missing groups; a group that the catalogue does not know stays missing.
   Task<> DownloadIfAssetsNotReady();

@@ -25,7 +25,7 @@ void JourneyIconController::Initialize() {
 
 Task<> JourneyIconController::InitAndUpdateIcon() {
   // A new season comes with its own look.
-  std::string key = "JourneyIcon-" + _model->SeasonName();
+  std::string key = _model->AssetConfig().GetIconTemplateKey();
   if (key != _iconKey) co_await SetActive(false, false);
   _iconKey = key;
   Init(

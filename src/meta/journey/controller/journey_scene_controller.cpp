@@ -19,11 +19,10 @@
 namespace Kelvo::Lumora::Journey {
 namespace {
 
-constexpr float ChestInitialScale = 0.38f;
-constexpr float ChestOverlayHideDelay = 0.2f;
+// The gold chest grows out of its cell to the middle of the screen.
+constexpr float GoldChestInitialScale = 0.65f;
+constexpr float GoldChestOverlayHideDelay = 0.1f;
 constexpr int ChestSortingGroup = 100;
-// Among the chest's looks, for a chest whose skin the game does not know.
-constexpr char DefaultChestSkin[] = "chest_1-1";
 
 }  // namespace
 void JourneySceneController::Initialize() {
@@ -140,17 +139,17 @@ void JourneySceneController::OnCollectAllCompleted(std::vector<int> collectedIds
 
 Task<> JourneySceneController::ClaimMegaChest(Shop::RewardList rewards, Vec2 from) {
   if (_model->DidGoldChestClaimed()) co_return;
-  const std::string skin = _model->GoldChestSkin();
-  co_await PlayChest({.type = Shop::ChestType::Remote,
+  // The road's own gold chest, whatever look the season names for it; the coins land in the header only after the
+  // road has closed, so nothing flies to it.
+  co_await PlayChest({.type = Shop::ChestType::Gold,
                       .rewards = rewards,
                       .spawnPos = from,
-                      .initialScale = ChestInitialScale,
+                      .initialScale = GoldChestInitialScale,
                       .showOverlay = true,
-                      .remoteChestSettings =
-                          Shop::RemoteChestSettings{
-                              .customChestSkin = Shop::ChestSkinType::IsSupported(skin) ? skin : DefaultChestSkin},
-                      .overlayHideDelay = ChestOverlayHideDelay,
-                      .ignoreResetHeaderBeforeExit = true});
+                      .overlayHideDelay = GoldChestOverlayHideDelay,
+                      .decreaseSortingBeforeParticles = true,
+                      .ignoreResetHeaderBeforeExit = true,
+                      .playParticles = false});
   if (_model->DidGoldChestClaimed()) co_return;
   _model->MarkRewardAsClaimed(GoldChestId);
   _cache->SaveUserState();

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "meta/journey/model/journey_constants.h"
 #include "meta/journey/view/journey_scene_view.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -44,8 +45,8 @@ class JourneySceneController final : public Object,
                                      public IJourneySceneViewDelegate,
                                      public IJourneyRewardClaimViewDelegate {
  public:
-  static constexpr std::string_view NewSeasonShownKey = "JourneyEventShowNewSeasonEventKey";
-  static constexpr std::string_view TutorialKey = "JourneyTutorialPrefsKey";
+  static constexpr std::string_view NewSeasonShownKey = JourneyConstants::JourneyEventShowNewSeasonEventKey;
+  static constexpr std::string_view TutorialKey = JourneyConstants::JourneyTutorialPrefsKey;
 
   void Initialize() override;
   void Dispose() override;

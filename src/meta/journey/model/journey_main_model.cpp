@@ -90,6 +90,7 @@ void JourneyMainModel::Update(const Wire::EventT& event, const Wire::JourneyEven
   _endDate = _time->Now() + std::chrono::seconds(event.event_duration_seconds);
   _eventId = event.event_id;
   _seasonName = config.season_name;
+  _assetConfig.Update(_seasonName);
   if (const auto* bonus = config.gold_path_bonus_data.AsJourneyBonusExtraLifeCapacity();
       bonus && config.gold_path_bonus_type == Wire::JourneyGoldPassBonusType::LIFE_CAPACITY) {
     _extraLifeCount = bonus->extra_capacity;
@@ -225,10 +226,6 @@ bool JourneyMainModel::RewardCollectRequiredBeforeFinalize() const {
 
 bool JourneyMainModel::CanActivateGoldPass() const {
   return _userState.ticketType == JourneyTicket::None && EventActive() && !IsEventExpired();
-}
-
-std::string JourneyMainModel::GoldChestSkin() const {
-  return _config && _config->gold_chest_reward ? _config->gold_chest_reward->chest_skin : std::string();
 }
 
 bool JourneyMainModel::IsPreview(std::int64_t level) const {

@@ -8,6 +8,7 @@
 #include "app/player/i_season_pass.h"
 #include "engine/core.h"
 #include "engine/runtime/wall_clock.h"
+#include "meta/journey/model/journey_constants.h"
 #include "meta/journey/model/journey_progress_model.h"
 #include "protocol/messages_fwd.h"
 
@@ -86,6 +87,7 @@ class JourneyMainModel final : public Object, public Player::ISeasonPass {
   const JourneyGoldChestModel& GoldChestModel() const { return _goldChest; }
   const JourneyIconModel& IconModel() const { return _icon; }
   const JourneyPurchaseModel& PurchaseModel() const { return _purchase; }
+  const JourneyAssetConfig& AssetConfig() const { return _assetConfig; }
   JourneyPurchaseModel& PurchaseModel() { return _purchase; }
 
   // Counts the changes made here that the server has not been sent: a sync reply to an older count is out of date.
@@ -116,8 +118,6 @@ class JourneyMainModel final : public Object, public Player::ISeasonPass {
   int LastVisitedStep() const { return _lastVisitedStep; }
   // Empty until the season's configuration has arrived; also the suffix of the season's art.
   const std::string& SeasonName() const override { return _seasonName; }
-  // The look that the server names for the gold chest; empty for none.
-  std::string GoldChestSkin() const;
   bool startFromInitialStep = false;
 
   static JourneyEventState GetEventState(std::int64_t remainingSeconds, bool hasRewards);
@@ -132,6 +132,7 @@ class JourneyMainModel final : public Object, public Player::ISeasonPass {
   JourneyIconModel _icon;
   JourneyGoldChestModel _goldChest;
   JourneyPurchaseModel _purchase;
+  JourneyAssetConfig _assetConfig;
   std::unique_ptr<Wire::EventT> _event;
   std::unique_ptr<Wire::JourneyEventConfigT> _config;
   std::int64_t _eventId = -1;

@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "meta/journey/view/journey_scene_decorations.h"
 
 namespace Kelvo::Lumora::Journey {
 namespace {
@@ -16,12 +17,10 @@ constexpr float CollectPopScale = 1.25f;
 constexpr float CollectPopSeconds = 0.14f;
 constexpr float UnlockPopScale = 1.3f;
 constexpr float UnlockPopSeconds = 0.15f;
-constexpr float TrainJoltSeconds = 0.14f;
 constexpr float LockOpenScale = 1.35f;
 constexpr float LockOpenSeconds = 0.2f;
 constexpr float LockFadeSeconds = 0.3f;
 constexpr float LockDrop = 60;
-constexpr float TrainSettleSeconds = 0.1f;
 constexpr Color Reached{1, 1, 1, 1};
 constexpr Color Unreached{0.62f, 0.64f, 0.72f, 1};
 
@@ -42,6 +41,9 @@ void JourneyRewardItem::OnAwake() {
     } else if (_model && !_model->IsEmpty()) {
       RewardClicked.Raise();
     }
+  });
+  _collect->Clicked.Subscribe(this, [this] {
+    if (IsClaimable()) CollectClicked.Raise();
   });
   _question->Clicked.Subscribe(this, [this] { QuestionClicked.Raise(); });
   _lock->Clicked.Subscribe(this, [this] { TicketClicked.Raise(); });
@@ -65,6 +67,7 @@ void JourneyRewardItem::Refresh() {
   _lock->GetNode().SetActive(!isEmpty && _isLocked && !isCollected);
   _question->GetNode().SetActive(!isEmpty && _model->HasChest() && !_isActivated && !isCollected);
   _glow->SetActive(IsClaimable());
+  _collect->GetNode().SetActive(IsClaimable());
   GetNode().SetAlpha(isCollected ? 0.6f : 1);
 }
 
@@ -94,6 +97,8 @@ void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   _gold->SetData(model.goldPassRewardItem, model.isActivated, !hasPass);
   _free->SetData(model.freeRewardItem, model.isActivated, false);
   _step->SetText(std::to_string(model.stepNumber));
+  _step->GetNode().SetActive(!model.isActivated && model.stepNumber > 0);
+  _done->SetActive(model.isActivated && model.stepNumber > 0);
   _badge->SetColor(model.isActivated ? Reached : Unreached);
   _railDone->GetNode().SetActive(model.isNextCellActivated);
   _rail->GetNode().SetActive(!model.isNextCellActivated);
@@ -107,14 +112,9 @@ Task<> JourneyProgressCell::AnimateUnlocked() {
   co_await Tweens::Scale(_badge->GetNode(), 1, UnlockPopSeconds);
 }
 
-Task<> JourneyProgressCell::PlayTrainStop() {
-  Node& train = *_train;
-  const Vec2 at = train.LocalPosition();
-  co_await Tweens::LocalMove(train, at + Vec2{0, -6}, TrainJoltSeconds);
-  co_await Tweens::LocalMove(train, at + Vec2{0, 3}, TrainJoltSeconds);
-  co_await Tweens::LocalMove(train, at, TrainSettleSeconds);
-  train.SetLocalPosition(at);
-}
+void JourneyProgressCell::SetTrainVisible(bool isVisible) { _train->SetActive(isVisible); }
+
+Task<> JourneyProgressCell::PlayTrainStop() { co_await _train->PlayStopAnimation(); }
 
 void JourneyGoldChestCell::SetData(const JourneyFooterChestCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;

@@ -21,6 +21,8 @@ std::string SeasonArt(std::string_view prefix, std::string_view seasonName);
 // One reward of a step: its picture and amount, a lock on the gold track without a pass, a glow and a tap while it
 // waits for its claim, and a tick once it is collected. A tap while it cannot be collected asks why, and a chest not
 // yet reached shows a question mark that asks what it holds.
+class JourneyTrainView;
+
 class JourneyRewardItem final : public Component {
  public:
   void SetData(std::shared_ptr<JourneyStepRewardModel> model, bool isActivated, bool isLocked);
@@ -49,6 +51,7 @@ class JourneyRewardItem final : public Component {
   Child<Image> _chest{this, "Chest"};
   Child<Node> _glow{this, "Shine"};
   Child<Node> _check{this, "Check"};
+  Child<Button> _collect{this, "Collect"};
   Child<Button> _lock{this, "Lock"};
   std::shared_ptr<JourneyStepRewardModel> _model;
   bool _isActivated = false;
@@ -70,7 +73,7 @@ class JourneyHeaderCell final : public Component {
 class JourneyProgressCell final : public Component {
  public:
   void SetData(const JourneyProgressCellModel& model);
-  void SetTrainVisible(bool isVisible) { _train->SetActive(isVisible); }
+  void SetTrainVisible(bool isVisible);
   // The step just reached: its badge pops.
   Task<> AnimateUnlocked();
   // The jolt of the train that stops here.
@@ -83,11 +86,13 @@ class JourneyProgressCell final : public Component {
   Child<JourneyRewardItem> _gold{this, "Gold"};
   Child<Image> _badge{this, "Badge"};
   Child<Text> _step{this, "Badge/Step"};
+  // A reached step's badge wears a tick in place of its number.
+  Child<Node> _done{this, "Badge/Done"};
   Child<Image> _rail{this, "Rail"};
   Child<Image> _railDone{this, "RailDone"};
   Child<Node> _divider{this, "Divider"};
   // At the player's step.
-  Child<Node> _train{this, "Train"};
+  Child<JourneyTrainView> _train{this, "Train"};
 };
 
 // The gold chest after the last step: the coins it holds, and a lock without a pass.

@@ -8,6 +8,7 @@
 #include "kit/time/countdown_timer.h"
 #include "meta/journey/view/journey_info_popup.h"
 #include "meta/journey/view/journey_road_cells.h"
+#include "meta/journey/view/journey_scene_decorations.h"
 #include "meta/journey/view/journey_tooltip_scene_view.h"
 #include "ui/assets/remote_assets.h"
 #include "ui/widgets/loading_circle_view.h"
@@ -26,8 +27,6 @@ constexpr float FooterSlideSeconds = 0.25f;
 constexpr float FooterHiddenY = -420;
 constexpr int SettleFrames = 10;
 constexpr float Centre = 0.5f;
-constexpr float PointerBob = 24;
-constexpr float PointerBobSeconds = 0.5f;
 // The train's drive: its time for each item that it passes, how far above a step's middle it stands, and how close
 // it comes to a step before the step opens.
 constexpr float StepAnimSeconds = 0.4f;
@@ -56,6 +55,7 @@ void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate,
 
 void JourneySceneView::OnAwake() {
   _tooltips->SetRoad(_road.Get());
+  _tutorial->SetTargets(_info->GetNode(), *_tutorialOverlay);
   _road->SetTemplates(CellTemplates);
   _road->SetAdapter(this);
   _close->Clicked.Subscribe(this, &JourneySceneView::Close);
@@ -94,6 +94,7 @@ Task<> JourneySceneView::Open() {
   _wasOverAtOpening = _model->EventFinished();
   const std::string& season = _model->SeasonName();
   if (const std::string sprite = SeasonArt("journey_backdrop_", season); !sprite.empty()) _backdrop->SetSprite(sprite);
+  _theme->SetSeasonName(season);
   InitHeader().RunSilent();
   _title->SetTerm("Journey/title");
   _timer->OnCompleted.Subscribe(this, [this] {
@@ -102,8 +103,8 @@ Task<> JourneySceneView::Open() {
   _timer->SetEndDate(_model->EndDate());
   const bool eventEndedAndNeedToClaim = IsEventEndedHasClaimableRewards();
   if (eventEndedAndNeedToClaim) HideButtons();
+  ReloadFooterAndShowFooter(false).RunSilent();
   RegenerateModelsAndUpdateAdapter();
-  ReloadFooter();
   SetButtonInteractions(false);
   while (!_road->IsInitialized()) co_await NextFrame();
   co_await ExecuteProgress();
@@ -113,9 +114,7 @@ Task<> JourneySceneView::Open() {
   CloseIfEventNotActiveAnyMore();
   if (const auto delegate = _delegate.Lock();
       delegate && !_model->EventFinished() && !eventEndedAndNeedToClaim && delegate->ShouldShowTutorial()) {
-    _pointer->SetActive(true);
-    _pointerBob = Tweens::AnchoredMoveY(*_pointer, _pointer->AnchoredPosition().y - PointerBob, PointerBobSeconds)
-                      .SetLoops(-1, LoopType::Yoyo);
+    _tutorial->StartTutorial();
   }
   SetButtonInteractions(true);
   KelvoLogger::Info(
@@ -125,7 +124,7 @@ Task<> JourneySceneView::Open() {
 
 Task<> JourneySceneView::InitHeader() {
   // The season's name is the server's: only a banner that the catalogue holds is made.
-  const std::string key = "JourneyHeader-" + _model->SeasonName();
+  const std::string key = _model->AssetConfig().GetHeaderTemplateKey();
   if (!Services::RemoteAssetHelpers::IsValid(*this, key)) co_return;
   const Ref<Node> header = co_await Services::InstantiateRemoteAsset(*this, key, Ref(_headerParent.Get()));
   if (header) header->SetAnchoredPosition({0, 0});
@@ -179,6 +178,7 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
   train.SetParent(_road->Scroll().Content(), Keep::LocalPose);
   train.SetLocalPosition(TrainPoint(fromItem));
   train.SetActive(true);
+  _train->ChangeActiveSmoke(true);
   _road->SmoothScrollTo(std::min(toItem + 1, _road->Count() - 1), duration, Centre, Centre, true);
   const Tween drive = Tweens::LocalMove(train, TrainPoint(toItem), duration);
   // Each step opens as the train reaches it.
@@ -190,6 +190,8 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
     co_await NextFrame();
   }
   while (next <= toItem) OpenStep(next++, toItem);
+  // The train that stands at its step smokes on and takes the stop's jolt.
+  _train->ChangeActiveSmoke(false);
   train.SetActive(false);
   train.SetParent(GetNode(), Keep::LocalPose);
   _isTrainDriving = false;
@@ -284,7 +286,30 @@ void JourneySceneView::ReloadFooter() {
   const int claimable = GetClaimableRewardCount();
   _collectAll->GetNode().SetActive(claimable > 1);
   _collectCount->SetText(std::to_string(claimable));
-  _footer->SetActive(!_isEnded);
+}
+
+Task<> JourneySceneView::ReloadFooterAndShowFooter(bool animate) {
+  ReloadFooter();
+  co_await ShowFooter(animate);
+}
+
+Task<> JourneySceneView::ShowFooter(bool animate) {
+  if (_isEnded || _footer->IsActiveSelf()) co_return;
+  _footer->SetActive(true);
+  if (!animate) co_return _footer->SetAnchoredPosition({0, 0});
+  co_await Tweens::AnchoredMoveY(*_footer, 0, FooterSlideSeconds);
+  co_await Delay(FooterSlideSeconds);
+}
+
+Task<> JourneySceneView::HideFooter(bool animate) {
+  if (!_footer->IsActiveSelf()) co_return;
+  if (animate) {
+    co_await Tweens::AnchoredMoveY(*_footer, FooterHiddenY, FooterSlideSeconds);
+    co_await Delay(FooterSlideSeconds);
+  } else {
+    _footer->SetAnchoredPosition({0, FooterHiddenY});
+  }
+  _footer->SetActive(false);
 }
 
 Task<> JourneySceneView::ReplayBar() {
@@ -336,16 +361,13 @@ void JourneySceneView::HideButtons() {
   StopTutorial();
 }
 
-void JourneySceneView::StopTutorial() {
-  _pointerBob.Kill(false);
-  _pointer->SetActive(false);
-}
+void JourneySceneView::StopTutorial() { _tutorial->StopTutorial(); }
 
 Task<> JourneySceneView::ShowInfo() {
   if (_blocker->IsBlockerActive() || !_infoParent->Children().empty()) co_return;
   StopTutorial();
-  const Ref<JourneyInfoPopup> popup =
-      co_await Services::InstantiateComponent<JourneyInfoPopup>(*this, "JourneyInfoPopup", Ref(_infoParent.Get()));
+  const Ref<JourneyInfoPopup> popup = co_await Services::InstantiateComponent<JourneyInfoPopup>(
+      *this, std::string(JourneyConstants::JourneyInfoPopupKey), Ref(_infoParent.Get()));
   // The scene may have been torn down, or the season ended, while it loaded.
   if (!popup) co_return;
   if (_isEnded) co_return popup->GetNode().Destroy();
@@ -359,10 +381,12 @@ Task<> JourneySceneView::Collect(Ref<JourneyRewardItem> item) {
   if (!_delegate || _blocker->IsBlockerActive()) co_return;
   _blocker->EnableWithTimeout(BlockerTimeout);
   SetButtonInteractions(false);
+  // The last reward to collect takes the footer away while it flies.
+  if (GetClaimableRewardCount() <= 1) co_await HideFooter(true);
   _collectTask = _claims->PlayCollectAnimation(item, false);
   co_await _collectTask;
   if (HasOnlyGoldChestToClaim()) co_await TryPlayGoldChestAnimation();
-  ReloadFooter();
+  co_await ReloadFooterAndShowFooter(true);
   _blocker->DisableBlocker();
   SetButtonInteractions(true);
   CloseIfEventNotActiveAnyMore();
@@ -372,7 +396,7 @@ Task<> JourneySceneView::CollectAll() {
   if (!_delegate || _blocker->IsBlockerActive()) co_return;
   _blocker->EnableWithTimeout(BlockerTimeout);
   SetButtonInteractions(false);
-  _collectAll->GetNode().SetActive(false);
+  HideFooter(true).RunSilent();
   const int claimCount = GetClaimableRewardCount();
   std::vector<int> collectedIds;
   co_await _claims->TryShowTapToSkipView(claimCount);
@@ -411,7 +435,7 @@ Task<> JourneySceneView::CollectAll() {
   if (const auto delegate = _delegate.Lock()) delegate->OnCollectAllCompleted(std::move(collectedIds));
   co_await TryPlayGoldChestAnimation();
   co_await Delay(AfterCollectAllSeconds);
-  ReloadFooter();
+  co_await ReloadFooterAndShowFooter(true);
   _blocker->DisableBlocker();
   SetButtonInteractions(true);
   CloseIfEventNotActiveAnyMore();
@@ -430,8 +454,9 @@ Task<> JourneySceneView::TryPlayGoldChestAnimation() {
   const int index = GoldChestIndex();
   if (!delegate || index < 0) co_return;
   Shop::RewardList rewards{Shop::RewardBaseModel::Coins(_model->GoldChestModel().GetCollectableCoinCount())};
-  co_await _road->SmoothScrollTo(index, CollectScrollSeconds, Centre, Centre);
-  Vec2 from = GetNode().WorldPosition();
+  // The chest's cell comes to the top of the road; off the screen, the chest starts from the screen's middle.
+  co_await _road->SmoothScrollTo(index, CollectScrollSeconds);
+  Vec2 from = GetNode().WorldRect().Center();
   if (ListHolder* holder = _road->VisibleHolder(index)) {
     JourneyGoldChestCell& chest = holder->Get<JourneyGoldChestCell>();
     from = chest.ChestPosition();
@@ -451,9 +476,10 @@ Task<> JourneySceneView::UnlockTicket() {
     if (cell->kind == JourneyCellKind::Progress) static_cast<JourneyProgressCellModel&>(*cell).showDivider = false;
   }
   _road->RebindVisible();
+  co_await HideFooter(true);
   // An ultimate pass may have moved the player on.
   if (_lastVisitedStepIndex != CurrentStepIndex()) co_await ExecuteProgress();
-  ReloadFooter();
+  co_await ReloadFooterAndShowFooter(true);
   _blocker->DisableBlocker();
 }
 
@@ -469,8 +495,7 @@ Task<> JourneySceneView::EndEvent() {
   RemoveUnlockChestCellIfActive();
   HideButtons();
   for (const Ref<Node>& child : _infoParent->Children()) child->Destroy();
-  co_await Tweens::AnchoredMoveY(*_footer, FooterHiddenY, FooterSlideSeconds);
-  _footer->SetActive(false);
+  co_await HideFooter(true);
   co_await Delay(AfterScrollSeconds);
   _blocker->DisableBlocker();
   // With only the gold chest left the chest pays here, or the scene would wait for a claim that nothing offers.

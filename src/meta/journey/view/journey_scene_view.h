@@ -21,7 +21,10 @@ class UiBlockerView;
 namespace Kelvo::Lumora::Journey {
 
 class JourneyRewardItem;
+class JourneySceneThemeBg;
+class JourneySceneTutorialPointer;
 class JourneyTooltipSceneView;
+class JourneyTrainView;
 
 // What the road asks of the scene's controller, which alone gives rewards and saves the season.
 class IJourneySceneViewDelegate {
@@ -88,6 +91,10 @@ class JourneySceneView final : public Component, public IListAdapter {
   Task<> EndEvent();
   void RegenerateModelsAndUpdateAdapter();
   void ReloadFooter();
+  // The footer slides out and in; an ended season's road has none.
+  Task<> ReloadFooterAndShowFooter(bool animate);
+  Task<> ShowFooter(bool animate);
+  Task<> HideFooter(bool animate);
   void HideButtons();
   void RemoveUnlockChestCellIfActive();
   // A pass just bought: the gold chest's lock opens where it is in sight.
@@ -110,7 +117,9 @@ class JourneySceneView final : public Component, public IListAdapter {
   Child<MainScene::CountdownTimer> _timer{this, "Header/Timer"};
   Child<Button> _close{this, "Header/Close"};
   Child<Button> _info{this, "Header/Info"};
-  Child<Node> _pointer{this, "Header/Pointer"};
+  Child<JourneySceneTutorialPointer> _tutorial{this, "Tutorial"};
+  Child<Image> _tutorialOverlay{this, "TutorialOverlay"};
+  Child<JourneySceneThemeBg> _theme{this, "Theme"};
   Child<Node> _infoParent{this, "InfoParent"};
   Child<Node> _footer{this, "Footer"};
   Child<Slider> _bar{this, "Footer/Bar"};
@@ -123,12 +132,11 @@ class JourneySceneView final : public Component, public IListAdapter {
   Child<Ui::UiBlockerView> _blocker{this, "Blocker"};
   Child<JourneyTooltipSceneView> _tooltips{this, "Tooltips"};
   // The train while it drives; at rest it is the one of its step's cell.
-  Child<Image> _train{this, "Train"};
+  Child<JourneyTrainView> _train{this, "Train"};
   Weak<IJourneySceneViewDelegate> _delegate;
   JourneyCells _dataList;
   Task<> _initTask;
   Task<> _collectTask;
-  Tween _pointerBob;
   int _lastVisitedStepIndex = -1;
   // The road's item where the train stands.
   int _trainItem = -1;
