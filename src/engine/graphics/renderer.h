@@ -1,22 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/assets/bitmap.h"
-#include "engine/runtime/geometry.h"
 
 namespace Kelvo::Engine {
 
 class DrawList;
-
-// Pixels of a surface, from its bottom left corner.
-struct SurfaceArea {
-  glm::ivec2 origin{0, 0};
-  glm::ivec2 size{0, 0};
-
-  bool operator==(const SurfaceArea&) const = default;
-};
 
 // Draws lists with OpenGL ES 2, into the context that is current for as long as it lives.
 class Renderer {
@@ -27,20 +17,11 @@ class Renderer {
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.
   void Draw(const DrawList& list, int width, int height);
-  // The same over what the last Draw or DrawChanges left on the surface, which must still be there: draws only the
-  // part where the list looks different, and gives that part, or nothing where it would show what is on show. A
-  // change of size draws all of the surface.
-  std::optional<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
-  // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
-  // DrawChanges that finds a change draws all of the surface, and gives the part that changed.
-  void Forget();
   // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
   // textures, all of them uploaded.
   bool WouldRepeat(const DrawList& list, int width, int height) const;
   // The same into memory.
   Bitmap Capture(const DrawList& list, int width, int height);
-  // What the surface now shows.
-  Bitmap Read(int width, int height);
 
  private:
   class Device;

@@ -26,9 +26,6 @@ constexpr Vec2 SmallestSize = ScreenSize / 6.0f;
 constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
 constexpr int MappedBlockBytes = 1 << 20;
-// A part of the frame larger than this share of it is shown by a swap: the driver copies a part through the display's
-// connection, and a whole frame through memory that both share.
-constexpr float LargestPartShown = 0.25f;
 
 // Graphics drivers do not free all that they allocate as they start, and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -106,52 +103,6 @@ std::optional<WindowEvent> TranslateKey(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
-// Shows a part of the back buffer and leaves that buffer as it was, where GLX offers it (MESA_copy_sub_buffer): then
-// each frame need draw only what changed. A swap leaves the back buffer undefined.
-class PartPresenter {
- public:
-  // Nothing where the context is not GLX's or GLX cannot copy part of a buffer.
-  static std::optional<PartPresenter> Find() {
-    const auto currentContext = Function<void* (*)()>("glXGetCurrentContext");
-    const auto currentDisplay = Function<void* (*)()>("glXGetCurrentDisplay");
-    const auto queryContext = Function<int (*)(void*, void*, int, int*)>("glXQueryContext");
-    const auto extensions = Function<const char* (*)(void*, int)>("glXQueryExtensionsString");
-    PartPresenter presenter;
-    presenter._drawable = Function<unsigned long (*)()>("glXGetCurrentDrawable");
-    presenter._copy = Function<CopySubBuffer>("glXCopySubBufferMESA");
-    if (!currentContext || !currentDisplay || !queryContext || !extensions || !presenter._drawable ||
-        !presenter._copy || !currentContext())
-      return std::nullopt;
-    presenter._display = currentDisplay();
-    int screen = 0;
-    if (!presenter._display || queryContext(presenter._display, currentContext(), GlxScreen, &screen) != 0) {
-      return std::nullopt;
-    }
-    const char* names = extensions(presenter._display, screen);
-    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
-      return std::nullopt;
-    return presenter;
-  }
-
-  // The copy flushes what was drawn.
-  void Show(const SurfaceArea& area) const {
-    _copy(_display, _drawable(), area.origin.x, area.origin.y, area.size.x, area.size.y);
-  }
-
- private:
-  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
-  static constexpr int GlxScreen = 0x800C;
-
-  template <class F>
-  static F Function(const char* name) {
-    return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-  }
-
-  void* _display = nullptr;
-  unsigned long (*_drawable)() = nullptr;
-  CopySubBuffer _copy = nullptr;
-};
-
 }  // namespace
 
 void RequestGameContext() {
@@ -227,8 +178,6 @@ struct Window::State {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   Renderer renderer;
   bool isSynced = SDL_GL_SetSwapInterval(1) == 0;
-  // An offscreen window shows nothing.
-  std::optional<PartPresenter> partPresenter;
   bool isPaused = false;
   bool isExposed = false;
   int64_t framesShown = 0;
@@ -244,7 +193,6 @@ Window::Window(const std::string& title, Mode mode) {
 #endif
   [[maybe_unused]] const IgnoreLeaks inDriver;
   _state = std::make_unique<State>(title, mode);
-  if (mode == Mode::Visible) _state->partPresenter = PartPresenter::Find();
   SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);
   StopTextInput();
 }
@@ -264,11 +212,8 @@ bool Window::Present(const DrawList& list) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
-  const bool isExposed = std::exchange(_state->isExposed, false);
-  if (_state->partPresenter) {
-    if (!PresentChanges(list, width, height, isExposed)) return false;
-  } else {
-    if (!isExposed && _state->renderer.WouldRepeat(list, width, height)) return false;
+  if (!std::exchange(_state->isExposed, false) && _state->renderer.WouldRepeat(list, width, height)) return false;
+  {
     // The renderer builds a texture's program the first time a frame draws it, and the driver keeps some of that.
     [[maybe_unused]] const IgnoreLeaks inDriver;
     _state->renderer.Draw(list, width, height);
@@ -277,24 +222,8 @@ bool Window::Present(const DrawList& list) {
   ++_state->framesShown;
 
   std::this_thread::sleep_until(_state->nextFrame);
-  // Copying a part of the back buffer does not wait for the display's refresh.
-  const bool isSynced = _state->isSynced && !_state->partPresenter;
-  _state->nextFrame = std::chrono::steady_clock::now() + (isSynced ? ShortestSyncedFrame : ShortestUnsyncedFrame);
-  return true;
-}
-
-bool Window::PresentChanges(const DrawList& list, int width, int height, bool isExposed) {
-  [[maybe_unused]] const IgnoreLeaks inDriver;
-  std::optional<SurfaceArea> changed = _state->renderer.DrawChanges(list, width, height);
-  // The back buffer still holds the whole frame, which the window lost.
-  if (isExposed) changed = SurfaceArea{{0, 0}, {width, height}};
-  if (!changed) return false;
-  if (changed->size.x * changed->size.y <= LargestPartShown * width * height) {
-    _state->partPresenter->Show(*changed);
-  } else {
-    SDL_GL_SwapWindow(_state->window.get());
-    _state->renderer.Forget();
-  }
+  _state->nextFrame =
+      std::chrono::steady_clock::now() + (_state->isSynced ? ShortestSyncedFrame : ShortestUnsyncedFrame);
   return true;
 }
 
