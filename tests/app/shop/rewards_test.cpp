@@ -10,6 +10,7 @@
 #include "meta/cards/model/card_collection_model.h"
 #include "protocol/messages.h"
 #include "tests/app/player/player_test.h"
+#include "tests/support/ready_card_collection.h"
 
 namespace Kelvo::Lumora::Shop {
 namespace {
@@ -97,13 +98,7 @@ TEST(RandomRewards, DrawDifferentKindsWithinTheirRanges) {
 }
 
 // Books load at once, and analytics hear nothing.
-struct QuietCollection final : Object, Cards::ICardCollectionProjectController, Cards::ICardCollectionAnalytics {
-  Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(true); }
-  bool NewItemAvailableForStampCollection() const override { return false; }
-  bool IsCardCollectionReady() const override { return true; }
-  void InvalidateAndFetchBookshelf() override {}
-  Task<> FetchBooks(bool) override { return {}; }
-  void NotifyBookCount() override {}
+struct QuietCollection final : Testing::ReadyCardCollection, Cards::ICardCollectionAnalytics {
   void LogEventCollectionOpen(std::string_view) override {}
   void LogEventInfoOpen() override {}
   void LogEventPageOpen(const Cards::CardBookModel&) override {}

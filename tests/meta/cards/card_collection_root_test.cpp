@@ -17,6 +17,7 @@
 #include "meta/main_scene/i_loading_view_controller.h"
 #include "tests/app/player/player_test.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/ready_card_collection.h"
 #include "tutorials/i_tutorial_controller.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -95,14 +96,7 @@ TEST_F(CardCollectionAssetsTest, AFailedDownloadIsTriedAgainWhenThePlayerOpensTh
 }
 
 // The tutorial's surroundings: the collection is ready, and a tutorial of some type may be running.
-struct TutorialAround final : Object, ICardCollectionProjectController, Tutorials::ITutorialController {
-  Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(true); }
-  bool NewItemAvailableForStampCollection() const override { return false; }
-  bool IsCardCollectionReady() const override { return true; }
-  void InvalidateAndFetchBookshelf() override {}
-  Task<> FetchBooks(bool) override { return {}; }
-  void NotifyBookCount() override {}
-
+struct TutorialAround final : Testing::ReadyCardCollection, Tutorials::ITutorialController {
   Task<> StartTutorial(TutorialType) override { return {}; }
   void CancelTutorial() override { ++cancellations; }
   Task<> GetTutorialCompleteAwaiter() override { return {}; }
