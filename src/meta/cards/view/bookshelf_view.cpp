@@ -15,18 +15,29 @@ namespace {
 constexpr float StartValue = 0.2f;
 constexpr float UnreadScrollOffset = 0.07f;
 constexpr int UnreadScrollSkip = 2;
+constexpr char LockShakeClip[] = "shake";
 
 }  // namespace
 
 const ViewRegistration<BookshelfView, CardBookCell> Registration;
 
 void CardBookCell::OnAwake() {
-  _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
+  _button->Clicked.Subscribe(this, [this] {
+    if (!_book) return;
+    if (_book->IsLocked()) {
+      PlayLockedFeedback().RunSilent();
+      return;
+    }
+    Clicked.Raise();
+  });
   _chest->Clicked.Subscribe(this, [this] { ChestClicked.Raise(_chest->GetNode().WorldPosition()); });
 }
 
 void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _book = std::move(book);
+  // A recycled cell drops the shake of the book that it showed before.
+  _locked->Stop();
+  _isShaking = false;
   const CardBookModel& model = *_book;
   _cover->SetSprite(fmt::format("card_book_{}", model.id));
   _name->SetTerm(CardCollectionUtils::BookNameTerm(model.id));
@@ -46,6 +57,13 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _ratio->SetText(fmt::format("{0}/{1}", model.collectedCardCount, model.totalCardCount));
   SetReward();
   UpdateNotificationCount();
+}
+
+Task<> CardBookCell::PlayLockedFeedback() {
+  if (std::exchange(_isShaking, true)) co_return;
+  _locked->Play(LockShakeClip, false);
+  co_await _locked->Finished();
+  _isShaking = false;
 }
 
 void CardBookCell::SetReward() {

@@ -21,7 +21,7 @@ namespace Kelvo::Lumora::Cards {
 struct CardBookModel;
 
 // One book on the shelf: its cover and name, and either its progress and reward (the reward itself, or a chest that
-// stands for several), or the level that opens it.
+// stands for several), or the level that opens it. A locked book answers a tap by shaking its lock.
 class CardBookCell final : public Component {
  public:
   void SetData(std::shared_ptr<const CardBookModel> book);
@@ -29,6 +29,7 @@ class CardBookCell final : public Component {
   void UpdateNotificationCount();
   const std::shared_ptr<const CardBookModel>& Book() const { return _book; }
 
+  // An open book was tapped.
   Event<> Clicked;
   // A book that pays several things shows a chest, whose tap asks for the list; with the chest's place.
   Event<Vec2> ChestClicked;
@@ -36,6 +37,7 @@ class CardBookCell final : public Component {
  private:
   void OnAwake() override;
   void SetReward();
+  Task<> PlayLockedFeedback();
 
   Child<Button> _button{this};
   Child<Image> _cover{this, "Cover"};
@@ -43,7 +45,7 @@ class CardBookCell final : public Component {
   Child<Node> _progress{this, "Progress"};
   Child<Slider> _bar{this, "Progress/Bar"};
   Child<Text> _ratio{this, "Progress/Ratio"};
-  Child<Node> _locked{this, "Locked"};
+  Child<Animator> _locked{this, "Locked"};
   Child<Text> _levelText{this, "Locked/Level"};
   Child<Text> _completed{this, "Completed"};
   Child<Node> _badge{this, "NewBadge"};
@@ -53,6 +55,7 @@ class CardBookCell final : public Component {
   Child<Button> _chest{this, "Progress/Reward/Chest"};
   Child<Animator> _chestFigure{this, "Progress/Reward/Chest/Chest"};
   std::shared_ptr<const CardBookModel> _book;
+  bool _isShaking = false;
 };
 
 // The shelf of every book, three to a row, with the count of completed books and the buttons for the info page, the
