@@ -33,6 +33,12 @@ constexpr float FadeInSeconds = 0.1f;
 constexpr float PopFromScale = 0.7f;
 constexpr float PopSeconds = 0.15f;
 
+// The page's ribbon marks the cards that this visit brought; the close-up shows the card itself.
+CardModel WithoutRibbon(CardModel card) {
+  card.isNew = false;
+  return card;
+}
+
 float Distance(Vec2 from, Vec2 to) {
   const Vec2 delta = to - from;
   return std::sqrt((delta.x * delta.x) + (delta.y * delta.y));
@@ -80,7 +86,7 @@ void CardFocusAnimation::Reset() {
 void CardFocusAnimation::ShowEmptyStamp() {
   _closeButton->SetInteractable(true);
   SetTypeText(/*isDefaultPosition=*/false);
-  _cardView->SetData(_currentCardModel);
+  _cardView->SetData(WithoutRibbon(_currentCardModel));
   _large->SetScale(EmptyStampScale);
   _large->SetActive(true);
   _typeText->SetActive(true);
@@ -93,7 +99,7 @@ Task<> CardFocusAnimation::ShowStamp() {
   _closeButton->SetInteractable(false);
   co_await PlaySkeletonOpenAnimation();
   _large->SetScale(NormalStampScale);
-  _cardView->SetData(_currentCardModel);
+  _cardView->SetData(WithoutRibbon(_currentCardModel));
   _skeleton->SetActive(false);
   SetTypeText(/*isDefaultPosition=*/true);
   _large->SetActive(true);
