@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "kit/rewards/rewards_tooltip.h"
 #include "kit/time/countdown_timer.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 
@@ -24,6 +25,7 @@ void LadyBugProgressView::OnAwake() {
   _button->Clicked.Subscribe(this, [this] {
     if (const auto delegate = _delegate.Lock()) delegate->OnShowIntroPopupClicked();
   });
+  _chest->Clicked.Subscribe(this, [this] { _chestTooltip->ToggleTooltip(/*autoDismiss=*/true); });
   _timer->OnCompleted.Subscribe(this, [this] {
     if (const auto delegate = _delegate.Lock()) delegate->OnEventTimerComplete();
   });
@@ -39,7 +41,8 @@ void LadyBugProgressView::Initialize(const LadyBugProgressData& data, const Lady
 
 void LadyBugProgressView::SetReward(const LadyBugStepModel& step) {
   const bool isChest = step.reward.isChest;
-  _chest->SetActive(isChest);
+  if (isChest) _chestTooltip->SetRewards(step.reward.rewards);
+  _chest->GetNode().SetActive(isChest);
   _reward->HideAllRewards();
   if (!isChest && !step.reward.rewards.empty()) _reward->Configure(step.reward.rewards.front(), true, true);
   _reward->GetNode().SetActive(!isChest);
@@ -85,7 +88,7 @@ void LadyBugProgressView::Draw(float width, int point, int endPoint) {
 Task<> LadyBugProgressView::UpdateReward(LadyBugStepModel step, bool animate) {
   SetReward(step);
   if (!animate) co_return;
-  Node& shown = step.reward.isChest ? *_chest : _reward->GetNode();
+  Node& shown = step.reward.isChest ? _chest->GetNode() : _reward->GetNode();
   _pop.Kill();
   shown.SetScale(0);
   _pop = Tweens::Scale(shown, 1.f, RewardPopDuration).SetEase(Ease::OutBack);
@@ -94,7 +97,7 @@ Task<> LadyBugProgressView::UpdateReward(LadyBugStepModel step, bool animate) {
 
 void LadyBugProgressView::HideRewardView() {
   _reward->GetNode().SetActive(false);
-  _chest->SetActive(false);
+  _chest->GetNode().SetActive(false);
 }
 
 void LadyBugProgressView::PlayHitAnimation(float delay) {

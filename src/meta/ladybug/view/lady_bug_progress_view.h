@@ -12,6 +12,10 @@ namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
 }
 
+namespace Kelvo::Lumora::Ui {
+class RewardsTooltip;
+}
+
 namespace Kelvo::Lumora::LadyBug {
 
 struct LadyBugStepModel;
@@ -34,7 +38,8 @@ struct LadyBugProgressData {
 };
 
 // The town's ladybug bar: the points within the step as "{0}/{1}" and a fill, the time left and the step's reward; a
-// chest shows its picture. Each caught bug that lands in it makes its bug emblem pulse.
+// chest shows its picture, and a tap on it lists the chest's rewards in a bubble. Each caught bug that lands in it
+// makes its bug emblem pulse.
 class LadyBugProgressView final : public Component {
  public:
   static constexpr float ProgressMaxWidth = 647;
@@ -78,7 +83,8 @@ class LadyBugProgressView final : public Component {
   Child<Text> _points{this, "Bar/Track/Points"};
   Child<MainScene::CountdownTimer> _timer{this, "Bar/Timer"};
   Child<Shop::GenericRewardView> _reward{this, "Bar/Reward"};
-  Child<Node> _chest{this, "Bar/Chest"};
+  Child<Button> _chest{this, "Bar/Chest"};
+  Child<Ui::RewardsTooltip> _chestTooltip{this, "Bar/ChestTooltip"};
   Child<Button> _button{this, "Bar/Button"};
   Child<Node> _bugCircle{this, "Bar/BugCircle"};
   float _increaseSpeed = 1;
