@@ -9,7 +9,7 @@ namespace {
 
 constexpr float RibbonDelay = 0.4f;
 constexpr int ChestSortingGroup = 200;
-constexpr float ChestInitialScale = 0.6f;
+constexpr float ChestInitialScale = 0.702f;
 // Card packs open on their own screen, so they fly later, and everything of such a claim faster.
 constexpr float CardPackDelay = 1;
 constexpr float CardPackScale = 0.35f;
@@ -70,13 +70,12 @@ Task<> LadyBugRewardAnimationController::Release() {
   co_await WhenAll(std::move(flights));
   co_await hiding;
   if (!chest) co_return;
-  Shop::ChestAnimationData data{.type = Shop::ChestType::Remote,
+  Shop::ChestAnimationData data{.type = Shop::ChestType::White,
                                 .rewards = _items.items[*chest].rewards,
                                 .spawnPos = view->ItemPosition(*chest),
                                 .initialScale = ChestInitialScale,
                                 .showOverlay = true,
-                                .onStart = [view, item = *chest] { view->HideItem(item); },
-                                .remoteChestSettings = Shop::RemoteChestSettings{}};
+                                .onStart = [view, item = *chest] { view->HideItem(item); }};
   co_await _chests->Init(data);
   co_await _chests->Play(std::move(data), ChestSortingGroup, /*setToModelValues=*/false);
 }
