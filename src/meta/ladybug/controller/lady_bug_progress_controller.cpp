@@ -4,6 +4,8 @@
 #include "engine/motion/tweens.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "foundation/queue/i_queue_controller.h"
+#include "kit/popups/queue_contexts.h"
 #include "meta/ladybug/controller/lady_bug_reward_animation_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
 #include "meta/ladybug/i_lady_bug_main_controller.h"
@@ -61,9 +63,14 @@ Task<> LadyBugProgressController::CreateProgressBar() {
                   *step, Weak<ILadyBugProgressDelegate>(this));
   _progressView = bar;
   _icons->ProgressBarEventActivated();
-  // The bar fades in over the town.
-  _canvas->SetAlpha(0);
-  Tweens::Fade(_canvas, 1, FadeDuration);
+  if (_queue->CurrentContextType() == App::QueueContexts::Town) {
+    // The bar fades in over the town.
+    _canvas->SetAlpha(0);
+    Tweens::Fade(_canvas, 1, FadeDuration);
+  } else {
+    // Elsewhere, as in the build mode, it waits out of sight until the town's icons come back with it.
+    bar->Hide(0).RunSilent();
+  }
   _rewardAnimation = co_await Services::InstantiateComponent<LadyBugRewardAnimationView>(
       *this, std::string(RewardAnimationViewKey), _canvas);
   if (_rewardAnimation) _rewardAnimation->GetNode().SetActive(false);

@@ -9,6 +9,10 @@ namespace Kelvo::KelvoLib::inline Persistence {
 class IDataPersistenceWithDeletionList;
 }
 
+namespace Kelvo::KelvoLib::inline ActionQueue {
+class IQueueController;
+}
+
 namespace Kelvo::Lumora::Player {
 class IPlayerRewardApplier;
 }
@@ -62,6 +66,7 @@ class LadyBugProgressController final : public Object,
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Inject<MainScene::IMainIconController> _icons{this};
+  Inject<KelvoLib::IQueueController> _queue{this};
   Inject<LadyBugRewardAnimationController> _celebration{this};
   Ref<Node> _canvas;
   Ref<LadyBugProgressView> _progressView;
