@@ -41,8 +41,6 @@ Task<> SpecialOfferManager::OnProductsFetched() {
   }
   co_await _offerPopupManager->ResetPopupOffers(std::move(offers), limits);
   _mainIconController->UpdateIcons();
-  _hasFetchedOffers = true;
-  if (std::exchange(_isStartUpOpenPending, false)) co_await TryShowOffer(StartUpWait);
 }
 
 IconCountLimits SpecialOfferManager::OfferIconLimits() const {
@@ -55,14 +53,7 @@ bool SpecialOfferManager::IsScreenOnIdle() const {
   return context && context->ContextType() == App::QueueContexts::Town && _panelManager->IsInitialized();
 }
 
-void SpecialOfferManager::TryShowOfferOnStartUp() {
-  if (!_hasFetchedOffers) {
-    Log("Try show on startup: waiting for the shop's offers");
-    _isStartUpOpenPending = true;
-    return;
-  }
-  TryShowOffer(StartUpWait).RunSilent();
-}
+void SpecialOfferManager::TryShowOfferOnStartUp() { TryShowOffer(StartUpWait).RunSilent(); }
 
 Task<> SpecialOfferManager::TryShowOffer(float wait) {
   const bool idle = IsScreenOnIdle();

@@ -55,10 +55,8 @@ class SpecialOfferManager final : public Object,
   Inject<MainScene::IMainIconController> _mainIconController{this};
   Inject<KelvoLib::IQueueController> _queueController{this};
   Inject<Player::TimeModel> _time{this};
+  // Set by the one start-up open that showed an offer; a start without offers ready is not made up for later.
   bool _didShowOfferAutomatically = false;
-  // The town can open before the session's first catalogue has come; the start-up open then waits for it.
-  bool _hasFetchedOffers = false;
-  bool _isStartUpOpenPending = false;
 };
 
 }  // namespace Kelvo::Lumora::Offers
