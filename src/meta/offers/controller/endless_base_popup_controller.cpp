@@ -44,6 +44,7 @@ void EndlessBasePopupController::LogPopupOpenAnalyticsEvent() {
 
 void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
   if (!item) return;
+  KelvoLogger::Info("[EndlessBasePopupController] Trying to purchase item: {0}", item->ToString());
   if (const auto model = CurrentModel(); model && _analytics) {
     _analytics->LogEndlessOfferButtonClick(*model, *item, OfferLocation());
   }
@@ -134,6 +135,10 @@ void EndlessBasePopupController::OnPurchaseFailed() {
   if (const auto popup = EndlessPopup()) popup->PurchaseFail();
 }
 
+void EndlessBasePopupController::OnPurchaseCompleted(bool isSuccess) {
+  KelvoLogger::Info("[EndlessBasePopupController] OnPurchaseResult, isSuccess = {0}", BoolText(isSuccess));
+}
+
 Task<> EndlessBasePopupController::FailClaim() {
   _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
   if (const auto popup = EndlessPopup()) popup->PurchaseFail();
@@ -158,6 +163,12 @@ Task<> EndlessBasePopupController::ShowClaimed(Shop::RewardList rewards) {
     KelvoLogger::Info("[EndlessBasePopupController] Purchased completed but product fetch failed.");
   }
   const bool stillListed = fresh != nullptr;
+  if (stillListed) {
+    KelvoLogger::Info("[EndlessBasePopupController] Products fetched. Offer still active. Updating model and popup.");
+  } else if (fetched) {
+    KelvoLogger::Info(
+        "[EndlessBasePopupController] Products fetched. Offer not active. Fake updating model and dismissing popup.");
+  }
   if (!fresh) {
     // The server has dropped the offer, or could not be asked: the popup moves on by one cell from what it shows now,
     // and closes.

@@ -46,6 +46,8 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   void LogOfferSuccess() override {}
   void OnPurchaseSuccess(const Shop::RewardList& rewards) override;
   void OnPurchaseFailed() override;
+  // A claim refreshes the catalogue itself, once it has shown what was granted.
+  void OnPurchaseCompleted(bool isSuccess) override;
 
   // The offer as the popup shows it now, one claim after another.
   std::shared_ptr<const EndlessOfferModel> CurrentModel() const;

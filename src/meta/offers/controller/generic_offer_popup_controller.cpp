@@ -125,17 +125,21 @@ void GenericOfferPopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseIt
 void GenericOfferPopupController::OnPurchaseResult(const Services::PurchaseResult& result) {
   // An earlier purchase that the store delivers again is not this one.
   if (!_selectedItem || (!result.sku.empty() && result.sku != _selectedItem->ProductId())) return;
-  KelvoLogger::Info("[GenericOfferPopupController] Purchase completed! isSuccess = {0}", BoolText(result.isSuccess));
-  if (result.isSuccess) {
-    LogOfferSuccess();
-    // The fresh catalogue drops the offer once the server no longer lists it.
-    _purchaseController->UpdatePurchaseItems().RunSilent();
-  } else {
+  OnPurchaseCompleted(result.isSuccess);
+  if (!result.isSuccess) {
     if (const auto popup = Popup()) popup->SetLoadingVisibility(false);
     // The purchase controller does not pass on a store that failed to start, so this is the only word of it.
     OnPurchaseFailed();
   }
   _purchaseService->OnResult.Unsubscribe(this);
+}
+
+void GenericOfferPopupController::OnPurchaseCompleted(bool isSuccess) {
+  KelvoLogger::Info("[GenericOfferPopupController] Purchase completed! isSuccess = {0}", BoolText(isSuccess));
+  if (!isSuccess) return;
+  LogOfferSuccess();
+  // The fresh catalogue drops the offer once the server no longer lists it.
+  _purchaseController->UpdatePurchaseItems().RunSilent();
 }
 
 void GenericOfferPopupController::SubscribePurchaseActions() {

@@ -74,6 +74,8 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   virtual void OnPurchaseSuccess(const Shop::RewardList& rewards);
   // Every failed result of the package being bought, also one that the store gives before the purchase starts.
   virtual void OnPurchaseFailed();
+  // The store's word on the package being bought, before the success or failure is handled.
+  virtual void OnPurchaseCompleted(bool isSuccess);
   void SetPackWinLocation(std::string location) { _packWinLocation = std::move(location); }
   // Tells the card collection of the packs among what was granted.
   void LogPossibleCardPackWin(const Shop::RewardList& rewards);

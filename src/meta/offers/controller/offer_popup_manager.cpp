@@ -199,7 +199,8 @@ Task<bool> OfferPopupManager::InternalTryShow(std::shared_ptr<PMPopupOffer> offe
     co_return false;
   }
   const bool active = IsOfferActive(*offer);
-  KelvoLogger::Info("[SpecialOfferManager] - [TryShow]  result: canShow: {0} --> isOfferActive: {0}", BoolText(active));
+  KelvoLogger::Info("[SpecialOfferManager] - [TryShow]  result: canShow: {0} --> isOfferActive: {1}", BoolText(active),
+                    BoolText(active));
   if (!active) {
     KelvoLogger::Info("[SpecialOfferManager] - [TryShow] Offer is not active offer id: {0}", offer->offerId);
     co_return false;
