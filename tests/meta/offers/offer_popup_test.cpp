@@ -116,9 +116,9 @@ class OfferPopupTest : public MainScene::HeaderTest {
     return offer;
   }
 
-  Ref<GenericOfferPopupController> Controller() {
+  Ref<GenericOfferPopupController> Controller(std::shared_ptr<PMPopupOffer> offer = nullptr) {
     const auto controller = game->Make<GenericOfferPopupController>();
-    controller->Init(Offer());
+    controller->Init(offer ? std::move(offer) : Offer());
     return controller;
   }
   // Four packs of 500 coins, or the given rewards for the first column's.
@@ -224,6 +224,108 @@ TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
   EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Loading"), nullptr);
   EXPECT_NE(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr) << "the popup stays for another try";
   EXPECT_FALSE(show.IsDone());
+}
+
+// Template 1 shows up to five rewards side by side and the rest of a larger package in a block of two rows after
+// the first two; the row is as wide as what it holds, and the frame around one or two of them three of the last wide.
+TEST_F(OfferPopupTest, TemplateOneLaysItsRewardsOutByTheirCount) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  using Shop::RewardBaseModel;
+  const std::vector<RewardBaseModel> all = {
+      RewardBaseModel::Coins(2000),
+      RewardBaseModel::InfiniteLife(std::chrono::hours(1)),
+      RewardBaseModel::Boosters(BoosterType::Undo, 2),
+      RewardBaseModel::Boosters(BoosterType::Shuffle, 2),
+      RewardBaseModel::Boosters(BoosterType::MagicWand, 2),
+      RewardBaseModel::Boosters(BoosterType::ExtraSlot, 1),
+      RewardBaseModel::Boosters(BoosterType::TileReturn, 1),
+  };
+  constexpr float Item = 190;
+  constexpr float SmallItem = Item * 0.5f;
+  const struct {
+    int rewards;
+    int singles;
+    // Rewards in the block's upper and lower rows.
+    int upper, lower;
+    float scale, textScale;
+    // Of the row, with its margins, and of the frame around it.
+    float width, frame;
+  } cases[] = {
+      {1, 1, 0, 0, 1, 1, Item, 3 * Item},
+      {2, 2, 0, 0, 1, 1, 2 * Item + 15, 3 * Item},
+      {4, 4, 0, 0, 0.9f, 1, 4 * Item + 3 * 15, 840},
+      {5, 5, 0, 0, 0.76f, 1.15f, 5 * Item, 840},
+      {6, 2, 2, 2, 1, 1, 2 * Item + 2 * SmallItem + 2 * 15, 840},
+      {7, 2, 2, 3, 1, 1, 2 * Item + 3 * SmallItem + 2 * 15, 840},
+  };
+  for (const auto& test : cases) {
+    const std::shared_ptr<PMPopupOffer> offer = Offer();
+    offer->items.front()->rewards.clear();
+    for (int index = 0; index < test.rewards; ++index) offer->items.front()->rewards.push_back({all[index]});
+    const Ref<GenericOfferPopupController> controller = Controller(offer);
+    const Task<> show = ShowOffer(*controller);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5));
+    RunFor(1);
+    Node& frame = *host.FindVisible("Template1-Meadow-OfferPopup/MainRewards");
+    Node& row = *frame.Find("Rewards");
+    int singles = 0;
+    Node* block = nullptr;
+    for (const Ref<Node>& child : row.Children()) {
+      if (child->TryGet<BoosterContainer>()) {
+        block = child.Get();
+      } else {
+        ++singles;
+        EXPECT_FLOAT_EQ(child->Find("Content/Amount")->Scale().x, test.textScale) << test.rewards << " rewards";
+      }
+    }
+    EXPECT_EQ(singles, test.singles) << test.rewards << " rewards";
+    EXPECT_EQ(block ? block->Find("Upper")->Children().size() : 0u, static_cast<std::size_t>(test.upper))
+        << test.rewards << " rewards";
+    EXPECT_EQ(block ? block->Find("Lower")->Children().size() : 0u, static_cast<std::size_t>(test.lower))
+        << test.rewards << " rewards";
+    EXPECT_FLOAT_EQ(row.Scale().x, test.scale) << test.rewards << " rewards";
+    EXPECT_FLOAT_EQ(row.Size().x, test.width) << test.rewards << " rewards";
+    EXPECT_FLOAT_EQ(frame.Size().x, test.frame) << test.rewards << " rewards";
+    Tap("Template1-Meadow-OfferPopup/Close");
+    Await(show);
+  }
+}
+
+// Template 6's rows move their rewards right together, away from the discount badge, when any of them has one.
+TEST_F(OfferPopupTest, TemplateSixAlignsItsRowsByTheirDiscounts) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  const struct {
+    const char* name;
+    std::vector<Shop::PMDiscountType> discounts;
+    // The rewards' place in each row, and the left edge of their row within it.
+    float x, left;
+  } cases[] = {
+      {"no discount", {Shop::PMDiscountType::None, Shop::PMDiscountType::None}, 20, 0},
+      {"one discount", {Shop::PMDiscountType::None, Shop::PMDiscountType::Price}, 30, 30},
+  };
+  for (const auto& test : cases) {
+    const std::shared_ptr<PMPopupOffer> offer = Offer();
+    offer->offerAssetConfig.emplace("Sunset", "Template6", "Sunset");
+    offer->items.clear();
+    for (const Shop::PMDiscountType discount : test.discounts) {
+      offer->items.push_back(Offer()->items.front());
+      offer->items.back() = std::make_shared<Shop::PMPurchaseItem>(*offer->items.back());
+      offer->items.back()->discountType = discount;
+    }
+    const Ref<GenericOfferPopupController> controller = Controller(offer);
+    const Task<> show = ShowOffer(*controller);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template6-Sunset-OfferPopup/Close") != nullptr; }, 5));
+    RunFor(1);
+    for (const char* row : {"Row1", "Row2"}) {
+      Node& items = *host.FindVisible(fmt::format("Template6-Sunset-OfferPopup/{}/Items", row));
+      EXPECT_FLOAT_EQ(items.AnchoredPosition().x, test.x) << test.name << ", " << row;
+      EXPECT_EQ(items.Find("Slots")->Offsets().min, Vec2(test.left, 0)) << test.name << ", " << row;
+    }
+    Tap("Template6-Sunset-OfferPopup/Close");
+    Await(show);
+  }
 }
 
 // The store fails before the purchase starts, which the purchase controller never passes on: the choose-one popup must

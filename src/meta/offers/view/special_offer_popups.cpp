@@ -198,19 +198,29 @@ void OfferPopupTemplate1::ConfigureOffer(const PMPopupOffer& offer) {
   const int singles = count > BoosterContainerEnableLimit ? SingleItemCountWithBoosterContainer : count;
   if (count == 0) return;
   const float textScale = count == 5 ? 1.15f : 1.f;
-  int elements = 0;
-  for (int index = 0; index < singles; ++index, ++elements) {
-    InstantiateNode(*this, TemplateItemKey, &_rewardsInnerContainer->GetNode())
-        ->Get<TemplateItem>()
-        .SetModel(rewards[index], textScale);
+  Node& inner = _rewardsInnerContainer->GetNode();
+  std::vector<Ref<Node>> elements;
+  for (int index = 0; index < singles; ++index) {
+    elements.push_back(InstantiateNode(*this, TemplateItemKey, &inner));
+    elements.back()->Get<TemplateItem>().SetModel(rewards[index], textScale);
   }
   if (singles < count) {
-    const Ref<Node> block = InstantiateNode(*this, BoosterContainerKey, &_rewardsInnerContainer->GetNode());
-    block->Get<BoosterContainer>().InitAndReSize({rewards.begin() + singles, rewards.end()});
-    ++elements;
+    elements.push_back(InstantiateNode(*this, BoosterContainerKey, &inner));
+    elements.back()->Get<BoosterContainer>().InitAndReSize({rewards.begin() + singles, rewards.end()});
   }
-  _rewardsInnerContainer->SetSpacing(elements < 5 ? 15.f : elements == 5 ? 0.f : 10.f);
-  _rewardsInnerContainer->GetNode().SetScale(count == 4 ? 0.9f : count == 5 ? 0.76f : 1.f);
+  // The row places them side by side from its left edge, which is as wide as they are with their margins.
+  const std::size_t shown = elements.size();
+  const float margin = shown < 5 ? 15.f : shown == 5 ? 0.f : 10.f;
+  _rewardsInnerContainer->SetSpacing(margin);
+  float width = 0;
+  for (const Ref<Node>& element : elements) width += element->Size().x;
+  width += margin * static_cast<float>(shown - 1);
+  inner.SetWidth(elements.empty() ? EmptyRewardsWidth : width);
+  inner.SetAnchoredPosition(RewardsPosition);
+  inner.SetScale(count == 4 ? 0.9f : count == 5 ? 0.76f : 1.f);
+  if (shown <= NarrowFrameElementLimit) {
+    _mainRewardContainer->SetWidth(NarrowFrameWidthInElements * elements.back()->Size().x);
+  }
 }
 
 void Temp2RewardComboView::OnAwake() {
@@ -266,6 +276,8 @@ void OfferSlotsContainer::Configure(const Attributes& attributes) {
   _twoItemSpacing = attributes.GetFloat("two-item-spacing");
   _discountLeftPadding = attributes.GetFloat("discount-left");
   _normalLeftPadding = attributes.GetFloat("normal-left");
+  _itemsDiscountLeftPadding = attributes.GetFloat("items-discount-left");
+  _itemsNormalLeftPadding = attributes.GetFloat("items-normal-left");
 }
 
 void OfferSlotsContainer::SetData(std::shared_ptr<Shop::PMPurchaseItem> item) {
@@ -282,9 +294,13 @@ void OfferSlotsContainer::SetData(std::shared_ptr<Shop::PMPurchaseItem> item) {
 }
 
 void OfferSlotsContainer::SetPosition(bool useDiscountedPosition) {
+  Node& parent = *_containerParent.Get();
+  parent.SetAnchoredPosition(
+      {useDiscountedPosition ? _discountLeftPadding : _normalLeftPadding, parent.AnchoredPosition().y});
   Node& slots = _horizontalLayout->GetNode();
-  slots.SetAnchoredPosition(
-      {useDiscountedPosition ? _discountLeftPadding : _normalLeftPadding, slots.AnchoredPosition().y});
+  Rect offsets = slots.Offsets();
+  offsets.min = {useDiscountedPosition ? _itemsDiscountLeftPadding : _itemsNormalLeftPadding, 0};
+  slots.SetOffsets(offsets);
 }
 
 void OfferPopupMultiItemTemplate::Configure(const Attributes& attributes) {

@@ -127,7 +127,14 @@ class OfferPopupTemplate1 final : public BaseSpecialOfferPopup {
   static constexpr int BoosterContainerEnableLimit = 5;
   static constexpr int SingleItemCountWithBoosterContainer = 2;
 
-  Child<Row> _rewardsInnerContainer{this, "Rewards"};
+  static constexpr float EmptyRewardsWidth = 840;
+  static constexpr Vec2 RewardsPosition{0, 4.5f};
+  // With one or two elements the frame around them is three of the last one wide.
+  static constexpr int NarrowFrameElementLimit = 2;
+  static constexpr float NarrowFrameWidthInElements = 3;
+
+  Child<Node> _mainRewardContainer{this, "MainRewards"};
+  Child<Row> _rewardsInnerContainer{this, "MainRewards/Rewards"};
   Child<HitArea> _purchaseButton{this, "Buy"};
   Child<Text> _price{this, "Buy/Label"};
   Child<Node> _discountParent{this, "Discount"};
@@ -183,12 +190,15 @@ class OfferSlotsContainer final : public TemplateItemContainerBase {
  private:
   void Configure(const Attributes& attributes) override;
 
-  Children<TemplateItem> _items{this, "Slots"};
+  Children<TemplateItem> _items{this, "Items/Slots"};
   Child<Node> _bottomHorizontalParent{this, "Bottom", Presence::Optional};
-  Child<Layout> _horizontalLayout{this, "Slots"};
+  Child<Node> _containerParent{this, "Items"};
+  Child<Layout> _horizontalLayout{this, "Items/Slots"};
   float _twoItemSpacing = 0;
   float _discountLeftPadding = 0;
   float _normalLeftPadding = 0;
+  float _itemsDiscountLeftPadding = 0;
+  float _itemsNormalLeftPadding = 0;
 };
 
 // Templates 2, 3, 5 and 6: a container for each package.
