@@ -16,6 +16,7 @@ void BaseLeagueIconController::Initialize() {
         .activeInScene = {"Town"},
         .expireDate = Model().Now() + std::chrono::days(1)},
        std::string(_iconKey));
+  _scoreAnimations->Register(Weak<IIconScoreAnimationController>(this));
 }
 
 bool BaseLeagueIconController::AreAssetsReady() {
@@ -35,6 +36,10 @@ Task<> BaseLeagueIconController::Update() {
       view->UpdateTimer(Model().leagueData.endDate);
     }
   }
+  UpdateNetworkStatus();
+}
+
+void BaseLeagueIconController::UpdateNetworkStatus() {
   if (LeagueIconViewBase* view = View<LeagueIconViewBase>()) {
     view->OnConnectionStatusChanged(_networkChecker->IsConnected());
   }
@@ -52,6 +57,14 @@ void BaseLeagueIconController::OnRankUpdate() {
   UpdateBadge();
 }
 
+void BaseLeagueIconController::OnScoreUpdate(int delta) {
+  // Points that come in the league's last seconds are not shown.
+  if (!AreAssetsReady() || Model().IsExpired()) return;
+  _cachedDelta = delta;
+  UpdateRankAndStateText();
+  UpdateBadge();
+}
+
 void BaseLeagueIconController::UpdateBadge() {
   if (LeagueIconViewBase* view = View<LeagueIconViewBase>()) view->ShowRank(Model().HasLeaderboard());
 }
@@ -59,16 +72,61 @@ void BaseLeagueIconController::UpdateBadge() {
 void BaseLeagueIconController::UpdateRankAndStateText() {
   LeagueIconViewBase* view = View<LeagueIconViewBase>();
   const BaseLeagueModel& league = Model();
-  if (!view || !league.IsEventActiveForMe() || IsRankFrozen()) return;
+  if (!view || !league.IsEventActiveForMe() || _isScoreAnimating) return;
   view->UpdateRank(league.myRank);
   view->SetStateText(!league.IsEventActive() && league.HasLeaderboard(),
                      league.leagueData.eventState == LeagueEventState::Finish);
 }
 
+Task<> BaseLeagueIconController::OnIconClicked() {
+  co_await RemoteIconController::OnIconClicked();
+  if (!_networkChecker->IsConnected()) {
+    KelvoLogger::Info("{0}[icon] NO INTERNET CONNECTION, skipping...", _logTag);
+    co_await ShowNoConnectionPopup();
+    co_return;
+  }
+  if (_isTapping || !_tapsAllowed) co_return;
+  _isTapping = true;
+  const Finally done([this] { _isTapping = false; });
+  const BaseLeagueModel& league = Model();
+  if (league.IsEventActiveForMe()) {
+    co_await OpenLeague();
+  } else if (league.leagueData.isPreview) {
+    co_await OpenPreview();
+  } else {
+    co_await SetActive(false, true);
+  }
+}
+
 void BaseLeagueIconController::OnIconDidShow() {
   RemoteIconController::OnIconDidShow();
+  BeginScoreAnimation();
+  _tapsAllowed = false;
   UpdateBadge();
+  Appear().RunSilent();
+}
+
+Task<> BaseLeagueIconController::Appear() {
+  co_await TryUpdateScore();
   UpdateRankAndStateText();
+  co_await Delay(static_cast<float>(TapsAfterMilliseconds) / 1000);
+  _tapsAllowed = true;
+  EndScoreAnimation();
+}
+
+Task<> BaseLeagueIconController::TryUpdateScore() {
+  if (_isScoreAnimating) co_return;
+  _isScoreAnimating = true;
+  const Finally done([this] { _isScoreAnimating = false; });
+  if (_cachedDelta < 1) co_return;
+  if (LeagueIconViewBase* view = View<LeagueIconViewBase>()) {
+    const BaseLeagueModel& league = Model();
+    view->AnimateScoreUpdate(_cachedDelta, league.previousMultiplier, league.currentMultiplier,
+                             Durations().phase1Duration, Durations().phase1DelayAfter)
+        .RunSilent();
+  }
+  co_await Delay(static_cast<float>(ScoreAnimationMilliseconds) / 1000);
+  _cachedDelta = 0;
 }
 
 void BaseLeagueIconController::OnIconTimerExpired() {
@@ -84,10 +142,9 @@ void BaseLeagueIconController::OnConnectionStatusChanged(NetworkStatus status) {
 
 BaseLeagueModel& LeagueIconController::Model() const { return *_league; }
 
-Task<> LeagueIconController::OnIconClicked() {
-  co_await RemoteIconController::OnIconClicked();
-  co_await _main->OnLeagueIconClicked();
-}
+Task<> LeagueIconController::OpenLeague() { return _main->OnLeagueIconClicked(); }
+
+Task<> LeagueIconController::OpenPreview() { return _main->OnLeaguePreviewIconClicked(); }
 
 void LeagueIconController::UpdateBadge() {
   if (LeagueIconView* view = View<LeagueIconView>()) view->UpdateBadge(_league->myTier, _league->HasLeaderboard());

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "kit/icons/remote_icon_controller.h"
+#include "meta/main_scene/i_icon_score_animation_manager.h"
 
 namespace Kelvo::Lumora::League {
 
 class BaseLeagueModel;
+class LeagueIconViewBase;
 class LeagueMainController;
 class LeagueModel;
 
 // Shows a league's icon while the league runs or is announced: the place, the time left, and what waits once it has
-// ended. A league derives it and names its model.
-class BaseLeagueIconController : public MainScene::RemoteIconController {
+// ended. After a won level that scored, the streak and the points rise from it as the town comes back; taps wait
+// until that has played. A league derives it and names its model and where a tap leads.
+class BaseLeagueIconController : public MainScene::RemoteIconController, public MainScene::IconScoreAnimation {
  public:
+  static constexpr int ScoreAnimationMilliseconds = 1650;
+  static constexpr int TapsAfterMilliseconds = 1000;
+
   void Initialize() override;
 
   // Shows or hides the icon by the league's state.
@@ -19,10 +25,18 @@ class BaseLeagueIconController : public MainScene::RemoteIconController {
   // Update, then place, status and badge.
   Task<> ReloadEvent();
   void OnRankUpdate();
+  // The league's score grew by `delta` in the last won level; it shows when the icon next appears.
+  void OnScoreUpdate(int delta);
+  void UpdateNetworkStatus();
   // Whether the league's art is on the device, as another check found.
   void SetAssetStatus(bool isReady) { _assetsReady = isReady; }
+
+  Task<> OnIconClicked() override;
   void OnIconDidShow() override;
   void OnIconTimerExpired() override;
+
+  bool IsAvailableForScoreAnimationCalculation() override { return IsActive() && _cachedDelta > 0; }
+  bool HasPhase1ScoreAnimation() override { return true; }
 
  protected:
   BaseLeagueIconController(std::string_view iconKey, std::string_view assetLabel, std::string_view logTag)
@@ -31,8 +45,9 @@ class BaseLeagueIconController : public MainScene::RemoteIconController {
   virtual BaseLeagueModel& Model() const = 0;
   // The rank shows once the player is in a group.
   virtual void UpdateBadge();
-  // While the icon counts a score, its place waits.
-  virtual bool IsRankFrozen() const { return false; }
+  // A tap on the icon of a league that concerns the player, and on that of a preview.
+  virtual Task<> OpenLeague() = 0;
+  virtual Task<> OpenPreview() = 0;
 
   bool AreAssetsReady();
   void UpdateRankAndStateText();
@@ -40,10 +55,19 @@ class BaseLeagueIconController : public MainScene::RemoteIconController {
   std::string_view LogTag() const { return _logTag; }
 
  private:
+  Task<> Appear();
+  Task<> TryUpdateScore();
+
+  Inject<MainScene::IIconScoreAnimationManager> _scoreAnimations{this};
   std::string_view _iconKey;
   std::string_view _assetLabel;
   std::string_view _logTag;
   bool _assetsReady = false;
+  int _cachedDelta = 0;
+  bool _isTapping = false;
+  bool _tapsAllowed = true;
+  // While the icon counts a score, its place waits.
+  bool _isScoreAnimating = false;
 };
 
 // The tiered league's icon, with the player's tier cup.
@@ -54,12 +78,11 @@ class LeagueIconController final : public BaseLeagueIconController {
 
   LeagueIconController() : BaseLeagueIconController(IconKey, AssetLabel, "[League]") {}
 
-  // Opens the league's popup.
-  Task<> OnIconClicked() override;
-
  private:
   BaseLeagueModel& Model() const override;
   void UpdateBadge() override;
+  Task<> OpenLeague() override;
+  Task<> OpenPreview() override;
 
   Inject<LeagueModel> _league{this};
   Inject<LeagueMainController> _main{this};

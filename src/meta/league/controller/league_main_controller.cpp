@@ -51,6 +51,7 @@ Task<> LeagueMainController::ScoreWin() {
   _cache->SaveMultiplier(_league->currentMultiplier);
   if (_league->currentScore == 1) _didGetFirstScore = true;
   co_await _network->TrySyncData();
+  _icon->OnScoreUpdate(wonScore);
   _analytics->OnScoreUpdate(wonScore);
   KelvoLogger::Info("{0}LevelCompleted AFTER => Score:{1},  currentMultiplier:{2}, prevMultiplier: {3}, wonScore: {4}",
                     Prefix, _league->currentScore, _league->currentMultiplier, _league->previousMultiplier, wonScore);
@@ -140,6 +141,10 @@ Task<> LeagueMainController::TryShowLeagueDownPopup() {
 
 Task<> LeagueMainController::OnLeagueIconClicked() {
   if (!IsAnyLeagueRelatedPopupActive()) co_await TryShowLeagueDownPopup();
+  if (!IsAnyLeagueRelatedPopupActive()) co_await ShowLeaguePopup();
+}
+
+Task<> LeagueMainController::OnLeaguePreviewIconClicked() {
   if (!IsAnyLeagueRelatedPopupActive()) co_await ShowLeaguePopup();
 }
 

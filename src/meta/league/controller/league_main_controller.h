@@ -59,8 +59,9 @@ class LeagueMainController final : public Object,
   LiveEvents::EventIntroTurn Turn() const override { return LiveEvents::EventIntroTurn::League; }
   Task<> TryShowIntro() override { return TryShowLeaguePopupInSession(PopupCheckDelayMilliseconds); }
   Task<> TryShowLeaguePopupInSession(int delayMilliSeconds);
-  // The league's icon was tapped.
+  // The league's icon was tapped, or that of a league only announced.
   Task<> OnLeagueIconClicked();
+  Task<> OnLeaguePreviewIconClicked();
 
   // The intro of the running league has been shown in this run, or the first point waits to be shown.
   bool DidShowPopupInSession() const { return _didShowPopupInSession; }

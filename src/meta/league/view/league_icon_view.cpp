@@ -2,6 +2,7 @@
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "foundation/util/string_extensions.h"
@@ -14,6 +15,8 @@ const ViewRegistration<LeagueIconView> Registration;
 
 constexpr Color CollectColor{43 / 255.f, 222 / 255.f, 27 / 255.f, 1};
 constexpr Color EndedColor{1, 89 / 255.f, 42 / 255.f, 1};
+constexpr float MultiplierBump = 1.25f;
+constexpr float MultiplierHideSeconds = 0.2f;
 
 }  // namespace
 
@@ -52,8 +55,69 @@ void LeagueIconViewBase::OnConnectionStatusChanged(bool isConnected) {
   ShowRankText();
 }
 
+Task<> LeagueIconViewBase::AnimateScoreUpdate(int diff, int previousMultiplier, int currentMultiplier,
+                                              float phase1Duration, float delayAfterPhase1) {
+  // The badge shows the multiplier that scored, and bumps to the next when the streak grew.
+  _multiplierValue->SetText(fmt::format("x{0}", previousMultiplier));
+  _multiplier->SetActive(true);
+  _multiplier->SetScale(0);
+  co_await Tweens::Scale(*_multiplier, 1, phase1Duration / 2).SetEase(Ease::OutBack);
+  if (currentMultiplier != previousMultiplier) {
+    _multiplierValue->SetText(fmt::format("x{0}", currentMultiplier));
+    co_await Tweens::Sequence(*_multiplier)
+        .Append(Tweens::Scale(*_multiplier, MultiplierBump, phase1Duration / 4))
+        .Append(Tweens::Scale(*_multiplier, 1, phase1Duration / 4));
+  }
+  co_await Delay(delayAfterPhase1);
+  if (_flyingBadge) co_await FlyBadge();
+  if (_hitAnimation) _hitAnimation->TryPlayAnim(HitDelayMilliseconds);
+  co_await AnimateScoreText(diff);
+  co_await Tweens::Scale(*_multiplier, 0, MultiplierHideSeconds);
+  _multiplier->SetActive(false);
+}
+
+// The league's badge pops up beside the icon, and flies into it as the icon is hit.
+Task<> LeagueIconViewBase::FlyBadge() {
+  Node& badge = _flyingBadge->GetNode();
+  const Vec2 home = badge.AnchoredPosition();
+  badge.SetAnchoredPosition({home.x + BadgeOffset, home.y});
+  badge.SetScale(0);
+  badge.SetActive(true);
+  co_await Tweens::Scale(badge, Vec2{-BadgeScale, BadgeScale}, BadgePopSeconds).SetEase(Ease::OutBack);
+  co_await Delay(static_cast<float>(BadgeRestMilliseconds) / 1000);
+  Tweens::Scale(badge, 0, BadgeShrinkSeconds).SetDelay(BadgeShrinkDelay);
+  Tweens::AnchoredMoveX(badge, home.x, BadgeFlightSeconds).SetEase(Ease::InOutQuad).OnComplete([&badge, home] {
+    badge.SetActive(false);
+    badge.SetAnchoredPosition(home);
+  });
+}
+
+Task<> LeagueIconViewBase::AnimateScoreText(int diff) {
+  _gainedSequence.Kill();
+  Node& gained = _gained->GetNode();
+  _gained->SetText(fmt::format("+{0}", diff));
+  gained.SetAnchoredPosition({gained.AnchoredPosition().x, GainedStartY});
+  gained.SetAlpha(1);
+  gained.SetActive(true);
+  gained.SetScale(0);
+  _gainedSequence = Tweens::Sequence(gained)
+                        .Append(Tweens::Scale(gained, 1, GainedPopSeconds))
+                        .Append(Tweens::AnchoredMoveY(gained, GainedStartY + GainedRise, GainedRiseSeconds))
+                        .Join(Tweens::Fade(gained, 0, GainedFadeSeconds).SetDelay(GainedFadeDelay))
+                        .SetTimeScale(GainedTimeScale);
+  co_await _gainedSequence;
+  gained.SetActive(false);
+}
+
+void LeagueIconViewBase::OnDestroy() {
+  _gainedSequence.Kill();
+  if (_flyingBadge) Tweens::Kill(_flyingBadge->GetNode());
+  IconViewBase::OnDestroy();
+}
+
 void LeagueIconView::UpdateBadge(LeagueTier tier, bool showRank) {
   _cup->SetSprite(CupSprite(tier));
+  if (Image* badge = FlyingBadge()) badge->SetSprite(CupSprite(tier));
   ShowRank(showRank);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "kit/icons/icon_view_base.h"
 #include "meta/league/model/league_leader_board_model.h"
+#include "ui/particles/hit_animation.h"
 
 namespace Kelvo::Engine {
 class Image;
@@ -12,9 +14,27 @@ class Text;
 namespace Kelvo::Lumora::League {
 
 // A league's icon: the player's place in the group, and the time left, or instead what waits when the league has
-// ended.
+// ended; after a won level the streak's badge and the points that the level scored. Children beyond the button, the
+// place and the countdown: "Multiplier" (with its text "Multiplier/Value"), "Gained", and, where the league has one,
+// "FlyingBadge", which pops beside the icon and flies into it.
 class LeagueIconViewBase : public MainScene::IconViewBase {
  public:
+  static constexpr float GainedStartY = 20;
+  static constexpr float GainedRise = 90;
+  static constexpr float GainedRiseSeconds = 1.8f;
+  static constexpr float GainedFadeSeconds = 1.1666666f;
+  static constexpr float GainedFadeDelay = 0.9f;
+  static constexpr float GainedPopSeconds = 0.26666668f;
+  static constexpr float GainedTimeScale = 1.3f;
+  static constexpr int HitDelayMilliseconds = 350;
+  static constexpr float BadgeOffset = 250;
+  static constexpr float BadgeScale = 0.82f;
+  static constexpr float BadgePopSeconds = 0.4f;
+  static constexpr int BadgeRestMilliseconds = 120;
+  static constexpr float BadgeFlightSeconds = 0.5f;
+  static constexpr float BadgeShrinkSeconds = 0.1f;
+  static constexpr float BadgeShrinkDelay = 0.35f;
+
   // The place shows only once the player is in a group.
   void ShowRank(bool showRank);
   // Empty for 0; "!" while offline.
@@ -22,16 +42,31 @@ class LeagueIconViewBase : public MainScene::IconViewBase {
   int CurrentRank() const { return _currentRank; }
   void SetStateText(bool isThereUnclaimedReward, bool isFinished);
   void OnConnectionStatusChanged(bool isConnected) override;
+  // The streak's badge steps from the multiplier that scored to the next, then the points rise from the icon.
+  Task<> AnimateScoreUpdate(int diff, int previousMultiplier, int currentMultiplier, float phase1Duration,
+                            float delayAfterPhase1);
+
+ protected:
+  void OnDestroy() override;
+  Image* FlyingBadge() { return _flyingBadge.Get(); }
 
  private:
   void ShowRankText();
+  Task<> AnimateScoreText(int diff);
+  Task<> FlyBadge();
 
   Child<Text> _rank{this, "Rank"};
   Child<Node> _rankPill{this, "RankPill"};
   Child<MainScene::CountdownTimer> _timer{this, "Timer"};
   Child<Node> _status{this, "Status"};
   Child<Text> _statusText{this, "StatusText"};
+  Child<Node> _multiplier{this, "Multiplier"};
+  Child<Text> _multiplierValue{this, "Multiplier/Value"};
+  Child<Text> _gained{this, "Gained"};
+  Child<Ui::HitAnimation> _hitAnimation{this, "Button", Presence::Optional};
+  Child<Image> _flyingBadge{this, "FlyingBadge", Presence::Optional};
   Inject<Terms> _terms{this};
+  Tween _gainedSequence;
   int _currentRank = 0;
   bool _isOnline = true;
 };
