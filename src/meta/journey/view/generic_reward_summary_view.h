@@ -31,6 +31,9 @@ class GenericRewardSummaryView final : public Component {
   Child<Ui::TapToContinueView> _tapToContinue{this, "Parent/TapToContinue"};
   Child<Button> _claim{this, "Parent/Claim"};
   Completion<> _claimed;
+  // As the template lays the rows and their slots out.
+  float _rowSpacing = 0;
+  float _slotSpacing = 0;
   bool _isWaiting = false;
 };
 

@@ -11,6 +11,8 @@ const ViewRegistration<JourneyIconView> Registration;
 constexpr float ScoreStartX = 205;
 constexpr float TooltipDelay = 2;
 constexpr float TooltipSeconds = 5;
+// The icon takes the wagon's hit as it arrives.
+constexpr int HitDelayMilliseconds = 350;
 
 }  // namespace
 
@@ -102,6 +104,7 @@ Task<> JourneyIconView::FlyInScore(int diff, float delay, bool isCoin) {
   _score->SetScale(0);
   co_await Tweens::Scale(_score.Get(), 1, 0.4f).SetEase(Ease::OutBack);
   co_await Delay(0.12f);
+  if (_hitAnimation) _hitAnimation->TryPlayAnim(HitDelayMilliseconds);
   Tweens::Scale(_score.Get(), 0, 0.1f).SetEase(Ease::Linear).SetDelay(0.35f);
   Tweens::LocalMoveX(_score.Get(), 0, 0.5f).SetEase(Ease::InOutQuad);
   co_await AnimateScoreText(diff);

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "kit/icons/icon_view_base.h"
+#include "ui/particles/hit_animation.h"
 
 namespace Kelvo::Lumora::Journey {
 
@@ -42,6 +43,7 @@ class JourneyIconView final : public MainScene::IconViewBase {
   Child<Node> _coin{this, "Coin"};
   Child<Text> _gained{this, "Gained"};
   Child<Node> _tooltip{this, "Tooltip"};
+  Child<Ui::HitAnimation> _hitAnimation{this, "Button", Presence::Optional};
   Task<> _lastUpdate;
   Tween _textSequence;
   Tween _tooltipTween;
