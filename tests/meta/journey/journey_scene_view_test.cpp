@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/terms.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
@@ -117,6 +118,41 @@ TEST_F(JourneySceneViewTest, CollectAllGivesEveryReachedStepGoldFirstAndCountsOn
   EXPECT_EQ(claims->given, (std::vector<int>{101, 2, 102}));
   EXPECT_EQ(claims->reported, claims->given) << "a reward that was not given counted as collected";
   EXPECT_EQ(Model().UserStateModel().waitingClaimRewardIds, std::vector<int>{3});
+}
+
+TEST_F(JourneySceneViewTest, OneWaitingRewardIsOfferedToCollectAllAndAStepJustReachedPopsItsButtonAMomentLater) {
+  auto state = Season::State(2, 0);
+  state.claimable_reward_ids = {2};
+  state.claimed_reward_ids = {1};
+  Start(state, 3600);
+  // Last seen at step 1: the train drives to step 2, which opens as it arrives.
+  Open(1);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Step1/Free/Shine") != nullptr; }, 10));
+  ASSERT_NE(host.FindVisible("Step1/Free/Collect"), nullptr) << "the glow came without the button";
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("CollectAll") && !host.FindVisible("Blocker/Shield"); }, 10))
+      << "a single waiting reward was not offered to collect-all";
+  EXPECT_EQ(host.FindVisible("Footer/CollectAll/Count")->Get<Text>().GetText(), "1");
+
+  Tap("CollectAll");
+  ASSERT_TRUE(RunUntil([&] { return !claims->reported.empty(); }, 10));
+  EXPECT_EQ(claims->given, std::vector<int>{2});
+  RunFor(1);
+  const Node* item = host.FindVisible("Step1/Free");
+  ASSERT_NE(item, nullptr);
+  EXPECT_NE(host.FindVisible("Step1/Free/Check"), nullptr) << "no tick on the collected reward";
+  EXPECT_EQ(host.FindVisible("Step1/Free/Collect"), nullptr);
+  EXPECT_FLOAT_EQ(item->Alpha(), 0.7f);
+}
+
+TEST_F(JourneySceneViewTest, TheSeasonsNameOverTheRoadFollowsALanguageSwitch) {
+  Start(Season::State(1, 0), 3600);
+  Open(1);
+  const auto title = [&] { return host.FindVisible("JourneyHeaderCell/Title")->Get<Text>().GetText(); };
+  ASSERT_EQ(title(), "Spring season");
+  game->Resolve<Terms>().SetLanguage(Terms::Japanese);
+  RunFor(0.1f);
+  EXPECT_EQ(title(), "春シーズン");
+  game->Resolve<Terms>().SetLanguage(Terms::English);
 }
 
 TEST_F(JourneySceneViewTest, TheBarReplaysThePointsWonSinceItWasSeenStepByStepAndThenRests) {

@@ -17,6 +17,18 @@ constexpr float CollectPopScale = 1.25f;
 constexpr float CollectPopSeconds = 0.14f;
 constexpr float UnlockPopScale = 1.3f;
 constexpr float UnlockPopSeconds = 0.15f;
+// A reward's steps: its collect button pops up a second after the item brightens; claimed, the item rests dimmed.
+constexpr float ItemBrightenDelay = 0.3f;
+constexpr float ItemBrightenSeconds = 0.13333334f;
+constexpr float BeforeCollectShowSeconds = 1;
+constexpr float PopStepSeconds = 0.1f;
+constexpr float ShrinkSeconds = 0.13333334f;
+constexpr float CollectedAlpha = 0.7f;
+constexpr float AfterCollectedSeconds = 0.1f;
+constexpr float GlowPulseDelay = 0.5f;
+constexpr float GlowPulseSeconds = 1;
+constexpr float BeforeTicketOpensSeconds = 0.6f;
+const TweenId GlowLoopId{std::string("_RewardGlowLoopAnim")};
 constexpr float LockOpenScale = 1.35f;
 constexpr float LockOpenSeconds = 0.2f;
 constexpr float LockFadeSeconds = 0.3f;
@@ -50,6 +62,8 @@ void JourneyRewardItem::OnAwake() {
 }
 
 void JourneyRewardItem::SetData(std::shared_ptr<JourneyStepRewardModel> model, bool isActivated, bool isLocked) {
+  // Bound again to the same reward, a collect button about to pop up still waits for its moment.
+  if (model != _model) _isCollectPending = false;
   _model = std::move(model);
   _isActivated = isActivated;
   _isLocked = isLocked;
@@ -58,48 +72,158 @@ void JourneyRewardItem::SetData(std::shared_ptr<JourneyStepRewardModel> model, b
 }
 
 void JourneyRewardItem::Refresh() {
+  _collectAnimation.Kill();
   const bool isEmpty = !_model || _model->IsEmpty();
   _reward->GetNode().SetActive(!isEmpty && !_model->HasChest());
   _chest->GetNode().SetActive(!isEmpty && _model->HasChest());
   if (!isEmpty && !_model->HasChest()) _reward->Configure(*_model->GetDefaultReward(), true, true);
   const bool isCollected = !isEmpty && _model->isCollected;
+  // A collected reward keeps its picture but not its amount.
+  if (Text* amount = _reward->GetActiveRewardText()) {
+    amount->GetNode().SetActive(!isCollected);
+    amount->GetNode().SetAlpha(1);
+  }
   _check->SetActive(isCollected);
+  _check->SetScale(1);
+  _check->SetAlpha(1);
   _lock->GetNode().SetActive(!isEmpty && _isLocked && !isCollected);
   _question->GetNode().SetActive(!isEmpty && _model->HasChest() && !_isActivated && !isCollected);
-  _glow->SetActive(IsClaimable());
-  _collect->GetNode().SetActive(IsClaimable());
-  GetNode().SetAlpha(isCollected ? 0.6f : 1);
+  _collect->SetInteractable(true);
+  _collect->GetNode().SetScale(1);
+  _collect->GetNode().SetAlpha(1);
+  const bool showsCollect = IsClaimable() && !_isCollectPending;
+  _collect->GetNode().SetActive(showsCollect);
+  _glow->SetActive(showsCollect);
+  if (showsCollect) AnimateGlow();
+  if (!_isCollectPending) GetNode().SetAlpha(isCollected ? CollectedAlpha : 1);
 }
 
 bool JourneyRewardItem::IsClaimable() const {
   return _isActivated && !_isLocked && _model && !_model->IsEmpty() && !_model->isCollected;
 }
 
+void JourneyRewardItem::AnimateGlow() {
+  // One pulse at a time on an item, however often it is bound.
+  Tweens::Kill(*_glow);
+  _glow->SetAlpha(0);
+  _glow->SetActive(true);
+  Tweens::Fade(*_glow, 1, GlowPulseSeconds)
+      .From(0.f)
+      .SetDelay(GlowPulseDelay)
+      .SetLoops(LoopForever, LoopType::Yoyo)
+      .SetId(GlowLoopId);
+}
+
+void JourneyRewardItem::StopGlow() {
+  Tweens::KillById(*this, GlowLoopId);
+  if (_glow) _glow->SetAlpha(0);
+}
+
+Task<> JourneyRewardItem::ShowCollect(float delay) {
+  if (!IsClaimable()) co_return;
+  _isCollectPending = true;
+  _collectAnimation.Kill();
+  _collect->GetNode().SetActive(false);
+  _glow->SetActive(false);
+  _button->SetInteractable(false);
+  // The item brightens as its lock opens.
+  GetNode().SetAlpha(CollectedAlpha);
+  Tweens::Fade(GetNode(), 1, ItemBrightenSeconds).SetDelay(delay + ItemBrightenDelay);
+  co_await Delay(delay + BeforeCollectShowSeconds);
+  _button->SetInteractable(true);
+  // A view reused for another reward meanwhile shows that one.
+  if (!std::exchange(_isCollectPending, false) || !IsClaimable()) co_return;
+  _collect->GetNode().SetActive(true);
+  _collectAnimation = ShowCollectAnimation().OnComplete([this] { AnimateGlow(); });
+}
+
+Tween JourneyRewardItem::ShowCollectAnimation() {
+  Node& button = _collect->GetNode();
+  button.SetScale(0.5f);
+  button.SetAlpha(0);
+  return Tweens::Sequence(this)
+      .Append(Tweens::Scale(button, 1.2f, PopStepSeconds))
+      .Join(Tweens::Fade(button, 1, PopStepSeconds))
+      .Append(Tweens::Scale(button, 0.9f, PopStepSeconds))
+      .Append(Tweens::Scale(button, 1, PopStepSeconds));
+}
+
+Tween JourneyRewardItem::HideCollectAnimation() {
+  Node& button = _collect->GetNode();
+  const Tween sequence = Tweens::Sequence(this)
+                             .AppendInterval(PopStepSeconds)
+                             .Append(Tweens::Scale(button, 1.1f, PopStepSeconds).From(1.f))
+                             .Append(Tweens::Scale(button, 0, ShrinkSeconds))
+                             .Join(Tweens::Fade(button, 0, ShrinkSeconds).From(1.f));
+  if (Text* amount = _reward->GetActiveRewardText()) sequence.Join(Tweens::Fade(*amount, 0, ShrinkSeconds).From(1.f));
+  return sequence;
+}
+
+Tween JourneyRewardItem::ShowTickAnimation() {
+  Node& tick = *_check;
+  return Tweens::Sequence(this)
+      .Append(Tweens::Scale(tick, 1.5f, PopStepSeconds).From(0.5f))
+      .Join(Tweens::Fade(tick, 1, PopStepSeconds).From(0.f))
+      .Append(Tweens::Scale(tick, 0.98f, PopStepSeconds))
+      .Append(Tweens::Scale(tick, 1, PopStepSeconds));
+}
+
 Task<> JourneyRewardItem::AnimateCollected() {
-  co_await Tweens::Scale(GetNode(), CollectPopScale, CollectPopSeconds);
-  co_await Tweens::Scale(GetNode(), 1, CollectPopSeconds);
-  Refresh();
+  // The model counts the reward as collected only once it has been given; the item shows it collected at once.
+  _collect->SetInteractable(false);
+  Tweens::KillById(*this, GlowLoopId);
+  _collectAnimation.Kill();
+  // Once the button has gone, the tick pops up.
+  _collectAnimation = HideCollectAnimation()
+                          .AppendCallback([this] {
+                            _check->SetAlpha(0);
+                            _check->SetActive(true);
+                          })
+                          .Append(ShowTickAnimation());
+  const Tween glow = Tweens::Fade(*_glow, 0, ShrinkSeconds).SetDelay(PopStepSeconds).SetId(GlowLoopId);
+  const Tween dim = Tweens::Fade(GetNode(), CollectedAlpha, ShrinkSeconds).SetDelay(PopStepSeconds);
+  co_await WhenAll({_collectAnimation, glow, dim});
+  co_await Delay(AfterCollectedSeconds);
+  ShowCompleted();
+}
+
+void JourneyRewardItem::ShowCompleted() {
+  _collect->GetNode().SetActive(false);
+  _glow->SetActive(false);
+  _question->GetNode().SetActive(false);
+  _lock->GetNode().SetActive(false);
+  _check->SetActive(true);
+  if (Text* amount = _reward->GetActiveRewardText()) amount->GetNode().SetActive(false);
+  GetNode().SetAlpha(CollectedAlpha);
 }
 
 Vec2 JourneyRewardItem::RewardPosition() const { return GetNode().WorldPosition(); }
 
+void JourneyHeaderCell::OnAwake() { _terms->LanguageChanged.Subscribe(this, &JourneyHeaderCell::ShowTitle); }
+
 void JourneyHeaderCell::SetSeason(const std::string& seasonName) {
-  // The season's name is the server's; it only ever picks a term or a sign that exists.
-  const std::string name = _terms->Find("Journey/season_" + seasonName).value_or(seasonName);
-  _title->SetTerm("Journey/season_title", name);
+  _seasonName = seasonName;
+  ShowTitle();
   const std::string sprite = SeasonArt("season_", seasonName);
   _sign->GetNode().SetActive(!sprite.empty());
   if (!sprite.empty()) _sign->SetSprite(sprite);
 }
 
+void JourneyHeaderCell::ShowTitle() {
+  // The season's name is the server's; it only ever picks a term that exists.
+  const std::string name = _terms->Find("Journey/season_" + _seasonName).value_or(_seasonName);
+  _title->SetTerm("Journey/season_title", name);
+}
+
 void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;
+  _stepNumber = model.stepNumber;
+  _isActivated = model.isActivated;
   _gold->SetData(model.goldPassRewardItem, model.isActivated, !hasPass);
   _free->SetData(model.freeRewardItem, model.isActivated, false);
-  _step->SetText(std::to_string(model.stepNumber));
-  _step->GetNode().SetActive(!model.isActivated && model.stepNumber > 0);
-  _done->SetActive(model.isActivated && model.stepNumber > 0);
-  _badge->SetColor(model.isActivated ? Reached : Unreached);
+  Tweens::Kill(_badge->GetNode());
+  _badge->GetNode().SetScale(1);
+  ShowBadge(model.isActivated, model.stepNumber);
   _railDone->GetNode().SetActive(model.isNextCellActivated);
   _rail->GetNode().SetActive(!model.isNextCellActivated);
   _rail->GetNode().SetVisible(!model.isLast);
@@ -107,9 +231,34 @@ void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   _divider->SetActive(model.showDivider);
 }
 
+void JourneyProgressCell::ShowBadge(bool isCompleted, int step) {
+  _step->SetText(std::to_string(step));
+  _step->GetNode().SetActive(!isCompleted && step > 0);
+  _done->SetActive(isCompleted && step > 0);
+  _done->SetScale(1);
+  _badge->SetColor(isCompleted ? Reached : Unreached);
+}
+
+void JourneyProgressCell::SwitchSprites() {
+  ShowBadge(true, _stepNumber);
+  if (_stepNumber > 0) Tweens::Scale(*_done, 1, UnlockPopSeconds).From(0.f).SetEase(Ease::OutBack);
+}
+
 Task<> JourneyProgressCell::AnimateUnlocked() {
-  co_await Tweens::Scale(_badge->GetNode(), UnlockPopScale, UnlockPopSeconds);
-  co_await Tweens::Scale(_badge->GetNode(), 1, UnlockPopSeconds);
+  // The badge still shows its number as it swells, and its tick as it settles.
+  ShowBadge(false, _stepNumber);
+  Node& badge = _badge->GetNode();
+  const Tween completion = Tweens::Sequence(this)
+                               .Append(Tweens::Scale(badge, UnlockPopScale, UnlockPopSeconds))
+                               .AppendCallback([this] { SwitchSprites(); })
+                               .Append(Tweens::Scale(badge, 1, UnlockPopSeconds));
+  _gold->ShowCollect().RunSilent();
+  _free->ShowCollect().RunSilent();
+  co_await completion;
+}
+
+Task<> JourneyProgressCell::TicketTypeUpdated() {
+  if (_isActivated) co_await _gold->ShowCollect(BeforeTicketOpensSeconds);
 }
 
 void JourneyProgressCell::SetTrainVisible(bool isVisible) { _train->SetActive(isVisible); }

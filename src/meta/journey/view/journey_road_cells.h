@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/journey/model/journey_road_model.h"
 
@@ -26,9 +27,12 @@ class JourneyTrainView;
 class JourneyRewardItem final : public Component {
  public:
   void SetData(std::shared_ptr<JourneyStepRewardModel> model, bool isActivated, bool isLocked);
-  // Shows the state of the model as it is now.
+  // Shows the state of the model as it is now, without animation.
   void Refresh();
-  // The pop of a claim, and the tick.
+  // The step has just been reached, or the pass bought: the item brightens, its lock opens, and a moment later its
+  // collect button pops up and its glow starts to pulse. A view bound to another reward meanwhile shows that one.
+  Task<> ShowCollect(float delay = 0);
+  // The claim: the collect button shrinks away, the tick pops up, the glow goes out and the item dims.
   Task<> AnimateCollected();
   Vec2 RewardPosition() const;
   const std::shared_ptr<JourneyStepRewardModel>& Model() const { return _model; }
@@ -44,6 +48,14 @@ class JourneyRewardItem final : public Component {
 
  private:
   void OnAwake() override;
+  void OnDestroy() override { StopGlow(); }
+  void AnimateGlow();
+  void ShowCompleted();
+  // Every item's glow pulses under one tween id, so a claim stills them all until their next binding.
+  void StopGlow();
+  Tween ShowCollectAnimation();
+  Tween HideCollectAnimation();
+  Tween ShowTickAnimation();
 
   Child<Button> _button{this};
   Child<Button> _question{this, "Question"};
@@ -54,6 +66,9 @@ class JourneyRewardItem final : public Component {
   Child<Button> _collect{this, "Collect"};
   Child<Button> _lock{this, "Lock"};
   std::shared_ptr<JourneyStepRewardModel> _model;
+  Tween _collectAnimation;
+  // Between a step's opening and the pop of its collect button.
+  bool _isCollectPending = false;
   bool _isActivated = false;
   bool _isLocked = false;
 };
@@ -64,6 +79,11 @@ class JourneyHeaderCell final : public Component {
   void SetSeason(const std::string& seasonName);
 
  private:
+  void OnAwake() override;
+  // The season's name is a term of its own, read into the title: a new language reads it again.
+  void ShowTitle();
+
+  std::string _seasonName;
   Inject<Terms> _terms{this};
   Child<Text> _title{this, "Title"};
   Child<Image> _sign{this, "Sign"};
@@ -74,14 +94,20 @@ class JourneyProgressCell final : public Component {
  public:
   void SetData(const JourneyProgressCellModel& model);
   void SetTrainVisible(bool isVisible);
-  // The step just reached: its badge pops.
+  // The step just reached: its badge pops and turns from the number to the tick, and its rewards open.
   Task<> AnimateUnlocked();
   // The jolt of the train that stops here.
   Task<> PlayTrainStop();
+  // A pass has just been bought: a reached step's gold reward opens.
+  Task<> TicketTypeUpdated();
   JourneyRewardItem& FreeRewardView() const { return *_free; }
   JourneyRewardItem& GoldRewardView() const { return *_gold; }
 
  private:
+  void ShowBadge(bool isCompleted, int step);
+  // Halfway through the badge's completion.
+  void SwitchSprites();
+
   Child<JourneyRewardItem> _free{this, "Free"};
   Child<JourneyRewardItem> _gold{this, "Gold"};
   Child<Image> _badge{this, "Badge"};
@@ -93,6 +119,8 @@ class JourneyProgressCell final : public Component {
   Child<Node> _divider{this, "Divider"};
   // At the player's step.
   Child<JourneyTrainView> _train{this, "Train"};
+  int _stepNumber = 0;
+  bool _isActivated = false;
 };
 
 // The gold chest after the last step: the coins it holds, and a lock without a pass.

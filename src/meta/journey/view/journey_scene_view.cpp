@@ -39,10 +39,6 @@ constexpr float BarPopSeconds = 0.12f;
 // After the pass's invitation has left the road, before the gold chest's lock opens.
 constexpr float BeforeChestUnlockSeconds = 0.75f;
 
-// The road's templates, in the order of `JourneyCellKind`.
-const std::vector<std::string> CellTemplates{"JourneyHeaderCell", "JourneyProgressCell", "JourneyGoldChestCell",
-                                             "JourneyUnlockChestCell", "JourneyFooterEmptyCell"};
-
 }  // namespace
 
 void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate,
@@ -56,8 +52,8 @@ void JourneySceneView::Init(Weak<IJourneySceneViewDelegate> delegate,
 void JourneySceneView::OnAwake() {
   _tooltips->SetRoad(_road.Get());
   _tutorial->SetTargets(_info->GetNode(), *_tutorialOverlay);
-  _road->SetTemplates(CellTemplates);
-  _road->SetAdapter(this);
+  _adapter->SetCellDelegate(this, _tooltips.Get());
+  _adapter->SetAdapterDelegate(this);
   _close->Clicked.Subscribe(this, &JourneySceneView::Close);
   _info->Clicked.Subscribe(this, [this] { ShowInfo().RunSilent(); });
   _activate->Clicked.Subscribe(this, [this] { ActivateGoldPass("active_button"); });
@@ -133,9 +129,7 @@ Task<> JourneySceneView::InitHeader() {
 void JourneySceneView::RegenerateModelsAndUpdateAdapter() {
   const bool isThereProgress = _lastVisitedStepIndex >= -1 && _lastVisitedStepIndex != CurrentStepIndex();
   const int index = isThereProgress ? _lastVisitedStepIndex : CurrentStepIndex();
-  _dataList = JourneyModelGenerator::ConvertToCellData(*_model, index);
-  _road->Reset(static_cast<int>(_dataList.size()));
-  _road->Refresh();
+  _adapter->SetData(JourneyModelGenerator::ConvertToCellData(*_model, index));
 }
 
 Task<> JourneySceneView::ExecuteProgress() {
@@ -152,12 +146,12 @@ Task<> JourneySceneView::ExecuteProgress() {
   _lastVisitedStepIndex = CurrentStepIndex();
   if (isThereProgress && previous < CurrentStepIndex()) co_await AnimateTrainAndScroll(previous, CurrentStepIndex());
   // However the routine ended, every reached step shows as reached, so that nothing waiting is passed over.
-  for (const auto& cell : _dataList) {
+  for (const auto& cell : DataList()) {
     if (cell->kind != JourneyCellKind::Progress) continue;
     cell->isActivated = cell->stepNumber <= CurrentStepIndex();
     cell->isNextCellActivated = cell->stepNumber < CurrentStepIndex();
-    cell->isCurrent = cell->stepNumber == CurrentStepIndex();
   }
+  _adapter->UpdateAdapterData(CurrentStepIndex());
   _road->RebindVisible();
   _blocker->DisableBlocker();
 }
@@ -174,6 +168,8 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
   const float duration = StepAnimSeconds * static_cast<float>(toItem - fromItem + 1);
   Node& train = _train->GetNode();
   _isTrainDriving = true;
+  // The line under the step last seen goes as the train leaves it.
+  _adapter->HideCurrentDataDivider();
   _road->RebindVisible();
   train.SetParent(_road->Scroll().Content(), Keep::LocalPose);
   train.SetLocalPosition(TrainPoint(fromItem));
@@ -201,13 +197,13 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
 }
 
 void JourneySceneView::OpenStep(int item, int currentItem) {
-  if (item >= static_cast<int>(_dataList.size()) || _dataList[item]->kind != JourneyCellKind::Progress) return;
-  auto& cell = static_cast<JourneyProgressCellModel&>(*_dataList[item]);
+  if (item >= static_cast<int>(DataList().size()) || DataList()[item]->kind != JourneyCellKind::Progress) return;
+  auto& cell = static_cast<JourneyProgressCellModel&>(*DataList()[item]);
   cell.isActivated = true;
   cell.isCurrent = item == currentItem;
   cell.showDivider = item == currentItem;
   if (item - 1 >= JourneyModelGenerator::HeaderCellCount) {
-    auto& before = static_cast<JourneyProgressCellModel&>(*_dataList[item - 1]);
+    auto& before = static_cast<JourneyProgressCellModel&>(*DataList()[item - 1]);
     before.isNextCellActivated = true;
     before.isCurrent = false;
     before.showDivider = false;
@@ -217,59 +213,18 @@ void JourneySceneView::OpenStep(int item, int currentItem) {
   if (ListHolder* holder = _road->VisibleHolder(item)) holder->Get<JourneyProgressCell>().AnimateUnlocked().RunSilent();
 }
 
-int JourneySceneView::ItemType(int index) const { return static_cast<int>(_dataList.at(index)->kind); }
-
-void JourneySceneView::OnHolderCreated(ListHolder& holder) {
-  switch (static_cast<JourneyCellKind>(holder.Type())) {
-    case JourneyCellKind::Progress: {
-      auto& cell = holder.Get<JourneyProgressCell>();
-      for (JourneyRewardItem* item : {&cell.FreeRewardView(), &cell.GoldRewardView()}) {
-        const bool isGold = item == &cell.GoldRewardView();
-        item->CollectClicked.Subscribe(this, [this, item = Weak(item)] {
-          if (const Ref<JourneyRewardItem> tapped = item.Lock()) Collect(tapped).RunSilent();
-        });
-        item->RewardClicked.Subscribe(this, [this, item = Weak(item)] {
-          if (const Ref<JourneyRewardItem> tapped = item.Lock()) {
-            _tooltips->OnRewardItemClicked(tapped->RewardPosition(), tapped->Model(), tapped->IsActivated());
-          }
-        });
-        // The gold track is the road's left side.
-        item->QuestionClicked.Subscribe(this, [this, item = Weak(item), isGold] {
-          if (const Ref<JourneyRewardItem> tapped = item.Lock()) {
-            _tooltips->OnQuestionMarkClicked(tapped->QuestionMarkPosition(), tapped->Model(), isGold);
-          }
-        });
-      }
-      cell.GoldRewardView().TicketClicked.Subscribe(this, [this] {
-        if (!_model->UserStateModel().HasGoldPass() && _model->EventActive()) ActivateGoldPass("ticket");
-      });
-      break;
-    }
-    case JourneyCellKind::UnlockChest:
-      holder.Get<JourneyUnlockChestCell>().ActivateClicked.Subscribe(this, [this] { ActivateGoldPass("ticket"); });
-      break;
-    default:
-      break;
-  }
+void JourneySceneView::OnGoldPassTicketClicked() {
+  if (!_model->UserStateModel().HasGoldPass() && _model->EventActive()) ActivateGoldPass("ticket");
 }
 
-void JourneySceneView::BindHolder(ListHolder& holder) {
-  const BaseJourneyCellModel& model = *_dataList.at(holder.Index());
-  switch (model.kind) {
-    case JourneyCellKind::Header:
-      holder.Get<JourneyHeaderCell>().SetSeason(_model->SeasonName());
-      break;
-    case JourneyCellKind::Progress:
-      // The step's name finds its cell while it is in sight.
-      holder.View().SetName(fmt::format("Step{0}", model.stepNumber));
-      holder.Get<JourneyProgressCell>().SetData(static_cast<const JourneyProgressCellModel&>(model));
-      holder.Get<JourneyProgressCell>().SetTrainVisible(!_isTrainDriving && holder.Index() == _trainItem);
-      break;
-    case JourneyCellKind::GoldChest:
-      holder.Get<JourneyGoldChestCell>().SetData(static_cast<const JourneyFooterChestCellModel&>(model));
-      break;
-    default:
-      break;
+void JourneySceneView::UpdateViewsHolder(ListHolder& holder) {
+  if (holder.Type() != static_cast<int>(JourneyCellKind::Progress)) return;
+  holder.Get<JourneyProgressCell>().SetTrainVisible(!_isTrainDriving && holder.Index() == _trainItem);
+}
+
+void JourneySceneView::OnBeforeRecycleOrDisableViewsHolder(ListHolder& holder, int) {
+  if (holder.Type() == static_cast<int>(JourneyCellKind::Progress)) {
+    holder.Get<JourneyProgressCell>().SetTrainVisible(false);
   }
 }
 
@@ -284,7 +239,7 @@ void JourneySceneView::ReloadFooter() {
                      std::to_string(user.totalStepCount));
   _activate->GetNode().SetActive(!user.HasGoldPass() && _model->EventActive());
   const int claimable = GetClaimableRewardCount();
-  _collectAll->GetNode().SetActive(claimable > 1);
+  _collectAll->GetNode().SetActive(claimable > 0);
   _collectCount->SetText(std::to_string(claimable));
 }
 
@@ -401,13 +356,13 @@ Task<> JourneySceneView::CollectAll() {
   std::vector<int> collectedIds;
   co_await _claims->TryShowTapToSkipView(claimCount);
   // The gold reward of a step is claimed before its free one.
-  for (int i = 0; i < static_cast<int>(_dataList.size()); ++i) {
-    if (_dataList[i]->kind != JourneyCellKind::Progress) continue;
-    const auto& cell = static_cast<const JourneyProgressCellModel&>(*_dataList[i]);
+  for (int i = 0; i < static_cast<int>(DataList().size()); ++i) {
+    if (DataList()[i]->kind != JourneyCellKind::Progress) continue;
+    const auto& cell = static_cast<const JourneyProgressCellModel&>(*DataList()[i]);
     if (!cell.CanClaimAnyReward()) continue;
     if (_claims->IsSkipClicked()) {
       const std::vector<int> skipped =
-          co_await _claims->TryToSkip(i, _dataList, _road.Get(), _lastVisitedStepIndex + 2);
+          co_await _claims->TryToSkip(i, DataList(), _road.Get(), _lastVisitedStepIndex + 2);
       collectedIds.insert(collectedIds.end(), skipped.begin(), skipped.end());
       break;
     }
@@ -442,8 +397,8 @@ Task<> JourneySceneView::CollectAll() {
 }
 
 int JourneySceneView::GoldChestIndex() const {
-  for (int i = 0; i < static_cast<int>(_dataList.size()); ++i) {
-    if (_dataList[i]->kind == JourneyCellKind::GoldChest) return i;
+  for (int i = 0; i < static_cast<int>(DataList().size()); ++i) {
+    if (DataList()[i]->kind == JourneyCellKind::GoldChest) return i;
   }
   return -1;
 }
@@ -471,11 +426,8 @@ Task<> JourneySceneView::UnlockTicket() {
   RemoveUnlockChestCellIfActive();
   co_await Delay(BeforeChestUnlockSeconds);
   UnlockGoldChestCellIfEligible();
-  for (const auto& cell : _dataList) {
-    cell->ticketType = _model->UserStateModel().ticketType;
-    if (cell->kind == JourneyCellKind::Progress) static_cast<JourneyProgressCellModel&>(*cell).showDivider = false;
-  }
-  _road->RebindVisible();
+  _adapter->HideCurrentDataDivider();
+  _adapter->TicketTypeUpdated(_model->UserStateModel().ticketType);
   co_await HideFooter(true);
   // An ultimate pass may have moved the player on.
   if (_lastVisitedStepIndex != CurrentStepIndex()) co_await ExecuteProgress();
@@ -506,21 +458,18 @@ Task<> JourneySceneView::EndEvent() {
 void JourneySceneView::UnlockGoldChestCellIfEligible() {
   const int index = GoldChestIndex();
   if (index < 0 || !_model->UserStateModel().HasGoldPass()) return;
-  auto& chest = static_cast<JourneyFooterChestCellModel&>(*_dataList[index]);
+  auto& chest = static_cast<JourneyFooterChestCellModel&>(*DataList()[index]);
   chest.ticketType = _model->UserStateModel().ticketType;
   chest.didFinishAllSteps = _model->UserStateModel().DidFinishAllSteps();
   chest.collectableCoin = _model->GoldChestModel().GetCollectableCoinCount();
-  if (ListHolder* holder = _road->VisibleHolder(index)) holder->Get<JourneyGoldChestCell>().Unlock(chest).RunSilent();
+  _adapter->UnlockGoldChestIfVisible();
 }
 
 void JourneySceneView::RemoveUnlockChestCellIfActive() {
-  const auto unlock = std::ranges::find(_dataList, JourneyCellKind::UnlockChest, &BaseJourneyCellModel::kind);
-  if (unlock != _dataList.end()) {
-    const int index = static_cast<int>(unlock - _dataList.begin());
-    _dataList.erase(unlock);
-    _road->Remove(index);
-    // The list's items must agree with the data before any of its views is bound again.
-    _road->Refresh();
+  const auto unlock = std::ranges::find(DataList(), JourneyCellKind::UnlockChest, &BaseJourneyCellModel::kind);
+  if (unlock != DataList().end()) {
+    const int index = static_cast<int>(unlock - DataList().begin());
+    _adapter->RemoveUnlockChestCellItemAtIfVisible(index);
   }
 }
 

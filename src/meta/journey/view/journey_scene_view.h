@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/journey/model/journey_road_model.h"
+#include "meta/journey/view/journey_adapter.h"
 #include "meta/journey/view/journey_reward_claim_helper_view.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -48,7 +49,7 @@ class IJourneySceneViewDelegate {
 // The journey's scene: the season's road as a list from the header down to the gold chest, the train at the player's
 // step, and the footer with the step's bar and the buttons to buy the pass and to collect everything. Its routines
 // hold a shield over the screen, so that taps cannot start a second one.
-class JourneySceneView final : public Component, public IListAdapter {
+class JourneySceneView final : public Component, public IJourneyCellDelegate, public IJourneyAdapterDelegate {
  public:
   // Before the first frame. `lastVisitedStep` is the player's step when the scene was closed last (1-based, -1 for
   // never); the road then shows the progress made since.
@@ -62,14 +63,17 @@ class JourneySceneView final : public Component, public IListAdapter {
   int CurrentStepIndex() const;
   bool HasAnyRewardsWaitingToClaim() const;
   bool HasOnlyGoldChestToClaim() const;
-  const JourneyCells& DataList() const { return _dataList; }
+  // The road's items, which its list shows.
+  const JourneyCells& DataList() const { return _adapter->Data(); }
 
  private:
   void OnAwake() override;
   void OnStart() override;
-  int ItemType(int index) const override;
-  void OnHolderCreated(ListHolder& holder) override;
-  void BindHolder(ListHolder& holder) override;
+  Task<> OnCollectButtonClicked(Ref<JourneyRewardItem> rewardItem) override { return Collect(std::move(rewardItem)); }
+  void OnGoldPassTicketClicked() override;
+  // The train at rest stands on its step's cell.
+  void UpdateViewsHolder(ListHolder& holder) override;
+  void OnBeforeRecycleOrDisableViewsHolder(ListHolder& holder, int newItemIndex) override;
 
   Task<> Start();
   Task<> Open();
@@ -111,6 +115,7 @@ class JourneySceneView final : public Component, public IListAdapter {
 
   Inject<JourneyMainModel> _model{this};
   Child<RecyclingList> _road{this, "Road"};
+  Child<JourneyAdapter> _adapter{this, "Road"};
   Child<Image> _backdrop{this, "Backdrop"};
   Child<Node> _headerParent{this, "Header/HeaderParent"};
   Child<Text> _title{this, "Header/Title"};
@@ -134,7 +139,6 @@ class JourneySceneView final : public Component, public IListAdapter {
   // The train while it drives; at rest it is the one of its step's cell.
   Child<JourneyTrainView> _train{this, "Train"};
   Weak<IJourneySceneViewDelegate> _delegate;
-  JourneyCells _dataList;
   Task<> _initTask;
   Task<> _collectTask;
   int _lastVisitedStepIndex = -1;
