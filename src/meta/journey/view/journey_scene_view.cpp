@@ -25,6 +25,7 @@ constexpr float AfterScrollSeconds = 0.1f;
 constexpr float AfterCollectAllSeconds = 0.3f;
 constexpr float FooterSlideSeconds = 0.25f;
 constexpr float FooterHiddenY = -420;
+constexpr float CollectAllAboveActivateY = 250;
 constexpr int SettleFrames = 10;
 constexpr float Centre = 0.5f;
 // The train's drive: its time for each item that it passes, how far above a step's middle it stands, and how close
@@ -237,9 +238,13 @@ void JourneySceneView::ReloadFooter() {
   _barText->SetText(target > 0 ? fmt::format("{0}/{1}", points, target) : std::to_string(points));
   _stepText->SetTerm("Journey/footer_step", std::to_string(std::min(_model->CurrentStep(), user.totalStepCount)),
                      std::to_string(user.totalStepCount));
-  _activate->GetNode().SetActive(!user.HasGoldPass() && _model->EventActive());
+  const bool canActivate = !user.HasGoldPass() && _model->EventActive();
+  _activate->GetNode().SetActive(canActivate);
   const int claimable = GetClaimableRewardCount();
   _collectAll->GetNode().SetActive(claimable > 0);
+  // Above the pass's button while it is on sale, in its place once it is not.
+  const Vec2 activateAt = _activate->GetNode().AnchoredPosition();
+  _collectAll->GetNode().SetAnchoredPosition({activateAt.x, canActivate ? CollectAllAboveActivateY : activateAt.y});
   _collectCount->SetText(std::to_string(claimable));
 }
 
