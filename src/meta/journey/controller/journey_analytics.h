@@ -7,6 +7,9 @@
 namespace Kelvo::Lumora::Analytics {
 class FirebaseRecommendedAnalytics;
 }
+namespace Kelvo::Lumora::Cards {
+class ICardCollectionAnalytics;
+}
 namespace Kelvo::Lumora::Player {
 class TimeModel;
 }
@@ -31,14 +34,19 @@ class JourneyAnalytics final : public Analytics::AnalyticsBase, public IJourneyA
 
  private:
   void CollectEvent(std::string_view buttonType, int rewardId);
+  // A claimed reward's coins count as coins earned on the journey, and its card packs as packs won there.
+  void LogRewardClaimAnalytics(const Shop::RewardList& rewards);
   void EarnVirtualCurrencyEvent(const Shop::RewardList& rewards);
-  Analytics::Parameter RemainingTime() const;
+  // In whole hours, rounded up: 0 or below once the season is over.
+  double GetRemainingTime() const;
+  Analytics::Parameter RemainingTime() const { return {"remaining_time", GetRemainingTime()}; }
   Analytics::Parameter Step() const;
   Analytics::Parameter EventId() const;
   Analytics::Parameter Key() const;
 
   Inject<JourneyMainModel> _model{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
+  Inject<Cards::ICardCollectionAnalytics> _cards{this};
   Inject<Player::TimeModel> _time{this};
 };
 
