@@ -109,12 +109,14 @@ void TownWithEventIcons(benchmark::State& state) {
 }
 BENCHMARK(TownWithEventIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The journey's road of a player in its season: its first opening (8 ms), and then its steps flung down and up (2 ms).
-void JourneyRoad(benchmark::State& state, bool scrolling) {
+// The journey's road of a player in its season and what opens over it: the road's first opening from its icon, its
+// info, the pass's offer and the summary of a skipped collect-all (8 ms each), and its steps flung down and up (2 ms).
+enum class JourneyView { Road, Info, PassOffer, Summary, Scrolling };
+void JourneyRoad(benchmark::State& state, JourneyView view, const std::string& language) {
   ReturningPlayer player;
   // The race's offer, the league's invitation and the new season's road come with the second poll after the start;
   // the road then offers its pass once.
-  player.Run({"set level 20", "restart", "expect started yes",
+  player.Run({"language " + language, "set level 20", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup LadyBugIntroPopup", "until JourneyIcon-Winter/Button",
               "close CarRacePopup LeaguePopup LadyBugIntroPopup", "expect context Journey",
               "press Journey/Header/Close",
@@ -122,19 +124,45 @@ void JourneyRoad(benchmark::State& state, bool scrolling) {
               "expect context Town", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
-  if (scrolling) player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+  if (view != JourneyView::Road) player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+  // The ultimate pass leaves more rewards waiting than a collect-all plays out before it offers its skip.
+  if (view == JourneyView::Summary) {
+    player.Run({"press Journey/Footer/Activate", "press JourneyGoldPassPopup/Ultimate/Buy", "press PlatformSheet/Buy",
+                "gone JourneyGoldPassPopup", "until Journey/Footer/CollectAll 20", "wait 3"});
+  }
   watch->frames.clear();
   for (auto _ : state) {
-    if (scrolling) {
-      player.Run({"drag 540 1400 540 300 0.2", "wait 2", "drag 540 300 540 1400 0.2", "wait 2"});
-    } else {
-      player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+    switch (view) {
+      case JourneyView::Road:
+        player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+        break;
+      case JourneyView::Info:
+        player.Run({"press Journey/Header/Info", "until JourneyInfoPopup/Text4", "wait 2"});
+        break;
+      case JourneyView::PassOffer:
+        player.Run({"press Journey/Footer/Activate", "until JourneyGoldPassPopup/Gold/Buy", "wait 2"});
+        break;
+      case JourneyView::Summary:
+        player.Run({"press Journey/Footer/CollectAll 20", "press Journey/Skip",
+                    "until Journey/Summary/Parent/TapToContinue/Prompt", "wait 2"});
+        break;
+      case JourneyView::Scrolling:
+        player.Run({"drag 540 1400 540 300 0.2", "wait 2", "drag 540 300 540 1400 0.2", "wait 2"});
+        break;
     }
   }
   watch->Report(state);
 }
-BENCHMARK_CAPTURE(JourneyRoad, Opening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(JourneyRoad, Scrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+#define JOURNEY(name, view)                                                                                         \
+  BENCHMARK_CAPTURE(JourneyRoad, name, JourneyView::view, "English")->Iterations(1)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(JourneyRoad, name##InJapanese, JourneyView::view, "Japanese")                                   \
+      ->Iterations(1)                                                                                               \
+      ->Unit(benchmark::kMillisecond)
+JOURNEY(Opening, Road);
+JOURNEY(Info, Info);
+JOURNEY(PassOffer, PassOffer);
+JOURNEY(Summary, Summary);
+JOURNEY(Scrolling, Scrolling);
 // The stars leaderboard's scene from the footer: its first opening on the week's winners (8 ms), and then the top
 // players of the world, more than a hundred rows of 182 pixels, flung down and up (2 ms).
 void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string& language) {
