@@ -98,12 +98,16 @@ Task<> KnightsChallengeIntroPopupController::StartMatchmaking() {
 
 void KnightsChallengeIntroPopupController::OnMatchmakingStarted(bool itsFree) {
   KelvoLogger::Info("[KnightsChallenge] Matchmaking Started");
-  if (itsFree) KelvoLogger::Info("[KnightsChallenge] First match is free");
+  if (itsFree) {
+    KelvoLogger::Info("[KnightsChallenge] First match is free");
+    return;
+  }
+  // The search pays once the server has begun it, whether or not it finds an opponent in time.
+  KnightsChallengeEventReceiver::PaySearch(*_model, *_player, *_persistence);
+  ReportEntrance();
 }
 
-void KnightsChallengeIntroPopupController::PayEntrance() {
-  // Once for each challenge: a game that died during the search pays when the state shows the challenge.
-  if (!KnightsChallengeEventReceiver::TakeEntrance(*_model, *_player, *_persistence)) return;
+void KnightsChallengeIntroPopupController::ReportEntrance() {
   _header->UpdateCoin(true).RunSilent();
   _currency->SpendVirtualCurrency(Analytics::SpendLocation::KnightsChallenge,
                                   static_cast<int>(_model->entranceCost->amount));
@@ -123,8 +127,8 @@ Task<> KnightsChallengeIntroPopupController::Matchmaking(bool itsFree) {
     KelvoLogger::Info("[KnightsChallenge] There is no valid opponent for matchmaking");
     result = false;
   } else if (result) {
-    // The entrance is paid for the challenge that the server opened.
-    PayEntrance();
+    // The search paid for the challenge that the server opened; one whose start the game missed pays now.
+    if (KnightsChallengeEventReceiver::TakeEntrance(*_model, *_player, *_persistence)) ReportEntrance();
     _challengeNetwork->OnEventFetched();
     _analytics->LogJoin(itsFree);
   }

@@ -61,7 +61,7 @@ class KnightsChallengeIntroPopupController final : public Object, public IKnight
   Task<> Matchmaking(bool itsFree);
   Task<> PlayLevel();
   void OnMatchmakingStarted(bool itsFree);
-  void PayEntrance();
+  void ReportEntrance();
 
   Inject<KnightsChallengeModel> _model{this};
   Inject<Player::PlayerModel> _player{this};

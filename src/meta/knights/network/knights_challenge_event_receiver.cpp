@@ -37,15 +37,38 @@ void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDat
   }
 }
 
+namespace {
+
+bool IsCharged(const KnightsChallengeModel& model) {
+  const std::optional<Shop::CostBaseModel>& cost = model.entranceCost;
+  return cost && cost->type != Shop::CostType::None && cost->amount > 0;
+}
+
+}  // namespace
+
+void KnightsChallengeEventReceiver::PaySearch(const KnightsChallengeModel& model, Player::PlayerModel& player,
+                                              KelvoLib::IDataPersistenceWithDeletionList& persistence) {
+  if (!IsCharged(model)) return;
+  persistence.SetString(PaidSearchKey, std::to_string(model.eventId), true);
+  player.Update({.coinToAdd = -model.entranceCost->amount});
+  persistence.Persist();
+}
+
 bool KnightsChallengeEventReceiver::TakeEntrance(const KnightsChallengeModel& model, Player::PlayerModel& player,
                                                  KelvoLib::IDataPersistenceWithDeletionList& persistence) {
-  const std::optional<Shop::CostBaseModel>& cost = model.entranceCost;
-  if (!cost || cost->type == Shop::CostType::None || cost->amount <= 0 || model.challengeId.empty()) return false;
+  if (!IsCharged(model) || model.challengeId.empty()) return false;
   if (persistence.GetString(PaidChallengeKey) == model.challengeId) return false;
   persistence.SetString(PaidChallengeKey, model.challengeId, true);
-  player.Update({.coinToAdd = -cost->amount});
+  // The server opens the challenge as it begins the search, and refuses another search in the event until this one
+  // is claimed: so a search paid in this event paid for this challenge.
+  const bool isPaidBySearch = persistence.GetString(PaidSearchKey) == std::to_string(model.eventId);
+  if (isPaidBySearch) {
+    persistence.SetString(PaidSearchKey, "", true);
+  } else {
+    player.Update({.coinToAdd = -model.entranceCost->amount});
+  }
   persistence.Persist();
-  return true;
+  return !isPaidBySearch;
 }
 
 std::int64_t KnightsChallengeEventReceiver::EventId() const { return _model->eventId; }

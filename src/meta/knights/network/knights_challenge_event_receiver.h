@@ -17,13 +17,20 @@ class KnightsChallengeGameModel;
 // A result whose claim the game has already paid is over, whatever the state still says. A challenge that is over for
 // the player ends after every list, whatever the list holds; an event that has left the list ends with it, unless the
 // player's result still waits for its claim. A challenge in progress that the game has not paid its entrance for,
-// because it died while the search was being answered, is paid then.
+// because it died before the server's answer that the search began, is paid then.
 class KnightsChallengeEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
   // The challenge whose entrance was last paid, saved with the coins.
   static constexpr std::string_view PaidChallengeKey = "KnightsChallengePaidChallenge";
+  // The event whose search was paid before the challenge that it opened was known, saved with the coins.
+  static constexpr std::string_view PaidSearchKey = "KnightsChallengePaidSearch";
 
-  // Takes the entrance fee of the model's challenge once for each challenge. True when it took it now.
+  // Takes the entrance fee for a search that the server has begun: each such search pays, a failed one too. The
+  // challenge that the server opened for it is then paid.
+  static void PaySearch(const KnightsChallengeModel& model, Player::PlayerModel& player,
+                        KelvoLib::IDataPersistenceWithDeletionList& persistence);
+  // Takes the entrance fee of the model's challenge once for each challenge, unless a search paid it. True when it
+  // took it now.
   static bool TakeEntrance(const KnightsChallengeModel& model, Player::PlayerModel& player,
                            KelvoLib::IDataPersistenceWithDeletionList& persistence);
 
