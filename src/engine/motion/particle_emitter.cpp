@@ -40,6 +40,8 @@ void ParticleEmitter::Configure(const Attributes& attributes) {
   _playsOnEnable = attributes.GetBool("autoplay", true);
   _leavesTrail = attributes.GetBool("trail");
   _isAdditive = attributes.GetBool("additive");
+  const int seed = attributes.GetInt("seed", -1);
+  _random = Random(seed >= 0 ? static_cast<uint64_t>(seed) : GetRandom().Next());
 }
 
 void ParticleEmitter::OnEnable() {

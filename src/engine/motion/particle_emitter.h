@@ -71,8 +71,8 @@ class ParticleEmitter final : public Graphic {
   bool _leavesTrail = false;
   bool _isAdditive = false;
 
-  // Its own, so that decoration takes few numbers from the game's.
-  Random _random{GetRandom().Next()};
+  // Its own, so that decoration takes few numbers from the game's: one, as it is built, unless its `seed` is given.
+  Random _random{0};
   std::vector<Particle> _particles;
   // Since `Play`, while it lasts.
   std::optional<float> _time;
