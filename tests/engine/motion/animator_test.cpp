@@ -126,5 +126,16 @@ TEST_F(ParticleEmitterTest, BurstsStreamsForItsDurationAndStartsAfreshWhenActiva
   EXPECT_EQ(emitter->ParticleCount(), 5);
 }
 
+// Decoration added later must not change what a seeded run draws after it.
+TEST_F(ParticleEmitterTest, OneGivenASeedTakesNoNumberFromTheGamesStream) {
+  Random expected = runtime.GetRandom();
+  ShowXml<ParticleEmitter>("<ParticleEmitter seed='7' autoplay='false'/>");
+  EXPECT_EQ(runtime.GetRandom().Next(), expected.Next());
+
+  ShowXml<ParticleEmitter>("<ParticleEmitter autoplay='false'/>");
+  expected.Next();
+  EXPECT_EQ(runtime.GetRandom().Next(), expected.Next());
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine
