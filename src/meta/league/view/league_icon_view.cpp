@@ -26,8 +26,48 @@ void LeagueIconViewBase::ShowRank(bool showRank) {
 }
 
 void LeagueIconViewBase::UpdateRank(int rank) {
+  if (!_isOnline || rank == _currentRank) {
+    if (_isOnline)
+      ShowRankText();
+    else
+      _rank->SetText("!");
+    return;
+  }
+  AnimateRank(rank).RunSilent();
+}
+
+Task<> LeagueIconViewBase::AnimateRank(int rank) {
+  Node& text = _rank->GetNode();
+  const int previous = _currentRank;
   _currentRank = rank;
+  co_await Tweens::Fade(text, 0, RankFadeSeconds);
+  // A smaller number is a better place.
+  if (rank != 0 && previous != 0 && !_isArrowAnimating) {
+    _isArrowAnimating = true;
+    co_await AnimateArrow(rank < previous);
+    _isArrowAnimating = false;
+  }
   ShowRankText();
+  co_await Tweens::Fade(text, 1, RankFadeSeconds / 2);
+}
+
+Task<> LeagueIconViewBase::AnimateArrow(bool up) {
+  if (_arrowUp) _arrowUp->GetNode().SetActive(false);
+  if (_arrowDown) _arrowDown->GetNode().SetActive(false);
+  _arrowSequence.Complete();
+  Image* arrow = up ? _arrowUp.Get() : _arrowDown.Get();
+  if (!arrow) co_return;
+  Node& node = arrow->GetNode();
+  const float move = up ? ArrowMove : -ArrowMove;
+  node.SetAnchoredPosition({0, -move});
+  node.SetAlpha(0);
+  node.SetActive(true);
+  _arrowSequence = Tweens::Sequence(node)
+                       .Append(Tweens::Fade(node, 1, ArrowFadeSeconds))
+                       .Append(Tweens::AnchoredMoveY(node, move, ArrowMoveSeconds).SetLoops(ArrowLoops, LoopType::Yoyo))
+                       .Append(Tweens::Fade(node, 0, ArrowFadeSeconds));
+  co_await _arrowSequence;
+  node.SetActive(false);
 }
 
 void LeagueIconViewBase::ShowRankText() {
@@ -42,11 +82,29 @@ void LeagueIconViewBase::SetStateText(bool isThereUnclaimedReward, bool isFinish
   const bool showStatus = isThereUnclaimedReward || isFinished;
   _status->SetActive(showStatus);
   _timer->GetNode().SetActive(!showStatus);
-  if (!showStatus) return;
+  if (!showStatus) {
+    PulseStatus(false);
+    return;
+  }
   // The icon shouts what the popup's button says in a sentence; a missing translation shows nothing.
   const std::optional<std::string> status = _terms->Find(isThereUnclaimedReward ? "League/collect" : "League/ended");
   _statusText->SetText(KelvoLib::ToEnLocaleUpper(status.value_or("")));
   _statusText->SetColor(isThereUnclaimedReward ? CollectColor : EndedColor);
+  PulseStatus(isThereUnclaimedReward);
+}
+
+// What waits to be collected pulses, whitening and shrinking a little; the ended label stands still.
+void LeagueIconViewBase::PulseStatus(bool pulse) {
+  _statusPulse.Kill();
+  _statusColor.Kill();
+  _status->SetScale(1);
+  if (!pulse) return;
+  _statusPulse = Tweens::Scale(*_status, StatusPulseScale, StatusPulseSeconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(LoopForever, LoopType::Yoyo);
+  _statusColor = Tweens::Tint(*_statusText, Color{1, 1, 1, 1}, StatusPulseSeconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(LoopForever, LoopType::Yoyo);
 }
 
 void LeagueIconViewBase::OnConnectionStatusChanged(bool isConnected) {
@@ -111,6 +169,9 @@ Task<> LeagueIconViewBase::AnimateScoreText(int diff) {
 
 void LeagueIconViewBase::OnDestroy() {
   _gainedSequence.Kill();
+  _arrowSequence.Kill();
+  _statusPulse.Kill();
+  _statusColor.Kill();
   if (_flyingBadge) Tweens::Kill(_flyingBadge->GetNode());
   IconViewBase::OnDestroy();
 }

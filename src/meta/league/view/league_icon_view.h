@@ -15,8 +15,9 @@ namespace Kelvo::Lumora::League {
 
 // A league's icon: the player's place in the group, and the time left, or instead what waits when the league has
 // ended; after a won level the streak's badge and the points that the level scored. Children beyond the button, the
-// place and the countdown: "Multiplier" (with its text "Multiplier/Value"), "Gained", and, where the league has one,
-// "FlyingBadge", which pops beside the icon and flies into it.
+// place and the countdown: "Multiplier" (with its text "Multiplier/Value"), "Gained", and, where the league has them,
+// "FlyingBadge", which pops beside the icon and flies into it, and "RankArrow" with "Up" and "Down", which bob beside
+// the place when it changes.
 class LeagueIconViewBase : public MainScene::IconViewBase {
  public:
   static constexpr float GainedStartY = 20;
@@ -34,10 +35,17 @@ class LeagueIconViewBase : public MainScene::IconViewBase {
   static constexpr float BadgeFlightSeconds = 0.5f;
   static constexpr float BadgeShrinkSeconds = 0.1f;
   static constexpr float BadgeShrinkDelay = 0.35f;
+  static constexpr float RankFadeSeconds = 0.2f;
+  static constexpr float ArrowMove = 12;
+  static constexpr float ArrowMoveSeconds = 0.25f;
+  static constexpr int ArrowLoops = 4;
+  static constexpr float ArrowFadeSeconds = 0.2f;
+  static constexpr float StatusPulseSeconds = 0.8f;
+  static constexpr float StatusPulseScale = 0.92f;
 
   // The place shows only once the player is in a group.
   void ShowRank(bool showRank);
-  // Empty for 0; "!" while offline.
+  // Empty for 0; "!" while offline. A new place fades in, with an arrow that says which way it went.
   void UpdateRank(int rank);
   int CurrentRank() const { return _currentRank; }
   void SetStateText(bool isThereUnclaimedReward, bool isFinished);
@@ -52,6 +60,9 @@ class LeagueIconViewBase : public MainScene::IconViewBase {
 
  private:
   void ShowRankText();
+  Task<> AnimateRank(int rank);
+  Task<> AnimateArrow(bool up);
+  void PulseStatus(bool pulse);
   Task<> AnimateScoreText(int diff);
   Task<> FlyBadge();
 
@@ -65,9 +76,15 @@ class LeagueIconViewBase : public MainScene::IconViewBase {
   Child<Text> _gained{this, "Gained"};
   Child<Ui::HitAnimation> _hitAnimation{this, "Button", Presence::Optional};
   Child<Image> _flyingBadge{this, "FlyingBadge", Presence::Optional};
+  Child<Image> _arrowUp{this, "RankArrow/Up", Presence::Optional};
+  Child<Image> _arrowDown{this, "RankArrow/Down", Presence::Optional};
   Inject<Terms> _terms{this};
   Tween _gainedSequence;
+  Tween _arrowSequence;
+  Tween _statusPulse;
+  Tween _statusColor;
   int _currentRank = 0;
+  bool _isArrowAnimating = false;
   bool _isOnline = true;
 };
 
