@@ -84,8 +84,12 @@ class PointLeaderboardButtonStep final : public Tutorials::TutorialTask {
     _starsPopup->OnWillLoadLeaderboardScene.Subscribe(this, [willLoad] { willLoad.Resolve(); });
     co_await Await(_starsPopup->GetPopupShownAwaiter());
     _analytics->LogStarsPopupShownEvent();
+    // Offline the button makes way for the no-connection popup: the arrow goes with the stars popup, and once that
+    // has happened it does not point at a button that would only fail again.
+    _starsPopup->OnDidHideStarsPopup.Subscribe(this, [this] { _view->HideLeaderboardButtonPointer(); });
     co_await Wait(PointerDelaySeconds);
-    if (const std::optional<Vec2> button = _starsPopup->LeaderboardButtonPosition()) {
+    if (const std::optional<Vec2> button = _starsPopup->LeaderboardButtonPosition();
+        button && !_starsPopup->DidShowNoConnectionPopupOnce()) {
       _view->ShowLeaderboardButtonPointer(*button + ButtonArrowOffset);
     }
     co_await Await(willLoad.GetTask());
@@ -95,6 +99,7 @@ class PointLeaderboardButtonStep final : public Tutorials::TutorialTask {
   void OnCancel() override { Undo(); }
   void Undo() {
     _starsPopup->OnWillLoadLeaderboardScene.Unsubscribe(this);
+    _starsPopup->OnDidHideStarsPopup.Unsubscribe(this);
     _view->HideLeaderboardButtonPointer();
   }
 
@@ -110,8 +115,9 @@ class ShowLeaderboardTooltipStep final : public Tutorials::TutorialTask {
 
  private:
   Task<> Perform() override {
-    co_await Await(_mainController->GetFetchCompleteAwaiter());
     _analytics->LogLeaderboardSceneShownEvent();
+    co_await Await(_mainController->GetFetchCompleteAwaiter());
+    co_await Wait(StepOpeningSeconds);
     const Completion<> done;
     _view->GotItClicked.Subscribe(this, [done] { done.Resolve(); });
     _mainController->OnWillTabChange = [done] { done.Resolve(); };
