@@ -213,6 +213,25 @@ void LeaguePopupOpening(benchmark::State& state, const std::string& language) {
 }
 BENCHMARK_CAPTURE(LeaguePopupOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaguePopupOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The town's return after a scoring win, from the win's claim to the end of the league icon's score: the streak's
+// badge, the tier's cup in flight and the points rising (8 ms).
+void LeagueIconScore(benchmark::State& state) {
+  ReturningPlayer player;
+  player.Run({"set level 20", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 "
+              "LadyBugIntroPopup LeaguePopup",
+              "wait 12",
+              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LadyBugIntroPopup LeaguePopup"});
+  for (auto _ : state) {
+    player.Run({"play 1", "wait 8"});
+    const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+    watch->Start();
+    player.Run({"press Claim", "until LeagueIcon/Gained", "gone LeagueIcon/Gained"});
+    watch->Report(state);
+  }
+}
+BENCHMARK(LeagueIconScore)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The duel from its icon: the entry popup's first opening, the search, the versus screen, the duel scene with its two
 // boards and their start countdown, and a won duel's result with its prize flying to the header (8 ms each).
 void DuelOpening(benchmark::State& state, const std::string& language) {
