@@ -212,6 +212,43 @@ TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
   }
 }
 
+// The rebuild gives the first offers icons in the right column, the next ones in the left, as far as each has room, and
+// the rest none; a catalogue without offers takes every icon away.
+TEST_F(OfferPopupTest, SaleIconsTakeTheRoomOfTheColumnsInTurn) {
+  const std::shared_ptr<Scope> town = game->CreateChild("Town");
+  Ui::InstallPanelFramework(*town);
+  town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
+  const auto view = ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
+      <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
+      <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)");
+  town->BindInstance(view);
+  town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
+  town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
+  town->Bind<OfferPicker>();
+  town->Bind<OfferPopupManager>();
+  town->Build();
+  auto& manager = town->Resolve<OfferPopupManager>();
+  auto& icons = town->Resolve<MainScene::IMainIconController>();
+  std::vector<std::shared_ptr<PMPopupOffer>> offers;
+  for (int64_t id = 1; id <= 5; ++id) {
+    offers.push_back(Offer());
+    offers.back()->offerId = id;
+  }
+  Await(manager.ResetPopupOffers(offers, {.rightSide = 2, .leftSide = 2}));
+  icons.UpdateIcons();
+  RunFor(1);
+  EXPECT_EQ(icons.ActiveIconsOnSide(MainScene::IconSide::Right), 2);
+  EXPECT_EQ(icons.ActiveIconsOnSide(MainScene::IconSide::Left), 2);
+  EXPECT_TRUE(manager.HasActiveOffers()) << "the fifth is still on sale, without an icon";
+
+  Await(manager.ResetPopupOffers({}, {.rightSide = 2, .leftSide = 2}));
+  icons.UpdateIcons();
+  RunFor(1);
+  EXPECT_EQ(icons.ActiveIconsOnSide(MainScene::IconSide::Right), 0);
+  EXPECT_EQ(icons.ActiveIconsOnSide(MainScene::IconSide::Left), 0);
+  EXPECT_FALSE(manager.HasActiveOffers());
+}
+
 TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
   game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
   game->Resolve<IQueueController>().Start();
@@ -224,6 +261,42 @@ TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
   EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Loading"), nullptr);
   EXPECT_NE(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr) << "the popup stays for another try";
   EXPECT_FALSE(show.IsDone());
+}
+
+// An offer that ends while its popup waits in the queue behind another does not open: the show ends with nothing on
+// the screen, and a later one of a running offer opens again.
+TEST_F(OfferPopupTest, AnOfferThatEndsInTheQueueDoesNotOpen) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  auto& clock = game->Resolve<Player::TimeModel>();
+  const Ref<GenericOfferPopupController> first = Controller();
+  const Task<> firstShow = ShowOffer(*first);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5));
+  constexpr int SecondsLeft = 2;
+  const std::shared_ptr<PMPopupOffer> ending = Offer();
+  ending->offerId = 8;
+  ending->expireSeconds = SecondsLeft;
+  ending->expireDate = clock.Now() + std::chrono::seconds(SecondsLeft);
+  const Ref<GenericOfferPopupController> second = Controller(ending);
+  const Task<> secondShow = ShowOffer(*second);
+  RunUntil(
+      [&] {
+        clock.UpdateTime();
+        return ending->IsExpired(clock.Now());
+      },
+      SecondsLeft + 2);
+  RunFor(1);
+  Tap("Template1-Meadow-OfferPopup/Close");
+  Await(firstShow);
+  ASSERT_TRUE(RunUntil([&] { return secondShow.IsDone(); }, 5)) << "the ended offer's show is over";
+  EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr);
+  EXPECT_FALSE(second->IsShowStarted());
+
+  const Task<> again = ShowOffer(*first);
+  EXPECT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5));
+  RunFor(1);
+  Tap("Template1-Meadow-OfferPopup/Close");
+  Await(again);
 }
 
 // Template 1 shows up to five rewards side by side and the rest of a larger package in a block of two rows after
