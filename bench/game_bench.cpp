@@ -408,6 +408,22 @@ void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The ladybug round's intro at its first opening: it opens by itself after the race's offer at the second poll. The
+// frames are watched from the start, the other popups' openings among them; the budget is 8 ms.
+void LadyBugIntro(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 21", "restart", "expect started yes"});
+  WatchFrames(state, player, [&] {
+    player.Run({"wait 12",
+                "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
+                "LadyBugLeaguePopup",
+                "until LadyBugIntroPopup/Play 30", "wait 1", "press LadyBugIntroPopup/Close",
+                "gone LadyBugIntroPopup"});
+  });
+}
+BENCHMARK_CAPTURE(LadyBugIntro, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadyBugIntro, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The ladybug jar's info popup in a level, first opened from the jar, and the celebration of the bar's first step
 // after the third won level, from the jar's flight to the prompt and the tap; the budget is 8 ms.
 void LadyBugScreens(benchmark::State& state, const std::string& language) {
