@@ -3,6 +3,7 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/i_player_reward_applier.h"
 #include "app/shop/i_chest_animation_controller.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/rewards/i_reward_claim_controller.h"
@@ -23,9 +24,25 @@ namespace {
 constexpr float GoldChestInitialScale = 0.65f;
 constexpr float GoldChestOverlayHideDelay = 0.1f;
 constexpr int ChestSortingGroup = 100;
+// The words of what opens over the road: its info, the passes' offer that also comes as the road closes, and the
+// skip's summary. They are drawn while the road is looked at.
+const std::vector<std::string> PopupTerms{"Journey/info_title",
+                                          "Journey/info_screen_message_1",
+                                          "Journey/info_screen_message_2",
+                                          "Journey/info_screen_message_3",
+                                          "Journey/info_screen_message_4",
+                                          "Journey/passes_title",
+                                          "Journey/gold_pass",
+                                          "Journey/gold_pass_lock_info",
+                                          "Journey/gold_pass_life_info",
+                                          "Journey/ultimate_gold_pass",
+                                          "Journey/ultimate_gold_pass_step_info",
+                                          "Journey/tap_to_skip",
+                                          "Journey/summary_title"};
 
 }  // namespace
 void JourneySceneController::Initialize() {
+  _glyphs->DrawAheadTerms(PopupTerms);
   _view->Init(this, this, _model->startFromInitialStep, _model->LastVisitedStep());
   // Only the first opening after a new season was seen starts the road before its first step.
   _model->startFromInitialStep = false;

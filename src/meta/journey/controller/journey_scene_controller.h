@@ -5,6 +5,9 @@
 #include "meta/journey/model/journey_constants.h"
 #include "meta/journey/view/journey_scene_view.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}
 namespace Kelvo::Lumora::Cards {
 class ISwitchBetweenSceneTask;
 }
@@ -83,6 +86,7 @@ class JourneySceneController final : public Object,
   bool IsWaiting(const JourneyStepRewardModel& reward) const;
 
   Inject<JourneySceneView> _view{this};
+  Inject<GlyphPredrawer> _glyphs{this};
   Inject<MainScene::IGameHeaderController> _header{this};
   Inject<JourneyMainModel> _model{this};
   Inject<MainScene::IRewardClaimController> _rewardClaim{this};
