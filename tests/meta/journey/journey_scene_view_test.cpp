@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/journey/view/generic_reward_summary_view.h"
 #include "meta/journey/view/journey_tooltip_scene_view.h"
 #include "protocol/messages.h"
 #include "tests/meta/journey/journey_season.h"
@@ -142,6 +143,50 @@ TEST_F(JourneySceneViewTest, OneWaitingRewardIsOfferedToCollectAllAndAStepJustRe
   EXPECT_NE(host.FindVisible("Step1/Free/Check"), nullptr) << "no tick on the collected reward";
   EXPECT_EQ(host.FindVisible("Step1/Free/Collect"), nullptr);
   EXPECT_FLOAT_EQ(item->Alpha(), 0.7f);
+}
+
+TEST_F(JourneySceneViewTest, TheSkipsSummaryFillsItsRowsInTurnAndStandsWhatItShowsAboutTheMiddle) {
+  Start(Season::State(1, 0), 3600);
+  Open(1);
+  auto& summary = view->GetNode().Find("Claims/Summary")->Get<GenericRewardSummaryView>();
+  // Rows of three slots: seven rewards fill two rows and the first slot of a third, which stands in the middle.
+  const auto show = [&](int count) {
+    Shop::RewardList rewards;
+    for (int i = 1; i <= count; ++i) rewards.push_back(Shop::RewardBaseModel::Coins(i));
+    Task<> shown = summary.Show(rewards);
+    RunFor(2);
+    return shown;
+  };
+  struct Case {
+    int rewards;
+    std::vector<int> perRow;
+  };
+  for (const Case& each : {Case{7, {3, 3, 1}}, Case{2, {2}}, Case{12, {3, 3, 3}}}) {
+    Task<> shown = show(each.rewards);
+    ASSERT_NE(host.FindVisible("Summary/Parent/TapToContinue/Prompt"), nullptr) << each.rewards << " rewards";
+    const Node& rows = *view->GetNode().Find("Claims/Summary/Parent/Rows");
+    std::vector<int> perRow;
+    float middle = 0;
+    for (const Ref<Node>& row : rows.Children()) {
+      if (!row->IsActiveSelf()) continue;
+      int active = 0;
+      float sum = 0;
+      for (const Ref<Node>& slot : row->Children()) {
+        if (!slot->IsActiveSelf()) continue;
+        ++active;
+        sum += slot->LocalPosition().x;
+      }
+      perRow.push_back(active);
+      EXPECT_NEAR(sum / static_cast<float>(active), 0, 0.5f) << each.rewards << " rewards: a row off the middle";
+      middle += row->LocalPosition().y;
+    }
+    EXPECT_EQ(perRow, each.perRow) << each.rewards << " rewards";
+    EXPECT_NEAR(middle / static_cast<float>(perRow.size()), 0, 0.5f) << each.rewards << " rewards: rows off the middle";
+    Tap("Summary/Parent/Claim");
+    RunFor(1);
+    EXPECT_TRUE(shown.IsDone()) << "the summary did not close";
+  }
+  EXPECT_TRUE(summary.Show({}).IsDone()) << "an empty summary waited";
 }
 
 TEST_F(JourneySceneViewTest, TheSeasonsNameOverTheRoadFollowsALanguageSwitch) {
