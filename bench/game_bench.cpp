@@ -99,7 +99,7 @@ void TownWithEventIcons(benchmark::State& state) {
   // The race's and the knights' offers come with the poll after the server has heard of the level.
   player.Run({"set level 36", "restart", "expect started yes", "wait 12",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup "
-              "LadyBugLeaguePopup LadyBugIntroPopup",
+              "LadyBugLeaguePopup LadyBugIntroPopup Journey JourneyGoldPassPopup",
               "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
               "until LadyBugLeagueIconView/Button", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
@@ -468,7 +468,7 @@ void EventScenes(benchmark::State& state) {
   // The race's and the knights' offers come with the poll after the server has heard of the level.
   player.Run({"set level 36", "restart", "expect started yes", "wait 12",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup "
-              "LadyBugLeaguePopup LadyBugIntroPopup",
+              "LadyBugLeaguePopup LadyBugIntroPopup Journey JourneyGoldPassPopup",
               "wait 3"});
   WatchFrames(state, player, [&] {
     player.Run({"press CarRaceIcon/Button",
@@ -521,8 +521,10 @@ Script Then(Script script, const Script& more) {
   script.insert(script.end(), more.begin(), more.end());
   return script;
 }
-EVENT_RESULT(CarRaceRetry, Then(JoinedRace, {"ads fill", "advance 21600"}), "wait 12", "until CarRaceRetryPopup/Ad",
-             "wait 2");
+// The ladybug's next round, the journey and the league open at the same poll, ahead of the retry.
+EVENT_RESULT(CarRaceRetry, Then(JoinedRace, {"ads fill", "advance 21600"}), "wait 12",
+             "close LadyBugIntroPopup Journey JourneyGoldPassPopup LeaguePopup LadyBugLeaguePopup",
+             "until CarRaceRetryPopup/Ad", "wait 2");
 EVENT_RESULT(CarRaceCollect,
              Then(JoinedRace, {"play 2", "until Claim", "wait 1", "press Claim", "expect context Town"}),
              "until Track/Collect 20", "wait 1", "press Track/Collect", "until TapToContinue/Prompt", "wait 1",
@@ -535,6 +537,7 @@ EVENT_RESULT(KnightsResult,
                      "close LuckySpinPopup VideoMeterPopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",
                      "until CarRacePopup 20",
                      "press CarRacePopup/Close",
+                     "press LadyBugIntroPopup/Close",
                      "until KnightsChallengeIntroPopup",
                      "press KnightsChallengeIntroPopup/StartButton",
                      "until KnightsChallengeIntroPopup/Play 40",
