@@ -1,5 +1,6 @@
 #include "meta/knights/network/knights_challenge_event_receiver.h"
 
+#include "analytics/firebase_recommended_analytics.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/knights/knights_challenge_game_model.h"
@@ -30,7 +31,10 @@ void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDat
   const Wire::KnightsChallengeUserEventStateT* challenge = state.AsKnightsChallengeUserEventState();
   if (!challenge) return;
   _model->Update(*challenge);
-  if (_model->userState == KnightsChallengeUserState::InChallenge) TakeEntrance(*_model, *_player, *_persistence);
+  if (_model->userState == KnightsChallengeUserState::InChallenge && TakeEntrance(*_model, *_player, *_persistence)) {
+    _currency->SpendVirtualCurrency(Analytics::SpendLocation::KnightsChallenge,
+                                    static_cast<int>(_model->entranceCost->amount));
+  }
   if (_model->HasResult() &&
       _persistence->GetString(KnightsChallengeClaimCommand::ClaimedChallengeKey) == _model->challengeId) {
     _model->Reset();

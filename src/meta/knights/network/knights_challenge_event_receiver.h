@@ -7,6 +7,9 @@
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 }
+namespace Kelvo::Lumora::Analytics {
+class FirebaseRecommendedAnalytics;
+}
 
 namespace Kelvo::Lumora::Knights {
 
@@ -46,6 +49,7 @@ class KnightsChallengeEventReceiver final : public Object, public LiveEvents::Li
   Inject<KnightsChallengeGameModel> _gameModel{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
   // Whether the last list held the event; set where the hub asks whether it is gone.
   mutable bool _isListed = false;
 };
