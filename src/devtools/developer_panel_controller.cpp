@@ -24,6 +24,7 @@ using Shop::CardPackType;
 using Shop::RewardBaseModel;
 
 constexpr char PopupKey[] = "DeveloperPanelPopup";
+constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
 constexpr int MaxPackCards = 11;
 // The stars board that the panel fills, by the type's value: the world's.
 constexpr int GlobalBoard = 1;
@@ -124,6 +125,7 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
     case CompleteBook:
     case CompleteTwoBooks:
     case OpenPack:
+    case EndlessRewards:
       _afterDismissal = action;
       if (const Ref<DeveloperPanelPopup> popup = _popup.Lock()) popup->Dismiss().RunSilent();
       return;
@@ -180,6 +182,12 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
     case OpenPack:
       co_await _packs->DebugShow(GetRandom().Range(1, MaxPackCards + 1));
       break;
+    case EndlessRewards: {
+      const auto task = Make<App::PopupTask>(std::string(EndlessRewardsKey));
+      if (!_queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task)) co_return;
+      co_await task->WaitForDismissal();
+      break;
+    }
     default:
       break;
   }

@@ -37,9 +37,9 @@ class CarRaceCheatCommand;
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
 // score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
-// board with the server's made-up players, moves the bots of the running race on, and moves the game's clock ahead,
-// which the local server runs on. Its button comes and goes with the town's icons, and stays away while a level is on,
-// whose board it would cover.
+// board with the server's made-up players, moves the bots of the running race on, moves the game's clock ahead, which
+// the local server runs on, and lays out the endless offer's cell rewards. Its button comes and goes with the town's
+// icons, and stays away while a level is on, whose board it would cover.
 class DeveloperPanelController final : public Object,
                                        public IInitializable,
                                        public MainScene::IIconsPanelPart,

@@ -30,6 +30,7 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Boards/Race", MoveRaceBots},
     {"Time/Hour", HourAhead},
     {"Time/Day", DayAhead},
+    {"Offers/Endless", EndlessRewards},
 };
 
 }  // namespace

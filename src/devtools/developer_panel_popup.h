@@ -26,9 +26,11 @@ enum class DeveloperAction {
   MoveRaceBots,
   HourAhead,
   DayAhead,
+  EndlessRewards,
 };
 
-// The testers' panel: cards and books, the leagues' scores and groups, the race's bots, the stars board and the clock.
+// The testers' panel: cards and books, the leagues' scores and groups, the race's bots, the stars board, the clock and
+// the endless offer's reward layouts.
 // Its template is "DeveloperPanelPopup".
 class DeveloperPanelPopup final : public Ui::Popup {
  public:
