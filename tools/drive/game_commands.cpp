@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "app/player/auth_model.h"
 #include "app/player/player_controller.h"
@@ -300,11 +301,15 @@ void SetNumber(PlayerModel& player, const std::string& key, int value) {
   player.Update(update);
 }
 
-// One seen copy of each of these cards, as if collected long ago, on top of what the player holds; the next sync
-// sends them.
+// One copy of each of these cards, as if collected long ago, on top of what the player holds; the next sync sends
+// them. They have been seen, unless "new" comes first.
 void SetCards(PlayerModel& player, Arguments& arguments) {
-  while (arguments.HasMore()) {
-    player.PlayerCard().AddCard(Player::CardData{.cardId = static_cast<int>(arguments.Number()), .amount = 1});
+  std::vector<std::string> words;
+  while (arguments.HasMore()) words.push_back(arguments.Word());
+  const bool isNew = !words.empty() && words.front() == "new";
+  for (const std::string& word : std::span(words).subspan(isNew ? 1 : 0)) {
+    Arguments id(word);
+    player.PlayerCard().AddCard(Player::CardData{.cardId = static_cast<int>(id.Number()), .amount = 1, .isNew = isNew});
   }
   player.Update();
 }

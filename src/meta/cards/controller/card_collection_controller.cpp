@@ -14,6 +14,7 @@
 #include "meta/cards/view/bookshelf_view.h"
 #include "meta/cards/view/card_content_provider.h"
 #include "meta/cards/view/card_page_view.h"
+#include "tutorials/i_tutorial_controller.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -46,7 +47,8 @@ void CardCollectionController::Initialize() {
 Task<> CardCollectionController::FillShelf() {
   // The shelf's list lays itself out in its first frame.
   co_await DelayFrames(1);
-  _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/true);
+  // A tutorial points at books where they stand, so the shelf keeps its place while one runs.
+  _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/!_tutorials->IsTutorialStepsRunning());
 }
 
 void CardCollectionController::Dispose() {

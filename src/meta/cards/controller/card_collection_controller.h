@@ -21,6 +21,9 @@ class IBadNetworkPopupController;
 namespace Kelvo::Lumora::Shop {
 class IShopController;
 }
+namespace Kelvo::Lumora::Tutorials {
+class ITutorialController;
+}
 
 namespace Kelvo::Lumora::Cards {
 
@@ -83,6 +86,7 @@ class CardCollectionController final : public Object,
   Inject<KelvoLib::INetworkChecker> _network{this};
   Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
   Inject<ICardContentProvider> _cardContentProvider{this};
+  Inject<Tutorials::ITutorialController> _tutorials{this};
   std::shared_ptr<CardBookModel> _currentBook;
   bool _isLeaving = false;
 };
