@@ -40,6 +40,9 @@ void CardCollectionController::Initialize() {
   _tradeCorner->SetDelegate(Weak<ITradeCornerControllerDelegate>(this));
   _page->BackClicked.Subscribe(this, &CardCollectionController::OnBackFromPage);
   _project->BookNotificationCountUpdated.Subscribe(this, [this](bool) { _bookshelf->UpdateNotificationCount(); });
+  // A pack opened over the scene, as one bought from its shop, rebuilds the books: the shelf draws the new ones.
+  _collection->BooksChanged.Subscribe(
+      this, [this] { _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/false); });
   _header->Hide(0, 0).RunSilent();
   FillShelf().RunSilent();
 }
