@@ -87,7 +87,9 @@ Task<> SetCompleteBookAnimation::PlayBookOpenAnimation() {
   co_await Delay(ClipLength(OpenAnimation));
   const int count = static_cast<int>(std::min<size_t>(_model.rewards.size(), _rewards->Count()));
   KelvoLogger::Info("Set complete Reward Count for animations: {0}", count);
-  _bookAnimation->Play(BurstAnimation);
+  // One burst of coins for each reward, and the book rests open after the last.
+  _bookAnimation->Play(BurstAnimation, false);
+  for (int burst = 1; burst < count; ++burst) _bookAnimation->Queue(BurstAnimation, false);
   _bookAnimation->Queue(IdleAnimation, true);
   _burstParticleSystem->Play();
   Tweens::DelayedCall(*this, RewardBurstDelay, [this, count] { _rewards->Play(count); });

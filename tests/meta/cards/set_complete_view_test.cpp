@@ -1,0 +1,56 @@
+#include "meta/cards/view/set_complete_view.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scene_test.h"
+
+namespace Kelvo::Lumora::Cards {
+namespace {
+
+// A book whose clips are as long as the shipped ones, with room for four rewards.
+constexpr const char* BookXml = R"(
+  <SetCompleteBookAnimation>
+    <Animator name="Book">
+      <Node name="Glow" active="false"/>
+      <Image name="Cover"/>
+      <clip name="book_open" length="0.6"><track node="Cover" property="rotation" keys="0: 0; 0.6: 4"/></clip>
+      <clip name="burst_coin" length="0.3"><track node="Cover" property="rotation" keys="0: 0; 0.3: 2"/></clip>
+      <clip name="book_idle" loop="true" length="2"><track node="Cover" property="rotation" keys="0: 0; 2: 1"/></clip>
+      <clip name="book_close" length="0.35"><track node="Cover" property="rotation" keys="0: 0; 0.35: 3"/></clip>
+    </Animator>
+    <ParticleEmitter name="Burst" autoplay="false"/>
+    <SetCompleteRewardAnimation name="Rewards">
+      <GenericRewardView><Node name="Item"/><Image name="Glow"/><Image name="Icon"/><Text name="Amount"/></GenericRewardView>
+      <GenericRewardView><Node name="Item"/><Image name="Glow"/><Image name="Icon"/><Text name="Amount"/></GenericRewardView>
+      <GenericRewardView><Node name="Item"/><Image name="Glow"/><Image name="Icon"/><Text name="Amount"/></GenericRewardView>
+      <GenericRewardView><Node name="Item"/><Image name="Glow"/><Image name="Icon"/><Text name="Amount"/></GenericRewardView>
+    </SetCompleteRewardAnimation>
+  </SetCompleteBookAnimation>)";
+
+class SetCompleteViewTest : public Testing::SceneTest {};
+
+TEST_F(SetCompleteViewTest, TheOpenBookBurstsOnceForEachRewardAndThenRests) {
+  game->Build();
+  const Ref<SetCompleteBookAnimation> book = ShowXml<SetCompleteBookAnimation>(BookXml);
+  const Shop::RewardBaseModel coins = Shop::RewardBaseModel::Coins(300);
+  book->SetData({.id = 2, .lastCardCount = 8, .totalCardCount = 9, .rewards = {coins, coins, coins}});
+  const Task<> opening = book->PlayBookOpenAnimation();
+  const Animator& animator = book->GetNode().Find("Book")->Get<Animator>();
+  // The book opens for 0.6 s, then bursts 0.3 s for each of three rewards.
+  float elapsed = 0;
+  using Moment = std::pair<float, std::string_view>;
+  for (const auto& [seconds, clip] :
+       {Moment{0.5f, "book_open"}, Moment{0.75f, "burst_coin"}, Moment{1.05f, "burst_coin"},
+        Moment{1.35f, "burst_coin"}, Moment{1.6f, "book_idle"}}) {
+    RunFor(seconds - elapsed);
+    elapsed = seconds;
+    EXPECT_EQ(animator.CurrentClip(), clip) << "at " << seconds << " s";
+  }
+  // The opening ends a burst's length after the last.
+  EXPECT_FALSE(opening.IsDone());
+  RunFor(0.25f);
+  EXPECT_TRUE(opening.IsDone());
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Cards
