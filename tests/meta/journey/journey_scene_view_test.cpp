@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/terms.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
@@ -25,7 +26,9 @@ struct Claims final : Object, IJourneySceneViewDelegate, IJourneyRewardClaimView
   void OnDismissButtonClicked() override { ++closes; }
   void OnSceneDidStart() override {}
   void OnSeasonCountdownEnded() override {}
-  void SceneViewOnActivateGoldPassButtonClicked(std::string) override {}
+  void SceneViewOnActivateGoldPassButtonClicked(std::string location) override {
+    passOffers.push_back(std::move(location));
+  }
   Task<> OnRewardClaimPlayChest(std::shared_ptr<JourneyStepRewardModel> reward, Shop::ChestAnimationData,
                                 bool isCollectAll) override {
     return OnRewardClaimRewardCollected(std::move(reward), isCollectAll);
@@ -52,6 +55,7 @@ struct Claims final : Object, IJourneySceneViewDelegate, IJourneyRewardClaimView
   std::vector<int> given;
   std::vector<int> reported;
   std::vector<std::int64_t> chestCoins;
+  std::vector<std::string> passOffers;
   int closes = 0;
   // A reward that is not given, as when its claim fails.
   int refused = 0;
@@ -232,12 +236,18 @@ TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTh
   Open(1);
   ASSERT_TRUE(RunUntil([&] { return host.FindVisible("JourneyUnlockChestCell") != nullptr; }, 5));
   ASSERT_NE(host.FindVisible("Footer/Activate"), nullptr);
+  // The gold track's name over the road offers the pass too, until it is bought.
+  Tap("JourneyHeaderCell/GoldPass");
+  RunFor(0.5f);
+  EXPECT_EQ(claims->passOffers, std::vector<std::string>{"ticket"});
   Model().UpdateTicketType(JourneyTicket::Gold);
   view->OnUnlockTicketUpdated();
   RunFor(3);
   EXPECT_EQ(host.FindVisible("JourneyUnlockChestCell"), nullptr);
   EXPECT_EQ(host.FindVisible("Footer/Activate"), nullptr) << "the unlock stopped halfway";
   EXPECT_EQ(host.FindVisible("Blocker/Shield"), nullptr);
+  EXPECT_FALSE(host.FindVisible("JourneyHeaderCell/GoldPass")->Get<Button>().IsInteractable())
+      << "the pass is still offered to its owner";
 }
 
 TEST_F(JourneySceneViewTest, ARewardThatCannotBeCollectedSaysWhyAndAChestShowsWhatItHolds) {

@@ -64,6 +64,11 @@ void JourneyAdapter::OnHolderCreated(ListHolder& holder) {
       });
       break;
     }
+    case JourneyCellKind::Header:
+      holder.Get<JourneyHeaderCell>().GoldPassClicked.Subscribe(this, [this] {
+        if (const auto delegate = _cellDelegate.Lock()) delegate->OnGoldPassTicketClicked();
+      });
+      break;
     case JourneyCellKind::UnlockChest:
       holder.Get<JourneyUnlockChestCell>().ActivateClicked.Subscribe(this, [this] {
         if (const auto delegate = _cellDelegate.Lock()) delegate->OnGoldPassTicketClicked();
@@ -102,9 +107,11 @@ void JourneyAdapter::TicketTypeUpdated(JourneyTicket ticket) {
   for (const auto& cell : _data) cell->ticketType = ticket;
   _list->RebindVisible();
   if (ticket == JourneyTicket::None) return;
-  _list->ForEachVisible([](ListHolder& holder) {
+  _list->ForEachVisible([ticket](ListHolder& holder) {
     if (holder.Type() == static_cast<int>(JourneyCellKind::Progress)) {
       holder.Get<JourneyProgressCell>().TicketTypeUpdated().RunSilent();
+    } else if (holder.Type() == static_cast<int>(JourneyCellKind::Header)) {
+      holder.Get<JourneyHeaderCell>().TicketTypeUpdated(ticket);
     }
   });
 }

@@ -199,7 +199,10 @@ void JourneyRewardItem::ShowCompleted() {
 
 Vec2 JourneyRewardItem::RewardPosition() const { return GetNode().WorldPosition(); }
 
-void JourneyHeaderCell::OnAwake() { _terms->LanguageChanged.Subscribe(this, &JourneyHeaderCell::ShowTitle); }
+void JourneyHeaderCell::OnAwake() {
+  _terms->LanguageChanged.Subscribe(this, &JourneyHeaderCell::ShowTitle);
+  _goldPass->Clicked.Subscribe(this, [this] { GoldPassClicked.Raise(); });
+}
 
 void JourneyHeaderCell::SetSeason(const std::string& seasonName) {
   _seasonName = seasonName;

@@ -77,6 +77,10 @@ class JourneyRewardItem final : public Component {
 class JourneyHeaderCell final : public Component {
  public:
   void SetSeason(const std::string& seasonName);
+  // The gold track's name offers the pass while the player has none.
+  void TicketTypeUpdated(JourneyTicket ticket) { _goldPass->SetInteractable(ticket == JourneyTicket::None); }
+
+  Event<> GoldPassClicked;
 
  private:
   void OnAwake() override;
@@ -86,6 +90,7 @@ class JourneyHeaderCell final : public Component {
   std::string _seasonName;
   Inject<Terms> _terms{this};
   Child<Text> _title{this, "Title"};
+  Child<Button> _goldPass{this, "GoldPass"};
   Child<Image> _sign{this, "Sign"};
 };
 
