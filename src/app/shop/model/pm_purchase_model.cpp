@@ -151,7 +151,7 @@ std::string PMPurchaseModel::ToString() const {
     return text;
   };
   std::string offers, cardPacks;
-  for (const auto& offer : _offerings.popupOfferItems) offers += offer->ToString() + "\n";
+  for (const auto& offer : _offerings.popupOfferItems) offers += offer->ToString(_time->Now()) + "\n";
   for (const auto& pack : _offerings.cardPackItems) {
     cardPacks += fmt::format("RequiredCoin: {0}, RewardModel: {1}, BookCompleteRewardList:\n", pack.requiredCoin,
                              pack.rewardModel.ToString());

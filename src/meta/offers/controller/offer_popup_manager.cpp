@@ -49,7 +49,7 @@ void OfferPopupManager::DeactivateOffer(std::shared_ptr<PMPopupOffer> offer, boo
     _entries.erase(found);
   }
   std::erase_if(_activeOffers, [&](const auto& active) { return active->offerId == offer->offerId; });
-  KelvoLogger::Info("[SpecialOfferManager] - OFFER Deactivated: {0}", offer->ToString());
+  KelvoLogger::Info("[SpecialOfferManager] - OFFER Deactivated: {0}", offer->ToString(_time->Now()));
 }
 
 void OfferPopupManager::CreateControllers(const std::vector<std::shared_ptr<PMPopupOffer>>& newOffers) {

@@ -78,7 +78,7 @@ Task<> SpecialOfferManager::TryShowRandomOffer(SpecialOfferLocation location) {
 }
 
 Task<> SpecialOfferManager::AnyOfferExpired(std::shared_ptr<PMPopupOffer> offer) {
-  Log(fmt::format("offer expired: {0}, fetching shop items", offer ? offer->ToString() : ""));
+  Log(fmt::format("offer expired: {0}, fetching shop items", offer ? offer->ToString(_time->Now()) : ""));
   co_await _purchaseController->UpdatePurchaseItems();
 }
 

@@ -39,20 +39,20 @@ std::string RemoteOfferAssetConfig::ToString() const {
 
 bool PMPopupOffer::IsExpired(DateTime now) const { return IsTimeBased() && expireDate - now < std::chrono::seconds(1); }
 
-std::string PMPopupOffer::ToString() const {
+std::string PMPopupOffer::ToString(DateTime now) const {
   std::vector<std::string> lines;
   for (const auto& item : items) lines.push_back(item->ToString());
   return fmt::format(
       "OfferId: {0} Items: {1}\nOfferAssetConfig: {2}, ShouldCheckSessionLimit: {3}, SessionShowLimit: {4}, "
-      "ExpireSeconds: {5}, TitleKey: {6}, IsTimeBased:{7}, ExpireDate: {8}",
+      "ExpireSeconds: {5}, TitleKey: {6}, IsExpired:{7}, ExpireDate: {8}",
       offerId, fmt::join(lines, "\n"), offerAssetConfig ? offerAssetConfig->ToString() : "", ShouldCheckSessionLimit(),
-      sessionShowLimit, expireSeconds, titleKey, IsTimeBased(), ToTicks(expireDate));
+      sessionShowLimit, expireSeconds, titleKey, IsExpired(now), ToTicks(expireDate));
 }
 
 void EndlessOfferModel::Configure(const Wire::EndlessOfferT& data) { currentCount = data.score; }
 
-std::string EndlessOfferModel::ToString() const {
-  return fmt::format("{0}, CurrentCount: {1}, SpriteAtlasKey: {2}", PMPopupOffer::ToString(), currentCount,
+std::string EndlessOfferModel::ToString(DateTime now) const {
+  return fmt::format("{0}, CurrentCount: {1}, SpriteAtlasKey: {2}", PMPopupOffer::ToString(now), currentCount,
                      offerAssetConfig ? offerAssetConfig->Key() : "");
 }
 
@@ -77,8 +77,8 @@ int Endless1Model::TryGetPoint() const {
   return found == checkpoints.end() ? -1 : static_cast<int>(found - checkpoints.begin());
 }
 
-std::string Endless1Model::ToString() const {
-  return fmt::format("{0}, Checkpoints: {1}", EndlessOfferModel::ToString(), Join(checkpoints, ",\n"));
+std::string Endless1Model::ToString(DateTime now) const {
+  return fmt::format("{0}, Checkpoints: {1}", EndlessOfferModel::ToString(now), Join(checkpoints, ",\n"));
 }
 
 void RemoveInterstitialAdPurchaseOfferModel::Configure(const Wire::RemoveInterstitialAdOfferT& data) {

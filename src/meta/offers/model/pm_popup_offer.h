@@ -49,7 +49,8 @@ struct PMPopupOffer {
   bool ShouldCheckDailyLimit() const { return dailyShowLimit > 0; }
   // With less than a second left, too.
   bool IsExpired(DateTime now) const;
-  virtual std::string ToString() const;
+  // For the log: whether it has expired is told as of `now`.
+  virtual std::string ToString(DateTime now) const;
 
   Shop::PopupOfferType popupOfferType = Shop::PopupOfferType::None;
   Shop::PurchaseItems items;
@@ -69,7 +70,7 @@ struct PMPopupOffer {
 struct EndlessOfferModel : PMPopupOffer {
   virtual void Configure(const Wire::EndlessOfferT& data);
   bool IsClaimedAll() const { return items.empty(); }
-  std::string ToString() const override;
+  std::string ToString(DateTime now) const override;
 
   // The cells claimed so far, by the server's count.
   int16_t currentCount = 0;
@@ -91,7 +92,7 @@ struct Endless1Model final : EndlessOfferModel {
   // The chest that the current count reaches, or -1; it is the index that a claim names.
   int TryGetPoint() const;
   bool CanOpenChest() const { return TryGetPoint() >= 0; }
-  std::string ToString() const override;
+  std::string ToString(DateTime now) const override;
 
   std::vector<EndlessOfferCheckPoint> checkpoints;
 };
