@@ -361,7 +361,8 @@ void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 22", "restart", "expect started yes", "expect server-level 22",
               "restart", "expect started yes",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup LadyBugLeaguePopup LadyBugIntroPopup",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
+              "LadyBugLeaguePopup LadyBugIntroPopup",
               "until AvatarOfferIcon/Button", "wait 1"});
   WatchFrames(state, player, [&] {
     player.Run({"press AvatarOfferIcon/Button", "until AvatarOfferPopup/BuyAll", "wait 2",

@@ -204,11 +204,10 @@ class Renderer::Device {
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
   }
 
-  void Draw(const DrawList& list, int width, int height) {
-    _shown.firstQuad = Render(list, width, height);
-    _shown.vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    _shown.batches.assign(list.Batches().begin(), list.Batches().end());
-    _shown.size = {width, height};
+  void Draw(const DrawList& list, int width, int height) { DrawFrame(list, {width, height}, true); }
+
+  std::optional<SurfaceArea> DrawChanges(const DrawList& list, int width, int height) {
+    return DrawFrame(list, {width, height}, false);
   }
 
   bool WouldRepeat(const DrawList& list, int width, int height) const {
@@ -223,6 +222,14 @@ class Renderer::Device {
     return missing.empty();
   }
 
+  Bitmap Read(int width, int height) {
+    Bitmap picture = Bitmap::Blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      _gl.ReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));
+    }
+    return picture;
+  }
+
   Bitmap Capture(const DrawList& list, int width, int height) {
     const GLuint target = CreateTexture(GL_RGBA, width, height, nullptr);
     _gl.BindTexture(GL_TEXTURE_2D, 0);
@@ -234,11 +241,9 @@ class Renderer::Device {
       throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {} x {}", width, height));
     }
 
-    Render(list, width, height);
-    Bitmap picture = Bitmap::Blank(width, height);
-    for (int row = 0; row < height; ++row) {
-      _gl.ReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.At(0, row));
-    }
+    const Letterbox box(Vec2(width, height));
+    Render(list, box, {UploadShownTextures(list, box.scale), list.Vertices().size() / 4}, std::nullopt);
+    Bitmap picture = Read(width, height);
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &target);
     return picture;
@@ -256,22 +261,166 @@ class Renderer::Device {
     size_t firstQuad = 0;
   };
 
-  // Gives the first quad drawn: those before it are hidden.
-  size_t Render(const DrawList& list, int width, int height) {
+  // What is drawn up to and with the last quad that covers all of the screen, such as the scene dimmed below a popup:
+  // while none of it changes, it is kept as one picture, and a frame draws one opaque quad in its place.
+  struct Underlay {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    // The four corners of the quad that shows it.
+    GLuint corners = 0;
+    glm::ivec2 size{0, 0};
+    // The quads that it holds, from the first to the last.
+    size_t first = 0;
+    size_t last = 0;
+    bool isHeld = false;
+  };
+
+  // Where a list looks other than what is on show.
+  struct Changes {
+    std::optional<Rect> area;
+    // How many quads from the first shown on are as they were.
+    size_t sameFirst = 0;
+  };
+
+  // Quads of a list to draw, from the first to the end, perhaps over the underlay in place of those before.
+  struct Quads {
+    size_t first = 0;
+    size_t end = 0;
+    bool isOverUnderlay = false;
+  };
+
+  std::optional<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
+    const SurfaceArea whole{{0, 0}, size};
+    isWhole = isWhole || _shown.size != size;
+    // A texture that took the place of a freed one at the same address is not uploaded yet, and shows something new.
+    std::vector<Texture*> fresh;
+    AddDrawnFrom(fresh, list, 0);
+    const Letterbox box{Vec2(size)};
+    const size_t firstShown = UploadShownTextures(list, box.scale);
+    const Changes changes = Compare(list, firstShown, fresh);
+
+    std::optional<SurfaceArea> area;
+    if (isWhole) {
+      area = whole;
+    } else if (changes.area) {
+      // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
+      const Vec2 low = glm::max(glm::floor(box.ToSurface(changes.area->min)) - 1.0f, box.origin);
+      const Vec2 high = glm::min(glm::ceil(box.ToSurface(changes.area->max)) + 1.0f, box.origin + box.size);
+      if (high.x > low.x && high.y > low.y) area = SurfaceArea{glm::ivec2(low), glm::ivec2(high - low)};
+    }
+    if (area) {
+      const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
+      const Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
+      Render(list, box, quads, area == whole ? std::nullopt : area);
+    }
+    Show(list, firstShown, size);
+    return area;
+  }
+
+  // Whether the underlay holds what the list draws up to its last quad over all of the screen: it is drawn afresh
+  // once those quads have stood still for a frame, and kept while they stand still.
+  bool HoldUnderlay(const DrawList& list, const Letterbox& box, glm::ivec2 size, size_t firstShown,
+                    const Changes& changes) {
+    const std::optional<size_t> last = LastOverScreen(list, firstShown);
+    const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
+    const bool isKept =
+        _underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && last == _underlay.last;
+    _underlay.isHeld = isStill && (isKept || *last > firstShown);
+    if (!_underlay.isHeld || isKept) return _underlay.isHeld;
+
+    if (_underlay.size != size) MakeUnderlay(box, size);
+    _underlay.first = firstShown;
+    _underlay.last = *last;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    Render(list, box, {firstShown, *last + 1}, std::nullopt);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+  }
+
+  // The last quad from the first shown on that covers all of the screen, unclipped, whether or not it is opaque.
+  static std::optional<size_t> LastOverScreen(const DrawList& list, size_t firstShown) {
+    std::optional<size_t> last;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.clipping.shape ||
+          (batch.clipping.scissor && batch.clipping.scissor->Intersection(Rect::Screen()) != Rect::Screen())) {
+        continue;
+      }
+      for (size_t quad = std::max(batch.firstQuad, firstShown); quad < batch.firstQuad + batch.quadCount; ++quad) {
+        if (CoversScreen(list.Vertices().subspan(quad * 4, 4))) last = quad;
+      }
+    }
+    return last;
+  }
+
+  void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
+    if (_underlay.texture != 0) {
+      _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
+      _gl.DeleteTextures(1, &_underlay.texture);
+    } else {
+      _gl.GenBuffers(1, &_underlay.corners);
+    }
+    _underlay.size = size;
+    _gl.ActiveTexture(GL_TEXTURE0);
+    _underlay.texture = CreateTexture(GL_RGBA, size.x, size.y, nullptr);
+    // Each pixel of the screen is one texel of it.
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _gl.GenFramebuffers(1, &_underlay.framebuffer);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _underlay.texture, 0);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const Rect screen = Rect::Screen();
+    std::array<DrawList::Vertex, 4> corners{};
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vec2 position(corner == 1 || corner == 2 ? screen.max.x : screen.min.x,
+                          corner >= 2 ? screen.max.y : screen.min.y);
+      corners[corner] = {.position = position,
+                         .uv = box.ToSurface(position) / Vec2(size),
+                         .color = {255, 255, 255, 255},
+                         .source = 0,
+                         .effect = {}};
+    }
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _underlay.corners);
+    _gl.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STATIC_DRAW);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  }
+
+  void DrawUnderlay(const Letterbox& box) {
+    _gl.ActiveTexture(GL_TEXTURE0);
+    _gl.BindTexture(GL_TEXTURE_2D, _underlay.texture);
+    if (std::exchange(_isBlending, false)) _gl.Disable(GL_BLEND);
+    Program& program = ProgramFor(PictureFeature);
+    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+    if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
+    SetScissor(std::nullopt, box);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _underlay.corners);
+    PointAtVertices(0);
+    _gl.DrawElements(GL_TRIANGLES, QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  }
+
+  // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
+  void Render(const DrawList& list, const Letterbox& box, const Quads& quads, const std::optional<SurfaceArea>& area) {
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     _released->clear();
 
-    const Letterbox box(Vec2(width, height));
-    _gl.Disable(GL_SCISSOR_TEST);
+    _area = area;
+    if (area) {
+      _gl.Enable(GL_SCISSOR_TEST);
+      _gl.Scissor(area->origin.x, area->origin.y, area->size.x, area->size.y);
+    } else {
+      _gl.Disable(GL_SCISSOR_TEST);
+    }
     _gl.Clear(GL_COLOR_BUFFER_BIT);
     _gl.Enable(GL_SCISSOR_TEST);
     _gl.Viewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    if (quads.isOverUnderlay) DrawUnderlay(box);
 
-    const size_t firstShown = UploadShownTextures(list, box.scale);
     for (const DrawList::Batch& batch : list.Batches()) {
-      const size_t end = batch.firstQuad + batch.quadCount;
-      if (end <= firstShown) continue;
+      const size_t end = std::min(batch.firstQuad + batch.quadCount, quads.end);
+      if (end <= quads.first) continue;
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
       if (batch.glyphs) Bind(*batch.glyphs);
       if (batch.clipping.shape) {
@@ -282,7 +431,7 @@ class Renderer::Device {
       PointAtVertices(batch.firstQuad);
       // A shader that chose among all its textures for each pixel would pay for every one of them: a software driver
       // samples them all, and a graphics chip runs the branches of a pixel's neighbours too.
-      for (size_t first = std::max(batch.firstQuad, firstShown); first < end;) {
+      for (size_t first = std::max(batch.firstQuad, quads.first); first < end;) {
         const Run run = RunAt(list, batch, first, box.scale);
         size_t last = first + 1;
         while (last < end && RunAt(list, batch, last, box.scale) == run) ++last;
@@ -293,7 +442,88 @@ class Renderer::Device {
         first = last;
       }
     }
-    return firstShown;
+  }
+
+  void Show(const DrawList& list, size_t firstShown, glm::ivec2 size) {
+    _shown.firstQuad = firstShown;
+    _shown.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    _shown.batches.assign(list.Batches().begin(), list.Batches().end());
+    _shown.size = size;
+  }
+
+  // What a quad shows: its corners, what it samples and how it is clipped.
+  struct QuadLook {
+    const DrawList::Vertex* corners = nullptr;
+    const void* source = nullptr;
+    const Clipping* clipping = nullptr;
+    bool isFresh = false;
+
+    bool operator==(const QuadLook& other) const {
+      return !isFresh && !other.isFresh && source == other.source && *clipping == *other.clipping &&
+             std::equal(corners, corners + 4, other.corners);
+    }
+    // All of the screen that it may draw on.
+    Rect Bounds() const {
+      Rect bounds{corners[0].position, corners[0].position};
+      for (int corner = 1; corner < 4; ++corner) {
+        bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
+      }
+      return clipping->scissor ? bounds.Intersection(*clipping->scissor) : bounds;
+    }
+  };
+
+  static std::vector<QuadLook> Looks(std::span<const DrawList::Vertex> vertices,
+                                     std::span<const DrawList::Batch> batches, size_t firstShown,
+                                     std::span<Texture* const> fresh) {
+    std::vector<QuadLook> looks;
+    for (const DrawList::Batch& batch : batches) {
+      const bool isMaskFresh =
+          batch.clipping.shape && std::ranges::find(fresh, batch.clipping.shape->texture) != fresh.end();
+      for (size_t quad = std::max(batch.firstQuad, firstShown); quad < batch.firstQuad + batch.quadCount; ++quad) {
+        QuadLook look{.corners = &vertices[quad * 4], .clipping = &batch.clipping, .isFresh = isMaskFresh};
+        const float source = look.corners->source;
+        if (source == DrawList::GlyphSource) {
+          look.source = batch.glyphs;
+        } else if (source >= 0) {
+          Texture* texture = batch.textures[static_cast<size_t>(source)];
+          look.source = texture;
+          look.isFresh = look.isFresh || std::ranges::find(fresh, texture) != fresh.end();
+        }
+        looks.push_back(look);
+      }
+    }
+    return looks;
+  }
+
+  // The part of the screen where the list, from its first quad shown, looks other than what is on show: where its
+  // quads and those on show differ. Quads that both have at the start and at the end, in the same order, are passed
+  // over; between them, those that differ one by one, or all if one has more than the other.
+  Changes Compare(const DrawList& list, size_t firstShown, std::span<Texture* const> fresh) const {
+    const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), firstShown, fresh);
+    const std::vector<QuadLook> before = Looks(_shown.vertices, _shown.batches, _shown.firstQuad, {});
+    const size_t shared = std::min(now.size(), before.size());
+    size_t start = 0;
+    while (start < shared && now[start] == before[start]) ++start;
+    size_t end = 0;
+    while (start + end < shared && now[now.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
+
+    std::optional<Rect> area;
+    const auto add = [&](const QuadLook& look) {
+      const Rect bounds = look.Bounds().Intersection(Rect::Screen());
+      if (bounds.IsEmpty()) return;
+      area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
+    };
+    if (now.size() == before.size()) {
+      for (size_t quad = start; quad < now.size() - end; ++quad) {
+        if (now[quad] == before[quad]) continue;
+        add(now[quad]);
+        add(before[quad]);
+      }
+    } else {
+      for (size_t quad = start; quad < now.size() - end; ++quad) add(now[quad]);
+      for (size_t quad = start; quad < before.size() - end; ++quad) add(before[quad]);
+    }
+    return {area, start};
   }
 
   Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {
@@ -413,6 +643,7 @@ class Renderer::Device {
     }
     std::array<GLuint, 2> buffers{};
     _gl.GenBuffers(buffers.size(), buffers.data());
+    _vertexBuffer = buffers[0];
     _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
@@ -569,6 +800,10 @@ class Renderer::Device {
       low = glm::clamp(glm::round(box.ToSurface(scissor->min)), low, high);
       high = glm::clamp(glm::round(box.ToSurface(scissor->max)), low, high);
     }
+    if (_area) {
+      low = glm::max(low, Vec2(_area->origin));
+      high = glm::max(low, glm::min(high, Vec2(_area->origin + _area->size)));
+    }
     _gl.Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
   }
 
@@ -578,6 +813,10 @@ class Renderer::Device {
   bool _isBlending = true;
   std::map<const GlyphPage*, UploadedPage> _pages;
   Shown _shown;
+  // The part of the surface that the frame being drawn draws afresh, if not all.
+  std::optional<SurfaceArea> _area;
+  Underlay _underlay;
+  GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
 };
 
@@ -587,10 +826,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int width, int height) { _device->Draw(list, width, height); }
 
+std::optional<SurfaceArea> Renderer::DrawChanges(const DrawList& list, int width, int height) {
+  return _device->DrawChanges(list, width, height);
+}
+
 bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
   return _device->WouldRepeat(list, width, height);
 }
 
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
+
+Bitmap Renderer::Read(int width, int height) { return _device->Read(width, height); }
 
 }  // namespace Kelvo::Engine

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/bitmap.h"
+#include "engine/runtime/geometry.h"
 
 namespace Kelvo::Engine {
 
 class DrawList;
+
+// Pixels of a surface, from its bottom left corner.
+struct SurfaceArea {
+  glm::ivec2 origin{0, 0};
+  glm::ivec2 size{0, 0};
+
+  bool operator==(const SurfaceArea&) const = default;
+};
 
 // Draws lists with OpenGL ES 2, into the context that is current for as long as it lives.
 class Renderer {
@@ -17,11 +27,17 @@ class Renderer {
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.
   void Draw(const DrawList& list, int width, int height);
+  // The same over what the last Draw or DrawChanges left on the surface, which must still be there: draws only the
+  // part where the list looks different, and gives that part, or nothing where it would show what is on show. A
+  // change of size draws all of the surface.
+  std::optional<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
   // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
   // textures, all of them uploaded.
   bool WouldRepeat(const DrawList& list, int width, int height) const;
   // The same into memory.
   Bitmap Capture(const DrawList& list, int width, int height);
+  // What the surface now shows.
+  Bitmap Read(int width, int height);
 
  private:
   class Device;

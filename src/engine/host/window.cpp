@@ -103,6 +103,52 @@ std::optional<WindowEvent> TranslateKey(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
+// Shows a part of the back buffer and leaves that buffer as it was, where GLX offers it (MESA_copy_sub_buffer): then
+// each frame need draw only what changed. A swap leaves the back buffer undefined.
+class PartPresenter {
+ public:
+  // Nothing where the context is not GLX's or GLX cannot copy part of a buffer.
+  static std::optional<PartPresenter> Find() {
+    const auto currentContext = Function<void* (*)()>("glXGetCurrentContext");
+    const auto currentDisplay = Function<void* (*)()>("glXGetCurrentDisplay");
+    const auto queryContext = Function<int (*)(void*, void*, int, int*)>("glXQueryContext");
+    const auto extensions = Function<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    PartPresenter presenter;
+    presenter._drawable = Function<unsigned long (*)()>("glXGetCurrentDrawable");
+    presenter._copy = Function<CopySubBuffer>("glXCopySubBufferMESA");
+    if (!currentContext || !currentDisplay || !queryContext || !extensions || !presenter._drawable ||
+        !presenter._copy || !currentContext())
+      return std::nullopt;
+    presenter._display = currentDisplay();
+    int screen = 0;
+    if (!presenter._display || queryContext(presenter._display, currentContext(), GlxScreen, &screen) != 0) {
+      return std::nullopt;
+    }
+    const char* names = extensions(presenter._display, screen);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+      return std::nullopt;
+    return presenter;
+  }
+
+  // The copy flushes what was drawn.
+  void Show(const SurfaceArea& area) const {
+    _copy(_display, _drawable(), area.origin.x, area.origin.y, area.size.x, area.size.y);
+  }
+
+ private:
+  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+  static constexpr int GlxScreen = 0x800C;
+
+  template <class F>
+  static F Function(const char* name) {
+    return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+  }
+
+  void* _display = nullptr;
+  unsigned long (*_drawable)() = nullptr;
+  CopySubBuffer _copy = nullptr;
+};
+
 }  // namespace
 
 void RequestGameContext() {
@@ -178,6 +224,8 @@ struct Window::State {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   Renderer renderer;
   bool isSynced = SDL_GL_SetSwapInterval(1) == 0;
+  // An offscreen window shows nothing.
+  std::optional<PartPresenter> partPresenter;
   bool isPaused = false;
   bool isExposed = false;
   int64_t framesShown = 0;
@@ -193,6 +241,7 @@ Window::Window(const std::string& title, Mode mode) {
 #endif
   [[maybe_unused]] const IgnoreLeaks inDriver;
   _state = std::make_unique<State>(title, mode);
+  if (mode == Mode::Visible) _state->partPresenter = PartPresenter::Find();
   SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);
   StopTextInput();
 }
@@ -212,8 +261,11 @@ bool Window::Present(const DrawList& list) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
-  if (!std::exchange(_state->isExposed, false) && _state->renderer.WouldRepeat(list, width, height)) return false;
-  {
+  const bool isExposed = std::exchange(_state->isExposed, false);
+  if (_state->partPresenter) {
+    if (!PresentChanges(list, width, height, isExposed)) return false;
+  } else {
+    if (!isExposed && _state->renderer.WouldRepeat(list, width, height)) return false;
     // The renderer builds a texture's program the first time a frame draws it, and the driver keeps some of that.
     [[maybe_unused]] const IgnoreLeaks inDriver;
     _state->renderer.Draw(list, width, height);
@@ -222,8 +274,19 @@ bool Window::Present(const DrawList& list) {
   ++_state->framesShown;
 
   std::this_thread::sleep_until(_state->nextFrame);
-  _state->nextFrame =
-      std::chrono::steady_clock::now() + (_state->isSynced ? ShortestSyncedFrame : ShortestUnsyncedFrame);
+  // Copying a part of the back buffer does not wait for the display's refresh.
+  const bool isSynced = _state->isSynced && !_state->partPresenter;
+  _state->nextFrame = std::chrono::steady_clock::now() + (isSynced ? ShortestSyncedFrame : ShortestUnsyncedFrame);
+  return true;
+}
+
+bool Window::PresentChanges(const DrawList& list, int width, int height, bool isExposed) {
+  [[maybe_unused]] const IgnoreLeaks inDriver;
+  std::optional<SurfaceArea> changed = _state->renderer.DrawChanges(list, width, height);
+  // The back buffer still holds the whole frame, which the window lost.
+  if (isExposed) changed = SurfaceArea{{0, 0}, {width, height}};
+  if (!changed) return false;
+  _state->partPresenter->Show(*changed);
   return true;
 }
 

@@ -50,6 +50,9 @@ class Window {
  private:
   struct State;
 
+  // Draws and shows only the part that changed.
+  bool PresentChanges(const DrawList& list, int width, int height, bool isExposed);
+
   std::unique_ptr<State> _state;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/graphics/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -217,6 +219,96 @@ TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
   fresh.uploaded.reset();
   EXPECT_TRUE(present(Moved, &fresh));
   EXPECT_EQ(window.FramesShown(), 5);
+}
+
+// Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
+// list shows, and the part drawn holds the quads that changed, where they were and where they are, and little else.
+// What lies below the dimming over the whole screen is kept as one picture while it stands still.
+TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  const Sprite coin = Solid(Red);
+  const Sprite badge = Solid(Blue);
+  Texture fresh(1, 1, [] { return Bitmap::Blank(1, 1); });
+  Texture* const red = coin.texture.get();
+  constexpr Rect Left{{-400, -100}, {-200, 100}};
+  constexpr Rect Right{{200, -100}, {400, 100}};
+  constexpr Rect Clip{{-540, -960}, {300, 960}};
+  struct Frame {
+    const char* change;
+    Rect place;
+    Color tint{};
+    // The coin's, unless given.
+    Texture* texture = nullptr;
+    bool hasBadge = false;
+    // The texture is freed and another takes its place at its address.
+    bool isRemade = false;
+    float dimming = 0.5f;
+    // The part of the screen that must be drawn afresh, or none.
+    std::optional<Rect> changed{};
+  };
+  const std::vector<Frame> frames{
+      {.change = "nothing", .place = Left},
+      {.change = "the coin moves, clipped on the right", .place = Right, .changed = Rect{{-400, -100}, {300, 100}}},
+      {.change = "its tint", .place = Right, .tint = {.a = 0.5f}, .changed = Rect{{200, -100}, {300, 100}}},
+      {.change = "a badge over it",
+       .place = Right,
+       .tint = {.a = 0.5f},
+       .hasBadge = true,
+       .changed = Rect{{-100, 500}, {100, 700}}},
+      {.change = "the badge goes", .place = Right, .tint = {.a = 0.5f}, .changed = Rect{{-100, 500}, {100, 700}}},
+      {.change = "another picture", .place = Right, .texture = &fresh, .changed = Rect{{200, -100}, {300, 100}}},
+      {.change = "nothing again", .place = Right, .texture = &fresh},
+      {.change = "a picture in place of a freed one",
+       .place = Right,
+       .texture = &fresh,
+       .isRemade = true,
+       .changed = Rect{{200, -100}, {300, 100}}},
+      {.change = "the dimming deepens", .place = Right, .texture = red, .dimming = 0.7f, .changed = Rect::Screen()},
+      {.change = "the coin moves back over it",
+       .place = Left,
+       .texture = red,
+       .dimming = 0.7f,
+       .changed = Rect{{-400, -100}, {300, 100}}},
+      {.change = "and over it once more",
+       .place = Right,
+       .texture = red,
+       .dimming = 0.7f,
+       .changed = Rect{{-400, -100}, {300, 100}}},
+  };
+
+  constexpr glm::ivec2 Size{160, 300};
+  const Letterbox box{Vec2(Size)};
+  DrawList list;
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, {{-500, 800}, {500, 900}}, {}, {.color = Color::Rgb(Green)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
+    list.SetClipping({.scissor = Clip});
+    list.AddRect({}, frame.place, {}, {.texture = frame.texture ? frame.texture : red, .color = frame.tint});
+    list.SetClipping({});
+    if (frame.hasBadge) list.AddSprite({}, badge, {{-100, 500}, {100, 700}}, {});
+  };
+  build({.change = "first", .place = Left});
+  renderer.Draw(list, Size.x, Size.y);
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    if (frame.isRemade) fresh.uploaded.reset();
+    build(frame);
+    const std::optional<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
+    EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(list, Size.x, Size.y).pixels);
+    ASSERT_EQ(drawn.has_value(), frame.changed.has_value());
+    if (!drawn) continue;
+    // A pixel more on each side, and the rounding to whole pixels.
+    const Vec2 low = box.ToSurface(frame.changed->min);
+    const Vec2 high = box.ToSurface(frame.changed->max);
+    EXPECT_NEAR(drawn->origin.x, low.x - 1, 1);
+    EXPECT_NEAR(drawn->origin.y, low.y - 1, 1);
+    EXPECT_NEAR(drawn->origin.x + drawn->size.x, high.x + 1, 1);
+    EXPECT_NEAR(drawn->origin.y + drawn->size.y, high.y + 1, 1);
+  }
+  EXPECT_EQ(renderer.DrawChanges(list, Size.x + 20, Size.y), SurfaceArea({0, 0}, {Size.x + 20, Size.y}));
 }
 
 }  // namespace
