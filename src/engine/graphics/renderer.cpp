@@ -210,6 +210,8 @@ class Renderer::Device {
     return DrawFrame(list, {width, height}, false);
   }
 
+  void Forget() { _shown.isKept = false; }
+
   bool WouldRepeat(const DrawList& list, int width, int height) const {
     if (_shown.size != glm::ivec2(width, height) || !std::ranges::equal(list.Batches(), _shown.batches) ||
         !std::ranges::equal(list.Vertices(), _shown.vertices)) {
@@ -259,6 +261,8 @@ class Renderer::Device {
     glm::ivec2 size{0, 0};
     // The first quad that was drawn.
     size_t firstQuad = 0;
+    // Whether the surface still holds it.
+    bool isKept = false;
   };
 
   // What is drawn up to and with the last quad that covers all of the screen, such as the scene dimmed below a popup:
@@ -311,7 +315,9 @@ class Renderer::Device {
     if (area) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
       const Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
-      Render(list, box, quads, area == whole ? std::nullopt : area);
+      // A surface that lost the frame on show is drawn all over, though only the area changed on the screen.
+      Render(list, box, quads, area == whole || !_shown.isKept ? std::nullopt : area);
+      _shown.isKept = true;
     }
     Show(list, firstShown, size);
     return area;
@@ -835,6 +841,8 @@ bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
 }
 
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
+
+void Renderer::Forget() { _device->Forget(); }
 
 Bitmap Renderer::Read(int width, int height) { return _device->Read(width, height); }
 

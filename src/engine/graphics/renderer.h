@@ -31,6 +31,9 @@ class Renderer {
   // part where the list looks different, and gives that part, or nothing where it would show what is on show. A
   // change of size draws all of the surface.
   std::optional<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
+  // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
+  // DrawChanges that finds a change draws all of the surface, and gives the part that changed.
+  void Forget();
   // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
   // textures, all of them uploaded.
   bool WouldRepeat(const DrawList& list, int width, int height) const;

@@ -26,6 +26,9 @@ constexpr Vec2 SmallestSize = ScreenSize / 6.0f;
 constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
 constexpr int MappedBlockBytes = 1 << 20;
+// A part of the frame larger than this share of it is shown by a swap: the driver copies a part through the display's
+// connection, and a whole frame through memory that both share.
+constexpr float LargestPartShown = 0.25f;
 
 // Graphics drivers do not free all that they allocate as they start, and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -286,7 +289,12 @@ bool Window::PresentChanges(const DrawList& list, int width, int height, bool is
   // The back buffer still holds the whole frame, which the window lost.
   if (isExposed) changed = SurfaceArea{{0, 0}, {width, height}};
   if (!changed) return false;
-  _state->partPresenter->Show(*changed);
+  if (changed->size.x * changed->size.y <= LargestPartShown * width * height) {
+    _state->partPresenter->Show(*changed);
+  } else {
+    SDL_GL_SwapWindow(_state->window.get());
+    _state->renderer.Forget();
+  }
   return true;
 }
 

@@ -308,6 +308,13 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     EXPECT_NEAR(drawn->origin.x + drawn->size.x, high.x + 1, 1);
     EXPECT_NEAR(drawn->origin.y + drawn->size.y, high.y + 1, 1);
   }
+  // A surface that lost what it showed, as after a swap, is drawn again only once the list changes; one of another
+  // size is drawn all over.
+  renderer.Forget();
+  EXPECT_EQ(renderer.DrawChanges(list, Size.x, Size.y), std::nullopt);
+  build({.change = "the coin moves", .place = Left, .texture = red});
+  EXPECT_TRUE(renderer.DrawChanges(list, Size.x, Size.y));
+  EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(list, Size.x, Size.y).pixels);
   EXPECT_EQ(renderer.DrawChanges(list, Size.x + 20, Size.y), SurfaceArea({0, 0}, {Size.x + 20, Size.y}));
 }
 
