@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/shaders.h"
 #include "engine/runtime/console.h"
@@ -408,6 +409,8 @@ class Renderer::Device {
 
   // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
   void Render(const DrawList& list, const Letterbox& box, const Quads& quads, const std::optional<SurfaceArea>& area) {
+    // The driver keeps some of what it builds as it first draws with a program or a state.
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     _released->clear();
 

@@ -8,12 +8,9 @@
 #include <thread>
 #include <utility>
 
+#include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/renderer.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace Kelvo::Engine {
 namespace {
@@ -29,13 +26,6 @@ constexpr int MappedBlockBytes = 1 << 20;
 // A part of the frame larger than this share of it is shown by a swap: the driver copies a part through the display's
 // connection, and a whole frame through memory that both share.
 constexpr float LargestPartShown = 0.25f;
-
-// Graphics drivers do not free all that they allocate as they start, and as they first draw.
-#if __has_feature(address_sanitizer)
-using IgnoreLeaks = __lsan::ScopedDisabler;
-#else
-struct IgnoreLeaks {};
-#endif
 
 // Holds SDL's video system open.
 class Video {
@@ -242,7 +232,7 @@ Window::Window(const std::string& title, Mode mode) {
   // raises its bar for blocks of their own to their size after the first is freed, and keeps the later ones' memory.
   mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
 #endif
-  [[maybe_unused]] const IgnoreLeaks inDriver;
+  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
   _state = std::make_unique<State>(title, mode);
   if (mode == Mode::Visible) _state->partPresenter = PartPresenter::Find();
   SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);
@@ -269,8 +259,8 @@ bool Window::Present(const DrawList& list) {
     if (!PresentChanges(list, width, height, isExposed)) return false;
   } else {
     if (!isExposed && _state->renderer.WouldRepeat(list, width, height)) return false;
-    // The renderer builds a texture's program the first time a frame draws it, and the driver keeps some of that.
-    [[maybe_unused]] const IgnoreLeaks inDriver;
+    // The driver keeps some of what it allocates as it first shows a frame.
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     _state->renderer.Draw(list, width, height);
     SDL_GL_SwapWindow(_state->window.get());
   }
@@ -284,7 +274,7 @@ bool Window::Present(const DrawList& list) {
 }
 
 bool Window::PresentChanges(const DrawList& list, int width, int height, bool isExposed) {
-  [[maybe_unused]] const IgnoreLeaks inDriver;
+  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
   std::optional<SurfaceArea> changed = _state->renderer.DrawChanges(list, width, height);
   // The back buffer still holds the whole frame, which the window lost.
   if (isExposed) changed = SurfaceArea{{0, 0}, {width, height}};
@@ -301,7 +291,7 @@ bool Window::PresentChanges(const DrawList& list, int width, int height, bool is
 int64_t Window::FramesShown() const { return _state->framesShown; }
 
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
-  [[maybe_unused]] const IgnoreLeaks inDriver;
+  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
   return _state->renderer.Capture(list, width, height);
 }
 
