@@ -179,6 +179,8 @@ std::unique_ptr<Wire::PlayerT> Backend::StoredPlayer(std::int64_t userId) {
   return player ? Boxed(std::move(*player)) : nullptr;
 }
 
+const std::vector<Route>& Backend::Routes() const { return _router->Routes(); }
+
 int Backend::RequestCount(std::string_view path) {
   const Lock lock(_mutex);
   const auto found = _requestCounts.find(path);

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "server/core/call.h"
 #include "server/core/switches.h"
@@ -36,6 +37,8 @@ class Backend {
   void SetSwitch(std::string_view name, std::string_view value);
   std::unique_ptr<Wire::PlayerT> StoredPlayer(std::int64_t userId);
   int RequestCount(std::string_view path);
+  // What Handle() serves.
+  const std::vector<Route>& Routes() const;
 
  private:
   using Lock = std::unique_lock<std::mutex>;

@@ -18,6 +18,8 @@ struct Route {
   Access access = Access::Player;
   std::size_t maxBodySize = 0;
   std::function<Reply(Call&)> handler;
+  // The kind of request that a call of the protocol takes; NONE for the other routes.
+  Wire::WebRequestDataType kind = Wire::WebRequestDataType::NONE;
 };
 
 template <class Body>
@@ -35,7 +37,9 @@ class Router {
   // protocol has no reply table.
   template <Wire::RequestBody Body, class Handler>
   void On(std::string path, Handler handler, Access access = Access::Player) {
-    Add({"POST", std::move(path), access, MaxCallSize, [handler = std::move(handler)](Call& call) {
+    constexpr auto Kind = Wire::WebRequestDataTypeUnionTraits<Body>::enum_value;
+    Add({"POST", std::move(path), access, MaxCallSize,
+         [handler = std::move(handler)](Call& call) {
            Wire::WebRequestDataTypeUnion request = Decode(call.request.body);
            const Body* body = Wire::BodyOf<Body>(request);
            if (!body) throw Refusal::Invalid("The request is of the wrong kind for its path");
@@ -45,11 +49,13 @@ class Router {
            } else {
              return MessageReply(handler(call, *body));
            }
-         }});
+         },
+         Kind});
   }
 
   // Null when there is none.
   const Route* Find(std::string_view method, std::string_view path) const;
+  const std::vector<Route>& Routes() const { return _routes; }
 
  private:
   static constexpr std::size_t MaxCallSize = 1 << 20;
