@@ -29,6 +29,7 @@
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"
+#include "meta/town/model/town_model.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
@@ -260,7 +261,8 @@ void Loads(Driver& driver, Arguments&) {
   if (saved == committed.end()) throw std::runtime_error("No player has been saved.");
   const auto bytes = FromBase64(std::get<std::string>(saved->second));
   if (!bytes) throw std::runtime_error("The saved player is not Base64.");
-  const State expected = Holdings(Player::PlayerRecord::FromBytes(*bytes));
+  const Player::PlayerRecord record = Player::PlayerRecord::FromBytes(*bytes);
+  State expected = Holdings(record);
 
   const auto isStarted = [&] {
     Scope* root = FindRoot(driver);
@@ -268,6 +270,12 @@ void Loads(Driver& driver, Arguments&) {
   };
   if (!driver.Host().RunUntil(isStarted, Driver::Patience)) throw std::runtime_error("The game has not started.");
   const State loaded = Holdings(FindRoot(driver)->Resolve<PlayerModel>().Record());
+  // A town finished just before the game died is moved on from as the game starts.
+  const auto& town = FindRoot(driver)->Resolve<Town::TownModel>();
+  const bool wasFinished = !town.Items().empty() && std::ranges::all_of(record.townData.levels, [&](int level) {
+    return level >= town.Items().front().MaxLevel();
+  });
+  if (wasFinished && town.Id() == record.townData.id + 1) expected["town"] = std::to_string(town.Id());
   std::string differences;
   for (const auto& [key, value] : expected) {
     if (loaded.at(key) != value) differences += fmt::format(" {} is {}, not {};", key, loaded.at(key), value);

@@ -35,9 +35,19 @@ void Mash(Driver& driver, Arguments& arguments) {
   for (int taps = static_cast<int>(arguments.Number()); taps > 0; --taps) driver.Host().Tap(AnyPoint(random));
 }
 
+// What a failing server does, each until it is mended: it acts on calls and drops the replies, refuses them, or
+// answers late.
+constexpr const char* ServerFaults[] = {"server lose-reply /*=on", "server error /*=500", "hold /* 12"};
+constexpr const char* ServerMends[] = {"server lose-reply off", "server error off", "hold /* 0"};
+
 void Monkey(Driver& driver, Arguments& arguments) {
   Random random(driver.GetRuntime().GetRandom().Next());
-  for (int actions = static_cast<int>(arguments.Number()); actions > 0; --actions) {
+  const int count = static_cast<int>(arguments.Number());
+  const std::string against = arguments.HasMore() ? arguments.Word() : "";
+  if (!against.empty() && against != "failing")
+    throw std::runtime_error("A monkey plays on, or against a failing server.");
+  const bool failsServer = against == "failing" && !driver.Options().isOffline;
+  for (int actions = count; actions > 0; --actions) {
     const float chance = random.Value();
     const Vec2 point = AnyPoint(random);
     if (chance < 0.85f) {
@@ -48,9 +58,19 @@ void Monkey(Driver& driver, Arguments& arguments) {
       driver.Host().RunFor(random.Value());
     } else if (chance < 0.995f) {
       for (const char* line : {"pause", "advance 400", "resume"}) driver.Run(line);
+    } else if (failsServer && random.Value() < 0.5f) {
+      const int fault = random.Range(0, static_cast<int>(std::size(ServerFaults)) + 1);
+      if (fault < static_cast<int>(std::size(ServerFaults))) {
+        driver.Run(ServerFaults[fault]);
+      } else {
+        for (const char* line : ServerMends) driver.Run(line);
+      }
     } else if (!driver.Options().isOffline) {
       driver.Run(random.Value() < 0.3f ? "network off" : "network on");
     }
+  }
+  if (failsServer) {
+    for (const char* line : ServerMends) driver.Run(line);
   }
   if (!driver.Options().isOffline) driver.Run("network on");
 }

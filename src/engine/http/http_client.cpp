@@ -40,7 +40,14 @@ HttpClient::~HttpClient() {
 void HttpClient::Send(HttpRequest request, Callback onDone) {
   const std::string path = UrlParts::Parse(request.url).value_or(UrlParts()).path;
   ++_sentCounts[path];
-  const auto hold = _holdSeconds.find(path);
+  // A path's own hold comes before that of a pattern such as "/*", which holds every path that begins so.
+  auto hold = _holdSeconds.find(path);
+  if (hold == _holdSeconds.end()) {
+    hold = std::ranges::find_if(_holdSeconds, [&](const auto& held) {
+      const std::string_view pattern = held.first;
+      return pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1));
+    });
+  }
   const double heldUntil = hold == _holdSeconds.end() ? 0 : GetRuntime().Time() + hold->second;
   _calls.push_back({std::make_unique<HttpTransfer>(_multi, std::move(request), _plainOrigin), std::move(onDone),
                     GetRuntime().FrameCount(), heldUntil});

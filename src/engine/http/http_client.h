@@ -38,7 +38,7 @@ class HttpClient final : public Object, public ITickable {
   // answer that has arrived by then comes in the same frame.
   void WaitUntilIdle();
   // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
-  // they were sent. Zero ends the hold.
+  // they were sent. Zero ends the hold. A path that ends in * stands for all that begin so.
   void HoldPath(const std::string& path, float seconds);
   // For scripted runs: the requests for this path sent since the client was made.
   int SentCount(const std::string& path) const;
