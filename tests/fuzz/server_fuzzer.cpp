@@ -131,12 +131,16 @@ class MessageMaker {
   }
 
   std::string Text() {
-    switch (_input.ConsumeIntegralInRange(0, 3)) {
+    switch (_input.ConsumeIntegralInRange(0, 4)) {
       case 0:
         if (!_heard.texts.empty()) return Pick(_heard.texts);
         [[fallthrough]];
       case 1:
         if (!_tables.texts.empty()) return Pick(_tables.texts);
+        [[fallthrough]];
+      case 2:
+        // The store stand-in's receipt, which names the product bought.
+        if (!_tables.texts.empty()) return fmt::format(R"({{"productId": "{}"}})", Pick(_tables.texts));
         [[fallthrough]];
       default:
         return _input.ConsumeRandomLengthString(MostTextSize);
@@ -329,7 +333,11 @@ class Run {
   }
 
   void Play() {
-    for (const std::string_view device : {"first", "second"}) LogIn(device);
+    // Each player starts at a level that opens some of the features, or all of them.
+    for (const std::string_view device : {"first", "second"}) {
+      static constexpr int Levels[] = {1, 15, 40, 160};
+      Reach(LogIn(device), Levels[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Levels) - 1)]);
+    }
     for (int call = 0; call < MostCalls && _input.remaining_bytes() > 0; ++call) {
       if (_input.ConsumeIntegralInRange(0, 7) == 0) {
         static constexpr std::int64_t Steps[] = {1'000, 60'000, 3'600'000, 86'400'000, 7 * 86'400'000LL};
@@ -353,10 +361,22 @@ class Run {
             .log = [this](std::string_view line) { _lastLog = line; }};
   }
 
-  void LogIn(std::string_view device) {
+  // The bearer.
+  std::string LogIn(std::string_view device) {
     Wire::AuthRequestT login;
     login.device.assign(device.begin(), device.end());
     Answer(_backend.Handle({.method = "POST", .path = "/auth", .body = Packed(std::move(login))}));
+    return _bearers.back();
+  }
+
+  void Reach(const std::string& bearer, int level) {
+    Wire::SyncRequestT snapshot;
+    snapshot.counter = 1;
+    snapshot.level = level;
+    snapshot.coin = 2000;
+    snapshot.hammer = 30;
+    snapshot.town = std::make_unique<Wire::TownT>(Wire::TownT{.town_id = 1, .items = {1, 0, 0, 0, 0}});
+    Answer(_backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))}));
   }
 
   static std::string Packed(auto body) {
