@@ -53,7 +53,8 @@ void AddAds(const Setup& setup) {
     AdMonAvailableResponseT response;
     response.rewarded_ads_available = true;
     // On reaching a level the game asks with the one that it has just won.
-    const bool isFarEnough = request.current_level + 1 >= settings.interstitialsFromLevel;
+    // Compared as it comes, as a forged level may be the largest that the field holds.
+    const bool isFarEnough = request.current_level >= settings.interstitialsFromLevel - 1;
     // The game forgets the remove-ads purchase when it quits.
     response.interstitial_ads_available = isFarEnough && !call.Tally(AdsRemovedTally);
     response.config = Boxed(settings.config);

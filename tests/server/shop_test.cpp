@@ -41,12 +41,14 @@ TEST_F(ServerShop, APaymentIsAnsweredAlikeEachTimeAndNeverCredited) {
 }
 
 TEST_F(ServerShop, RemovingAdsEndsInterstitials) {
-  const auto interstitialsAt = [&](int level) {
+  const auto interstitialsAt = [&](std::int64_t level) {
     return Ask<AdMonAvailableResponseT>("/ad-mon-available", AdMonAvailableRequestT{.current_level = level}, _bearer)
         .interstitial_ads_available;
   };
   EXPECT_FALSE(interstitialsAt(1));
   EXPECT_TRUE(interstitialsAt(500));
+  // A forged level as far as the field reaches is past the first ads too, and counts no further.
+  EXPECT_TRUE(interstitialsAt(std::numeric_limits<std::int64_t>::max()));
   const std::size_t bundles = Catalogue().bundle_purchase_packages.size();
   Post("/payment", Receipt("t1", "ad_remove_bundle_pm"), _bearer);
   EXPECT_FALSE(interstitialsAt(500));
