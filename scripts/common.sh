@@ -18,11 +18,14 @@ build() {
   cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error is above."
 }
 
+# A server fuzzer's input is a whole session of calls, each of which takes many bytes, so it is long from the start.
+fuzzer_options() { [ "$1" != server ] || echo "-len_control=0 -max_len=4096"; }
+
 # run_fuzzer <name> <seconds>: runs a built fuzzer of tests/fuzz, with its corpus and findings in build/asan/fuzz/<name>.
 run_fuzzer() {
   local folder=build/asan/fuzz/$1
   mkdir -p "$folder/corpus"
   # Templates are found faster from the game's own.
   if [ "$1" = template ] && [ -z "$(ls -A "$folder/corpus")" ]; then cp content/*/templates/*.xml "$folder/corpus/"; fi
-  "build/asan/bin/$1_fuzzer" -max_total_time="$2" -artifact_prefix="$folder/" "$folder/corpus"
+  "build/asan/bin/$1_fuzzer" -max_total_time="$2" -timeout=60 $(fuzzer_options "$1") -artifact_prefix="$folder/" "$folder/corpus"
 }

@@ -102,6 +102,19 @@ TEST_F(HttpClientTest, AScriptedRunGetsItsAnswersInOrderInTheNextFrame) {
   EXPECT_EQ(answered, "/a/b/held");
 }
 
+TEST_F(HttpClientTest, AHeldPatternHoldsEveryPathThatBeginsSoAfterAPathsOwnHold) {
+  http->HoldPath("/slow*", 2);
+  http->HoldPath("/slow/own", 0.5f);
+  for (const char* path : {"/slow/a", "/slow/own", "/fast"}) Send(path);
+  http->WaitUntilIdle();
+  Step();
+  EXPECT_EQ(answered, "/fast");
+  RunFor(0.6f);
+  EXPECT_EQ(answered, "/fast/slow/own");
+  RunFor(1.5f);
+  EXPECT_EQ(answered, "/fast/slow/own/slow/a");
+}
+
 TEST_F(HttpClientTest, OfflineRequestsFailOnceAndNeverInsideTheSend) {
   http->SetReachable(false);
   Send("/a");
