@@ -341,7 +341,8 @@ void OfferPopups(benchmark::State& state, const std::string& language) {
   player.Run({"language " + language, "set level 11", ToTuesday, "restart", "expect started yes",
               "expect server-level 11", "restart", "expect started yes",
               "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
-              "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup LadyBugIntroPopup",
+              "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup LadyBugIntroPopup "
+              "Journey JourneyGoldPassPopup LadyBugLeaguePopup",
               "wait 1"});
   WatchFrames(state, player, [&] {
     for (const auto& [icon, popup] : {std::pair{"SaleIcon-Meadow", "Template1-Meadow-OfferPopup"},
