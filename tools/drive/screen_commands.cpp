@@ -74,20 +74,33 @@ void Tap(Driver& driver, Arguments& arguments) {
 // popups that open by themselves on a start.
 void ClosePopups(Driver& driver, Arguments& arguments) {
   constexpr float Settle = 5;
+  // A screen closed by taps on one node may take a few before it goes, as a chest that opens and then pays does.
+  constexpr float BetweenTaps = 1;
   std::vector<std::string> names;
   while (arguments.HasMore()) names.push_back(arguments.Word());
+  const auto isPath = [](const std::string& name) { return name.find('/') != std::string::npos; };
+  // A path names such a node: it is there while it takes a tap.
+  const auto isShown = [&](const std::string& name) {
+    const Node* node = driver.Host().FindVisible(name);
+    return node && (!isPath(name) || driver.Host().IsTappable(*node));
+  };
   for (;;) {
     const std::string* shown = nullptr;
     const auto isAnyShown = [&] {
       for (const std::string& name : names) {
-        if (driver.Host().FindVisible(name)) shown = &name;
+        if (isShown(name)) shown = &name;
       }
       return shown != nullptr;
     };
     if (!driver.Host().RunUntil(isAnyShown, Settle)) return;
-    driver.Press(*shown + "/Close", Driver::Patience);
     const std::string closing = *shown;
-    if (!driver.Host().RunUntil([&] { return !driver.Host().FindVisible(closing); }, Driver::Patience)) {
+    if (isPath(closing)) {
+      driver.Press(closing, Driver::Patience);
+      driver.Host().RunUntil([&] { return !isShown(closing); }, BetweenTaps);
+      continue;
+    }
+    driver.Press(closing + "/Close", Driver::Patience);
+    if (!driver.Host().RunUntil([&] { return !isShown(closing); }, Driver::Patience)) {
       throw std::runtime_error(fmt::format("{} did not close.", closing));
     }
   }

@@ -130,7 +130,7 @@ void InstallLadyBug(Scope& main, Node& parent) {
   canvas.SetOffsets({});
   main.Bind<LadyBugModel>().Export();
   main.Bind<LadyBugProgressBarModel>().Export();
-  main.Bind<LadyBugCacheHelper>();
+  main.Bind<LadyBugCacheHelper>().Export();
   main.Bind<LadyBugSyncWebCommand>();
   main.Bind<LadyBugSyncTask>();
   main.Bind<LadyBugProgressEventReceiver, LiveEvents::ILiveEventReceiver>();

@@ -1,11 +1,11 @@
 #include "app/shop/controller/shop_controller.h"
 
 #include "app/queue_tasks/action_queue_installer.h"
-#include "app/queue_tasks/flow_task.h"
 #include "app/services/analytics/firebase_controller.h"
 #include "app/shop/model/popup_offer_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "kit/popups/flow_task.h"
 #include "kit/popups/queue_contexts.h"
 #include "protocol/messages.h"
 #include "tests/app/services/services_test.h"

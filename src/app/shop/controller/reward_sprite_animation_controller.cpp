@@ -1,6 +1,6 @@
 #include "app/shop/controller/reward_sprite_animation_controller.h"
 
-#include "app/queue_tasks/flow_task.h"
+#include "kit/popups/flow_task.h"
 #include "kit/popups/queue_contexts.h"
 
 namespace Kelvo::Lumora::Shop {

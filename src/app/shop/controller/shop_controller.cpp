@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/queue_tasks/flow_task.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/game_header_builder.h"
+#include "kit/popups/flow_task.h"
 #include "kit/popups/queue_contexts.h"
 
 namespace Kelvo::Lumora::Shop {

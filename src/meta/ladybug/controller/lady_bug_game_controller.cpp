@@ -14,6 +14,7 @@
 #include "meta/ladybug/i_lady_bug_main_controller.h"
 #include "meta/ladybug/model/lady_bug_match_model.h"
 #include "meta/ladybug/model/lady_bug_model.h"
+#include "meta/ladybug/network/lady_bug_cache_helper.h"
 #include "meta/ladybug/view/lady_bug_in_game_info.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
 #include "tutorials/i_tutorial_controller.h"
@@ -233,7 +234,11 @@ void LadyBugGameController::Exit() {
   if (_match->state != LadyBugState::None) _view->MoveToExit();
 }
 
-void LadyBugGameController::UpdateEventModel() { _rules->SetCapturedBugs(_match->capturedBugs); }
+void LadyBugGameController::UpdateEventModel() {
+  _rules->SetCapturedBugs(_match->capturedBugs);
+  // Kept with the win's own save: a game killed before the town hands them to the bar as it starts again.
+  _cache->AddUnpaidCatch(_match->capturedBugs);
+}
 
 Task<> LadyBugGameController::OnWinningTap() {
   Stop();

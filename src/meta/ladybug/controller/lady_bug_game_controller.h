@@ -31,6 +31,7 @@ class IQueueController;
 namespace Kelvo::Lumora::LadyBug {
 
 class ILadyBugMainController;
+class LadyBugCacheHelper;
 class LadyBugMatchModel;
 class LadyBugModel;
 
@@ -93,6 +94,7 @@ class LadyBugGameController final : public Object,
 
   Inject<LadyBugModel> _rules{this};
   Inject<LadyBugMatchModel> _match{this};
+  Inject<LadyBugCacheHelper> _cache{this};
   Inject<ILadyBugMainController> _main{this};
   Inject<ILadyBugSceneView> _view{this};
   Inject<Game::CollectableAreaLogicModel> _tray{this};

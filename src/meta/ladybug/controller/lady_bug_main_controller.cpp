@@ -12,6 +12,7 @@
 #include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/ladybug/model/lady_bug_model.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
+#include "meta/ladybug/network/lady_bug_cache_helper.h"
 #include "meta/ladybug/network/lady_bug_sync_command.h"
 #include "meta/ladybug/view/lady_bug_intro_popup.h"
 #include "meta/town/i_town_controller.h"
@@ -109,9 +110,11 @@ Task<> LadyBugMainController::SyncProgressPoint() {
 }
 
 Task<> LadyBugMainController::TryToUpdateProgress() {
-  const int caught = _ladyBug->CapturedBugs();
-  if (caught < 1) co_return;
+  // Also the bugs of a win that a killed game never brought to the town.
+  const int caught = _cache->GetUnpaidCatch();
   _ladyBug->ResetCapturedBugs();
+  if (caught < 1) co_return;
+  _cache->ClearUnpaidCatch();
   co_await _progress->UpdateProgress(caught);
   GameIconUpdate();
 }

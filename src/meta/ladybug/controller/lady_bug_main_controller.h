@@ -31,6 +31,7 @@ namespace Kelvo::Lumora::LadyBug {
 class ILadyBugAnalytics;
 class ILadyBugLeagueController;
 class LadyBugLeagueModel;
+class LadyBugCacheHelper;
 class LadyBugModel;
 class LadyBugProgressBarModel;
 class LadyBugProgressController;
@@ -77,6 +78,7 @@ class LadyBugMainController final : public Object,
   static void Log(std::string_view message);
 
   Inject<LadyBugModel> _ladyBug{this};
+  Inject<LadyBugCacheHelper> _cache{this};
   Inject<LadyBugProgressBarModel> _progressBar{this};
   Inject<LadyBugLeagueModel> _league{this};
   Inject<ILadyBugLeagueController> _leagueController{this};

@@ -5,6 +5,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "kit/popups/flow_task.h"
 #include "kit/popups/queue_contexts.h"
 #include "meta/ladybug/controller/lady_bug_reward_animation_controller.h"
 #include "meta/ladybug/i_lady_bug_analytics.h"
@@ -74,6 +75,18 @@ Task<> LadyBugProgressController::CreateProgressBar() {
   _rewardAnimation = co_await Services::InstantiateComponent<LadyBugRewardAnimationView>(
       *this, std::string(RewardAnimationViewKey), _canvas);
   if (_rewardAnimation) _rewardAnimation->GetNode().SetActive(false);
+  if (_cache->GetUnpaidCatch() > 0) TakeUnpaidCatchInTown(bar).RunSilent();
+}
+
+Task<> LadyBugProgressController::TakeUnpaidCatchInTown(Ref<LadyBugProgressView> bar) {
+  // Ahead of the town's waiting popups, as after a win that came back to the town.
+  const auto task = Make<App::FlowTask>("LadyBugUnpaidCatch", [this, bar] { return TakeUnpaidCatch(bar); });
+  _queue->AddToFirst(App::QueueContexts::Town, task);
+  co_await task->GetAwaiter();
+}
+
+Task<> LadyBugProgressController::TakeUnpaidCatch(Ref<LadyBugProgressView> bar) {
+  if (_progressView == bar) co_await _main->TryToUpdateProgress();
 }
 
 void LadyBugProgressController::TryToRemoveProgressBar() {

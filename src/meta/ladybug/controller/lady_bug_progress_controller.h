@@ -51,6 +51,10 @@ class LadyBugProgressController final : public Object,
 
  private:
   Task<> CreateProgressBar();
+  // The first bar of a run takes, in its turn in the town, the bugs of a win whose game was killed before it got there;
+  // also a bar that comes while the town is away takes them on its return.
+  Task<> TakeUnpaidCatchInTown(Ref<LadyBugProgressView> bar);
+  Task<> TakeUnpaidCatch(Ref<LadyBugProgressView> bar);
   // Gives the player every step that the last increase completed; the rewards of several are one update.
   void GrantCompletedSteps(const std::vector<LadyBugStepModel>& steps);
   Task<> ClaimSequence(std::vector<LadyBugStepModel> steps, int amount, bool eventCompleted);

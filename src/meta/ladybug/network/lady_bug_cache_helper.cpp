@@ -1,5 +1,7 @@
 #include "meta/ladybug/network/lady_bug_cache_helper.h"
 
+#include <algorithm>
+
 #include "foundation/log/kelvo_logger.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 
@@ -21,5 +23,13 @@ void LadyBugCacheHelper::ResetProgressBarCache() {
   _persistence->SetLong(TotalLastEventIdKey, -1, true);
   _persistence->SetInt(TotalProgressKey, 0, true);
 }
+
+int LadyBugCacheHelper::GetUnpaidCatch() const { return std::max(_persistence->GetInt(UnpaidCatchKey, 0), 0); }
+
+void LadyBugCacheHelper::AddUnpaidCatch(int bugs) {
+  if (bugs > 0) _persistence->SetInt(UnpaidCatchKey, GetUnpaidCatch() + bugs, true);
+}
+
+void LadyBugCacheHelper::ClearUnpaidCatch() { _persistence->SetInt(UnpaidCatchKey, 0, true); }
 
 }  // namespace Kelvo::Lumora::LadyBug

@@ -7,17 +7,24 @@ namespace Kelvo::Lumora::LadyBug {
 
 class LadyBugProgressBarModel;
 
-// What the device keeps of the ladybug events across restarts: the progress bar's highest total for its event.
+// What the device keeps of the ladybug events across restarts: the progress bar's highest total for its event, and the
+// bugs of a won level that the bar has not taken yet.
 class LadyBugCacheHelper final : public Object {
  public:
   static constexpr std::string_view TotalProgressKey = "LadyBugTotalProgress";
   static constexpr std::string_view TotalLastEventIdKey = "LadyBugTotalLastEventId";
+  static constexpr std::string_view UnpaidCatchKey = "LadyBugUnpaidCatch";
 
   // The stored total of the bar's current event; 0 for a total stored for another event.
   int GetPlayerTotalProgress() const;
   // Keeps the higher total; it never falls within one event. Written, not yet persisted.
   void CachePlayerTotalProgress(int totalProgress);
   void ResetProgressBarCache();
+  // The bugs of won levels that wait for the bar. A win writes them with the save that keeps the level, so that a game
+  // killed before the town keeps both or neither; the bar's total clears them in its own save. Written, not persisted.
+  int GetUnpaidCatch() const;
+  void AddUnpaidCatch(int bugs);
+  void ClearUnpaidCatch();
 
  private:
   Inject<LadyBugProgressBarModel> _progressBar{this};
