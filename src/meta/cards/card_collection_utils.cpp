@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/terms.h"
+
 namespace Kelvo::Lumora::Cards {
 
-std::string CardCollectionUtils::GetNameTerm(int cardId) { return fmt::format("CardNames/{}", cardId); }
+std::string CardCollectionUtils::GetName(Terms& terms, int cardId) {
+  std::string name = terms.Find(fmt::format("CardNames/{}", cardId)).value_or("");
+  return name.empty() ? fmt::format("Card: {}", cardId) : name;
+}
 
-std::string CardCollectionUtils::BookNameTerm(int bookId) { return fmt::format("CardBookNames/{}", bookId); }
+std::string CardCollectionUtils::BookName(Terms& terms, int bookId) {
+  return terms.Find(fmt::format("CardBookNames/{}", bookId)).value_or(fmt::format("Book {}", bookId));
+}
 
 std::string CardCollectionUtils::GetLocalizedTypeTerm(Rarity rarity) {
   switch (rarity) {

@@ -6,6 +6,10 @@
 #include "foundation/log/kelvo_logger.h"
 #include "kit/rewards/card_model.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
+
 namespace Kelvo::Lumora::Cards {
 
 // The page's and the close-up's size, or the large one of an opened pack.
@@ -18,13 +22,12 @@ inline constexpr char LockedTextKey[] = "CardCollection/locked";
 inline constexpr char CompletedBooksTextKey[] = "CardCollection/books";
 }  // namespace CardCollectionConstants
 
-// How a card or a book is named and drawn. Names are terms, so that a text follows the player's language as it
-// changes.
+// How a card or a book is named and drawn.
 struct CardCollectionUtils {
-  // "CardNames/{id}".
-  static std::string GetNameTerm(int cardId);
-  // "CardBookNames/{id}".
-  static std::string BookNameTerm(int bookId);
+  // The term "CardNames/{id}", or "Card: {id}" where it is missing or empty.
+  static std::string GetName(Terms& terms, int cardId);
+  // The term "CardBookNames/{id}", or "Book {id}" where it is missing; an empty term stays empty.
+  static std::string BookName(Terms& terms, int bookId);
   // "CardCollection/" and the rarity in lower case.
   static std::string GetLocalizedTypeTerm(Rarity rarity);
   // "card/{book}/{number}": the key under which a card's picture is kept.

@@ -2,6 +2,7 @@
 
 #include "app/shop/model/chest.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "engine/widgets/slider.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/rewards_tooltip.h"
@@ -16,12 +17,15 @@ constexpr float StartValue = 0.2f;
 constexpr float UnreadScrollOffset = 0.07f;
 constexpr int UnreadScrollSkip = 2;
 constexpr char LockShakeClip[] = "shake";
+// Where the level text has no term.
+constexpr char LockedFallback[] = "Locked {0}";
 
 }  // namespace
 
 const ViewRegistration<BookshelfView, CardBookCell> Registration;
 
 void CardBookCell::OnAwake() {
+  _terms->LanguageChanged.Subscribe(this, &CardBookCell::ShowTexts);
   _button->Clicked.Subscribe(this, [this] {
     if (!_book) return;
     if (_book->IsLocked()) {
@@ -33,6 +37,15 @@ void CardBookCell::OnAwake() {
   _chest->Clicked.Subscribe(this, [this] { ChestClicked.Raise(_chest->GetNode().WorldPosition()); });
 }
 
+void CardBookCell::ShowTexts() {
+  if (!_book) return;
+  _name->SetText(CardCollectionUtils::BookName(*_terms, _book->id));
+  if (_book->IsLocked()) {
+    const std::string pattern = _terms->Find(CardCollectionConstants::LockedTextKey).value_or(LockedFallback);
+    _levelText->SetText(fmt::format(fmt::runtime(pattern), _book->minTownId));
+  }
+}
+
 void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _book = std::move(book);
   // A recycled cell drops the shake of the book that it showed before.
@@ -40,14 +53,13 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _isShaking = false;
   const CardBookModel& model = *_book;
   _cover->SetSprite(fmt::format("card_book_{}", model.id));
-  _name->SetTerm(CardCollectionUtils::BookNameTerm(model.id));
+  ShowTexts();
   _locked->SetActive(model.IsLocked());
   _cover->SetColor(model.IsLocked() ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1, 1, 1, 1));
   _completed->SetActive(!model.IsLocked() && model.IsCompleted());
   _progress->SetActive(!model.IsLocked() && !model.IsCompleted());
   _reward->SetActive(!model.IsLocked() && !model.IsCompleted() && !model.rewards.empty());
   if (model.IsLocked()) {
-    _levelText->SetTerm(CardCollectionConstants::LockedTextKey, model.minTownId);
     _badge->SetActive(false);
     return;
   }

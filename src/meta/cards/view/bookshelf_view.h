@@ -8,6 +8,9 @@
 #include "engine/widgets/slider.h"
 #include "meta/cards/view/card_collection_view.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
 }
@@ -36,11 +39,14 @@ class CardBookCell final : public Component {
 
  private:
   void OnAwake() override;
+  // The name, and the level that opens a locked book; again whenever the language changes.
+  void ShowTexts();
   void SetReward();
   Task<> PlayLockedFeedback();
 
   Child<Button> _button{this};
   Child<Image> _cover{this, "Cover"};
+  Inject<Terms> _terms{this};
   Child<Text> _name{this, "Name"};
   Child<Node> _progress{this, "Progress"};
   Child<Slider> _bar{this, "Progress/Bar"};

@@ -5,6 +5,7 @@
 #include "board/presentation/particles/i_pebblemoor_particle_system.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_view.h"
@@ -85,10 +86,14 @@ float FlightAngle(Vec2 target, Vec2 from) {
 
 }  // namespace
 
+void CardPackCardView::OnAwake() { _terms->LanguageChanged.Subscribe(this, &CardPackCardView::ShowName); }
+
+void CardPackCardView::ShowName() { _name->SetText(CardCollectionUtils::GetName(*_terms, _card.id)); }
+
 bool CardPackCardView::Init(const CardModel& card) {
   _card = card;
   Reset();
-  _name->SetTerm(CardCollectionUtils::GetNameTerm(card.id));
+  ShowName();
   _name->SetColor(NameColor);
   for (int star = 0; star < _stars.Count(); ++star) _stars[star].SetActive(star < card.Star());
   UpdateStarState(card.isNew);

@@ -15,6 +15,9 @@
 #include "meta/cards/view/card_content_provider.h"
 #include "meta/cards/view/card_pack_grid.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
 namespace Kelvo::Lumora::Game {
 class IPebblemoorParticleSystem;
 }
@@ -45,7 +48,12 @@ class CardPackCardView final : public Component {
   void ReleaseContent() { _content.Release(*_contentProvider); }
 
  private:
+  void OnAwake() override;
+  // Again whenever the language changes.
+  void ShowName();
+
   Inject<ICardContentProvider> _contentProvider{this};
+  Inject<Terms> _terms{this};
   Child<Node> _picture{this, "Picture"};
   Child<Text> _name{this, "Name"};
   Children<Image> _stars{this, "Stars"};
