@@ -155,7 +155,7 @@ Task<> CardFocusAnimation::OnExitClicked() {
   Reset();
   Tweens::Fade(_overlay, 0, OverlayFadeSeconds);
   if (_currentAnimType == FocusAnimType::Skeleton) co_await PlaySkeletonCloseAnimation();
-  if (const auto view = _currentCardView.Lock()) view->Refresh();
+  if (const auto view = _currentCardView.Lock()) view->ShowAfterFocus();
   SetActive(false);
 }
 

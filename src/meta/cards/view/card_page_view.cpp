@@ -1,6 +1,8 @@
 #include "meta/cards/view/card_page_view.h"
 
+#include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_book_model.h"
 #include "meta/cards/view/card_focus_animation.h"
@@ -18,19 +20,50 @@ const Color EmptyStarColor(0.35f, 0.3f, 0.3f, 0.45f);
 const ViewRegistration<CardPageView, CardView, CardPageRewardView> Registration;
 
 void CardView::OnAwake() {
+  _terms->LanguageChanged.Subscribe(this, &CardView::ShowName);
   if (_button) _button->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
 }
 
 void CardView::SetData(const CardModel& card) {
   _card = card;
   Draw(card);
+  ShowNew(!card.IsEmpty() && card.isNew, NewRibbonDelay);
+}
+
+void CardView::ShowAfterFocus() {
+  Draw(_card);
+  ShowNew(!_card.IsEmpty() && _card.isNew, 0);
+  if (_card.Extra() >= 1) PopAmount(_card.isNew ? AmountPopDelay : 0);
+}
+
+void CardView::ShowNew(bool isNew, float delay) {
+  _newDelay.Kill();
+  _new->SetActive(false);
+  if (!isNew) return;
+  if (delay <= 0) {
+    _new->SetActive(true);
+  } else {
+    _newDelay = Tweens::DelayedCall(this, delay, [this] { _new->SetActive(true); });
+  }
+}
+
+void CardView::PopAmount(float delay) {
+  _amountScale.Kill();
+  _amountFade.Kill();
+  _amount->SetScale(AmountPopFromScale);
+  _amount->SetAlpha(0);
+  _amountScale = Tweens::Scale(_amount, 1, AmountPopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+  _amountFade = Tweens::Fade(_amount, 1, AmountFadeSeconds).SetDelay(delay);
 }
 
 void CardView::ShowEmpty() {
   CardModel empty = _card;
   empty.amount = 0;
   Draw(empty);
+  ShowNew(false, 0);
 }
+
+void CardView::ShowName() { _name->SetText(CardCollectionUtils::GetName(*_terms, _card.id)); }
 
 void CardView::Draw(const CardModel& card) {
   const bool isOwned = !card.IsEmpty();
@@ -41,18 +74,20 @@ void CardView::Draw(const CardModel& card) {
   } else {
     _content.Release(*_contentProvider);
   }
-  _name->SetTerm(CardCollectionUtils::GetNameTerm(card.id));
+  ShowName();
   _name->SetColor(isOwned ? OwnedNameColor : MissingColor);
   for (int star = 0; star < _stars.Count(); ++star) {
     _stars[star].SetActive(star < card.Star());
     _stars[star].SetColor(isOwned ? Color(1, 1, 1, 1) : EmptyStarColor);
   }
+  _amountScale.Kill(/*complete=*/true);
+  _amountFade.Kill(/*complete=*/true);
   _amount->SetActive(card.Extra() >= 1);
   if (card.Extra() >= 1) _amountText->SetText(fmt::format("+{0}", card.Extra()));
-  _new->SetActive(isOwned && card.isNew);
 }
 
 void CardPageView::OnAwake() {
+  _terms->LanguageChanged.Subscribe(this, &CardPageView::ShowTitle);
   _back->Clicked.Subscribe(this, [this] { BackClicked.Raise(); });
   for (const auto& card : _cards) card->Clicked.Subscribe(this, [this, &card = *card] { OnCardClicked(card); });
 }
@@ -69,8 +104,11 @@ void CardPageView::OnCardClicked(CardView& card) {
   _focus->Show(card.Card(), Ref(&card)).RunSilent();
 }
 
+void CardPageView::ShowTitle() { _title->SetText(CardCollectionUtils::BookName(*_terms, _bookId)); }
+
 void CardPageView::SetData(const CardBookModel& book) {
-  _title->SetTerm(CardCollectionUtils::BookNameTerm(book.id));
+  _bookId = book.id;
+  ShowTitle();
   for (int slot = 0; slot < _cards.Count(); ++slot) {
     const bool hasCard = slot < static_cast<int>(book.cards.size());
     _cards[slot].SetActive(hasCard);

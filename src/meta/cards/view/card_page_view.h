@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "engine/motion/tween.h"
 #include "kit/rewards/card_model.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "meta/cards/view/card_collection_view.h"
 #include "meta/cards/view/card_content_provider.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
 namespace Kelvo::Lumora::Ui {
 class InGameNotificationController;
 }
@@ -20,13 +24,21 @@ class CardFocusAnimation;
 // the count of its duplicates; an empty frame with its name in brown while missing. On the page it takes taps.
 class CardView final : public Component {
  public:
+  static constexpr float NewRibbonDelay = 0.25f;
+  static constexpr float AmountPopDelay = 0.25f;
+  static constexpr float AmountPopFromScale = 0.7f;
+  static constexpr float AmountPopSeconds = 0.15f;
+  static constexpr float AmountFadeSeconds = 0.075f;
+
+  // The ribbon of a new card follows its picture by a moment.
   void SetData(const CardModel& card);
   const CardModel& Card() const { return _card; }
   // A card held whose art this build lacks.
   bool IsOffline() const { return _content.IsOffline(); }
   // The card's place shows empty while the close-up holds it, and the card again after.
   void ShowEmpty();
-  void Refresh() { SetData(_card); }
+  // Back from the close-up: the ribbon at once, and the duplicates' count pops in, a moment later on a new card.
+  void ShowAfterFocus();
   void SetTappable(bool isTappable) {
     if (_button) _button->SetInteractable(isTappable);
   }
@@ -36,8 +48,13 @@ class CardView final : public Component {
  private:
   void OnAwake() override;
   void Draw(const CardModel& card);
+  // Again whenever the language changes.
+  void ShowName();
+  void ShowNew(bool isNew, float delay);
+  void PopAmount(float delay);
 
   Inject<ICardContentProvider> _contentProvider{this};
+  Inject<Terms> _terms{this};
   Child<Button> _button{this, "", Presence::Optional};
   Child<Image> _frame{this, "Frame"};
   Child<Node> _picture{this, "Picture"};
@@ -48,6 +65,9 @@ class CardView final : public Component {
   Child<Node> _new{this, "New"};
   CardModel _card;
   CardContentSlot _content;
+  Tween _newDelay;
+  Tween _amountScale;
+  Tween _amountFade;
 };
 
 // A book's page: its name, its reward and its nine cards.
@@ -73,7 +93,9 @@ class CardPageView final : public CardCollectionPanel {
   // The cards too: one tapped while the page fades out would open over the next panel.
   void SetButtonsInteractable(bool isInteractable) override;
   void OnCardClicked(CardView& card);
+  void ShowTitle();
 
+  Inject<Terms> _terms{this};
   Child<Text> _title{this, "Title"};
   Child<Button> _back{this, "Back"};
   Children<CardView> _cards{this, "Cards"};
@@ -81,6 +103,7 @@ class CardPageView final : public CardCollectionPanel {
   Child<CardFocusAnimation> _focus{this, "Focus"};
   // The main scene's.
   Lazy<Ui::InGameNotificationController> _notifications{this};
+  int _bookId = 0;
 };
 
 }  // namespace Kelvo::Lumora::Cards
