@@ -52,5 +52,26 @@ TEST_F(SetCompleteViewTest, TheOpenBookBurstsOnceForEachRewardAndThenRests) {
   EXPECT_TRUE(opening.IsDone());
 }
 
+TEST_F(SetCompleteViewTest, TheFullSliderLeavesByItsOwnClipAndComesBackForTheNextBook) {
+  game->Build();
+  const Ref<SetCompleteSliderAnimation> slider = ShowXml<SetCompleteSliderAnimation>(R"(
+    <SetCompleteSliderAnimation with="Animator">
+      <Slider name="Bar"><Image name="Fill"/></Slider>
+      <Text name="Ratio"/>
+      <clip name="Play" length="0.4"><track node="Bar" property="alpha" keys="0: 1; 0.4: 0"/></clip>
+    </SetCompleteSliderAnimation>)");
+  Node& bar = *slider->GetNode().Find("Bar");
+  slider->SetData({.id = 2, .lastCardCount = 8, .totalCardCount = 9});
+  const Task<> hiding = slider->Hide();
+  RunFor(0.3f);
+  EXPECT_FALSE(hiding.IsDone()) << "the slider left before its clip ended";
+  RunFor(0.15f);
+  EXPECT_TRUE(hiding.IsDone());
+  EXPECT_EQ(bar.Alpha(), 0);
+
+  slider->ResetState();
+  EXPECT_EQ(bar.Alpha(), 1) << "the next book's slider starts hidden";
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Cards

@@ -39,13 +39,12 @@ constexpr float ParticleFadeoutDuration = 0.95f;
 constexpr float MinFillRatio = 0.2f;
 constexpr float MaxFillRatio = 1;
 constexpr float CardsPerSecond = 4;
-constexpr float SliderHide = 0.25f;
 constexpr int SliderWaitMilliseconds = 300;
 
 // The presentation.
 constexpr float OverlayAlpha = 0.8f;
 constexpr float OverlayFade = 0.25f;
-constexpr float RibbonShow = 0.35f;
+constexpr float RibbonScale = 0.8f;
 constexpr float HeaderShow = 0.35f;
 constexpr float HeaderHide = 0.5f;
 constexpr int HiddenHeaderWaitMilliseconds = 750;
@@ -219,9 +218,12 @@ Task<> SetCompleteSliderAnimation::PlaySliderAnimation() {
       .SetEase(Ease::Linear);
 }
 
-Task<> SetCompleteSliderAnimation::Hide() { co_await Tweens::Fade(GetNode(), 0, SliderHide); }
+Task<> SetCompleteSliderAnimation::Hide() {
+  _animator->Play(HideClip, false);
+  co_await _animator->Finished();
+}
 
-void SetCompleteSliderAnimation::ResetState() { GetNode().SetAlpha(1); }
+void SetCompleteSliderAnimation::ResetState() { _animator->Stop(); }
 
 Task<> SetCompleteView::SetDataAndShow(SetCompleteModel model, HeaderState postHeaderState, float overlayDelay) {
   _model = model;
@@ -243,8 +245,7 @@ Task<> SetCompleteView::Show(HeaderState postHeaderState, float overlayDelay) {
   co_await Milliseconds(*this, SliderWaitMilliseconds);
   co_await _sliderAnim->Hide();
   co_await Milliseconds(*this, 500);
-  _ribbon->SetActive(true);
-  co_await Tweens::Scale(_ribbon, 1.f, RibbonShow).From(0.8f).SetEase(Ease::OutBack);
+  co_await _ribbon->ShowAsync();
   Tweens::Fade(_bookName, 0, 0.5f);
   co_await _setCompleteBookAnimation->PlayBookOpenAnimation();
   co_await WaitForDismiss();
@@ -327,8 +328,8 @@ void SetCompleteView::Disable() {
 void SetCompleteView::ResetState() {
   _setCompleteBookAnimation->ResetState();
   _sliderAnim->ResetState();
-  _ribbon->SetScale(0.8f);
-  _ribbon->SetActive(false);
+  _ribbon->GetNode().SetScale(RibbonScale);
+  _ribbon->ResetAnimation();
   _bookName->SetAlpha(1);
   _overlay->SetAlpha(0);
   _isShown = false;

@@ -10,6 +10,7 @@
 #include "kit/header/game_header_settings.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "meta/cards/controller/i_set_complete_controller.h"
+#include "ui/widgets/ribbon_view.h"
 #include "ui/widgets/tap_to_continue_view.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -81,11 +82,14 @@ class SetCompleteBookAnimation final : public Component {
   SetCompleteModel _model;
 };
 
-// The bar that counts a completed book's cards up to full.
+// The bar that counts a completed book's cards up to full, and leaves by its own clip.
 class SetCompleteSliderAnimation final : public Component {
  public:
+  static constexpr std::string_view HideClip = "Play";
+
   void SetData(const SetCompleteModel& model);
   Task<> PlaySliderAnimation();
+  // Ends with the clip.
   Task<> Hide();
   void ResetState();
 
@@ -94,6 +98,7 @@ class SetCompleteSliderAnimation final : public Component {
 
   Child<Slider> _fill{this, "Bar"};
   Child<Text> _text{this, "Ratio"};
+  Child<Animator> _animator{this};
   SetCompleteModel _model;
 };
 
@@ -121,7 +126,7 @@ class SetCompleteView final : public Component {
   Inject<Ui::PanelManager> _panelManager{this};
   Inject<MainScene::IGameHeaderView> _gameHeaderView{this};
   Child<Image> _overlay{this, "Overlay"};
-  Child<Node> _ribbon{this, "Ribbon"};
+  Child<Ui::RibbonView> _ribbon{this, "Ribbon"};
   Child<Text> _bookName{this, "BookName"};
   Child<SetCompleteBookAnimation> _setCompleteBookAnimation{this, "BookAnimation"};
   Child<SetCompleteSliderAnimation> _sliderAnim{this, "Slider"};
