@@ -13,10 +13,10 @@ constexpr const char* CellXml = R"(
   <CardBookCell with="Button" size="330 440">
     <Image name="Cover" size="210 268"/>
     <Animator name="Locked">
-      <Image name="Lock" size="110"/>
+      <Image name="Chain" size="110"/>
       <Text name="Level" size="220 50"/>
       <clip name="shake" length="0.5">
-        <track node="Lock" property="rotation" keys="0: 0; 0.06: -14; 0.14: 12; 0.5: 0"/>
+        <track node="Chain" property="rotation" keys="0: 0; 0.06: -14; 0.14: 12; 0.5: 0"/>
       </clip>
     </Animator>
     <Node name="NewBadge"><Text name="Count"/></Node>
@@ -45,7 +45,7 @@ class BookshelfViewTest : public Testing::SceneTest {
         CardBookModel{.id = 6, .totalCardCount = 9, .minTownId = minLevel, .currentPlayerLevel = 30}));
     Step();
   }
-  float LockRotation() const { return cell->GetNode().Find("Locked/Lock")->Rotation(); }
+  float LockRotation() const { return cell->GetNode().Find("Locked/Chain")->Rotation(); }
 
   Ref<CardBookCell> cell;
   int opened = 0;

@@ -24,7 +24,7 @@ namespace Kelvo::Lumora::Cards {
 struct CardBookModel;
 
 // One book on the shelf: its cover and name, and either its progress and reward (the reward itself, or a chest that
-// stands for several), or the level that opens it. A locked book answers a tap by shaking its lock.
+// stands for several), or the level that opens it. A locked book answers a tap by rattling its chains.
 class CardBookCell final : public Component {
  public:
   void SetData(std::shared_ptr<const CardBookModel> book);
