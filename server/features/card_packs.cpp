@@ -166,8 +166,13 @@ class CardBooks {
   FinishCardTradeWithBoxResponseT FinishTrade(const Call& call, const FinishCardTradeWithBoxRequestT& request) const {
     PlayerT player = LoadPlayer(call);
     std::map<int, int> taken;
+    // A card's copies are counted in 16 bits, so no more can be chosen, however often a forged request names it.
+    constexpr int MostCopies = std::numeric_limits<std::int16_t>::max();
     for (const auto& selected : request.selected_cards) {
       if (!selected || selected->amount <= 0) throw Refusal::Invalid("A card is chosen without copies");
+      if (selected->amount > MostCopies - taken[selected->card_id]) {
+        throw Refusal::Invalid("More copies are chosen than a card can have");
+      }
       taken[selected->card_id] += selected->amount;
     }
     if (request.trade_box >= 0 && request.trade_box < TradeBoxCount) {

@@ -79,8 +79,11 @@ TEST_F(ServerCards, ATradeTakesDuplicatesWorthTheBoxAndStartsItsWait) {
   EXPECT_EQ(start.auto_selected_cards.at(0)->card_id, 1);
   EXPECT_EQ(start.auto_selected_cards.at(0)->amount, 2);
 
+  // The last names one card twice, with more copies together than a number holds.
+  constexpr int Half = std::numeric_limits<int>::max() / 2 + 1;
   for (const FinishCardTradeWithBoxRequestT& bad :
-       {Trade({{2, 1}, {1, 9}}), Trade({{3, 1}}), Trade({{1, 10}}), Trade({{0, 1}}), Trade({{1, 1}}, 7)}) {
+       {Trade({{2, 1}, {1, 9}}), Trade({{3, 1}}), Trade({{1, 10}}), Trade({{0, 1}}), Trade({{1, 1}}, 7),
+        Trade({{Half, 1}, {Half, 1}})}) {
     EXPECT_EQ(ErrorOf(Post("/finish-card-trade-with-box", bad, _bearer)), Invalid);
   }
   EXPECT_EQ(Corner().star_count, 5) << "a refused trade takes nothing";
