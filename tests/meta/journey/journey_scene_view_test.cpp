@@ -1,5 +1,7 @@
 #include "meta/journey/view/journey_scene_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/text/terms.h"
@@ -228,6 +230,40 @@ TEST_F(JourneySceneViewTest, TheBarReplaysThePointsWonSinceItWasSeenStepByStepAn
   EXPECT_FALSE(std::ranges::search(shown, replay).empty()) << "the bar showed: " << seen;
   EXPECT_EQ(shown.back(), replay.back());
   EXPECT_EQ(Model().ProgressModel().step, 2) << "the bar does not rest at the player's step";
+}
+
+TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksAndItsRailsFillToTheBadgeOrPastIt) {
+  Start(Season::State(3, 0), 3600, {1, 1, 1, 1});
+  // Last seen at the first step: the train drives through the second to the third.
+  view = Show<JourneySceneView>("JourneyRoad");
+  view->Init(claims.Get(), claims.Get(), false, 1);
+  const auto barHeight = [&](int step) {
+    // An empty stretch is out of sight, but it stands in its cell.
+    Node* cell = host.FindVisible(fmt::format("Step{0}", step));
+    const Node* bar = cell ? cell->Find("Bar") : nullptr;
+    return bar ? bar->Size().y : -1.f;
+  };
+  std::vector<int> sparked;
+  bool filledGradually = false;
+  RunUntil(
+      [&] {
+        for (int step = 1; step <= 2; ++step) {
+          if (host.FindVisible(fmt::format("Step{0}/Badge/Burst", step)) &&
+              std::ranges::find(sparked, step) == sparked.end()) {
+            sparked.push_back(step);
+          }
+        }
+        const float opening = barHeight(2);
+        filledGradually |= opening > 0 && opening < 200;
+        return false;
+      },
+      6);
+  EXPECT_EQ(sparked, (std::vector<int>{1, 2})) << "a step opened without its sparks";
+  EXPECT_TRUE(filledGradually) << "the rails of the step reached did not fill over time";
+  EXPECT_FLOAT_EQ(barHeight(0), 281) << "the step the train left";
+  EXPECT_FLOAT_EQ(barHeight(1), 281) << "the step the train passed";
+  EXPECT_FLOAT_EQ(barHeight(2), 200) << "the player's step";
+  EXPECT_FLOAT_EQ(barHeight(3), 0) << "a step not reached";
 }
 
 TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {

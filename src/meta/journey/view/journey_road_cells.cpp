@@ -33,6 +33,9 @@ constexpr float LockOpenScale = 1.35f;
 constexpr float LockOpenSeconds = 0.2f;
 constexpr float LockFadeSeconds = 0.3f;
 constexpr float LockDrop = 60;
+// The rails' fill in a step's cell, from its top: to the badge at the player's step, through the cell past it.
+constexpr float CurrentBarHeight = 200;
+constexpr float PassedBarHeight = 281;
 constexpr Color Reached{1, 1, 1, 1};
 constexpr Color Unreached{0.62f, 0.64f, 0.72f, 1};
 
@@ -220,18 +223,35 @@ void JourneyHeaderCell::ShowTitle() {
 
 void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;
+  // Bound again to its own step, the cell lets the fill and the sparks of its opening run on.
+  const bool isSameStep = model.stepNumber == _stepNumber;
   _stepNumber = model.stepNumber;
   _isActivated = model.isActivated;
+  _isCurrent = model.isCurrent;
   _gold->SetData(model.goldPassRewardItem, model.isActivated, !hasPass);
   _free->SetData(model.freeRewardItem, model.isActivated, false);
   Tweens::Kill(_badge->GetNode());
   _badge->GetNode().SetScale(1);
+  if (!isSameStep) _burst->SetActive(false);
   ShowBadge(model.isActivated, model.stepNumber);
-  _railDone->GetNode().SetActive(model.isNextCellActivated);
-  _rail->GetNode().SetActive(!model.isNextCellActivated);
+  ConfigureBar(model.isActivated, model.isCurrent, isSameStep);
   _rail->GetNode().SetVisible(!model.isLast);
-  _railDone->GetNode().SetVisible(!model.isLast);
+  _bar->SetVisible(!model.isLast);
   _divider->SetActive(model.showDivider);
+}
+
+void JourneyProgressCell::ConfigureBar(bool isActivated, bool isCurrent, bool isSameStep) {
+  const float height = !isActivated ? 0 : isCurrent ? CurrentBarHeight : PassedBarHeight;
+  if (isSameStep && _barFill.IsActive() && _barTarget == height) return;
+  _barFill.Kill();
+  _bar->SetHeight(height);
+}
+
+Tween JourneyProgressCell::AnimateBar(float duration, bool isCurrent, float delay) {
+  _barFill.Kill();
+  _barTarget = isCurrent ? CurrentBarHeight : PassedBarHeight;
+  _barFill = Tweens::Resize(*_bar, {_bar->Size().x, _barTarget}, duration).SetDelay(delay);
+  return _barFill;
 }
 
 void JourneyProgressCell::ShowBadge(bool isCompleted, int step) {
@@ -245,9 +265,12 @@ void JourneyProgressCell::ShowBadge(bool isCompleted, int step) {
 void JourneyProgressCell::SwitchSprites() {
   ShowBadge(true, _stepNumber);
   if (_stepNumber > 0) Tweens::Scale(*_done, 1, UnlockPopSeconds).From(0.f).SetEase(Ease::OutBack);
+  // The sparks fly as the badge turns; enabled again, the emitter bursts anew.
+  _burst->SetActive(false);
+  _burst->SetActive(true);
 }
 
-Task<> JourneyProgressCell::AnimateUnlocked() {
+Task<> JourneyProgressCell::AnimateUnlocked(float barSeconds, float barDelay) {
   // The badge still shows its number as it swells, and its tick as it settles.
   ShowBadge(false, _stepNumber);
   Node& badge = _badge->GetNode();
@@ -255,6 +278,8 @@ Task<> JourneyProgressCell::AnimateUnlocked() {
                                .Append(Tweens::Scale(badge, UnlockPopScale, UnlockPopSeconds))
                                .AppendCallback([this] { SwitchSprites(); })
                                .Append(Tweens::Scale(badge, 1, UnlockPopSeconds));
+  _bar->SetHeight(0);
+  AnimateBar(barSeconds, _isCurrent, barDelay);
   _gold->ShowCollect().RunSilent();
   _free->ShowCollect().RunSilent();
   co_await completion;

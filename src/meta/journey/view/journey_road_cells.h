@@ -99,8 +99,11 @@ class JourneyProgressCell final : public Component {
  public:
   void SetData(const JourneyProgressCellModel& model);
   void SetTrainVisible(bool isVisible);
-  // The step just reached: its badge pops and turns from the number to the tick, and its rewards open.
-  Task<> AnimateUnlocked();
+  // The step just reached: its badge pops, turns from the number to the tick and throws sparks, its stretch of rails
+  // fills over `barSeconds` after `barDelay`, and its rewards open.
+  Task<> AnimateUnlocked(float barSeconds, float barDelay);
+  // The rails fill down to the badge at the player's step (`isCurrent`), or through the whole cell.
+  Tween AnimateBar(float duration, bool isCurrent, float delay);
   // The jolt of the train that stops here.
   Task<> PlayTrainStop();
   // A pass has just been bought: a reached step's gold reward opens.
@@ -110,6 +113,8 @@ class JourneyProgressCell final : public Component {
 
  private:
   void ShowBadge(bool isCompleted, int step);
+  // Empty short of the step, at the badge at the player's, full past it.
+  void ConfigureBar(bool isActivated, bool isCurrent, bool isSameStep);
   // Halfway through the badge's completion.
   void SwitchSprites();
 
@@ -119,13 +124,17 @@ class JourneyProgressCell final : public Component {
   Child<Text> _step{this, "Badge/Step"};
   // A reached step's badge wears a tick in place of its number.
   Child<Node> _done{this, "Badge/Done"};
+  Child<Node> _burst{this, "Badge/Burst"};
   Child<Image> _rail{this, "Rail"};
-  Child<Image> _railDone{this, "RailDone"};
+  Child<Node> _bar{this, "Bar"};
+  Tween _barFill;
+  float _barTarget = 0;
   Child<Node> _divider{this, "Divider"};
   // At the player's step.
   Child<JourneyTrainView> _train{this, "Train"};
-  int _stepNumber = 0;
+  int _stepNumber = -1;
   bool _isActivated = false;
+  bool _isCurrent = false;
 };
 
 // The gold chest after the last step: the coins it holds, and a lock without a pass.

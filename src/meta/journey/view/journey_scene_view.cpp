@@ -33,6 +33,11 @@ constexpr float Centre = 0.5f;
 constexpr float StepAnimSeconds = 0.4f;
 constexpr float TrainRise = 76;
 constexpr float TrainReach = 85;
+// A step's rails fill as it opens, a little slower when the road's last step is reached; the step the train leaves
+// fills the rest of its stretch in half that time.
+constexpr float StepBarFillSeconds = 0.9f;
+constexpr float LastStepBarFillScale = 1.2f;
+constexpr float StepBarFillDelay = 0.15f;
 // The bar's fill of one stretch, and its pop when the stretch completes a step.
 constexpr float BarFillSeconds = 0.5f;
 constexpr float BarPopScale = 1.08f;
@@ -172,6 +177,11 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
   // The line under the step last seen goes as the train leaves it.
   _adapter->HideCurrentDataDivider();
   _road->RebindVisible();
+  if (ListHolder* holder = _road->VisibleHolder(fromItem);
+      holder && holder->Type() == static_cast<int>(JourneyCellKind::Progress)) {
+    DataList()[fromItem]->isCurrent = false;
+    holder->Get<JourneyProgressCell>().AnimateBar(StepBarFillSeconds / 2, false, 0);
+  }
   train.SetParent(_road->Scroll().Content(), Keep::LocalPose);
   train.SetLocalPosition(TrainPoint(fromItem));
   train.SetActive(true);
@@ -211,7 +221,12 @@ void JourneySceneView::OpenStep(int item, int currentItem) {
     _road->Rebind(item - 1);
   }
   _road->Rebind(item);
-  if (ListHolder* holder = _road->VisibleHolder(item)) holder->Get<JourneyProgressCell>().AnimateUnlocked().RunSilent();
+  const bool reachesTheEnd =
+      currentItem - JourneyModelGenerator::HeaderCellCount + 1 >= _model->UserStateModel().totalStepCount;
+  const float barSeconds = StepBarFillSeconds * (reachesTheEnd ? LastStepBarFillScale : 1);
+  if (ListHolder* holder = _road->VisibleHolder(item)) {
+    holder->Get<JourneyProgressCell>().AnimateUnlocked(barSeconds, StepBarFillDelay).RunSilent();
+  }
 }
 
 void JourneySceneView::OnGoldPassTicketClicked() {
