@@ -1,8 +1,12 @@
 #include "meta/offers/model/avatar_offer_model.h"
 
 #include "app/shop/model/pm_purchase_model.h"
+#include "engine/storage/settings.h"
+#include "foundation/persistence/data_persistence_with_deletion_list.h"
+#include "foundation/persistence/stored_settings_data_persistence.h"
 #include "foundation/util/join_texts.h"
 #include "kit/time/time_model.h"
+#include "meta/offers/controller/avatar_offer_controller.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "tests/support/runtime_test.h"
 
@@ -70,6 +74,31 @@ TEST_F(AvatarOfferModelTest, TheOfferIsActiveUntilItsEndAndWhileTheCatalogueHasI
   runtime.GetWallClock().Advance(1s);
   Time().UpdateTime();
   EXPECT_FALSE(Model().IsOfferActive()) << "its end is now";
+}
+
+class AvatarOfferShowRuleTest : public Testing::RuntimeTest {
+ protected:
+  AvatarOfferShowRuleTest() {
+    scope.Bind<Settings>();
+    scope.Bind<StoredSettingsDataPersistence, IBasicDataPersistence>();
+    scope.Bind<DataPersistenceWithDeletionList, IDataPersistenceWithDeletionList>();
+    scope.Build();
+  }
+};
+
+TEST_F(AvatarOfferShowRuleTest, TheOfferOpensByItselfAgainOnlyOnceADayHasPassed) {
+  auto& settings = scope.Resolve<IDataPersistenceWithDeletionList>();
+  const DateTime shown = std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + 9h + 30min;
+  EXPECT_FALSE(AvatarOfferController::IsShownToday(settings, shown)) << "never shown";
+  settings.SetDateTime(AvatarOfferController::PrefKey, shown, /*addToDeletionList=*/true);
+  const struct {
+    TimeSpan sinceShown;
+    bool shownToday;
+  } cases[] = {{0s, true}, {24h - 1s, true}, {24h, true}, {24h + 1s, false}, {-1s, true}, {-48h, true}};
+  for (const auto& step : cases) {
+    EXPECT_EQ(AvatarOfferController::IsShownToday(settings, shown + step.sinceShown), step.shownToday)
+        << std::chrono::duration_cast<std::chrono::seconds>(step.sinceShown) << " after the show";
+  }
 }
 
 }  // namespace

@@ -86,11 +86,11 @@ Task<> AvatarOfferController::UpdateIcon() {
   }
 }
 
-bool AvatarOfferController::IsShownToday() const {
-  const DateTime now = _time->Now();
-  const DateTime lastShown = _persistence->GetDateTime(PrefKey, MinDateTime);
+bool AvatarOfferController::IsShownToday() const { return IsShownToday(*_persistence, _time->Now()); }
+
+bool AvatarOfferController::IsShownToday(const IDataPersistenceWithDeletionList& settings, DateTime now) {
+  const DateTime lastShown = settings.GetDateTime(PrefKey, MinDateTime);
   Log("Now: {0} Last Shown Date: {1}", ToTicks(now), ToTicks(lastShown));
-  // A date later than the clock counts as today's too.
   return now - lastShown <= AutoShowInterval;
 }
 

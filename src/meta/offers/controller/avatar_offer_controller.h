@@ -77,6 +77,9 @@ class AvatarOfferController final : public Object,
   Task<> OnBackInTown() override { return TryShow(); }
 
   bool IsShownToday() const;
+  // Whether the offer opened by itself at most a day before `now`, by what `settings` keep of it; a date later than
+  // `now` counts as that day's too.
+  static bool IsShownToday(const IDataPersistenceWithDeletionList& settings, DateTime now);
   bool HasConnection() const;
   bool CanPurchaseWithCoin(int64_t costAmount) const;
 
