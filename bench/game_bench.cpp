@@ -410,6 +410,25 @@ void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LadyBugLeaguePopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The ladybug league's result, opening by itself after the league has ended for a player with three won levels in it;
+// the budget is 8 ms.
+void LadyBugLeagueResult(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  const std::string popups =
+      "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup Endless1 "
+      "LadyBugIntroPopup";
+  player.Run({"language " + language, "set level 31", "restart", "expect started yes", "advance 172800", "restart",
+              "expect started yes", popups, "wait 12", popups, "until LadyBugLeaguePopup/Intro/Play 30",
+              "press LadyBugLeaguePopup/Intro/Play", "expect context Game", "play 3", "restart", "expect started yes",
+              "close LadyBugRewardAnimationView/Celebration/TapArea ChestAnimation/Shield CardPackAnimation/Shield " +
+                  popups.substr(6) + " LadyBugLeaguePopup",
+              "advance 21700"});
+  WatchFrames(state, player,
+              [&] { player.Run({"wait 12", popups, "until LadyBugLeaguePopup/Result/Lose 30", "wait 2"}); });
+}
+BENCHMARK_CAPTURE(LadyBugLeagueResult, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadyBugLeagueResult, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The ladybug round's intro at its first opening: it opens by itself after the race's offer at the second poll. The
 // frames are watched from the start, the other popups' openings among them; the budget is 8 ms.
 void LadyBugIntro(benchmark::State& state, const std::string& language) {
@@ -426,8 +445,9 @@ void LadyBugIntro(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(LadyBugIntro, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LadyBugIntro, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The ladybug jar's info popup in a level, first opened from the jar, and the celebration of the bar's first step
-// after the third won level, from the jar's flight to the prompt and the tap; the budget is 8 ms.
+// The ladybug tutorial's two bubbles, at the bug's slot as the level opens and at the jar after the fifth tile, the
+// jar's info popup in the level, first opened from the jar, and the celebration of the bar's first step after the
+// third won level, from the jar's flight to the prompt and the tap; the budget is 8 ms.
 void LadyBugScreens(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   const Script claim{"wait 1.5", "tap 540 1400", "until Claim", "wait 1", "press Claim"};
@@ -436,12 +456,22 @@ void LadyBugScreens(benchmark::State& state, const std::string& language) {
   player.Run({"language " + language, "set level 21", "restart", "expect started yes", "wait 12",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
               "LadyBugIntroPopup LadyBugLeaguePopup",
-              "until LadyBugProgressView/Bar/Button 30", "press PlayButton",
-              "until LadyBugTutorialView/Bubble/Continue", "press LadyBugTutorialView/Bubble/Continue", "wait 1"});
+              "until LadyBugProgressView/Bar/Button 30", "wait 1"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   player.Run({"wait 0.1"});
+  const auto worst = [&] { return std::ranges::max(watch->frames); };
   for (auto _ : state) {
+    // The frames from the tap on Play include the level's opening.
+    watch->frames.clear();
+    player.Run({"press PlayButton", "until LadyBugTutorialView/Bubble/Continue 20", "wait 1"});
+    state.counters["tutorial_slot_worst_ms"] = worst();
+    player.Run({"press LadyBugTutorialView/Bubble/Continue", "wait 1"});
+    watch->frames.clear();
+    player.Run({"cell 7", "cell 23", "cell 13", "cell 14", "cell 42", "until LadyBugTutorialView/Bubble/Continue 10",
+                "wait 1"});
+    state.counters["tutorial_jar_worst_ms"] = worst();
+    player.Run({"press LadyBugTutorialView/Bubble/Continue", "wait 1"});
     watch->frames.clear();
     player.Run({"press LadyBugInGameIcon/Content/Button", "until LadyBugInGameInfo/Close", "wait 1",
                 "press LadyBugInGameInfo/Close", "gone LadyBugInGameInfo"});
