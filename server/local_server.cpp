@@ -165,4 +165,6 @@ std::unique_ptr<Wire::PlayerT> LocalServer::StoredPlayer(std::int64_t userId) co
 
 int LocalServer::RequestCount(std::string_view path) const { return _impl->backend.RequestCount(path); }
 
+int LocalServer::WaitingPolls() const { return _impl->backend.WaitingPolls(); }
+
 }  // namespace Kelvo::Server

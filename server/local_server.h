@@ -76,6 +76,8 @@ class LocalServer {
   std::unique_ptr<Lumora::Wire::PlayerT> StoredPlayer(std::int64_t userId) const;
   // How many requests for a call's path have been answered, refused ones included.
   int RequestCount(std::string_view path) const;
+  // How many long polls wait for news now.
+  int WaitingPolls() const;
 
  private:
   class Impl;

@@ -179,6 +179,11 @@ std::unique_ptr<Wire::PlayerT> Backend::StoredPlayer(std::int64_t userId) {
   return player ? Boxed(std::move(*player)) : nullptr;
 }
 
+int Backend::WaitingPolls() {
+  const Lock lock(_mutex);
+  return _waitingPolls;
+}
+
 const std::vector<Route>& Backend::Routes() const { return _router->Routes(); }
 
 int Backend::RequestCount(std::string_view path) {

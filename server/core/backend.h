@@ -37,6 +37,7 @@ class Backend {
   void SetSwitch(std::string_view name, std::string_view value);
   std::unique_ptr<Wire::PlayerT> StoredPlayer(std::int64_t userId);
   int RequestCount(std::string_view path);
+  int WaitingPolls();
   // What Handle() serves.
   const std::vector<Route>& Routes() const;
 

@@ -144,8 +144,10 @@ TEST_F(ServerHttp, AWaitingPollIsAnsweredBeforeTheCallThatGaveItNews) {
       "Content-Length: {}\r\n\r\n{}",
       bearer, body.size(), std::string(body.begin(), body.end()));
   ASSERT_EQ(send(poll, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
-  // Time for the poll to reach the server and wait there.
-  std::this_thread::sleep_for(200ms);
+  // Until the poll has reached the server and waits there, however slow the machine.
+  const auto given = std::chrono::steady_clock::now() + 20s;
+  while (_server->WaitingPolls() == 0 && std::chrono::steady_clock::now() < given) std::this_thread::sleep_for(5ms);
+  ASSERT_EQ(_server->WaitingPolls(), 1) << "the poll did not reach the server";
   char waiting = 0;
   EXPECT_LT(recv(poll, &waiting, 1, MSG_DONTWAIT), 0) << "the poll waits for news";
 
