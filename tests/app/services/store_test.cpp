@@ -1,5 +1,6 @@
 #include "app/services/store/purchase_service.h"
 #include "kit/store/buy_purchase_item_task.h"
+#include "platform/desktop/desktop_store.h"
 #include "tests/app/services/services_test.h"
 
 namespace Kelvo::Lumora::Services {
@@ -10,10 +11,13 @@ namespace {
 struct Verification final : Object, IReceiptVerificationService {
   Task<VerificationResult> VerifyReceipt(VerificationItem item) override {
     co_await mayAnswer;
-    co_return VerificationResult{item.retry, item.item, /*shouldCompleteTransaction=*/true, /*isSuccess=*/true};
+    // As when the server cannot be reached: the store keeps the sale open.
+    const bool isAnswered = unansweredCount-- <= 0;
+    co_return VerificationResult{item.retry, item.item, isAnswered, isAnswered};
   }
 
   Completion<> mayAnswer;
+  int unansweredCount = 0;
 };
 
 class StoreTest : public ServicesTest {
@@ -80,6 +84,26 @@ TEST_F(StoreTest, EachOutcomeIsReported) {
   }
   EXPECT_FALSE(Finish(run->Make<BuyPurchaseItemTask>("pass")->Execute()));
   EXPECT_EQ(Finish(Service().Initialize({"coins", "bundle", "pass"}))->size(), 3u);
+}
+
+TEST_F(StoreTest, ASaleThatTheServerDidNotAcceptIsVerifiedAgainRatherThanSoldTwice) {
+  Launch();
+  Verify();
+  run->Resolve<Verification>().unansweredCount = 1;
+  const Task<bool> first = run->Make<BuyPurchaseItemTask>("coins")->Execute();
+  Tap("Buy");
+  EXPECT_FALSE(Finish(first));
+  ASSERT_TRUE(HasOpenPurchase());
+
+  const Task<bool> again = run->Make<BuyPurchaseItemTask>("coins")->Execute();
+  host.Step(2);
+  EXPECT_FALSE(host.FindVisible("Buy")) << "the store is asked to sell it a second time";
+  EXPECT_TRUE(Finish(again));
+  EXPECT_FALSE(results.back().isRetry);
+  EXPECT_FALSE(HasOpenPurchase());
+  const auto ledger =
+      Platform::DesktopStore::ReadLedger(dynamic_cast<const Object&>(scope.Resolve<Platform::IStore>()));
+  EXPECT_EQ(ledger.sold, 1u);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ class OfferPopupTest : public MainScene::HeaderTest {
     game->BindInstance<Ui::IPopupCanvas>(Show<Ui::PopupCanvasView>("PopupCanvas"));
     game->Bind<Ui::PopupProvider, Ui::IPopupProvider>();
     game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
+    game->Bind<MainScene::FakeDevice, INetworkChecker>();
     game->Bind<UnstartedStore, Services::IPurchaseService>();
     game->Bind<Purchases, Shop::IPMPurchaseController, Cards::ICardCollectionAnalytics,
                Analytics::ISpecialOfferAnalytics>();

@@ -105,15 +105,29 @@ void PurchaseService::Purchase(const std::string& productId) {
                     .engineFailureReason = PurchaseFailureReason::PurchasingUnavailable});
     return;
   }
+  const std::vector<Platform::StoreProduct> products = _store->Products();
   const auto isOnSale = [&](const Platform::StoreProduct& product) {
     return product.id == productId && product.isAvailable;
   };
-  if (std::ranges::none_of(_store->Products(), isOnSale)) {
+  if (std::ranges::none_of(products, isOnSale)) {
     Log("Purchase failed. Not purchasing product : {0}, either is not found or is not available for purchase",
         productId);
     OnResult.Raise({.sku = productId,
                     .failReason = KelvoPurchaseFailureReason::Unknown,
                     .engineFailureReason = PurchaseFailureReason::ProductUnavailable});
+    return;
+  }
+  // A sale that the server has not accepted yet, for want of a connection or of its answer, is still open at the
+  // store: checking it again grants it, where a second sale would charge the player twice.
+  const auto open = std::ranges::find_if(products, [&](const Platform::StoreProduct& product) {
+    return product.id == productId && !product.receipt.empty();
+  });
+  if (open != products.end()) {
+    Log("{0} has an unfinished purchase, which is verified again instead of a new one.", productId);
+    _initiatedProductId = productId;
+    // One that is being verified already reports its outcome soon.
+    if (!_verifying.contains(ReceiptField(nlohmann::json::parse(open->receipt, nullptr, false), "TransactionID")))
+      ProcessPurchase(*open).RunSilent();
     return;
   }
   Log("Purchasing product asynchronously: {0}", productId);
@@ -129,7 +143,9 @@ Task<> PurchaseService::ProcessPurchase(Platform::StoreProduct product) {
       ReceiptField(receipt, "Store"), item.transactionId);
   if (!item.retry) _initiatedProductId.reset();
 
+  _verifying.insert(item.transactionId);
   const VerificationResult result = co_await _verification->VerifyReceipt(item);
+  _verifying.erase(item.transactionId);
   Log("verification {0} for item : {1}, retry: {2}", result.isSuccess ? "Success" : "Fail", result.item,
       BoolText(result.retried));
   OnResult.Raise({.isSuccess = result.isSuccess,

@@ -27,6 +27,8 @@ class PurchaseService final : public Object, public IPurchaseService {
   std::set<std::string> _catalog;
   Products _products;
   std::optional<std::string> _initiatedProductId;
+  // The transactions whose receipts are with the server.
+  std::set<std::string> _verifying;
   bool _isInitialized = false;
 };
 

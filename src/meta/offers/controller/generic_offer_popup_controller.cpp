@@ -4,6 +4,7 @@
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/i_reward_sprite_animation_controller.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/popup_task.h"
 #include "kit/popups/queue_contexts.h"
 #include "kit/time/time_model.h"
@@ -110,6 +111,13 @@ Task<> GenericOfferPopupController::OnDismissClicked() {
 
 void GenericOfferPopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
   if (!item) return;
+  // Offline, the receipt could not reach the server: the purchase would be granted only at the next start, and the
+  // popup would sell it again meanwhile.
+  if (!_networkChecker->IsConnected()) {
+    OnPurchaseFailed();
+    RefuseOffline().RunSilent();
+    return;
+  }
   _selectedItem = std::move(item);
   if (const auto popup = Popup()) popup->SetLoadingVisibility(true);
   _purchaseController->SetEarnLocation(Analytics::EarnLocation::SpecialOffer, Shop::ShopPlacement::SpecialOffer);
@@ -120,6 +128,14 @@ void GenericOfferPopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseIt
   _purchaseService->OnResult.Subscribe(this, &GenericOfferPopupController::OnPurchaseResult);
   SubscribePurchaseActions();
   _purchaseController->Purchase(Shop::ShopPlacement::SpecialOffer, _selectedItem->ProductId());
+}
+
+Task<> GenericOfferPopupController::RefuseOffline() {
+  _mainAudioController->PlayButtonClick();
+  const Ref<IBaseSpecialOfferPopup> popup = Popup();
+  if (popup) co_await popup->Hide();
+  co_await _badNetworkPopupController->ShowNoNetwork(/*isInternal=*/true);
+  if (popup && popup.GetObject()->IsAlive()) co_await popup->Show();
 }
 
 void GenericOfferPopupController::OnPurchaseResult(const Services::PurchaseResult& result) {

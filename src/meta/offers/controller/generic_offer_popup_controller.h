@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/net/i_network_checker.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/rewards/reward_base_model.h"
 #include "kit/store/i_purchase_service.h"
@@ -23,6 +24,9 @@ class IRewardSpriteAnimationController;
 }  // namespace Shop
 namespace Player {
 class TimeModel;
+}
+namespace Popups {
+class IBadNetworkPopupController;
 }
 namespace Ui {
 class IMainAudioController;
@@ -92,6 +96,8 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   bool CanExecutePopup() const { return _offerModel && !_offerModel->IsExpired(Now()); }
   DateTime Now() const;
   void EndShow();
+  // Tells the player that a purchase needs the connection, the popup hidden meanwhile.
+  Task<> RefuseOffline();
   void OnPurchaseResult(const Services::PurchaseResult& result);
   void OnPurchaseSucceeded(const std::string& sku, const std::shared_ptr<Shop::PMPurchaseItem>& item,
                            const Shop::RewardList& rewards);
@@ -104,6 +110,8 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   Lazy<Shop::IRewardSpriteAnimationController> _rewardSpriteAnimationController{this};
   Inject<Services::IPurchaseService> _purchaseService{this};
   Inject<IQueueController> _queueController{this};
+  Inject<INetworkChecker> _networkChecker{this};
+  Lazy<Popups::IBadNetworkPopupController> _badNetworkPopupController{this};
   Inject<Player::TimeModel> _time{this};
   Inject<Cards::ICardCollectionAnalytics> _cardCollectionAnalytics{this};
   Inject<Analytics::ISpecialOfferAnalytics> _specialOfferAnalytics{this};
