@@ -206,6 +206,21 @@ TEST_F(JourneySceneViewTest, TheSeasonsNameOverTheRoadFollowsALanguageSwitch) {
   game->Resolve<Terms>().SetLanguage(Terms::English);
 }
 
+TEST_F(JourneySceneViewTest, ASeasonNameTheTermsLackShowsEveryOneOfItsCharactersAndNoMarkup) {
+  Season season(3600, {1, 1, 1});
+  season.config.season_name = "<br>Gala";
+  Model().Update(season.event, season.config);
+  const auto state = Season::State(1, 0);
+  Model().UpdateUserState(&state);
+  Open(1);
+  Text& title = host.FindVisible("JourneyHeaderCell/Title")->Get<Text>();
+  ASSERT_EQ(title.GetText(), "<br>Gala season");
+  const int shown = title.GlyphCount();
+  // The same characters with no tag among them.
+  title.SetText("[br]Gala season");
+  EXPECT_EQ(shown, title.GlyphCount()) << "the server's name was read as markup";
+}
+
 TEST_F(JourneySceneViewTest, TheBarReplaysThePointsWonSinceItWasSeenStepByStepAndThenRests) {
   Start(Season::State(1, 1), 3600, {1, 3, 4, 5});
   // Three wins that no sync has answered yet: two fill the step of 3 points, the third starts the next one.
