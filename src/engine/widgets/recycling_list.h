@@ -103,6 +103,12 @@ class RecyclingList final : public Component {
     _paddingTop = padding;
     MarkDirty(false);
   }
+  // The room below the last item.
+  void SetPaddingBottom(float padding) {
+    if (padding == _paddingBottom) return;
+    _paddingBottom = padding;
+    MarkDirty(false);
+  }
 
   // The views on the screen, in item order.
 

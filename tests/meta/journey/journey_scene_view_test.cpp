@@ -6,6 +6,7 @@
 
 #include "engine/text/terms.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
@@ -149,6 +150,22 @@ TEST_F(JourneySceneViewTest, OneWaitingRewardIsOfferedToCollectAllAndAStepJustRe
   EXPECT_NE(host.FindVisible("Step1/Free/Check"), nullptr) << "no tick on the collected reward";
   EXPECT_EQ(host.FindVisible("Step1/Free/Collect"), nullptr);
   EXPECT_FLOAT_EQ(item->Alpha(), 0.7f);
+}
+
+TEST_F(JourneySceneViewTest, AtTheRoadsEndCollectAllAboveThePassesButtonLeavesThePassesInvitationClear) {
+  auto state = Season::State(3, 0);
+  state.claimable_reward_ids = {1, 2, 3};
+  Start(state, 3600);
+  Open(3);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("CollectAll") && !host.FindVisible("Blocker/Shield"); }, 10));
+  auto& road = view->GetNode().Find("Road")->Get<RecyclingList>();
+  // Dragged to its end.
+  road.Scroll().SetOffset(road.Scroll().MaxOffset());
+  RunFor(0.5f);
+  const Node* invitation = host.FindVisible("JourneyUnlockChestCell/Activate");
+  ASSERT_NE(invitation, nullptr);
+  const Rect overlap = host.FindVisible("Footer/CollectAll")->WorldRect().Intersection(invitation->WorldRect());
+  EXPECT_TRUE(overlap.IsEmpty()) << "collect-all covers the invitation's button by " << overlap.Size().y << " px";
 }
 
 TEST_F(JourneySceneViewTest, TheSkipsSummaryFillsItsRowsInTurnAndStandsWhatItShowsAboutTheMiddle) {

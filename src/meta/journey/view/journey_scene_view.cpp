@@ -26,6 +26,8 @@ constexpr float AfterCollectAllSeconds = 0.3f;
 constexpr float FooterSlideSeconds = 0.25f;
 constexpr float FooterHiddenY = -420;
 constexpr float CollectAllAboveActivateY = 250;
+// Below the road's end while collect-all stands above the pass's button: the last cell scrolls clear of it.
+constexpr float CollectAllAboveActivateRoom = 140;
 constexpr int SettleFrames = 10;
 constexpr float Centre = 0.5f;
 // The train's drive: its time for each item that it passes, how far above a step's middle it stands, and how close
@@ -260,6 +262,7 @@ void JourneySceneView::ReloadFooter() {
   // Above the pass's button while it is on sale, in its place once it is not.
   const Vec2 activateAt = _activate->GetNode().AnchoredPosition();
   _collectAll->GetNode().SetAnchoredPosition({activateAt.x, canActivate ? CollectAllAboveActivateY : activateAt.y});
+  _road->SetPaddingBottom(canActivate && claimable > 0 ? CollectAllAboveActivateRoom : 0);
   _collectCount->SetText(std::to_string(claimable));
 }
 
