@@ -62,7 +62,7 @@ struct Standing {
   int score = 0;
   // When the player's score reached the finish; 0 while it has not.
   Milliseconds finished{0};
-  // Claimed, and the rank whose rewards the claim paid (0 for none), answered again to a repeated claim.
+  // Claimed, and the rank whose rewards the claim paid (0 for none), answered again to a game that lost the answer.
   bool claimed = false;
   int paidRank = 0;
   // The retry that the claim took: NONE for a won race or one left without a retry.
@@ -184,7 +184,9 @@ class CarRace {
     const ScheduledEvent& event = *current;
     Standing standing = Load(call, event);
     if (standing.raceId == 0) throw Refusal::Invalid("The player is in no race");
-    if (standing.claimed) return ExitReply(call, event, standing);
+    // A race claimed before pays only the game that asks again for the answer that it lost; another device, or one
+    // that forgot its claim, is told the race without its rewards.
+    if (standing.claimed) return ExitReply(call, event, standing, request.repeat);
 
     const Rules rules(*event.config);
     const auto [state, rank] = Decide(call, event, standing);
@@ -208,7 +210,7 @@ class CarRace {
     standing.claimed = true;
     Store(call, event, standing);
     EventCalendar::MarkClaimed(call, event);
-    return ExitReply(call, event, standing);
+    return ExitReply(call, event, standing, true);
   }
 
  private:
@@ -331,15 +333,16 @@ class CarRace {
       state.stage_winner_rewards = BoxedAll(rules.stageWinnerRewards[stage - 1]);
     }
     // A claimed race stays in the state until the next join: a game that died before its claim's answer arrived
-    // claims it again and is answered as before, and one that was paid knows the race by its id.
+    // claims it again, asking for the answer, and one that was paid, or did not claim it, knows it is done.
     if (standing.raceId != 0) state.race = Boxed(RaceOf(call, event, standing));
     return state;
   }
 
-  CarRaceClaimExitResponseT ExitReply(const Call& call, const ScheduledEvent& event, const Standing& standing) const {
+  CarRaceClaimExitResponseT ExitReply(const Call& call, const ScheduledEvent& event, const Standing& standing,
+                                      bool paying) const {
     const Rules rules(*event.config);
     CarRaceClaimExitResponseT reply;
-    if (standing.paidRank >= 1 && standing.paidRank <= static_cast<int>(rules.rankRewards.size())) {
+    if (paying && standing.paidRank >= 1 && standing.paidRank <= static_cast<int>(rules.rankRewards.size())) {
       reply.reward = BoxedAll(rules.rankRewards[standing.paidRank - 1]);
     }
     reply.user_state = Boxed(StateOf(call, event, standing));

@@ -142,9 +142,9 @@ class KnightsChallenge {
     return reply;
   }
 
-  // A repeated claim is answered as the first was, so that a game that lost the answer is paid; the game pays a
-  // challenge once by its id.
-  KnightsChallengeClaimRewardResponseT Claim(const Call& call) const {
+  // A repeated claim pays nothing, unless the game asks again for the answer that it lost: then it is answered as the
+  // first was, and the game pays a challenge once by its id.
+  KnightsChallengeClaimRewardResponseT Claim(const Call& call, const KnightsChallengeClaimRequestT& request) const {
     const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::KnightsChallenge);
     if (!event) throw Refusal::Invalid("There is no knights challenge to claim");
     std::optional<Challenge> challenge = Load(call, *event);
@@ -152,6 +152,7 @@ class KnightsChallenge {
     if (!IsOver(call, *challenge)) throw Refusal::Invalid("The challenge is still running");
     const Rules rules(*event->config);
     KnightsChallengeClaimRewardResponseT reply;
+    if (challenge->claimed && !request.repeat) return reply;
     switch (ResultOf(call, *event, *challenge)) {
       case KnightsChallengeVersusState::WIN:
         reply.rewards = BoxedAll(rules.winReward);
@@ -229,6 +230,7 @@ class KnightsChallenge {
     state.opponent = Boxed(Roster::Profile(OpponentOf(challenge)));
     state.challenge_id = challenge.id;
     state.bot_type = KnightsChallengeBotType::DEFAULT;
+    state.claimed = challenge.claimed;
     return state;
   }
 
@@ -255,7 +257,8 @@ void AddKnightsChallenge(const Setup& setup) {
       "/knights-challenge/end-progress",
       [challenges](Call& call, const auto& request) { return challenges->EndLevel(call, request); });
   setup.router.On<KnightsChallengeClaimRequestT>(
-      "/knights-challenge/claim", [challenges](Call& call, const auto&) { return challenges->Claim(call); });
+      "/knights-challenge/claim",
+      [challenges](Call& call, const auto& request) { return challenges->Claim(call, request); });
 }
 
 }  // namespace Kelvo::Server

@@ -29,9 +29,10 @@ class ServerCarRace : public ServerTest {
     return std::move(*Ask<CarRaceSyncResponseT>("/car-race/sync", request, bearer).state->race);
   }
 
-  CarRaceClaimExitResponseT Exit(CostType retry) {
+  CarRaceClaimExitResponseT Exit(CostType retry, bool repeat = false) {
     CarRaceClaimExitRequestT request;
     request.retry_cost_type = retry;
+    request.repeat = repeat;
     return Ask<CarRaceClaimExitResponseT>("/car-race-exit", request, bearer);
   }
 
@@ -73,7 +74,11 @@ TEST_F(ServerCarRace, AWonRacePaysItsRankOnceAndMovesToTheNextStage) {
   ASSERT_TRUE(paid.user_state);
   EXPECT_EQ(paid.user_state->stage, 2);
   EXPECT_EQ(paid.user_state->race->race_id, joined.race->race_id) << "until the next join";
-  EXPECT_EQ(Coins(Exit(CostType::NONE)), 300) << "a repeated claim is answered as the first was";
+  const auto repeated = Exit(CostType::NONE);
+  EXPECT_EQ(Coins(repeated), 0) << "a repeated claim pays nothing: another device, or a game that forgot its claim";
+  ASSERT_TRUE(repeated.user_state);
+  EXPECT_TRUE(repeated.user_state->race->claimed);
+  EXPECT_EQ(Coins(Exit(CostType::NONE, true)), 300) << "the game that lost the answer is answered as at first";
   Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
   EXPECT_EQ(State().finish_score, 7);
 }

@@ -45,9 +45,9 @@ class ServerKnightsChallenge : public ServerTest {
                 KnightsChallengeEndProgressRequestT{.level = level, .retry_count = retryCount}, bearer);
   }
 
-  std::vector<std::unique_ptr<ItemT>> Claim() {
-    return Ask<KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim", KnightsChallengeClaimRequestT(),
-                                                     bearer)
+  std::vector<std::unique_ptr<ItemT>> Claim(bool repeat = false) {
+    return Ask<KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim",
+                                                     KnightsChallengeClaimRequestT{.repeat = repeat}, bearer)
         .rewards;
   }
 
@@ -99,8 +99,11 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
                                       : expected == KnightsChallengeVersusState::TIE ? 1
                                                                                      : 0;
   EXPECT_EQ(rewards.size(), expectedRewards);
-  EXPECT_EQ(Claim().size(), expectedRewards) << "a repeated claim is answered as the first was";
+  EXPECT_FALSE(over.claimed);
+  EXPECT_TRUE(Claim().empty()) << "a repeated claim pays nothing: another device, or a game that forgot its claim";
+  EXPECT_EQ(Claim(true).size(), expectedRewards) << "the game that lost the answer is answered as at first";
   EXPECT_EQ(State().challenge_id, over.challenge_id) << "the result stays until the next challenge";
+  EXPECT_TRUE(State().claimed);
   ASSERT_EQ(Matchmake().status, 200);
   EXPECT_NE(State().challenge_id, over.challenge_id);
   EXPECT_EQ(State().user_point, 0);

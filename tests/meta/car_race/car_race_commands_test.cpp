@@ -57,7 +57,10 @@ TEST_F(CarRaceCommandsTest, AClaimCarriesTheRetryChoiceAndPaysARaceOnlyOnce) {
     Reply("/car-race-exit", std::move(paid));
     const int64_t coins = Me().Coin();
     EXPECT_TRUE(Answer(Get<CarRaceClaimAndExitCommand>().Send()));
-    EXPECT_EQ(Sent<Wire::CarRaceClaimExitRequestT>("/car-race-exit").retry_cost_type, sent);
+    const Wire::CarRaceClaimExitRequestT request = Sent<Wire::CarRaceClaimExitRequestT>("/car-race-exit");
+    EXPECT_EQ(request.retry_cost_type, sent);
+    // Only a claim sent again for the same race asks the server to repeat its answer.
+    EXPECT_EQ(request.repeat, choice != Shop::CostType::None) << EnumName(choice);
     // The same race's claim answered again, say after a restart, pays nothing more.
     EXPECT_EQ(Me().Coin(), coins + (choice == Shop::CostType::None ? 300 : 0)) << EnumName(choice);
   }

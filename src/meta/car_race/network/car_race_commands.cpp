@@ -61,6 +61,12 @@ Task<Network::WebResult> CarRaceClaimAndExitCommand::Send() {
       break;
   }
   _rewardModel->Clear();
+  // A claim sent before for this race, whose answer was lost, asks for that answer again; without one, the server
+  // pays a race claimed before nothing.
+  const std::string race = std::to_string(_eventModel->raceModel.raceId);
+  request.repeat = _persistence->GetString(CarRaceEventReceiver::SentClaimRaceKey) == race;
+  _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, race, true);
+  _persistence->Persist();
   KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Send");
   const auto reply = co_await Post<Wire::CarRaceClaimExitResponseT>("/car-race-exit", request);
   if (!reply) {
@@ -72,7 +78,6 @@ Task<Network::WebResult> CarRaceClaimAndExitCommand::Send() {
   const bool didWin = _eventModel->raceModel.DidWin();
   // The player's save commits the race along with its rewards, so that a claim answered again after a restart,
   // or a state that still shows the race, pays nothing twice.
-  const std::string race = std::to_string(_eventModel->raceModel.raceId);
   const bool paidBefore = _persistence->GetString(CarRaceEventReceiver::ClaimedRaceKey) == race;
   _persistence->SetString(CarRaceEventReceiver::ClaimedRaceKey, race, true);
   _rewardModel->Update(paidBefore ? Shop::RewardList() : _rewards->Apply(reply->reward, true));

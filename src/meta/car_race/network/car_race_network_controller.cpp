@@ -46,11 +46,16 @@ void CarRaceEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& s
   RaceModel& model = _eventModel->raceModel;
   if (!model.DidRaceOrEventFinish()) return;
   const std::string id = std::to_string(model.raceId);
-  // A lost race pays nothing but its retry's coins; a won one is collected again, and answered as before.
-  if (model.claimed && !model.DidWin() && _persistence->GetString(ClaimedRaceKey) != id) {
-    _persistence->SetString(ClaimedRaceKey, id, true);
-    if (TakeCoinRetry(model, *_player, *_persistence)) _analytics->LogCoinSpendEvent(model.GetRetryCoinCost());
-    _persistence->Persist();
+  if (model.claimed && _persistence->GetString(ClaimedRaceKey) != id) {
+    const bool sentHere = _persistence->GetString(SentClaimRaceKey) == id;
+    // A lost race pays nothing but its retry's coins, and only to the game that claimed it.
+    if (sentHere && !model.DidWin()) {
+      if (TakeCoinRetry(model, *_player, *_persistence)) _analytics->LogCoinSpendEvent(model.GetRetryCoinCost());
+    }
+    if (!sentHere || !model.DidWin()) {
+      _persistence->SetString(ClaimedRaceKey, id, true);
+      _persistence->Persist();
+    }
   }
   if (_persistence->GetString(ClaimedRaceKey) == id) model.Reset();
 }

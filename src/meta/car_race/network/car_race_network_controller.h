@@ -46,12 +46,16 @@ class CarRaceNetworkController final
 };
 
 // Hands the hub's car race to the model: the listed event, and the player's state in it. A race whose claim the game
-// has already paid is over, whatever the state still says; so is a lost one whose claim the server has taken though
-// the game never heard the answer, and a coin retry that the claim took is paid then, and reported as spent.
+// has already paid is over, whatever the state still says; so is one that the server says is claimed though this game
+// sent no claim for it (another device of the account did, and paid it there), and a lost one whose claim the server
+// has taken though the game never heard the answer, and a coin retry that the claim took is paid then, and reported
+// as spent. A won one whose answer was lost is collected again, and answered as before.
 class CarRaceEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
   // The race whose rewards were last paid, saved with them.
   static constexpr std::string_view ClaimedRaceKey = "CarRaceClaimedRace";
+  // The race that this game last sent a claim for, saved before the claim goes.
+  static constexpr std::string_view SentClaimRaceKey = "CarRaceSentClaimRace";
   // The race whose coin retry was last paid, saved with the coins.
   static constexpr std::string_view PaidRetryRaceKey = "CarRacePaidRetryRace";
 

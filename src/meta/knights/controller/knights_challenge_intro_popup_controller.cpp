@@ -114,6 +114,7 @@ void KnightsChallengeIntroPopupController::ReportEntrance() {
 }
 
 Task<> KnightsChallengeIntroPopupController::Matchmaking(bool itsFree) {
+  if (!itsFree) KnightsChallengeEventReceiver::SendingSearch(*_model, *_persistence);
   const Task<bool> search =
       _matchmaking->StartMatchmaking(Network::MatchmakingType::KnightsChallenge, Weak<Object>(this), {},
                                      [this, itsFree] { OnMatchmakingStarted(itsFree); });

@@ -47,8 +47,11 @@ Task<Network::WebResult> KnightsChallengeEndLevelCommand::Send() {
 
 Task<Network::WebResult> KnightsChallengeClaimCommand::Send() {
   const std::string challenge = _model->challengeId;
-  const auto reply = co_await Post<Wire::KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim",
-                                                                               Wire::KnightsChallengeClaimRequestT());
+  const Wire::KnightsChallengeClaimRequestT request{.repeat = !challenge.empty() &&
+                                                              _persistence->GetString(SentClaimKey) == challenge};
+  _persistence->SetString(SentClaimKey, challenge, true);
+  _persistence->Persist();
+  const auto reply = co_await Post<Wire::KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim", request);
   if (!reply) {
     KelvoLogger::Error("[KnightsChallenge][ClaimCommand] Error: {0}", reply.Failure().ToString());
     co_return reply;

@@ -43,12 +43,15 @@ class KnightsChallengeEndLevelCommand final : public Network::AbstractWebCommand
   Inject<KnightsChallengeGameModel> _gameModel{this};
 };
 
-// Collects a finished challenge. The server answers a repeated claim as it did the first, and the player's save
-// commits the paid challenge with its rewards, so a challenge pays once however often its answer comes.
+// Collects a finished challenge. A claim sent again for a challenge whose answer was lost asks the server to repeat
+// that answer, which it does alike; any other repeated claim it answers without rewards. The player's save commits the
+// paid challenge with its rewards, so a challenge pays once however often its answer comes.
 class KnightsChallengeClaimCommand final : public Network::AbstractWebCommand {
  public:
   // The challenge whose rewards were last paid.
   static constexpr std::string_view ClaimedChallengeKey = "KCClaimedChallenge";
+  // The challenge that this game last sent a claim for, saved before the claim goes.
+  static constexpr std::string_view SentClaimKey = "KCSentClaim";
 
   Task<Network::WebResult> Send();
   // What the last successful claim granted, already given to the player.

@@ -35,8 +35,13 @@ void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDat
     _currency->SpendVirtualCurrency(Analytics::SpendLocation::KnightsChallenge,
                                     static_cast<int>(_model->entranceCost->amount));
   }
-  if (_model->HasResult() &&
-      _persistence->GetString(KnightsChallengeClaimCommand::ClaimedChallengeKey) == _model->challengeId) {
+  if (!_model->HasResult()) return;
+  if (challenge->claimed &&
+      _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey) != _model->challengeId) {
+    _persistence->SetString(KnightsChallengeClaimCommand::ClaimedChallengeKey, _model->challengeId, true);
+    _persistence->Persist();
+  }
+  if (_persistence->GetString(KnightsChallengeClaimCommand::ClaimedChallengeKey) == _model->challengeId) {
     _model->Reset();
   }
 }
@@ -49,6 +54,13 @@ bool IsCharged(const KnightsChallengeModel& model) {
 }
 
 }  // namespace
+
+void KnightsChallengeEventReceiver::SendingSearch(const KnightsChallengeModel& model,
+                                                  KelvoLib::IDataPersistenceWithDeletionList& persistence) {
+  if (!IsCharged(model)) return;
+  persistence.SetString(SentSearchKey, std::to_string(model.eventId), true);
+  persistence.Persist();
+}
 
 void KnightsChallengeEventReceiver::PaySearch(const KnightsChallengeModel& model, Player::PlayerModel& player,
                                               KelvoLib::IDataPersistenceWithDeletionList& persistence) {
@@ -65,14 +77,15 @@ bool KnightsChallengeEventReceiver::TakeEntrance(const KnightsChallengeModel& mo
   persistence.SetString(PaidChallengeKey, model.challengeId, true);
   // The server opens the challenge as it begins the search, and refuses another search in the event until this one
   // is claimed: so a search paid in this event paid for this challenge.
-  const bool isPaidBySearch = persistence.GetString(PaidSearchKey) == std::to_string(model.eventId);
-  if (isPaidBySearch) {
-    persistence.SetString(PaidSearchKey, "", true);
-  } else {
-    player.Update({.coinToAdd = -model.entranceCost->amount});
-  }
+  // One that this game sent no search for was begun, and paid, on another device of the account.
+  const std::string event = std::to_string(model.eventId);
+  const bool isPaidBySearch = persistence.GetString(PaidSearchKey) == event;
+  const bool isOwed = !isPaidBySearch && persistence.GetString(SentSearchKey) == event;
+  if (isPaidBySearch) persistence.SetString(PaidSearchKey, "", true);
+  persistence.SetString(SentSearchKey, "", true);
+  if (isOwed) player.Update({.coinToAdd = -model.entranceCost->amount});
   persistence.Persist();
-  return !isPaidBySearch;
+  return isOwed;
 }
 
 std::int64_t KnightsChallengeEventReceiver::EventId() const { return _model->eventId; }
