@@ -81,8 +81,9 @@ void LadyBugView::KillTweens() {
   _rotate.Kill();
 }
 
-void LadyBugView::MoveToCollectableArea(Vec2 start, Vec2 target, float trayScale, std::function<void()> onArrival) {
+void LadyBugView::MoveToCollectableArea(Vec2 start, Node& cell, float trayScale, std::function<void()> onArrival) {
   KillTweens();
+  Vec2 target = cell.WorldPosition();
   GetNode().SetWorldPosition(start);
   GetNode().SetScale(FlyScale);
   GetNode().SetRotation(0);
@@ -91,7 +92,13 @@ void LadyBugView::MoveToCollectableArea(Vec2 start, Vec2 target, float trayScale
   target.y -= CollectableAreaOffset * trayScale;
   Fly(TurbulentPath({{target.x - 300, target.y}, target}, PathResolution, PathStrength), FlySpeed)
       .SetEase(Ease::OutSine)
-      .OnComplete([this, onArrival = std::move(onArrival)] {
+      .OnComplete([this, cell = Ref(&cell), onArrival = std::move(onArrival)] {
+        // Seated on the cell, the bug moves and shrinks with the tray when an eighth slot lays it out again.
+        _scale.Kill();
+        if (cell && !cell->IsDestroyed()) {
+          GetNode().SetParent(*cell);
+          GetNode().SetScale(IdleScale);
+        }
         _animation->Play("ladybug_wings_close");
         _animation->Queue("ladybug_Idle");
         onArrival();
@@ -100,7 +107,12 @@ void LadyBugView::MoveToCollectableArea(Vec2 start, Vec2 target, float trayScale
   _scale = Tweens::Scale(GetNode(), IdleScale * trayScale, 0.3f).SetDelay(settle);
 }
 
+void LadyBugView::TakeOff() {
+  if (_home && !_home->IsDestroyed() && GetNode().Parent() != _home.Get()) GetNode().SetParent(*_home);
+}
+
 void LadyBugView::MoveToExit(Vec2 exit, std::function<void()> onArrival) {
+  TakeOff();
   const Vec2 from = GetNode().WorldPosition();
   const float gap = std::abs(exit.x - from.x);
   _animation->Play("ladybug_wings_buzz");
@@ -114,6 +126,7 @@ void LadyBugView::MoveToExit(Vec2 exit, std::function<void()> onArrival) {
 }
 
 void LadyBugView::MoveToJar(Vec2 jar, std::function<void()> onArrival) {
+  TakeOff();
   const Vec2 from = GetNode().WorldPosition();
   _animation->Play("ladybug_wings_buzz");
   GetNode().SetActive(true);
@@ -131,6 +144,7 @@ void LadyBugView::MoveToJar(Vec2 jar, std::function<void()> onArrival) {
 
 void LadyBugView::PrepareForReuse() {
   KillTweens();
+  TakeOff();
   _moveDuration = 0;
   GetNode().SetActive(false);
 }
@@ -208,6 +222,7 @@ Task<> LadyBugSceneView::Init() {
     co_return;
   }
   _bug->GetNode().SetSortingOrder(BugSortingOrder);
+  _bug->SetHome(GetNode());
   _bug->PrepareForReuse();
 }
 
@@ -226,10 +241,9 @@ Vec2 LadyBugSceneView::Edge(float side) const {
 }
 
 void LadyBugSceneView::MoveToCollectableArea(int index) {
-  if (!_bug) return;
-  const Vec2 target = _tray->GetCellViewPosition(index);
+  if (!_bug || index < 0 || index >= _tray->CellCount()) return;
   const float trayScale = _tray->GetNode().WorldScale().x;
-  _bug->MoveToCollectableArea(Edge(-1), target, trayScale,
+  _bug->MoveToCollectableArea(Edge(-1), _tray->GetCell(index).GetNode(), trayScale,
                               [this, index] { _listener->OnMovedToCollectableArea(index); });
 }
 

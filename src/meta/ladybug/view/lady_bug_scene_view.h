@@ -32,8 +32,11 @@ class LadyBugView final : public Component {
   static constexpr float IdleScale = 0.9f;
   static constexpr float JarScale = 0.56f;
 
-  // All in world positions; `onArrival` runs when the flight ends and not when it is cut short.
-  void MoveToCollectableArea(Vec2 start, Vec2 target, float trayScale, std::function<void()> onArrival);
+  // Where the bug lives between its rests on the tray.
+  void SetHome(Node& home) { _home = Ref(&home); }
+  // All in world positions; `onArrival` runs when the flight ends and not when it is cut short. The bug lands on the
+  // tray's `cell` and stays with it until it flies on.
+  void MoveToCollectableArea(Vec2 start, Node& cell, float trayScale, std::function<void()> onArrival);
   void MoveToExit(Vec2 exit, std::function<void()> onArrival);
   void MoveToJar(Vec2 jar, std::function<void()> onArrival);
   float GetMoveDuration() const { return _moveDuration; }
@@ -42,8 +45,10 @@ class LadyBugView final : public Component {
  private:
   Tween Fly(std::vector<Vec2> path, float speed);
   void KillTweens();
+  void TakeOff();
 
   Child<Animator> _animation{this, "Bug"};
+  Ref<Node> _home;
   Tween _move;
   Tween _scale;
   Tween _rotate;
