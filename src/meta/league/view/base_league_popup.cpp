@@ -32,10 +32,12 @@ void BaseLeagueIntroPanel::OnPlayClicked() {
     panelDelegate->OnIntroPlayClicked();
 }
 
-void BaseLeagueIntroPanel::ConfigureAsPreviewView(int64_t previewLimit, int previewLocalizationId) {
+void BaseLeagueIntroPanel::ConfigureAsPreviewView(int64_t previewLimit, int previewLocalizationId, DateTime endDate) {
   _playButton->GetNode().SetActive(false);
   _previewView->GetNode().SetActive(true);
   _previewView->ConfigureButtonText(previewLimit, previewLocalizationId);
+  // The preview counts down to the league's end, as the town's icon does.
+  _previewView->ConfigureTimer(endDate);
 }
 
 void BaseLeagueIntroPanel::ConfigureAsDefault() {
@@ -209,7 +211,8 @@ Task<> BaseLeaguePopup::ConfigureForIntro() {
   if (_introPanel) {
     _introPanel->SetDelegate(this);
     if (model.leagueData.isPreview) {
-      _introPanel->ConfigureAsPreviewView(model.leagueData.previewLimit, model.leagueData.previewLocalizationId);
+      _introPanel->ConfigureAsPreviewView(model.leagueData.previewLimit, model.leagueData.previewLocalizationId,
+                                          model.leagueData.endDate);
     } else {
       _introPanel->ConfigureAsDefault();
     }

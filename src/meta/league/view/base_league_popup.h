@@ -77,7 +77,8 @@ class IBaseLeaderboardResultPanelDelegate {
 class BaseLeagueIntroPanel : public BaseLeaguePanel {
  public:
   void SetDelegate(Weak<IBaseLeaderboardIntroPanelDelegate> panelDelegate) { _delegate = std::move(panelDelegate); }
-  void ConfigureAsPreviewView(int64_t previewLimit, int previewLocalizationId);
+  // Shows the preview block in place of the play button, counting down to `endDate`.
+  void ConfigureAsPreviewView(int64_t previewLimit, int previewLocalizationId, DateTime endDate);
   void ConfigureAsDefault();
 
  protected:
