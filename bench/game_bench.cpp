@@ -333,28 +333,72 @@ void EventPopups(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(EventPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EventPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The popups of the sale icons, each opened for the first time from its icon on a Tuesday, the calendar's day of
-// sales; the budget is 8 ms. The clock starts on a Wednesday afternoon.
-void OfferPopups(benchmark::State& state, const std::string& language) {
-  constexpr const char* ToTuesday = "advance 475488";
+// The calendar's day of sales, a Tuesday: the clock starts on a Wednesday afternoon.
+constexpr const char* ToTuesday = "advance 475488";
+constexpr const char* OfferPopupsThatOpenByThemselves =
+    "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
+    "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup LadyBugIntroPopup "
+    "Journey JourneyGoldPassPopup LadyBugLeaguePopup";
+
+// The popup of a sale icon, opened for the first time from its icon on the day of sales; the budget is 8 ms.
+void OfferPopup(benchmark::State& state, const std::string& language, const std::string& icon,
+                const std::string& popup) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 11", ToTuesday, "restart", "expect started yes",
-              "expect server-level 11", "restart", "expect started yes",
-              "close Template1-Meadow-OfferPopup Template2-Harvest-OfferPopup Template3-Coins-OfferPopup "
-              "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup LadyBugIntroPopup "
-              "Journey JourneyGoldPassPopup LadyBugLeaguePopup",
-              "wait 1"});
+              "expect server-level 11", "restart", "expect started yes", OfferPopupsThatOpenByThemselves, "wait 1"});
   WatchFrames(state, player, [&] {
-    for (const auto& [icon, popup] : {std::pair{"SaleIcon-Meadow", "Template1-Meadow-OfferPopup"},
-                                      std::pair{"SaleIcon-Sunset", "Template6-Sunset-OfferPopup"},
-                                      std::pair{"SaleIcon-Garden", "ChooseOne-Garden-OfferPopup"}}) {
-      player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}/Close", popup), "wait 2",
-                  fmt::format("press {}/Close", popup), fmt::format("gone {}", popup), "wait 1"});
-    }
+    player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}/Close", popup), "wait 2",
+                fmt::format("press {}/Close", popup), fmt::format("gone {}", popup), "wait 1"});
   });
 }
-BENCHMARK_CAPTURE(OfferPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OfferPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+#define OFFER_POPUP(name, icon, popup)                                                                                \
+  BENCHMARK_CAPTURE(OfferPopup, name##English, "English", icon, popup)->Iterations(1)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(OfferPopup, name##Japanese, "Japanese", icon, popup)->Iterations(1)->Unit(benchmark::kMillisecond)
+OFFER_POPUP(Template1, "SaleIcon-Meadow", "Template1-Meadow-OfferPopup");
+OFFER_POPUP(Template2, "SaleIcon-Harvest", "Template2-Harvest-OfferPopup");
+OFFER_POPUP(Template3, "SaleIcon-Coins", "Template3-Coins-OfferPopup");
+OFFER_POPUP(Template5, "SaleIcon-Picnic", "Template5-Picnic-OfferPopup");
+OFFER_POPUP(Template6, "SaleIcon-Sunset", "Template6-Sunset-OfferPopup");
+OFFER_POPUP(ChooseOne, "SaleIcon-Garden", "ChooseOne-Garden-OfferPopup");
+
+// The offer that ends the ads between levels, its popup opened for the first time from its icon; the budget is 8 ms.
+void RemoveAdOfferPopup(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 41", "restart", "expect started yes", "expect server-level 41",
+              "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Endless1 Endless2 Journey "
+              "JourneyGoldPassPopup KnightsChallengeIntroPopup DuelPopup LadyBugLeaguePopup LadyBugIntroPopup "
+              "AvatarOfferPopup",
+              "until RemoveInterstitialAdOfferIcon/Button", "wait 1"});
+  WatchFrames(state, player, [&] {
+    player.Run({"press RemoveInterstitialAdOfferIcon/Button", "until RemoveInterstitialAdOfferPopup/Buy", "wait 2",
+                "press RemoveInterstitialAdOfferPopup/Close", "gone RemoveInterstitialAdOfferPopup", "wait 1"});
+  });
+}
+BENCHMARK_CAPTURE(RemoveAdOfferPopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RemoveAdOfferPopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The town on the day of sales of a player whom every offer reaches: the six sale icons, the endless offer's, the
+// avatar offer's and the ad-free offer's beside those of the live events; the budget is 1 ms at the 99th percentile.
+void TownWithOfferIcons(benchmark::State& state) {
+  ReturningPlayer player;
+  player.Run({"set level 41", ToTuesday, "restart", "expect started yes", "expect server-level 41", "restart",
+              "expect started yes", "wait 12",
+              fmt::format("{} LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Endless1 Endless2 "
+                          "KnightsChallengeIntroPopup DuelPopup AvatarOfferPopup RemoveInterstitialAdOfferPopup",
+                          OfferPopupsThatOpenByThemselves)});
+  for (const char* icon :
+       {"SaleIcon-Meadow", "SaleIcon-Harvest", "SaleIcon-Coins", "SaleIcon-Picnic", "SaleIcon-Sunset",
+        "SaleIcon-Garden", "SaleIcon-Endless", "AvatarOfferIcon", "RemoveInterstitialAdOfferIcon"}) {
+    player.Run({fmt::format("until {}/Button", icon)});
+  }
+  player.Run({"wait 3"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  for (auto _ : state) player.Run({"wait 20"});
+  watch->Report(state);
+}
+BENCHMARK(TownWithOfferIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The avatar offer's popup, opened for the first time from its icon, with its three bundles of avatars; the budget is
 // 8 ms.
