@@ -50,6 +50,16 @@ void PlayerCardData::AddUnpaidBook(int bookId) {
   if (std::ranges::find(_unpaidBooks, bookId) == _unpaidBooks.end()) _unpaidBooks.push_back(bookId);
 }
 
+const PendingTrade* PlayerCardData::FindPendingTrade(int box) const {
+  const auto found = std::ranges::find(_pendingTrades, box, &PendingTrade::box);
+  return found == _pendingTrades.end() ? nullptr : &*found;
+}
+
+void PlayerCardData::SetPendingTrade(PendingTrade trade) {
+  ClearPendingTrade(trade.box);
+  _pendingTrades.push_back(std::move(trade));
+}
+
 void PlayerCardData::DisableSync(uint64_t sentRevision) {
   if (sentRevision == _revision) _syncedRevision = sentRevision;
 }

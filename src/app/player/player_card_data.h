@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,10 +57,15 @@ class PlayerCardData {
   void RemoveUnpaidBook(int bookId) { std::erase(_unpaidBooks, bookId); }
 
   // Saved before the trade is sent and cleared in the commit that applies its answer, so that a trade whose answer
-  // was lost is asked for again, and paid once.
-  const std::optional<PendingTrade>& GetPendingTrade() const { return _pendingTrade; }
-  void SetPendingTrade(PendingTrade trade) { _pendingTrade = std::move(trade); }
-  void ClearPendingTrade() { _pendingTrade.reset(); }
+  // was lost is asked for again, and paid once. One a box: a late answer for one box is still paid when a trade for
+  // another has been sent meanwhile.
+  std::span<const PendingTrade> PendingTrades() const { return _pendingTrades; }
+  const PendingTrade* FindPendingTrade(int box) const;
+  // Takes the place of the box's earlier note.
+  void SetPendingTrade(PendingTrade trade);
+  void ClearPendingTrade(int box) {
+    std::erase_if(_pendingTrades, [box](const auto& trade) { return trade.box == box; });
+  }
 
   std::string ToString() const;
 
@@ -70,7 +74,7 @@ class PlayerCardData {
 
   std::vector<CardData> _cards;
   std::vector<int> _unpaidBooks;
-  std::optional<PendingTrade> _pendingTrade;
+  std::vector<PendingTrade> _pendingTrades;
   uint64_t _revision = 1;
   uint64_t _syncedRevision = 0;
 };

@@ -54,6 +54,16 @@ void ReadMod(const Save::PlayerMod& entry, InfiniteLifeMod& infiniteLife) {
   infiniteLife.endDate = *endDate;
 }
 
+PendingTrade ReadPendingTrade(int box, const flatbuffers::Vector<flatbuffers::Offset<Save::PlayerCard>>* cards) {
+  PendingTrade trade{.box = box};
+  if (cards) {
+    for (const auto* card : *cards) {
+      if (card->amount() > 0) trade.cards[card->id()] = card->amount();
+    }
+  }
+  return trade;
+}
+
 flatbuffers::Offset<Save::User> WriteUser(flatbuffers::FlatBufferBuilder& builder, const PlayerRecord& record) {
   const auto& avatar = record.avatarData;
   return Save::CreateUser(
@@ -125,13 +135,12 @@ PlayerRecord PlayerRecord::FromBytes(ByteSpan bytes) {
     for (const int16_t book : *saved.unpaid_books()) record.cards.AddUnpaidBook(book);
   }
   if (saved.pending_trade_box() >= 0) {
-    PendingTrade trade{.box = saved.pending_trade_box()};
-    if (saved.pending_trade_cards()) {
-      for (const auto* card : *saved.pending_trade_cards()) {
-        if (card->amount() > 0) trade.cards[card->id()] = card->amount();
-      }
+    record.cards.SetPendingTrade(ReadPendingTrade(saved.pending_trade_box(), saved.pending_trade_cards()));
+  }
+  if (saved.pending_trades()) {
+    for (const auto* trade : *saved.pending_trades()) {
+      record.cards.SetPendingTrade(ReadPendingTrade(trade->box(), trade->cards()));
     }
-    record.cards.SetPendingTrade(std::move(trade));
   }
   return record;
 }
@@ -160,19 +169,19 @@ Bytes PlayerRecord::GetBytes() const {
   std::vector<int16_t> unpaidBooks;
   for (const int book : cards.UnpaidBooks()) unpaidBooks.push_back(static_cast<int16_t>(book));
 
-  const auto& pendingTrade = cards.GetPendingTrade();
-  std::vector<flatbuffers::Offset<Save::PlayerCard>> pendingTradeCards;
-  if (pendingTrade) {
-    for (const auto& [cardId, amount] : pendingTrade->cards) {
-      pendingTradeCards.push_back(
+  std::vector<flatbuffers::Offset<Save::PlayerPendingTrade>> pendingTrades;
+  for (const auto& trade : cards.PendingTrades()) {
+    std::vector<flatbuffers::Offset<Save::PlayerCard>> given;
+    for (const auto& [cardId, amount] : trade.cards) {
+      given.push_back(
           Save::CreatePlayerCard(builder, static_cast<int16_t>(cardId), static_cast<int16_t>(amount), false));
     }
+    pendingTrades.push_back(Save::CreatePlayerPendingTradeDirect(builder, static_cast<int8_t>(trade.box), &given));
   }
 
   builder.Finish(Save::CreatePlayerDirect(builder, WriteUser(builder, *this), lastUpdate, coin, star, life, nextLevel,
                                           lifeTimestamp, &savedBoosters, &savedMods, hammer, &savedCards, &unpaidBooks,
-                                          pendingTrade ? static_cast<int8_t>(pendingTrade->box) : -1,
-                                          &pendingTradeCards));
+                                          /*pending_trade_box=*/-1, /*pending_trade_cards=*/nullptr, &pendingTrades));
   return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 

@@ -79,6 +79,27 @@ TEST(PlayerCardData, MergesCopiesAndKeepsAChangeMadeDuringASyncDue) {
   EXPECT_FALSE(cards.ShouldSync());
 }
 
+TEST(PlayerRecord, KeepsAPendingTradeForEachBoxAndReadsTheOlderSingleOne) {
+  PlayerRecord record = PlayerRecord::NewPlayer();
+  record.cards.SetPendingTrade({.box = 0, .cards = {{4, 2}}});
+  record.cards.SetPendingTrade({.box = 1, .cards = {{5, 1}, {6, 3}}});
+  record.cards.SetPendingTrade({.box = 0, .cards = {{7, 1}}});
+  const PlayerRecord read = PlayerRecord::FromBytes(record.GetBytes());
+  ASSERT_EQ(read.cards.PendingTrades().size(), 2);
+  EXPECT_EQ(*read.cards.FindPendingTrade(0), (PendingTrade{.box = 0, .cards = {{7, 1}}}));
+  EXPECT_EQ(*read.cards.FindPendingTrade(1), (PendingTrade{.box = 1, .cards = {{5, 1}, {6, 3}}}));
+
+  flatbuffers::FlatBufferBuilder builder;
+  const auto user = Save::CreateUser(builder, 5, Save::CreateUserTownData(builder, 2));
+  const std::vector given{Save::CreatePlayerCard(builder, 8, 2, false)};
+  builder.Finish(Save::CreatePlayerDirect(builder, user, 0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, nullptr, nullptr,
+                                          /*pending_trade_box=*/2, &given));
+  const PlayerRecord older =
+      PlayerRecord::FromBytes({builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()});
+  ASSERT_EQ(older.cards.PendingTrades().size(), 1);
+  EXPECT_EQ(*older.cards.FindPendingTrade(2), (PendingTrade{.box = 2, .cards = {{8, 2}}}));
+}
+
 TEST(NameUtility, AbbreviatesByWholeCharacters) {
   const std::array<std::string_view, 3> cases[] = {{"Anna Maria Luisa", "Smith", "Anna M. S."},
                                                    {"Anna", "Smith", "Anna S."},

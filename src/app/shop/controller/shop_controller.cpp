@@ -195,6 +195,10 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
          .initialScale = CardPackScale,
          .inShop = true,
          .duringAnimationHeaderState = _request.placement == ShopPlacement::CardCollection ? Show : KeepPrevState});
+  } else {
+    // Refused, unanswered in time or no longer paid for: told as any other purchase that did not complete.
+    RestoreHeader();
+    co_await _messages->ShowInternal(Popups::GenericTextPopupType::PurchaseFailed);
   }
   SetShopHeader();
   co_await _view->PlayShowAnimation();

@@ -13,11 +13,15 @@ void PendingTradeController::Initialize() {
 }
 
 Task<> PendingTradeController::Resume() {
-  const auto& pending = _player->PlayerCard().GetPendingTrade();
-  if (!pending || _collection->BookModels().empty() || std::exchange(_isResuming, true)) co_return;
-  const Player::PendingTrade trade = *pending;
-  KelvoLogger::Info("[PendingTradeController] Asking again for the trade for box {0}", trade.box);
-  if (co_await _tradeTasks->FinishTrade(trade.cards, trade.box) && _header) _header->UpdateAll();
+  if (_player->PlayerCard().PendingTrades().empty() || _collection->BookModels().empty()) co_return;
+  if (std::exchange(_isResuming, true)) co_return;
+  // Copied: each answer changes the notes.
+  const std::vector<Player::PendingTrade> trades(_player->PlayerCard().PendingTrades().begin(),
+                                                 _player->PlayerCard().PendingTrades().end());
+  for (const Player::PendingTrade& trade : trades) {
+    KelvoLogger::Info("[PendingTradeController] Asking again for the trade for box {0}", trade.box);
+    if (co_await _tradeTasks->FinishTrade(trade.cards, trade.box) && _header) _header->UpdateAll();
+  }
   _isResuming = false;
 }
 

@@ -35,9 +35,11 @@ Task<std::optional<Shop::RewardBaseModel>> BuyShopCardPackCommand::Send(Shop::PM
     co_return std::nullopt;
   }
   if (!reply->card_pack) co_return std::nullopt;
-  // The server has drawn the pack, so it is the player's: paid for and applied in one step.
+  // The server keeps nothing of a drawn pack: it is the player's only once its price is taken, and a reply that
+  // finds the coins spent meanwhile (on a pack tapped again while this one was late) gives nothing.
   if (!_coins->PurchaseCardPack(item.requiredCoin, item.rewardModel.cardPack->packType)) {
-    KelvoLogger::Warn("[BuyShopCardPackCommand] The coins were spent meanwhile; the pack is given all the same");
+    KelvoLogger::Warn("[BuyShopCardPackCommand] The coins were spent meanwhile; the pack is not given");
+    co_return std::nullopt;
   }
   std::optional<Shop::RewardBaseModel> pack = _rewards->ApplyCardPackReward(reply->card_pack.get(), true);
   if (pack) KelvoLogger::Info("[BuyShopCardPackCommand] request success!, claimedPack: {0}", pack->ToString());
@@ -95,7 +97,7 @@ Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std
   }
   // Noted before it leaves, so that a trade whose answer a kill or the network takes away is asked for again.
   const Player::PendingTrade trade{.box = boxIndex, .cards = selectedCards};
-  if (_player->PlayerCard().GetPendingTrade() != trade) {
+  if (!IsPending(trade)) {
     _player->PlayerCard().SetPendingTrade(trade);
     _player->Update();
   }
@@ -103,15 +105,15 @@ Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std
   if (!reply) {
     KelvoLogger::Warn("[FinishCardTradeWithSystemCommand] request failed. Reason: {0}", reply.Failure().ErrorName());
     // A trade that the server refused is not asked for again.
-    if (reply.Failure().errorType == Wire::ErrorType::INVALID_ARGUMENT && _player->PlayerCard().GetPendingTrade()) {
-      _player->PlayerCard().ClearPendingTrade();
+    if (reply.Failure().errorType == Wire::ErrorType::INVALID_ARGUMENT && IsPending(trade)) {
+      _player->PlayerCard().ClearPendingTrade(boxIndex);
       _player->Update();
     }
     co_return std::nullopt;
   }
   KelvoLogger::Info("[FinishCardTradeWithSystemCommand] request success!");
   // The first answer to arrive pays the trade; one that comes after, to a request sent again, pays nothing more.
-  if (_player->PlayerCard().GetPendingTrade() != trade) {
+  if (!IsPending(trade)) {
     KelvoLogger::Info("[FinishCardTradeWithSystemCommand] The trade is paid already");
     co_return std::nullopt;
   }
@@ -121,11 +123,16 @@ Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std
     _player->ReduceCardAmount(cardId, amount);
   }
   // The copies go, the box's goods come and the note is cleared in one commit.
-  _player->PlayerCard().ClearPendingTrade();
+  _player->PlayerCard().ClearPendingTrade(boxIndex);
   Shop::RewardList rewards = _rewards->Apply(reply->won_items, true);
   if (rewards.empty()) _player->Update();
   _trade->SetTotalStars(reply->star_count);
   co_return rewards;
+}
+
+bool FinishCardTradeWithSystemCommand::IsPending(const Player::PendingTrade& trade) const {
+  const Player::PendingTrade* pending = _player->PlayerCard().FindPendingTrade(trade.box);
+  return pending && *pending == trade;
 }
 
 Task<std::optional<Shop::RewardBaseModel>> BuyShopCardPackTask::Execute(Shop::PMCardPackPurchaseItem item) {

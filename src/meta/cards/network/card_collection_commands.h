@@ -15,7 +15,8 @@ class IRewardResponseHelper;
 }
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
-}
+struct PendingTrade;
+}  // namespace Kelvo::Lumora::Player
 namespace Kelvo::Lumora::Shop {
 class IInGamePurchaseController;
 }
@@ -35,7 +36,7 @@ class BookshelfCommand final : public Network::AbstractWebCommand {
 };
 
 // Buys a card pack for coins. The coins are taken where the pack is applied, so that a reply that comes after the
-// buyer has given up is paid for all the same.
+// buyer has given up is paid for all the same; a pack whose price the player no longer holds is not applied.
 class BuyShopCardPackCommand final : public Network::AbstractWebCommand {
  public:
   Task<std::optional<Shop::RewardBaseModel>> Send(Shop::PMCardPackPurchaseItem item);
@@ -70,6 +71,8 @@ class FinishCardTradeWithSystemCommand final : public Network::AbstractWebComman
   Task<std::optional<Shop::RewardList>> Send(std::map<int, int> selectedCards, int boxIndex);
 
  private:
+  bool IsPending(const Player::PendingTrade& trade) const;
+
   Inject<TradeWithSystemModel> _trade{this};
   Inject<CardCollectionModel> _collection{this};
   Inject<Player::PlayerModel> _player{this};
