@@ -112,8 +112,10 @@ void TradeCardWithSystemPopup::UpdateSelectedCardCount(int count, int maxCount) 
   _canTrade = count > 0 && count >= maxCount;
   _tradeButton->SetInteractable(_canTrade && !_isTrading);
   if (count > maxCount && count > 0) {
-    _tradeStarTooltip->SetText(
-        fmt::format(fmt::runtime(_terms->Get("CardCollection/trade_more_star_info_text")), count - maxCount));
+    const int extra = count - maxCount;
+    const char* term =
+        extra == 1 ? "CardCollection/trade_one_more_star_info_text" : "CardCollection/trade_more_star_info_text";
+    _tradeStarTooltip->SetText(fmt::format(fmt::runtime(_terms->Get(term)), extra));
     _tradeStarTooltip->ToggleTooltip(/*autoDismiss=*/true);
   }
 }
