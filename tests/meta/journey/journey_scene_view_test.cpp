@@ -128,6 +128,39 @@ TEST_F(JourneySceneViewTest, CollectAllGivesEveryReachedStepGoldFirstAndCountsOn
   EXPECT_EQ(Model().UserStateModel().waitingClaimRewardIds, std::vector<int>{3});
 }
 
+TEST_F(JourneySceneViewTest, ASkippedCollectAllShowsEverySkippedRewardCollectedAtOnceAndWhatWasNotGivenWaitsAgain) {
+  auto state = Season::State(12, 0);
+  state.claimed_reward_ids = {1};
+  for (int id = 2; id <= 12; ++id) state.claimable_reward_ids.push_back(id);
+  Start(state, 3600, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  view = Show<JourneySceneView>("JourneyRoad");
+  view->Init(claims.Get(), claims.Get(), false, 12);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("CollectAll") && !host.FindVisible("Blocker/Shield"); }, 10));
+  Tap("CollectAll");
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Claims/Skip") != nullptr; }, 20));
+  RunFor(0.5f);
+  Tap("Claims/Skip");
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Summary/Parent/TapToContinue/Prompt") != nullptr; }, 20));
+  const auto shown = [&](const char* part) {
+    std::vector<int> steps;
+    for (int step = 1; step <= 11; ++step) {
+      if (host.FindVisible(fmt::format("Step{0}/Free/{1}", step, part))) steps.push_back(step);
+    }
+    return steps;
+  };
+  EXPECT_FALSE(shown("Check").empty()) << "no skipped reward in sight shows its tick";
+  EXPECT_EQ(shown("Collect"), std::vector<int>{}) << "skipped rewards still offer their collect buttons";
+
+  // Nothing skipped was given: each of those waits for its claim again.
+  RunFor(1);
+  Tap("Summary/Parent/Claim");
+  ASSERT_TRUE(RunUntil([&] { return !claims->reported.empty(); }, 20));
+  RunFor(1);
+  EXPECT_EQ(shown("Check"), std::vector<int>{});
+  EXPECT_FALSE(shown("Collect").empty());
+  EXPECT_EQ(Model().UserStateModel().waitingClaimRewardIds.size(), 11 - claims->given.size());
+}
+
 TEST_F(JourneySceneViewTest, OneWaitingRewardIsOfferedToCollectAllAndAStepJustReachedPopsItsButtonAMomentLater) {
   auto state = Season::State(2, 0);
   state.claimable_reward_ids = {2};
@@ -236,6 +269,18 @@ TEST_F(JourneySceneViewTest, ASeasonNameTheTermsLackShowsEveryOneOfItsCharacters
   // The same characters with no tag among them.
   title.SetText("[br]Gala season");
   EXPECT_EQ(shown, title.GlyphCount()) << "the server's name was read as markup";
+}
+
+TEST_F(JourneySceneViewTest, AStepWithoutRewardsLeavesBothOfItsSlotsEmpty) {
+  Season season(3600, {1, 1, 1});
+  season.config.steps[0]->step_reward_free->rewards.clear();
+  season.config.steps[0]->step_reward_gold->rewards.clear();
+  Model().Update(season.event, season.config);
+  const auto state = Season::State(1, 0);
+  Model().UpdateUserState(&state);
+  Open(1);
+  for (const char* slot : {"Step0/Free/Slot", "Step0/Gold/Slot"}) EXPECT_EQ(host.FindVisible(slot), nullptr) << slot;
+  EXPECT_NE(host.FindVisible("Step1/Gold/Slot"), nullptr);
 }
 
 TEST_F(JourneySceneViewTest, TheBarReplaysThePointsWonSinceItWasSeenStepByStepAndThenRests) {

@@ -37,10 +37,14 @@ struct JourneyStepRewardModel {
   // New items replace the old only when the server sent some.
   void UpdateRewards(const Wire::JourneyRoadStepRewardT& reward, bool collected);
   void MarkAsCollected() { isCollected = true; }
+  // What the road shows: collected, or passed over by a skipped collect-all that is giving it now.
+  bool ShowsCollected() const { return isCollected || isSkipped; }
   std::string ToString() const;
 
   int rewardId = 0;
   bool isCollected = false;
+  // Only on the screen: the claim itself marks it collected once it has been given.
+  bool isSkipped = false;
   bool isGoldReward = false;
   Shop::RewardList rewards;
   // Only when the server names a chest skin; it holds the same items.

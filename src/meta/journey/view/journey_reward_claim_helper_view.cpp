@@ -149,7 +149,8 @@ Task<std::vector<int>> JourneyRewardClaimHelperView::TryToSkip(int skipStartInde
   std::vector<std::shared_ptr<JourneyStepRewardModel>> packs;
   Shop::RewardList shown;
   Shop::RewardList shownPacks;
-  // The gold reward of a step before its free one. Nothing is marked collected here: only what the delegate gives.
+  // The gold reward of a step before its free one. Nothing is marked collected here, only what the delegate gives; the
+  // road shows every skipped reward collected at once.
   for (int i = skipStartIndex; i < static_cast<int>(dataList.size()); ++i) {
     if (dataList[i]->kind != JourneyCellKind::Progress) continue;
     auto& cell = static_cast<JourneyProgressCellModel&>(*dataList[i]);
@@ -157,6 +158,7 @@ Task<std::vector<int>> JourneyRewardClaimHelperView::TryToSkip(int skipStartInde
     for (const bool isGold : {true, false}) {
       if (isGold ? !cell.CanClaimGoldReward() : !cell.CanClaimFreeReward()) continue;
       const auto& reward = isGold ? cell.goldPassRewardItem : cell.freeRewardItem;
+      reward->isSkipped = true;
       if (reward->IsCardPack()) {
         packs.push_back(reward);
         shownPacks.push_back(*reward->GetDefaultReward());
@@ -171,6 +173,7 @@ Task<std::vector<int>> JourneyRewardClaimHelperView::TryToSkip(int skipStartInde
     }
     cell.isActivated = true;
   }
+  road->RebindVisible();
   road->ScrollTo(std::clamp(scrollIndexAfterSkip, 0, road->Count() - 1), Centre, Centre);
   co_await Delay(AfterSkipSeconds);
   if (!shown.empty()) co_await _summary->Show(StackForSummary(shown, shownPacks));
@@ -191,6 +194,9 @@ Task<std::vector<int>> JourneyRewardClaimHelperView::TryToSkip(int skipStartInde
   for (const auto& reward : skipped) {
     if (reward->isCollected) collected.push_back(reward->rewardId);
   }
+  // What was not given waits again.
+  for (const auto& reward : skipped) reward->isSkipped = false;
+  for (const auto& pack : packs) pack->isSkipped = false;
   road->RebindVisible();
   co_return collected;
 }

@@ -77,10 +77,12 @@ void JourneyRewardItem::SetData(std::shared_ptr<JourneyStepRewardModel> model, b
 void JourneyRewardItem::Refresh() {
   _collectAnimation.Kill();
   const bool isEmpty = !_model || _model->IsEmpty();
+  // An empty reward leaves no slot on its track.
+  _slot->SetActive(!isEmpty);
   _reward->GetNode().SetActive(!isEmpty && !_model->HasChest());
   _chest->GetNode().SetActive(!isEmpty && _model->HasChest());
   if (!isEmpty && !_model->HasChest()) _reward->Configure(*_model->GetDefaultReward(), true, true);
-  const bool isCollected = !isEmpty && _model->isCollected;
+  const bool isCollected = !isEmpty && _model->ShowsCollected();
   // A collected reward keeps its picture but not its amount.
   if (Text* amount = _reward->GetActiveRewardText()) {
     amount->GetNode().SetActive(!isCollected);
@@ -102,7 +104,7 @@ void JourneyRewardItem::Refresh() {
 }
 
 bool JourneyRewardItem::IsClaimable() const {
-  return _isActivated && !_isLocked && _model && !_model->IsEmpty() && !_model->isCollected;
+  return _isActivated && !_isLocked && _model && !_model->IsEmpty() && !_model->ShowsCollected();
 }
 
 void JourneyRewardItem::AnimateGlow() {

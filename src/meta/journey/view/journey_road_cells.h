@@ -59,6 +59,7 @@ class JourneyRewardItem final : public Component {
 
   Child<Button> _button{this};
   Child<Button> _question{this, "Question"};
+  Child<Node> _slot{this, "Slot"};
   Child<Shop::GenericRewardView> _reward{this, "Reward"};
   Child<Image> _chest{this, "Chest"};
   Child<Node> _glow{this, "Shine"};
