@@ -54,11 +54,6 @@ void JourneyUserStateModel::MarkRewardAsClaimed(int rewardId) {
   claimedRewardIds.push_back(rewardId);
 }
 
-void JourneyUserStateModel::MarkAllRewardsCollected() {
-  claimedRewardIds.insert(claimedRewardIds.end(), waitingClaimRewardIds.begin(), waitingClaimRewardIds.end());
-  waitingClaimRewardIds.clear();
-}
-
 void JourneyUserStateModel::Reset() {
   finished = finalized = false;
   ticketType = JourneyTicket::None;
@@ -154,12 +149,6 @@ void JourneyMainModel::MarkRewardAsClaimed(int rewardId) {
     found->second->MarkAsCollected();
   }
   _icon.claimableRewardCount = static_cast<int>(_userState.waitingClaimRewardIds.size());
-}
-
-void JourneyMainModel::MarkAllRewardsCollected() {
-  ++_revision;
-  _userState.MarkAllRewardsCollected();
-  _icon.claimableRewardCount = 0;
 }
 
 void JourneyMainModel::MarkAsFinished() {

@@ -35,7 +35,6 @@ struct JourneyUserStateModel {
   void MoveToNextStep(const JourneyStepModel* finishedStep);
   void MarkRewardClaimable(int rewardId);
   void MarkRewardAsClaimed(int rewardId);
-  void MarkAllRewardsCollected();
   void Reset();
   std::string ToString() const;
 
@@ -69,7 +68,6 @@ class JourneyMainModel final : public Object, public Player::ISeasonPass {
   // One won level: a point, and the step it completes.
   void TryToIncreaseCurrentStepProgress(int playerLevel, const std::function<void(int step)>& stepPassed);
   void MarkRewardAsClaimed(int rewardId);
-  void MarkAllRewardsCollected();
   // The season is over here: what is left can still be claimed.
   void MarkAsFinished();
   void UpdateTicketType(JourneyTicket ticket);
