@@ -24,10 +24,17 @@ void LadyBugCacheHelper::ResetProgressBarCache() {
   _persistence->SetInt(TotalProgressKey, 0, true);
 }
 
-int LadyBugCacheHelper::GetUnpaidCatch() const { return std::max(_persistence->GetInt(UnpaidCatchKey, 0), 0); }
+int LadyBugCacheHelper::GetUnpaidCatch() const {
+  // A catch kept before catches were tied to their round counts as the current round's.
+  if (_persistence->GetLong(UnpaidCatchEventIdKey, _progressBar->EventId()) != _progressBar->EventId()) return 0;
+  return std::max(_persistence->GetInt(UnpaidCatchKey, 0), 0);
+}
 
 void LadyBugCacheHelper::AddUnpaidCatch(int bugs) {
-  if (bugs > 0) _persistence->SetInt(UnpaidCatchKey, GetUnpaidCatch() + bugs, true);
+  if (bugs < 1) return;
+  const int unpaid = GetUnpaidCatch();
+  _persistence->SetLong(UnpaidCatchEventIdKey, _progressBar->EventId(), true);
+  _persistence->SetInt(UnpaidCatchKey, unpaid + bugs, true);
 }
 
 void LadyBugCacheHelper::ClearUnpaidCatch() { _persistence->SetInt(UnpaidCatchKey, 0, true); }

@@ -14,6 +14,7 @@ class LadyBugCacheHelper final : public Object {
   static constexpr std::string_view TotalProgressKey = "LadyBugTotalProgress";
   static constexpr std::string_view TotalLastEventIdKey = "LadyBugTotalLastEventId";
   static constexpr std::string_view UnpaidCatchKey = "LadyBugUnpaidCatch";
+  static constexpr std::string_view UnpaidCatchEventIdKey = "LadyBugUnpaidCatchEventId";
 
   // The stored total of the bar's current event; 0 for a total stored for another event.
   int GetPlayerTotalProgress() const;
@@ -21,7 +22,8 @@ class LadyBugCacheHelper final : public Object {
   void CachePlayerTotalProgress(int totalProgress);
   void ResetProgressBarCache();
   // The bugs of won levels that wait for the bar. A win writes them with the save that keeps the level, so that a game
-  // killed before the town keeps both or neither; the bar's total clears them in its own save. Written, not persisted.
+  // killed before the town keeps both or neither; the bar's total clears them in its own save. They are the bar's
+  // round's in which they were caught: another round's bar reads none. Written, not persisted.
   int GetUnpaidCatch() const;
   void AddUnpaidCatch(int bugs);
   void ClearUnpaidCatch();
