@@ -41,5 +41,22 @@ TEST_F(KnightsChallengeIconTest, AFinishedChallengesWordPulsesToWhiteAndBack) {
   EXPECT_FLOAT_EQ(word.Scale().x, 1);
 }
 
+// The lance flies in mirrored with the points it brings, which read the right way round, and rise again from the icon.
+TEST_F(KnightsChallengeIconTest, TheLanceBringsThePointsReadableAndTheyRiseFromTheIcon) {
+  const Ref<KnightsChallengeIconView> icon = Show<KnightsChallengeIconView>("KnightsChallengeIcon");
+  Step();
+  const Task<> flight = icon->AnimateScoreUpdate(3, 0, 0);
+  const Node& lance = *icon->GetNode().Find("Lance");
+  const Node& points = *icon->GetNode().Find("Lance/Points");
+  ASSERT_TRUE(RunUntil([&] { return lance.Scale().y > 0.5f; }, 2));
+  EXPECT_LT(lance.WorldScale().x, 0) << "the lance points at the icon";
+  EXPECT_GT(points.WorldScale().x, 0) << "its label is not mirrored";
+  EXPECT_EQ(points.Get<Text>().GetText(), "+3");
+  const Node& gained = *icon->GetNode().Find("Gained");
+  ASSERT_TRUE(RunUntil([&] { return gained.IsActive(); }, 2));
+  EXPECT_EQ(gained.Get<Text>().GetText(), "+3");
+  Await(flight, 5);
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Knights
