@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/scene/node.h"
@@ -31,6 +32,16 @@ std::string Arguments::Word() {
   std::string word;
   if (!(_words >> word)) throw std::runtime_error("An argument is missing.");
   return word;
+}
+
+std::string Arguments::Phrase() {
+  std::string phrase = Word();
+  while (std::ranges::count(phrase, '"') % 2 == 1) {
+    std::string word;
+    if (!(_words >> word)) throw std::runtime_error("A double quote is not closed: " + phrase);
+    phrase += " " + word;
+  }
+  return phrase;
 }
 
 float Arguments::Number() {

@@ -19,6 +19,8 @@ class Arguments {
 
   bool HasMore();
   std::string Word();
+  // A word, which goes on past blanks while a double quote in it is open: `name="two words"`.
+  std::string Phrase();
   float Number();
   float NumberOr(float fallback) { return HasMore() ? Number() : fallback; }
   // Two numbers in the pixels of a screenshot.

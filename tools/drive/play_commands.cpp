@@ -76,6 +76,7 @@ void Monkey(Driver& driver, Arguments& arguments) {
 }
 
 // "level_start?level=1&town" wants an event named so whose parameters are exactly "level", of value 1, and "town".
+// A value with blanks is given in double quotes: `prize_type="avatar set"`.
 struct WantedEvent {
   explicit WantedEvent(const std::string& word) {
     const size_t question = word.find('?');
@@ -88,7 +89,9 @@ struct WantedEvent {
       if (equals == std::string::npos) {
         parameters.emplace_back(parameter, std::nullopt);
       } else {
-        parameters.emplace_back(parameter.substr(0, equals), parameter.substr(equals + 1));
+        std::string value = parameter.substr(equals + 1);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        parameters.emplace_back(parameter.substr(0, equals), std::move(value));
       }
     }
   }
@@ -116,7 +119,7 @@ void Reported(Driver& driver, Arguments& arguments) {
   const auto& folders = driver.GetRuntime().ProcessScope().Resolve<AppFolders>();
   std::ifstream records(folders.Data() / "platform" / (arguments.Word() + ".jsonl"));
   do {
-    const WantedEvent wanted(arguments.Word());
+    const WantedEvent wanted(arguments.Phrase());
     // The first of the name, to show what was sent instead.
     std::optional<nlohmann::json> sameName;
     std::string line;
