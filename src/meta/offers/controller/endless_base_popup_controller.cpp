@@ -42,6 +42,11 @@ void EndlessBasePopupController::LogPopupOpenAnalyticsEvent() {
   if (const auto model = CurrentModel(); model && _analytics) _analytics->LogEndlessOfferOpen(*model, OfferLocation());
 }
 
+std::optional<int> EndlessBasePopupController::UnpaidChest() const {
+  const auto offer = CurrentModel();
+  return offer ? _claims->UnpaidChest(offer->offerId) : std::nullopt;
+}
+
 void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
   if (!item) return;
   KelvoLogger::Info("[EndlessBasePopupController] Trying to purchase item: {0}", item->ToString());

@@ -38,6 +38,7 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   void TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) override;
   Task<> OnDismissClicked() override { return GenericOfferPopupController::OnDismissClicked(); }
   Task<> PlayChestAnimation(Shop::ChestAnimationData data) override;
+  std::optional<int> UnpaidChest() const override;
   Task<> OpenPack(Cards::CardPackAnimationData data) override;
 
  protected:

@@ -115,6 +115,12 @@ void EndlessOfferClaims::Grant(const Shop::RewardList& rewards, const std::optio
   if (_infiniteLife && _infiniteLife->IsInfiniteLifeActive()) _infiniteLife->UpdateHeader();
 }
 
+std::optional<int> EndlessOfferClaims::UnpaidChest(int64_t offerId) const {
+  const std::optional<Pending> pending = ReadPending();
+  if (!pending || pending->offerId != offerId || pending->chest < 0) return std::nullopt;
+  return pending->chest;
+}
+
 std::optional<EndlessOfferClaims::Pending> EndlessOfferClaims::ReadPending() const {
   const std::string text = _persistence->GetString(PendingKey);
   Pending claim;

@@ -61,6 +61,8 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   };
   // Sends again a claim left unanswered, and grants it.
   Task<Settlement> SettlePending();
+  // The offer's chest that is written down and not yet paid: reached, but not opened.
+  std::optional<int> UnpaidChest(int64_t offerId) const;
 
  private:
   struct Pending {

@@ -379,18 +379,25 @@ void EndlessOfferProgressBar::OnAwake() {
   }
 }
 
-void EndlessOfferProgressBar::SetData(const Endless1Model& model) {
+void EndlessOfferProgressBar::SetData(const Endless1Model& model, std::optional<int> unpaid) {
+  SetPoints(model, unpaid);
+  std::vector<int> targets;
+  for (const EndlessOfferCheckPoint& checkpoint : model.checkpoints) targets.push_back(checkpoint.targetScore);
+  _slider->SetData(targets, model.currentCount);
+  UpdateCollectedCellCountText(model.currentCount);
+}
+
+void EndlessOfferProgressBar::SetPoints(const Endless1Model& model, std::optional<int> unpaid) {
   std::vector<int> targets;
   for (const EndlessOfferCheckPoint& checkpoint : model.checkpoints) targets.push_back(checkpoint.targetScore);
   for (std::size_t index = 0; std::cmp_less(index, _points.Count()); ++index) {
     const bool shown = index < targets.size();
     _points[index].GetNode().SetActive(shown);
     if (shown) {
-      _points[index].SetData(model.checkpoints[index].rewards, targets[index], model.currentCount >= targets[index]);
+      const bool isOpened = model.currentCount >= targets[index] && unpaid != static_cast<int>(index);
+      _points[index].SetData(model.checkpoints[index].rewards, targets[index], isOpened);
     }
   }
-  _slider->SetData(targets, model.currentCount);
-  UpdateCollectedCellCountText(model.currentCount);
 }
 
 void EndlessOfferProgressBar::UpdateProgressBar(int count) {
@@ -456,7 +463,20 @@ void Endless1Popup::ConfigureOffer(const PMPopupOffer& offer) {
     _model = std::make_shared<const Endless1Model>(*model);
   }
   UpdateCellData();
-  if (_model) _progressBar->SetData(*_model);
+  RefreshBar();
+}
+
+void Endless1Popup::SetDelegate(Weak<ISpecialOfferPopupDelegate> delegate) {
+  EndlessOfferPopupBase::SetDelegate(std::move(delegate));
+  // Only the controller knows of a chest whose claim failed.
+  RefreshBar();
+}
+
+void Endless1Popup::RefreshBar(bool pointsOnly) {
+  if (!_model) return;
+  const auto delegate = Delegate().Lock().As<IEndlessOfferPopupDelegate>();
+  const std::optional<int> unpaid = delegate ? delegate->UnpaidChest() : std::nullopt;
+  pointsOnly ? _progressBar->SetPoints(*_model, unpaid) : _progressBar->SetData(*_model, unpaid);
 }
 
 void Endless1Popup::UpdateModel(std::shared_ptr<const EndlessOfferModel> model) {
@@ -489,6 +509,8 @@ Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList rewards) {
   co_await PlayCellUnlockedAnimationSequence();
   ResetCellStatesAndViews();
   UpdateCellData();
+  // A chest whose claim was sent again before this cell has been paid by now.
+  RefreshBar(/*pointsOnly=*/true);
   DisableInteractionBlocker();
 }
 
@@ -528,7 +550,7 @@ Task<> Endless1Popup::PlayRemoteChestAnimation() {
   // The chest opens where the bar shows it, while the popup fades away; it comes back with the bar ticked.
   co_await delegate->OpenRemoteChest();
   if (_model->IsClaimedAll()) co_return;
-  _progressBar->SetData(*_model);
+  RefreshBar();
   co_await _showAnimation->PlayFadeIn();
 }
 

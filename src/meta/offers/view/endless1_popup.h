@@ -268,7 +268,10 @@ class EndlessOfferProgressBarPoint final : public Component {
 class EndlessOfferProgressBar final : public Component {
  public:
   // Points, sections and count, at once.
-  void SetData(const Endless1Model& model);
+  // A chest that is reached but `unpaid` stays closed.
+  void SetData(const Endless1Model& model, std::optional<int> unpaid);
+  // The points alone, leaving the sections as they fill.
+  void SetPoints(const Endless1Model& model, std::optional<int> unpaid);
   // The count at once; the sections fill on without waiting.
   void UpdateProgressBar(int count);
   void UpdateCollectedCellCountText(int count);
@@ -320,6 +323,7 @@ class Endless1Popup final : public EndlessOfferPopupBase, public IEndless1Popup 
   void PurchaseFail() override;
   void UpdateModel(std::shared_ptr<const EndlessOfferModel> model) override;
   Shop::ChestAnimationData GetChestAnimationData(int chestIndex, Shop::RewardList chestRewards) override;
+  void SetDelegate(Weak<ISpecialOfferPopupDelegate> delegate) override;
 
  protected:
   void OnAwake() override;
@@ -331,6 +335,9 @@ class Endless1Popup final : public EndlessOfferPopupBase, public IEndless1Popup 
   static constexpr float LockOpenSeconds = 1.7f;
   static constexpr float ChestInitialScale = 0.3725f;
   static constexpr char LockAnimationOpenBool[] = "Open";
+
+  // Points and count from the model, or its points alone; a chest whose claim failed stays closed.
+  void RefreshBar(bool pointsOnly = false);
 
   // The packs among the rewards of a cell that shows one open from where it shows it.
   Task<> PlayCardPackAnimation(Shop::RewardList rewards);

@@ -16,6 +16,8 @@ class IEndlessOfferPopupDelegate : public ISpecialOfferPopupDelegate {
  public:
   // Opens the checkpoint chest that the offer's count has reached, once the claim that reached it is shown.
   virtual Task<> OpenRemoteChest() = 0;
+  // A checkpoint chest that the count has reached and that is not paid yet: the bar shows it closed until it is.
+  virtual std::optional<int> UnpaidChest() const = 0;
   // Over the popup, which hides meanwhile; ends once its rewards have landed.
   virtual Task<> PlayChestAnimation(Shop::ChestAnimationData data) = 0;
   // The card packs of a claimed cell open over the popup; ends once their cards are in the collection.
