@@ -1,8 +1,13 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <new>
 
 namespace Kelvo::Engine {
+
+GlyphPage::Texels::Texels() : _texels(static_cast<uint8_t*>(std::calloc(Side * Side, 1))) {
+  if (!_texels) throw std::bad_alloc();
+}
 
 GlyphPicture GlyphAtlas::Add(const Field& field) {
   if (_x + field.width > GlyphPage::Side) {

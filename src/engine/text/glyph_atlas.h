@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/geometry.h"
@@ -17,7 +19,23 @@ struct GlyphPage {
     int count = 0;
   };
 
-  std::vector<uint8_t> texels = std::vector<uint8_t>(Side * Side);
+  // Zeroed by the allocator, which maps a block this large afresh: the rows that no glyph has reached take no memory.
+  class Texels {
+   public:
+    Texels();
+    uint8_t* data() { return _texels.get(); }
+    const uint8_t* data() const { return _texels.get(); }
+    uint8_t& operator[](size_t index) { return _texels.get()[index]; }
+    const uint8_t& operator[](size_t index) const { return _texels.get()[index]; }
+
+   private:
+    struct Free {
+      void operator()(uint8_t* texels) const { std::free(texels); }
+    };
+    std::unique_ptr<uint8_t[], Free> _texels;
+  };
+
+  Texels texels;
   // The rows that each added glyph touched, so that a renderer uploads only what is new to it.
   std::vector<Rows> changes;
 };
