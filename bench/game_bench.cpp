@@ -169,9 +169,10 @@ void LeaderboardScene(benchmark::State& state, bool scrolling, const std::string
   ReturningPlayer player;
   player.Run({"language " + language, "set level 20", "set stars 120", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup "
-              "LadyBugIntroPopup",
+              "LadyBugIntroPopup Journey JourneyGoldPassPopup",
               "wait 11",
-              "close CarRacePopup LeaguePopup Endless1 KnightsChallengeIntroPopup DuelPopup LadyBugIntroPopup"});
+              "close CarRacePopup LeaguePopup Endless1 KnightsChallengeIntroPopup DuelPopup LadyBugIntroPopup Journey "
+              "JourneyGoldPassPopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   if (scrolling) {
@@ -443,7 +444,7 @@ void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
   // The invitation comes by itself with the poll after the server has heard of the level.
   player.Run({"language " + language, "set level 31", "restart", "expect started yes", "wait 12",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
-              "LadyBugIntroPopup LadyBugLeaguePopup",
+              "LadyBugIntroPopup LadyBugLeaguePopup Journey JourneyGoldPassPopup",
               "until LadyBugLeagueIconView/Button", "wait 1"});
   WatchFrames(state, player, [&] {
     player.Run({"press LadyBugLeagueIconView/Button", "until LadyBugLeaguePopup/Intro/Play", "wait 2",
