@@ -96,12 +96,17 @@ FRAMES(Town, "wait 20");
 // and the others.
 void TownWithEventIcons(benchmark::State& state) {
   ReturningPlayer player;
-  // The race's and the knights' offers come with the poll after the server has heard of the level.
-  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
-              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup "
-              "LadyBugLeaguePopup LadyBugIntroPopup Journey JourneyGoldPassPopup",
+  // Past the duel's level, on the next Tuesday, when the week's special offers are on sale beside the other offers:
+  // eight icons on the left and nine on the right. The race's and the knights' offers come with the poll after the
+  // server has heard of the level.
+  const std::string popups =
+      "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup "
+      "LadyBugIntroPopup Journey JourneyGoldPassPopup DuelPopup Endless1 Endless2";
+  player.Run({"set level 45", "advance 504288", "restart", "expect started yes", "wait 12", popups, "wait 12", popups,
               "until JourneyIcon-Winter/Button", "until KnightsChallengeIcon/Button", "until CarRaceIcon/Button",
-              "until LadyBugLeagueIconView/Button", "wait 3"});
+              "until LadyBugLeagueIconView/Button", "until DuelIcon/Button", "until AvatarOfferIcon/Button",
+              "until RemoveInterstitialAdOfferIcon/Button", "until SaleIcon-Endless/Button",
+              "until SaleIcon-Garden/Button", "wait 3"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) player.Run({"wait 20"});
