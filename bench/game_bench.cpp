@@ -92,13 +92,10 @@ void Frames(benchmark::State& state, const std::string& language, const Script& 
 #define FRAMES(name, ...) FRAMES_IN("English", name, __VA_ARGS__)
 FRAMES(Town, "wait 20");
 
-// The town of a player of its live events, with every icon in its columns: the journey's, the race's, the knights'
-// and the others.
-void TownWithEventIcons(benchmark::State& state) {
-  ReturningPlayer player;
-  // Past the duel's level, on the next Tuesday, when the week's special offers are on sale beside the other offers:
-  // eight icons on the left and nine on the right. The race's and the knights' offers come with the poll after the
-  // server has heard of the level.
+// A player of every live event in the town, with every icon in its columns: past the duel's level, on the next
+// Tuesday, when the week's special offers are on sale beside the other offers, eight icons on the left and nine on the
+// right. The race's and the knights' offers come with the poll after the server has heard of the level.
+void OpenTownOfEveryIcon(ReturningPlayer& player) {
   const std::string popups =
       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup "
       "LadyBugIntroPopup Journey JourneyGoldPassPopup DuelPopup Endless1 Endless2";
@@ -107,12 +104,53 @@ void TownWithEventIcons(benchmark::State& state) {
               "until LadyBugLeagueIconView/Button", "until DuelIcon/Button", "until AvatarOfferIcon/Button",
               "until RemoveInterstitialAdOfferIcon/Button", "until SaleIcon-Endless/Button",
               "until SaleIcon-Garden/Button", "wait 3"});
+}
+
+void TownWithEventIcons(benchmark::State& state) {
+  ReturningPlayer player;
+  OpenTownOfEveryIcon(player);
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
   for (auto _ : state) player.Run({"wait 20"});
   watch->Report(state);
 }
 BENCHMARK(TownWithEventIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The popup of each sale icon of that town, first opened from its icon and closed again, each reported as the worst
+// frame from the tap to its close (8 ms each).
+void SaleIconPopups(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language});
+  OpenTownOfEveryIcon(player);
+  const std::pair<const char*, const char*> icons[] = {
+      {"RemoveInterstitialAdOfferIcon", "RemoveInterstitialAdOfferPopup"},
+      {"SaleIcon-Endless", "Endless2"},
+      {"AvatarOfferIcon", "AvatarOfferPopup"},
+      {"SaleIcon-Meadow", "Template1-Meadow-OfferPopup"},
+      {"SaleIcon-Harvest", "Template2-Harvest-OfferPopup"},
+      {"SaleIcon-Coins", "Template3-Coins-OfferPopup"},
+      {"SaleIcon-Picnic", "Template5-Picnic-OfferPopup"},
+      {"SaleIcon-Sunset", "Template6-Sunset-OfferPopup"},
+      {"SaleIcon-Garden", "ChooseOne-Garden-OfferPopup"}};
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  double worst = 0;
+  for (auto _ : state) {
+    for (const auto& [icon, popup] : icons) {
+      player.Run({"wait 0.1"});
+      watch->frames.clear();
+      player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}", popup), "wait 1",
+                  fmt::format("press {}/Close", popup), fmt::format("gone {}", popup)});
+      const double popupWorst = std::ranges::max(watch->frames);
+      state.counters[fmt::format("{}_worst_ms", popup)] = popupWorst;
+      worst = std::max(worst, popupWorst);
+      player.Run({"wait 1"});
+    }
+  }
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK_CAPTURE(SaleIconPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaleIconPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The journey's road of a player in its season and what opens over it: the road's first opening from its icon, its
 // info, the pass's offer and the summary of a skipped collect-all (8 ms each), and its steps flung down and up (2 ms).
