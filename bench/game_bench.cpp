@@ -338,21 +338,72 @@ FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
 FRAMES(Shop, "press Coins/Parent", "wait 2");
 // The collection's first opening, its shelf flung down and up, a book's page, and the way back to the town.
-FRAMES(CardCollection, "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 1",
-       "drag 540 1600 540 400 0.2", "wait 2", "drag 540 400 540 1600 0.2", "wait 2", "tap 200 600", "wait 1",
-       "press CardPage/Back", "wait 1", "press Bookshelf/Exit", "until PlayButton", "wait 1");
+const Script CardCollectionVisit{"press CardCollectionIcon/Button",
+                                 "until Bookshelf/Books",
+                                 "wait 1",
+                                 "drag 540 1600 540 400 0.2",
+                                 "wait 2",
+                                 "drag 540 400 540 1600 0.2",
+                                 "wait 2",
+                                 "tap 200 600",
+                                 "wait 1",
+                                 "press CardPage/Back",
+                                 "wait 1",
+                                 "press Bookshelf/Exit",
+                                 "until PlayButton",
+                                 "wait 1"};
 // A card pack bought, opened, its cards placed at once and sent to the collection; then a completed book presented.
-FRAMES(CardPackOpening, "set coins 1000", "press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3",
-       "drag 540 1500 540 300 0.3", "wait 1", "press CardPacks/Buy", "until CardPackAnimation/Cards/CardPackCard",
-       "tap 540 960", "until CardPackAnimation/Continue/Prompt", "wait 1", "tap 540 960", "gone CardPackAnimation",
-       "press CloseShop", "wait 1", "book 1", "until SetCompleteView/Continue/Prompt", "wait 1", "tap 540 960",
-       "gone SetCompleteView", "wait 1");
+const Script CardPackBought{"set coins 1000",
+                            "press Coins/Parent",
+                            "wait 1",
+                            "drag 540 1500 540 300 0.3",
+                            "drag 540 1500 540 300 0.3",
+                            "wait 1",
+                            "press CardPacks/Buy",
+                            "until CardPackAnimation/Cards/CardPackCard",
+                            "tap 540 960",
+                            "until CardPackAnimation/Continue/Prompt",
+                            "wait 1",
+                            "tap 540 960",
+                            "gone CardPackAnimation",
+                            "press CloseShop",
+                            "wait 1",
+                            "book 1",
+                            "until SetCompleteView/Continue/Prompt",
+                            "wait 1",
+                            "tap 540 960",
+                            "gone SetCompleteView",
+                            "wait 1"};
 // A card of a new pack close up from its book's page: its flight out, its rarity and button, and its flight back.
-FRAMES(CardFocus, "set coins 1000", "press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3",
-       "drag 540 1500 540 300 0.3", "wait 1", "press CardPacks/Buy", "until CardPackAnimation/Continue/Prompt",
-       "wait 1", "tap 540 960", "gone CardPackAnimation", "press CloseShop", "press CardCollectionIcon/Button",
-       "until Bookshelf/Books", "press NewBadge", "until CardPage/New", "wait 1", "tap CardPage/New",
-       "until Focus/Content/Send", "wait 1", "press Focus/Content/Close", "gone CardPage/Focus", "wait 1");
+const Script CardCloseUp{"set coins 1000",
+                         "press Coins/Parent",
+                         "wait 1",
+                         "drag 540 1500 540 300 0.3",
+                         "drag 540 1500 540 300 0.3",
+                         "wait 1",
+                         "press CardPacks/Buy",
+                         "until CardPackAnimation/Continue/Prompt",
+                         "wait 1",
+                         "tap 540 960",
+                         "gone CardPackAnimation",
+                         "press CloseShop",
+                         "press CardCollectionIcon/Button",
+                         "until Bookshelf/Books",
+                         "press NewBadge",
+                         "until CardPage/New",
+                         "wait 1",
+                         "tap CardPage/New",
+                         "until Focus/Content/Send",
+                         "wait 1",
+                         "press Focus/Content/Close",
+                         "gone CardPage/Focus",
+                         "wait 1"};
+#define FRAMES_IN_BOTH(name, script)                                                                \
+  BENCHMARK_CAPTURE(Frames, name, "English", script)->Iterations(1)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(Frames, name##InJapanese, "Japanese", script)->Iterations(1)->Unit(benchmark::kMillisecond)
+FRAMES_IN_BOTH(CardCollection, CardCollectionVisit);
+FRAMES_IN_BOTH(CardPackOpening, CardPackBought);
+FRAMES_IN_BOTH(CardFocus, CardCloseUp);
 // The profile with its grid of avatars, and then its shop of bundles.
 FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
        "wait 2");
@@ -583,10 +634,10 @@ BENCHMARK_CAPTURE(LadyBugScreens, Japanese, "Japanese")->Iterations(1)->Unit(ben
 
 // The race's scene and the knights' intro popup, each opened for the first time from its icon, and the knights'
 // points at the end of a won level; the budget is 8 ms.
-void EventScenes(benchmark::State& state) {
+void EventScenes(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   // The race's and the knights' offers come with the poll after the server has heard of the level.
-  player.Run({"set level 36", "restart", "expect started yes", "wait 12",
+  player.Run({"language " + language, "set level 36", "restart", "expect started yes", "wait 12",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup "
               "LadyBugLeaguePopup LadyBugIntroPopup Journey JourneyGoldPassPopup",
               "wait 3"});
@@ -614,17 +665,24 @@ void EventScenes(benchmark::State& state) {
                 "wait 2"});
   });
 }
-BENCHMARK(EventScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EventScenes, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EventScenes, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A screen that the race or the knights open at a poll, first seen after `setup`: the lost race's retry popup, the won
 // race's collect with its flight to the header, and the knights' result; the budget is 8 ms.
-void EventResults(benchmark::State& state, const Script& setup, const Script& watched) {
+void EventResults(benchmark::State& state, const std::string& language, const Script& setup, const Script& watched) {
   ReturningPlayer player;
+  player.Run({"language " + language});
   player.Run(setup);
   WatchFrames(state, player, [&] { player.Run(watched); });
 }
-#define EVENT_RESULT(name, setup, ...) \
-  BENCHMARK_CAPTURE(EventResults, name, setup, Script{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+#define EVENT_RESULT(name, setup, ...)                                                      \
+  BENCHMARK_CAPTURE(EventResults, name, "English", setup, Script{__VA_ARGS__})              \
+      ->Iterations(1)                                                                       \
+      ->Unit(benchmark::kMillisecond);                                                      \
+  BENCHMARK_CAPTURE(EventResults, name##InJapanese, "Japanese", setup, Script{__VA_ARGS__}) \
+      ->Iterations(1)                                                                       \
+      ->Unit(benchmark::kMillisecond)
 const Script JoinedRace{
     "set level 20",
     "restart",
