@@ -2,6 +2,7 @@
 
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_controller.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "kit/header/game_header_builder.h"
@@ -52,6 +53,13 @@ Task<> CardCollectionController::FillShelf() {
   co_await DelayFrames(1);
   // A tutorial points at books where they stand, so the shelf keeps its place while one runs.
   _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/!_tutorials->IsTutorialStepsRunning());
+  // A book with new cards is the one that the player opens next, and its page names nine cards at once.
+  std::vector<std::string> namesOnNewPages;
+  for (const auto& book : _collection->BookModels()) {
+    if (book->notificationCount == 0) continue;
+    for (const CardModel& card : book->cards) namesOnNewPages.push_back(fmt::format("CardNames/{}", card.id));
+  }
+  _glyphs->DrawAheadTerms(namesOnNewPages);
 }
 
 void CardCollectionController::Dispose() {

@@ -6,6 +6,9 @@
 #include "meta/cards/controller/trade_corner_controller.h"
 #include "meta/cards/view/card_collection_view.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}
 namespace Kelvo::Lumora::MainScene {
 class IGameHeaderController;
 }
@@ -87,6 +90,7 @@ class CardCollectionController final : public Object,
   Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
   Inject<ICardContentProvider> _cardContentProvider{this};
   Inject<Tutorials::ITutorialController> _tutorials{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   std::shared_ptr<CardBookModel> _currentBook;
   bool _isLeaving = false;
 };

@@ -1,5 +1,7 @@
 #include "meta/cards/controller/card_collection_icon_controller.h"
 
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/queue_contexts.h"
@@ -16,6 +18,13 @@ namespace Kelvo::Lumora::Cards {
 void CardCollectionIconController::Initialize() {
   _project->BookNotificationCountUpdated.Subscribe(this, &CardCollectionIconController::ShowNotification);
   ShowNotification(_project->NewItemAvailableForStampCollection());
+  // The shelf's first frame names a dozen books beside its own words: in Japanese, more new characters than a frame
+  // can draw.
+  std::vector<std::string> shelfTerms;
+  for (const auto& [key, text] : _terms->All()) {
+    if (key.starts_with("CardCollection/") || key.starts_with("CardBookNames/")) shelfTerms.push_back(key);
+  }
+  _glyphs->DrawAheadTerms(shelfTerms);
 }
 
 void CardCollectionIconController::OnIconClicked() {

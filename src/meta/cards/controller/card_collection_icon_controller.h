@@ -3,6 +3,10 @@
 #include "engine/core.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+class Terms;
+}  // namespace Kelvo::Engine
 namespace Kelvo::KelvoLib::inline ActionQueue {
 class IQueueController;
 }
@@ -40,6 +44,8 @@ class CardCollectionIconController final : public Object,
   Inject<ICardCollectionAnalytics> _analytics{this};
   Inject<KelvoLib::IQueueController> _queue{this};
   Inject<MainScene::IFooterIconsView> _footer{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
+  Inject<Engine::Terms> _terms{this};
   Lazy<Town::ITownCanvasView> _townCanvas{this};
   Lazy<ICardCollectionTutorialMainController> _tutorial{this};
 };
