@@ -152,11 +152,21 @@ void SaleIconPopups(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(SaleIconPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaleIconPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The journey's road of a player in its season and what opens over it: the road's first opening from its icon, its
-// info, the pass's offer and the summary of a skipped collect-all (8 ms each), and its steps flung down and up (2 ms).
-enum class JourneyView { Road, Info, PassOffer, Summary, Scrolling };
+// The journey's road of a player in its season and what opens over it: the road's first opening from its icon, also
+// with the train driving on over the steps of two won levels and the bar replaying their points, its info, the pass's
+// offer, the summary of a skipped collect-all, the shop with the pass's cell, and the intro that a player below the
+// season's level meets (8 ms each), and its steps flung down and up (2 ms).
+enum class JourneyView { Road, Driving, Info, PassOffer, Summary, Shop, Intro, Scrolling };
 void JourneyRoad(benchmark::State& state, JourneyView view, const std::string& language) {
   ReturningPlayer player;
+  if (view == JourneyView::Intro) {
+    player.Run({"language " + language, "set level 8", "restart", "expect started yes",
+                "close LuckySpinPopup VideoMeterPopup CarRacePopup LadyBugIntroPopup",
+                "until JourneyIcon-Winter/Button", "wait 3"});
+    WatchFrames(state, player,
+                [&] { player.Run({"press JourneyIcon-Winter/Button", "until JourneyIntroPopup/Play", "wait 2"}); });
+    return;
+  }
   // The race's offer, the league's invitation and the new season's road come with the second poll after the start;
   // the road then offers its pass once.
   player.Run({"language " + language, "set level 20", "restart", "expect started yes",
@@ -165,9 +175,15 @@ void JourneyRoad(benchmark::State& state, JourneyView view, const std::string& l
               "press Journey/Header/Close",
               "close JourneyGoldPassPopup CarRacePopup LeaguePopup LadyBugLeaguePopup LadyBugIntroPopup",
               "expect context Town", "wait 3"});
+  if (view == JourneyView::Driving) {
+    player.Run({"play 2", "until Claim", "wait 1", "press Claim", "expect context Town",
+                "close LadyBugRewardAnimationView/Celebration/TapArea CarRacePopup LeaguePopup LadyBugLeaguePopup",
+                "wait 3"});
+  }
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
-  if (view != JourneyView::Road) player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+  if (view != JourneyView::Road && view != JourneyView::Driving && view != JourneyView::Shop)
+    player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
   // The ultimate pass leaves more rewards waiting than a collect-all plays out before it offers its skip.
   if (view == JourneyView::Summary) {
     player.Run({"press Journey/Footer/Activate", "press JourneyGoldPassPopup/Ultimate/Buy", "press PlatformSheet/Buy",
@@ -178,6 +194,14 @@ void JourneyRoad(benchmark::State& state, JourneyView view, const std::string& l
     switch (view) {
       case JourneyView::Road:
         player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "wait 2"});
+        break;
+      case JourneyView::Driving:
+        player.Run({"press JourneyIcon-Winter/Button", "until Journey/Footer/Bar", "until Step2/Free/Shine", "wait 2"});
+        break;
+      case JourneyView::Shop:
+        player.Run({"press Coins/Parent", "until Journey/Buy", "wait 2"});
+        break;
+      case JourneyView::Intro:
         break;
       case JourneyView::Info:
         player.Run({"press Journey/Header/Info", "until JourneyInfoPopup/Text4", "wait 2"});
@@ -202,9 +226,12 @@ void JourneyRoad(benchmark::State& state, JourneyView view, const std::string& l
       ->Iterations(1)                                                                                               \
       ->Unit(benchmark::kMillisecond)
 JOURNEY(Opening, Road);
+JOURNEY(OpeningDriving, Driving);
 JOURNEY(Info, Info);
 JOURNEY(PassOffer, PassOffer);
 JOURNEY(Summary, Summary);
+JOURNEY(ShopCell, Shop);
+JOURNEY(Intro, Intro);
 JOURNEY(Scrolling, Scrolling);
 // The stars leaderboard's scene from the footer: its first opening on the week's winners (8 ms), and then the top
 // players of the world, more than a hundred rows of 182 pixels, flung down and up (2 ms).
