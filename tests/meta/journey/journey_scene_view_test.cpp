@@ -309,7 +309,7 @@ TEST_F(JourneySceneViewTest, TheBarReplaysThePointsWonSinceItWasSeenStepByStepAn
   EXPECT_EQ(Model().ProgressModel().step, 2) << "the bar does not rest at the player's step";
 }
 
-TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksAndItsRailsFillToTheBadgeOrPastIt) {
+TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksItsRailsFillAndTheLineUnderTheStepMoves) {
   Start(Season::State(3, 0), 3600, {1, 1, 1, 1});
   // Last seen at the first step: the train drives through the second to the third.
   view = Show<JourneySceneView>("JourneyRoad");
@@ -322,8 +322,16 @@ TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksAndIts
   };
   std::vector<int> sparked;
   bool filledGradually = false;
+  // The line under the step last seen shrinks away, and one grows under the player's.
+  std::vector<std::string> lines;
   RunUntil(
       [&] {
+        for (int step : {0, 2}) {
+          const Node* line = host.FindVisible(fmt::format("Step{0}/Divider", step));
+          if (!line || line->Scale().x <= 0 || line->Scale().x >= 1) continue;
+          const std::string seen = fmt::format("{0} {1}", step, line->Scale().x < 0.5f ? "narrow" : "wide");
+          if (lines.empty() || lines.back() != seen) lines.push_back(seen);
+        }
         for (int step = 1; step <= 2; ++step) {
           if (host.FindVisible(fmt::format("Step{0}/Badge/Burst", step)) &&
               std::ranges::find(sparked, step) == sparked.end()) {
@@ -341,6 +349,9 @@ TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksAndIts
   EXPECT_FLOAT_EQ(barHeight(1), 281) << "the step the train passed";
   EXPECT_FLOAT_EQ(barHeight(2), 200) << "the player's step";
   EXPECT_FLOAT_EQ(barHeight(3), 0) << "a step not reached";
+  EXPECT_EQ(lines, (std::vector<std::string>{"0 wide", "0 narrow", "2 narrow", "2 wide"}));
+  EXPECT_EQ(host.FindVisible("Step0/Divider"), nullptr);
+  EXPECT_NE(host.FindVisible("Step2/Divider"), nullptr);
 }
 
 TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {

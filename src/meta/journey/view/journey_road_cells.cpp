@@ -9,8 +9,8 @@
 namespace Kelvo::Lumora::Journey {
 namespace {
 
-const ViewRegistration<JourneyRewardItem, JourneyHeaderCell, JourneyProgressCell, JourneyGoldChestCell,
-                       JourneyUnlockChestCell>
+const ViewRegistration<JourneyRewardItem, JourneyHeaderCell, JourneyCellStepBadge, JourneyCellDivider,
+                       JourneyProgressCell, JourneyGoldChestCell, JourneyUnlockChestCell>
     Registration;
 
 constexpr float CollectPopScale = 1.25f;
@@ -223,6 +223,61 @@ void JourneyHeaderCell::ShowTitle() {
   _title->SetTerm("Journey/season_title", name);
 }
 
+void JourneyCellStepBadge::SetStep(bool isCompleted, int step) {
+  _stepNumber = step;
+  Tweens::Kill(GetNode());
+  GetNode().SetScale(1);
+  _step->SetText(std::to_string(step));
+  Show(isCompleted);
+}
+
+void JourneyCellStepBadge::Show(bool isCompleted) {
+  // The first step, where the road starts, has no number.
+  _step->GetNode().SetActive(!isCompleted && _stepNumber > 0);
+  _done->SetActive(isCompleted && _stepNumber > 0);
+  _done->SetScale(1);
+  _image->SetColor(isCompleted ? Reached : Unreached);
+}
+
+void JourneyCellStepBadge::PrepareForReuse() { _burst->SetActive(false); }
+
+void JourneyCellStepBadge::SwitchSprites() {
+  Show(true);
+  if (_stepNumber > 0) Tweens::Scale(*_done, 1, UnlockPopSeconds).From(0.f).SetEase(Ease::OutBack);
+  // Enabled again, the emitter bursts anew.
+  _burst->SetActive(false);
+  _burst->SetActive(true);
+}
+
+Task<> JourneyCellStepBadge::Complete() {
+  SetStep(false, _stepNumber);
+  Node& badge = GetNode();
+  co_await Tweens::Sequence(this)
+      .Append(Tweens::Scale(badge, UnlockPopScale, UnlockPopSeconds))
+      .AppendCallback([this] { SwitchSprites(); })
+      .Append(Tweens::Scale(badge, 1, UnlockPopSeconds));
+}
+
+void JourneyCellDivider::SetCurrent(bool isCurrent) {
+  Tweens::Kill(GetNode());
+  GetNode().SetScale(1);
+  GetNode().SetActive(isCurrent);
+}
+
+Tween JourneyCellDivider::ScaleDown(float duration, float delay) {
+  Tweens::Kill(GetNode());
+  return Tweens::ScaleX(GetNode(), 0, duration).SetDelay(delay).OnComplete([node = Weak(&GetNode())] {
+    if (node) node->SetActive(false);
+  });
+}
+
+Tween JourneyCellDivider::ScaleUp(float duration, float delay) {
+  Tweens::Kill(GetNode());
+  GetNode().SetActive(true);
+  GetNode().SetScale({0, 1});
+  return Tweens::ScaleX(GetNode(), 1, duration).SetDelay(delay);
+}
+
 void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;
   // Bound again to its own step, the cell lets the fill and the sparks of its opening run on.
@@ -232,14 +287,12 @@ void JourneyProgressCell::SetData(const JourneyProgressCellModel& model) {
   _isCurrent = model.isCurrent;
   _gold->SetData(model.goldPassRewardItem, model.isActivated, !hasPass);
   _free->SetData(model.freeRewardItem, model.isActivated, false);
-  Tweens::Kill(_badge->GetNode());
-  _badge->GetNode().SetScale(1);
-  if (!isSameStep) _burst->SetActive(false);
-  ShowBadge(model.isActivated, model.stepNumber);
+  if (!isSameStep) _badge->PrepareForReuse();
+  _badge->SetStep(model.isActivated, model.stepNumber);
   ConfigureBar(model.isActivated, model.isCurrent, isSameStep);
   _rail->GetNode().SetVisible(!model.isLast);
   _bar->SetVisible(!model.isLast);
-  _divider->SetActive(model.showDivider);
+  _divider->SetCurrent(model.showDivider);
 }
 
 void JourneyProgressCell::ConfigureBar(bool isActivated, bool isCurrent, bool isSameStep) {
@@ -256,30 +309,9 @@ Tween JourneyProgressCell::AnimateBar(float duration, bool isCurrent, float dela
   return _barFill;
 }
 
-void JourneyProgressCell::ShowBadge(bool isCompleted, int step) {
-  _step->SetText(std::to_string(step));
-  _step->GetNode().SetActive(!isCompleted && step > 0);
-  _done->SetActive(isCompleted && step > 0);
-  _done->SetScale(1);
-  _badge->SetColor(isCompleted ? Reached : Unreached);
-}
-
-void JourneyProgressCell::SwitchSprites() {
-  ShowBadge(true, _stepNumber);
-  if (_stepNumber > 0) Tweens::Scale(*_done, 1, UnlockPopSeconds).From(0.f).SetEase(Ease::OutBack);
-  // The sparks fly as the badge turns; enabled again, the emitter bursts anew.
-  _burst->SetActive(false);
-  _burst->SetActive(true);
-}
-
 Task<> JourneyProgressCell::AnimateUnlocked(float barSeconds, float barDelay) {
   // The badge still shows its number as it swells, and its tick as it settles.
-  ShowBadge(false, _stepNumber);
-  Node& badge = _badge->GetNode();
-  const Tween completion = Tweens::Sequence(this)
-                               .Append(Tweens::Scale(badge, UnlockPopScale, UnlockPopSeconds))
-                               .AppendCallback([this] { SwitchSprites(); })
-                               .Append(Tweens::Scale(badge, 1, UnlockPopSeconds));
+  Task<> completion = _badge->Complete();
   _bar->SetHeight(0);
   AnimateBar(barSeconds, _isCurrent, barDelay);
   _gold->ShowCollect().RunSilent();

@@ -95,6 +95,36 @@ class JourneyHeaderCell final : public Component {
   Child<Image> _sign{this, "Sign"};
 };
 
+// A step's badge on the rails: its number until the step is reached, a tick after.
+class JourneyCellStepBadge final : public Component {
+ public:
+  void SetStep(bool isCompleted, int step);
+  // The step just reached: the badge swells with its number, turns to its tick, throws sparks and settles.
+  Task<> Complete();
+  // Leaves the sparks of an opening to another step's binding.
+  void PrepareForReuse();
+
+ private:
+  void Show(bool isCompleted);
+  // Halfway through the completion.
+  void SwitchSprites();
+
+  Child<Image> _image{this};
+  Child<Text> _step{this, "Step"};
+  Child<Node> _done{this, "Done"};
+  Child<Node> _burst{this, "Burst"};
+  int _stepNumber = 0;
+};
+
+// The line under the step that the player last reached.
+class JourneyCellDivider final : public Component {
+ public:
+  void SetCurrent(bool isCurrent);
+  // It shrinks into its middle, or grows out of it.
+  Tween ScaleDown(float duration, float delay = 0);
+  Tween ScaleUp(float duration, float delay = 0);
+};
+
 // One step: its number on the rails, the gold reward on the left and the free one on the right.
 class JourneyProgressCell final : public Component {
  public:
@@ -107,30 +137,25 @@ class JourneyProgressCell final : public Component {
   Tween AnimateBar(float duration, bool isCurrent, float delay);
   // The jolt of the train that stops here.
   Task<> PlayTrainStop();
+  // The line under the step.
+  JourneyCellDivider& Divider() const { return *_divider; }
   // A pass has just been bought: a reached step's gold reward opens.
   Task<> TicketTypeUpdated();
   JourneyRewardItem& FreeRewardView() const { return *_free; }
   JourneyRewardItem& GoldRewardView() const { return *_gold; }
 
  private:
-  void ShowBadge(bool isCompleted, int step);
   // Empty short of the step, at the badge at the player's, full past it.
   void ConfigureBar(bool isActivated, bool isCurrent, bool isSameStep);
-  // Halfway through the badge's completion.
-  void SwitchSprites();
 
   Child<JourneyRewardItem> _free{this, "Free"};
   Child<JourneyRewardItem> _gold{this, "Gold"};
-  Child<Image> _badge{this, "Badge"};
-  Child<Text> _step{this, "Badge/Step"};
-  // A reached step's badge wears a tick in place of its number.
-  Child<Node> _done{this, "Badge/Done"};
-  Child<Node> _burst{this, "Badge/Burst"};
+  Child<JourneyCellStepBadge> _badge{this, "Badge"};
   Child<Image> _rail{this, "Rail"};
   Child<Node> _bar{this, "Bar"};
   Tween _barFill;
   float _barTarget = 0;
-  Child<Node> _divider{this, "Divider"};
+  Child<JourneyCellDivider> _divider{this, "Divider"};
   // At the player's step.
   Child<JourneyTrainView> _train{this, "Train"};
   int _stepNumber = -1;

@@ -33,6 +33,7 @@ constexpr float Centre = 0.5f;
 // The train's drive: its time for each item that it passes, how far above a step's middle it stands, and how close
 // it comes to a step before the step opens.
 constexpr float StepAnimSeconds = 0.4f;
+constexpr float DividerSeconds = 0.375f;
 constexpr float TrainRise = 76;
 constexpr float TrainReach = 85;
 // A step's rails fill as it opens, a little slower when the road's last step is reached; the step the train leaves
@@ -176,7 +177,11 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
   const float duration = StepAnimSeconds * static_cast<float>(toItem - fromItem + 1);
   Node& train = _train->GetNode();
   _isTrainDriving = true;
-  // The line under the step last seen goes as the train leaves it.
+  // The line under the step last seen shrinks away before the train leaves it.
+  if (ListHolder* holder = _road->VisibleHolder(fromItem);
+      holder && holder->Type() == static_cast<int>(JourneyCellKind::Progress)) {
+    co_await holder->Get<JourneyProgressCell>().Divider().ScaleDown(DividerSeconds);
+  }
   _adapter->HideCurrentDataDivider();
   _road->RebindVisible();
   if (ListHolder* holder = _road->VisibleHolder(fromItem);
@@ -205,8 +210,18 @@ Task<> JourneySceneView::AnimateTrainAndScroll(int previous, int current) {
   train.SetParent(GetNode(), Keep::LocalPose);
   _isTrainDriving = false;
   _trainItem = toItem;
+  if (toItem < static_cast<int>(DataList().size()) && DataList()[toItem]->kind == JourneyCellKind::Progress) {
+    static_cast<JourneyProgressCellModel&>(*DataList()[toItem]).showDivider = true;
+  }
   _road->RebindVisible();
-  if (ListHolder* holder = _road->VisibleHolder(toItem)) co_await holder->Get<JourneyProgressCell>().PlayTrainStop();
+  // The train stops with its jolt as the line under its step grows.
+  if (ListHolder* holder = _road->VisibleHolder(toItem);
+      holder && holder->Type() == static_cast<int>(JourneyCellKind::Progress)) {
+    JourneyProgressCell& cell = holder->Get<JourneyProgressCell>();
+    const Tween divider = cell.Divider().ScaleUp(DividerSeconds);
+    co_await cell.PlayTrainStop();
+    co_await divider;
+  }
 }
 
 void JourneySceneView::OpenStep(int item, int currentItem) {
@@ -214,7 +229,8 @@ void JourneySceneView::OpenStep(int item, int currentItem) {
   auto& cell = static_cast<JourneyProgressCellModel&>(*DataList()[item]);
   cell.isActivated = true;
   cell.isCurrent = item == currentItem;
-  cell.showDivider = item == currentItem;
+  // The current step's line comes once the train stands there.
+  cell.showDivider = false;
   if (item - 1 >= JourneyModelGenerator::HeaderCellCount) {
     auto& before = static_cast<JourneyProgressCellModel&>(*DataList()[item - 1]);
     before.isNextCellActivated = true;
