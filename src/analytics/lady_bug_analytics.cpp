@@ -51,20 +51,27 @@ void LadyBugAnalytics::EarnVirtualCurrency(const Shop::RewardList& rewards) {
   }
 }
 
+int LadyBugAnalytics::StepAfterClaims() const {
+  // A full bar stays on its last step; the claim of that step has moved the player past it.
+  return _progressBar->HasCompletedAllSteps() ? static_cast<int>(_progressBar->Steps().size())
+                                              : _progressBar->CurrentStep();
+}
+
 void LadyBugAnalytics::LogRewardWon(const Shop::RewardList& rewards, int finalPoint) {
   EarnVirtualCurrency(rewards);
   Platform::Parameters parameters = Head();
   const std::string prize = AnalyticsHelper::GetRewardAmounts(rewards);
   const std::string prizeType = AnalyticsHelper::GetRewardNames(rewards);
-  parameters.push_back({"step", int64_t{_progressBar->CurrentStep()}});
+  const int step = StepAfterClaims();
+  parameters.push_back({"step", int64_t{step}});
   parameters.push_back({"prize", prize});
   parameters.push_back({"prize_type", prizeType});
   parameters.push_back({"final_point", int64_t{finalPoint}});
   SendDirect("pe_win", std::move(parameters),
              fmt::format("RewardWon: {0} Level: {1} Type: {2} EventId: {3} Step: {4} Prize: {5} PrizeType: {6} "
                          "FinalPoint: {7}",
-                         _town->Id(), _player->NextLevel(), EventType, _progressBar->EventId(),
-                         _progressBar->CurrentStep(), prize, prizeType, finalPoint));
+                         _town->Id(), _player->NextLevel(), EventType, _progressBar->EventId(), step, prize, prizeType,
+                         finalPoint));
 }
 
 void LadyBugAnalytics::LogPointWon(int point) {

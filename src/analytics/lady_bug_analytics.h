@@ -39,6 +39,8 @@ class LadyBugAnalytics final : public AnalyticsBase, public LadyBug::ILadyBugAna
   void SendDirect(const std::string& event, Platform::Parameters parameters, std::string_view log);
   Platform::Parameters Head() const;
   Parameter FinalPoint() const;
+  // The step that a claim leaves the player on: every step of one claim reports the same.
+  int StepAfterClaims() const;
   void EarnVirtualCurrency(const Shop::RewardList& rewards);
   void SendPlayOnProgressBar(int capturedBugs, int cost);
   // The league's events: the town, the level and the league's id first.
