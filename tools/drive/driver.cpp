@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/runtime/scope.h"
 #include "engine/scene/node.h"
 
 namespace Kelvo::Tools {
@@ -15,6 +16,11 @@ namespace fs = std::filesystem;
 // Buttons that pulse never stand quite still.
 constexpr float RestingPixelsPerFrame = 1.5f;
 constexpr int RestingFrames = 12;
+
+// Thrown between frames when the game reaches its kill point, to end the command that runs it.
+struct KillPointReached {};
+
+std::string_view NameOf(HttpClient::Moment moment) { return moment == HttpClient::Moment::Sent ? "sent" : "answered"; }
 
 void CopySettingsFiles(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
@@ -42,6 +48,13 @@ std::string Arguments::Phrase() {
     phrase += " " + word;
   }
   return phrase;
+}
+
+std::string Arguments::Peek() {
+  const auto at = _words.tellg();
+  std::string word = Word();
+  _words.seekg(at);
+  return word;
 }
 
 float Arguments::Number() {
@@ -77,6 +90,15 @@ Driver::~Driver() {
 void Driver::Start() {
   _application = std::make_unique<Lumora::App::Application>(_options);
   _host.emplace(GetRuntime());
+  // A kill point outlives the restarts before it comes.
+  if (_killPoint && !_killPoint->hasCome) {
+    GetRuntime().ProcessScope().Resolve<HttpClient>().StopAt(_killPoint->path, _killPoint->moment);
+  }
+  _host->SetAfterFrame([this] {
+    if (_killPoint && !_killPoint->hasCome && GetRuntime().ProcessScope().Resolve<HttpClient>().HasStopped()) {
+      throw KillPointReached{};
+    }
+  });
 }
 
 void Driver::Stop() {
@@ -94,8 +116,46 @@ void Driver::Run(const std::string& line) {
   if (name.starts_with('#')) return;
   const auto command = _commands.find(name);
   if (command == _commands.end()) throw std::runtime_error(fmt::format("There is no command \"{}\".", name));
-  command->second(*this, arguments);
+  if (_killPoint && _killPoint->hasCome && name != "killed") return;
+  try {
+    command->second(*this, arguments);
+  } catch (const KillPointReached&) {
+    return DieAtKillPoint();
+  }
   if (arguments.HasMore()) throw std::runtime_error(fmt::format("\"{}\" is too much.", arguments.Rest()));
+}
+
+void Driver::KillAt(const std::string& path, HttpClient::Moment moment, std::optional<bool> restartOffline) {
+  if (_killPoint) throw std::runtime_error("A kill is awaited already.");
+  _killPoint = KillPoint{.path = path, .moment = moment, .restartOffline = restartOffline};
+  GetRuntime().ProcessScope().Resolve<HttpClient>().StopAt(path, moment);
+}
+
+void Driver::DieAtKillPoint() {
+  fmt::print("killed as {} was {}\n", _killPoint->path, NameOf(_killPoint->moment));
+  _killPoint->hasCome = true;
+  if (_killPoint->restartOffline) _options.isOffline = *_killPoint->restartOffline;
+  Restart(Ending::Kill);
+}
+
+void Driver::AwaitKill(float seconds) {
+  if (!_killPoint) throw std::runtime_error("No kill is awaited.");
+  if (!_killPoint->hasCome) {
+    try {
+      Host().RunFor(seconds);
+    } catch (const KillPointReached&) {
+      DieAtKillPoint();
+    }
+  }
+  if (!_killPoint->hasCome) {
+    throw std::runtime_error(
+        fmt::format("The game did not die: no request for {} was {}.", _killPoint->path, NameOf(_killPoint->moment)));
+  }
+  _killPoint.reset();
+}
+
+void Driver::EndScript() const {
+  if (_killPoint) throw std::runtime_error("The script ended while a kill was awaited: \"killed\" follows it.");
 }
 
 void Driver::Press(const std::string& path, float seconds) {

@@ -9,6 +9,7 @@
 
 #include "app/startup/application.h"
 #include "engine/host/headless_host.h"
+#include "engine/http/http_client.h"
 
 namespace Kelvo::Tools {
 
@@ -21,6 +22,8 @@ class Arguments {
   std::string Word();
   // A word, which goes on past blanks while a double quote in it is open: `name="two words"`.
   std::string Phrase();
+  // The next word, which stays to be read.
+  std::string Peek();
   float Number();
   float NumberOr(float fallback) { return HasMore() ? Number() : fallback; }
   // Two numbers in the pixels of a screenshot.
@@ -62,14 +65,32 @@ class Driver {
   // played on. The local server comes along.
   void ChangeDevice(const std::string& name);
 
+  // The game dies as it sends its next request for the path, or as that request's answer comes, and starts again
+  // (offline or online when told so), however often it restarts before. The command running then ends, and those after
+  // it up to `AwaitKill` are not played, as the game that they were for is gone.
+  void KillAt(const std::string& path, HttpClient::Moment moment, std::optional<bool> restartOffline);
+  // Lets the game run until that kill has come, if it has not; fails if it does not come in time.
+  void AwaitKill(float seconds);
+  // Fails if a kill is still awaited.
+  void EndScript() const;
+
  private:
   void Start();
   void Stop();
+  void DieAtKillPoint();
+
+  struct KillPoint {
+    std::string path;
+    HttpClient::Moment moment;
+    std::optional<bool> restartOffline;
+    bool hasCome = false;
+  };
 
   Lumora::App::LaunchOptions _options;
   const std::filesystem::path _firstDevice = _options.dataFolder;
   int _newDevices = 0;
   Commands _commands;
+  std::optional<KillPoint> _killPoint;
   std::unique_ptr<Lumora::App::Application> _application;
   std::optional<HeadlessHost> _host;
 };

@@ -131,6 +131,12 @@ bool Play(std::istream& script, const std::string& scriptName, const Lumora::App
       }
     }
   }
+  try {
+    driver.EndScript();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", scriptName, error.what());
+    return false;
+  }
   return true;
 }
 

@@ -131,6 +131,28 @@ void Restart(Driver& driver, Arguments& arguments, Driver::Ending ending) {
   driver.Restart(ending);
 }
 
+// `kill on PATH sent|answered [online|offline]`: the game dies at that moment of the path's next request.
+void KillAt(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const std::string moment = arguments.Word();
+  if (moment != "sent" && moment != "answered") throw std::runtime_error("A request is killed as sent or answered.");
+  std::optional<bool> restartOffline;
+  if (arguments.HasMore()) {
+    const std::string mode = arguments.Word();
+    if (mode != "online" && mode != "offline") throw std::runtime_error("The game restarts online or offline.");
+    restartOffline = mode == "offline";
+  }
+  driver.KillAt(path, moment == "sent" ? HttpClient::Moment::Sent : HttpClient::Moment::Answered, restartOffline);
+}
+
+void Kill(Driver& driver, Arguments& arguments) {
+  if (arguments.HasMore() && arguments.Peek() == "on") {
+    arguments.Word();
+    return KillAt(driver, arguments);
+  }
+  Restart(driver, arguments, Driver::Ending::Kill);
+}
+
 void SetNetwork(Driver& driver, Arguments& arguments) {
   const std::string state = arguments.Word();
   if (state != "on" && state != "off") throw std::runtime_error("The network is on or off.");
@@ -247,7 +269,8 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"tree", [](Driver& driver, Arguments&) { fmt::print("{}", driver.Host().DescribeScreen()); }},
       {"language", [](Driver& driver, Arguments& arguments) { Resolve<Terms>(driver).SetLanguage(arguments.Word()); }},
       {"restart", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Quit); }},
-      {"kill", [](Driver& driver, Arguments& arguments) { Restart(driver, arguments, Driver::Ending::Kill); }},
+      {"kill", Kill},
+      {"killed", [](Driver& driver, Arguments& arguments) { driver.AwaitKill(arguments.NumberOr(Driver::Patience)); }},
       {"device", [](Driver& driver, Arguments& arguments) { driver.ChangeDevice(arguments.Word()); }},
       {"network", SetNetwork},
       {"disk", SetDisk},

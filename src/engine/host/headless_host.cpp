@@ -56,6 +56,7 @@ void HeadlessHost::Step(int frames) {
     http.WaitUntilIdle();
     _runtime.GetWorkers().WaitUntilIdle();
     _runtime.Step(FrameSeconds);
+    if (_afterFrame) _afterFrame();
   }
 }
 

@@ -23,6 +23,8 @@ class HeadlessHost {
   void RunFor(float seconds);
   // Returns whether the condition came to hold in time.
   bool RunUntil(const std::function<bool()>& condition, float seconds);
+  // Called after every frame; it may throw to end whatever the host is running.
+  void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
 
   // Through the real input path; each takes a few frames.
   void Tap(Vec2 position);
@@ -45,6 +47,7 @@ class HeadlessHost {
 
  private:
   Runtime& _runtime;
+  std::function<void()> _afterFrame;
 };
 
 }  // namespace Kelvo::Engine

@@ -15,6 +15,11 @@ constexpr int IdleWaitMilliseconds = 100;
 // Enough for every reply that has arrived to be read, however it is split.
 constexpr int MaxDrainLooks = 64;
 
+// "/claim" is that path; "/claim*" every path that begins so.
+bool IsPathOf(std::string_view pattern, std::string_view path) {
+  return pattern == path || (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)));
+}
+
 CURLM* CreateMultiHandle() {
   static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (setUp != CURLE_OK) throw std::runtime_error(curl_easy_strerror(setUp));
@@ -28,6 +33,7 @@ struct HttpClient::Call {
   Callback onDone;
   int64_t sentFrame;
   double heldUntil;
+  std::string path;
 };
 
 HttpClient::HttpClient() : _multi(CreateMultiHandle()) {}
@@ -43,14 +49,12 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
   // A path's own hold comes before that of a pattern such as "/*", which holds every path that begins so.
   auto hold = _holdSeconds.find(path);
   if (hold == _holdSeconds.end()) {
-    hold = std::ranges::find_if(_holdSeconds, [&](const auto& held) {
-      const std::string_view pattern = held.first;
-      return pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1));
-    });
+    hold = std::ranges::find_if(_holdSeconds, [&](const auto& held) { return IsPathOf(held.first, path); });
   }
   const double heldUntil = hold == _holdSeconds.end() ? 0 : GetRuntime().Time() + hold->second;
+  _hasStopped = _hasStopped || IsStopPoint(path, Moment::Sent);
   _calls.push_back({std::make_unique<HttpTransfer>(_multi, std::move(request), _plainOrigin), std::move(onDone),
-                    GetRuntime().FrameCount(), heldUntil});
+                    GetRuntime().FrameCount(), heldUntil, path});
 }
 
 Task<HttpReply> HttpClient::Fetch(HttpRequest request) {
@@ -64,6 +68,7 @@ void HttpClient::AllowPlainHttp(const std::string& serverUrl) {
 }
 
 void HttpClient::WaitUntilIdle() {
+  if (_hasStopped) return;
   bool answered = false;
   for (Call& call : _calls) {
     Start(call);
@@ -86,6 +91,12 @@ void HttpClient::WaitUntilIdle() {
 
 void HttpClient::HoldPath(const std::string& path, float seconds) { _holdSeconds[path] = seconds; }
 
+void HttpClient::StopAt(const std::string& path, Moment moment) { _stopAt.emplace(path, moment); }
+
+bool HttpClient::IsStopPoint(const std::string& path, Moment moment) const {
+  return _stopAt && _stopAt->second == moment && IsPathOf(_stopAt->first, path);
+}
+
 int HttpClient::SentCount(const std::string& path) const {
   const auto found = _sentCounts.find(path);
   return found == _sentCounts.end() ? 0 : found->second;
@@ -94,7 +105,7 @@ int HttpClient::SentCount(const std::string& path) const {
 double HttpClient::SecondsUntilTick() const { return _calls.empty() ? std::numeric_limits<double>::infinity() : 0; }
 
 void HttpClient::Tick() {
-  if (_calls.empty()) return;
+  if (_calls.empty() || _hasStopped) return;
   // A request leaves in the frame after it was sent, whether its sender runs before this tick or after it.
   for (Call& call : _calls) {
     if (call.sentFrame < GetRuntime().FrameCount()) Start(call);
@@ -108,6 +119,8 @@ void HttpClient::Tick() {
       answered.splice(answered.end(), _calls, call);
   }
   for (Call& call : answered) {
+    _hasStopped = _hasStopped || IsStopPoint(call.path, Moment::Answered);
+    if (_hasStopped) return;
     if (call.onDone) Console::Guard([&call] { call.onDone(call.transfer->TakeReply()); });
   }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/http/http_message.h"
@@ -42,6 +43,12 @@ class HttpClient final : public Object, public ITickable {
   void HoldPath(const std::string& path, float seconds);
   // For scripted runs: the requests for this path sent since the client was made.
   int SentCount(const std::string& path) const;
+  // For scripted runs: the next request for this path stops the client where a game that died would stop, as it is
+  // sent (before it leaves) or as its answer comes (the server has acted, the game hears nothing). From then on
+  // nothing leaves and nothing is delivered. A path that ends in * stands for all that begin so.
+  enum class Moment { Sent, Answered };
+  void StopAt(const std::string& path, Moment moment);
+  bool HasStopped() const { return _hasStopped; }
 
   void Tick() override;
   double SecondsUntilTick() const override;
@@ -50,11 +57,14 @@ class HttpClient final : public Object, public ITickable {
   struct Call;
 
   void Start(Call& call) const;
+  bool IsStopPoint(const std::string& path, Moment moment) const;
 
   void* _multi;
   std::list<Call> _calls;
   std::map<std::string, float> _holdSeconds;
   std::map<std::string, int> _sentCounts;
+  std::optional<std::pair<std::string, Moment>> _stopAt;
+  bool _hasStopped = false;
   std::string _plainOrigin;
   bool _isReachable = true;
 };

@@ -115,6 +115,34 @@ TEST_F(HttpClientTest, AHeldPatternHoldsEveryPathThatBeginsSoAfterAPathsOwnHold)
   EXPECT_EQ(answered, "/fast/slow/own/slow/a");
 }
 
+// Where a game that dies at a request stops: as it is sent, nothing reaches the server; as it is answered, the server
+// has it and the game hears nothing. Nothing leaves or is delivered after.
+TEST_F(HttpClientTest, AStopAsARequestIsSentKeepsItAndAllAfterFromTheServer) {
+  http->StopAt("/claim*", HttpClient::Moment::Sent);
+  Send("/before");
+  Send("/claim/now");
+  EXPECT_TRUE(http->HasStopped());
+  Play(0.5f);
+  EXPECT_EQ(answered, "");
+  EXPECT_TRUE(server.Requests("/before").empty());
+  EXPECT_TRUE(server.Requests("/claim/now").empty());
+}
+
+TEST_F(HttpClientTest, AStopAsARequestIsAnsweredLetsTheServerActAndTellsNobody) {
+  http->StopAt("/claim", HttpClient::Moment::Answered);
+  Send("/before");
+  Send("/claim");
+  EXPECT_FALSE(http->HasStopped());
+  Play(0.5f);
+  EXPECT_TRUE(http->HasStopped());
+  EXPECT_EQ(answered, "/before");
+  EXPECT_EQ(server.Requests("/claim").size(), 1u);
+  Send("/after");
+  Play(0.5f);
+  EXPECT_EQ(answered, "/before");
+  EXPECT_TRUE(server.Requests("/after").empty());
+}
+
 TEST_F(HttpClientTest, OfflineRequestsFailOnceAndNeverInsideTheSend) {
   http->SetReachable(false);
   Send("/a");
