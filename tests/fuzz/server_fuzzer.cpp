@@ -6,12 +6,19 @@
 
 #include <flatbuffers/minireflect.h>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/catalogue.h"
+#include "engine/runtime/task.h"
 #include "protocol/messages.h"
 #include "protocol/wire/envelope.h"
 #include "server/core/backend.h"
@@ -36,17 +43,55 @@ constexpr std::size_t MostHeard = 512;
   std::abort();
 }
 
-// Numbers and texts worth sending: from the server's tables, and from what it has answered.
+// Numbers and texts worth sending: from the server's tables, and from what it has answered. Once full, a new value
+// takes the place of the oldest, so that the ids of late replies are heard too. The 64-bit numbers, which are mostly
+// ids of events, players and duels, are also kept apart.
 struct Values {
-  void AddNumber(std::int64_t number) {
-    if (numbers.size() < MostHeard) numbers.push_back(number);
+  void AddNumber(std::int64_t number) { Add(numbers, number, numbersAdded); }
+  void AddLong(std::int64_t number) {
+    AddNumber(number);
+    Add(longs, number, longsAdded);
+    Add(latestLongs, number, latestLongsAdded, MostLatest);
   }
   void AddText(std::string_view text) {
-    if (texts.size() < MostHeard && !text.empty() && text.size() <= MostTextSize * 4) texts.emplace_back(text);
+    if (text.empty() || text.size() > MostTextSize * 4) return;
+    Add(texts, std::string(text), textsAdded);
+    Add(latestTexts, std::string(text), latestAdded, MostLatest);
+  }
+  // A listing of events takes the place of the one before.
+  void ListEvents(const std::vector<std::unique_ptr<Lumora::Wire::EventT>>& listed) {
+    events.clear();
+    for (const auto& event : listed) events.emplace_back(event->event_type, event->event_id);
   }
 
   std::vector<std::int64_t> numbers;
+  std::vector<std::int64_t> longs;
   std::vector<std::string> texts;
+  // The last few texts heard, such as the id of a duel that has just been matched.
+  std::vector<std::string> latestTexts;
+  // The last few 64-bit numbers heard, such as the id of the lucky spin's round.
+  std::vector<std::int64_t> latestLongs;
+  // The kinds and ids of the events last listed.
+  std::vector<std::pair<Lumora::Wire::EventType, std::int64_t>> events;
+
+ private:
+  static constexpr std::size_t MostLatest = 4;
+
+  template <class Value>
+  static void Add(std::vector<Value>& values, Value value, std::size_t& added, std::size_t most = MostHeard) {
+    if (values.size() < most) {
+      values.push_back(std::move(value));
+    } else {
+      values[added % most] = std::move(value);
+    }
+    ++added;
+  }
+
+  std::size_t numbersAdded = 0;
+  std::size_t longsAdded = 0;
+  std::size_t textsAdded = 0;
+  std::size_t latestAdded = 0;
+  std::size_t latestLongsAdded = 0;
 };
 
 void Gather(const nlohmann::json& value, Values& values) {
@@ -75,7 +120,7 @@ class Listener final : public flatbuffers::IterationVisitor {
   explicit Listener(Values& heard) : _heard(heard) {}
 
   void Int(std::int32_t value, const char*) override { _heard.AddNumber(value); }
-  void Long(std::int64_t value) override { _heard.AddNumber(value); }
+  void Long(std::int64_t value) override { _heard.AddLong(value); }
   void String(const flatbuffers::String* text) override { _heard.AddText(text->string_view()); }
 
  private:
@@ -130,15 +175,21 @@ class MessageMaker {
     }
   }
 
+  // Within a flow for an event of this kind, its id.
+  void PreferEvent(std::optional<Wire::EventType> kind) { _preferred = kind; }
+
   std::string Text() {
-    switch (_input.ConsumeIntegralInRange(0, 4)) {
+    switch (_input.ConsumeIntegralInRange(0, 5)) {
       case 0:
-        if (!_heard.texts.empty()) return Pick(_heard.texts);
+        if (!_heard.latestTexts.empty()) return Pick(_heard.latestTexts);
         [[fallthrough]];
       case 1:
-        if (!_tables.texts.empty()) return Pick(_tables.texts);
+        if (!_heard.texts.empty()) return Pick(_heard.texts);
         [[fallthrough]];
       case 2:
+        if (!_tables.texts.empty()) return Pick(_tables.texts);
+        [[fallthrough]];
+      case 3:
         // The store stand-in's receipt, which names the product bought.
         if (!_tables.texts.empty()) return fmt::format(R"({{"productId": "{}"}})", Pick(_tables.texts));
         [[fallthrough]];
@@ -153,15 +204,35 @@ class MessageMaker {
     return values[_input.ConsumeIntegralInRange<std::size_t>(0, values.size() - 1)];
   }
 
+  std::int64_t HeardLong() {
+    std::vector<std::int64_t> preferred;
+    for (const auto& [kind, id] : _heard.events) {
+      if (kind == _preferred) preferred.push_back(id);
+    }
+    if (!preferred.empty() && _input.ConsumeIntegralInRange(0, 3) != 0) return Pick(preferred);
+    switch (_input.ConsumeIntegralInRange(0, 2)) {
+      case 0:
+        if (!_heard.events.empty()) return Pick(_heard.events).second;
+        [[fallthrough]];
+      case 1:
+        if (!_heard.latestLongs.empty()) return Pick(_heard.latestLongs);
+        [[fallthrough]];
+      default:
+        return _heard.longs.empty() ? Number() : Pick(_heard.longs);
+    }
+  }
+
   static const TypeTable* MemberType(const TypeTable& unionType, std::uint8_t kind) {
     const std::int64_t index = flatbuffers::LookupEnum(kind, unionType.values, unionType.num_elems);
     if (index < 0 || static_cast<std::size_t>(index) >= unionType.num_elems) return nullptr;
     return Referred(unionType, unionType.type_codes[index]);
   }
 
-  // An enumeration's field mostly holds one of its values.
+  // An enumeration's field mostly holds one of its values; a 64-bit field, often a 64-bit number heard.
   std::int64_t Scalar(const TypeTable& owner, TypeCode code) {
     if (code.base_type == flatbuffers::ET_BOOL) return _input.ConsumeBool();
+    const bool isLong = code.base_type == flatbuffers::ET_LONG || code.base_type == flatbuffers::ET_ULONG;
+    if (isLong && _input.ConsumeBool()) return HeardLong();
     const TypeTable* type = Referred(owner, code);
     if (type && type->st == flatbuffers::ST_ENUM && type->num_elems > 0 && _input.ConsumeIntegralInRange(0, 7) != 0) {
       const auto index = _input.ConsumeIntegralInRange<std::size_t>(0, type->num_elems - 1);
@@ -279,7 +350,22 @@ class MessageMaker {
   FuzzedDataProvider& _input;
   const Values& _tables;
   const Values& _heard;
+  std::optional<Wire::EventType> _preferred;
 };
+
+// The updates of a long poll are messages within the message, which the iteration does not enter: the matches found
+// there name the duel or the challenge that later calls go on with.
+void HearUpdates(const Wire::GetRealtimeUpdatesResponseT& reply, Values& heard) {
+  for (const auto& entry : reply.updates) {
+    const std::optional<Wire::RealtimeEvent> event = Wire::UnpackRealtimeEvent(*entry);
+    if (!event) continue;
+    heard.AddLong(event->id);
+    const auto* found = event->update.AsMatchFound();
+    if (!found) continue;
+    if (const auto* duel = found->match.AsInstantDuelMatch()) heard.AddText(duel->duel_id);
+    if (const auto* challenge = found->match.AsKnightsChallengeMatch()) heard.AddText(challenge->challenge_id);
+  }
+}
 
 // The limits within which the game holds a player (as the server's sync checks them).
 void CheckRecord(Backend& backend, std::int64_t id) {
@@ -309,17 +395,79 @@ void CheckRecord(Backend& backend, std::int64_t id) {
   }
 }
 
-// The folder of one run's database, emptied for each input so that a finding repeats.
+// The folder of one input's database, in memory, made anew for each input so that a finding repeats and removed after
+// it, as the fuzzer may end without running what is left to do at exit. One that a crashed run of this name left
+// behind goes at the start.
+constexpr std::string_view FolderPrefix = "pebblemoor-server-fuzz-";
+
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder = [] {
-    char name[] = "/dev/shm/pebblemoor-server-fuzz-XXXXXX";
-    // In memory, as each input begins a database anew.
-    if (!mkdtemp(name)) Fault("no temporary folder");
-    std::atexit([] { std::filesystem::remove_all(DataFolder()); });
-    return std::filesystem::path(name);
+    const std::filesystem::path shared = "/dev/shm";
+    for (const auto& entry : std::filesystem::directory_iterator(shared)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(FolderPrefix)) continue;
+      const long pid = std::strtol(name.c_str() + FolderPrefix.size(), nullptr, 10);
+      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+      }
+    }
+    return shared / fmt::format("{}{}", FolderPrefix, getpid());
   }();
   return folder;
 }
+
+// With SERVER_FUZZER_TALLY set, every thousand sessions print their pace and, for each route, how many calls it had
+// and how many it answered with success: the routes that random sessions never get through show there.
+class Tally {
+ public:
+  static Tally& Get() {
+    static Tally tally;
+    return tally;
+  }
+
+  void Count(const std::string& path, int status) {
+    if (!_isOn) return;
+    auto& [calls, successes] = _routes[path];
+    ++calls;
+    successes += status >= 200 && status < 300;
+  }
+
+  void EndSession() {
+    if (!_isOn || ++_sessions % 1000 != 0) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+    std::fprintf(stderr, "%zu sessions, %.1f a second\n", _sessions, static_cast<double>(_sessions) / seconds);
+    for (const auto& [path, counts] : _routes) {
+      std::fprintf(stderr, "  %-40s %8d calls %8d answered with success\n", path.c_str(), counts.first, counts.second);
+    }
+  }
+
+ private:
+  bool _isOn = std::getenv("SERVER_FUZZER_TALLY") != nullptr;
+  std::size_t _sessions = 0;
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+  std::map<std::string, std::pair<int, int>> _routes;
+};
+
+// What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
+// the events' listing, a duel from its matchmaking to its end, the lucky spin's sync after an ad, and a league's
+// claim after its round has ended ("+" lets a few days pass).
+// The player furthest on sends a flow's calls, which mostly name the listed event of the flow's kind.
+struct Flow {
+  std::optional<Lumora::Wire::EventType> kind;
+  std::vector<std::string_view> steps;
+};
+
+const std::vector<Flow> Flows = {
+    {Lumora::Wire::EventType::JOURNEY, {"/list-events", "/multiple-user-event-state", "/journey/user/sync"}},
+    {std::nullopt,
+     {"/start-matchmaking", "/get-realtime-updates", "/instant-duel-ready", "/instant-duel-move", "/instant-duel-end"}},
+    {std::nullopt, {"/lucky-spin-state", "/ad-watched", "/lucky-spin-sync"}},
+    {Lumora::Wire::EventType::LEAGUE,
+     {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
+    {Lumora::Wire::EventType::LADY_BUG_LEAGUE,
+     {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
+};
 
 class Run {
  public:
@@ -332,20 +480,33 @@ class Run {
     for (const Route& route : _backend.Routes()) _routes.push_back(&route);
   }
 
+  ~Run() { Tally::Get().EndSession(); }
+
   void Play() {
     // Each player starts at a level that opens some of the features, or all of them.
+    int highest = 0;
     for (const std::string_view device : {"first", "second"}) {
       static constexpr int Levels[] = {1, 15, 40, 160};
-      Reach(LogIn(device), Levels[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Levels) - 1)]);
+      const int level = Levels[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Levels) - 1)];
+      const std::string bearer = LogIn(device);
+      Reach(bearer, level);
+      if (level > highest) std::tie(highest, _furthest) = std::pair(level, bearer);
     }
     for (int call = 0; call < MostCalls && _input.remaining_bytes() > 0; ++call) {
-      if (_input.ConsumeIntegralInRange(0, 7) == 0) {
-        static constexpr std::int64_t Steps[] = {1'000, 60'000, 3'600'000, 86'400'000, 7 * 86'400'000LL};
-        _now += Steps[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Steps) - 1)] *
-                _input.ConsumeIntegralInRange(1, 3);
-        continue;
+      switch (_input.ConsumeIntegralInRange(0, 7)) {
+        case 0: {
+          static constexpr std::int64_t Steps[] = {1'000, 60'000, 3'600'000, 86'400'000, 7 * 86'400'000LL};
+          _now += Steps[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Steps) - 1)] *
+                  _input.ConsumeIntegralInRange(1, 3);
+          break;
+        }
+        case 1:
+        case 2:
+          call += PlayFlow(Flows[_input.ConsumeIntegralInRange<std::size_t>(0, Flows.size() - 1)]);
+          break;
+        default:
+          Send(*_routes[_input.ConsumeIntegralInRange<std::size_t>(0, _routes.size() - 1)]);
       }
-      Send(*_routes[_input.ConsumeIntegralInRange<std::size_t>(0, _routes.size() - 1)]);
     }
   }
 
@@ -384,17 +545,42 @@ class Run {
     return {bytes.begin(), bytes.end()};
   }
 
+  // Returns how many calls it made.
+  int PlayFlow(const Flow& flow) {
+    int calls = 0;
+    _flowBearer = _furthest;
+    _maker.PreferEvent(flow.kind);
+    const Engine::Finally ended([this] {
+      _flowBearer.reset();
+      _maker.PreferEvent(std::nullopt);
+    });
+    for (const std::string_view step : flow.steps) {
+      if (step == "+") {
+        _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+        continue;
+      }
+      const auto route = std::ranges::find_if(_routes, [&](const Route* candidate) { return candidate->path == step; });
+      if (route == _routes.end()) Fault(fmt::format("there is no route {}", step));
+      Send(**route);
+      ++calls;
+    }
+    return calls;
+  }
+
   void Send(const Route& route) {
     Incoming request{.method = route.method, .path = route.path, .origin = "http://127.0.0.1:1"};
     if (route.path.ends_with('/')) request.path += _maker.Text();
     const int bearer = _input.ConsumeIntegralInRange(0, 7);
-    request.bearer = bearer < 6 && !_bearers.empty() ? _bearers[bearer % _bearers.size()]
-                     : bearer == 6                   ? _maker.Text()
-                                                     : "";
+    request.bearer = _flowBearer                       ? *_flowBearer
+                     : bearer < 6 && !_bearers.empty() ? _bearers[bearer % _bearers.size()]
+                     : bearer == 6                     ? _maker.Text()
+                                                       : "";
     request.body = route.kind == Wire::WebRequestDataType::NONE || _input.ConsumeIntegralInRange(0, 15) == 0
                        ? _input.ConsumeRandomLengthString(256)
                        : _maker.Request(route.kind);
-    Answer(_backend.Handle(request));
+    const Reply reply = _backend.Handle(request);
+    Tally::Get().Count(route.path, reply.status);
+    Answer(reply);
     for (const std::int64_t player : _players) CheckRecord(_backend, player);
   }
 
@@ -410,6 +596,8 @@ class Run {
     }
     Listener listener(_heard);
     flatbuffers::IterateFlatBuffer(bytes.data(), Wire::ResponseTypeTable(), &listener);
+    if (const auto* listing = response.AsListEventResponse()) _heard.ListEvents(listing->events);
+    if (const auto* updates = response.AsGetRealtimeUpdatesResponse()) HearUpdates(*updates, _heard);
     if (const auto* login = response.AsAuthResponse()) {
       if (std::ranges::find(_bearers, login->token) == _bearers.end()) _bearers.push_back(login->token);
       const std::int64_t id = login->player->user->user_id;
@@ -422,6 +610,8 @@ class Run {
   const Values& _tables;
   Values _heard;
   std::vector<std::string> _bearers;
+  std::optional<std::string> _flowBearer;
+  std::string _furthest;
   std::vector<std::int64_t> _players;
   std::string _lastLog;
   std::atomic<std::int64_t> _now = 1'768'478'400'000;
@@ -435,5 +625,6 @@ class Run {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   Run(input).Play();
+  std::filesystem::remove_all(DataFolder());
   return 0;
 }
