@@ -7,6 +7,7 @@
 
 #include "engine/host/engine_installer.h"
 #include "engine/runtime/scope.h"
+#include "engine/scene/node.h"
 #include "tools/drive/autoplayer.h"
 
 namespace Kelvo::Tools {
@@ -48,6 +49,12 @@ void Monkey(Driver& driver, Arguments& arguments) {
     throw std::runtime_error("A monkey plays on, or against a failing server.");
   const bool failsServer = against == "failing" && !driver.Options().isOffline;
   for (int actions = count; actions > 0; --actions) {
+    // Where a tutorial's hand points, the game waits for that tap: a careless player follows it every other time.
+    const Node* hand = driver.Host().FindVisible("TutorialPointer");
+    if (hand && random.Value() < 0.5f) {
+      driver.Host().Tap(hand->WorldPosition());
+      continue;
+    }
     const float chance = random.Value();
     const Vec2 point = AnyPoint(random);
     if (chance < 0.85f) {
