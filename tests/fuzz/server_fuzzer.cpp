@@ -449,15 +449,15 @@ class Tally {
   std::map<std::string, std::pair<int, int>> _routes;
 };
 
-// What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
-// the events' listing, a duel from its matchmaking to its end, the lucky spin's sync after an ad, and a league's
-// claim after its round has ended ("+" lets a few days pass).
 // The player furthest on sends a flow's calls, which mostly name the listed event of the flow's kind.
 struct Flow {
   std::optional<Lumora::Wire::EventType> kind;
   std::vector<std::string_view> steps;
 };
 
+// What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
+// the events' listing, a duel from its matchmaking to its end, the lucky spin's sync after an ad, and a league's
+// claim after its round has ended ("+" lets a few days pass).
 const std::vector<Flow> Flows = {
     {Lumora::Wire::EventType::JOURNEY, {"/list-events", "/multiple-user-event-state", "/journey/user/sync"}},
     {std::nullopt,
