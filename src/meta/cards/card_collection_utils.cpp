@@ -6,9 +6,21 @@
 
 namespace Kelvo::Lumora::Cards {
 
+namespace {
+
+std::string NameTerm(int cardId) { return fmt::format("CardNames/{}", cardId); }
+
+}  // namespace
+
 std::string CardCollectionUtils::GetName(Terms& terms, int cardId) {
-  std::string name = terms.Find(fmt::format("CardNames/{}", cardId)).value_or("");
+  std::string name = terms.Find(NameTerm(cardId)).value_or("");
   return name.empty() ? fmt::format("Card: {}", cardId) : name;
+}
+
+std::vector<std::string> CardCollectionUtils::NameTerms(std::span<const CardModel> cards) {
+  std::vector<std::string> terms;
+  for (const CardModel& card : cards) terms.push_back(NameTerm(card.id));
+  return terms;
 }
 
 std::string CardCollectionUtils::BookName(Terms& terms, int bookId) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/log/kelvo_logger.h"
 #include "kit/rewards/card_model.h"
@@ -26,6 +28,8 @@ inline constexpr char CompletedBooksTextKey[] = "CardCollection/books";
 struct CardCollectionUtils {
   // The term "CardNames/{id}", or "Card: {id}" where it is missing or empty.
   static std::string GetName(Terms& terms, int cardId);
+  // The keys of the cards' names, in their order.
+  static std::vector<std::string> NameTerms(std::span<const CardModel> cards);
   // The term "CardBookNames/{id}", or "Book {id}" where it is missing; an empty term stays empty.
   static std::string BookName(Terms& terms, int bookId);
   // "CardCollection/" and the rarity in lower case.

@@ -5,6 +5,8 @@
 #include "app/queue_tasks/action_queue_installer.h"
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "foundation/queue/queue_context.h"
 #include "kit/popups/queue_contexts.h"
@@ -43,6 +45,8 @@ class CardCollectionAssetsTest : public Player::PlayerTest {
     root.Bind<CardCollectionDataProvider>();
     root.Bind<BookshelfCommand>();
     root.Bind<CardCollectionInteractor>();
+    root.Bind<Terms>();
+    root.Bind<GlyphPredrawer>();
     root.Bind<CardCollectionProjectController, ICardCollectionProjectController>().Eager();
   }
 

@@ -1,5 +1,8 @@
 #include "meta/cards/controller/card_collection_controller.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/player/player_model.h"
 #include "app/shop/i_shop_controller.h"
 #include "engine/text/glyph_predrawer.h"
@@ -8,6 +11,7 @@
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
+#include "meta/cards/card_collection_utils.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_collection_project_controller.h"
 #include "meta/cards/i_open_scene_task.h"
@@ -21,6 +25,7 @@ namespace Kelvo::Lumora::Cards {
 namespace {
 
 constexpr float PanelFadeSeconds = 0.15f;
+constexpr float WordsAheadDelaySeconds = 0.5f;
 
 }  // namespace
 
@@ -42,8 +47,10 @@ void CardCollectionController::Initialize() {
   _page->BackClicked.Subscribe(this, &CardCollectionController::OnBackFromPage);
   _project->BookNotificationCountUpdated.Subscribe(this, [this](bool) { _bookshelf->UpdateNotificationCount(); });
   // A pack opened over the scene, as one bought from its shop, rebuilds the books: the shelf draws the new ones.
-  _collection->BooksChanged.Subscribe(
-      this, [this] { _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/false); });
+  _collection->BooksChanged.Subscribe(this, [this] {
+    _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/false);
+    DrawWordsAhead();
+  });
   _header->Hide(0, 0).RunSilent();
   FillShelf().RunSilent();
 }
@@ -56,10 +63,32 @@ Task<> CardCollectionController::FillShelf() {
   // A book with new cards is the one that the player opens next, and its page names nine cards at once.
   std::vector<std::string> namesOnNewPages;
   for (const auto& book : _collection->BookModels()) {
-    if (book->notificationCount == 0) continue;
-    for (const CardModel& card : book->cards) namesOnNewPages.push_back(fmt::format("CardNames/{}", card.id));
+    if (book->notificationCount > 0)
+      std::ranges::move(CardCollectionUtils::NameTerms(book->cards), std::back_inserter(namesOnNewPages));
   }
   _glyphs->DrawAheadTerms(namesOnNewPages);
+  // The rest not in the frames in which the shelf draws its own words.
+  co_await Delay(WordsAheadDelaySeconds);
+  DrawWordsAhead();
+}
+
+void CardCollectionController::DrawWordsAhead() {
+  // Any other book's page, and a trade's popup that names every duplicate, also show more new glyphs than a first
+  // frame could draw in Japanese. They are drawn while the shelf is looked at: the first open book's names first (the
+  // tutorial opens it), then the duplicates' that a trade lists, then the other open books' names.
+  std::vector<std::shared_ptr<CardBookModel>> openBooks;
+  std::ranges::copy_if(_collection->BookModels(), std::back_inserter(openBooks),
+                       [](const auto& book) { return !book->IsLocked(); });
+  std::vector<std::string> terms;
+  const auto append = [&terms](std::vector<std::string> more) { std::ranges::move(more, std::back_inserter(terms)); };
+  std::vector<CardModel> duplicates;
+  for (const auto& book : openBooks) {
+    std::ranges::copy_if(book->cards, std::back_inserter(duplicates), &CardModel::HasExtraStamps);
+  }
+  if (!openBooks.empty()) append(CardCollectionUtils::NameTerms(openBooks.front()->cards));
+  append(CardCollectionUtils::NameTerms(duplicates));
+  for (const auto& book : openBooks) append(CardCollectionUtils::NameTerms(book->cards));
+  _glyphs->DrawAheadTerms(terms);
 }
 
 void CardCollectionController::Dispose() {

@@ -68,6 +68,7 @@ class CardCollectionController final : public Object,
 
  private:
   Task<> FillShelf();
+  void DrawWordsAhead();
   void OnBookClicked(std::shared_ptr<CardBookModel> book);
   void OnBackFromPage();
   void OnInfoClicked();

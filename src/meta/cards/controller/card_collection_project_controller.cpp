@@ -1,7 +1,10 @@
 #include "meta/cards/controller/card_collection_project_controller.h"
 
+#include <iterator>
+
 #include "app/player/i_player_sync_controller.h"
 #include "engine/assets/asset_store.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
@@ -24,7 +27,19 @@ void CardCollectionProjectController::Initialize() {
   _sync->OnPlayerSyncSuccess.Subscribe(this, &CardCollectionProjectController::OnPlayerSyncSuccess);
   // The footer's dot follows every pack, trade and book seen.
   _collection->UpdateFinished.Subscribe(this, &CardCollectionProjectController::NotifyBookCount);
+  _collection->BooksChanged.Subscribe(this, &CardCollectionProjectController::DrawNewCardsNamesAhead);
   CheckAndDownloadAssets().RunSilent();
+}
+
+void CardCollectionProjectController::DrawNewCardsNamesAhead() {
+  // The page of a book with new cards is the next one looked at, and names nine cards at once: their glyphs are drawn
+  // while the pack that brought them opens.
+  std::vector<std::string> terms;
+  for (const auto& book : _collection->BookModels()) {
+    if (book->notificationCount > 0 && !book->IsLocked())
+      std::ranges::move(CardCollectionUtils::NameTerms(book->cards), std::back_inserter(terms));
+  }
+  _glyphs->DrawAheadTerms(terms);
 }
 
 Task<> CardCollectionProjectController::CheckAndDownloadAssets() {

@@ -4,7 +4,8 @@
 
 namespace Kelvo::Engine {
 class AssetStore;
-}
+class GlyphPredrawer;
+}  // namespace Kelvo::Engine
 namespace Kelvo::KelvoLib::inline Net {
 class INetworkChecker;
 enum class NetworkStatus;
@@ -46,6 +47,7 @@ class CardCollectionProjectController final : public Object,
   void OnFirstConnectionStatus(KelvoLib::NetworkStatus status);
   void OnPlayerSyncSuccess(bool isFirstSync);
   void TryToFetchCards();
+  void DrawNewCardsNamesAhead();
   Task<> ShowAssetLoadingNotice();
   // Downloads the collection's art unless it is on the device already; one download at a time.
   Task<> CheckAndDownloadAssets();
@@ -55,6 +57,7 @@ class CardCollectionProjectController final : public Object,
   Inject<KelvoLib::INetworkChecker> _network{this};
   Inject<Player::IPlayerSyncController> _sync{this};
   Inject<Engine::AssetStore> _assets{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
   // The main scene's.
   Lazy<Ui::InGameNotificationController> _notifications{this};
