@@ -50,9 +50,11 @@ class FrameWatch final : public Object {
   double _last = ThreadMilliseconds();
 };
 
-// A returning player in a town.
+// A returning player in a town, or a player who starts with `start`.
 struct ReturningPlayer {
-  ReturningPlayer() { Run({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}); }
+  ReturningPlayer()
+      : ReturningPlayer({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}) {}
+  explicit ReturningPlayer(const Script& start) { Run(start); }
   void Run(const Script& script) {
     for (const std::string& line : script) driver.Run(line);
   }
@@ -327,10 +329,10 @@ BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchm
 
 // The collection's shelf of twelve books flung down and up (2 ms); and, after six packs, the trade corner's first
 // opening with its popup of the cards to trade, and the traded box's first opening with the pack that it pays (8 ms).
-void CardCollectionPanels(benchmark::State& state, bool scrolling) {
+void CardCollectionPanels(benchmark::State& state, bool scrolling, const std::string& language) {
   ReturningPlayer player;
   player.Run(
-      {"set level 30", "set coins 60000", "restart", "expect started yes",
+      {"language " + language, "set level 30", "set coins 60000", "restart", "expect started yes",
        "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup DuelPopup Journey "
        "JourneyGoldPassPopup LadyBugIntroPopup",
        "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup LadyBugIntroPopup"});
@@ -358,13 +360,44 @@ void CardCollectionPanels(benchmark::State& state, bool scrolling) {
   }
   watch->Report(state);
 }
-BENCHMARK_CAPTURE(CardCollectionPanels, ShelfScrolling, true)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CardCollectionPanels, TradeCornerOpening, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CardCollectionPanels, ShelfScrolling, true, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CardCollectionPanels, ShelfScrollingInJapanese, true, "Japanese")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CardCollectionPanels, TradeCornerOpening, false, "English")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CardCollectionPanels, TradeCornerOpeningInJapanese, false, "Japanese")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The card collection's unlock popup at its level, and its tutorial's overlays: the footer's button pointed at, the
+// info button and its page, the first book highlighted and its page, and the closing bubble (8 ms).
+void CardCollectionTutorial(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player(
+      {"language " + language, "set tutorials cards", "set level 20", "restart", "expect started yes"});
+  player.Run(
+      {"close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup LeaguePopup LadyBugLeaguePopup "
+       "LadyBugIntroPopup",
+       "wait 12",
+       "close Journey JourneyGoldPassPopup CarRacePopup LeaguePopup LadyBugLeaguePopup Endless1 "
+       "LadyBugIntroPopup"});
+  WatchFrames(state, player, [&] {
+    player.Run({"until CardCollectionUnlockedPopup/Dismiss 30", "wait 1", "press CardCollectionUnlockedPopup/Dismiss",
+                "until IconArrow", "wait 1", "press CardCollectionIcon/Button", "until InfoStep/Info", "wait 1",
+                "press InfoStep/Info", "wait 1", "press Info/Back", "until HighlightStep/Tooltip", "wait 1",
+                "press Cover", "until CollectAllTooltip/Continue", "wait 1.5", "press CollectAllTooltip/Continue",
+                "gone CollectAllTooltip", "wait 1"});
+  });
+}
+BENCHMARK_CAPTURE(CardCollectionTutorial, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CardCollectionTutorial, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
 FRAMES(Shop, "press Coins/Parent", "wait 2");
-// The collection's first opening, its shelf flung down and up, a book's page, and the way back to the town.
+// The collection's first opening, its shelf flung down and up, a book's page, the info page, and the way back to the
+// town.
 const Script CardCollectionVisit{"press CardCollectionIcon/Button",
                                  "until Bookshelf/Books",
                                  "wait 1",
@@ -375,6 +408,10 @@ const Script CardCollectionVisit{"press CardCollectionIcon/Button",
                                  "tap 200 600",
                                  "wait 1",
                                  "press CardPage/Back",
+                                 "wait 1",
+                                 "press Bookshelf/Info",
+                                 "wait 1",
+                                 "press Info/Back",
                                  "wait 1",
                                  "press Bookshelf/Exit",
                                  "until PlayButton",
