@@ -67,9 +67,11 @@ void KnightsChallengeAnalytics::LogJoin(bool itsFree) {
 
 void KnightsChallengeAnalytics::LogPointWin(int wonLevel) {
   const int64_t level = wonLevel;
+  // The win's points as scored: the server's answer has taken them off the pending ones by now.
+  const int64_t points = _gameModel->ScoreAtWin();
   Log(fmt::format("PointWin Town: {0} Level: {1} EventId: {2} Point: {3} UserPoint: {4} ChallengeId: {5}", _town->Id(),
-                  level, _model->eventId, _gameModel->Score(), _model->player.score, _model->challengeId));
-  Send("kc_point_win", {TownParameter(), {"level", level}, EventId(), Point(), UserPoint(), ChallengeId()});
+                  level, _model->eventId, points, _model->player.score, _model->challengeId));
+  Send("kc_point_win", {TownParameter(), {"level", level}, EventId(), {"point", points}, UserPoint(), ChallengeId()});
 }
 
 void KnightsChallengeAnalytics::LogPointLose() {

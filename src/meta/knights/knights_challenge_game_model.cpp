@@ -21,6 +21,7 @@ void KnightsChallengeGameModel::UpdateScore() {
   _score = NextScore();
   _scoreAtWin = _score;
   _tryCountAtWin = TryCount();
+  ++_wins;
 }
 
 int KnightsChallengeGameModel::NextScore() const {

@@ -27,6 +27,12 @@ class KnightsChallengeGameModel final : public Object {
   // The last win's, as it was scored.
   int ScoreAtWin() const { return _scoreAtWin; }
   int TryCountAtWin() const { return _tryCountAtWin; }
+  // How many wins were scored; a report's answer finds out by it whether a later win came meanwhile.
+  int Wins() const { return _wins; }
+  // The server has the points of the win counted `wins`: they are no longer pending, unless a later win's are.
+  void TakeScore(int wins) {
+    if (wins == _wins) _score = 0;
+  }
 
   // The level's start could not be reported to the server.
   bool unregistredLevelPlay = false;
@@ -40,6 +46,7 @@ class KnightsChallengeGameModel final : public Object {
   int _score = 0;
   int _scoreAtWin = 0;
   int _tryCountAtWin = 0;
+  int _wins = 0;
 };
 
 }  // namespace Kelvo::Lumora::Knights

@@ -76,6 +76,15 @@ TEST_F(KnightsModelsTest, AWinScoresByItsTriesAndKeepsWhatItScored) {
   EXPECT_EQ(game.TryCount(), 0);
   EXPECT_EQ(game.ScoreAtWin(), 1);
   EXPECT_EQ(game.TryCountAtWin(), 2);
+
+  // A report answered after the next win was scored leaves that win's points pending; the next win's answer takes them.
+  game.UpdateScore();
+  const int reported = game.Wins();
+  game.UpdateScore();
+  game.TakeScore(reported);
+  EXPECT_EQ(game.Score(), 3);
+  game.TakeScore(game.Wins());
+  EXPECT_EQ(game.Score(), 0);
 }
 
 TEST_F(KnightsModelsTest, TheServersStatesMapToThePlayersAndAnUnknownOneChangesNeither) {

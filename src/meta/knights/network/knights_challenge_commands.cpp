@@ -30,6 +30,7 @@ Task<Network::WebResult> KnightsChallengeEndLevelCommand::Send() {
   Wire::KnightsChallengeEndProgressRequestT request;
   request.level = _playerModel->NextLevel();
   request.retry_count = _gameModel->TryCount();
+  const int win = _gameModel->Wins();
   const auto reply =
       co_await Post<Wire::KnightsChallengeEndProgressResponseT>("/knights-challenge/end-progress", request);
   if (!reply) {
@@ -38,6 +39,9 @@ Task<Network::WebResult> KnightsChallengeEndLevelCommand::Send() {
   }
   if (reply->state) {
     _model->Update(*reply->state);
+    // Also an answer that came after the game gave up on it: the server counted the win, whose points are no longer
+    // at stake in the levels that follow.
+    _gameModel->TakeScore(win);
     _gameModel->UpdateRetryCount(reply->retry_count);
     KelvoLogger::Info("[KnightsChallenge][EndLevelCommand] success level: {0} tryCount: {1}", request.level,
                       reply->retry_count);
