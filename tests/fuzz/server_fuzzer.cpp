@@ -52,11 +52,18 @@ struct Values {
     AddNumber(number);
     Add(longs, number, longsAdded);
     Add(latestLongs, number, latestLongsAdded, MostLatest);
+    if (flowLongs.size() < MostHeard) flowLongs.push_back(number);
   }
   void AddText(std::string_view text) {
     if (text.empty() || text.size() > MostTextSize * 4) return;
     Add(texts, std::string(text), textsAdded);
     Add(latestTexts, std::string(text), latestAdded, MostLatest);
+    if (flowTexts.size() < MostHeard) flowTexts.emplace_back(text);
+  }
+  void BeginFlow() {
+    flowIds.clear();
+    flowLongs.clear();
+    flowTexts.clear();
   }
   // A listing of events takes the place of the one before.
   void ListEvents(const std::vector<std::unique_ptr<Lumora::Wire::EventT>>& listed) {
@@ -73,6 +80,11 @@ struct Values {
   std::vector<std::int64_t> latestLongs;
   // The kinds and ids of the events last listed.
   std::vector<std::pair<Lumora::Wire::EventType, std::int64_t>> events;
+  // What the replies of the flow that runs have said: the ids that they named (the lucky spin's round), their other
+  // numbers and their texts (the duel just matched).
+  std::vector<std::int64_t> flowIds;
+  std::vector<std::int64_t> flowLongs;
+  std::vector<std::string> flowTexts;
 
  private:
   static constexpr std::size_t MostLatest = 4;
@@ -175,10 +187,17 @@ class MessageMaker {
     }
   }
 
-  // Within a flow for an event of this kind, its id.
-  void PreferEvent(std::optional<Wire::EventType> kind) { _preferred = kind; }
+  // Within a flow, what its replies have said, and the id of the listed event of its kind.
+  void BeginFlow(std::optional<Wire::EventType> kind) {
+    _isInFlow = true;
+    _preferred = kind;
+  }
+  void EndFlow() { _isInFlow = false; }
 
   std::string Text() {
+    if (_isInFlow && !_heard.flowTexts.empty() && _input.ConsumeIntegralInRange(0, 3) != 0) {
+      return Pick(_heard.flowTexts);
+    }
     switch (_input.ConsumeIntegralInRange(0, 5)) {
       case 0:
         if (!_heard.latestTexts.empty()) return Pick(_heard.latestTexts);
@@ -205,11 +224,15 @@ class MessageMaker {
   }
 
   std::int64_t HeardLong() {
-    std::vector<std::int64_t> preferred;
-    for (const auto& [kind, id] : _heard.events) {
-      if (kind == _preferred) preferred.push_back(id);
+    if (_isInFlow) {
+      std::vector<std::int64_t> preferred;
+      for (const auto& [kind, id] : _heard.events) {
+        if (kind == _preferred) preferred.push_back(id);
+      }
+      if (preferred.empty()) preferred = _heard.flowIds;
+      if (preferred.empty()) preferred = _heard.flowLongs;
+      if (!preferred.empty() && _input.ConsumeIntegralInRange(0, 3) != 0) return Pick(preferred);
     }
-    if (!preferred.empty() && _input.ConsumeIntegralInRange(0, 3) != 0) return Pick(preferred);
     switch (_input.ConsumeIntegralInRange(0, 2)) {
       case 0:
         if (!_heard.events.empty()) return Pick(_heard.events).second;
@@ -350,6 +373,7 @@ class MessageMaker {
   FuzzedDataProvider& _input;
   const Values& _tables;
   const Values& _heard;
+  bool _isInFlow = false;
   std::optional<Wire::EventType> _preferred;
 };
 
@@ -449,7 +473,8 @@ class Tally {
   std::map<std::string, std::pair<int, int>> _routes;
 };
 
-// The player furthest on sends a flow's calls, which mostly name the listed event of the flow's kind.
+// The player furthest on sends a flow's calls, which mostly name the listed event of the flow's kind, or else what the
+// flow's earlier replies named.
 struct Flow {
   std::optional<Lumora::Wire::EventType> kind;
   std::vector<std::string_view> steps;
@@ -549,10 +574,11 @@ class Run {
   int PlayFlow(const Flow& flow) {
     int calls = 0;
     _flowBearer = _furthest;
-    _maker.PreferEvent(flow.kind);
+    _heard.BeginFlow();
+    _maker.BeginFlow(flow.kind);
     const Engine::Finally ended([this] {
       _flowBearer.reset();
-      _maker.PreferEvent(std::nullopt);
+      _maker.EndFlow();
     });
     for (const std::string_view step : flow.steps) {
       if (step == "+") {
@@ -597,6 +623,7 @@ class Run {
     Listener listener(_heard);
     flatbuffers::IterateFlatBuffer(bytes.data(), Wire::ResponseTypeTable(), &listener);
     if (const auto* listing = response.AsListEventResponse()) _heard.ListEvents(listing->events);
+    if (const auto* spin = response.AsLuckySpinStateResponse()) _heard.flowIds.push_back(spin->event_id);
     if (const auto* updates = response.AsGetRealtimeUpdatesResponse()) HearUpdates(*updates, _heard);
     if (const auto* login = response.AsAuthResponse()) {
       if (std::ranges::find(_bearers, login->token) == _bearers.end()) _bearers.push_back(login->token);
