@@ -14,6 +14,7 @@
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 #include "meta/ladybug/network/lady_bug_cache_helper.h"
 #include "meta/ladybug/view/lady_bug_reward_animation_view.h"
+#include "meta/town/i_town_controller.h"
 #include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::LadyBug {
@@ -86,7 +87,13 @@ Task<> LadyBugProgressController::TakeUnpaidCatchInTown(Ref<LadyBugProgressView>
 }
 
 Task<> LadyBugProgressController::TakeUnpaidCatch(Ref<LadyBugProgressView> bar) {
-  if (_progressView == bar) co_await _main->TryToUpdateProgress();
+  if (_progressView != bar) co_return;
+  // As while a win is celebrated on the way back from its level, the town takes no taps until the claim has played.
+  if (Town::ITownController* town = _town.Get()) town->SetInteraction(false);
+  const Finally given([this] {
+    if (Town::ITownController* town = _town.Get()) town->SetInteraction(true);
+  });
+  co_await _main->TryToUpdateProgress();
 }
 
 void LadyBugProgressController::TryToRemoveProgressBar() {

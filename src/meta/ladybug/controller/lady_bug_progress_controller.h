@@ -17,6 +17,10 @@ namespace Kelvo::Lumora::Player {
 class IPlayerRewardApplier;
 }
 
+namespace Kelvo::Lumora::Town {
+class ITownController;
+}
+
 namespace Kelvo::Lumora::LadyBug {
 
 class ILadyBugAnalytics;
@@ -72,6 +76,7 @@ class LadyBugProgressController final : public Object,
   Inject<MainScene::IMainIconController> _icons{this};
   Inject<KelvoLib::IQueueController> _queue{this};
   Inject<LadyBugRewardAnimationController> _celebration{this};
+  Lazy<Town::ITownController> _town{this};
   Ref<Node> _canvas;
   Ref<LadyBugProgressView> _progressView;
   Ref<LadyBugRewardAnimationView> _rewardAnimation;
