@@ -62,7 +62,9 @@ Task<> DeveloperPanelController::OnBackInTown() {
 }
 
 Task<> DeveloperPanelController::Open() {
-  if (_popup) co_return;
+  if (_isOpen) co_return;
+  _isOpen = true;
+  const Finally closed([this] { _isOpen = false; });
   const auto task = Make<App::PopupTask>(std::string(PopupKey));
   if (!_queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task)) co_return;
   const Ref<DeveloperPanelPopup> popup = co_await task->GetPopup<DeveloperPanelPopup>();

@@ -86,6 +86,8 @@ class DeveloperPanelController final : public Object,
   Inject<Leaderboard::LeaderboardCheatPanel> _stars{this};
   Inject<CarRaceCheatCommand> _race{this};
   Weak<DeveloperPanelPopup> _popup;
+  // From the tap that asks for the panel until it has gone, also while it waits in the queue.
+  bool _isOpen = false;
   CheatRow _row{MaxIncreaseAmount};
   int _book = 1;
   int _card = 1;
