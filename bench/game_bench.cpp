@@ -632,6 +632,92 @@ void LadyBugLeagueResult(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(LadyBugLeagueResult, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LadyBugLeagueResult, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A player of the ladybug league: joined from its invitation, with twelve won levels in it, which rank among the
+// places that pay.
+Script JoinedLadyBugLeague(const std::string& language, const std::string& popups) {
+  return {"language " + language,
+          "set level 31",
+          "restart",
+          "expect started yes",
+          "advance 172800",
+          "restart",
+          "expect started yes",
+          popups,
+          "wait 12",
+          popups,
+          "until LadyBugLeaguePopup/Intro/Play 30",
+          "press LadyBugLeaguePopup/Intro/Play",
+          "expect context Game",
+          "play 12",
+          "restart",
+          "expect started yes",
+          "close LadyBugRewardAnimationView/Celebration/TapArea ChestAnimation/Shield CardPackAnimation/Shield " +
+              popups.substr(6) + " LadyBugLeaguePopup"};
+}
+const std::string LadyBugLeaguePopups =
+    "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup Endless1 "
+    "LadyBugIntroPopup";
+
+// The claim of the ended ladybug league's place without a chest: the participation scene, from the tap on the claim
+// to the coins' flight after the tap that ends it; the budget is 8 ms.
+void LadyBugLeagueClaim(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run(JoinedLadyBugLeague(language, LadyBugLeaguePopups));
+  player.Run({"advance 21700", "wait 12", LadyBugLeaguePopups, "until LadyBugLeaguePopup/Result/Lose 30", "wait 2"});
+  WatchFrames(state, player, [&] {
+    player.Run({"press LadyBugLeaguePopup/Claim",
+                "until LadyBugLeagueParticipationRewardView/TapToContinue/Holder/Prompt 10", "wait 1", "tap 540 960",
+                "gone LadyBugLeagueParticipationRewardView/TapArea 10", "wait 2"});
+  });
+}
+BENCHMARK_CAPTURE(LadyBugLeagueClaim, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadyBugLeagueClaim, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The ladybug league's running ranking, a group of 30 in rows of 182 pixels, flung down and up; the budget is 2 ms.
+void LadyBugLeagueRanking(benchmark::State& state) {
+  ReturningPlayer player;
+  player.Run(JoinedLadyBugLeague("English", LadyBugLeaguePopups));
+  player.Run({"press LadyBugLeagueIconView/Button", "until LadyBugLeaguePopup/Leaderboard", "wait 2"});
+  WatchFrames(state, player, [&] {
+    player.Run({"drag 540 1500 540 700 0.2", "wait 2", "drag 540 1500 540 700 0.2", "wait 2",
+                "drag 540 700 540 1500 0.2", "wait 2", "drag 540 700 540 1500 0.2", "wait 2"});
+  });
+}
+BENCHMARK(LadyBugLeagueRanking)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The town's return after a win in the ladybug league, from the win's claim to the end of its icon's score; the budget
+// is 8 ms.
+void LadyBugLeagueIconScore(benchmark::State& state) {
+  ReturningPlayer player;
+  player.Run(JoinedLadyBugLeague("English", LadyBugLeaguePopups));
+  for (auto _ : state) {
+    player.Run({"play 1", "wait 8"});
+    const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+    watch->Start();
+    player.Run({"press Claim", "until LadyBugLeagueIconView/Gained", "gone LadyBugLeagueIconView/Gained", "wait 1"});
+    watch->Report(state);
+  }
+}
+BENCHMARK(LadyBugLeagueIconScore)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The play-on and the exit popups of a lost level with caught bugs at stake, each showing the jar at its first
+// opening; the budget is 8 ms.
+void LadyBugJarPopups(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set level 21", "set coins 2000", "restart", "expect started yes", "wait 12",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
+              "LadyBugIntroPopup LadyBugLeaguePopup",
+              "until LadyBugProgressView/Bar/Button 30", "press PlayButton", "expect context Game", "lose",
+              "until PlayOnPopup/Decline", "wait 1"});
+  WatchFrames(state, player, [&] {
+    player.Run({"press PlayOnPopup/Decline", "until PlayOnPopup/Count", "wait 1", "press PlayOnPopup/Stay",
+                "gone PlayOnPopup 5", "wait 1", "press Header/Exit", "until GameExitConfirmationPopup/Count", "wait 1",
+                "press GameExitConfirmationPopup/Stay", "gone GameExitConfirmationPopup 5", "wait 1"});
+  });
+}
+BENCHMARK_CAPTURE(LadyBugJarPopups, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadyBugJarPopups, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The ladybug round's intro at its first opening: it opens by itself after the race's offer at the second poll. The
 // frames are watched from the start, the other popups' openings among them; the budget is 8 ms.
 void LadyBugIntro(benchmark::State& state, const std::string& language) {
