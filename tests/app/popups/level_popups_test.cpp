@@ -20,6 +20,7 @@
 #include "meta/league/i_league_analytics.h"
 #include "meta/league/i_league_main_controller.h"
 #include "meta/league/league_installer.h"
+#include "tests/board/session/level_fakes.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
 #include "tutorials/i_tutorial_controller.h"
@@ -32,30 +33,8 @@ namespace {
 
 using Game::BlockerType;
 
-struct FakeClock final : Object, Game::ITimerBlockerController {
-  bool IsTimerSet() const override { return true; }
-  Task<> TryShow() override { return {}; }
-  void Pause(bool) override { isRunning = false; }
-  void Resume() override { isRunning = true; }
-  float GetPlayOnAddDuration() const override { return 0; }
-  Task<> AddPlayOnDuration() override { return {}; }
-  void SetTopBarVisibility(bool) override {}
-  Task<> HideBar(float) override { return {}; }
-  Task<> AwaitAnims() override { return {}; }
-
-  bool isRunning = true;
-};
-
-struct NoTutorials final : Object, Tutorials::ITutorialController {
-  Task<> StartTutorial(Tutorials::TutorialType) override { return {}; }
-  void CancelTutorial() override {}
-  Task<> GetTutorialCompleteAwaiter() override { return {}; }
-  bool IsTutorialStepsRunning() const override { return false; }
-  Tutorials::TutorialType CurrentTutorialType() const override { return {}; }
-  bool IsAlternativeLevelCompleteFlowActive(int) const override { return false; }
-  bool IsAlternativeLevelCompleteFlowCompleted(int) const override { return false; }
-  bool ShouldDisableGameExitButton() const override { return false; }
-};
+using Fakes::FakeClock;
+using Fakes::NoTutorials;
 
 // A knights challenge whose files are there, and no other event; the level that it follows, and what it reports.
 struct KnightsOnly final : Object,

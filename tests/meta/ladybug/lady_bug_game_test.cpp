@@ -3,7 +3,6 @@
 #include "app/player/groups/player_group_model.h"
 #include "app/player/unlocks/i_feature_tutorial_controller.h"
 #include "app/queue_tasks/action_queue_installer.h"
-#include "board/blockers/i_timer_blocker_controller.h"
 #include "board/core/collectable_area_controller.h"
 #include "board/core/game_input.h"
 #include "board/model/booster_type.h"
@@ -22,9 +21,9 @@
 #include "protocol/messages.h"
 #include "tests/board/presentation/shown_board.h"
 #include "tests/board/rules/test_levels.h"
+#include "tests/board/session/level_fakes.h"
 #include "tests/support/scene_test.h"
 #include "tutorials/i_new_blocker_tutorial_game_controller.h"
-#include "tutorials/i_tutorial_controller.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::LadyBug {
@@ -32,15 +31,13 @@ namespace {
 
 using Lumora::BoosterType;
 
-// A running event, a ready scene that only notes where the bug is sent, and a level without tutorials or a clock.
+// A running event and a ready scene that only notes where the bug is sent.
 struct FakeLevel final : Object,
                          ILadyBugMainController,
                          ILadyBugSceneView,
                          IBugMoveListener,
-                         Tutorials::ITutorialController,
                          Tutorials::INewBlockerTutorialGameController,
                          Player::IFeatureTutorialController,
-                         Game::ITimerBlockerController,
                          Game::IGameIconsView {
   bool IsAnyLadyBugEventActive() const override { return true; }
   void GameIconUpdate() override {}
@@ -63,15 +60,6 @@ struct FakeLevel final : Object,
   void OnMovedToJar() override {}
   void OnIconClicked() override {}
 
-  Task<> StartTutorial(Tutorials::TutorialType) override { return {}; }
-  void CancelTutorial() override {}
-  Task<> GetTutorialCompleteAwaiter() override { return {}; }
-  bool IsTutorialStepsRunning() const override { return false; }
-  Tutorials::TutorialType CurrentTutorialType() const override { return {}; }
-  bool IsAlternativeLevelCompleteFlowActive(int) const override { return false; }
-  bool IsAlternativeLevelCompleteFlowCompleted(int) const override { return false; }
-  bool ShouldDisableGameExitButton() const override { return false; }
-
   bool IsFlowActive() const override { return false; }
   bool IsCompleted() const override { return false; }
   std::string GetNextLevelId() const override { return {}; }
@@ -81,16 +69,6 @@ struct FakeLevel final : Object,
 
   bool IsTutorialCompleted(Player::FeatureTutorial) const override { return true; }
   void CompleteTutorial(Player::FeatureTutorial) override {}
-
-  bool IsTimerSet() const override { return false; }
-  Task<> TryShow() override { return {}; }
-  void Pause(bool) override {}
-  void Resume() override {}
-  float GetPlayOnAddDuration() const override { return 0; }
-  Task<> AddPlayOnDuration() override { return {}; }
-  void SetTopBarVisibility(bool) override {}
-  Task<> HideBar(float) override { return {}; }
-  Task<> AwaitAnims() override { return {}; }
 
   Task<> UpdateIcons() override { return {}; }
   Game::IGameIconBase* GetIcon(const std::string&) const override { return nullptr; }
@@ -119,9 +97,11 @@ class LadyBugTrayTest : public Testing::SceneTest {
  protected:
   LadyBugTrayTest() {
     level->group = screen.Get();
-    ladyBugs->BindInstance<ILadyBugMainController, ILadyBugSceneView, IBugMoveListener, Tutorials::ITutorialController,
+    ladyBugs->BindInstance<ILadyBugMainController, ILadyBugSceneView, IBugMoveListener,
                            Tutorials::INewBlockerTutorialGameController, Player::IFeatureTutorialController,
-                           Game::ITimerBlockerController, Game::IGameIconsView>(level);
+                           Game::IGameIconsView>(level);
+    ladyBugs->Bind<Fakes::NoTutorials, Tutorials::ITutorialController>();
+    ladyBugs->Bind<Fakes::FakeClock, Game::ITimerBlockerController>();
     App::InstallActionQueue(*ladyBugs);
     ladyBugs->Bind<Player::TimeModel>();
     ladyBugs->Bind<LadyBugModel>();
