@@ -150,5 +150,27 @@ TEST_F(CarRaceRewardAnimationTest, TheTapSendsTheClaimedRewardsToTheHeader) {
   EXPECT_EQ(header->shown, 3) << "the header shows its counters at every end";
 }
 
+// A card waits while its particles set off, its amount fading before it goes; the coins beside it go at once.
+TEST_F(CarRaceRewardAnimationTest, ACardStaysUntilItsParticlesLeaveThenItsAmountFadesAndItGoes) {
+  RewardViews views = Cup({100});
+  const Ref<Shop::GenericRewardView> card = Show<Shop::GenericRewardView>("GenericReward");
+  card->Configure(Shop::RewardBaseModel::CardPack({}), true, true);
+  views.push_back(card);
+  Play(std::move(views), {Shop::RewardBaseModel::Coins(100), Shop::RewardBaseModel::CardPack({})});
+  Await(play, 5);
+  Tap("TapArea");
+  const Node& amount = *Container(1).Find("Reward/Item/Amount");
+  RunFor(1.1f);
+  EXPECT_NEAR(Container(0).Scale().x, 0, 0.01f) << "the coins have gone";
+  EXPECT_GT(Container(1).Scale().x, 1) << "the card is still there";
+  EXPECT_NEAR(amount.Get<Text>().Alpha(), 1, 0.01f);
+  RunFor(0.1f);
+  EXPECT_LT(amount.Get<Text>().Alpha(), 0.9f) << "its amount fades";
+  EXPECT_GT(Container(1).Scale().x, 1);
+  RunFor(0.1f);
+  EXPECT_NEAR(Container(1).Scale().x, 0, 0.01f);
+  Await(claim, 5);
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::CarRace

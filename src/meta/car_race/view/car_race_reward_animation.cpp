@@ -22,9 +22,17 @@ constexpr Vec2 PeakOffset{0, 260};
 // One or two rewards grow larger than three.
 constexpr float FewRewardsScale = 1.2f;
 constexpr float CardParticleDelay = 1;
+constexpr float CardOutDelay = 1.15f;
 constexpr float HeaderSlide = 0.35f;
 constexpr float HeaderShowDelay = 0.5f;
 constexpr float HeaderHideDelay = 1.3f;
+
+// A card stays while its particles set off, and vanishes once its amount has faded.
+Tween CardOut(Node& container, Text* amount) {
+  Tween out = Tweens::Sequence(container);
+  if (amount) out = out.Append(Tweens::Fade(*amount, 0, 0.1f));
+  return out.Append(Tweens::Scale(container, 0.f, 0.f)).SetDelay(CardOutDelay);
+}
 
 }  // namespace
 
@@ -91,11 +99,11 @@ Task<> CarRaceRewardAnimation::Claim() {
   const Task<> ribbon = _ribbon->Hide(1);
   std::vector<Task<>> outs;
   for (Node* container : _activeContainers) {
-    const bool isCard = container->Find("Reward")->Get<Shop::GenericRewardView>().IsCardReward();
-    outs.push_back(Tweens::Sequence(*container)
-                       .Append(Tweens::Scale(*container, container->Scale().x * 1.1f, 0.1f))
-                       .Append(Tweens::Scale(*container, 0.f, isCard ? 0.f : 0.3f))
-                       .SetDelay(isCard ? 1.15f : 0.f));
+    const Shop::GenericRewardView& reward = container->Find("Reward")->Get<Shop::GenericRewardView>();
+    outs.push_back(reward.IsCardReward() ? CardOut(*container, reward.GetActiveRewardText())
+                                         : Tweens::Sequence(*container)
+                                               .Append(Tweens::Scale(*container, container->Scale().x * 1.1f, 0.1f))
+                                               .Append(Tweens::Scale(*container, 0.f, 0.3f)));
   }
   HandleHeader().RunSilent();
   co_await WhenAll(label, ribbon, WhenAll(std::move(outs)), PlayParticleAnimations(0.2f));
