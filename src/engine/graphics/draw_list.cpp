@@ -45,7 +45,25 @@ std::array<Vec2, 4> Place(const Affine& toScreen, const std::array<DrawList::Cor
 void DrawList::Clear() {
   _vertices.clear();
   _batches.clear();
+  _layers.clear();
+  _isInLayer = false;
+  _isAtLayerEdge = false;
   _clipping = {};
+}
+
+void DrawList::SetLayer(const std::optional<Layer>& layer) {
+  if (_isInLayer && _layers.back().endQuad == _layers.back().firstQuad) _layers.pop_back();
+  _isInLayer = layer.has_value();
+  // A layer starts and ends a batch, so that its quads can be drawn apart from the others.
+  _isAtLayerEdge = !_batches.empty();
+  if (!layer) return;
+  const size_t quads = _vertices.size() / 4;
+  _layers.push_back(
+      {.owner = layer->owner, .offset = layer->offset, .window = layer->window, .firstQuad = quads, .endQuad = quads});
+}
+
+void DrawList::Counted() {
+  if (_isInLayer) _layers.back().endQuad = _vertices.size() / 4;
 }
 
 void DrawList::SetClipping(const Clipping& clipping) {
@@ -65,6 +83,7 @@ void DrawList::AddQuad(const Affine& toScreen, const std::array<Corner, 4>& corn
     _vertices.push_back({positions[i], corners[i].uv, color, source, {paint.greyscale, fromShine, shine.strength}});
   }
   ++_batches.back().quadCount;
+  Counted();
 }
 
 void DrawList::AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv, const Paint& paint) {
@@ -135,6 +154,7 @@ void DrawList::AddGlyph(const Affine& toScreen, const GlyphPicture& glyph, Vec2 
   for (size_t i = 0; i < corners.size(); ++i) {
     _vertices.push_back({positions[i], corners[i].uv, packed, GlyphSource, {edge, fieldPixels, 0}});
   }
+  Counted();
 }
 
 bool DrawList::IsVisible(const Positions& positions) const {
@@ -146,12 +166,14 @@ bool DrawList::IsVisible(const Positions& positions) const {
 }
 
 DrawList::Batch& DrawList::OpenBatch() {
-  const bool hasRoom = !_batches.empty() && !_clippingChanged && _batches.back().quadCount < QuadsPerBatch;
+  const bool hasRoom =
+      !_batches.empty() && !_clippingChanged && !_isAtLayerEdge && _batches.back().quadCount < QuadsPerBatch;
   return hasRoom ? _batches.back() : StartBatch();
 }
 
 DrawList::Batch& DrawList::StartBatch() {
   _clippingChanged = false;
+  _isAtLayerEdge = false;
   return _batches.emplace_back(Batch{.firstQuad = _vertices.size() / 4, .clipping = _clipping});
 }
 

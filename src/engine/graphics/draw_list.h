@@ -91,9 +91,24 @@ class DrawList {
     bool operator==(const Batch&) const = default;
   };
 
+  // Quads that move together inside a window, as a scrolled list's content does. A renderer may keep what they draw
+  // as one picture and, while they only move by whole pixels, draw afresh only the part that the move brings in.
+  struct Layer {
+    // Whatever names the layer from frame to frame.
+    const void* owner = nullptr;
+    // Where it has moved to, on the virtual screen.
+    Vec2 offset{0, 0};
+    // On the virtual screen; its quads draw nothing outside it.
+    Rect window;
+    size_t firstQuad = 0;
+    size_t endQuad = 0;
+  };
+
   void Clear();
   // For everything added from now on.
   void SetClipping(const Clipping& clipping);
+  // For everything added from now on: the layer that it belongs to, or none.
+  void SetLayer(const std::optional<Layer>& layer);
 
   // The corners go round the quad; a triangle repeats its last.
   void AddQuad(const Affine& toScreen, const std::array<Corner, 4>& corners, const Paint& paint);
@@ -111,6 +126,8 @@ class DrawList {
   // Four to a quad.
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const Batch> Batches() const { return _batches; }
+  // In the order of their quads; the last may hold none yet.
+  std::span<const Layer> Layers() const { return _layers; }
 
  private:
   using Positions = std::array<Vec2, 4>;
@@ -119,9 +136,13 @@ class DrawList {
   Batch& OpenBatch();
   Batch& StartBatch();
   float ClaimSource(Texture* texture);
+  void Counted();
 
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
+  std::vector<Layer> _layers;
+  bool _isInLayer = false;
+  bool _isAtLayerEdge = false;
   Clipping _clipping;
   bool _clippingChanged = false;
 };

@@ -50,6 +50,7 @@ struct Gl {
   GL_FUNCTION(CompileShader);
   GL_FUNCTION(CreateProgram);
   GL_FUNCTION(CreateShader);
+  GL_FUNCTION(DeleteBuffers);
   GL_FUNCTION(DeleteFramebuffers);
   GL_FUNCTION(DeleteShader);
   GL_FUNCTION(DeleteTextures);
@@ -140,6 +141,10 @@ constexpr unsigned ProgramCount = 32;
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
 constexpr float ShrunkBeyond = 1.5f;
+// A layer that moved this close to a whole number of pixels moved by that number; a quad's corners this close, on the
+// virtual screen, to where its move took them are where they were.
+constexpr float PixelTolerance = 0.05f;
+constexpr float Near = 0.01f;
 
 // Quads that one draw call takes: the same program, sampling the same texture unit in the same way.
 struct Run {
@@ -187,6 +192,12 @@ struct Program {
   // What its uniforms were last set to.
   int unit = -1;
   float scale = 0;
+};
+
+// Where a pass draws: on the surface, or into a picture whose pixels lie this far from the surface's.
+struct Target {
+  glm::ivec2 shift{0, 0};
+  bool isTransparent = false;
 };
 
 }  // namespace
@@ -259,6 +270,7 @@ class Renderer::Device {
   struct Shown {
     std::vector<DrawList::Vertex> vertices;
     std::vector<DrawList::Batch> batches;
+    std::vector<DrawList::Layer> layers;
     glm::ivec2 size{0, 0};
     // The first quad that was drawn.
     size_t firstQuad = 0;
@@ -287,11 +299,54 @@ class Renderer::Device {
     size_t sameFirst = 0;
   };
 
-  // Quads of a list to draw, from the first to the end, perhaps over the underlay in place of those before.
+  // What a quad shows: its corners, what it samples and how it is clipped.
+  struct QuadLook {
+    const DrawList::Vertex* corners = nullptr;
+    const void* source = nullptr;
+    const Clipping* clipping = nullptr;
+    bool isFresh = false;
+
+    bool operator==(const QuadLook& other) const {
+      return !isFresh && !other.isFresh && source == other.source && *clipping == *other.clipping &&
+             std::equal(corners, corners + 4, other.corners);
+    }
+    // All of the screen that it may draw on.
+    Rect Bounds() const {
+      Rect bounds{corners[0].position, corners[0].position};
+      for (int corner = 1; corner < 4; ++corner) {
+        bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
+      }
+      return clipping->scissor ? bounds.Intersection(*clipping->scissor) : bounds;
+    }
+  };
+
+  // What a scrolled layer draws, kept as one picture of its window (see DrawList::Layer). The picture is a ring of
+  // rows: a move by whole pixels only turns which of its rows shows at the bottom of the window, and only the rows that
+  // the move brings in, and the places where the layer's quads changed, are drawn into it afresh.
+  struct LayerPicture {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    // The corners of the two quads that show it, split where the ring turns.
+    GLuint corners = 0;
+    glm::ivec2 size{0, 0};
+    const void* owner = nullptr;
+    SurfaceArea window;
+    Vec2 offset{0, 0};
+    // The row of the ring that shows at the bottom of the window.
+    int phase = 0;
+    bool isHeld = false;
+    // The layer and window that the frame before drew, so that a picture is made only of one that stands still.
+    const void* lastOwner = nullptr;
+    SurfaceArea lastWindow;
+  };
+
+  // Quads of a list to draw, from the first to the end, perhaps over the underlay in place of those before, and
+  // perhaps with the layer's picture in place of its quads.
   struct Quads {
     size_t first = 0;
     size_t end = 0;
     bool isOverUnderlay = false;
+    const DrawList::Layer* fromPicture = nullptr;
   };
 
   std::optional<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
@@ -315,7 +370,8 @@ class Renderer::Device {
     }
     if (area) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
-      const Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
+      Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
+      quads.fromPicture = HoldLayer(list, box, quads.first, fresh);
       // A surface that lost the frame on show is drawn all over, though only the area changed on the screen.
       Render(list, box, quads, area == whole || !_shown.isKept ? std::nullopt : area);
       _shown.isKept = true;
@@ -357,6 +413,234 @@ class Renderer::Device {
       }
     }
     return last;
+  }
+
+  // The layer whose quads this frame draws from its picture, if any: the largest in the list, once its window has
+  // stood still for a frame and while it lies above what the frame draws from the first quad given.
+  const DrawList::Layer* HoldLayer(const DrawList& list, const Letterbox& box, size_t firstDrawn,
+                                   std::span<Texture* const> fresh) {
+    const DrawList::Layer* layer = LargestLayer(list.Layers());
+    LayerPicture& picture = _layer;
+    if (!layer) {
+      ReleaseLayer();
+      return nullptr;
+    }
+    const SurfaceArea window = PixelsOf(layer->window, box);
+    const bool isSteady = std::exchange(picture.lastOwner, layer->owner) == layer->owner &&
+                          std::exchange(picture.lastWindow, window) == window;
+    if (!isSteady || layer->firstQuad < firstDrawn || window.size.x <= 0 || window.size.y <= 0) {
+      picture.isHeld = false;
+      return nullptr;
+    }
+
+    // What moved by whole pixels is turned in the ring; the rows that came in, and whatever changed, are drawn.
+    std::vector<SurfaceArea> drawn{window};
+    const std::optional<int> moved = picture.isHeld ? PixelsMoved(*layer, box, window) : std::nullopt;
+    if (moved) {
+      drawn = Revealed(window, *moved);
+      if (const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, window, fresh)) {
+        drawn.push_back(*changed);
+      }
+    }
+    if (picture.size != window.size) MakeLayerPicture(window.size);
+    picture.phase = moved ? ((picture.phase - *moved) % window.size.y + window.size.y) % window.size.y : 0;
+    picture.owner = layer->owner;
+    picture.window = window;
+    picture.offset = layer->offset;
+    picture.isHeld = true;
+
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    const Quads quads{layer->firstQuad, layer->endQuad};
+    for (const SurfaceArea& area : drawn) {
+      // Split where the ring turns: rows below that lie `phase` rows up the ring, those above one turn less.
+      const int turn = window.origin.y + window.size.y - picture.phase;
+      const int top = area.origin.y + area.size.y;
+      const glm::ivec2 shift(-window.origin.x, picture.phase - window.origin.y);
+      if (area.origin.y < turn) {
+        Render(list, box, quads, SurfaceArea{area.origin, {area.size.x, std::min(top, turn) - area.origin.y}},
+               {shift, true});
+      }
+      if (top > turn) {
+        const int bottom = std::max(area.origin.y, turn);
+        Render(list, box, quads, SurfaceArea{{area.origin.x, bottom}, {area.size.x, top - bottom}},
+               {shift - glm::ivec2(0, window.size.y), true});
+      }
+    }
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return layer;
+  }
+
+  // The one that holds the most quads, of an owner that has no other layer in the list.
+  static const DrawList::Layer* LargestLayer(std::span<const DrawList::Layer> layers) {
+    const DrawList::Layer* largest = nullptr;
+    for (const DrawList::Layer& layer : layers) {
+      const bool isAlone = std::ranges::count(layers, layer.owner, &DrawList::Layer::owner) == 1;
+      const size_t quads = layer.endQuad - layer.firstQuad;
+      if (isAlone && quads > 0 && (!largest || quads > largest->endQuad - largest->firstQuad)) largest = &layer;
+    }
+    return largest;
+  }
+
+  // As a scissor takes the rectangle.
+  static SurfaceArea PixelsOf(const Rect& rect, const Letterbox& box) {
+    const Vec2 low = glm::clamp(glm::round(box.ToSurface(rect.min)), box.origin, box.origin + box.size);
+    const Vec2 high = glm::clamp(glm::round(box.ToSurface(rect.max)), low, box.origin + box.size);
+    return {glm::ivec2(low), glm::ivec2(high - low)};
+  }
+
+  // How many whole pixels up the layer moved since its picture was drawn, if it moved only up or down by those.
+  std::optional<int> PixelsMoved(const DrawList::Layer& layer, const Letterbox& box, const SurfaceArea& window) const {
+    const LayerPicture& picture = _layer;
+    const auto before = std::ranges::find(_shown.layers, picture.owner, &DrawList::Layer::owner);
+    if (picture.owner != layer.owner || picture.window != window || before == _shown.layers.end() ||
+        before->offset != picture.offset) {
+      return std::nullopt;
+    }
+    const Vec2 pixels = (layer.offset - picture.offset) * box.size / ScreenSize;
+    const float whole = std::round(pixels.y);
+    if (std::abs(pixels.x) > PixelTolerance || std::abs(pixels.y - whole) > PixelTolerance) return std::nullopt;
+    return static_cast<int>(whole);
+  }
+
+  // The rows of the window that a move up by this many pixels brings in.
+  static std::vector<SurfaceArea> Revealed(const SurfaceArea& window, int moved) {
+    const int rows = std::min(std::abs(moved), window.size.y);
+    if (rows == 0) return {};
+    const int bottom = moved > 0 ? window.origin.y : window.origin.y + window.size.y - rows;
+    return {SurfaceArea{{window.origin.x, bottom}, {window.size.x, rows}}};
+  }
+
+  // Where the layer's quads, moved as the layer moved, look other than those that its picture was drawn from, within
+  // its window. A quad that the move took out of the window, or brought into it, is passed over: the one draws
+  // nothing now, and the other lies where the window came in.
+  std::optional<SurfaceArea> ChangedInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
+                                            const SurfaceArea& window, std::span<Texture* const> fresh) const {
+    const auto before = std::ranges::find(_shown.layers, _layer.owner, &DrawList::Layer::owner);
+    const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), layer.firstQuad, fresh, layer.endQuad);
+    const std::vector<QuadLook> was = Looks(_shown.vertices, _shown.batches, before->firstQuad, {}, before->endQuad);
+    const Vec2 moved = layer.offset - before->offset;
+    const Rect bounds = layer.window;
+    const Rect cameIn{bounds.min + moved, bounds.max + moved};
+    std::optional<Rect> area;
+    const auto add = [&](const Rect& rect) {
+      const Rect part = rect.Intersection(bounds);
+      if (part.IsEmpty()) return;
+      area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
+    };
+    const auto movedBounds = [&](const QuadLook& look) {
+      const Rect rect = look.Bounds();
+      return Rect{rect.min + moved, rect.max + moved};
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < now.size() && j < was.size()) {
+      if (IsMovedLook(now[i], was[j], moved)) {
+        ++i;
+        ++j;
+      } else if (movedBounds(was[j]).Intersection(bounds).IsEmpty()) {
+        ++j;
+      } else if (now[i].Bounds().Intersection(cameIn).IsEmpty()) {
+        ++i;
+      } else {
+        add(now[i++].Bounds());
+        add(movedBounds(was[j++]));
+      }
+    }
+    for (; i < now.size(); ++i) add(now[i].Bounds());
+    for (; j < was.size(); ++j) add(movedBounds(was[j]));
+    if (!area) return std::nullopt;
+    // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(area->min))) - 1, window.origin);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.ToSurface(area->max))) + 1, window.origin + window.size);
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return SurfaceArea{low, high - low};
+  }
+
+  // Whether the quad looks as the one before does, moved by so much. A glyph's field is worked out from its corners,
+  // so it may differ in its last bits as they move.
+  static bool IsMovedLook(const QuadLook& now, const QuadLook& before, Vec2 moved) {
+    if (now.isFresh || before.isFresh || now.source != before.source) return false;
+    const auto isNear = [](Vec2 at, Vec2 was) { return glm::all(glm::lessThan(glm::abs(at - was), Vec2(Near))); };
+    const auto isAlike = [](float a, float b) { return std::abs(a - b) <= 1e-5f * std::max(1.0f, std::abs(a)); };
+    for (int corner = 0; corner < 4; ++corner) {
+      const DrawList::Vertex& a = now.corners[corner];
+      const DrawList::Vertex& b = before.corners[corner];
+      if (a.uv != b.uv || a.color != b.color || !isNear(a.position, b.position + moved) ||
+          !std::ranges::equal(a.effect, b.effect, isAlike)) {
+        return false;
+      }
+    }
+    const Clipping& clipping = *now.clipping;
+    const Clipping& was = *before.clipping;
+    // A shape's place on the screen is in its transform; it is held the same only where nothing moved.
+    if (clipping.shape != was.shape || (clipping.shape && moved != Vec2(0, 0))) return false;
+    if (clipping.scissor.has_value() != was.scissor.has_value()) return false;
+    // The window's own scissor stays; one inside the layer moves with it.
+    const auto isScissoredAs = [&](Vec2 shift) {
+      return isNear(clipping.scissor->min, was.scissor->min + shift) &&
+             isNear(clipping.scissor->max, was.scissor->max + shift);
+    };
+    return !clipping.scissor || isScissoredAs({0, 0}) || isScissoredAs(moved);
+  }
+
+  void MakeLayerPicture(glm::ivec2 size) {
+    ReleaseLayer();
+    _layer.size = size;
+    _gl.ActiveTexture(GL_TEXTURE0);
+    _layer.texture = CreateTexture(GL_RGBA, size.x, size.y, nullptr);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _gl.GenFramebuffers(1, &_layer.framebuffer);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _layer.framebuffer);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _layer.texture, 0);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _gl.GenBuffers(1, &_layer.corners);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  }
+
+  // The picture's memory goes as soon as no layer is drawn.
+  void ReleaseLayer() {
+    if (_layer.texture != 0) {
+      _gl.DeleteFramebuffers(1, &_layer.framebuffer);
+      _gl.DeleteTextures(1, &_layer.texture);
+      _gl.DeleteBuffers(1, &_layer.corners);
+    }
+    _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
+  }
+
+  // The picture over its window, in the two parts on either side of where the ring turns.
+  void DrawLayerPicture(const DrawList::Layer& layer, const Letterbox& box) {
+    const LayerPicture& picture = _layer;
+    const SurfaceArea& window = picture.window;
+    const int turn = window.size.y - picture.phase;
+    std::vector<DrawList::Vertex> corners;
+    const auto addPart = [&](int fromRow, int toRow, float fromV, float toV) {
+      if (toRow <= fromRow) return;
+      const Vec2 low = box.ToScreen(Vec2(window.origin.x, window.origin.y + fromRow));
+      const Vec2 high = box.ToScreen(Vec2(window.origin.x + window.size.x, window.origin.y + toRow));
+      for (const auto& [position, uv] : {std::pair(low, Vec2(0, fromV)),
+                                         {Vec2(high.x, low.y), Vec2(1, fromV)},
+                                         {high, Vec2(1, toV)},
+                                         {Vec2(low.x, high.y), Vec2(0, toV)}}) {
+        corners.push_back({.position = position, .uv = uv, .color = {255, 255, 255, 255}, .source = 0, .effect = {}});
+      }
+    };
+    const float phase = static_cast<float>(picture.phase) / static_cast<float>(window.size.y);
+    addPart(0, turn, phase, 1);
+    addPart(turn, window.size.y, 0, phase);
+
+    _gl.ActiveTexture(GL_TEXTURE0);
+    _gl.BindTexture(GL_TEXTURE_2D, picture.texture);
+    if (!std::exchange(_isBlending, true)) _gl.Enable(GL_BLEND);
+    Program& program = ProgramFor(PictureFeature);
+    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+    if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
+    SetScissor(layer.window, box);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, picture.corners);
+    _gl.BufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
+    PointAtVertices(0);
+    _gl.DrawElements(GL_TRIANGLES, corners.size() / 4 * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
@@ -408,28 +692,38 @@ class Renderer::Device {
   }
 
   // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
-  void Render(const DrawList& list, const Letterbox& box, const Quads& quads, const std::optional<SurfaceArea>& area) {
+  void Render(const DrawList& list, const Letterbox& box, const Quads& quads, const std::optional<SurfaceArea>& area,
+              const Target& target = {}) {
     // The driver keeps some of what it builds as it first draws with a program or a state.
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     _released->clear();
 
     _area = area;
+    _shift = target.shift;
     if (area) {
       _gl.Enable(GL_SCISSOR_TEST);
-      _gl.Scissor(area->origin.x, area->origin.y, area->size.x, area->size.y);
+      _gl.Scissor(area->origin.x + _shift.x, area->origin.y + _shift.y, area->size.x, area->size.y);
     } else {
       _gl.Disable(GL_SCISSOR_TEST);
     }
+    if (target.isTransparent) _gl.ClearColor(0, 0, 0, 0);
     _gl.Clear(GL_COLOR_BUFFER_BIT);
+    if (target.isTransparent) _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     _gl.Enable(GL_SCISSOR_TEST);
-    _gl.Viewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
+    _gl.Viewport(box.origin.x + _shift.x, box.origin.y + _shift.y, box.size.x, box.size.y);
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     if (quads.isOverUnderlay) DrawUnderlay(box);
 
     for (const DrawList::Batch& batch : list.Batches()) {
       const size_t end = std::min(batch.firstQuad + batch.quadCount, quads.end);
       if (end <= quads.first) continue;
+      // A layer starts and ends a batch: its batches are drawn as its picture.
+      if (const DrawList::Layer* layer = quads.fromPicture;
+          layer && batch.firstQuad >= layer->firstQuad && batch.firstQuad < layer->endQuad) {
+        if (batch.firstQuad == layer->firstQuad) DrawLayerPicture(*layer, box);
+        continue;
+      }
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
       if (batch.glyphs) Bind(*batch.glyphs);
       if (batch.clipping.shape) {
@@ -457,38 +751,20 @@ class Renderer::Device {
     _shown.firstQuad = firstShown;
     _shown.vertices.assign(list.Vertices().begin(), list.Vertices().end());
     _shown.batches.assign(list.Batches().begin(), list.Batches().end());
+    _shown.layers.assign(list.Layers().begin(), list.Layers().end());
     _shown.size = size;
   }
 
-  // What a quad shows: its corners, what it samples and how it is clipped.
-  struct QuadLook {
-    const DrawList::Vertex* corners = nullptr;
-    const void* source = nullptr;
-    const Clipping* clipping = nullptr;
-    bool isFresh = false;
-
-    bool operator==(const QuadLook& other) const {
-      return !isFresh && !other.isFresh && source == other.source && *clipping == *other.clipping &&
-             std::equal(corners, corners + 4, other.corners);
-    }
-    // All of the screen that it may draw on.
-    Rect Bounds() const {
-      Rect bounds{corners[0].position, corners[0].position};
-      for (int corner = 1; corner < 4; ++corner) {
-        bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
-      }
-      return clipping->scissor ? bounds.Intersection(*clipping->scissor) : bounds;
-    }
-  };
-
+  // Of the quads from the first given up to the end given, or to the last.
   static std::vector<QuadLook> Looks(std::span<const DrawList::Vertex> vertices,
                                      std::span<const DrawList::Batch> batches, size_t firstShown,
-                                     std::span<Texture* const> fresh) {
+                                     std::span<Texture* const> fresh, size_t end = SIZE_MAX) {
     std::vector<QuadLook> looks;
     for (const DrawList::Batch& batch : batches) {
       const bool isMaskFresh =
           batch.clipping.shape && std::ranges::find(fresh, batch.clipping.shape->texture) != fresh.end();
-      for (size_t quad = std::max(batch.firstQuad, firstShown); quad < batch.firstQuad + batch.quadCount; ++quad) {
+      const size_t batchEnd = std::min(batch.firstQuad + batch.quadCount, end);
+      for (size_t quad = std::max(batch.firstQuad, firstShown); quad < batchEnd; ++quad) {
         QuadLook look{.corners = &vertices[quad * 4], .clipping = &batch.clipping, .isFresh = isMaskFresh};
         const float source = look.corners->source;
         if (source == DrawList::GlyphSource) {
@@ -813,7 +1089,7 @@ class Renderer::Device {
       low = glm::max(low, Vec2(_area->origin));
       high = glm::max(low, glm::min(high, Vec2(_area->origin + _area->size)));
     }
-    _gl.Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    _gl.Scissor(low.x + _shift.x, low.y + _shift.y, high.x - low.x, high.y - low.y);
   }
 
   Gl _gl;
@@ -824,7 +1100,10 @@ class Renderer::Device {
   Shown _shown;
   // The part of the surface that the frame being drawn draws afresh, if not all.
   std::optional<SurfaceArea> _area;
+  // How far the pixels of what is drawn into lie from the surface's.
+  glm::ivec2 _shift{0, 0};
   Underlay _underlay;
+  LayerPicture _layer;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/scene_renderer.h"
 
 #include "engine/graphics/image.h"
+#include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 
 namespace Kelvo::Engine {
@@ -18,9 +19,19 @@ Clipping ClippingOf(const DrawState& state) {
 const DrawList& SceneRenderer::Build(Stage& stage) {
   _list.Clear();
   const DrawState* previous = nullptr;
+  const Node* scrolled = nullptr;
   bool isClippedAway = false;
   for (const auto& [graphic, state] : stage.SortGraphics()) {
     if (state.alpha <= 0 || graphic->Alpha() <= 0) continue;
+    if (std::exchange(scrolled, state.scrolled) != state.scrolled) {
+      std::optional<DrawList::Layer> layer;
+      if (scrolled) {
+        layer = DrawList::Layer{.owner = scrolled,
+                                .offset = scrolled->WorldPosition(),
+                                .window = state.scrolledWindow.Intersection(Rect::Screen())};
+      }
+      _list.SetLayer(layer);
+    }
     if (!previous || state.scissor != previous->scissor || state.mask != previous->mask) {
       const Clipping clipping = ClippingOf(state);
       isClippedAway = clipping.scissor->IsEmpty();

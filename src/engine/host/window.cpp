@@ -24,8 +24,9 @@ constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
 constexpr int MappedBlockBytes = 1 << 20;
 // A part of the frame larger than this share of it is shown by a swap: the driver copies a part through the display's
-// connection, and a whole frame through memory that both share.
-constexpr float LargestPartShown = 0.25f;
+// connection, and a whole frame through memory that both share. The frame after a swap is drawn whole, though, so a
+// large part that changes frame after frame, such as a scrolled list's window, costs less copied.
+constexpr float LargestPartShown = 0.9f;
 
 // Holds SDL's video system open.
 class Video {
@@ -286,6 +287,13 @@ bool Window::PresentChanges(const DrawList& list, int width, int height, bool is
     _state->renderer.Forget();
   }
   return true;
+}
+
+float Window::PixelsPerUnit() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
+  return Letterbox(Vec2(width, height)).size.y / ScreenSize.y;
 }
 
 int64_t Window::FramesShown() const { return _state->framesShown; }

@@ -39,6 +39,8 @@ class Window {
   // Shows the frame and waits for the display's refresh, unless it would look just as the one on show does and the
   // window has not been uncovered since: then it does nothing and returns false.
   bool Present(const DrawList& list);
+  // How many pixels one unit of the virtual screen spans on the surface.
+  float PixelsPerUnit() const;
   // How many frames Present has shown.
   int64_t FramesShown() const;
   Bitmap Capture(const DrawList& list, int width, int height);

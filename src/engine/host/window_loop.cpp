@@ -57,6 +57,8 @@ WindowFrames::WindowFrames(Runtime& runtime, Window& window)
 WindowFrames::~WindowFrames() = default;
 
 bool WindowFrames::Run(float elapsedSeconds) {
+  // A scrolled list moves by whole pixels of the window, so that what it showed can be moved rather than drawn again.
+  _stage.SetPixelsPerUnit(_window.PixelsPerUnit());
   _runtime.Step(elapsedSeconds);
   if (const Ref<Node> focus = _input.KeyboardFocus(); std::exchange(_typingIn, focus) != focus) {
     focus ? _window.StartTextInput(focus->WorldRect()) : _window.StopTextInput();

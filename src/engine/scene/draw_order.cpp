@@ -35,6 +35,10 @@ void DrawOrder::Gather(Node& node, DrawState state, bool isOpen) {
   state.alpha *= std::clamp(node._alpha, 0.f, 1.f);
   state.isInteractive &= node._isInteractive;
   if (node._clips) state.scissor = state.scissor ? state.scissor->Intersection(node.WorldRect()) : node.WorldRect();
+  if (node._isScrolled) {
+    state.scrolled = &node;
+    state.scrolledWindow = state.scissor.value_or(Rect::Screen());
+  }
   if (!node._graphics.empty()) _members.push_back({0, _members.size(), &node, state, false});
   for (const Graphic* graphic : node._graphics) {
     if (graphic->IsMask() && graphic->IsEnabled()) state.mask = graphic;

@@ -14,6 +14,9 @@ struct DrawState {
   std::optional<Rect> scissor;
   // The nearest mask above.
   const Graphic* mask = nullptr;
+  // The nearest node above that moves within its window as one, as a scrolled list's content does, and that window.
+  const Node* scrolled = nullptr;
+  Rect scrolledWindow;
   bool isInteractive = true;
 };
 

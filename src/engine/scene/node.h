@@ -159,6 +159,10 @@ class Node final : public Object, private Detail::Link {
   // Cuts off what lies outside the node's rectangle.
   bool Clips() const { return _clips; }
   void SetClips(bool clips) { _clips = clips; }
+  // Whether it moves as one inside the clipping above it, as a scrolled list's content does: what it draws may then be
+  // kept as one picture while it moves.
+  bool IsScrolled() const { return _isScrolled; }
+  void SetScrolled(bool scrolled) { _isScrolled = scrolled; }
   // Nodes are drawn in tree order. With a sorting order the subtree becomes a group, which is placed as one item among
   // the members of the nearest group above it; members without an order count as 0.
   std::optional<int> SortingOrder() const { return _sortingOrder; }
@@ -232,6 +236,7 @@ class Node final : public Object, private Detail::Link {
   bool _isVisible = true;
   bool _isInteractive = true;
   bool _clips = false;
+  bool _isScrolled = false;
   bool _ignoresLayout = false;
 };
 

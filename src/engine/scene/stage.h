@@ -17,6 +17,9 @@ class Stage final : public Object {
   // A node that fills the screen, until it is destroyed. Later roots are drawn over earlier ones of equal order.
   Ref<Node> AddRoot(Scope& scope, std::string name);
   const std::vector<Ref<Node>>& Roots() const { return _roots; }
+  // How many pixels of the surface that shows the screen one of its units spans, or 0 while none shows it.
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
+  void SetPixelsPerUnit(float pixels) { _pixelsPerUnit = pixels; }
 
   // The visible graphics from back to front. Valid until the next call, or until a node changes.
   std::span<const DrawItem> SortGraphics() { return _drawOrder.Build(_roots); }
@@ -38,6 +41,7 @@ class Stage final : public Object {
   std::vector<Ref<Component>> _updating;
   std::vector<Ref<Node>> _destroyed;
   bool _hasDestroyed = false;
+  float _pixelsPerUnit = 0;
   DrawOrder _drawOrder;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
 #include "engine/runtime/runtime.h"
+#include "engine/scene/stage.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -19,6 +20,7 @@ void ScrollView::Configure(const Attributes& attributes) {
   HitArea::Configure(attributes);
   _isHorizontal = attributes.GetBool("horizontal");
   GetNode().SetClips(true);
+  _content->SetScrolled(true);
 }
 
 float ScrollView::MaxOffset() const {
@@ -44,11 +46,16 @@ void ScrollView::SetScrollable(bool scrollable) {
 }
 
 void ScrollView::MoveTo(float offset) {
+  // The content is placed at whole pixels from where it was, so that a window can move what it showed of it rather
+  // than draw it afresh; the offset itself, which the glide and the callers see, is not rounded.
+  const Vec2 scale = GetNode().WorldScale();
+  const float pixels = GetNode().GetStage().PixelsPerUnit() * (_isHorizontal ? scale.x : scale.y);
+  const float placed = pixels > 0 ? std::round(offset * pixels) / pixels : offset;
   if (_isHorizontal) {
-    const float left = GetNode().LocalRect().min.x - offset;
+    const float left = GetNode().LocalRect().min.x - placed;
     _content->SetLocalPosition({left - _content->LocalRect().min.x, _content->LocalPosition().y});
   } else {
-    const float top = GetNode().LocalRect().max.y + offset;
+    const float top = GetNode().LocalRect().max.y + placed;
     _content->SetLocalPosition({_content->LocalPosition().x, top - _content->LocalRect().max.y});
   }
   if (std::exchange(_offset, offset) != offset) Scrolled.Raise();

@@ -318,5 +318,83 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
   EXPECT_EQ(renderer.DrawChanges(list, Size.x + 20, Size.y), SurfaceArea({0, 0}, {Size.x + 20, Size.y}));
 }
 
+// A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
+// that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
+// picture is drawn again.
+TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  const Sprite badge = Solid(Blue);
+  // As large as the window; a pixel of the surface is six units of the screen.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect Window{{-400, -800}, {400, 600}};
+  constexpr float Row = 260;
+  struct Frame {
+    const char* change;
+    float offset;
+    // One row's tint, as a countdown on it would change.
+    Color tint{};
+    bool hasBadge = true;
+  };
+  const std::vector<Frame> frames{
+      {.change = "nothing", .offset = 0},
+      {.change = "a row changes", .offset = 0, .tint = {.a = 0.5f}},
+      {.change = "up ten pixels", .offset = 60, .tint = {.a = 0.5f}},
+      {.change = "up one pixel as the row changes back", .offset = 66},
+      {.change = "down thirty pixels", .offset = -114},
+      {.change = "half a pixel", .offset = -111},
+      {.change = "up again", .offset = -81},
+      {.change = "the badge over it goes", .offset = -81, .hasBadge = false},
+      {.change = "further than the window is high", .offset = 1998, .hasBadge = false},
+      {.change = "back in steps", .offset = 1938, .hasBadge = false},
+      {.change = "and down", .offset = 1944, .hasBadge = false},
+  };
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, {{-500, -100}, {500, 100}}, {}, {.color = Color::Rgb(Green)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = Window});
+    list.SetClipping({.scissor = Window});
+    for (int row = 0; row < 16; ++row) {
+      const float top = 600 - row * Row + frame.offset;
+      const Rect rect{{-380 + row * 7, top - Row + 30}, {380, top}};
+      list.AddRect({}, rect, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = row == 3 ? frame.tint : Color{}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    if (frame.hasBadge) list.AddSprite({}, badge, {{-100, 500}, {100, 700}}, {});
+  };
+  const auto expectAsDrawnWhole = [&] {
+    const Bitmap shown = renderer.Read(Size.x, Size.y);
+    const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
+    int worst = 0;
+    // The window shows no alpha.
+    for (size_t i = 0; i < shown.pixels.size(); ++i) {
+      if (i % 4 != 3) worst = std::max(worst, std::abs(shown.pixels[i] - whole.pixels[i]));
+    }
+    // Blending into the picture first may round on the way.
+    EXPECT_LE(worst, 2);
+  };
+  build({.change = "first", .offset = 0});
+  renderer.Draw(list, Size.x, Size.y);
+  expectAsDrawnWhole();
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    expectAsDrawnWhole();
+  }
+  // A surface that lost what it showed is drawn all over, the layer from its picture.
+  renderer.Forget();
+  build({.change = "up after a swap", .offset = 1968, .hasBadge = false});
+  renderer.DrawChanges(list, Size.x, Size.y);
+  expectAsDrawnWhole();
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine
