@@ -433,17 +433,26 @@ class Renderer::Device {
       return nullptr;
     }
 
-    // What moved by whole pixels is turned in the ring; the rows that came in, and whatever changed, are drawn.
+    // A layer that moved otherwise than up or down by whole pixels, such as a list scrolled sideways, is drawn as it
+    // is: a picture of it would have to be drawn afresh in each frame that it moves.
+    const std::optional<int> moved = PixelsMoved(*layer, box);
+    if (!moved) {
+      picture.isHeld = false;
+      return nullptr;
+    }
+    // What moved is turned in the ring; the rows that came in, and whatever changed, are drawn.
+    const auto shown = std::ranges::find(_shown.layers, layer->owner, &DrawList::Layer::owner);
+    const bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
+                        picture.size == window.size && shown->offset == picture.offset;
     std::vector<SurfaceArea> drawn{window};
-    const std::optional<int> moved = picture.isHeld ? PixelsMoved(*layer, box, window) : std::nullopt;
-    if (moved) {
+    if (isKept) {
       drawn = Revealed(window, *moved);
       if (const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, window, fresh)) {
         drawn.push_back(*changed);
       }
     }
     if (picture.size != window.size) MakeLayerPicture(window.size);
-    picture.phase = moved ? ((picture.phase - *moved) % window.size.y + window.size.y) % window.size.y : 0;
+    picture.phase = isKept ? ((picture.phase - *moved) % window.size.y + window.size.y) % window.size.y : 0;
     picture.owner = layer->owner;
     picture.window = window;
     picture.offset = layer->offset;
@@ -488,15 +497,11 @@ class Renderer::Device {
     return {glm::ivec2(low), glm::ivec2(high - low)};
   }
 
-  // How many whole pixels up the layer moved since its picture was drawn, if it moved only up or down by those.
-  std::optional<int> PixelsMoved(const DrawList::Layer& layer, const Letterbox& box, const SurfaceArea& window) const {
-    const LayerPicture& picture = _layer;
-    const auto before = std::ranges::find(_shown.layers, picture.owner, &DrawList::Layer::owner);
-    if (picture.owner != layer.owner || picture.window != window || before == _shown.layers.end() ||
-        before->offset != picture.offset) {
-      return std::nullopt;
-    }
-    const Vec2 pixels = (layer.offset - picture.offset) * box.size / ScreenSize;
+  // How many whole pixels up the layer moved since the frame on show, if it moved only up or down by those.
+  std::optional<int> PixelsMoved(const DrawList::Layer& layer, const Letterbox& box) const {
+    const auto before = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
+    if (before == _shown.layers.end()) return std::nullopt;
+    const Vec2 pixels = (layer.offset - before->offset) * box.size / ScreenSize;
     const float whole = std::round(pixels.y);
     if (std::abs(pixels.x) > PixelTolerance || std::abs(pixels.y - whole) > PixelTolerance) return std::nullopt;
     return static_cast<int>(whole);
