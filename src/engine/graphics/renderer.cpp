@@ -591,14 +591,7 @@ class Renderer::Device {
   void MakeLayerPicture(glm::ivec2 size) {
     ReleaseLayer();
     _layer.size = size;
-    _gl.ActiveTexture(GL_TEXTURE0);
-    _layer.texture = CreateTexture(GL_RGBA, size.x, size.y, nullptr);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    _gl.GenFramebuffers(1, &_layer.framebuffer);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, _layer.framebuffer);
-    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _layer.texture, 0);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    MakeDrawnPicture(size, _layer.texture, _layer.framebuffer);
     _gl.GenBuffers(1, &_layer.corners);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
@@ -648,6 +641,18 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
+  // A picture to draw into, shown later texel for pixel of the surface.
+  void MakeDrawnPicture(glm::ivec2 size, GLuint& texture, GLuint& framebuffer) {
+    _gl.ActiveTexture(GL_TEXTURE0);
+    texture = CreateTexture(GL_RGBA, size.x, size.y, nullptr);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _gl.GenFramebuffers(1, &framebuffer);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
     if (_underlay.texture != 0) {
       _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
@@ -656,15 +661,7 @@ class Renderer::Device {
       _gl.GenBuffers(1, &_underlay.corners);
     }
     _underlay.size = size;
-    _gl.ActiveTexture(GL_TEXTURE0);
-    _underlay.texture = CreateTexture(GL_RGBA, size.x, size.y, nullptr);
-    // Each pixel of the screen is one texel of it.
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    _gl.GenFramebuffers(1, &_underlay.framebuffer);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _underlay.texture, 0);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    MakeDrawnPicture(size, _underlay.texture, _underlay.framebuffer);
 
     const Rect screen = Rect::Screen();
     std::array<DrawList::Vertex, 4> corners{};
