@@ -126,7 +126,21 @@ void Reported(Driver& driver, Arguments& arguments) {
   const auto& folders = driver.GetRuntime().ProcessScope().Resolve<AppFolders>();
   std::ifstream records(folders.Data() / "platform" / (arguments.Word() + ".jsonl"));
   do {
-    const WantedEvent wanted(arguments.Phrase());
+    const std::string phrase = arguments.Phrase();
+    if (phrase.starts_with('!')) {
+      // None such after the events before it; what follows it is looked for from the same place.
+      const WantedEvent unwanted(phrase.substr(1));
+      const std::streampos from = records.tellg();
+      for (std::string line; std::getline(records, line);) {
+        if (unwanted.Matches(nlohmann::json::parse(line))) {
+          throw std::runtime_error(fmt::format("{} was reported after the events before it: {}", unwanted.name, line));
+        }
+      }
+      records.clear();
+      records.seekg(from);
+      continue;
+    }
+    const WantedEvent wanted(phrase);
     // The first of the name, to show what was sent instead.
     std::optional<nlohmann::json> sameName;
     std::string line;
