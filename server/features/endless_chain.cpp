@@ -76,6 +76,9 @@ std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
   // A chain claimed to its end is no longer offered; its chests can still be opened.
   if (std::cmp_greater_equal(chain.score, layout.cells.size())) return std::nullopt;
   chain.check_points = BoxedAll(layout.chests);
+  // The game asks for a chest that it reached without opening it, when a sale that reached it was granted late.
+  for (std::size_t chest = 0; chest < chain.check_points.size(); ++chest)
+    chain.check_points[chest]->opened = call.Tally(ChestTally(Round(call), static_cast<int>(chest))) != 0;
 
   const Cycle round(call.now, _period);
   PopupOfferT offer;
@@ -124,7 +127,7 @@ std::vector<std::unique_ptr<ItemT>> EndlessChain::PaidGoods(const Call& call, st
 
 EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const {
   RequireRound(call, offerId);
-  const std::string opened = fmt::format("{} chest {}", ScoreTally(offerId), chestIndex);
+  const std::string opened = ChestTally(offerId, chestIndex);
   const std::vector<EndlessOfferCheckPointT>& chests = LayoutOf(offerId).chests;
   if (chestIndex < 0 || chestIndex >= std::ssize(chests)) throw Refusal::Invalid("There is no such chest");
   // Each chest pays once; one opened before is answered alike, for a game that lost the answer.
@@ -158,6 +161,10 @@ void EndlessChain::RequireRound(const Call& call, std::int64_t offerId) const {
 std::int64_t EndlessChain::Round(const Call& call) const { return Cycle(call.now, _period).number; }
 
 std::string EndlessChain::ScoreTally(std::int64_t round) { return fmt::format("endless offer {}", round); }
+
+std::string EndlessChain::ChestTally(std::int64_t round, int chest) {
+  return fmt::format("{} chest {}", ScoreTally(round), chest);
+}
 
 const PurchasePackageT* EndlessChain::NextCell(const Call& call) const {
   const std::int64_t score = call.Tally(ScoreTally(Round(call)));

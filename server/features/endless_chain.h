@@ -30,6 +30,8 @@ class EndlessChain {
   void RequireRound(const Call& call, std::int64_t offerId) const;
   std::int64_t Round(const Call& call) const;
   static std::string ScoreTally(std::int64_t round);
+  // Set once the chest of that index has been paid.
+  static std::string ChestTally(std::int64_t round, int chest);
   // The free cell's goods with the cards of its packs, drawn alike each time that cell is answered.
   std::vector<std::unique_ptr<Wire::ItemT>> PaidGoods(const Call& call, std::int64_t round, std::int64_t cell,
                                                       const Wire::PurchasePackageT& package) const;

@@ -92,10 +92,22 @@ TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
   const EndlessOfferClaimChestRequestT chest{.offer_id = offer.offer_id};
   EXPECT_EQ(ErrorOf(Post("/claim-chest", chest, _bearer)), Invalid);
 
-  for (const auto& cell : offer.purchase_packages) {
+  // The catalogue tells which chests are paid, for a game that reached one without opening it.
+  const auto isOpened = [&](int index) {
+    const PopupOfferT listed = *Catalogue().popup_offers.at(0);
+    return listed.offer_data.AsEndlessOffer()->check_points.at(index)->opened;
+  };
+  const EndlessOfferClaimChestRequestT second{.offer_id = offer.offer_id, .chest_index = 1};
+  const int secondAt = offer.offer_data.AsEndlessOffer()->check_points.at(1)->target_score;
+  for (int index = 0; const auto& cell : offer.purchase_packages) {
     const Reply reply = Post("/buy-free-endless-offer", claim, _bearer);
     EXPECT_EQ(reply.status == Http::Ok, cell->product_id.empty());
     if (!cell->product_id.empty()) Post("/payment", Receipt(cell->product_id, cell->product_id), _bearer);
+    if (++index != secondAt) continue;
+    EXPECT_FALSE(isOpened(1));
+    EXPECT_EQ(Post("/claim-chest", second, _bearer).status, Http::Ok);
+    EXPECT_TRUE(isOpened(1));
+    EXPECT_FALSE(isOpened(0));
   }
   // A chain claimed to its end is no longer offered, and its chests can still be opened.
   EXPECT_TRUE(std::ranges::none_of(Catalogue().popup_offers,

@@ -441,6 +441,38 @@ TEST_F(OfferPopupTest, AnEndlessCellThatTheStoreRefusesGivesThePopupBack) {
   EXPECT_FALSE(show.IsDone());
 }
 
+// A paid cell that reaches a chest, whose sale the server accepts only at a later start, leaves the chest reached and
+// unpaid: the server's catalogue says so, and the bar keeps it closed, to be claimed before the next cell.
+TEST_F(OfferPopupTest, AChestThatALateSaleReachedStaysClosedUntilItIsPaid) {
+  struct Case {
+    const char* name;
+    bool isSecondOpened;
+    bool isSecondTicked;
+  };
+  for (const Case& test : {Case{"unpaid", false, false}, Case{"paid", true, true}}) {
+    SCOPED_TRACE(test.name);
+    game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+    game->Resolve<IQueueController>().Start();
+    const auto controller = EndlessController();
+    // Cells 1, 2 free and 3 paid, then chests after 2, 4 and 6: the paid cell took the count from 3 to 4.
+    const auto offer = std::dynamic_pointer_cast<Endless1Model>(controller->OfferModel());
+    offer->currentCount = 4;
+    for (const int target : {2, 4, 6}) offer->checkpoints.push_back({.targetScore = static_cast<int16_t>(target)});
+    offer->checkpoints[0].isOpened = true;
+    offer->checkpoints[1].isOpened = test.isSecondOpened;
+    const Task<> show = ShowOffer(*controller);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Endless1/Panel/Cells/Cell1/Buy") != nullptr; }, 5));
+    RunFor(1);
+    EXPECT_EQ(controller->UnpaidChest(), test.isSecondTicked ? std::nullopt : std::optional(1));
+    EXPECT_NE(host.FindVisible("Endless1/Panel/Bar/Points/Point1/Tick"), nullptr);
+    EXPECT_EQ(host.FindVisible("Endless1/Panel/Bar/Points/Point2/Tick") != nullptr, test.isSecondTicked);
+    EXPECT_EQ(host.FindVisible("Endless1/Panel/Bar/Points/Point3/Tick"), nullptr);
+    Tap("Endless1/Panel/Close");
+    RunFor(2);
+    EXPECT_TRUE(show.IsDone());
+  }
+}
+
 // A column gives its first two rewards that are not boosters a row each, and its boosters two to a row below them.
 TEST_F(OfferPopupTest, AChooseOneColumnFillsItsRowsByKind) {
   game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);

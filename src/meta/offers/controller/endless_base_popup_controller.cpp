@@ -44,7 +44,35 @@ void EndlessBasePopupController::LogPopupOpenAnalyticsEvent() {
 
 std::optional<int> EndlessBasePopupController::UnpaidChest() const {
   const auto offer = CurrentModel();
-  return offer ? _claims->UnpaidChest(offer->offerId) : std::nullopt;
+  if (!offer) return std::nullopt;
+  if (const std::optional<int> pending = _claims->UnpaidChest(offer->offerId)) return pending;
+  return MissedChest();
+}
+
+std::optional<int> EndlessBasePopupController::MissedChest() const {
+  const auto* offer = dynamic_cast<const Endless1Model*>(CurrentModel().get());
+  if (!offer) return std::nullopt;
+  for (int index = 0; std::cmp_less(index, offer->checkpoints.size()); ++index) {
+    const EndlessOfferCheckPoint& checkpoint = offer->checkpoints[index];
+    if (offer->currentCount >= checkpoint.targetScore && !checkpoint.isOpened &&
+        !_claims->IsChestPaid(offer->offerId, index)) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+Task<EndlessOfferClaims::Settlement> EndlessBasePopupController::SettleClaims() {
+  const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
+  const auto offer = CurrentModel();
+  const std::optional<int> missed = MissedChest();
+  if (!settlement.isClear || !offer || !missed) co_return settlement;
+  // A sale that reached this chest was granted after the popup had given it up, at a later start or check: the server
+  // counts the chest as reached and unpaid, and it is claimed now.
+  KelvoLogger::Info("[EndlessBasePopupController] Claiming the chest {0}, reached without being opened", *missed);
+  _claims->ExpectChest(offer->offerId, *missed);
+  co_return EndlessOfferClaims::Settlement{.isClear = (co_await _claims->SettlePending()).isClear,
+                                           .settled = settlement.settled};
 }
 
 void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
@@ -63,7 +91,7 @@ void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseIte
 
 Task<> EndlessBasePopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item) {
   // A claim left unanswered comes first, so that nothing is claimed twice or out of turn.
-  if (!(co_await _claims->SettlePending()).isClear) {
+  if (!(co_await SettleClaims()).isClear) {
     co_await FailClaim();
     co_return;
   }
@@ -77,7 +105,7 @@ Task<> EndlessBasePopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseIte
 Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item) {
   const auto offer = CurrentModel();
   if (!offer) co_return;
-  const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
+  const EndlessOfferClaims::Settlement settlement = co_await SettleClaims();
   if (!settlement.isClear) {
     co_await FailClaim();
     co_return;

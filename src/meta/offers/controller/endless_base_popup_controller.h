@@ -65,6 +65,10 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   Task<> ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item);
   Task<> ShowClaimed(Shop::RewardList rewards);
   Task<> FailClaim();
+  // A checkpoint chest that the count has reached and that is neither paid nor written down to be claimed.
+  std::optional<int> MissedChest() const;
+  // Sends again a claim left unanswered, then claims a missed chest.
+  Task<EndlessOfferClaims::Settlement> SettleClaims();
   Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }
 
   Inject<EndlessOfferClaims> _claims{this};

@@ -102,6 +102,7 @@ Task<> EndlessOfferClaims::Send(Pending claim, std::optional<Pending> next, std:
     KelvoLogger::Info("[EndlessOfferClaims] A late answer to {0} is granted: {1} rewards", claim.ToString(),
                       reply->size());
   }
+  if (claim.chest >= 0) _paidChests.emplace(claim.offerId, claim.chest);
   Grant(*reply, next);
   outcome->rewards = *reply;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "engine/core.h"
 #include "engine/runtime/signal_bus.h"
@@ -63,6 +65,8 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   Task<Settlement> SettlePending();
   // The offer's chest that is written down and not yet paid: reached, but not opened.
   std::optional<int> UnpaidChest(int64_t offerId) const;
+  // Paid in this run, which a catalogue read before the claim does not know yet.
+  bool IsChestPaid(int64_t offerId, int chestIndex) const { return _paidChests.contains({offerId, chestIndex}); }
 
  private:
   struct Pending {
@@ -96,6 +100,7 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   Lazy<MainScene::IInfiniteLifeController> _infiniteLife{this};
   // A claim has been sent and not yet answered: sending it again now could be paid twice.
   bool _isSending = false;
+  std::set<std::pair<int64_t, int>> _paidChests;
 };
 
 }  // namespace Kelvo::Lumora::Offers

@@ -65,7 +65,7 @@ void Endless1Model::Configure(const Wire::EndlessOfferT& data) {
   for (const auto& point : data.check_points) {
     // A point without a chest keeps its place, since its index is what a claim names.
     EndlessOfferCheckPoint& checkpoint =
-        checkpoints.emplace_back(EndlessOfferCheckPoint{.targetScore = point->target_score});
+        checkpoints.emplace_back(EndlessOfferCheckPoint{.targetScore = point->target_score, .isOpened = point->opened});
     if (!point->chest) continue;
     checkpoint.rewards = Shop::RewardUnpackHelper::UnpackReward(point->chest->rewards);
     checkpoint.chestSkin = point->chest->skin;

@@ -84,6 +84,8 @@ struct EndlessOfferCheckPoint {
   // As announced; what is granted comes with the claim.
   Shop::RewardList rewards;
   std::string chestSkin;
+  // By the server's word when the catalogue was read.
+  bool isOpened = false;
 };
 
 // The layout whose progress bar carries chests.
