@@ -75,6 +75,11 @@ struct Shop {
     }
 
     if (!products.contains(productId)) throw BadReceipt("The product is not sold here");
+    // Another package of an offer bought this round, sold by a popup that showed it meanwhile: neither granted nor
+    // recorded, and refused alike each time the store delivers it again.
+    if (specialOffers.IsSoldOut(call, productId) && !IsInShop(productId)) {
+      throw BadReceipt("The offer has been bought this round");
+    }
     ProcessPaymentResponseT response;
     response.product_id = productId;
     response.transaction_id = request.transaction_id;
@@ -89,6 +94,12 @@ struct Shop {
     avatars.OnPurchase(call, productId);
     purchases.Tell(call, productId);
     return response;
+  }
+
+  bool IsInShop(const std::string& productId) const {
+    const auto sells = [&](const auto& package) { return package->product_id == productId; };
+    return std::ranges::any_of(catalogue.shop_purchase_packages, sells) ||
+           std::ranges::any_of(catalogue.bundle_purchase_packages, sells);
   }
 
   Products products;

@@ -87,6 +87,18 @@ void SpecialOffers::OnPurchase(const Call& call, const std::string& productId) c
   }
 }
 
+bool SpecialOffers::IsSoldOut(const Call& call, const std::string& productId) const {
+  const std::optional<ScheduledEvent> round = _calendar.Current(call, EventKind::SpecialOffers);
+  if (!round || !round->eligible) return false;
+  bool isSold = false;
+  for (const Offer& offer : _offers) {
+    if (!Sells(offer, productId)) continue;
+    if (!call.Tally(BoughtTally(IdOf(*round, offer)))) return false;
+    isSold = true;
+  }
+  return isSold;
+}
+
 std::int64_t SpecialOffers::IdOf(const ScheduledEvent& round, const Offer& offer) {
   return round.id * OffersPerRound + offer.number;
 }

@@ -18,6 +18,8 @@ class SpecialOffers {
   std::vector<Wire::PopupOfferT> Offers(const Call& call) const;
   // An offer is bought once its product is paid for in the round.
   void OnPurchase(const Call& call, const std::string& productId) const;
+  // Each offer sells once a round: a product that only offers bought this round sell is not sold again.
+  bool IsSoldOut(const Call& call, const std::string& productId) const;
 
  private:
   struct Offer {

@@ -216,6 +216,16 @@ TEST_F(ServerShop, SpecialOffersRunInTheirRoundUntilBought) {
   Restart();
   EXPECT_EQ(specialOffers(_bearer).size(), offers.size() - 1);
 
+  // A popup that showed the offer meanwhile sells another of its packages: that sale is refused, and not taken.
+  const auto several = std::ranges::find_if(left, [](const auto& offer) { return offer.purchase_packages.size() > 1; });
+  ASSERT_NE(several, left.end());
+  Post("/payment", Receipt("t2", several->purchase_packages.front()->product_id), _bearer);
+  for (int delivery = 0; delivery < 2; ++delivery) {
+    EXPECT_EQ(ErrorOf(Post("/payment", Receipt("t3", several->purchase_packages.back()->product_id), _bearer)),
+              (Outcome{Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED}));
+  }
+  EXPECT_EQ(specialOffers(_bearer).size(), offers.size() - 2);
+
   // The round ends, and the next brings every offer back under new ids.
   Advance(std::chrono::seconds(offers.front().expire_seconds));
   EXPECT_TRUE(specialOffers(_bearer).empty());
