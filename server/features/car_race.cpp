@@ -64,6 +64,8 @@ struct Standing {
   Milliseconds finished{0};
   // Claimed, and the rank whose rewards the claim paid (0 for none), answered again to a game that lost the answer.
   bool claimed = false;
+  // The digest of the device whose call claimed it: only that device is answered the claim again, or told its retry.
+  std::string claimedBy;
   int paidRank = 0;
   // The retry that the claim took: NONE for a won race or one left without a retry.
   CostType retry = CostType::NONE;
@@ -81,6 +83,7 @@ void to_json(Json& json, const Standing& standing) {
           {"score", standing.score},
           {"finished", standing.finished.count()},
           {"claimed", standing.claimed},
+          {"claimed_by", standing.claimedBy},
           {"paid_rank", standing.paidRank},
           {"retry", static_cast<int>(standing.retry)},
           {"bot_bonus", standing.botBonus},
@@ -96,6 +99,7 @@ void from_json(const Json& json, Standing& standing) {
   standing.score = json.at("score");
   standing.finished = Milliseconds(json.at("finished").get<std::int64_t>());
   standing.claimed = json.at("claimed");
+  standing.claimedBy = json.value("claimed_by", "");
   standing.paidRank = json.at("paid_rank");
   standing.retry = static_cast<CostType>(json.value("retry", 0));
   standing.botBonus = json.value("bot_bonus", 0);
@@ -137,6 +141,7 @@ class CarRace {
     standing.score = 0;
     standing.finished = Milliseconds(0);
     standing.claimed = false;
+    standing.claimedBy.clear();
     standing.paidRank = 0;
     standing.retry = CostType::NONE;
     Store(call, event, standing);
@@ -184,9 +189,9 @@ class CarRace {
     const ScheduledEvent& event = *current;
     Standing standing = Load(call, event);
     if (standing.raceId == 0) throw Refusal::Invalid("The player is in no race");
-    // A race claimed before pays only the game that asks again for the answer that it lost; another device, or one
-    // that forgot its claim, is told the race without its rewards.
-    if (standing.claimed) return ExitReply(call, event, standing, request.repeat);
+    // A race claimed before pays only the device that claimed it, asking again for the answer that it lost; another
+    // device, or one that forgot its claim, is told the race without its rewards.
+    if (standing.claimed) return ExitReply(call, event, standing, request.repeat && ClaimedHere(call, standing));
 
     const Rules rules(*event.config);
     const auto [state, rank] = Decide(call, event, standing);
@@ -208,12 +213,17 @@ class CarRace {
       standing.adRetriesUsed = 0;
     }
     standing.claimed = true;
+    standing.claimedBy = call.session.device;
     Store(call, event, standing);
     EventCalendar::MarkClaimed(call, event);
     return ExitReply(call, event, standing, true);
   }
 
  private:
+  static bool ClaimedHere(const Call& call, const Standing& standing) {
+    return standing.claimed && standing.claimedBy == call.session.device;
+  }
+
   static std::string RacesTally(const ScheduledEvent& event) { return fmt::format("car races of {}", event.id); }
 
   ScheduledEvent RunningEvent(const Call& call) const {
@@ -298,7 +308,8 @@ class CarRace {
     const bool won = state != RaceState::ACTIVE && standing.finished != Milliseconds(0) && myRank <= RewardedRanks;
     race.racer_state = state == RaceState::ACTIVE ? RacerState::RACING : won ? RacerState::WIN : RacerState::LOSE;
     race.claimed = standing.claimed;
-    race.claimed_retry = standing.claimed ? standing.retry : CostType::NONE;
+    // The retry's coins are owed by the device that claimed it, whatever another one remembers of sending a claim.
+    race.claimed_retry = ClaimedHere(call, standing) ? standing.retry : CostType::NONE;
     int rank = 0;
     for (const Entry& entry : Entries(call, event, standing)) {
       auto racer = std::make_unique<RacerT>();

@@ -47,6 +47,8 @@ struct Challenge {
   // The failed tries of each level begun in the challenge and not yet won.
   std::map<std::string, int> tries;
   bool claimed = false;
+  // The digest of the device whose call claimed it, the only one answered the claim again.
+  std::string claimedBy;
 };
 
 void to_json(Json& json, const Challenge& challenge) {
@@ -57,7 +59,8 @@ void to_json(Json& json, const Challenge& challenge) {
           {"deadline", challenge.deadline.count()},
           {"points", challenge.points},
           {"tries", challenge.tries},
-          {"claimed", challenge.claimed}};
+          {"claimed", challenge.claimed},
+          {"claimed_by", challenge.claimedBy}};
 }
 
 void from_json(const Json& json, Challenge& challenge) {
@@ -69,6 +72,7 @@ void from_json(const Json& json, Challenge& challenge) {
   challenge.points = json.at("points");
   challenge.tries = json.at("tries").get<std::map<std::string, int>>();
   challenge.claimed = json.at("claimed");
+  challenge.claimedBy = json.value("claimed_by", "");
 }
 
 int ReadLevel(int level) {
@@ -142,8 +146,8 @@ class KnightsChallenge {
     return reply;
   }
 
-  // A repeated claim pays nothing, unless the game asks again for the answer that it lost: then it is answered as the
-  // first was, and the game pays a challenge once by its id.
+  // A repeated claim pays nothing, unless the device that claimed it asks again for the answer that it lost: then it
+  // is answered as the first was, and the game pays a challenge once by its id.
   KnightsChallengeClaimRewardResponseT Claim(const Call& call, const KnightsChallengeClaimRequestT& request) const {
     const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::KnightsChallenge);
     if (!event) throw Refusal::Invalid("There is no knights challenge to claim");
@@ -152,7 +156,7 @@ class KnightsChallenge {
     if (!IsOver(call, *challenge)) throw Refusal::Invalid("The challenge is still running");
     const Rules rules(*event->config);
     KnightsChallengeClaimRewardResponseT reply;
-    if (challenge->claimed && !request.repeat) return reply;
+    if (challenge->claimed && !(request.repeat && challenge->claimedBy == call.session.device)) return reply;
     switch (ResultOf(call, *event, *challenge)) {
       case KnightsChallengeVersusState::WIN:
         reply.rewards = BoxedAll(rules.winReward);
@@ -165,6 +169,7 @@ class KnightsChallenge {
     }
     if (!challenge->claimed) {
       challenge->claimed = true;
+      challenge->claimedBy = call.session.device;
       Store(call, *event, *challenge);
       EventCalendar::MarkClaimed(call, *event);
     }

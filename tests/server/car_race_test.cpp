@@ -9,14 +9,15 @@ using namespace std::chrono_literals;
 
 class ServerCarRace : public ServerTest {
  protected:
-  UserCarRaceEventStateT State() {
-    const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), bearer);
+  UserCarRaceEventStateT State(const std::string& as = {}) {
+    const std::string& who = as.empty() ? bearer : as;
+    const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), who);
     for (const auto& event : list.events) {
       if (event->event_type != EventType::CAR_RACE) continue;
       eventId = event->event_id;
       MultipleUserEventStateRequestT request;
       request.event_ids = {eventId};
-      auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, bearer);
+      auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, who);
       return std::move(*states.event_state.at(0).AsUserCarRaceEventState());
     }
     throw std::runtime_error("no car race is listed");
@@ -29,11 +30,11 @@ class ServerCarRace : public ServerTest {
     return std::move(*Ask<CarRaceSyncResponseT>("/car-race/sync", request, bearer).state->race);
   }
 
-  CarRaceClaimExitResponseT Exit(CostType retry, bool repeat = false) {
+  CarRaceClaimExitResponseT Exit(CostType retry, bool repeat = false, const std::string& as = {}) {
     CarRaceClaimExitRequestT request;
     request.retry_cost_type = retry;
     request.repeat = repeat;
-    return Ask<CarRaceClaimExitResponseT>("/car-race-exit", request, bearer);
+    return Ask<CarRaceClaimExitResponseT>("/car-race-exit", request, as.empty() ? bearer : as);
   }
 
   static int64_t Coins(const CarRaceClaimExitResponseT& reply) {
@@ -79,6 +80,12 @@ TEST_F(ServerCarRace, AWonRacePaysItsRankOnceAndMovesToTheNextStage) {
   ASSERT_TRUE(repeated.user_state);
   EXPECT_TRUE(repeated.user_state->race->claimed);
   EXPECT_EQ(Coins(Exit(CostType::NONE, true)), 300) << "the game that lost the answer is answered as at first";
+  const std::string account = LogIn("phone").id_token;
+  const std::string tablet = LogIn("tablet", account).token;
+  EXPECT_EQ(Coins(Exit(CostType::NONE, true, tablet)), 0)
+      << "another device's stale mark of a claim it sent is not paid the phone's claim";
+  bearer = LogIn("phone", account).token;
+  EXPECT_EQ(Coins(Exit(CostType::NONE, true)), 300) << "the phone, in a new session, is answered as at first";
   Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
   EXPECT_EQ(State().finish_score, 7);
 }
@@ -129,6 +136,23 @@ TEST_F(ServerCarRace, TheDevelopersMoveTheBotsOfARunningRaceOn) {
   _developerCalls = false;
   Restart();
   EXPECT_EQ(move(1).status, Http::NotFound) << "a production server has no such call";
+}
+
+TEST_F(ServerCarRace, ACoinRetryIsOwedOnlyByTheDeviceThatClaimedIt) {
+  State();
+  Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
+  ASSERT_EQ(Post("/car-race/cheat", CarRaceCheatRequestT{.amount = 100}, bearer).status, Http::Ok);
+  ASSERT_EQ(Sync(0).racer_state, RacerState::LOSE);
+  const auto retried = Exit(CostType::ITEM);
+  ASSERT_TRUE(retried.user_state && retried.user_state->race);
+  EXPECT_EQ(retried.user_state->race->claimed_retry, CostType::ITEM);
+
+  const std::string account = LogIn("phone").id_token;
+  const UserCarRaceEventStateT onTablet = State(LogIn("tablet", account).token);
+  ASSERT_TRUE(onTablet.race);
+  EXPECT_TRUE(onTablet.race->claimed);
+  EXPECT_EQ(onTablet.race->claimed_retry, CostType::NONE) << "a tablet that remembers sending a claim owes nothing";
+  EXPECT_EQ(State(LogIn("phone", account).token).race->claimed_retry, CostType::ITEM);
 }
 
 }  // namespace

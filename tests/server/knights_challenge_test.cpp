@@ -45,9 +45,9 @@ class ServerKnightsChallenge : public ServerTest {
                 KnightsChallengeEndProgressRequestT{.level = level, .retry_count = retryCount}, bearer);
   }
 
-  std::vector<std::unique_ptr<ItemT>> Claim(bool repeat = false) {
-    return Ask<KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim",
-                                                     KnightsChallengeClaimRequestT{.repeat = repeat}, bearer)
+  std::vector<std::unique_ptr<ItemT>> Claim(bool repeat = false, const std::string& as = {}) {
+    return Ask<KnightsChallengeClaimRewardResponseT>(
+               "/knights-challenge/claim", KnightsChallengeClaimRequestT{.repeat = repeat}, as.empty() ? bearer : as)
         .rewards;
   }
 
@@ -102,6 +102,11 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
   EXPECT_FALSE(over.claimed);
   EXPECT_TRUE(Claim().empty()) << "a repeated claim pays nothing: another device, or a game that forgot its claim";
   EXPECT_EQ(Claim(true).size(), expectedRewards) << "the game that lost the answer is answered as at first";
+  const std::string account = LogIn("phone").id_token;
+  const std::string tablet = LogIn("tablet", account).token;
+  EXPECT_TRUE(Claim(true, tablet).empty()) << "another device's stale mark of a claim it sent is not paid the phone's";
+  bearer = LogIn("phone", account).token;
+  EXPECT_EQ(Claim(true).size(), expectedRewards) << "the phone, in a new session, is answered as at first";
   EXPECT_EQ(State().challenge_id, over.challenge_id) << "the result stays until the next challenge";
   EXPECT_TRUE(State().claimed);
   ASSERT_EQ(Matchmake().status, 200);

@@ -59,11 +59,31 @@ TEST_F(CarRaceCommandsTest, AClaimCarriesTheRetryChoiceAndPaysARaceOnlyOnce) {
     EXPECT_TRUE(Answer(Get<CarRaceClaimAndExitCommand>().Send()));
     const Wire::CarRaceClaimExitRequestT request = Sent<Wire::CarRaceClaimExitRequestT>("/car-race-exit");
     EXPECT_EQ(request.retry_cost_type, sent);
-    // Only a claim sent again for the same race asks the server to repeat its answer.
-    EXPECT_EQ(request.repeat, choice != Shop::CostType::None) << EnumName(choice);
+    EXPECT_FALSE(request.repeat) << "a claim that was answered is not asked for again";
     // The same race's claim answered again, say after a restart, pays nothing more.
     EXPECT_EQ(Me().Coin(), coins + (choice == Shop::CostType::None ? 300 : 0)) << EnumName(choice);
   }
+}
+
+TEST_F(CarRaceCommandsTest, OnlyAClaimWhoseAnswerWasLostAsksForItAgain) {
+  Wire::CarRaceT race = Race(Wire::RaceState::FINISH, Wire::RacerState::WIN);
+  race.race_id = 78;
+  Event().raceModel.SetData(race, Me().Id(), 0, false);
+  const int64_t coins = Me().Coin();
+  Reply("/car-race-exit", Error(Wire::ErrorType::NONE), 503);
+  EXPECT_FALSE(Answer(Get<CarRaceClaimAndExitCommand>().Send()));
+  EXPECT_FALSE(Sent<Wire::CarRaceClaimExitRequestT>("/car-race-exit").repeat);
+
+  // The server answers no rewards to a device whose claim it never received, when another device claimed the race.
+  Reply("/car-race-exit", Wire::CarRaceClaimExitResponseT());
+  EXPECT_TRUE(Answer(Get<CarRaceClaimAndExitCommand>().Send()));
+  EXPECT_TRUE(Sent<Wire::CarRaceClaimExitRequestT>("/car-race-exit").repeat);
+  EXPECT_EQ(Me().Coin(), coins);
+  EXPECT_TRUE(Get<CarRaceRewardModel>().rewards.empty());
+
+  Reply("/car-race-exit", Wire::CarRaceClaimExitResponseT());
+  EXPECT_TRUE(Answer(Get<CarRaceClaimAndExitCommand>().Send()));
+  EXPECT_FALSE(Sent<Wire::CarRaceClaimExitRequestT>("/car-race-exit").repeat) << "the mark went with the answer";
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ Task<Network::WebResult> CarRaceClaimAndExitCommand::Send() {
   // or a state that still shows the race, pays nothing twice.
   const bool paidBefore = _persistence->GetString(CarRaceEventReceiver::ClaimedRaceKey) == race;
   _persistence->SetString(CarRaceEventReceiver::ClaimedRaceKey, race, true);
+  // Answered: the server paid what this device's claim was owed, nothing if another device claimed the race.
+  _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, "", true);
   _rewardModel->Update(paidBefore ? Shop::RewardList() : _rewards->Apply(reply->reward, true));
   _persistence->Persist();
   _cache->Reset();

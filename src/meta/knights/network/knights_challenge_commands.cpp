@@ -63,6 +63,8 @@ Task<Network::WebResult> KnightsChallengeClaimCommand::Send() {
   _rewards.clear();
   const bool paidBefore = !challenge.empty() && _persistence->GetString(ClaimedChallengeKey) == challenge;
   _persistence->SetString(ClaimedChallengeKey, challenge, true);
+  // Answered: the server paid what this device's claim was owed, nothing if another device claimed the challenge.
+  _persistence->SetString(SentClaimKey, "", true);
   if (reply->rewards.empty() || paidBefore) {
     KelvoLogger::Info("[KnightsChallenge][ClaimCommand]  No rewards");
   } else {
