@@ -145,16 +145,23 @@ class OfferPopupTest : public MainScene::HeaderTest {
     return controller;
   }
   // The column layout with one paid cell.
-  Ref<Endless1PopupController> EndlessController() {
-    auto offer = std::make_shared<Endless1Model>();
+  Ref<Endless1PopupController> EndlessController() { return EndlessOf<Endless1Model, Endless1PopupController>(1); }
+  // The layout whose chests are cells, with the seven paid cells that it shows at least.
+  Ref<Endless2PopupController> EndlessTwoController() { return EndlessOf<Endless2Model, Endless2PopupController>(7); }
+  template <class Model, class Controller>
+  Ref<Controller> EndlessOf(int cells) {
+    auto offer = std::make_shared<Model>();
     offer->offerId = 9;
     offer->popupOfferType = Shop::PopupOfferType::EndlessOffer;
-    offer->offerAssetConfig.emplace("Endless", "Endless1", "Meadow");
-    auto item = std::make_shared<Shop::PMPurchaseItem>();
-    item->product = {.productId = "endless_cell_pm", .price = "2.99", .currency = "USD"};
-    item->rewards.push_back({Shop::RewardBaseModel::Coins(600)});
-    offer->items.push_back(item);
-    const auto controller = game->Make<Endless1PopupController>();
+    offer->offerAssetConfig.emplace("Endless", std::is_same_v<Model, Endless1Model> ? "Endless1" : "Endless2",
+                                    "Meadow");
+    for (int cell = 0; cell < cells; ++cell) {
+      auto item = std::make_shared<Shop::PMPurchaseItem>();
+      item->product = {.productId = "endless_cell_pm", .price = "2.99", .currency = "USD"};
+      item->rewards.push_back({Shop::RewardBaseModel::Coins(600)});
+      offer->items.push_back(item);
+    }
+    const auto controller = game->Make<Controller>();
     controller->Init(offer);
     return controller;
   }
@@ -429,16 +436,32 @@ TEST_F(OfferPopupTest, AChooseOneOfferThatTheStoreRefusesClosesWhenItEnds) {
 TEST_F(OfferPopupTest, AnEndlessCellThatTheStoreRefusesGivesThePopupBack) {
   game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
   game->Resolve<IQueueController>().Start();
-  const auto controller = EndlessController();
-  const Task<> show = ShowOffer(*controller);
-  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Endless1/Panel/Cells/Cell1/Buy") != nullptr; }, 5));
-  RunFor(1);
-  Tap("Endless1/Panel/Cells/Cell1/Buy");
-  Step(2);
-  EXPECT_EQ(host.FindVisible("Endless1/Blocker"), nullptr) << "the popup takes taps again";
-  EXPECT_EQ(host.FindVisible("Endless1/Panel/Cells/Cell1/Waiting"), nullptr);
-  EXPECT_NE(host.FindVisible("Endless1/Panel/Cells/Cell1/Buy/Label"), nullptr) << "the price is back";
-  EXPECT_FALSE(show.IsDone());
+  struct Case {
+    std::string popup;
+    std::string cell;
+    // What the popup shows while it waits.
+    std::string waiting;
+  };
+  for (const Case& test : {Case{"Endless1", "Endless1/Panel/Cells/Cell1", "Endless1/Panel/Cells/Cell1/Waiting"},
+                           Case{"Endless2", "Endless2/Panel/Window/Column/Cell1", "Endless2/Loading"}}) {
+    SCOPED_TRACE(test.popup);
+    const Ref<EndlessBasePopupController> controller = test.popup == "Endless1"
+                                                           ? Ref<EndlessBasePopupController>(EndlessController())
+                                                           : Ref<EndlessBasePopupController>(EndlessTwoController());
+    const Task<> show = ShowOffer(*controller);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible(test.cell + "/Buy") != nullptr; }, 5));
+    RunFor(1);
+    Tap(test.cell + "/Buy");
+    Step(2);
+    RunFor(1);
+    EXPECT_EQ(host.FindVisible(test.popup + "/Blocker"), nullptr) << "the popup takes taps again";
+    EXPECT_EQ(host.FindVisible(test.waiting), nullptr);
+    EXPECT_NE(host.FindVisible(test.cell + "/Buy/Label"), nullptr) << "the price is back";
+    EXPECT_FALSE(show.IsDone());
+    controller->OnDismissClicked().RunSilent();
+    RunFor(2);
+    EXPECT_TRUE(show.IsDone());
+  }
 }
 
 // A paid cell that reaches a chest, whose sale the server accepts only at a later start, leaves the chest reached and
