@@ -1,6 +1,7 @@
 #include "meta/ladybug/controller/lady_bug_progress_controller.h"
 
 #include "app/player/i_player_reward_applier.h"
+#include "developer_build.h"
 #include "engine/motion/tweens.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
@@ -16,6 +17,9 @@
 #include "meta/ladybug/view/lady_bug_reward_animation_view.h"
 #include "meta/town/i_town_controller.h"
 #include "ui/assets/remote_assets.h"
+#if PEBBLEMOOR_DEVELOPER
+#include "devtools/lady_bug_cheat_panel.h"
+#endif
 
 namespace Kelvo::Lumora::LadyBug {
 namespace {
@@ -63,6 +67,11 @@ Task<> LadyBugProgressController::CreateProgressBar() {
                    .endPoint = step->endPoint - step->startPoint,
                    .currentStep = _progressBar->CurrentStep()},
                   *step, Weak<ILadyBugProgressDelegate>(this));
+#if PEBBLEMOOR_DEVELOPER
+  if (Node* frame = bar->GetNode().Find("Bar"))
+    Devtools::AttachLadyBugCheatPanel(*this, *frame, _progressBar->CurrentStep(),
+                                      [this](int amount) { IncreaseProgressCheat(amount); });
+#endif
   _progressView = bar;
   _icons->ProgressBarEventActivated();
   if (_queue->CurrentContextType() == App::QueueContexts::Town) {
@@ -118,6 +127,10 @@ void LadyBugProgressController::OnEventTimerComplete() {
 
 void LadyBugProgressController::OnShowIntroPopupClicked() {
   if (!_rewardsClaiming) _main->ShowIntroPopup(/*autoShow=*/false).RunSilent();
+}
+
+void LadyBugProgressController::IncreaseProgressCheat(int increaseAmount) {
+  UpdateProgress(increaseAmount).RunSilent();
 }
 
 void LadyBugProgressController::GrantCompletedSteps(const std::vector<LadyBugStepModel>& steps) {
