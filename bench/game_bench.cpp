@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
+#include "engine/assets/catalogue.h"
 #include "engine/graphics/scene_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
+#include "server/local_server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/driver.h"
 
@@ -50,18 +55,26 @@ class FrameWatch final : public Object {
   double _last = ThreadMilliseconds();
 };
 
-// A returning player in a town, or a player who starts with `start`.
+const DateTime BenchmarkDay = DateTime(std::chrono::years(56));
+
+// A returning player in a town, or a player who starts with `start`; of the local server in the process or of the
+// server at `serverUrl`.
 struct ReturningPlayer {
   ReturningPlayer()
       : ReturningPlayer({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}) {}
-  explicit ReturningPlayer(const Script& start) { Run(start); }
+  explicit ReturningPlayer(const Script& start, std::string serverUrl = {})
+      : driver({.dataFolder = data.Path(),
+                .serverUrl = std::move(serverUrl),
+                .isAudible = false,
+                .runtime = {.seed = 1, .now = BenchmarkDay}}) {
+    Run(start);
+  }
   void Run(const Script& script) {
     for (const std::string& line : script) driver.Run(line);
   }
 
   TempFolder data;
-  Driver driver{
-      {.dataFolder = data.Path(), .isAudible = false, .runtime = {.seed = 1, .now = DateTime(std::chrono::years(56))}}};
+  Driver driver;
 };
 
 // Watches the frames from here on while `run` runs once for each iteration, and reports them. The first draw list,
@@ -286,6 +299,52 @@ void LeaguePopupOpening(benchmark::State& state, const std::string& language) {
 }
 BENCHMARK_CAPTURE(LeaguePopupOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaguePopupOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A league's table of a hundred players flung down and up (2 ms). The committed groups hold 30, so the benchmark runs
+// a server of its own on a copy of the tables with groups of 100, its clock starting on the benchmark's day.
+void LeagueTableScrolling(benchmark::State& state) {
+  const TempFolder tables;
+  const TempFolder serverData;
+  const ContentLayout content = ContentLayout::BesideProgram();
+  std::filesystem::copy(content.ServerFiles(), tables.Path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path leagues = tables.Path() / "leagues.json";
+  std::string table = (std::stringstream() << std::ifstream(leagues).rdbuf()).str();
+  const std::string committedSize = "\"group_size\": 30";
+  const size_t at = table.find(committedSize);
+  if (at == std::string::npos) throw std::runtime_error("The league table's group size is not where it was.");
+  table.replace(at, committedSize.size(), "\"group_size\": 100");
+  std::ofstream(leagues) << table;
+  const auto started = std::chrono::steady_clock::now();
+  Server::LocalServer server({.dataFolder = serverData.Path(),
+                              .tablesFolder = tables.Path(),
+                              .assetsFolder = content.RemoteFiles().parent_path(),
+                              .seed = 1,
+                              .clock = [started] {
+                                return std::chrono::floor<std::chrono::milliseconds>(
+                                    BenchmarkDay.time_since_epoch() + (std::chrono::steady_clock::now() - started));
+                              }});
+  ReturningPlayer player({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"},
+                         server.BaseUrl());
+  player.Run({"set level 20", "restart", "expect started yes",
+              "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 "
+              "LadyBugIntroPopup Journey JourneyGoldPassPopup",
+              "wait 12",
+              "close CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 LadyBugIntroPopup Journey "
+              "JourneyGoldPassPopup",
+              "until LeaguePopup/Intro/Play", "press LeaguePopup/Intro/Play", "gone LeaguePopup", "play 1", "wait 8",
+              "press Claim", "close LeaguePopup LadyBugIntroPopup LadyBugLeaguePopup", "wait 2",
+              "press LeagueIcon/Button", "until LeaguePopup/Leaderboard", "wait 2"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  watch->frames.clear();
+  for (auto _ : state) {
+    player.Run({"drag 540 1500 540 500 0.2", "wait 2", "drag 540 1500 540 500 0.2", "wait 2",
+                "drag 540 1500 540 500 0.2", "wait 2", "drag 540 500 540 1500 0.2", "wait 2",
+                "drag 540 500 540 1500 0.2", "wait 2", "drag 540 500 540 1500 0.2", "wait 2"});
+  }
+  watch->Report(state);
+}
+BENCHMARK(LeagueTableScrolling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The town's return after a scoring win, from the win's claim to the end of the league icon's score: the streak's
 // badge, the tier's cup in flight and the points rising (8 ms).

@@ -17,20 +17,24 @@ constexpr char LastPrintable = '~';
 // 387 characters of the Japanese terms would take a second page.
 constexpr size_t MostShownCharacters = 180;
 
+// Adds the characters of the text other than spaces, in order.
+void AddCharacters(std::string_view text, std::vector<std::string>& characters) {
+  // A character starts at each byte that does not continue the one before.
+  for (size_t at = 0; at < text.size();) {
+    size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    if (static_cast<unsigned char>(text[at]) > ' ') characters.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+}
+
 // The visible characters of a term, markup and spaces left out, in order.
 std::vector<std::string> CharactersOfTerm(std::string_view term) {
   const RichText text = RichText::Parse(term, 1);
   std::vector<std::string> characters;
   for (const RichText::Run& run : text.runs) {
-    if (!run.sprite.empty()) continue;
-    // A character starts at each byte that does not continue the one before.
-    for (size_t at = run.begin; at < run.end;) {
-      size_t end = at + 1;
-      while (end < run.end && (static_cast<unsigned char>(text.characters[end]) & 0xC0) == 0x80) ++end;
-      if (static_cast<unsigned char>(text.characters[at]) > ' ')
-        characters.push_back(text.characters.substr(at, end - at));
-      at = end;
-    }
+    if (run.sprite.empty())
+      AddCharacters(std::string_view(text.characters).substr(run.begin, run.end - run.begin), characters);
   }
   return characters;
 }
@@ -78,6 +82,19 @@ void GlyphPredrawer::DrawAheadTerms(const std::vector<std::string>& keys) {
   _aheadKeys.insert(_aheadKeys.end(), added.begin(), added.end());
   const std::vector<Character> characters = CharactersOf(added);
   _planned.insert(_planned.begin() + static_cast<std::ptrdiff_t>(_next), characters.begin(), characters.end());
+}
+
+void GlyphPredrawer::DrawAheadTexts(const std::vector<std::string>& texts) {
+  std::vector<std::string> characters;
+  for (const std::string& text : texts) AddCharacters(text, characters);
+  std::ranges::sort(characters);
+  const auto [last, end] = std::ranges::unique(characters);
+  characters.erase(last, end);
+  std::vector<Character> planned;
+  for (const std::string& character : characters) {
+    for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) planned.push_back({weight, character});
+  }
+  _planned.insert(_planned.begin() + static_cast<std::ptrdiff_t>(_next), planned.begin(), planned.end());
 }
 
 std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const std::vector<std::string>& keys) const {

@@ -30,6 +30,9 @@ class GlyphPredrawer final : public Object {
   // The characters of these terms come next, in both weights and in every language: for a screen that may open by
   // itself, or from a menu, with more new words than a frame can draw. Keys already asked for, or unknown, add nothing.
   void DrawAheadTerms(const std::vector<std::string>& keys);
+  // The characters of texts that no term holds, such as other players' names, come next, in both weights: for a list
+  // that brings them in as it scrolls. They are read as plain text, and are not drawn again for another language.
+  void DrawAheadTexts(const std::vector<std::string>& texts);
   // For tests: a frame's time in place of `FrameBudget`; with none, a frame draws one glyph, or none after its
   // screen's.
   void SetFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }

@@ -109,6 +109,20 @@ TEST_F(GlyphPredrawerTest, DrawsTheTermsAskedForFirstInBothWeights) {
   EXPECT_EQ(CountDrawn(asked), 4) << "the bold ones would come last among the terms'";
 }
 
+// Players' names are no terms: each character once, markup-looking ones as they are.
+TEST_F(GlyphPredrawerTest, DrawsTheCharactersOfTextsAskedForNextAsPlainText) {
+  Load(R"({"Title": "Café"})", R"({"Title": "鯛"})");
+  predrawer->SetFrameBudget({});
+  predrawer->Start();
+  predrawer->DrawAheadTexts({"鮎 鮎", "<鱒>"});
+  std::vector<Glyph> asked;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const Glyph& glyph : ShapedAll(weight, {"鮎", "鱒", "<", ">"})) asked.push_back(glyph);
+  }
+  Step(std::ssize(asked));
+  EXPECT_EQ(CountDrawn(asked), std::ssize(asked));
+}
+
 // The time that a screen spends on its own glyphs in a frame counts against the frame's, so that a screen that opens
 // with new words does not pay for those drawn ahead on top.
 TEST_F(GlyphPredrawerTest, LeavesLessToAFrameWhoseScreenDrewGlyphs) {

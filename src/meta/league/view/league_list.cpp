@@ -5,6 +5,7 @@
 #include "app/player/player_model.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
+#include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/rewards_tooltip.h"
 #include "meta/league/model/league_model.h"
@@ -227,6 +228,10 @@ void LeagueListAdapter::OnDestroy() { _myHolder = nullptr; }
 void LeagueListAdapter::SetDataAndResetItems(std::vector<LeagueLeaderboardData> rows) {
   _rows = std::move(rows);
   _list->Reset(static_cast<int>(_rows.size()));
+  // Players' names bring letters and characters of their own, which would be drawn in the frame that scrolls a row in.
+  std::vector<std::string> names;
+  for (const LeagueLeaderboardData& row : _rows) names.push_back(row.name);
+  _glyphs->DrawAheadTexts(names);
 }
 
 std::optional<LeagueLeaderboardData> LeagueListAdapter::GetUserRankData(int64_t userId, bool isMyUser) {

@@ -10,6 +10,9 @@
 #include "meta/league/model/league_leader_board_model.h"
 #include "ui/avatars/player_avatar_view.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 }
@@ -213,6 +216,7 @@ class LeagueListAdapter : public Component, public IListAdapter, public ILeagueL
   LeagueRowCell* MyCell() const;
 
   Inject<Player::PlayerModel> _player{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<Profile::AvatarModel> _avatarModel{this};
   Inject<Ui::IPMProfilePictureProvider> _pictureProvider{this};
   Child<RecyclingList> _list{this, "List"};
