@@ -56,7 +56,7 @@ class MainAudioService final : public Object, public IMainAudioService {
   Inject<Services::KelvoAudioManager> _audio{this};
   Inject<Popups::UserLocalSettingsViewModel> _localSettings{this};
   Ref<Sounds> _sounds = Make<Sounds>("local_sounds");
-  Ref<Themes> _themes = Make<Themes>("local_musics");
+  Ref<Themes> _themes = Make<Themes>("local_musics", Themes::Keeping::WhileHeld);
   // Nothing plays for None, before any theme was chosen.
   PmMusicType _lastTheme = PmMusicType::None;
 };
