@@ -47,7 +47,9 @@ struct Challenge {
   // The failed tries of each level begun in the challenge and not yet won.
   std::map<std::string, int> tries;
   bool claimed = false;
-  // The digest of the device whose call claimed it, the only one answered the claim again.
+  // The digests of the devices whose calls began the challenge and claimed it: only the first owes its entrance, and
+  // only the second is answered the claim again.
+  std::string openedBy;
   std::string claimedBy;
 };
 
@@ -60,6 +62,7 @@ void to_json(Json& json, const Challenge& challenge) {
           {"points", challenge.points},
           {"tries", challenge.tries},
           {"claimed", challenge.claimed},
+          {"opened_by", challenge.openedBy},
           {"claimed_by", challenge.claimedBy}};
 }
 
@@ -72,6 +75,7 @@ void from_json(const Json& json, Challenge& challenge) {
   challenge.points = json.at("points");
   challenge.tries = json.at("tries").get<std::map<std::string, int>>();
   challenge.claimed = json.at("claimed");
+  challenge.openedBy = json.value("opened_by", "");
   challenge.claimedBy = json.value("claimed_by", "");
 }
 
@@ -110,6 +114,7 @@ class KnightsChallenge {
     challenge.serial = previous ? previous->serial + 1 : 1;
     challenge.botId = opponent.userId;
     challenge.started = call.now;
+    challenge.openedBy = call.session.device;
     challenge.deadline = std::min(call.now + length, event->end);
     Store(call, *event, challenge);
     EventCalendar::MarkJoined(call, *event);
@@ -236,6 +241,7 @@ class KnightsChallenge {
     state.challenge_id = challenge.id;
     state.bot_type = KnightsChallengeBotType::DEFAULT;
     state.claimed = challenge.claimed;
+    state.opened_here = challenge.openedBy == call.session.device;
     return state;
   }
 

@@ -62,6 +62,7 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
   const KnightsChallengeUserEventStateT started = State();
   EXPECT_EQ(started.state, KnightsChallengeVersusState::IN_PROGRESS);
   EXPECT_EQ(started.challenge_duration_seconds, 3600);
+  EXPECT_TRUE(started.opened_here);
   ASSERT_TRUE(started.opponent);
   EXPECT_LT(started.opponent->user_id, 0) << "a bot of the roster";
   EXPECT_FALSE(started.opponent->name.empty());
@@ -105,6 +106,8 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
   const std::string account = LogIn("phone").id_token;
   const std::string tablet = LogIn("tablet", account).token;
   EXPECT_TRUE(Claim(true, tablet).empty()) << "another device's stale mark of a claim it sent is not paid the phone's";
+  bearer = tablet;
+  EXPECT_FALSE(State().opened_here) << "the phone's search began it, and paid its entrance";
   bearer = LogIn("phone", account).token;
   EXPECT_EQ(Claim(true).size(), expectedRewards) << "the phone, in a new session, is answered as at first";
   EXPECT_EQ(State().challenge_id, over.challenge_id) << "the result stays until the next challenge";

@@ -47,6 +47,7 @@ void KnightsChallengeModel::ApplyData(const Wire::EventT& event, const Wire::Kni
 
 void KnightsChallengeModel::Update(const Wire::KnightsChallengeUserEventStateT& state) {
   SetChallenge(state.challenge_id, state.challenge_duration_seconds);
+  openedHere = state.opened_here;
   UpdateStates(state.state);
   player.score = state.user_point;
   opponent.score = state.opponent_point;
@@ -61,6 +62,7 @@ void KnightsChallengeModel::SetMatch(const Wire::KnightsChallengeMatchT& match, 
     opponent.name = Player::NameUtility::AbbreviateMiddleAndLastName(profile.name, profile.last_name);
   }
   SetChallenge(match.challenge_id, match.challenge_duration_seconds);
+  openedHere = true;
   UpdateStates(Wire::KnightsChallengeVersusState::IN_PROGRESS);
   Log("SetMatch");
 }

@@ -70,6 +70,8 @@ class KnightsChallengeModel final : public Object, public Network::IKnightsChall
   Shop::RewardList rewards;
   int64_t eventId = 0;
   std::string challengeId;
+  // This device's search began the challenge, so that the entrance is this device's to pay.
+  bool openedHere = false;
   DateTime challengeEndDate = MinDateTime;
   DateTime eventEndDate = MinDateTime;
   std::optional<Shop::CostBaseModel> entranceCost;

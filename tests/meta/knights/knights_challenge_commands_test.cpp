@@ -2,6 +2,7 @@
 
 #include "meta/knights/knights_challenge_game_model.h"
 #include "meta/knights/knights_challenge_model.h"
+#include "meta/knights/network/knights_challenge_event_receiver.h"
 #include "protocol/messages.h"
 #include "tests/protocol/command_test.h"
 
@@ -48,6 +49,28 @@ TEST_F(KnightsChallengeCommandsTest, OnlyAClaimWhoseAnswerWasLostAsksForItAgainA
   EXPECT_TRUE(Claim(200));
   EXPECT_FALSE(Repeated());
   EXPECT_EQ(Me().Coin(), coins + 200);
+}
+
+TEST_F(KnightsChallengeCommandsTest, AChallengeIsChargedHereOnlyWhenThisDevicesSearchBeganIt) {
+  KnightsChallengeModel& model = Get<KnightsChallengeModel>();
+  model.eventId = 9;
+  model.entranceCost = Shop::CostBaseModel{.type = Shop::CostType::Coin, .amount = 100};
+  auto& persistence = Get<KelvoLib::IDataPersistenceWithDeletionList>();
+  const int64_t coins = Me().Coin();
+  // A paid search whose answer never came: the server may or may not have begun it.
+  KnightsChallengeEventReceiver::SendingSearch(model, persistence);
+  model.openedHere = false;
+  EXPECT_FALSE(KnightsChallengeEventReceiver::TakeEntrance(model, Me(), persistence))
+      << "another device of the account began the challenge, and paid for it";
+  EXPECT_EQ(Me().Coin(), coins);
+
+  model.challengeId = "9-1-2";
+  KnightsChallengeEventReceiver::SendingSearch(model, persistence);
+  model.openedHere = true;
+  EXPECT_TRUE(KnightsChallengeEventReceiver::TakeEntrance(model, Me(), persistence));
+  EXPECT_EQ(Me().Coin(), coins - 100);
+  EXPECT_FALSE(KnightsChallengeEventReceiver::TakeEntrance(model, Me(), persistence)) << "once a challenge";
+  EXPECT_EQ(Me().Coin(), coins - 100);
 }
 
 }  // namespace

@@ -77,10 +77,11 @@ bool KnightsChallengeEventReceiver::TakeEntrance(const KnightsChallengeModel& mo
   persistence.SetString(PaidChallengeKey, model.challengeId, true);
   // The server opens the challenge as it begins the search, and refuses another search in the event until this one
   // is claimed: so a search paid in this event paid for this challenge.
-  // One that this game sent no search for was begun, and paid, on another device of the account.
+  // One that this game sent no search for, or whose search never reached the server, was begun, and paid, on another
+  // device of the account.
   const std::string event = std::to_string(model.eventId);
   const bool isPaidBySearch = persistence.GetString(PaidSearchKey) == event;
-  const bool isOwed = !isPaidBySearch && persistence.GetString(SentSearchKey) == event;
+  const bool isOwed = !isPaidBySearch && model.openedHere && persistence.GetString(SentSearchKey) == event;
   if (isPaidBySearch) persistence.SetString(PaidSearchKey, "", true);
   persistence.SetString(SentSearchKey, "", true);
   if (isOwed) player.Update({.coinToAdd = -model.entranceCost->amount});
