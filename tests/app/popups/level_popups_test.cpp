@@ -72,13 +72,17 @@ struct KnightsOnly final : Object,
   Task<> TryShowProgressEventIntro() override { return {}; }
   Task<> ShowIntroPopup(bool) override { return {}; }
   Task<> TryToUpdateProgress() override { return {}; }
-  void LogPlayOnLeague(int, std::string_view) override {}
+  void LogPlayOnLeague(int cost, std::string_view location) override {
+    reports += fmt::format("ladybug league play-on {0} at {1} ", cost, location);
+  }
   void LogIntroShown() override {}
   void LogLeagueResultPanelsShown() override {}
   void OnLeagueClaim() override {}
   void OnLeagueScoreUpdate(int) override {}
   void OnLeagueJoin() override {}
-  void LogPlayOnProgressBar(int, int) override {}
+  void LogPlayOnProgressBar(int capturedBugs, int cost) override {
+    reports += fmt::format("ladybug jar play-on {0} bugs {1} ", capturedBugs, cost);
+  }
   void LogPointLose(int) override {}
   void LogIntroPopupOpen() override {}
   void LogRewardWon(const Shop::RewardList&, int) override {}
@@ -230,6 +234,18 @@ TEST_F(LevelPopupsTest, LeavingLosesTheKnightsPointsAndWhatCannotBeLostIsNotAske
   RunFor(0.1f);
   EXPECT_EQ(events->reports, "knights points lost left left ");
   EXPECT_FALSE(host.FindVisible("GameExitConfirmationPopup"));
+}
+
+// The streak's popup tells its play-on as the ladybug league's, bought for the multiplier; the events' panel tells the
+// jar's with the bugs at stake, and leaves the league to the jar's routing.
+TEST_F(LevelPopupsTest, TheLadyBugPlayOnsSayWhatWasAtStake) {
+  game->Resolve<LadyBug::LadyBugMatchModel>().capturedBugs = 3;
+  auto& stakes = game->Resolve<LevelStakes>();
+  stakes.LogPlayOn(PlayOnTryAgainContent::LadyBugLeague, {PlayOnTryAgainContent::LadyBugProgressBar}, 250);
+  EXPECT_EQ(events->reports, "ladybug league play-on 250 at multiplier ");
+  events->reports.clear();
+  stakes.LogPlayOn(PlayOnTryAgainContent::Events, {PlayOnTryAgainContent::LadyBugProgressBar}, 500);
+  EXPECT_EQ(events->reports, "ladybug jar play-on 3 bugs 500 ");
 }
 
 TEST_F(LevelPopupsTest, TheConnectionChoosesWhatTheNetworkPopupsSay) {
