@@ -88,6 +88,11 @@ Task<Network::WebResult> StartCardTradeForGiftBoxCommand::Send(int boxIndex) {
 
 Task<std::optional<Shop::RewardList>> FinishCardTradeWithSystemCommand::Send(std::map<int, int> selectedCards,
                                                                              int boxIndex) {
+  // While a box's trade is unanswered, asking again sends the noted trade, whatever is chosen now: the server holds
+  // the box for those cards, and only their answer pays it.
+  if (const Player::PendingTrade* noted = _player->PlayerCard().FindPendingTrade(boxIndex)) {
+    selectedCards = noted->cards;
+  }
   Wire::FinishCardTradeWithBoxRequestT request;
   request.trade_box = static_cast<int8_t>(boxIndex);
   for (const auto& [cardId, amount] : selectedCards) {
