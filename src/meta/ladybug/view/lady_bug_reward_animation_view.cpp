@@ -1,5 +1,6 @@
 #include "meta/ladybug/view/lady_bug_reward_animation_view.h"
 
+#include "engine/motion/particle_emitter.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "kit/rewards/generic_reward_view.h"
@@ -23,6 +24,8 @@ constexpr float FirstArrivalLead = 0.08f;
 constexpr int ManyBugs = 6;
 constexpr float WaitPerBug = 0.038f;
 constexpr float FadeOutDelay = 0.5f;
+// The bugs' trails stay 14 frames after the jar closes.
+constexpr float TrailLinger = 14 / 60.f;
 
 // The celebration.
 constexpr float DimAlpha = 173 / 255.f;
@@ -77,14 +80,19 @@ Task<> LadyBugRewardAnimationView::FlyBugs(int count, Ref<LadyBugProgressView> b
     bug.SetWorldPosition(_jarHolder->WorldPosition());
     bug.SetScale(1);
     bug.SetActive(true);
+    Node* body = bug.Find("Bug");
+    if (body) body->SetActive(true);
+    Node* trail = bug.Find("Trail");
     std::vector<Vec2> path;
     if (_paths.Count() > 0) {
       for (const Ref<Node>& point : _paths[i % _paths.Count()].Children()) path.push_back(point->WorldPosition());
     }
     path.push_back(target);
     bar->PlayHitAnimation(HitLead * BugFlightDuration);
-    Tweens::MoveAlong(bug, std::move(path), BugFlightDuration).SetEase(Ease::InSine).OnComplete([&bug] {
-      bug.SetActive(false);
+    // A landed bug hides, and its trail fades where it flew until the jar has closed.
+    Tweens::MoveAlong(bug, std::move(path), BugFlightDuration).SetEase(Ease::InSine).OnComplete([body, trail] {
+      if (body) body->SetActive(false);
+      if (trail) trail->Get<ParticleEmitter>().Stop();
     });
     Tweens::Scale(bug, 0.6f, BugFlightDuration).SetEase(Ease::InSine);
     co_await Delay(BugGap);
@@ -96,7 +104,9 @@ Task<> LadyBugRewardAnimationView::HideJar(int bugCount) {
   _isJarOut = false;
   if (bugCount >= ManyBugs) co_await Delay(static_cast<float>(bugCount) * WaitPerBug);
   _jar->Play("jar_closing");
-  co_await Delay(FadeOutDelay);
+  co_await Delay(TrailLinger);
+  for (int i = 0; i < _bugs.Count(); ++i) _bugs[i].SetActive(false);
+  co_await Delay(FadeOutDelay - TrailLinger);
   co_await Tweens::Fade(_jarHolder, 0, JarFadeDuration);
   for (int i = 0; i < _bugs.Count(); ++i) _bugs[i].SetActive(false);
   _jarHolder->SetActive(false);
