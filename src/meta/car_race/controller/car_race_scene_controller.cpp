@@ -208,7 +208,9 @@ Task<> CarRaceSceneController::Collect() {
     co_await Make<App::PopupTask>(Popups::PopupType::GenericTextPopup,
                                   Popups::GenericTextPopupData(Popups::GenericTextPopupType::LoadingProblem))
         ->Run();
-  } else if (!_wonRewardViews.empty()) {
+  } else if (!_wonRewardViews.empty() && !_rewardModel->rewards.empty()) {
+    // The cup's cards are shown only when the answer paid: a race another device collected is answered with no
+    // rewards, and the scene closes as after a collect.
     co_await WhenAll(_rewardAnimation->PlayAnimation(_wonRewardViews, _rewardModel->rewards),
                      _rewardAnimation->ShowClaim());
   }
