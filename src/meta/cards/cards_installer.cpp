@@ -13,6 +13,7 @@
 #include "meta/cards/i_buy_shop_card_pack_task.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/i_card_content_gate.h"
+#include "meta/cards/i_card_reward_controller.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/model/trade_with_system_model.h"
@@ -57,19 +58,30 @@ class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenu
   Inject<MainScene::ILoadingViewController> _loading{this};
 };
 
-// The shop's card packs, which the server opens.
+// The shop's card packs, which the server opens. A pack whose reply comes after the shop has said that the purchase
+// did not complete is the player's all the same, so it opens when it lands, with the books it completes.
 class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller {
  public:
   Task<std::optional<Shop::RewardBaseModel>> BuyCardPack(Shop::PMCardPackPurchaseItem item) override {
-    return _buy->Execute(std::move(item));
+    return _buy->Execute(std::move(item), [self = Weak(this)](const Shop::RewardBaseModel& pack) {
+      if (self) self->OpenLatePack(pack);
+    });
   }
   void OnCardPackSold(const Shop::RewardBaseModel& pack, std::string_view location) override {
     _analytics->LogPossibleCardPackWin({pack}, location);
   }
 
  private:
+  void OpenLatePack(const Shop::RewardBaseModel& pack) {
+    OnCardPackSold(pack, "shop");
+    if (!pack.cardPack || pack.cardPack->cards.empty()) return;
+    using enum MainScene::HeaderState;
+    _cardRewards->ShowRewardAnimations({.packs = {pack.cardPack}}, KeepPrevState, KeepPrevState).RunSilent();
+  }
+
   Inject<IBuyShopCardPackTask> _buy{this};
   Inject<ICardCollectionAnalytics> _analytics{this};
+  Inject<ICardRewardController> _cardRewards{this};
 };
 
 }  // namespace

@@ -140,10 +140,20 @@ bool FinishCardTradeWithSystemCommand::IsPending(const Player::PendingTrade& tra
   return pending && *pending == trade;
 }
 
-Task<std::optional<Shop::RewardBaseModel>> BuyShopCardPackTask::Execute(Shop::PMCardPackPurchaseItem item) {
+Task<std::optional<Shop::RewardBaseModel>> BuyShopCardPackTask::Execute(
+    Shop::PMCardPackPurchaseItem item, std::function<void(const Shop::RewardBaseModel&)> onLate) {
   const Task<std::optional<Shop::RewardBaseModel>> call = _command->Send(std::move(item));
-  if (!co_await EndsWithin(call, TimeoutSeconds)) co_return std::nullopt;
+  if (!co_await EndsWithin(call, TimeoutSeconds)) {
+    HandOverLate(call, std::move(onLate)).RunSilent();
+    co_return std::nullopt;
+  }
   co_return call.Result();
+}
+
+Task<> BuyShopCardPackTask::HandOverLate(Task<std::optional<Shop::RewardBaseModel>> call,
+                                         std::function<void(const Shop::RewardBaseModel&)> onLate) {
+  const std::optional<Shop::RewardBaseModel> pack = co_await call;
+  if (pack && onLate) onLate(*pack);
 }
 
 Task<bool> CardTradeTasks::FetchTradeCorner() { return Network::SucceedsWithin(*this, _fetch->Send(), TimeoutSeconds); }

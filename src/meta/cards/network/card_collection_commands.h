@@ -82,9 +82,13 @@ class FinishCardTradeWithSystemCommand final : public Network::AbstractWebComman
 // The calls that a player waits for, each given up after 15 s.
 class BuyShopCardPackTask final : public Object, public IBuyShopCardPackTask {
  public:
-  Task<std::optional<Shop::RewardBaseModel>> Execute(Shop::PMCardPackPurchaseItem item) override;
+  Task<std::optional<Shop::RewardBaseModel>> Execute(Shop::PMCardPackPurchaseItem item,
+                                                     std::function<void(const Shop::RewardBaseModel&)> onLate) override;
 
  private:
+  Task<> HandOverLate(Task<std::optional<Shop::RewardBaseModel>> call,
+                      std::function<void(const Shop::RewardBaseModel&)> onLate);
+
   Inject<BuyShopCardPackCommand> _command{this};
 };
 
