@@ -4,6 +4,7 @@
 #include "board/session/i_level_lifecycle.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/controller/card_collection_icon_controller.h"
 #include "meta/cards/controller/card_collection_project_controller.h"
 #include "meta/cards/controller/card_reward_controller.h"
@@ -102,6 +103,7 @@ void InstallCardsRoot(Scope& root) {
   root.Bind<PendingTradeController>().Eager();
   root.Bind<UnlockCardCollectionPopupController>();
   root.Bind<CardContentProvider, ICardContentProvider>();
+  root.Bind<CardCache>();
 }
 
 void InstallCards(Scope& main, Node& parent) {

@@ -10,6 +10,7 @@
 #include "foundation/queue/i_queue_controller.h"
 #include "foundation/queue/queue_context.h"
 #include "kit/popups/queue_contexts.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/card_collection_utils.h"
 #include "meta/cards/controller/card_collection_project_controller.h"
 #include "meta/cards/model/card_collection_model.h"
@@ -47,6 +48,7 @@ class CardCollectionAssetsTest : public Player::PlayerTest {
     root.Bind<CardCollectionInteractor>();
     root.Bind<Terms>();
     root.Bind<GlyphPredrawer>();
+    root.Bind<CardCache>();
     root.Bind<CardCollectionProjectController, ICardCollectionProjectController>().Eager();
   }
 

@@ -1,6 +1,9 @@
 #include "meta/cards/view/card_content_provider.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/assets/files.h"
+#include "engine/http/http_client.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -12,8 +15,33 @@ class CardContentProviderTest : public Testing::SceneTest {
  protected:
   CardContentProviderTest() {
     game->Bind<CardContentProvider>(2);
+    game->Bind<CardCache>();
     game->Build();
+    // The cards' pictures are downloaded as they are shown.
+    AssetStore& assets = scope.Resolve<AssetStore>();
+    assets.SetHostAddress(assetHost.Url());
+    for (const std::string& key : assets.AllKeys()) {
+      if (!key.starts_with("art/card_pictures/")) continue;
+      const std::string digest = assets.FindEntry(key)->digest;
+      pictures.emplace_back("/files/" + digest, ReadAssetFile(ContentLayout::BesideProgram().RemoteFiles() / digest));
+    }
+    ServePictures();
   }
+
+  void ServePictures(bool isUp = true) {
+    using Reply = Testing::LoopbackServer::Reply;
+    for (const auto& [path, bytes] : pictures) assetHost.Answer(path, isUp ? Reply{.body = bytes} : Reply{503, "down"});
+  }
+  void Downloaded() {
+    for (int frame = 0; frame < 10; ++frame) {
+      scope.Resolve<HttpClient>().WaitUntilIdle();
+      Step();
+    }
+  }
+
+  Testing::LoopbackServer assetHost;
+  // Their paths and bytes.
+  std::vector<std::pair<std::string, std::string>> pictures;
 
   CardContentProvider& Provider() { return game->Resolve<CardContentProvider>(); }
 
@@ -48,14 +76,26 @@ TEST_F(CardContentProviderTest, KeepsTheLatestPicturesOnePerCardAndSize) {
   EXPECT_NE(Take(1), twin);
 }
 
-TEST_F(CardContentProviderTest, ACardWithoutArtShowsTheOfflineCard) {
+TEST_F(CardContentProviderTest, ACardShowsTheOfflineCardUntilItsPictureIsDownloaded) {
   AssetStore& assets = scope.Resolve<AssetStore>();
   const auto pictureOf = [](const Ref<CardViewContent>& content) {
     return content->GetNode().Find("Picture")->Get<Image>().GetSprite();
   };
+  ASSERT_FALSE(pictures.empty());
+  ServePictures(false);
+  const Ref<CardViewContent> failed = Take(4);
+  Downloaded();
+  EXPECT_EQ(pictureOf(failed), assets.GetSprite(CardViewContent::OfflineCardSprite)) << "a failed download";
+  EXPECT_TRUE(failed->IsOffline());
+  Park(4, failed);
+
+  ServePictures();
   const Ref<CardViewContent> drawn = Take(4);
+  EXPECT_EQ(drawn, failed);
+  EXPECT_TRUE(drawn->IsOffline()) << "while its picture downloads";
+  Downloaded();
+  ASSERT_FALSE(drawn->IsOffline()) << "asked again when shown again";
   EXPECT_EQ(pictureOf(drawn), assets.GetSprite("card_1_4"));
-  EXPECT_FALSE(drawn->IsOffline());
   // A book that this build has never heard of.
   const CardModel unknown{.id = 9001, .amount = 1, .book = 1001, .number = 1};
   for (const auto variant : {CardSizeVariant::Default, CardSizeVariant::Size1024}) {

@@ -12,6 +12,7 @@ class CardViewTest : public Testing::SceneTest {
  protected:
   void SetUp() override {
     game->Bind<CardContentProvider, ICardContentProvider>(2);
+    game->Bind<CardCache>();
     game->Build();
     card = Show<CardView>("CardSlot");
   }

@@ -4,10 +4,13 @@
 
 #include "app/player/i_player_sync_controller.h"
 #include "engine/assets/asset_store.h"
+#include "engine/runtime/signal_bus.h"
 #include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/rewards/i_reward_response_helper.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/network/card_collection_interactor.h"
@@ -28,7 +31,16 @@ void CardCollectionProjectController::Initialize() {
   // The footer's dot follows every pack, trade and book seen.
   _collection->UpdateFinished.Subscribe(this, &CardCollectionProjectController::NotifyBookCount);
   _collection->BooksChanged.Subscribe(this, &CardCollectionProjectController::DrawNewCardsNamesAhead);
+  _signals->On<Network::CardAssetDownloadRequiredSignal>().Subscribe(
+      this, &CardCollectionProjectController::OnCardAssetDownloadRequired);
   CheckAndDownloadAssets().RunSilent();
+}
+
+void CardCollectionProjectController::OnCardAssetDownloadRequired(
+    const Network::CardAssetDownloadRequiredSignal& signal) {
+  for (const Shop::RewardBaseModel& reward : signal.cardRewardModels) {
+    if (reward.cardPack) _cards->DownloadCards(reward.cardPack->cards).RunSilent();
+  }
 }
 
 void CardCollectionProjectController::DrawNewCardsNamesAhead() {

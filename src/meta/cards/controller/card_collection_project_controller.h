@@ -5,11 +5,15 @@
 namespace Kelvo::Engine {
 class AssetStore;
 class GlyphPredrawer;
+class SignalBus;
 }  // namespace Kelvo::Engine
 namespace Kelvo::KelvoLib::inline Net {
 class INetworkChecker;
 enum class NetworkStatus;
 }  // namespace Kelvo::KelvoLib::inline Net
+namespace Kelvo::Lumora::Network {
+struct CardAssetDownloadRequiredSignal;
+}
 namespace Kelvo::Lumora::Player {
 class IPlayerSyncController;
 }
@@ -22,6 +26,7 @@ class InGameNotificationController;
 
 namespace Kelvo::Lumora::Cards {
 
+class CardCache;
 class CardCollectionInteractor;
 class CardCollectionModel;
 
@@ -48,6 +53,8 @@ class CardCollectionProjectController final : public Object,
   void OnPlayerSyncSuccess(bool isFirstSync);
   void TryToFetchCards();
   void DrawNewCardsNamesAhead();
+  // The won cards' pictures are downloaded before their pack is opened; one that fails is fetched when it is shown.
+  void OnCardAssetDownloadRequired(const Network::CardAssetDownloadRequiredSignal& signal);
   Task<> ShowAssetLoadingNotice();
   // Downloads the collection's art unless it is on the device already; one download at a time.
   Task<> CheckAndDownloadAssets();
@@ -58,6 +65,8 @@ class CardCollectionProjectController final : public Object,
   Inject<Player::IPlayerSyncController> _sync{this};
   Inject<Engine::AssetStore> _assets{this};
   Inject<Engine::GlyphPredrawer> _glyphs{this};
+  Inject<Engine::SignalBus> _signals{this};
+  Inject<CardCache> _cards{this};
   Inject<Popups::IBadNetworkPopupController> _badNetwork{this};
   // The main scene's.
   Lazy<Ui::InGameNotificationController> _notifications{this};

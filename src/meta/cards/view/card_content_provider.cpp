@@ -22,9 +22,22 @@ void PlaceUnder(Node& content, Node& parent) {
 }  // namespace
 
 void CardViewContent::SetCard(const CardModel& card, CardSizeVariant variant) {
-  const Sprite art = _assets->FindSprite(CardCollectionUtils::GetCardImageKey(card, variant));
-  _isOffline = !art;
-  _picture->SetSprite(art ? art : _assets->GetSprite(OfflineCardSprite));
+  const Sprite picture = _cards->Find(card, variant);
+  ShowPicture(picture);
+  ++_request;
+  if (!picture) FetchPicture(card, variant, _request).RunSilent();
+}
+
+void CardViewContent::ShowPicture(const Sprite& picture) {
+  _isOffline = !picture;
+  _picture->SetSprite(picture ? picture : _assets->GetSprite(OfflineCardSprite));
+}
+
+Task<> CardViewContent::FetchPicture(CardModel card, CardSizeVariant variant, int request) {
+  const Task<Sprite> fetch = _cards->Fetch(std::move(card), variant);
+  // A picture that comes later waits in the cache for the next time the card is shown.
+  if (co_await WhenAny(fetch, Delay(Timeout)) != 0 || request != _request) co_return;
+  if (const Sprite picture = fetch.Result()) ShowPicture(picture);
 }
 
 void CardViewContent::PrepareForReuse() {
@@ -35,7 +48,11 @@ void CardViewContent::PrepareForReuse() {
 void CardContentSlot::Show(ICardContentProvider& provider, const CardModel& card, CardSizeVariant variant,
                            Node& parent) {
   const std::string key = CardCollectionUtils::GetCardKey(card);
-  if (_content && key == _key && variant == _variant && !_content->GetNode().IsDestroyed()) return;
+  if (_content && key == _key && variant == _variant && !_content->GetNode().IsDestroyed()) {
+    // Its picture may have come since, or be asked for again.
+    if (_content->IsOffline()) _content->SetCard(card, variant);
+    return;
+  }
   Release(provider);
   _content = provider.GetContent(card, variant, parent);
   _key = key;
@@ -58,6 +75,8 @@ void CardContentProvider::ClearCache() {
 Ref<CardViewContent> CardContentProvider::GetContent(const CardModel& card, CardSizeVariant variant, Node& parent) {
   if (Ref<CardViewContent> kept = TryGetContent(CardCollectionUtils::GetCardKey(card), variant)) {
     PlaceUnder(kept->GetNode(), parent);
+    // The same for a kept picture.
+    if (kept->IsOffline()) kept->SetCard(card, variant);
     return kept;
   }
   Ref<CardViewContent> made = Instantiate<CardViewContent>(*this, "CardViewContent", parent);

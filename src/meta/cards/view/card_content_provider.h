@@ -6,6 +6,7 @@
 
 #include "engine/view.h"
 #include "kit/rewards/card_model.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/card_collection_utils.h"
 
 namespace Kelvo::Engine {
@@ -21,16 +22,25 @@ class CardViewContent final : public Component {
   // What a card shows whose art this build lacks, such as one of a book that the server has added since.
   static constexpr char OfflineCardSprite[] = "card_missing";
 
+  // A picture that the device lacks is downloaded: meanwhile, and if that fails or takes longer than `Timeout`, the
+  // card shows the offline card.
   void SetCard(const CardModel& card, CardSizeVariant variant);
+  static constexpr float Timeout = 5;
   // It shows the card without art.
   bool IsOffline() const { return _isOffline; }
   // Back to how the template made it, for the next view that takes it.
   void PrepareForReuse();
 
  private:
+  void ShowPicture(const Sprite& picture);
+  Task<> FetchPicture(CardModel card, CardSizeVariant variant, int request);
+
   Inject<AssetStore> _assets{this};
+  Inject<CardCache> _cards{this};
   Child<Image> _picture{this, "Picture"};
   bool _isOffline = false;
+  // Counts the cards set, so that a picture that arrives for an earlier one is not shown.
+  int _request = 0;
 };
 
 class ICardContentProvider {
