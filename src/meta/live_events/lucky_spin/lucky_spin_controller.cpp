@@ -51,9 +51,6 @@ void LuckySpinIconController::Log(std::string_view message) {
 void LuckySpinController::Log(std::string_view message) { KelvoLogger::Info("[LuckySpinController] {0}", message); }
 
 void LuckySpinController::Initialize() {
-  // The wheel opens by itself, with more new words than its first frame could draw.
-  _glyphs->DrawAheadTerms({"Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
-                           "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"});
   _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &LuckySpinController::OnPlayerSyncSuccess);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LuckySpinController::OnConnectionStatusChanged);
   _luckySpinPopupController->SpinCompleted.Subscribe(this, &LuckySpinController::OnSpinCompleted);
@@ -93,6 +90,10 @@ Task<> LuckySpinController::OnEventResponse() {
     _interactor->ClearCache();
     co_return;
   }
+  // The wheel opens by itself, before the town's other popups, with more new words than its first frame could draw:
+  // its glyphs come ahead of those that the features asked for as the game started.
+  _glyphs->DrawAheadTerms({"Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
+                           "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"});
   // A spin that was paid for but not yet claimed when the game stopped is paid out now.
   if (co_await _luckySpinPopupController->ClaimUnfinishedSpin()) {
     OnSpinCompleted();
