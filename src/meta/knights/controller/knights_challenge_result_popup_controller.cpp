@@ -34,6 +34,7 @@ Task<> KnightsChallengeResultPopupController::Show() {
 
 Task<bool> KnightsChallengeResultPopupController::Claim() {
   const KCClaimResponse response = co_await _claimTask->Execute();
+  _claimedRewards = response.rewards;
   if (response.isSuccess) {
     _model->Reset();
     for (const Shop::RewardBaseModel& reward : response.rewards) {
@@ -50,6 +51,8 @@ Task<bool> KnightsChallengeResultPopupController::Claim() {
 }
 
 Shop::RewardList KnightsChallengeResultPopupController::GetRewards() const { return _model->rewards; }
+
+Shop::RewardList KnightsChallengeResultPopupController::GetClaimedRewards() const { return _claimedRewards; }
 
 Shop::RewardBaseModel KnightsChallengeResultPopupController::GetTieReward() const { return _model->tieReward; }
 

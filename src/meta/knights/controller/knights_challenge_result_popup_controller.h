@@ -26,6 +26,7 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
 
   Task<bool> Claim() override;
   Shop::RewardList GetRewards() const override;
+  Shop::RewardList GetClaimedRewards() const override;
   Shop::RewardBaseModel GetTieReward() const override;
   bool IsConnected() const override { return _network->IsConnected(); }
 
@@ -38,6 +39,7 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
   Inject<KelvoLib::INetworkChecker> _network{this};
   Inject<IKnightsChallengeAnalytics> _analytics{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
+  Shop::RewardList _claimedRewards;
 };
 
 }  // namespace Kelvo::Lumora::Knights

@@ -97,9 +97,8 @@ Task<> KnightsChallengeResultPopup::OnClaimButtonClicked(KnightsChallengeResultP
     co_return;
   }
   co_await Hide();
-  co_await PlayParticleAnimations(type == KnightsChallengeResultPanelType::Tie
-                                      ? Shop::RewardList{delegate->GetTieReward()}
-                                      : delegate->GetRewards());
+  // The answer's rewards fly, not the panel's: a result another device collected is answered with none.
+  co_await PlayParticleAnimations(delegate->GetClaimedRewards());
   co_await Dismiss();
 }
 

@@ -27,6 +27,8 @@ class IKnightsChallengePopupResultDelegate {
   // Whether the server has paid the result; the rewards are then the player's.
   virtual Task<bool> Claim() = 0;
   virtual Shop::RewardList GetRewards() const = 0;
+  // What the last paid claim's answer granted: none when another device of the account was paid.
+  virtual Shop::RewardList GetClaimedRewards() const = 0;
   virtual Shop::RewardBaseModel GetTieReward() const = 0;
   virtual bool IsConnected() const = 0;
 };
