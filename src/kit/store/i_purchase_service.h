@@ -54,6 +54,8 @@ struct PurchaseResult {
   // Not started in this run: the store has delivered it again.
   bool isRetry = false;
   bool isTest = false;
+  // The server turned the receipt down for good, and the store closes the sale.
+  bool isRefused = false;
   std::string sku = {};
   KelvoPurchaseFailureReason failReason = KelvoPurchaseFailureReason::None;
   Platform::PurchaseFailureReason engineFailureReason = Platform::PurchaseFailureReason::Unknown;

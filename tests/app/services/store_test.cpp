@@ -13,11 +13,13 @@ struct Verification final : Object, IReceiptVerificationService {
     co_await mayAnswer;
     // As when the server cannot be reached: the store keeps the sale open.
     const bool isAnswered = unansweredCount-- <= 0;
-    co_return VerificationResult{item.retry, item.item, isAnswered, isAnswered};
+    co_return VerificationResult{item.retry, item.item, isAnswered, isAnswered && !refuses};
   }
 
   Completion<> mayAnswer;
   int unansweredCount = 0;
+  // The server turns every receipt down.
+  bool refuses = false;
 };
 
 class StoreTest : public ServicesTest {
@@ -99,11 +101,26 @@ TEST_F(StoreTest, ASaleThatTheServerDidNotAcceptIsVerifiedAgainRatherThanSoldTwi
   host.Step(2);
   EXPECT_FALSE(host.FindVisible("Buy")) << "the store is asked to sell it a second time";
   EXPECT_TRUE(Finish(again));
+  EXPECT_FALSE(results.front().isRefused) << "a sale left open can still be granted";
   EXPECT_FALSE(results.back().isRetry);
   EXPECT_FALSE(HasOpenPurchase());
   const auto ledger =
       Platform::DesktopStore::ReadLedger(dynamic_cast<const Object&>(scope.Resolve<Platform::IStore>()));
   EXPECT_EQ(ledger.sold, 1u);
+}
+
+// A sale that the server turned down is closed at the store, and told as refused, not as one to try again.
+TEST_F(StoreTest, ASaleThatTheServerRefusesIsClosedAndToldAsRefused) {
+  Launch();
+  Verify();
+  run->Resolve<Verification>().refuses = true;
+  const Task<bool> purchase = run->Make<BuyPurchaseItemTask>("coins")->Execute();
+  Tap("Buy");
+  EXPECT_FALSE(Finish(purchase));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].isRefused);
+  EXPECT_EQ(results[0].failReason, KelvoPurchaseFailureReason::VerificationFailed);
+  EXPECT_FALSE(HasOpenPurchase());
 }
 
 }  // namespace

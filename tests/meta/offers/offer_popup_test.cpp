@@ -1,5 +1,6 @@
 #include "analytics/i_special_offer_analytics.h"
 #include "app/player/i_player_reward_applier.h"
+#include "app/popups/messages/generic_text_popup_controller.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/pm_purchase_model.h"
@@ -31,13 +32,21 @@
 namespace Kelvo::Lumora::Offers {
 namespace {
 
-// A store that has not started: it answers every purchase at once, inside the call, with a failure.
+// A store that has not started: it answers every purchase at once, inside the call, with a failure. Or, refusing, a
+// store whose sale the server turned down.
 struct UnstartedStore final : Object, Services::IPurchaseService {
   Task<Products> Initialize(std::set<std::string>) override { return Completed(Products()); }
   bool IsInitialized() const override { return false; }
   void Purchase(const std::string& productId) override {
+    if (refusing) {
+      OnResult.Raise({.isRefused = true,
+                      .sku = productId,
+                      .failReason = Services::KelvoPurchaseFailureReason::VerificationFailed});
+      return;
+    }
     OnResult.Raise({.sku = productId, .failReason = Services::KelvoPurchaseFailureReason::InitializationFailed});
   }
+  bool refusing = false;
   bool PurchaseInitiated() const override { return false; }
 };
 
@@ -103,6 +112,7 @@ class OfferPopupTest : public MainScene::HeaderTest {
     game->Bind<EndlessOfferOpenChestTask>();
     // The endless popups' chest tooltips close at a touch.
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
+    game->Bind<Popups::GenericTextPopupController, Popups::IGenericTextPopupController>();
   }
 
   std::shared_ptr<PMPopupOffer> Offer() {
@@ -269,6 +279,26 @@ TEST_F(OfferPopupTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAway) {
   EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Loading"), nullptr);
   EXPECT_NE(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr) << "the popup stays for another try";
   EXPECT_FALSE(show.IsDone());
+}
+
+// The server refuses a second package of an offer bought this round: the player is told so, as in the shop, and the
+// offer closes rather than selling again.
+TEST_F(OfferPopupTest, AnOfferWhoseSaleTheServerRefusesTellsSoAndCloses) {
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  dynamic_cast<UnstartedStore&>(game->Resolve<Services::IPurchaseService>()).refusing = true;
+  const Ref<GenericOfferPopupController> controller = Controller();
+  const Task<> show = ShowOffer(*controller);
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5));
+  RunFor(1);
+  Tap("Template1-Meadow-OfferPopup/Buy");
+  ASSERT_TRUE(RunUntil([&] { return host.FindVisible("GenericTextPopup/Continue") != nullptr; }, 5))
+      << "the refusal is told";
+  EXPECT_EQ(Shown("GenericTextPopup/Message"), "The purchase was not completed.");
+  EXPECT_EQ(host.FindVisible("Template1-Meadow-OfferPopup/Buy"), nullptr) << "the offer does not sell again";
+  RunFor(1);
+  Tap("GenericTextPopup/Continue");
+  EXPECT_TRUE(RunUntil([&] { return show.IsDone(); }, 5));
 }
 
 // An offer that ends while its popup waits in the queue behind another does not open: the show ends with nothing on

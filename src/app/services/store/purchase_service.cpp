@@ -151,6 +151,7 @@ Task<> PurchaseService::ProcessPurchase(Platform::StoreProduct product) {
   OnResult.Raise({.isSuccess = result.isSuccess,
                   .isRetry = result.retried,
                   .isTest = result.isTest,
+                  .isRefused = !result.isSuccess && result.shouldCompleteTransaction,
                   .sku = result.item,
                   .failReason = result.isSuccess ? KelvoPurchaseFailureReason::None
                                                  : KelvoPurchaseFailureReason::VerificationFailed,

@@ -1,6 +1,7 @@
 #include "meta/offers/controller/generic_offer_popup_controller.h"
 
 #include "analytics/i_special_offer_analytics.h"
+#include "app/popups/messages/i_generic_text_popup_controller.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/i_reward_sprite_animation_controller.h"
 #include "foundation/log/kelvo_logger.h"
@@ -138,6 +139,13 @@ Task<> GenericOfferPopupController::RefuseOffline() {
   if (popup && popup.GetObject()->IsAlive()) co_await popup->Show();
 }
 
+Task<> GenericOfferPopupController::CloseRefused() {
+  if (const auto popup = Popup()) co_await popup->Dismiss();
+  co_await _messages->ShowInternal(Popups::GenericTextPopupType::PurchaseFailed);
+  _purchaseController->UpdatePurchaseItems().RunSilent();
+  if (_tcs) _tcs->Resolve();
+}
+
 void GenericOfferPopupController::OnPurchaseResult(const Services::PurchaseResult& result) {
   // An earlier purchase that the store delivers again is not this one.
   if (!_selectedItem || (!result.sku.empty() && result.sku != _selectedItem->ProductId())) return;
@@ -146,6 +154,7 @@ void GenericOfferPopupController::OnPurchaseResult(const Services::PurchaseResul
     if (const auto popup = Popup()) popup->SetLoadingVisibility(false);
     // The purchase controller does not pass on a store that failed to start, so this is the only word of it.
     OnPurchaseFailed();
+    if (result.isRefused) CloseRefused().RunSilent();
   }
   _purchaseService->OnResult.Unsubscribe(this);
 }

@@ -27,7 +27,8 @@ class TimeModel;
 }
 namespace Popups {
 class IBadNetworkPopupController;
-}
+class IGenericTextPopupController;
+}  // namespace Popups
 namespace Ui {
 class IMainAudioController;
 }
@@ -98,6 +99,9 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   void EndShow();
   // Tells the player that a purchase needs the connection, the popup hidden meanwhile.
   Task<> RefuseOffline();
+  // Tells the player that the server turned the purchase down, as the shop does, and closes the offer, which the
+  // fresh catalogue no longer sells when it was bought already.
+  Task<> CloseRefused();
   void OnPurchaseResult(const Services::PurchaseResult& result);
   void OnPurchaseSucceeded(const std::string& sku, const std::shared_ptr<Shop::PMPurchaseItem>& item,
                            const Shop::RewardList& rewards);
@@ -112,6 +116,7 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   Inject<IQueueController> _queueController{this};
   Inject<INetworkChecker> _networkChecker{this};
   Lazy<Popups::IBadNetworkPopupController> _badNetworkPopupController{this};
+  Lazy<Popups::IGenericTextPopupController> _messages{this};
   Inject<Player::TimeModel> _time{this};
   Inject<Cards::ICardCollectionAnalytics> _cardCollectionAnalytics{this};
   Inject<Analytics::ISpecialOfferAnalytics> _specialOfferAnalytics{this};
