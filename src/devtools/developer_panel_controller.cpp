@@ -5,13 +5,14 @@
 #include "app/player/i_player_reward_applier.h"
 #include "app/shop/model/random_reward_generator.h"
 #include "devtools/car_race_cheat_command.h"
+#include "devtools/card_pack_animation_debugger.h"
+#include "devtools/leaderboard_cheat_panel.h"
+#include "devtools/league_cheat_command.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "kit/popups/popup_task.h"
-#include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
-#include "meta/leaderboard/controller/leaderboard_cheat_panel.h"
 #include "meta/league/lady_bug/lady_bug_league_network.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/network/league_network_controller.h"
@@ -110,7 +111,10 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
       SendScore(_ladyBug, _row.Amount()).RunSilent();
       break;
     case FillLeague:
-      Fill(_ladyBug).RunSilent();
+      Network::SucceedsWithin(
+          *this, _leagueCheat->Send(_ladyBug ? League::LeagueType::LadyBugLeague : League::LeagueType::DefaultLeague),
+          CheatLeagueFillRequestCommand::Timeout)
+          .RunSilent();
       break;
     case FillStars:
       _stars->Send(GlobalBoard, std::to_string(StarsFillCount)).RunSilent();
@@ -203,14 +207,6 @@ Task<> DeveloperPanelController::SendScore(bool ladyBug, int diff) {
   } else {
     _league->DebugUpdateScore(diff);
     co_await _leagueNetwork->TrySyncData();
-  }
-}
-
-Task<> DeveloperPanelController::Fill(bool ladyBug) {
-  if (ladyBug) {
-    co_await _ladyBugNetwork->FillCheat();
-  } else {
-    co_await _leagueNetwork->FillCheat();
   }
 }
 

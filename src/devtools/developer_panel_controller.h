@@ -11,9 +11,8 @@
 
 namespace Kelvo::Lumora {
 namespace Cards {
-class CardPackAnimationDebugger;
 class SetCompleteView;
-}  // namespace Cards
+}
 namespace League {
 class LeagueModel;
 class ILeagueNetworkController;
@@ -22,9 +21,6 @@ namespace LadyBug {
 class LadyBugLeagueModel;
 class LadyBugLeagueNetworkController;
 }  // namespace LadyBug
-namespace Leaderboard {
-class LeaderboardCheatPanel;
-}
 namespace Player {
 class IPlayerRewardApplier;
 }
@@ -33,6 +29,9 @@ class IPlayerRewardApplier;
 namespace Kelvo::Lumora::Devtools {
 
 class CarRaceCheatCommand;
+class CardPackAnimationDebugger;
+class CheatLeagueFillRequestCommand;
+class LeaderboardCheatPanel;
 
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
@@ -71,19 +70,19 @@ class DeveloperPanelController final : public Object,
   void CompleteBooks(int count);
   Task<> AfterDismissal(DeveloperAction action);
   Task<> SendScore(bool ladyBug, int diff);
-  Task<> Fill(bool ladyBug);
 
   Ref<Node> _overlay;
   Ref<Button> _button;
   Inject<IQueueController> _queue{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
-  Inject<Cards::CardPackAnimationDebugger> _packs{this};
+  Inject<CardPackAnimationDebugger> _packs{this};
   Inject<Cards::SetCompleteView> _setComplete{this};
   Inject<League::LeagueModel> _league{this};
   Inject<League::ILeagueNetworkController> _leagueNetwork{this};
   Inject<LadyBug::LadyBugLeagueModel> _ladyBugLeague{this};
   Inject<LadyBug::LadyBugLeagueNetworkController> _ladyBugNetwork{this};
-  Inject<Leaderboard::LeaderboardCheatPanel> _stars{this};
+  Inject<LeaderboardCheatPanel> _stars{this};
+  Inject<CheatLeagueFillRequestCommand> _leagueCheat{this};
   Inject<CarRaceCheatCommand> _race{this};
   Weak<DeveloperPanelPopup> _popup;
   // From the tap that asks for the panel until it has gone, also while it waits in the queue.

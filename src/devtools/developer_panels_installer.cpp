@@ -1,8 +1,11 @@
 #include "devtools/developer_panels_installer.h"
 
 #include "devtools/car_race_cheat_command.h"
+#include "devtools/card_pack_animation_debugger.h"
 #include "devtools/developer_panel_controller.h"
 #include "devtools/journey_cheats.h"
+#include "devtools/leaderboard_cheat_panel.h"
+#include "devtools/league_cheat_command.h"
 #include "engine/runtime/scope.h"
 
 namespace Kelvo::Lumora::Devtools {
@@ -13,6 +16,10 @@ void InstallDeveloperPanels(Scope& main, Node& parent) {
       Ref(overlay ? overlay : &parent));
   main.Bind<JourneyCheats>().Export();
   main.Bind<CarRaceCheatCommand>();
+  main.Bind<CheatLeagueFillRequestCommand>();
+  main.Bind<LeaderboardCheatFillCommand>();
+  main.Bind<LeaderboardCheatPanel>().Export();
+  main.Bind<CardPackAnimationDebugger>().Export();
 }
 
 void InstallJourneyCheatPanel(Scope& journey, Node& scene) {

@@ -45,7 +45,12 @@ for path in "${paths[@]}"; do
   [ "$(status "$url" "$path")" != 404 ] || fail "the testers' server does not answer $path"
 done
 
-# The panels' views are registered by name, so their names are in a binary that has them.
-! grep -q DeveloperPanelPopup "$player/pebblemoor" || fail "the player's game holds the testers' panels"
-grep -q DeveloperPanelPopup "$developer/pebblemoor" || fail "the testers' game lacks its panels"
+# The panels' views are registered by name and their tools log under theirs, so the names are in a binary that has
+# them; so are the paths of the cheat calls that the game sends.
+tools=(DeveloperPanelPopup LeaderboardCheatPanel LeaderboardCheatFillCommand CheatLeagueFillRequestCommand
+  CardPackAnimationDebugger "${paths[@]}")
+for tool in "${tools[@]}"; do
+  ! grep -qF -- "$tool" "$player/pebblemoor" || fail "the player's game holds the testers' $tool"
+  grep -qF -- "$tool" "$developer/pebblemoor" || fail "the testers' game lacks its $tool"
+done
 echo "The player's build holds no developer call and no panel."

@@ -15,6 +15,7 @@
 #include "app/startup/project_controller.h"
 #include "board/core/board_core.h"
 #include "board/model/level_model.h"
+#include "developer_build.h"
 #include "engine/runtime/scope.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/settings_file.h"
@@ -23,7 +24,6 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/cards/model/card_collection_model.h"
-#include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/duel/scene/duel_scene_controller.h"
 #include "meta/live_events/hub/pm_event_controller.h"
@@ -38,6 +38,9 @@
 #include "tutorials/tutorial_model.h"
 #include "ui/panels/scene_loader.h"
 #include "ui/popups/popup.h"
+#if PEBBLEMOOR_DEVELOPER
+#include "devtools/card_pack_animation_debugger.h"
+#endif
 
 namespace Kelvo::Tools {
 namespace {
@@ -396,11 +399,13 @@ void PresentBook(Driver& driver, Arguments& arguments) {
   root.Resolve<Cards::SetCompleteView>().Debug(book->rewards, id);
 }
 
-// A test pack of so many random cards, which are given to nobody.
+#if PEBBLEMOOR_DEVELOPER
+// A test pack of so many random cards, which are given to nobody. Only the testers' build has the debugger.
 void OpenCardPack(Driver& driver, Arguments& arguments) {
   const int count = static_cast<int>(arguments.Number());
-  AwaitRoot(driver).Resolve<Cards::CardPackAnimationDebugger>().DebugShow(count).RunSilent();
+  AwaitRoot(driver).Resolve<Lumora::Devtools::CardPackAnimationDebugger>().DebugShow(count).RunSilent();
 }
+#endif
 
 }  // namespace
 
@@ -412,8 +417,10 @@ void AddGameCommands(Driver::Commands& commands) {
                    {"server", SetServerSwitch},
                    {"ads", SetAdFill},
                    {"chest", OpenChest},
-                   {"book", PresentBook},
-                   {"pack", OpenCardPack}});
+                   {"book", PresentBook}});
+#if PEBBLEMOOR_DEVELOPER
+  commands.insert({"pack", OpenCardPack});
+#endif
 }
 
 }  // namespace Kelvo::Tools

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
                "be paid for any product, since it believes the game's stand-ins");
 #if PEBBLEMOOR_DEVELOPER
   app.add_flag("--developer-calls", options.developerCalls,
-               "Answer the calls that fill leagues and leaderboards with made-up players and move the clock");
+               "Answer the calls that fill leagues and leaderboards with made-up players and move a race's bots on");
 #endif
   app.add_option("--content-dir", content, "The built content; by default that of this build");
   app.add_option("--switch", switches, "A test switch and its value, as in: --switch error /sync=500");

@@ -23,7 +23,6 @@
 #include "meta/cards/tutorial/card_collection_tutorial.h"
 #include "meta/cards/view/card_content_provider.h"
 #include "meta/cards/view/card_pack_animation.h"
-#include "meta/cards/view/card_pack_animation_debugger.h"
 #include "meta/cards/view/gift_box_open_animation.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/main_scene/i_footer_icons_controller.h"
@@ -109,7 +108,6 @@ void InstallCardsRoot(Scope& root) {
 void InstallCards(Scope& main, Node& parent) {
   main.BindInstance<ICardPackAnimation>(Instantiate<CardPackAnimation>(parent, "CardPackAnimation", parent));
   main.Bind<CardPackOpenAnimationController, ICardPackOpenAnimationController>().Export();
-  main.Bind<CardPackAnimationDebugger>().Export();
   main.BindInstance(Instantiate<SetCompleteView>(parent, "SetCompleteView", parent)).Export();
   main.BindInstance(Instantiate<GiftBoxOpenAnimation>(parent, "GiftBoxOpenAnimation", parent)).Export();
   main.Bind<SetCompleteController, ISetCompleteController>().Eager().Export();

@@ -3,7 +3,6 @@
 #include "engine/runtime/scope.h"
 #include "meta/cards/i_open_scene_task.h"
 #include "meta/leaderboard/controller/leaderboard_analytics.h"
-#include "meta/leaderboard/controller/leaderboard_cheat_panel.h"
 #include "meta/leaderboard/controller/leaderboard_icon_controller.h"
 #include "meta/leaderboard/controller/leaderboard_main_controller.h"
 #include "meta/leaderboard/i_leaderboard_analytics.h"
@@ -36,8 +35,6 @@ void InstallLeaderboard(Scope& main, Node& parent) {
   main.Bind<LeaderboardFetchCommand>();
   main.Bind<LeaderboardFetchWeeklyStateCommand>();
   main.Bind<LeaderboardClaimRewardCommand>();
-  main.Bind<LeaderboardCheatFillCommand>();
-  main.Bind<LeaderboardCheatPanel>().Export();
   main.Bind<LeaderboardMainController, LeaderboardMainController, ILeaderboardNetwork,
             LiveEvents::IEventNetworkController>()
       .Export();

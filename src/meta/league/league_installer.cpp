@@ -109,7 +109,6 @@ void InstallLeague(Scope& main) {
   main.Bind<LeagueStateSyncRequestCommand>();
   main.Bind<FetchEventLeagueWebCommand>();
   main.Bind<ClaimAndExitRequestCommand>();
-  main.Bind<CheatLeagueFillRequestCommand>();
   main.Bind<LeagueAnalytics, LeagueAnalytics, ILeagueAnalytics>().Export();
   main.Bind<LeagueNetworkController, ILeagueNetworkController, LiveEvents::IEventNetworkController>();
   main.Bind<LeagueIconController>();

@@ -80,21 +80,4 @@ Task<Network::WebReply<Shop::RewardList>> LeaderboardClaimRewardCommand::Send() 
   co_return std::make_shared<Shop::RewardList>(std::move(rewards));
 }
 
-Task<Network::WebResult> LeaderboardCheatFillCommand::Send(LeaderboardEnums::LeaderboardType type, int count) {
-  KelvoLogger::Info("[Leaderboard] LeaderboardCheatFillCommand Send");
-  Wire::LeaderboardCheatFillRequestT request;
-  request.type = LeaderboardHelpers::ConvertLeaderboardType(type);
-  request.count = count;
-  request.max_point = MaxPoint;
-  const auto reply = co_await PostRaw("/leaderboard/cheat", request);
-  if (!reply) {
-    KelvoLogger::Error("[Leaderboard] LeaderboardCheatFillCommand Failed. {0}", reply.Failure().resultString);
-    co_return reply;
-  }
-  KelvoLogger::Info("[Leaderboard] LeaderboardCheatFillCommand Succeed");
-  KelvoLogger::Info("[Leaderboard] Leaderboard filled with {0} entries of type {1}", count,
-                    Wire::EnumNameLeaderboardType(request.type));
-  co_return reply;
-}
-
 }  // namespace Kelvo::Lumora::Leaderboard

@@ -65,12 +65,4 @@ class LeaderboardClaimRewardCommand final : public Network::AbstractWebCommand {
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
 };
 
-// "/leaderboard/cheat": fills a board of the player's with made-up players, for testers.
-class LeaderboardCheatFillCommand final : public Network::AbstractWebCommand {
- public:
-  static constexpr int64_t MaxPoint = 200;
-
-  Task<Network::WebResult> Send(LeaderboardEnums::LeaderboardType type, int count);
-};
-
 }  // namespace Kelvo::Lumora::Leaderboard

@@ -132,17 +132,4 @@ Task<Network::WebReply<Shop::RewardList>> ClaimAndExitRequestCommand::Claim(Leag
   co_return std::make_shared<Shop::RewardList>(std::move(rewards));
 }
 
-Task<Network::WebResult> CheatLeagueFillRequestCommand::Send(LeagueType type) {
-  IEventLeague* league = LeagueOfType(type);
-  Wire::FillLeagueLeaderBoardCheatRequestT request;
-  if (league) request.league_event_id = league->Model().leagueData.leagueId;
-  KelvoLogger::Info("{0} CheatLeagueFillRequestCommand Send", TypeText(type));
-  const auto reply = co_await PostRaw("/league/cheat-fill-leaderboard", request);
-  if (!reply) {
-    KelvoLogger::Info("{0} CheatLeagueFillRequestCommand Fail, statusCode: {1}", TypeText(type),
-                      reply.Failure().statusCode);
-  }
-  co_return reply;
-}
-
 }  // namespace Kelvo::Lumora::League

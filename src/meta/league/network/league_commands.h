@@ -61,10 +61,4 @@ class ClaimAndExitRequestCommand final : public LeagueWebCommand {
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
 };
 
-// "/league/cheat-fill-leaderboard": puts the player into a full group at once.
-class CheatLeagueFillRequestCommand final : public LeagueWebCommand {
- public:
-  Task<Network::WebResult> Send(LeagueType type);
-};
-
 }  // namespace Kelvo::Lumora::League

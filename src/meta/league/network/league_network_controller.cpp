@@ -74,10 +74,6 @@ Task<LeagueClaimOutcome> BaseLeagueNetworkController::ClaimAndExitRequest(std::f
   co_return outcome;
 }
 
-Task<bool> BaseLeagueNetworkController::FillCheat() {
-  return Network::SucceedsWithin(*this, _cheat->Send(_type), Timeout);
-}
-
 BaseLeagueModel& LeagueNetworkController::Model() const { return *_league; }
 
 void LeagueNetworkController::OnJoined() { _analytics->OnLeagueJoin(); }

@@ -20,7 +20,6 @@ class LeagueAnalytics;
 class LeagueStateSyncRequestCommand;
 class FetchEventLeagueWebCommand;
 class ClaimAndExitRequestCommand;
-class CheatLeagueFillRequestCommand;
 
 // How a claim ended. A failure is not a grant of nothing: the result stays to be claimed.
 struct LeagueClaimOutcome {
@@ -51,7 +50,6 @@ class ILeagueNetworkController {
   virtual Task<bool> TrySyncData() = 0;
   virtual Task<bool> FetchLeaderBoard() = 0;
   virtual Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) = 0;
-  virtual Task<bool> FillCheat() = 0;
 };
 
 // A league's side of the server: its syncs, its group and its claim, each bounded by a time-out; a late reply is
@@ -63,7 +61,6 @@ class BaseLeagueNetworkController : public Object, public ILeagueNetworkControll
   Task<bool> TrySyncData() override;
   Task<bool> FetchLeaderBoard() override;
   Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) override;
-  Task<bool> FillCheat() override;
 
  protected:
   // `logTag` opens the log lines, as "[League]".
@@ -89,7 +86,6 @@ class BaseLeagueNetworkController : public Object, public ILeagueNetworkControll
   Inject<LeagueStateSyncRequestCommand> _sync{this};
   Inject<FetchEventLeagueWebCommand> _fetch{this};
   Inject<ClaimAndExitRequestCommand> _claim{this};
-  Inject<CheatLeagueFillRequestCommand> _cheat{this};
   LeagueType _type;
   std::string_view _logTag;
   bool _isResending = false;

@@ -1,8 +1,8 @@
-#include "meta/cards/view/card_pack_animation_debugger.h"
+#include "devtools/card_pack_animation_debugger.h"
 
 #include "engine/runtime/runtime.h"
 
-namespace Kelvo::Lumora::Cards {
+namespace Kelvo::Lumora::Devtools {
 namespace {
 
 constexpr int BookCount = 12;
@@ -12,10 +12,10 @@ constexpr Vec2 StartScreenPosition{1000, 1300};
 constexpr float StartRotation = -30;
 constexpr float StartScale = 0.2f;
 
-Rarity RarityOf(int number) {
-  if (number <= 4) return Rarity::Common;
-  if (number <= 6) return Rarity::Uncommon;
-  return number <= 8 ? Rarity::Rare : Rarity::Epic;
+Cards::Rarity RarityOf(int number) {
+  if (number <= 4) return Cards::Rarity::Common;
+  if (number <= 6) return Cards::Rarity::Uncommon;
+  return number <= 8 ? Cards::Rarity::Rare : Cards::Rarity::Epic;
 }
 
 }  // namespace
@@ -46,4 +46,4 @@ Task<> CardPackAnimationDebugger::DebugShow(int count) {
                             MainScene::HeaderState::KeepPrevState);
 }
 
-}  // namespace Kelvo::Lumora::Cards
+}  // namespace Kelvo::Lumora::Devtools

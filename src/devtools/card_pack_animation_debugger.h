@@ -2,7 +2,7 @@
 
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
 
-namespace Kelvo::Lumora::Cards {
+namespace Kelvo::Lumora::Devtools {
 
 // Opens test packs of random cards, for a developer to look at the opening. Nobody is given the cards.
 class CardPackAnimationDebugger final : public Object {
@@ -11,7 +11,7 @@ class CardPackAnimationDebugger final : public Object {
   Task<> DebugShow(int count);
 
  private:
-  Inject<ICardPackAnimation> _animation{this};
+  Inject<Cards::ICardPackAnimation> _animation{this};
 };
 
-}  // namespace Kelvo::Lumora::Cards
+}  // namespace Kelvo::Lumora::Devtools

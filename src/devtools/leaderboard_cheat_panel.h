@@ -5,10 +5,17 @@
 
 #include "engine/core.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
+#include "protocol/transport/abstract_web_command.h"
 
-namespace Kelvo::Lumora::Leaderboard {
+namespace Kelvo::Lumora::Devtools {
 
-class LeaderboardCheatFillCommand;
+// "/leaderboard/cheat": fills a board of the player's with made-up players, for testers.
+class LeaderboardCheatFillCommand final : public Network::AbstractWebCommand {
+ public:
+  static constexpr int64_t MaxPoint = 200;
+
+  Task<Network::WebResult> Send(Leaderboard::LeaderboardEnums::LeaderboardType type, int count);
+};
 
 // For testers: asks the server to fill one stars board with made-up players. It only sends; the scene shows them the
 // next time it fetches the board.
@@ -26,4 +33,4 @@ class LeaderboardCheatPanel final : public Object {
   Inject<LeaderboardCheatFillCommand> _command{this};
 };
 
-}  // namespace Kelvo::Lumora::Leaderboard
+}  // namespace Kelvo::Lumora::Devtools

@@ -1,11 +1,12 @@
-#include "meta/leaderboard/controller/leaderboard_cheat_panel.h"
+#include "devtools/leaderboard_cheat_panel.h"
 
-#include "meta/leaderboard/network/leaderboard_commands.h"
 #include "protocol/messages.h"
 #include "tests/protocol/command_test.h"
 
-namespace Kelvo::Lumora::Leaderboard {
+namespace Kelvo::Lumora::Devtools {
 namespace {
+
+namespace LeaderboardEnums = Leaderboard::LeaderboardEnums;
 
 constexpr const char* CheatPath = "/leaderboard/cheat";
 
@@ -42,4 +43,4 @@ TEST_F(LeaderboardCheatPanelTest, SendsOnlyAChosenBoardAndAWholeCountFromOneToAT
 }
 
 }  // namespace
-}  // namespace Kelvo::Lumora::Leaderboard
+}  // namespace Kelvo::Lumora::Devtools
