@@ -59,7 +59,7 @@ class CarRaceRewardAnimationTest : public Testing::SceneTest {
   }
 
   // The cup's reward views, each showing its coins.
-  RewardViews Cup(std::initializer_list<int64_t> coins) {
+  RewardViews Cup(const std::vector<int64_t>& coins) {
     RewardViews views;
     for (const int64_t amount : coins) {
       const Ref<Shop::GenericRewardView> view = Show<Shop::GenericRewardView>("GenericReward");
@@ -103,7 +103,7 @@ class CarRaceRewardAnimationTest : public Testing::SceneTest {
 
 // One or two rewards grow larger than three, and each takes a place of the row, the others standing down.
 TEST_F(CarRaceRewardAnimationTest, FewRewardsGrowLargerAndTakeOnlyTheirPlaces) {
-  const std::tuple<std::initializer_list<int64_t>, float, std::vector<bool>> cases[] = {
+  const std::tuple<std::vector<int64_t>, float, std::vector<bool>> cases[] = {
       {{100}, 2.1f, {true, false, false}},
       {{100, 200}, 2.1f, {true, true, false}},
       {{100, 200, 300}, 1.75f, {true, true, true}}};
