@@ -62,14 +62,14 @@ class PointCardCollectionButtonStep final : public Tutorials::TutorialTask {
     _footer->SetCustomCanvasOrder(FooterIconType::CardCollection, IconOrderLifted);
     _view->ShowPointer(_footer->GetIconPosition(FooterIconType::CardCollection) + IconArrowOffset);
     const Completion<> tapped;
-    _mainController->_iconClicked.Subscribe(this, [tapped] { tapped.Resolve(); });
+    _mainController->IconClicked.Subscribe(this, [tapped] { tapped.Resolve(); });
     co_await Await(tapped.GetTask());
     _analytics->LogCardCollectionTutorialIconButtonClickedEvent();
     Undo();
   }
   void OnCancel() override { Undo(); }
   void Undo() {
-    _mainController->_iconClicked.Unsubscribe(this);
+    _mainController->IconClicked.Unsubscribe(this);
     _view->HidePointer();
     _view->HideOverlay().RunSilent();
     _footer->SetCustomCanvasOrder(FooterIconType::CardCollection, IconOrderDefault);

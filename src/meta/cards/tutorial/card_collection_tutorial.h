@@ -71,8 +71,8 @@ class CardCollectionTutorialMainController final : public Object,
 
   Task<> StartTutorial();
   void TryCancelTutorial() override;
-  void OnIconClicked() override { _iconClicked.Raise(); }
-  Event<> _iconClicked;
+  void OnIconClicked() override { IconClicked.Raise(); }
+  Event<> IconClicked;
 
  private:
   bool CanShowTutorialOnStartUp() const;
