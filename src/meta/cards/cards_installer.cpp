@@ -9,6 +9,7 @@
 #include "meta/cards/controller/card_collection_project_controller.h"
 #include "meta/cards/controller/card_reward_controller.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
+#include "meta/cards/controller/late_card_pack_opener.h"
 #include "meta/cards/controller/open_scene_task.h"
 #include "meta/cards/controller/pending_trade_controller.h"
 #include "meta/cards/i_buy_shop_card_pack_task.h"
@@ -59,7 +60,8 @@ class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenu
 };
 
 // The shop's card packs, which the server opens. A pack whose reply comes after the shop has said that the purchase
-// did not complete is the player's all the same, so it opens when it lands, with the books it completes.
+// did not complete is the player's all the same, so it opens, with the books it completes, once the player is back
+// where packs open.
 class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller {
  public:
   Task<std::optional<Shop::RewardBaseModel>> BuyCardPack(Shop::PMCardPackPurchaseItem item) override {
@@ -74,14 +76,12 @@ class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller
  private:
   void OpenLatePack(const Shop::RewardBaseModel& pack) {
     OnCardPackSold(pack, "shop");
-    if (!pack.cardPack || pack.cardPack->cards.empty()) return;
-    using enum MainScene::HeaderState;
-    _cardRewards->ShowRewardAnimations({.packs = {pack.cardPack}}, KeepPrevState, KeepPrevState).RunSilent();
+    _latePacks->Open({pack});
   }
 
   Inject<IBuyShopCardPackTask> _buy{this};
   Inject<ICardCollectionAnalytics> _analytics{this};
-  Inject<ICardRewardController> _cardRewards{this};
+  Inject<LateCardPackOpener> _latePacks{this};
 };
 
 }  // namespace
@@ -100,6 +100,7 @@ void InstallCardsRoot(Scope& root) {
   root.Bind<CardCollectionProjectController, ICardCollectionProjectController, ICardContentGate>().Eager();
   root.Bind<CardRewardController, ICardRewardController>().Eager();
   root.Bind<PendingTradeController>().Eager();
+  root.Bind<LateCardPackOpener>().Eager();
   root.Bind<UnlockCardCollectionPopupController>();
   root.Bind<CardContentProvider, ICardContentProvider>();
   root.Bind<CardCache>();
