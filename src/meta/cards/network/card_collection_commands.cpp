@@ -162,11 +162,21 @@ Task<bool> CardTradeTasks::StartTrade(int boxIndex) {
   return Network::SucceedsWithin(*this, _start->Send(boxIndex), TimeoutSeconds);
 }
 
-Task<std::optional<Shop::RewardList>> CardTradeTasks::FinishTrade(std::map<int, int> selectedCards, int boxIndex) {
+Task<std::optional<Shop::RewardList>> CardTradeTasks::FinishTrade(std::map<int, int> selectedCards, int boxIndex,
+                                                                  std::function<void(const Shop::RewardList&)> onLate) {
   const Task<std::optional<Shop::RewardList>> call = _finish->Send(std::move(selectedCards), boxIndex);
-  if (!co_await EndsWithin(call, TimeoutSeconds)) co_return std::nullopt;
+  if (!co_await EndsWithin(call, TimeoutSeconds)) {
+    HandOverLate(call, std::move(onLate)).RunSilent();
+    co_return std::nullopt;
+  }
   if (call.Result() && call.Result()->empty()) co_return std::nullopt;
   co_return call.Result();
+}
+
+Task<> CardTradeTasks::HandOverLate(Task<std::optional<Shop::RewardList>> call,
+                                    std::function<void(const Shop::RewardList&)> onLate) {
+  const std::optional<Shop::RewardList> rewards = co_await call;
+  if (rewards && !rewards->empty() && onLate) onLate(*rewards);
 }
 
 }  // namespace Kelvo::Lumora::Cards

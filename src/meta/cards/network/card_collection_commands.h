@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -96,10 +97,14 @@ class CardTradeTasks final : public Object {
  public:
   Task<bool> FetchTradeCorner();
   Task<bool> StartTrade(int boxIndex);
-  // Null on a failure or a time-out, and an empty list is a failure too.
-  Task<std::optional<Shop::RewardList>> FinishTrade(std::map<int, int> selectedCards, int boxIndex);
+  // Null on a failure or a time-out, and an empty list is a failure too. The goods of an answer that comes after the
+  // time-out, paid as they land, go to `onLate`.
+  Task<std::optional<Shop::RewardList>> FinishTrade(std::map<int, int> selectedCards, int boxIndex,
+                                                    std::function<void(const Shop::RewardList&)> onLate = {});
 
  private:
+  Task<> HandOverLate(Task<std::optional<Shop::RewardList>> call, std::function<void(const Shop::RewardList&)> onLate);
+
   Inject<FetchTradeCornerCommand> _fetch{this};
   Inject<StartCardTradeForGiftBoxCommand> _start{this};
   Inject<FinishCardTradeWithSystemCommand> _finish{this};
