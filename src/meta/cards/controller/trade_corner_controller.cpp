@@ -6,6 +6,8 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/popup_task.h"
+#include "meta/cards/controller/late_card_pack_opener.h"
+#include "meta/cards/controller/pending_trade_controller.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/cards/model/trade_with_system_model.h"
@@ -119,17 +121,32 @@ Task<> TradeCardWithSystemPopupController::Trade() {
     co_await Hide();
     co_return;
   }
-  const std::optional<Shop::RewardList> rewards = co_await _tradeTasks->FinishTrade(choice, selectedIndex);
+  // An answer that comes after the wait has given up pays the box all the same, and it opens then; without the
+  // collection its goods are shown later.
+  const auto onLate = [self = Weak(this), pending = Weak(&*_pendingTrades), selectedIndex, boxCost,
+                       isAutoSelect](const Shop::RewardList& late) {
+    if (const auto controller = self.Lock()) {
+      controller->OnTradePaid(late, selectedIndex, boxCost, isAutoSelect);
+    } else if (const auto trades = pending.Lock()) {
+      trades->ShowGoodsLater(late);
+    }
+  };
+  const std::optional<Shop::RewardList> rewards = co_await _tradeTasks->FinishTrade(choice, selectedIndex, onLate);
   _isTrading = false;
   if (!rewards || rewards->empty()) {
     if (const auto popup = _popup.Lock()) popup->SetTradeInteractable(true);
     co_return;
   }
-  _analytics->LogEventGiftBoxOpen(selectedIndex, boxCost, isAutoSelect, *rewards);
-  _analytics->LogPossibleCardPackWin(*rewards, "trade_box");
-  if (const auto delegate = _delegate.Lock()) delegate->TradeCardWithSystemPopupOnTradeSuccess(*rewards, selectedIndex);
-  const auto coins = std::ranges::find(*rewards, Shop::PMPurchaseItemType::Coin, &Shop::RewardBaseModel::type);
-  if (coins != rewards->end()) _currency->EarnVirtualCurrency(Analytics::EarnLocation::GiftBox, coins->amount);
+  OnTradePaid(*rewards, selectedIndex, boxCost, isAutoSelect);
+}
+
+void TradeCardWithSystemPopupController::OnTradePaid(const Shop::RewardList& rewards, int selectedIndex,
+                                                     int64_t boxCost, bool isAutoSelect) {
+  _analytics->LogEventGiftBoxOpen(selectedIndex, boxCost, isAutoSelect, rewards);
+  _analytics->LogPossibleCardPackWin(rewards, "trade_box");
+  if (const auto delegate = _delegate.Lock()) delegate->TradeCardWithSystemPopupOnTradeSuccess(rewards, selectedIndex);
+  const auto coins = std::ranges::find(rewards, Shop::PMPurchaseItemType::Coin, &Shop::RewardBaseModel::type);
+  if (coins != rewards.end()) _currency->EarnVirtualCurrency(Analytics::EarnLocation::GiftBox, coins->amount);
 }
 
 void TradeCornerController::Initialize() {
@@ -165,10 +182,21 @@ Task<bool> TradeCornerController::TradeCornerOnBuyGiftBoxButtonClicked(int index
 }
 
 void TradeCornerController::TradeCardWithSystemPopupOnTradeSuccess(Shop::RewardList rewards, int giftBoxId) {
-  PlayTradeSuccess(std::move(rewards), giftBoxId).RunSilent();
+  if (_collectionView->GetActivePanel() != StampCollectionPanelType::TradeCorner) {
+    _latePacks->Open(rewards);
+    return;
+  }
+  _lastShow = PlayTradeSuccess(std::move(rewards), giftBoxId, _lastShow);
 }
 
-Task<> TradeCornerController::PlayTradeSuccess(Shop::RewardList rewards, int giftBoxId) {
+Task<> TradeCornerController::PlayTradeSuccess(Shop::RewardList rewards, int giftBoxId, Task<> previous) {
+  try {
+    co_await previous;
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception& error) {
+    KelvoLogger::Error("[TradeCornerController] The box before did not open: {0}", error.what());
+  }
   co_await _tradeCardWithSystemPopupController->Hide();
   GiftBoxAnimationData data = _tradeCornerView->GetGiftBoxAnimationData(giftBoxId);
   data.rewards = std::move(rewards);

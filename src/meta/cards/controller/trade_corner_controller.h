@@ -18,7 +18,10 @@ namespace Kelvo::Lumora::Cards {
 class CardCollectionModel;
 class CardTradeTasks;
 class GiftBoxOpenAnimationController;
+class CardCollectionView;
 class ICardCollectionAnalytics;
+class LateCardPackOpener;
+class PendingTradeController;
 class TradeWithSystemModel;
 
 // Whoever the trade popup tells of a box that the server has granted.
@@ -45,6 +48,8 @@ class TradeCardWithSystemPopupController final : public Object, public ITradeCar
 
  private:
   Task<> Trade();
+  // The box's goods have been paid, in time or after the wait gave up.
+  void OnTradePaid(const Shop::RewardList& rewards, int selectedIndex, int64_t boxCost, bool isAutoSelect);
   void UpdateSelectedText();
   int TotalSelectedCount(bool isAutoSelect) const;
 
@@ -54,6 +59,7 @@ class TradeCardWithSystemPopupController final : public Object, public ITradeCar
   Inject<CardCollectionModel> _collectionModel{this};
   Inject<ICardCollectionAnalytics> _analytics{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
+  Inject<PendingTradeController> _pendingTrades{this};
   std::map<int, int> _selectedCards;
   Weak<TradeCardWithSystemPopup> _popup;
   Weak<ITradeCardWithSystemPopupControllerDelegate> _delegate;
@@ -71,7 +77,8 @@ class ITradeCornerControllerDelegate {
   virtual void TradeCornerOnBackClicked() = 0;
 };
 
-// Joins the trade corner's panel, the trade popup, the opening of a traded box and the server's answers.
+// Joins the trade corner's panel, the trade popup, the opening of a traded box and the server's answers. A box paid
+// while the corner is away, by an answer that came late, opens no box; its card packs wait for their show.
 class TradeCornerController final : public Object,
                                     public IInitializable,
                                     public ITradeCornerViewDelegate,
@@ -88,15 +95,19 @@ class TradeCornerController final : public Object,
   void TradeCardWithSystemPopupOnTradeSuccess(Shop::RewardList rewards, int giftBoxId) override;
 
  private:
-  Task<> PlayTradeSuccess(Shop::RewardList rewards, int giftBoxId);
+  Task<> PlayTradeSuccess(Shop::RewardList rewards, int giftBoxId, Task<> previous);
 
+  Inject<CardCollectionView> _collectionView{this};
   Inject<TradeCornerView> _tradeCornerView{this};
   Inject<CardTradeTasks> _tradeTasks{this};
   Inject<TradeWithSystemModel> _tradeWithSystemModel{this};
   Inject<GiftBoxOpenAnimationController> _giftBoxAnimationController{this};
   Inject<ICardCollectionAnalytics> _analytics{this};
   Inject<TradeCardWithSystemPopupController> _tradeCardWithSystemPopupController{this};
+  Inject<LateCardPackOpener> _latePacks{this};
   Weak<ITradeCornerControllerDelegate> _delegate;
+  // A late answer may pay a box while another box opens; they open one after the other.
+  Task<> _lastShow;
 };
 
 }  // namespace Kelvo::Lumora::Cards
