@@ -73,12 +73,17 @@ std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
   const Layout& layout = LayoutOf(Round(call));
   EndlessOfferT chain;
   chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(Round(call))));
-  // A chain claimed to its end is no longer offered; its chests can still be opened.
-  if (std::cmp_greater_equal(chain.score, layout.cells.size())) return std::nullopt;
   chain.check_points = BoxedAll(layout.chests);
   // The game asks for a chest that it reached without opening it, when a sale that reached it was granted late.
-  for (std::size_t chest = 0; chest < chain.check_points.size(); ++chest)
-    chain.check_points[chest]->opened = call.Tally(ChestTally(Round(call), static_cast<int>(chest))) != 0;
+  bool reachedUnopened = false;
+  for (std::size_t chest = 0; chest < chain.check_points.size(); ++chest) {
+    EndlessOfferCheckPointT& checkpoint = *chain.check_points[chest];
+    checkpoint.opened = call.Tally(ChestTally(Round(call), static_cast<int>(chest))) != 0;
+    reachedUnopened |= !checkpoint.opened && checkpoint.target_score <= chain.score;
+  }
+  // A chain claimed to its end is no longer offered once its reached chests are paid: until then it is listed without
+  // cells, so that the game still knows of a chest that its last cell reached. Its chests can be opened after it too.
+  if (std::cmp_greater_equal(chain.score, layout.cells.size()) && !reachedUnopened) return std::nullopt;
 
   const Cycle round(call.now, _period);
   PopupOfferT offer;

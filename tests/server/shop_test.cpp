@@ -109,11 +109,23 @@ TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
     EXPECT_TRUE(isOpened(1));
     EXPECT_FALSE(isOpened(0));
   }
-  // A chain claimed to its end is no longer offered, and its chests can still be opened.
-  EXPECT_TRUE(std::ranges::none_of(Catalogue().popup_offers,
-                                   [&](const auto& listed) { return listed->offer_id == offer.offer_id; }));
+  // A chain claimed to its end stays listed without cells while a chest that it reached is unpaid, and leaves once
+  // they are paid; its chests can still be opened after that.
+  const auto isListed = [&] {
+    return std::ranges::any_of(Catalogue().popup_offers, [&](const auto& listed) {
+      return listed->offer_id == offer.offer_id && listed->purchase_packages.empty();
+    });
+  };
+  EXPECT_TRUE(isListed());
   const Reply opened = Post("/claim-chest", chest, _bearer);
   EXPECT_FALSE(Decode<EndlessOfferClaimChestResponseT>(opened).rewards.empty());
+  EXPECT_TRUE(isListed());
+  EXPECT_EQ(Post("/claim-chest", EndlessOfferClaimChestRequestT{.offer_id = offer.offer_id, .chest_index = 2}, _bearer)
+                .status,
+            Http::Ok);
+  EXPECT_FALSE(isListed());
+  EXPECT_TRUE(std::ranges::none_of(Catalogue().popup_offers,
+                                   [&](const auto& listed) { return listed->offer_id == offer.offer_id; }));
   // Asked again by a game that lost the answer, the chest is answered alike.
   EXPECT_EQ(Post("/claim-chest", chest, _bearer).body, opened.body);
 

@@ -32,6 +32,19 @@ std::shared_ptr<EndlessOfferModel> AdvancedCopy(const EndlessOfferModel& current
 
 }  // namespace
 
+void EndlessBasePopupController::Init(std::shared_ptr<PMPopupOffer> offer) {
+  GenericOfferPopupController::Init(std::move(offer));
+  auto endless = std::dynamic_pointer_cast<const EndlessOfferModel>(OfferModel());
+  if (IsShowStarted() || !endless || !endless->IsClaimedAll() || !MissedChest(endless.get())) return;
+  SettleClaims(std::move(endless)).RunSilent();
+}
+
+bool EndlessBasePopupController::IsOver() const {
+  if (GenericOfferPopupController::IsOver()) return true;
+  const auto* endless = dynamic_cast<const EndlessOfferModel*>(OfferModel().get());
+  return endless && endless->IsClaimedAll();
+}
+
 std::string EndlessBasePopupController::PopupAssetKey() const {
   // An endless popup is its layout's own template, whatever the offer's art.
   const auto& offer = OfferModel();
@@ -46,11 +59,11 @@ std::optional<int> EndlessBasePopupController::UnpaidChest() const {
   const auto offer = CurrentModel();
   if (!offer) return std::nullopt;
   if (const std::optional<int> pending = _claims->UnpaidChest(offer->offerId)) return pending;
-  return MissedChest();
+  return MissedChest(offer.get());
 }
 
-std::optional<int> EndlessBasePopupController::MissedChest() const {
-  const auto* offer = dynamic_cast<const Endless1Model*>(CurrentModel().get());
+std::optional<int> EndlessBasePopupController::MissedChest(const EndlessOfferModel* endless) const {
+  const auto* offer = dynamic_cast<const Endless1Model*>(endless);
   if (!offer) return std::nullopt;
   for (int index = 0; std::cmp_less(index, offer->checkpoints.size()); ++index) {
     const EndlessOfferCheckPoint& checkpoint = offer->checkpoints[index];
@@ -62,10 +75,10 @@ std::optional<int> EndlessBasePopupController::MissedChest() const {
   return std::nullopt;
 }
 
-Task<EndlessOfferClaims::Settlement> EndlessBasePopupController::SettleClaims() {
+Task<EndlessOfferClaims::Settlement> EndlessBasePopupController::SettleClaims(
+    std::shared_ptr<const EndlessOfferModel> offer) {
   const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
-  const auto offer = CurrentModel();
-  const std::optional<int> missed = MissedChest();
+  const std::optional<int> missed = MissedChest(offer.get());
   if (!settlement.isClear || !offer || !missed) co_return settlement;
   // A sale that reached this chest was granted after the popup had given it up, at a later start or check: the server
   // counts the chest as reached and unpaid, and it is claimed now.
@@ -91,7 +104,7 @@ void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseIte
 
 Task<> EndlessBasePopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item) {
   // A claim left unanswered comes first, so that nothing is claimed twice or out of turn.
-  if (!(co_await SettleClaims()).isClear) {
+  if (!(co_await SettleClaims(CurrentModel())).isClear) {
     co_await FailClaim();
     co_return;
   }
@@ -105,7 +118,7 @@ Task<> EndlessBasePopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseIte
 Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item) {
   const auto offer = CurrentModel();
   if (!offer) co_return;
-  const EndlessOfferClaims::Settlement settlement = co_await SettleClaims();
+  const EndlessOfferClaims::Settlement settlement = co_await SettleClaims(offer);
   if (!settlement.isClear) {
     co_await FailClaim();
     co_return;
@@ -195,7 +208,8 @@ Task<> EndlessBasePopupController::ShowClaimed(Shop::RewardList rewards) {
   } else {
     KelvoLogger::Info("[EndlessBasePopupController] Purchased completed but product fetch failed.");
   }
-  const bool stillListed = fresh != nullptr;
+  // A chain claimed to its end is listed only until the chest that its last cell reached is paid: it is over.
+  const bool stillListed = fresh && !fresh->IsClaimedAll();
   if (stillListed) {
     KelvoLogger::Info("[EndlessBasePopupController] Products fetched. Offer still active. Updating model and popup.");
   } else if (fetched) {

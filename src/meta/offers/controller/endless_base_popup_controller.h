@@ -35,6 +35,9 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
  public:
   static constexpr int ChestSortingGroup = 100;
 
+  // A chain claimed to its end that the server still lists has a chest left unpaid, which is claimed now: no popup
+  // opens for it any more, and no next cell would claim it.
+  void Init(std::shared_ptr<PMPopupOffer> offer) override;
   void TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) override;
   Task<> OnDismissClicked() override { return GenericOfferPopupController::OnDismissClicked(); }
   Task<> PlayChestAnimation(Shop::ChestAnimationData data) override;
@@ -43,6 +46,8 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
 
  protected:
   std::string PopupAssetKey() const override;
+  // Also once every cell is claimed.
+  bool IsOver() const override;
   void LogPopupOpenAnalyticsEvent() override;
   void LogOfferSuccess() override {}
   void OnPurchaseSuccess(const Shop::RewardList& rewards) override;
@@ -65,10 +70,11 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   Task<> ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item);
   Task<> ShowClaimed(Shop::RewardList rewards);
   Task<> FailClaim();
-  // A checkpoint chest that the count has reached and that is neither paid nor written down to be claimed.
-  std::optional<int> MissedChest() const;
-  // Sends again a claim left unanswered, then claims a missed chest.
-  Task<EndlessOfferClaims::Settlement> SettleClaims();
+  // A checkpoint chest of the offer that its count has reached and that is neither paid nor written down to be
+  // claimed.
+  std::optional<int> MissedChest(const EndlessOfferModel* offer) const;
+  // Sends again a claim left unanswered, then claims a missed chest of the offer.
+  Task<EndlessOfferClaims::Settlement> SettleClaims(std::shared_ptr<const EndlessOfferModel> offer);
   Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }
 
   Inject<EndlessOfferClaims> _claims{this};

@@ -38,6 +38,8 @@ std::string GenericOfferPopupController::PopupAssetKey() const {
   return _offerModel && _offerModel->offerAssetConfig ? _offerModel->offerAssetConfig->RemotePopupPath() : "";
 }
 
+bool GenericOfferPopupController::IsOver() const { return !_offerModel || _offerModel->IsExpired(Now()); }
+
 bool GenericOfferPopupController::IsPopupAssetCached() const {
   const std::string key = PopupAssetKey();
   return !key.empty() && Services::RemoteAssetHelpers::IsAssetValidAndDownloaded(*this, key);
@@ -45,7 +47,7 @@ bool GenericOfferPopupController::IsPopupAssetCached() const {
 
 OfferStatusModel GenericOfferPopupController::GetPopupStatus() const {
   return {.assetStatus = IsPopupAssetCached() ? OfferAssetStatus::Ready : OfferAssetStatus::MissingAsset,
-          .isExpired = !_offerModel || _offerModel->IsExpired(Now()),
+          .isExpired = IsOver(),
           .hasReachedSessionAutoOpenLimit = HasReachedSessionAutoOpenLimit()};
 }
 

@@ -72,6 +72,8 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
  protected:
   // Empty without art.
   virtual std::string PopupAssetKey() const;
+  // Nothing is left to sell: the offer has run out of time, or there is none.
+  virtual bool IsOver() const;
   bool IsPopupAssetCached() const;
   virtual void LogPopupOpenAnalyticsEvent();
   virtual void LogOfferSuccess();
@@ -94,7 +96,7 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   Ui::IMainAudioController& Audio() { return *_mainAudioController; }
 
  private:
-  bool CanExecutePopup() const { return _offerModel && !_offerModel->IsExpired(Now()); }
+  bool CanExecutePopup() const { return !IsOver(); }
   DateTime Now() const;
   void EndShow();
   // Tells the player that a purchase needs the connection, the popup hidden meanwhile.

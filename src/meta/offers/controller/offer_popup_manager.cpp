@@ -136,7 +136,9 @@ bool OfferPopupManager::IsOfferActive(const PMPopupOffer& offer) const {
   if (!entry) return false;
   const OfferStatusModel status = entry->popup->GetPopupStatus();
   const bool iconReady = entry->icon->IsAssetReady();
-  const bool active = iconReady && status.assetStatus == OfferAssetStatus::Ready && !offer.IsExpired(_time->Now());
+  // An endless chain claimed to its end is over before its time runs out.
+  const bool active =
+      iconReady && status.assetStatus == OfferAssetStatus::Ready && !status.isExpired && !offer.IsExpired(_time->Now());
   KelvoLogger::Info("[SpecialOfferManager] - IsOfferActive: {0}, popupStatus: {1}, icon: {2}", BoolText(active),
                     status.ToString(), BoolText(iconReady));
   return active;
