@@ -558,16 +558,20 @@ constexpr const char* OfferPopupsThatOpenByThemselves =
     "Template5-Picnic-OfferPopup Template6-Sunset-OfferPopup ChooseOne-Garden-OfferPopup LadyBugIntroPopup "
     "Journey JourneyGoldPassPopup LadyBugLeaguePopup";
 
+// Taps the icon, waits for a part of its popup, lets the popup stand and closes it again.
+void OpenFromIconAndClose(ReturningPlayer& player, const std::string& icon, const std::string& popup,
+                          const std::string& shownPart) {
+  player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}/{}", popup, shownPart), "wait 2",
+              fmt::format("press {}/Close", popup), fmt::format("gone {}", popup), "wait 1"});
+}
+
 // The popup of a sale icon, opened for the first time from its icon on the day of sales; the budget is 8 ms.
 void OfferPopup(benchmark::State& state, const std::string& language, const std::string& icon,
                 const std::string& popup) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 11", ToTuesday, "restart", "expect started yes",
               "expect server-level 11", "restart", "expect started yes", OfferPopupsThatOpenByThemselves, "wait 1"});
-  WatchFrames(state, player, [&] {
-    player.Run({fmt::format("press {}/Button", icon), fmt::format("until {}/Close", popup), "wait 2",
-                fmt::format("press {}/Close", popup), fmt::format("gone {}", popup), "wait 1"});
-  });
+  WatchFrames(state, player, [&] { OpenFromIconAndClose(player, icon, popup, "Close"); });
 }
 #define OFFER_POPUP(name, icon, popup)                                                                                \
   BENCHMARK_CAPTURE(OfferPopup, name##English, "English", icon, popup)->Iterations(1)->Unit(benchmark::kMillisecond); \
@@ -589,8 +593,7 @@ void RemoveAdOfferPopup(benchmark::State& state, const std::string& language) {
               "AvatarOfferPopup",
               "until RemoveInterstitialAdOfferIcon/Button", "wait 1"});
   WatchFrames(state, player, [&] {
-    player.Run({"press RemoveInterstitialAdOfferIcon/Button", "until RemoveInterstitialAdOfferPopup/Buy", "wait 2",
-                "press RemoveInterstitialAdOfferPopup/Close", "gone RemoveInterstitialAdOfferPopup", "wait 1"});
+    OpenFromIconAndClose(player, "RemoveInterstitialAdOfferIcon", "RemoveInterstitialAdOfferPopup", "Buy");
   });
 }
 BENCHMARK_CAPTURE(RemoveAdOfferPopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -627,10 +630,7 @@ void AvatarOfferPopup(benchmark::State& state, const std::string& language) {
               "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup "
               "LadyBugLeaguePopup LadyBugIntroPopup",
               "until AvatarOfferIcon/Button", "wait 1"});
-  WatchFrames(state, player, [&] {
-    player.Run({"press AvatarOfferIcon/Button", "until AvatarOfferPopup/BuyAll", "wait 2",
-                "press AvatarOfferPopup/Close", "gone AvatarOfferPopup", "wait 1"});
-  });
+  WatchFrames(state, player, [&] { OpenFromIconAndClose(player, "AvatarOfferIcon", "AvatarOfferPopup", "BuyAll"); });
 }
 BENCHMARK_CAPTURE(AvatarOfferPopup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AvatarOfferPopup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
