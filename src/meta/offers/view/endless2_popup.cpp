@@ -22,6 +22,11 @@ std::string ChestSkin(int chestType) {
   return fmt::format("{0}{1}", Shop::ChestSkinType::EndlessChestPrefix, chestType);
 }
 
+// A cell's price, or the free label.
+std::string PriceLabel(const Shop::PMPurchaseItem& item, const std::string& freeText) {
+  return item.ProductId().empty() ? freeText : item.FullPrice();
+}
+
 }  // namespace
 
 void Endless2AnimationBehaviour::Configure(const Attributes& attributes) { _state = attributes.GetText("state"); }
@@ -106,7 +111,7 @@ Task<> Endless2HideAnimation::Play() {
 }
 
 void Endless2Button::Configure(const Shop::PMPurchaseItem& item, const std::string& freeText) {
-  _price->SetText(item.ProductId().empty() ? freeText : item.FullPrice());
+  _price->SetText(PriceLabel(item, freeText));
 }
 
 void Endless2Cell::OnAwake() {
@@ -129,9 +134,11 @@ void Endless2Cell::SetData(std::shared_ptr<Shop::PMPurchaseItem> item, bool isNe
     ShowRewards();
   }
   _purchaseButton->Configure(*_item, freeText);
-  // Only the next cell can be claimed; the others wait on the passive background.
+  // Only the next cell can be claimed; the others wait on the passive background, their price shown.
   _activeCellBackground->SetActive(isNext);
   _passiveCellBackground->SetActive(!isNext);
+  _ahead->SetActive(!isNext);
+  _aheadPrice->SetText(PriceLabel(*_item, freeText));
 }
 
 bool Endless2Cell::CanAnimateCardPack(const Shop::RewardBaseModel& reward) const {

@@ -140,6 +140,8 @@ class Endless2Cell final : public EndlessCellBase {
   Child<Node> _chest{this, "Chest"};
   Child<Animator> _chestFigure{this, "Chest/Chest"};
   Child<HitArea> _questionMarkButton{this, "Info"};
+  Child<Node> _ahead{this, "Ahead"};
+  Child<Text> _aheadPrice{this, "Ahead/Label"};
   Shop::RewardList _chestRewards;
 };
 
