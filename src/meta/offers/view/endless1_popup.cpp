@@ -128,8 +128,8 @@ void EndlessOfferRewardView::SetRewards(const Shop::RewardList& rewards) {
   }
   const bool isTwoRows = !bottom.empty();
   scale *= isTwoRows ? TwoRowScale : OneRowScale;
-  PlaceRow(_topItems, top, scale, isTwoRows ? RowOffset : 0);
-  PlaceRow(_bottomItems, bottom, scale, -RowOffset);
+  PlaceRow(_topItems, top, scale, isTwoRows ? RowOffset + TwoRowLift : 0);
+  PlaceRow(_bottomItems, bottom, scale, -RowOffset + TwoRowLift);
   _cardPackView = {};
   for (const auto* views : {&_topItems, &_bottomItems}) {
     for (const Ref<Shop::GenericRewardView>& view : *views) {

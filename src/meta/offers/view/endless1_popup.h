@@ -42,7 +42,9 @@ class EndlessOfferRewardView final : public Component {
   static constexpr float OneRowScale = 0.56f;
   static constexpr float TwoRowScale = 0.42f;
   static constexpr float ViewPitch = 250;
-  static constexpr float RowOffset = 60;
+  static constexpr float RowOffset = 56;
+  // Each view's amount hangs below its picture: two rows are lifted by half of that, to sit in the middle of the cell.
+  static constexpr float TwoRowLift = 6;
   static constexpr float FadeSeconds = 0.25f;
   static constexpr float FadedIconAlpha = 0.5f;
   static constexpr float DipScale = 0.8f;
