@@ -17,7 +17,6 @@ constexpr float FallDelaySeconds = 0.4f;
 constexpr int StayConfettiMilliseconds = 200;
 constexpr float EndedTextY = 50;
 constexpr float EndedTextBelowY = 25;
-constexpr float BestDescriptionY = -50;
 
 LeagueTier Neighbour(LeagueTier tier, int step) {
   return static_cast<LeagueTier>(std::clamp(static_cast<int>(tier) + step, 0, static_cast<int>(LeagueTier::Diamond)));
@@ -42,6 +41,7 @@ Task<> LeagueResultPanel::ConfigureTierViews() {
   Terms& terms = GetScope().Resolve<Terms>();
   // A move needs a tier beside the player's; at either end the badges show the same tier twice rather than none.
   _transitionView->GetNode().SetActive(_transition != LeagueTransitionType::Same);
+  _stayBadge->GetNode().SetActive(_transition == LeagueTransitionType::Same);
   switch (_transition) {
     case LeagueTransitionType::Up:
       _descriptionText->SetText(terms.Get("League/league_moved_upper_league"));
@@ -61,10 +61,7 @@ Task<> LeagueResultPanel::ConfigureTierViews() {
       const bool best = _tier == LeagueTier::Diamond;
       _descriptionText->SetText(
           terms.Get(best ? "League/league_stayed_in_best_league" : "League/league_stayed_in_same_league"));
-      if (best) {
-        _descriptionText->GetNode().SetAnchoredPosition(
-            {_descriptionText->GetNode().AnchoredPosition().x, BestDescriptionY});
-      }
+      _stayBadge->SetBadge(_tier);
       _endedText->GetNode().SetAnchoredPosition(
           {_endedText->GetNode().AnchoredPosition().x, best ? EndedTextY : EndedTextBelowY});
       SetConfettiEnable(best, StayConfettiMilliseconds);

@@ -8,8 +8,8 @@ class LeagueBadgeView;
 class LeagueModel;
 class LeagueTransitionView;
 
-// The tiered league's result: where the player's place moves them, the move between the two badges, and confetti for
-// a rise or for staying at the top. Without a chest the claim just closes the popup.
+// The tiered league's result: where the player's place moves them, the move between the two badges or the one badge
+// of a tier kept, and confetti for a rise or for staying at the top. Without a chest the claim just closes the popup.
 class LeagueResultPanel final : public BaseLeagueResultPanel {
  public:
   // Before the rows: the player's move and their tier during the league.
@@ -22,6 +22,7 @@ class LeagueResultPanel final : public BaseLeagueResultPanel {
 
   Child<Text> _endedText{this, "Ended"};
   Child<LeagueTransitionView> _transitionView{this, "Transition"};
+  Child<LeagueBadgeView> _stayBadge{this, "Stay"};
   LeagueTransitionType _transition = LeagueTransitionType::Same;
   LeagueTier _tier = LeagueTier::Bronze;
 };
