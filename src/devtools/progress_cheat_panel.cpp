@@ -26,7 +26,7 @@ void ProgressCheatPanel::SetDelegate(Weak<IProgressCheatPanelDelegate> delegate)
 }
 
 void ProgressCheatPanel::SetCurrentStep(int currentStep) {
-  _step->SetText(fmt::format("Current Step: {0}", currentStep));
+  _step->SetTerm("Developer/current_step", std::to_string(currentStep));
 }
 
 void ProgressCheatPanel::Step(int by) {
