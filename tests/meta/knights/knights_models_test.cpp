@@ -1,16 +1,8 @@
-#include "app/player/max_life_provider.h"
-#include "app/player/player_model.h"
-#include "app/startup/game_config.h"
-#include "kit/time/time_model.h"
-#include "meta/journey/model/journey_main_model.h"
 #include "meta/knights/knights_challenge_game_model.h"
 #include "meta/knights/knights_challenge_model.h"
 #include "meta/knights/view/versus_bar.h"
-#include "meta/profile/model/avatar_model.h"
 #include "protocol/messages.h"
-#include "tests/meta/main_scene/fake_device.h"
-#include "tests/support/scene_test.h"
-#include "ui/avatars/i_pm_profile_picture_provider.h"
+#include "tests/meta/main_scene/event_scene_test.h"
 
 namespace Kelvo::Lumora::Knights {
 namespace {
@@ -18,23 +10,9 @@ namespace {
 using Versus = KnightsChallengeVersusState;
 using User = KnightsChallengeUserState;
 
-struct NoPictures final : Object, Ui::IPMProfilePictureProvider {
-  Sprite EmptyAvatarSprite() override { return {}; }
-  Sprite EmptyAvatarTexture() override { return {}; }
-  void GetProfilePic(const Ui::ProfilePictureParams&, std::function<void(Sprite)>) override {}
-};
-
-class KnightsModelsTest : public Testing::SceneTest {
+class KnightsModelsTest : public MainScene::EventSceneTest {
  protected:
   KnightsModelsTest() {
-    game->BindInstance<Ui::IMainAudioController, Services::IHaptic>(device);
-    game->Bind<Player::TimeModel>();
-    game->Bind<Player::PlayerModel>();
-    game->Bind<Player::MaxLifeProvider>();
-    game->Bind<App::GameConfig>();
-    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
-    game->Bind<Profile::AvatarModel>();
-    game->Bind<NoPictures, Ui::IPMProfilePictureProvider>();
     game->Bind<KnightsChallengeModel>();
     game->Bind<KnightsChallengeGameModel>();
     game->Build();
@@ -50,8 +28,6 @@ class KnightsModelsTest : public Testing::SceneTest {
   }
 
   KnightsChallengeModel& Model() { return game->Resolve<KnightsChallengeModel>(); }
-
-  Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
 };
 
 // A win scores by the failed tries before it, the last entry for any more; the level's end shows for the first three.

@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/player/max_life_provider.h"
 #include "app/player/player_model.h"
-#include "app/startup/game_config.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/time/countdown_timer.h"
-#include "kit/time/time_model.h"
-#include "meta/journey/model/journey_main_model.h"
 #include "meta/league/model/league_model.h"
 #include "meta/league/view/base_league_popup.h"
 #include "meta/league/view/league_list.h"
 #include "meta/league/view/league_multiplier_view.h"
-#include "meta/profile/model/avatar_model.h"
 #include "protocol/messages.h"
-#include "tests/meta/main_scene/fake_device.h"
-#include "tests/support/scene_test.h"
-#include "ui/avatars/i_pm_profile_picture_provider.h"
+#include "tests/meta/main_scene/event_scene_test.h"
 #include "ui/panels/gesture_swipe_manager.h"
 #include "ui/views/view_hierarchy_manager.h"
 
@@ -38,12 +31,6 @@ class TestLeaguePopup final : public BaseLeaguePopup {
 namespace {
 
 const ViewRegistration<TestLeagueAdapter, TestLeaguePopup> Registration;
-
-struct NoPictures final : Object, Ui::IPMProfilePictureProvider {
-  Sprite EmptyAvatarSprite() override { return {}; }
-  Sprite EmptyAvatarTexture() override { return {}; }
-  void GetProfilePic(const Ui::ProfilePictureParams&, std::function<void(Sprite)>) override {}
-};
 
 // Records what the popup asks of its controller, and claims as it is told.
 struct FakeController final : Object, IBaseLeaderboardPopupDelegate {
@@ -90,18 +77,10 @@ constexpr std::string_view Ranking = R"(
     </ScrollView>
   </TestLeagueAdapter>)";
 
-class LeagueViewsTest : public Testing::SceneTest {
+class LeagueViewsTest : public MainScene::EventSceneTest {
  protected:
   LeagueViewsTest() {
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
-    game->BindInstance<Ui::IMainAudioController, Services::IHaptic>(device);
-    game->Bind<Player::TimeModel>();
-    game->Bind<Player::PlayerModel>();
-    game->Bind<Player::MaxLifeProvider>();
-    game->Bind<App::GameConfig>();
-    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
-    game->Bind<Profile::AvatarModel>();
-    game->Bind<NoPictures, Ui::IPMProfilePictureProvider>();
     game->Bind<LeagueModel>();
     game->Bind<Ui::ViewHierarchyManager>();
     game->Build();
@@ -144,8 +123,6 @@ class LeagueViewsTest : public Testing::SceneTest {
     }
     return rows;
   }
-
-  Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
 };
 
 int TopRow(const RecyclingList& list) {
