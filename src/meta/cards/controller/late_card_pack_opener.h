@@ -8,7 +8,7 @@
 
 namespace Kelvo::KelvoLib::inline ActionQueue {
 class IQueueController;
-class QueueTask;
+class QueueItem;
 }  // namespace Kelvo::KelvoLib::inline ActionQueue
 
 namespace Kelvo::Lumora::Cards {
@@ -33,7 +33,7 @@ class LateCardPackOpener final : public Object, public IInitializable {
   Inject<ICardRewardController> _cardRewards{this};
   std::vector<std::shared_ptr<Shop::CardPackRewardModel>> _waiting;
   // Dropped with its context's queue when the player plays a level; queued again on the way back.
-  Ref<KelvoLib::QueueTask> _task;
+  Ref<KelvoLib::QueueItem> _item;
 };
 
 }  // namespace Kelvo::Lumora::Cards
