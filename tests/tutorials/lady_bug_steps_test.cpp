@@ -4,7 +4,6 @@
 #include "app/services/analytics/i_apps_flyer_service.h"
 #include "app/services/analytics/i_firebase_controller.h"
 #include "app/startup/game_config.h"
-#include "board/blockers/i_timer_blocker_controller.h"
 #include "board/core/i_interaction_controller.h"
 #include "board/model/game_model.h"
 #include "kit/time/time_model.h"
@@ -12,6 +11,7 @@
 #include "meta/ladybug/i_lady_bug_game_controller.h"
 #include "meta/ladybug/i_lady_bug_tutorial_controller.h"
 #include "meta/town/model/town_model.h"
+#include "tests/board/session/level_fakes.h"
 #include "tests/meta/main_scene/quiet_header.h"
 #include "tests/support/runtime_test.h"
 #include "tutorials/framework/tutorial_step_executor.h"
@@ -24,11 +24,10 @@ namespace {
 
 using Game::GameInteractionBlocker;
 
-// The level around the ladybug's tutorial: the board's blockers, the header's buttons, the clock and the two popups.
+// The level around the ladybug's tutorial: the board's blockers, the header's buttons and the two popups.
 class FakeLevel final : public Object,
                         public MainScene::QuietHeader,
                         public Game::IInteractionController,
-                        public Game::ITimerBlockerController,
                         public LadyBug::ILadyBugGameController,
                         public LadyBug::ILadyBugTutorialController {
  public:
@@ -41,32 +40,33 @@ class FakeLevel final : public Object,
     return *this;
   }
 
-  bool IsTimerSet() const override { return true; }
-  Task<> TryShow() override { return {}; }
-  void Pause(bool) override { isClockRunning = false; }
-  void Resume() override { isClockRunning = true; }
-  float GetPlayOnAddDuration() const override { return 0; }
-  Task<> AddPlayOnDuration() override { return {}; }
-  void SetTopBarVisibility(bool) override {}
-  Task<> HideBar(float) override { return {}; }
-  Task<> AwaitAnims() override { return {}; }
-
   void PrepareForNewLevel() override {}
   Task<> TryShowTutorial() override { return {}; }
   void Start() override {}
   void Stop() override {}
+  Task<> AwaitAnims() override { return {}; }
   void Exit() override {}
   void UpdateEventModel() override {}
 
-  Task<bool> ShowCollectableAreaPopup(int) override { return popup.GetTask(); }
-  Task<bool> ShowJarPopup() override { return popup.GetTask(); }
-  void Hide() override { popup.Resolve(false); }
+  Task<bool> ShowCollectableAreaPopup(int) override { return Open(); }
+  Task<bool> ShowJarPopup() override { return Open(); }
+  void Hide() override {
+    isPopupShown = false;
+    popup.Resolve(false);
+  }
   using QuietHeader::Hide;
 
   std::set<GameInteractionBlocker> blockers;
   bool hasExit = true;
-  bool isClockRunning = true;
+  bool isPopupShown = false;
   Completion<bool> popup;
+
+ private:
+  Task<bool> Open() {
+    isPopupShown = true;
+    popup = {};
+    return popup.GetTask();
+  }
 };
 
 struct NoReports final : Object, Services::IAppsFlyerService, Services::IFirebaseController {
@@ -77,16 +77,17 @@ struct NoReports final : Object, Services::IAppsFlyerService, Services::IFirebas
   void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
 };
 
-// The jar's step, after the tray's: a catch holds the board with the header empty and the clock still. However that
-// hold ends, by the level ending first or by a cancel, the board, the header and the clock come back, so that a level
-// that goes on after a play-on still takes taps.
-class LadyBugJarStepTest : public Testing::RuntimeTest {
+// Each step holds the board with the header empty and the clock still: the tray's from its start until its popup has
+// been read, the jar's from the catch until its own has. However a hold ends, by the level ending first or by a cancel,
+// the board, the header and the clock come back, so that a level that goes on after a play-on still takes taps.
+class LadyBugStepsTest : public Testing::RuntimeTest {
  protected:
-  LadyBugJarStepTest() {
-    scope.BindInstance<MainScene::IGameHeaderController, Game::IInteractionController, Game::ITimerBlockerController,
-                       LadyBug::ILadyBugGameController, LadyBug::ILadyBugTutorialController>(level);
+  LadyBugStepsTest() {
+    scope.BindInstance<MainScene::IGameHeaderController, Game::IInteractionController, LadyBug::ILadyBugGameController,
+                       LadyBug::ILadyBugTutorialController>(level);
+    scope.BindInstance<Game::ITimerBlockerController>(clock);
     scope.Bind<Game::GameModel>();
-    // Bound for the steps' shared base; the jar's step never reaches them.
+    // Bound for the steps' shared base; the ladybug's steps never reach them.
     scope.Bind<TileTutorialController>();
     scope.Bind<TutorialStepExecutor>();
     scope.Bind<GameSceneTutorialHelper>(Ref<Node>());
@@ -100,35 +101,68 @@ class LadyBugJarStepTest : public Testing::RuntimeTest {
     scope.Bind<Town::TownModel>();
     scope.Build();
     scope.Resolve<Game::GameModel>().Start();
-    jarStep = MakeLadyBugSteps(*probe).at(1).task;
-    jarStep->Execute();
-    level->MoveToJarEvent.Raise();
+  }
+
+  Ref<TutorialTask> Run(int step) {
+    Ref<TutorialTask> task = MakeLadyBugSteps(*probe).at(step).task;
+    task->Execute();
+    return task;
   }
 
   bool IsHeld() const {
-    return level->blockers.contains(GameInteractionBlocker::Tutorial) && !level->hasExit && !level->isClockRunning;
+    return level->blockers.contains(GameInteractionBlocker::Tutorial) && !level->hasExit && !clock->isRunning;
   }
   bool IsGivenBack() const {
-    return !level->blockers.contains(GameInteractionBlocker::Tutorial) && level->hasExit && level->isClockRunning;
+    return !level->blockers.contains(GameInteractionBlocker::Tutorial) && level->hasExit && clock->isRunning;
   }
 
   Ref<FakeLevel> level = scope.Make<FakeLevel>();
-  Ref<TutorialTask> jarStep;
+  Ref<Fakes::FakeClock> clock = scope.Make<Fakes::FakeClock>();
 };
 
-TEST_F(LadyBugJarStepTest, ALevelThatEndsDuringTheCatchsFlightGivesTheBoardBack) {
+TEST_F(LadyBugStepsTest, ACancelOfTheTraysStepGivesTheBoardBackAndHearsNoLaterLanding) {
+  const struct {
+    std::string_view when;
+    bool landed;
+  } cases[] = {{"before the bug lands", false}, {"while its popup is read", true}};
+  for (const auto& [when, landed] : cases) {
+    const Ref<TutorialTask> trayStep = Run(0);
+    ASSERT_TRUE(IsHeld()) << when;
+    if (landed) {
+      level->OnMovedToCollectableAreaEvent.Raise(4);
+      RunFor(0.5f);
+      ASSERT_TRUE(level->isPopupShown) << when;
+    }
+    trayStep->Cancel();
+    EXPECT_TRUE(IsGivenBack()) << when;
+    EXPECT_FALSE(level->isPopupShown) << when;
+    level->OnMovedToCollectableAreaEvent.Raise(4);
+    RunFor(0.5f);
+    EXPECT_FALSE(level->isPopupShown) << when;
+    EXPECT_TRUE(IsGivenBack()) << when;
+  }
+}
+
+TEST_F(LadyBugStepsTest, ALevelThatEndsDuringTheCatchsFlightGivesTheBoardBack) {
+  Run(1);
+  level->MoveToJarEvent.Raise();
   RunFor(0.5f);
   ASSERT_TRUE(IsHeld());
   scope.Resolve<Game::GameModel>().Fail();
   RunFor(1.5f);
   EXPECT_TRUE(IsGivenBack());
+  EXPECT_FALSE(level->isPopupShown);
 }
 
-TEST_F(LadyBugJarStepTest, ACancelWhileTheBoardIsHeldGivesItBack) {
+TEST_F(LadyBugStepsTest, ACancelWhileTheCatchHoldsTheBoardGivesItBack) {
+  const Ref<TutorialTask> jarStep = Run(1);
+  level->MoveToJarEvent.Raise();
   RunFor(2);
   ASSERT_TRUE(IsHeld());
+  ASSERT_TRUE(level->isPopupShown);
   jarStep->Cancel();
   EXPECT_TRUE(IsGivenBack());
+  EXPECT_FALSE(level->isPopupShown);
 }
 
 }  // namespace
