@@ -156,9 +156,13 @@ Task<> LadyBugProgressController::UpdateProgress(int amount) {
   _main->TryToSyncProgressPoint();
 
   const Ref<LadyBugProgressView> bar = _progressView;
+  const std::int64_t round = _progressBar->EventId();
   if (_rewardAnimation) co_await _rewardAnimation->PlayBugParticles(amount, bar);
   co_await ClaimSequence(steps, amount, !_progressBar->IsEventActive());
-  if (_progressBar->HasCompletedAllSteps() || !_progressBar->IsEventActive()) {
+  // A poll during the claim may have brought the next round: this bar is the ended one's, and the next round comes
+  // with a bar of its own.
+  const bool isNextRound = _progressBar->EventId() != round;
+  if (_progressBar->HasCompletedAllSteps() || !_progressBar->IsEventActive() || isNextRound) {
     Log(fmt::format("Removing lady bug related views completedAllSteps: {0},  IsEventActive: {1}",
                     _progressBar->HasCompletedAllSteps(), _progressBar->IsEventActive()));
     RemoveViews();
