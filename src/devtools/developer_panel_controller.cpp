@@ -8,8 +8,10 @@
 #include "devtools/card_pack_animation_debugger.h"
 #include "devtools/leaderboard_cheat_panel.h"
 #include "devtools/league_cheat_command.h"
+#include "devtools/stored_clock_skip.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/settings.h"
 #include "kit/popups/popup_task.h"
 #include "meta/cards/view/set_complete_view.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
@@ -123,10 +125,10 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
       Network::SucceedsWithin(*this, _race->Send(RaceBotPoints), CarRaceCheatCommand::Timeout).RunSilent();
       break;
     case HourAhead:
-      GetRuntime().GetWallClock().SkipAhead(std::chrono::hours(1));
+      StoredClockSkip::SkipAhead(*_settings, GetRuntime().GetWallClock(), std::chrono::hours(1));
       break;
     case DayAhead:
-      GetRuntime().GetWallClock().SkipAhead(std::chrono::days(1));
+      StoredClockSkip::SkipAhead(*_settings, GetRuntime().GetWallClock(), std::chrono::days(1));
       break;
     case CompleteBook:
     case CompleteTwoBooks:

@@ -9,6 +9,10 @@
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 
+namespace Kelvo::Engine {
+class Settings;
+}
+
 namespace Kelvo::Lumora {
 namespace Cards {
 class SetCompleteView;
@@ -37,8 +41,8 @@ class LeaderboardCheatPanel;
 // card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
 // score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
 // board with the server's made-up players, moves the bots of the running race on, moves the game's clock ahead, which
-// the local server runs on, and lays out the endless offer's cell rewards. Its button comes and goes with the town's
-// icons, and stays away while a level is on, whose board it would cover.
+// the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its button comes
+// and goes with the town's icons, and stays away while a level is on, whose board it would cover.
 class DeveloperPanelController final : public Object,
                                        public IInitializable,
                                        public MainScene::IIconsPanelPart,
@@ -74,6 +78,7 @@ class DeveloperPanelController final : public Object,
   Ref<Node> _overlay;
   Ref<Button> _button;
   Inject<IQueueController> _queue{this};
+  Inject<Settings> _settings{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<CardPackAnimationDebugger> _packs{this};
   Inject<Cards::SetCompleteView> _setComplete{this};

@@ -7,6 +7,7 @@
 
 #include "app/installers/project_installer.h"
 #include "app/startup/build_info.h"
+#include "developer_build.h"
 #include "engine/assets/catalogue.h"
 #include "engine/host/engine_installer.h"
 #include "engine/http/http_client.h"
@@ -15,6 +16,10 @@
 #include "foundation/log/log_settings.h"
 #include "server/local_server.h"
 #include "ui/panels/scene_loader.h"
+#if PEBBLEMOOR_DEVELOPER
+#include "devtools/stored_clock_skip.h"
+#include "engine/storage/settings.h"
+#endif
 
 namespace Kelvo::Lumora::App {
 namespace {
@@ -103,6 +108,10 @@ Application::Application(const LaunchOptions& options)
   InstallProject(process, _dataFolder.Path(), serverUrl);
   process.Resolve<HttpClient>().SetReachable(!isOffline);
   process.Build();
+#if PEBBLEMOOR_DEVELOPER
+  // Before the first call, which the local server answers by the moved clock.
+  Lumora::Devtools::StoredClockSkip::Restore(process.Resolve<Settings>(), _runtime.GetWallClock());
+#endif
   process.Resolve<Ui::SceneLoader>().LoadSceneAdditive("Intro").RunSilent();
 }
 

@@ -44,6 +44,7 @@ class WallClock {
   // Moves a simulated clock to another zone.
   void SetSimulatedZone(std::chrono::minutes offset) { _simulatedZone = offset; }
   std::chrono::minutes SimulatedZone() const { return _simulatedZone; }
+  bool IsSimulated() const { return _simulated.has_value(); }
 
  private:
   std::optional<DateTime> _simulated;
