@@ -64,6 +64,7 @@ struct Values {
     flowIds.clear();
     flowLongs.clear();
     flowTexts.clear();
+    duelId.reset();
   }
   // A listing of events takes the place of the one before.
   void ListEvents(const std::vector<std::unique_ptr<Lumora::Wire::EventT>>& listed) {
@@ -85,6 +86,8 @@ struct Values {
   std::vector<std::int64_t> flowIds;
   std::vector<std::int64_t> flowLongs;
   std::vector<std::string> flowTexts;
+  // The duel that the flow's matchmaking found.
+  std::optional<std::string> duelId;
 
  private:
   static constexpr std::size_t MostLatest = 4;
@@ -386,7 +389,10 @@ void HearUpdates(const Wire::GetRealtimeUpdatesResponseT& reply, Values& heard) 
     heard.AddLong(event->id);
     const auto* found = event->update.AsMatchFound();
     if (!found) continue;
-    if (const auto* duel = found->match.AsInstantDuelMatch()) heard.AddText(duel->duel_id);
+    if (const auto* duel = found->match.AsInstantDuelMatch()) {
+      heard.AddText(duel->duel_id);
+      heard.duelId = duel->duel_id;
+    }
     if (const auto* challenge = found->match.AsKnightsChallengeMatch()) heard.AddText(challenge->challenge_id);
   }
 }
@@ -481,12 +487,13 @@ struct Flow {
 };
 
 // What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
-// the events' listing, a duel from its matchmaking to its end, the lucky spin's sync after an ad, and a league's
-// claim after its round has ended ("+" lets a few days pass).
+// the events' listing, a duel from its matchmaking to its end and the outcomes that follow, the lucky spin's sync
+// after an ad, and a league's claim after its round has ended ("+" lets a few days pass, "~" a few seconds of play).
 const std::vector<Flow> Flows = {
     {Lumora::Wire::EventType::JOURNEY, {"/list-events", "/multiple-user-event-state", "/journey/user/sync"}},
     {std::nullopt,
-     {"/start-matchmaking", "/get-realtime-updates", "/instant-duel-ready", "/instant-duel-move", "/instant-duel-end"}},
+     {"/start-matchmaking", "/get-realtime-updates", "/instant-duel-ready", "~", "/instant-duel-move", "~",
+      "/instant-duel-move", "/instant-duel-end", "~", "/get-realtime-updates"}},
     {std::nullopt, {"/lucky-spin-state", "/ad-watched", "/lucky-spin-sync"}},
     {Lumora::Wire::EventType::LEAGUE,
      {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
@@ -575,6 +582,7 @@ class Run {
     int calls = 0;
     _flowBearer = _furthest;
     _heard.BeginFlow();
+    _duelMoves.clear();
     _maker.BeginFlow(flow.kind);
     const Engine::Finally ended([this] {
       _flowBearer.reset();
@@ -583,6 +591,10 @@ class Run {
     for (const std::string_view step : flow.steps) {
       if (step == "+") {
         _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+        continue;
+      }
+      if (step == "~") {
+        _now += _input.ConsumeIntegralInRange(1, 40) * 1'000LL;
         continue;
       }
       const auto route = std::ranges::find_if(_routes, [&](const Route* candidate) { return candidate->path == step; });
@@ -601,13 +613,52 @@ class Run {
                      : bearer < 6 && !_bearers.empty() ? _bearers[bearer % _bearers.size()]
                      : bearer == 6                     ? _maker.Text()
                                                        : "";
-    request.body = route.kind == Wire::WebRequestDataType::NONE || _input.ConsumeIntegralInRange(0, 15) == 0
-                       ? _input.ConsumeRandomLengthString(256)
-                       : _maker.Request(route.kind);
+    if (std::optional<std::string> played = DuelCall(route.path)) {
+      request.body = std::move(*played);
+    } else {
+      request.body = route.kind == Wire::WebRequestDataType::NONE || _input.ConsumeIntegralInRange(0, 15) == 0
+                         ? _input.ConsumeRandomLengthString(256)
+                         : _maker.Request(route.kind);
+    }
     const Reply reply = _backend.Handle(request);
     Tally::Get().Count(route.path, reply.status);
     Answer(reply);
     for (const std::int64_t player : _players) CheckRecord(_backend, player);
+  }
+
+  // Within a flow, the duel's calls are mostly the game's own: the duel that was found, moves on the board's cells
+  // and an end that the game may send, so that a duel is played to its end and its outcome heard; now and then a call
+  // is as random as any other.
+  std::optional<std::string> DuelCall(std::string_view path) {
+    if (!_flowBearer || _input.ConsumeIntegralInRange(0, 4) == 4) return std::nullopt;
+    if (path == "/start-matchmaking")
+      return Packed(Wire::StartMatchmakingRequestT{.type = Wire::MatchmakingType::INSTANT_DUEL});
+    // From the first update, as a game that has just started to listen.
+    if (path == "/get-realtime-updates") return Packed(Wire::GetRealtimeUpdatesRequestT{.last_seen_id = 0});
+    if (!_heard.duelId) return std::nullopt;
+    const std::string& duel = *_heard.duelId;
+    if (path == "/instant-duel-ready") return Packed(Wire::InstantDuelReadyRequestT{.duel_id = duel});
+    if (path == "/instant-duel-move") {
+      // Every call holds all of the moves so far.
+      const int count = _input.ConsumeIntegralInRange(1, 6);
+      for (int i = 0; i < count; ++i) _duelMoves.push_back(_input.ConsumeIntegralInRange(0, 200));
+      return Packed(Wire::InstantDuelMoveRequestT{.duel_id = duel, .moves = _duelMoves});
+    }
+    if (path == "/instant-duel-end") {
+      static constexpr Wire::InstantDuelEndStatus Ends[] = {
+          Wire::InstantDuelEndStatus::WIN, Wire::InstantDuelEndStatus::TIMEOUT, Wire::InstantDuelEndStatus::FAIL,
+          Wire::InstantDuelEndStatus::EXIT, Wire::InstantDuelEndStatus::LOSE};
+      Wire::InstantDuelEndRequestT end;
+      end.duel_id = duel;
+      end.status = Ends[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Ends) - 1)];
+      end.replay = std::make_unique<Wire::InstantDuelReplayT>();
+      for (const int tile : _duelMoves) {
+        end.replay->actions.push_back(std::make_unique<Wire::InstantDuelActionT>(
+            Wire::InstantDuelActionT{.offset_ms = _input.ConsumeIntegralInRange(0, 60'000), .tile = tile}));
+      }
+      return Packed(std::move(end));
+    }
+    return std::nullopt;
   }
 
   void Answer(const Reply& reply) {
@@ -638,6 +689,8 @@ class Run {
   Values _heard;
   std::vector<std::string> _bearers;
   std::optional<std::string> _flowBearer;
+  // The moves of the duel that the flow plays.
+  std::vector<int> _duelMoves;
   std::string _furthest;
   std::vector<std::int64_t> _players;
   std::string _lastLog;
