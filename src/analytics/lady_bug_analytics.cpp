@@ -75,16 +75,23 @@ void LadyBugAnalytics::LogRewardWon(const Shop::RewardList& rewards, int finalPo
 }
 
 void LadyBugAnalytics::LogPointWon(int point) {
+  // A full bar's total lies in none of its steps, so the bar still holds the step and the point from before the
+  // update: the player stands past the last step, whose whole span the bugs have filled.
+  const auto& steps = _progressBar->Steps();
+  const bool isFull = _progressBar->HasCompletedAllSteps() && !steps.empty();
+  const int step = StepAfterClaims();
+  const int progressPoint = isFull ? steps.back().endPoint - steps.back().startPoint : _progressBar->CurrentStepPoint();
+  const std::int64_t finalPoint = isFull ? progressPoint : ValueOf(FinalPoint());
   Platform::Parameters parameters = Head();
-  parameters.push_back({"step", int64_t{_progressBar->CurrentStep()}});
+  parameters.push_back({"step", int64_t{step}});
   parameters.push_back({"point", int64_t{point}});
-  parameters.push_back({"progress_point", int64_t{_progressBar->CurrentStepPoint()}});
-  parameters.push_back(FinalPoint());
+  parameters.push_back({"progress_point", int64_t{progressPoint}});
+  parameters.push_back({"final_point", finalPoint});
   SendDirect("pe_point_win", std::move(parameters),
              fmt::format("PointWon: {0} Level: {1} Type: {2} EventId: {3} Step: {4} Point: {5} ProgressPoint: {6} "
                          "FinalPoint: {7}",
-                         _town->Id(), _player->NextLevel(), EventType, _progressBar->EventId(),
-                         _progressBar->CurrentStep(), point, _progressBar->CurrentStepPoint(), ValueOf(FinalPoint())));
+                         _town->Id(), _player->NextLevel(), EventType, _progressBar->EventId(), step, point,
+                         progressPoint, finalPoint));
 }
 
 void LadyBugAnalytics::LogPointLose(int capturedBugs) {
