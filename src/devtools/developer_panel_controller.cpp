@@ -13,7 +13,6 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
 #include "kit/popups/popup_task.h"
-#include "meta/cards/view/set_complete_view.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/league/lady_bug/lady_bug_league_network.h"
 #include "meta/league/model/league_model.h"
@@ -28,7 +27,6 @@ using Shop::RewardBaseModel;
 
 constexpr char PopupKey[] = "DeveloperPanelPopup";
 constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
-constexpr int MaxPackCards = 11;
 // The stars board that the panel fills, by the type's value: the world's.
 constexpr int GlobalBoard = 1;
 
@@ -132,7 +130,9 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
       break;
     case CompleteBook:
     case CompleteTwoBooks:
+    case PlayBook:
     case OpenPack:
+    case OpenThreePacks:
     case EndlessRewards:
       _afterDismissal = action;
       if (const Ref<DeveloperPanelPopup> popup = _popup.Lock()) popup->Dismiss().RunSilent();
@@ -176,7 +176,7 @@ void DeveloperPanelController::CompleteBooks(int count) {
     rewards.push_back(RewardBaseModel::CardPack(std::move(pack)));
   }
   _rewards->ApplyRewardsList(rewards);
-  _setComplete->Debug({RewardBaseModel::Coins(BookCoins)}, GetRandom().Range(1, BookCount));
+  _packs->ShowBook({RewardBaseModel::Coins(BookCoins)}, GetRandom().Range(1, BookCount));
 }
 
 Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
@@ -187,8 +187,14 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
     case CompleteTwoBooks:
       CompleteBooks(2);
       break;
+    case PlayBook:
+      _packs->DebugRandomComplete();
+      break;
     case OpenPack:
-      co_await _packs->DebugShow(GetRandom().Range(1, MaxPackCards + 1));
+      co_await _packs->DebugShow(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1));
+      break;
+    case OpenThreePacks:
+      co_await _packs->DebugShowThree();
       break;
     case EndlessRewards: {
       const auto task = Make<App::PopupTask>(std::string(EndlessRewardsKey));
@@ -204,10 +210,10 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
 // The league's own sync sends the score when its conditions hold; its outcome is only logged.
 Task<> DeveloperPanelController::SendScore(bool ladyBug, int diff) {
   if (ladyBug) {
-    _ladyBugLeague->DebugUpdateScore(diff);
+    _ladyBugLeague->AddScore(diff);
     co_await _ladyBugNetwork->TrySyncData();
   } else {
-    _league->DebugUpdateScore(diff);
+    _league->AddScore(diff);
     co_await _leagueNetwork->TrySyncData();
   }
 }

@@ -14,9 +14,6 @@ class Settings;
 }
 
 namespace Kelvo::Lumora {
-namespace Cards {
-class SetCompleteView;
-}
 namespace League {
 class LeagueModel;
 class ILeagueNetworkController;
@@ -38,7 +35,8 @@ class CheatLeagueFillRequestCommand;
 class LeaderboardCheatPanel;
 
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
-// card of a chosen book, pays test books and plays their completion, plays a test pack's opening, changes the local
+// card of a chosen book, pays test books and plays their completion, plays a test book's completion alone, plays the
+// opening of one test pack or of three, changes the local
 // score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
 // board with the server's made-up players, moves the bots of the running race on, moves the game's clock ahead, which
 // the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its button comes
@@ -81,7 +79,6 @@ class DeveloperPanelController final : public Object,
   Inject<Settings> _settings{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<CardPackAnimationDebugger> _packs{this};
-  Inject<Cards::SetCompleteView> _setComplete{this};
   Inject<League::LeagueModel> _league{this};
   Inject<League::ILeagueNetworkController> _leagueNetwork{this};
   Inject<LadyBug::LadyBugLeagueModel> _ladyBugLeague{this};

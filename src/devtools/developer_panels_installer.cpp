@@ -2,6 +2,7 @@
 
 #include "devtools/car_race_cheat_command.h"
 #include "devtools/card_pack_animation_debugger.h"
+#include "devtools/chest_animation_debugger.h"
 #include "devtools/developer_panel_controller.h"
 #include "devtools/journey_cheats.h"
 #include "devtools/leaderboard_cheat_panel.h"
@@ -20,6 +21,7 @@ void InstallDeveloperPanels(Scope& main, Node& parent) {
   main.Bind<LeaderboardCheatFillCommand>();
   main.Bind<LeaderboardCheatPanel>().Export();
   main.Bind<CardPackAnimationDebugger>().Export();
+  main.Bind<ChestAnimationDebugger>().Export();
 }
 
 void InstallJourneyCheatPanel(Scope& journey, Node& scene) {

@@ -8,7 +8,6 @@
 #include "app/player/auth_model.h"
 #include "app/player/player_controller.h"
 #include "app/player/player_model.h"
-#include "app/shop/chests/chest_animation_debugger.h"
 #include "app/shop/controller/pm_purchase_controller.h"
 #include "app/shop/i_purchase_item_fetcher.h"
 #include "app/shop/model/random_reward_generator.h"
@@ -24,7 +23,6 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/cards/model/card_collection_model.h"
-#include "meta/cards/view/set_complete_view.h"
 #include "meta/duel/scene/duel_scene_controller.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
@@ -40,6 +38,7 @@
 #include "ui/popups/popup.h"
 #if PEBBLEMOOR_DEVELOPER
 #include "devtools/card_pack_animation_debugger.h"
+#include "devtools/chest_animation_debugger.h"
 #endif
 
 namespace Kelvo::Tools {
@@ -369,16 +368,19 @@ void SetAdFill(Driver& driver, Arguments& arguments) {
   Platform::SaveState(AwaitRoot(driver).Resolve<PlayerModel>(), "ads", {{"no_fill", fill == "no-fill"}});
 }
 
-// A built-in chest through the developer's test chests, or one that the server would name by its skin.
+// A built-in chest through the developer's test chests, which only the testers' build has, or one that the server
+// would name by its skin.
 void OpenChest(Driver& driver, Arguments& arguments) {
   Scope& root = AwaitRoot(driver);
   const std::string kind = arguments.Word();
   const Vec2 from = arguments.HasMore() ? arguments.Point() : Vec2(0, 0);
-  auto& debugger = root.Resolve<Shop::ChestAnimationDebugger>();
+#if PEBBLEMOOR_DEVELOPER
+  auto& debugger = root.Resolve<Lumora::Devtools::ChestAnimationDebugger>();
   if (kind == "red") return debugger.Debug_Red_Chest(from).RunSilent();
   if (kind == "white") return debugger.Debug_White_Chest(from).RunSilent();
   if (kind == "gold") return debugger.Debug_Gold_Chest(from).RunSilent();
   if (kind == "wood") return debugger.Debug_Wood_Chest(from).RunSilent();
+#endif
   if (!Shop::ChestSkinType::IsRemote(kind))
     throw std::runtime_error("The chest is red, white, gold, wood or chest_1-N.");
   const Shop::ChestAnimationData data{
@@ -390,16 +392,16 @@ void OpenChest(Driver& driver, Arguments& arguments) {
   root.Resolve<Shop::IChestAnimationController>().Play(data, 100, false).RunSilent();
 }
 
+#if PEBBLEMOOR_DEVELOPER
 // A book of the collection presented as just completed, with its own rewards, which fly but are paid to nobody.
 void PresentBook(Driver& driver, Arguments& arguments) {
   Scope& root = AwaitRoot(driver);
   const int id = static_cast<int>(arguments.Number());
   const auto book = root.Resolve<Cards::CardCollectionModel>().GetModelById(id);
   if (!book) throw std::runtime_error(fmt::format("The collection has no book {}.", id));
-  root.Resolve<Cards::SetCompleteView>().Debug(book->rewards, id);
+  root.Resolve<Lumora::Devtools::CardPackAnimationDebugger>().ShowBook(book->rewards, id);
 }
 
-#if PEBBLEMOOR_DEVELOPER
 // A test pack of so many random cards, which are given to nobody. Only the testers' build has the debugger.
 void OpenCardPack(Driver& driver, Arguments& arguments) {
   const int count = static_cast<int>(arguments.Number());
@@ -416,10 +418,9 @@ void AddGameCommands(Driver::Commands& commands) {
                    {"set", Set},
                    {"server", SetServerSwitch},
                    {"ads", SetAdFill},
-                   {"chest", OpenChest},
-                   {"book", PresentBook}});
+                   {"chest", OpenChest}});
 #if PEBBLEMOOR_DEVELOPER
-  commands.insert({"pack", OpenCardPack});
+  commands.insert({{"pack", OpenCardPack}, {"book", PresentBook}});
 #endif
 }
 

@@ -1,7 +1,6 @@
 #include "app/shop/shop_installer.h"
 
 #include "app/shop/chests/chest_animation_controller.h"
-#include "app/shop/chests/chest_animation_debugger.h"
 #include "app/shop/controller/in_game_purchase_controller.h"
 #include "app/shop/controller/pm_purchase_controller.h"
 #include "app/shop/controller/purchase_item_fetcher.h"
@@ -28,7 +27,6 @@ void InstallShop(Scope& main, Node& parent) {
   main.Bind<RewardSpriteAnimationController, IRewardSpriteAnimationController>().Export();
   main.Bind<ChestAnimationPlayer, IChestAnimationPlayer>(Instantiate<Node>(parent, "ChestLayer", parent)).Export();
   main.Bind<ChestAnimationController, IChestAnimationController>().Export();
-  main.Bind<ChestAnimationDebugger>().Export();
 }
 
 }  // namespace Kelvo::Lumora::Shop

@@ -311,14 +311,6 @@ Task<> SetCompleteView::PlayParticleAnimation(int delayMilliseconds) {
   co_await WhenAll(std::move(flights));
 }
 
-void SetCompleteView::Debug(const Shop::RewardList& rewards, int id) {
-  constexpr size_t Shown = 4;
-  SetCompleteModel model{.id = id, .lastCardCount = 8, .totalCardCount = 9};
-  model.rewards.assign(rewards.begin(), rewards.begin() + static_cast<std::ptrdiff_t>(std::min(rewards.size(), Shown)));
-  KelvoLogger::Info("[SetCompleteView] Debug: {0} with {1} rewards", id, model.rewards.size());
-  SetDataAndShow(std::move(model), HeaderState::KeepPrevState, 0).RunSilent();
-}
-
 void SetCompleteView::Disable() {
   if (!_isShown) return;
   OnDismissClicked();

@@ -108,8 +108,6 @@ class SetCompleteView final : public Component {
  public:
   void SetDelegate(Weak<IBookCompleteViewDelegate> delegate) { _delegate = std::move(delegate); }
   Task<> SetDataAndShow(SetCompleteModel model, MainScene::HeaderState postHeaderState, float overlayDelay);
-  // For developers: the book with the first four of the rewards, as completed from 8 to 9 cards; paid to nobody.
-  void Debug(const Shop::RewardList& rewards, int id);
   // As a dismissing tap, and back to the start pose; nothing while hidden.
   void Disable();
 

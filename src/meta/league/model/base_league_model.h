@@ -56,7 +56,6 @@ class BaseLeagueModel : public Object {
   int GetScoreByUserIdFromList(int64_t userId) const;
 
   virtual void Clear();
-  void DebugUpdateScore(int delta) { currentScore += delta; }
   virtual std::string ToString() const;
 
   // Created once and never replaced.
