@@ -27,8 +27,9 @@ using Shop::RewardBaseModel;
 
 constexpr char PopupKey[] = "DeveloperPanelPopup";
 constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
-// The stars board that the panel fills, by the type's value: the world's.
-constexpr int GlobalBoard = 1;
+// The stars boards that the panel fills, in the order of the type's values from the world's, each with its label.
+constexpr const char* StarsBoardTerms[] = {"Developer/stars_global", "Developer/stars_local", "Developer/stars_weekly"};
+constexpr int FirstStarsBoard = 1;
 
 int Wrapped(int value, int count) { return (value + count - 1) % count + 1; }
 
@@ -116,8 +117,11 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
           CheatLeagueFillRequestCommand::Timeout)
           .RunSilent();
       break;
+    case SwitchStarsBoard:
+      _starsBoard = (_starsBoard + 1) % static_cast<int>(std::size(StarsBoardTerms));
+      break;
     case FillStars:
-      _stars->Send(GlobalBoard, std::to_string(StarsFillCount)).RunSilent();
+      _stars->Send(FirstStarsBoard + _starsBoard, std::to_string(StarsFillCount)).RunSilent();
       break;
     case MoveRaceBots:
       Network::SucceedsWithin(*this, _race->Send(RaceBotPoints), CarRaceCheatCommand::Timeout).RunSilent();
@@ -146,6 +150,7 @@ void DeveloperPanelController::Refresh() {
   if (!popup) return;
   popup->ShowCard(_book, _card);
   popup->ShowLeague(_ladyBug ? "Developer/ladybug_league" : "Developer/league", _row.Amount());
+  popup->ShowStarsBoard(StarsBoardTerms[_starsBoard]);
   popup->ShowClock(fmt::format("{:%Y-%m-%d %H:%M} UTC",
                                std::chrono::floor<std::chrono::minutes>(GetRuntime().GetWallClock().UtcNow())));
 }

@@ -37,10 +37,10 @@ class LeaderboardCheatPanel;
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test book's completion alone, plays the
 // opening of one test pack or of three, changes the local
-// score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a stars
-// board with the server's made-up players, moves the bots of the running race on, moves the game's clock ahead, which
-// the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its button comes
-// and goes with the town's icons, and stays away while a level is on, whose board it would cover.
+// score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a chosen
+// stars board with the server's made-up players, moves the bots of the running race on, moves the game's clock ahead,
+// which the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its button
+// comes and goes with the town's icons, and stays away while a level is on, whose board it would cover.
 class DeveloperPanelController final : public Object,
                                        public IInitializable,
                                        public MainScene::IIconsPanelPart,
@@ -93,6 +93,8 @@ class DeveloperPanelController final : public Object,
   int _book = 1;
   int _card = 1;
   bool _ladyBug = false;
+  // From the first of the stars boards.
+  int _starsBoard = 0;
   bool _inLevel = false;
   bool _iconsShown = false;
   std::optional<DeveloperAction> _afterDismissal;

@@ -28,6 +28,7 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Leagues/Score/Plus", IncreaseScore},
     {"Leagues/Send", SendScore},
     {"Leagues/Fill", FillLeague},
+    {"Boards/Kind", SwitchStarsBoard},
     {"Boards/Stars", FillStars},
     {"Boards/Race", MoveRaceBots},
     {"Time/Hour", HourAhead},
@@ -56,6 +57,8 @@ void DeveloperPanelPopup::ShowLeague(std::string_view term, int amount) {
   _league->SetTerm(std::string(term));
   _amount->SetText(std::to_string(amount));
 }
+
+void DeveloperPanelPopup::ShowStarsBoard(std::string_view term) { _starsBoard->SetTerm(std::string(term)); }
 
 void DeveloperPanelPopup::ShowClock(std::string text) { _clock->SetText(std::move(text)); }
 

@@ -24,6 +24,7 @@ enum class DeveloperAction {
   IncreaseScore,
   SendScore,
   FillLeague,
+  SwitchStarsBoard,
   FillStars,
   MoveRaceBots,
   HourAhead,
@@ -31,13 +32,14 @@ enum class DeveloperAction {
   EndlessRewards,
 };
 
-// The testers' panel: cards and books, the leagues' scores and groups, the race's bots, the stars board, the clock and
+// The testers' panel: cards and books, the leagues' scores and groups, the race's bots, the stars boards, the clock and
 // the endless offer's reward layouts.
 // Its template is "DeveloperPanelPopup".
 class DeveloperPanelPopup final : public Ui::Popup {
  public:
   void ShowCard(int book, int number);
   void ShowLeague(std::string_view term, int amount);
+  void ShowStarsBoard(std::string_view term);
   void ShowClock(std::string text);
 
   Event<DeveloperAction> Chosen;
@@ -49,6 +51,7 @@ class DeveloperPanelPopup final : public Ui::Popup {
   Child<Text> _card{this, "Cards/Card/Value"};
   Child<Text> _league{this, "Leagues/Kind/Label"};
   Child<Text> _amount{this, "Leagues/Score/Value"};
+  Child<Text> _starsBoard{this, "Boards/Kind/Label"};
   Child<Text> _clock{this, "Time/Now"};
   Child<Button> _close{this, "Close"};
 };
