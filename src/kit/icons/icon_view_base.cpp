@@ -1,8 +1,11 @@
 #include "kit/icons/icon_view_base.h"
 
 #include "engine/motion/tweens.h"
+#include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/string_extensions.h"
 #include "foundation/util/view_extensions.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -39,6 +42,19 @@ void IconViewBase::UpdateTimer(DateTime expireDate) {
 void IconViewBase::OnTimerFinished() {
   KelvoLogger::Info("[IconViewBase] OnTimerFinished: {}", GetNode().Name());
   if (_delegate) _delegate->OnIconTimerExpired();
+}
+
+void IconViewBase::SetStatusWord(Text& status, std::string term) {
+  if (_statusTerm.empty()) GetScope().Resolve<Terms>().LanguageChanged.Subscribe(this, &IconViewBase::ShowStatusWord);
+  _statusWord = Weak<Text>(&status);
+  _statusTerm = std::move(term);
+  ShowStatusWord();
+}
+
+void IconViewBase::ShowStatusWord() {
+  if (const Ref<Text> status = _statusWord.Lock()) {
+    status->SetText(KelvoLib::ToEnLocaleUpper(GetScope().Resolve<Terms>().Get(_statusTerm)));
+  }
 }
 
 void IconViewBase::OnConnectionStatusChanged(bool isConnected) {

@@ -60,9 +60,13 @@ class IconViewBase : public Component {
 
  protected:
   void OnAwake() override;
+  // The word that stands in for the countdown: the term upper-cased, as every icon shouts it, in the player's language
+  // from now on.
+  void SetStatusWord(Text& status, std::string term);
 
  private:
   void OnTimerFinished();
+  void ShowStatusWord();
   // -1 on the left and 1 on the right.
   float Outwards() const { return _data.side == IconSide::Left ? -1 : 1; }
   Tween TranslateMove(Vec2 to, float duration, float delay);
@@ -71,6 +75,8 @@ class IconViewBase : public Component {
   Child<Node> _noConnectionImage{this, "NoConnection", Presence::Optional};
   Child<CountdownTimer> _countdownTimer{this, "Timer", Presence::Optional};
   Weak<IIconViewDelegate> _delegate;
+  Weak<Text> _statusWord;
+  std::string _statusTerm;
   IconData _data;
   Tween _moveTween;
   bool _isMarkedAsActive = false;

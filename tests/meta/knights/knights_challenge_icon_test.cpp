@@ -1,3 +1,4 @@
+#include "engine/text/terms.h"
 #include "kit/time/time_model.h"
 #include "meta/knights/view/knights_challenge_icon_view.h"
 #include "tests/meta/main_scene/fake_device.h"
@@ -39,6 +40,21 @@ TEST_F(KnightsChallengeIconTest, AFinishedChallengesWordPulsesToWhiteAndBack) {
   RunFor(0.8f);
   EXPECT_NEAR(word.Get<Text>().GetColor().g, ended.g, 0.01f);
   EXPECT_FLOAT_EQ(word.Scale().x, 1);
+}
+
+// The word is the term shouted, in the language the player has now; a script without capitals stands as it is.
+TEST_F(KnightsChallengeIconTest, TheWordIsUpperCasedInThePlayersLanguage) {
+  const Ref<KnightsChallengeIconView> icon = Show<KnightsChallengeIconView>("KnightsChallengeIcon");
+  Step();
+  const Text& word = icon->GetNode().Find("Status")->Get<Text>();
+  icon->SetStateText(true, false, true);
+  EXPECT_EQ(word.GetText(), "COLLECT");
+  scope.Resolve<Terms>().SetLanguage(Terms::Japanese);
+  EXPECT_EQ(word.GetText(), "受け取る");
+  icon->SetStateText(true, false, false);
+  EXPECT_EQ(word.GetText(), "終了");
+  scope.Resolve<Terms>().SetLanguage(Terms::English);
+  EXPECT_EQ(word.GetText(), "ENDED");
 }
 
 // The lance flies in mirrored with the points it brings, which read the right way round, and rise again from the icon.

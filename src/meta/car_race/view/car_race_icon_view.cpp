@@ -31,7 +31,7 @@ void CarRaceIconView::SetRaceStateText(MyRaceState raceState, MyRacerState racer
   _status->GetNode().SetActive(!countdown);
   if (Node* badge = _rank->GetNode().Parent()) badge->SetActive(!notJoined && _currentRank != 0);
   const bool collect = !notJoined && racerState == MyRacerState::Win;
-  _status->SetTerm(collect ? "League/collect" : "League/ended");
+  SetStatusWord(*_status, collect ? "League/collect" : "League/ended");
   _status->SetColor(collect ? CollectColor : EndedColor);
   _statusPulse.Kill();
   _status->GetNode().SetScale(1);

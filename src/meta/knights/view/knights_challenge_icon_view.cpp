@@ -28,7 +28,7 @@ void KnightsChallengeIconView::SetStateText(bool isVersusFinished, bool isEventF
   if (Node* timer = GetNode().Find("Timer")) timer->SetActive(!showStatus);
   _status->GetNode().SetActive(showStatus);
   if (showStatus) {
-    _status->SetTerm(hasReward ? "League/collect" : "League/ended");
+    SetStatusWord(*_status, hasReward ? "League/collect" : "League/ended");
     _status->SetColor(hasReward ? CollectColor : EndedColor);
   }
   _statusPulse.Kill();
