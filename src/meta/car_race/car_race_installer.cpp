@@ -9,6 +9,7 @@
 #include "meta/car_race/controller/car_race_main_controller.h"
 #include "meta/car_race/controller/car_race_popup_controller.h"
 #include "meta/car_race/controller/car_race_retry_controller.h"
+#include "meta/car_race/controller/car_race_reward_controller.h"
 #include "meta/car_race/controller/car_race_scene_controller.h"
 #include "meta/car_race/controller/car_race_show_scene_controller.h"
 #include "meta/car_race/model/car_race_event_model.h"
@@ -31,6 +32,7 @@ class CarRaceInstaller final : public SceneInstaller {
     scope.Bind<CarRaceClaimAndExitCommand>();
     scope.Bind<CarRaceClaimAndExitTask>();
     scope.Bind<CarRaceRetryController>();
+    scope.Bind<CarRaceRewardController>();
     scope.Bind<CarRaceSceneController>();
   }
 

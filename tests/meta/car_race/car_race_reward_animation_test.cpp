@@ -145,9 +145,26 @@ TEST_F(CarRaceRewardAnimationTest, TheTapSendsTheClaimedRewardsToTheHeader) {
     }
     EXPECT_EQ(flownSpeeds, speeds) << claimed.size();
     EXPECT_EQ(flownDelays, delays) << claimed.size();
-    EXPECT_NEAR(Container(1).Scale().x, 0, 0.01f) << "the rewards have gone";
+    EXPECT_FALSE(Container(1).IsActiveSelf()) << "the rewards have gone";
   }
   EXPECT_EQ(header->shown, 3) << "the header shows its counters at every end";
+}
+
+// The end puts the containers back as they were, glow off, so that the same animation plays again, growing further.
+TEST_F(CarRaceRewardAnimationTest, TheEndResetsTheContainersForTheNextPlay) {
+  Container(0).SetScale(0.8f);
+  for (const float grown : {2.1f, 2.52f}) {
+    Play(Cup({100}), {Shop::RewardBaseModel::Coins(100)});
+    Await(play, 5);
+    EXPECT_NEAR(Container(0).Scale().x, grown, 0.01f);
+    EXPECT_TRUE(Container(0).IsActiveSelf());
+    Tap("TapArea");
+    Await(claim, 5);
+    EXPECT_FALSE(Container(0).IsActiveSelf());
+    EXPECT_NEAR(Container(0).Scale().x, 0.8f, 0.01f);
+    EXPECT_NEAR(Container(0).Find("Glow")->Alpha(), 0, 0.01f);
+  }
+  EXPECT_EQ(flights.size(), 2u);
 }
 
 // A card waits while its particles set off, its amount fading before it goes; the coins beside it go at once.

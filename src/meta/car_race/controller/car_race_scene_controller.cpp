@@ -18,10 +18,10 @@
 #include "meta/car_race/controller/car_race_main_controller.h"
 #include "meta/car_race/controller/car_race_popup_controller.h"
 #include "meta/car_race/controller/car_race_retry_controller.h"
+#include "meta/car_race/controller/car_race_reward_controller.h"
 #include "meta/car_race/controller/car_race_show_scene_controller.h"
 #include "meta/car_race/model/car_race_event_model.h"
 #include "meta/car_race/network/car_race_commands.h"
-#include "meta/car_race/view/car_race_reward_animation.h"
 #include "meta/live_events/i_pm_event_controller.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
@@ -153,7 +153,7 @@ void CarRaceSceneController::Initialize() {
   const RaceModel& race = _eventModel->raceModel;
   if (race.DidWin()) {
     _character->ShowWin();
-    _rewardAnimation->Init(
+    _rewardController->InitializeView(
         [this](MainScene::RewardAnimationParams params) { return _rewardClaims->PlayParticleAnimation(params); });
   }
   if (race.DidLose()) _character->ShowLose();
@@ -211,8 +211,8 @@ Task<> CarRaceSceneController::Collect() {
   } else if (!_wonRewardViews.empty() && !_rewardModel->rewards.empty()) {
     // The cup's cards are shown only when the answer paid: a race another device collected is answered with no
     // rewards, and the scene closes as after a collect.
-    co_await WhenAll(_rewardAnimation->PlayAnimation(_wonRewardViews, _rewardModel->rewards),
-                     _rewardAnimation->ShowClaim());
+    co_await WhenAll(_rewardController->PlayRewardAnimation(_wonRewardViews, _rewardModel->rewards),
+                     _rewardController->ShowClaimTextAnimation());
   }
   KelvoLogger::Info("[CarRace][CarRaceSceneController] execute claimAndExitTask, retry is false");
   OnDismissButtonClicked().RunSilent();

@@ -36,7 +36,7 @@ class CarRaceAnalytics;
 class CarRaceClaimAndExitTask;
 class CarRaceEventModel;
 class CarRaceRetryController;
-class CarRaceRewardAnimation;
+class CarRaceRewardController;
 class CarRaceRewardModel;
 class CloseCarRaceSceneTask;
 class CarRaceMainController;
@@ -104,7 +104,7 @@ class CarRaceSceneController final : public Object,
   Inject<Player::PlayerModel> _player{this};
   Inject<CarRaceSceneView> _view{this};
   Inject<CarRaceCharacterView> _character{this};
-  Inject<CarRaceRewardAnimation> _rewardAnimation{this};
+  Inject<CarRaceRewardController> _rewardController{this};
   Inject<CarRaceRetryController> _retry{this};
   Inject<CarRaceClaimAndExitTask> _claim{this};
   Inject<CarRaceAnalytics> _analytics{this};

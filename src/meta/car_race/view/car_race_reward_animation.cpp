@@ -51,6 +51,7 @@ Task<> CarRaceRewardAnimation::PlayAnimation(RewardViews rewardViews, Shop::Rewa
   _claimedRewards = std::move(claimedRewards);
   if (rewardViews.size() == 1 || rewardViews.size() == 2) _scaleEndValue *= FewRewardsScale;
   _activeContainers.clear();
+  _defaultScales.clear();
   const auto& containers = _containers->Children();
   const auto& places = _row->Children();
   for (size_t index = 0; index < containers.size(); ++index) {
@@ -62,6 +63,7 @@ Task<> CarRaceRewardAnimation::PlayAnimation(RewardViews rewardViews, Shop::Rewa
     Shop::GenericRewardView& from = *rewardViews[index];
     from.GetNode().SetActive(false);
     container.SetWorldPosition(from.GetNode().WorldPosition());
+    _defaultScales.push_back(container.Scale());
     container.SetScale(from.GetNode().WorldScale());
     container.Find("Reward")->Get<Shop::GenericRewardView>().Configure(from.Reward(), true, true);
     container.Find("Glow")->SetAlpha(0);
@@ -108,7 +110,18 @@ Task<> CarRaceRewardAnimation::Claim() {
   HandleHeader().RunSilent();
   co_await WhenAll(label, ribbon, WhenAll(std::move(outs)), PlayParticleAnimations(0.2f));
   co_await Delay(0.5f);
+  ResetStates();
   if (_claimed) _claimed->Resolve();
+}
+
+void CarRaceRewardAnimation::ResetStates() {
+  for (size_t index = 0; index < _activeContainers.size(); ++index) {
+    Node& container = *_activeContainers[index];
+    container.Find("Glow")->SetAlpha(0);
+    container.SetScale(_defaultScales[index]);
+    // The container carries its own scale-out: put back at full size, it is put away too.
+    container.SetActive(false);
+  }
 }
 
 Task<> CarRaceRewardAnimation::HandleHeader() {

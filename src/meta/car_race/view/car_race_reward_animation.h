@@ -39,6 +39,7 @@ class CarRaceRewardAnimation final : public Component {
   Task<> Claim();
   Task<> PlayParticleAnimations(float delay);
   Task<> HandleHeader();
+  void ResetStates();
 
   Inject<MainScene::IGameHeaderView> _header{this};
   Child<Node> _root{this, "Root"};
@@ -52,6 +53,8 @@ class CarRaceRewardAnimation final : public Component {
   ParticleFlight _flight;
   Shop::RewardList _claimedRewards;
   std::vector<Node*> _activeContainers;
+  // The containers' scales before they took the cup's rewards.
+  std::vector<Vec2> _defaultScales;
   float _scaleEndValue = 1.75f;
   std::optional<Completion<>> _claimed;
   bool _isListening = false;
