@@ -16,6 +16,15 @@ Task<> KnightsChallengeResultPopupController::Show() {
   const auto task = Make<App::PopupTask>(Popups::PopupType::KnightsChallengeResultPopup, std::move(data));
   _queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
   if (!co_await task->GetPopup<KnightsChallengeResultPopup>()) co_return;
+  // A claim sent from here whose answer never came is asked again through the popup, whose result was reported when
+  // it first showed: once a challenge, whether or not another device has claimed it since.
+  const bool isReported = !_model->challengeId.empty() &&
+                          _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey) == _model->challengeId;
+  if (!isReported) LogResult();
+  co_await task->WaitForDismissal();
+}
+
+void KnightsChallengeResultPopupController::LogResult() {
   switch (_model->versusState) {
     case KnightsChallengeVersusState::Win:
       _analytics->LogWin();
@@ -29,7 +38,6 @@ Task<> KnightsChallengeResultPopupController::Show() {
     default:
       break;
   }
-  co_await task->WaitForDismissal();
 }
 
 Task<bool> KnightsChallengeResultPopupController::Claim() {

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/knights/view/knights_challenge_result_popup.h"
 
@@ -31,12 +32,15 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
   bool IsConnected() const override { return _network->IsConnected(); }
 
  private:
+  void LogResult();
+
   Inject<KnightsChallengeClaimTask> _claimTask{this};
   Inject<KnightsChallengeModel> _model{this};
   Inject<KnightsChallengeIconController> _icon{this};
   Inject<LiveEvents::IPMEventController> _events{this};
   Inject<KelvoLib::IQueueController> _queue{this};
   Inject<KelvoLib::INetworkChecker> _network{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Inject<IKnightsChallengeAnalytics> _analytics{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
   Shop::RewardList _claimedRewards;
