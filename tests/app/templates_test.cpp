@@ -11,6 +11,8 @@ using ContentTest = SceneTest;
 // The views stay asleep, so this needs none of the game's services.
 TEST_F(ContentTest, EveryTemplateHasItsNodesSpritesClipsAndTerms) {
   Terms& terms = scope.Resolve<Terms>();
+  // A feature's screens show only once its label has been downloaded.
+  for (const std::string& key : scope.Resolve<AssetStore>().AllKeys()) Downloaded(key);
   screen->SetActive(false);
   for (const std::string& key : scope.Resolve<AssetStore>().Keys("templates")) {
     if (key == "Styles") continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/asset_store.h"
 #include "engine/host/engine_installer.h"
 #include "engine/host/headless_host.h"
 #include "engine/scene/stage.h"
@@ -34,6 +35,19 @@ class SceneTest : protected WithDataFolder, public RuntimeTest {
     const std::string key = "Test" + std::to_string(++_templateCount);
     scope.Resolve<Templates>().Define(key, std::move(xml));
     return Show<T>(key);
+  }
+
+  // What the asset host serves for the name is in the download cache, as after the game has downloaded it.
+  void Downloaded(std::string_view name) {
+    const AssetStore& assets = scope.Resolve<AssetStore>();
+    const std::filesystem::path cache = dataFolder.Path() / "downloads";
+    std::filesystem::create_directories(cache);
+    for (const std::string& key : assets.Keys(name)) {
+      const CatalogueEntry& entry = *assets.FindEntry(key);
+      if (!entry.downloadable || std::filesystem::exists(cache / entry.digest)) continue;
+      std::filesystem::create_symlink(ContentLayout::BesideProgram().RemoteFiles() / entry.digest,
+                                      cache / entry.digest);
+    }
   }
 
   void Tap(std::string_view path) {

@@ -210,6 +210,7 @@ TEST_F(LevelPopupsTest, NothingCanBeBoughtOrClosedWhileTheStreakRunsDown) {
 }
 
 TEST_F(LevelPopupsTest, LeavingLosesTheKnightsPointsAndWhatCannotBeLostIsNotAsked) {
+  Downloaded("KnightsChallenge");
   StartQueue(App::QueueContexts::Game);
   game->Resolve<Game::GameModel>().Start();
   game->Resolve<Knights::KnightsChallengeModel>().userState = Knights::KnightsChallengeUserState::InChallenge;

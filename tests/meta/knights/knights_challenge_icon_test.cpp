@@ -11,6 +11,7 @@ namespace {
 class KnightsChallengeIconTest : public Testing::SceneTest {
  protected:
   KnightsChallengeIconTest() {
+    Downloaded("KnightsChallenge");
     game->BindInstance<Ui::IMainAudioController>(device);
     game->Bind<Player::TimeModel>();
     game->Build();

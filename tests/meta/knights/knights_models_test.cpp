@@ -13,6 +13,7 @@ using User = KnightsChallengeUserState;
 class KnightsModelsTest : public MainScene::EventSceneTest {
  protected:
   KnightsModelsTest() {
+    Downloaded("KnightsChallenge");
     game->Bind<KnightsChallengeModel>();
     game->Bind<KnightsChallengeGameModel>();
     game->Build();
