@@ -21,6 +21,8 @@ namespace {
 
 constexpr int GlyphUnit = DrawList::TexturesPerBatch;
 constexpr int MaskUnit = GlyphUnit + 1;
+// Where the kept picture of what lies below a layer is sampled, while the layer's picture is drawn over it.
+constexpr int UnderlayUnit = 1;
 constexpr Color BarColor{0.06f, 0.08f, 0.18f, 1};
 // Textures that a frame shows for the first time are decoded this many at a time, each with its mipmaps.
 constexpr size_t DecodedAtOnce = 4;
@@ -134,9 +136,10 @@ enum Feature : unsigned {
   GlyphFeature = 2,
   EffectsFeature = 4,
   MaskedFeature = 8,
-  ShrunkFeature = 16
+  ShrunkFeature = 16,
+  UnderlaidFeature = 32
 };
-constexpr unsigned ProgramCount = 32;
+constexpr unsigned ProgramCount = 64;
 
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
@@ -606,8 +609,9 @@ class Renderer::Device {
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
   }
 
-  // The picture over its window, in the two parts on either side of where the ring turns.
-  void DrawLayerPicture(const DrawList::Layer& layer, const Letterbox& box) {
+  // The picture over its window, in the two parts on either side of where the ring turns; over the underlay, in one
+  // pass with it, where nothing is drawn between the two.
+  void DrawLayerPicture(const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& window = picture.window;
     const int turn = window.size.y - picture.phase;
@@ -620,17 +624,28 @@ class Renderer::Device {
                                          {Vec2(high.x, low.y), Vec2(1, fromV)},
                                          {high, Vec2(1, toV)},
                                          {Vec2(low.x, high.y), Vec2(0, toV)}}) {
-        corners.push_back({.position = position, .uv = uv, .color = {255, 255, 255, 255}, .source = 0, .effect = {}});
+        const Vec2 below = isOverUnderlay ? box.ToSurface(position) / Vec2(_underlay.size) : Vec2(0, 0);
+        corners.push_back({.position = position,
+                           .uv = uv,
+                           .color = {255, 255, 255, 255},
+                           .source = 0,
+                           .effect = {below.x, below.y, 0}});
       }
     };
     const float phase = static_cast<float>(picture.phase) / static_cast<float>(window.size.y);
     addPart(0, turn, phase, 1);
     addPart(turn, window.size.y, 0, phase);
 
+    if (isOverUnderlay) {
+      _gl.ActiveTexture(GL_TEXTURE0 + UnderlayUnit);
+      _gl.BindTexture(GL_TEXTURE_2D, _underlay.texture);
+    }
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, picture.texture);
-    if (!std::exchange(_isBlending, true)) _gl.Enable(GL_BLEND);
-    Program& program = ProgramFor(PictureFeature);
+    if (std::exchange(_isBlending, !isOverUnderlay) != !isOverUnderlay) {
+      isOverUnderlay ? _gl.Disable(GL_BLEND) : _gl.Enable(GL_BLEND);
+    }
+    Program& program = ProgramFor(PictureFeature | (isOverUnderlay ? UnderlaidFeature : 0));
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
     SetScissor(layer.window, box);
@@ -679,17 +694,32 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
-  void DrawUnderlay(const Letterbox& box) {
+  // All of it, or all around a hole that the layer's picture will fill.
+  void DrawUnderlay(const Letterbox& box, const std::optional<SurfaceArea>& hole) {
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _underlay.texture);
     if (std::exchange(_isBlending, false)) _gl.Disable(GL_BLEND);
     Program& program = ProgramFor(PictureFeature);
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
-    SetScissor(std::nullopt, box);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _underlay.corners);
     PointAtVertices(0);
-    _gl.DrawElements(GL_TRIANGLES, QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    const auto draw = [&](Vec2 low, Vec2 high) {
+      if (!SetScissor(low, high)) return;
+      _gl.DrawElements(GL_TRIANGLES, QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    };
+    const Vec2 low = box.origin;
+    const Vec2 high = box.origin + box.size;
+    if (!hole) {
+      draw(low, high);
+    } else {
+      const Vec2 holeLow(hole->origin);
+      const Vec2 holeHigh(hole->origin + hole->size);
+      draw(low, {high.x, holeLow.y});
+      draw({low.x, holeHigh.y}, high);
+      draw({low.x, holeLow.y}, {holeLow.x, holeHigh.y});
+      draw({holeHigh.x, holeLow.y}, {high.x, holeHigh.y});
+    }
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
@@ -709,13 +739,21 @@ class Renderer::Device {
     } else {
       _gl.Disable(GL_SCISSOR_TEST);
     }
-    if (target.isTransparent) _gl.ClearColor(0, 0, 0, 0);
-    _gl.Clear(GL_COLOR_BUFFER_BIT);
-    if (target.isTransparent) _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    // The underlay, which is opaque, hides the clear wherever it lies over all that is drawn afresh.
+    if (!quads.isOverUnderlay || !IsWithinScreen(area.value_or(SurfaceArea{{0, 0}, _underlay.size}), box)) {
+      if (target.isTransparent) _gl.ClearColor(0, 0, 0, 0);
+      _gl.Clear(GL_COLOR_BUFFER_BIT);
+      if (target.isTransparent) _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    }
     _gl.Enable(GL_SCISSOR_TEST);
     _gl.Viewport(box.origin.x + _shift.x, box.origin.y + _shift.y, box.size.x, box.size.y);
     _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    if (quads.isOverUnderlay) DrawUnderlay(box);
+    // A layer drawn straight over the underlay is drawn with it, in one pass over the layer's window.
+    const bool isLayerOverUnderlay =
+        quads.isOverUnderlay && quads.fromPicture && quads.fromPicture->firstQuad == quads.first;
+    if (quads.isOverUnderlay) {
+      DrawUnderlay(box, isLayerOverUnderlay ? std::optional(_layer.window) : std::nullopt);
+    }
 
     for (const DrawList::Batch& batch : list.Batches()) {
       const size_t end = std::min(batch.firstQuad + batch.quadCount, quads.end);
@@ -723,7 +761,7 @@ class Renderer::Device {
       // A layer starts and ends a batch: its batches are drawn as its picture.
       if (const DrawList::Layer* layer = quads.fromPicture;
           layer && batch.firstQuad >= layer->firstQuad && batch.firstQuad < layer->endQuad) {
-        if (batch.firstQuad == layer->firstQuad) DrawLayerPicture(*layer, box);
+        if (batch.firstQuad == layer->firstQuad) DrawLayerPicture(*layer, box, isLayerOverUnderlay);
         continue;
       }
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
@@ -860,7 +898,8 @@ class Renderer::Device {
                                         {GlyphFeature, "GLYPH"},
                                         {EffectsFeature, "EFFECTS"},
                                         {MaskedFeature, "MASKED"},
-                                        {ShrunkFeature, "SHRUNK"}}) {
+                                        {ShrunkFeature, "SHRUNK"},
+                                        {UnderlaidFeature, "UNDERLAID"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
     for (const auto& [kind, source] :
@@ -894,6 +933,7 @@ class Renderer::Device {
     _gl.UseProgram(program.name);
     _current = &program;
     _gl.Uniform1i(uniform("uMask"), MaskUnit);
+    _gl.Uniform1i(uniform("uUnderlay"), UnderlayUnit);
     _gl.Uniform2f(uniform("uHalfScreen"), ScreenSize.x / 2, ScreenSize.y / 2);
     return program;
   }
@@ -1087,11 +1127,26 @@ class Renderer::Device {
       low = glm::clamp(glm::round(box.ToSurface(scissor->min)), low, high);
       high = glm::clamp(glm::round(box.ToSurface(scissor->max)), low, high);
     }
+    SetScissor(low, high);
+  }
+
+  // To these pixels of the surface, within the area drawn afresh; false where that leaves none.
+  bool SetScissor(Vec2 low, Vec2 high) {
     if (_area) {
       low = glm::max(low, Vec2(_area->origin));
-      high = glm::max(low, glm::min(high, Vec2(_area->origin + _area->size)));
+      high = glm::min(high, Vec2(_area->origin + _area->size));
     }
+    high = glm::max(low, high);
     _gl.Scissor(low.x + _shift.x, low.y + _shift.y, high.x - low.x, high.y - low.y);
+    return high.x > low.x && high.y > low.y;
+  }
+
+  // Whether every pixel of the area has its centre on the virtual screen.
+  static bool IsWithinScreen(const SurfaceArea& area, const Letterbox& box) {
+    const Vec2 low(area.origin);
+    const Vec2 high(area.origin + area.size);
+    return glm::all(glm::greaterThan(low + 0.5f, box.origin)) &&
+           glm::all(glm::lessThan(high - 0.5f, box.origin + box.size));
   }
 
   Gl _gl;

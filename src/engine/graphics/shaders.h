@@ -6,7 +6,8 @@ namespace Kelvo::Engine {
 // that does no more than its quads need, chosen by what the fragment shader is compiled with: PICTURE samples one
 // texture, GLYPH the glyph page, and neither paints plain colour; EFFECTS adds greyscale and the shine band, MASKED the
 // shape mask; SHRUNK leans the picture's sampling of its mipmaps, which a texture sampled without them has no use for
-// and which a software driver pays for at every pixel.
+// and which a software driver pays for at every pixel. UNDERLAID lays the picture over a second one, at the texel that
+// the quad's first two effects name, in one pass where blending it over what was drawn would take two.
 inline constexpr const char* VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -36,6 +37,7 @@ precision mediump float;
 #endif
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
+uniform sampler2D uUnderlay;
 uniform float uPixelScale;
 uniform vec2 uMaskPositions[4];
 uniform vec2 uMaskUvs[4];
@@ -87,6 +89,9 @@ void main() {
 #endif
 #ifdef MASKED
   color *= MaskCoverage();
+#endif
+#ifdef UNDERLAID
+  color += texture2D(uUnderlay, vEffect.yz) * (1.0 - color.a);
 #endif
   gl_FragColor = color;
 }
