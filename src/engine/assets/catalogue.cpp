@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <thread>
 
 #include "engine/storage/crypto.h"
 
@@ -75,9 +80,59 @@ Json WriteEntry(const CatalogueEntry& entry) {
   return json;
 }
 
+// How a catalogue is written: an entry a line.
+constexpr std::string_view CatalogueHead = "{\"entries\":[\n";
+constexpr std::string_view CatalogueTail = "\n]}";
+constexpr std::string_view EntrySeparator = ",\n";
+// A catalogue smaller than this is read in one piece.
+constexpr size_t LeastPieceBytes = 64 << 10;
+constexpr size_t MostPieces = 8;
+
+// The entries of a catalogue as FormatCatalogue writes it, read in pieces side by side: the game's own lists a few
+// thousand, and reading them one after another held up its first picture. Nothing where the text is laid out
+// otherwise or a piece does not read, which reading it whole then explains.
+std::optional<std::vector<CatalogueEntry>> ReadInPieces(std::string_view json) {
+  while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) json.remove_suffix(1);
+  if (!json.starts_with(CatalogueHead) || !json.ends_with(CatalogueTail)) return std::nullopt;
+  const std::string_view lines =
+      json.substr(CatalogueHead.size(), json.size() - CatalogueHead.size() - CatalogueTail.size());
+  const size_t pieces = std::clamp<size_t>(
+      std::min<size_t>(lines.size() / LeastPieceBytes, std::thread::hardware_concurrency()), 1, MostPieces);
+  if (pieces == 1) return std::nullopt;
+
+  // Each piece ends where an entry does.
+  std::vector<std::string_view> parts;
+  for (size_t start = 0; start < lines.size();) {
+    const size_t cut = parts.size() + 1 == pieces
+                           ? std::string_view::npos
+                           : lines.find(EntrySeparator, std::max(start, lines.size() * (parts.size() + 1) / pieces));
+    const size_t end = std::min(cut, lines.size());
+    if (end == start) return std::nullopt;
+    parts.push_back(lines.substr(start, end - start));
+    start = end == lines.size() ? end : end + EntrySeparator.size();
+  }
+  const auto read = [](std::string_view part) {
+    std::vector<CatalogueEntry> entries;
+    for (const Json& entry : Json::parse(fmt::format("[{}]", part))) entries.push_back(ReadEntry(entry));
+    return entries;
+  };
+  std::vector<std::future<std::vector<CatalogueEntry>>> others;
+  for (const std::string_view part : std::span(parts).subspan(1)) {
+    others.push_back(std::async(std::launch::async | std::launch::deferred, read, part));
+  }
+  try {
+    std::vector<CatalogueEntry> entries = read(parts[0]);
+    for (auto& other : others) std::ranges::move(other.get(), std::back_inserter(entries));
+    return entries;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_view origin) {
+  if (std::optional<std::vector<CatalogueEntry>> entries = ReadInPieces(json)) return std::move(*entries);
   try {
     const Json catalogue = Json::parse(json);
     std::vector<CatalogueEntry> entries;

@@ -107,6 +107,39 @@ TEST_F(AssetStoreTest, ASecondCatalogueIsAddedWholeOrNotAtAll) {
   EXPECT_EQ(store->LoadText("Table"), "shipped");
 }
 
+// A catalogue as large as the game's is read in pieces side by side, which must come to what reading it whole would.
+TEST(CatalogueTest, ALargeCatalogueReadsAsAWholeOne) {
+  std::vector<CatalogueEntry> entries;
+  for (int index = 0; index < 3000; ++index) {
+    entries.push_back({.key = fmt::format("art/{}", index),
+                       .labels = {fmt::format("Label{}", index % 7)},
+                       .source = "content/art",
+                       .digest = ContentDigest(std::to_string(index)),
+                       .size = index,
+                       .atlasSize = {64, 64},
+                       .sprites = {{.name = fmt::format("sprite_{}", index), .extent = {8, 8}, .size = {8, 8}}}});
+  }
+  const std::string text = FormatCatalogue(entries);
+  ASSERT_GT(text.size(), 512u << 10);
+  EXPECT_EQ(FormatCatalogue(ParseCatalogue(text, "catalogue.json")), text);
+
+  // Laid out otherwise, it reads all the same.
+  std::string oneLine = text;
+  std::erase(oneLine, '\n');
+  EXPECT_EQ(FormatCatalogue(ParseCatalogue(oneLine, "catalogue.json")), text);
+
+  // A flaw anywhere spoils all of it: a bad entry near the end, an entry left empty, a stray comma at the end.
+  std::string escaping = text;
+  escaping.replace(escaping.rfind(entries.back().digest), 3, "../");
+  std::string emptied = text;
+  emptied.insert(emptied.find("},\n", emptied.size() / 2) + 3, ",\n");
+  std::string trailing = text;
+  trailing.insert(trailing.rfind("\n]}"), ",");
+  for (const std::string& bad : {escaping, emptied, trailing}) {
+    EXPECT_THAT([&] { ParseCatalogue(bad, "catalogue.json"); }, ThrowsMessage<AssetError>(HasSubstr("catalogue.json")));
+  }
+}
+
 TEST_F(AssetStoreTest, SpritesShareAnAtlasThatIsDecodedOnlyToDraw) {
   content.Add({.key = "Atlas",
                .source = "content/kit/art",
