@@ -68,34 +68,52 @@ const EndlessChain::Layout& EndlessChain::LayoutOf(std::int64_t round) const {
   return _layouts[_cycle[round % std::ssize(_cycle)]];
 }
 
-std::optional<PopupOfferT> EndlessChain::Offer(const Call& call) const {
-  if (!IsOpen(call)) return std::nullopt;
-  const Layout& layout = LayoutOf(Round(call));
+std::vector<PopupOfferT> EndlessChain::Offers(const Call& call) const {
+  std::vector<PopupOfferT> offers;
+  if (!IsOpen(call)) return offers;
+  const std::int64_t round = Round(call);
+  if (std::optional<PopupOfferT> running = Listed(call, round)) offers.push_back(std::move(*running));
+  // The round that the player last took cells of, once it has ended, while a chest it reached is unpaid: the game may
+  // have lost the answer to the cell that reached it, and learns of the chest only here.
+  const std::int64_t played = call.Tally(LastPlayedTally) - 1;
+  if (played >= 0 && played < round) {
+    if (std::optional<PopupOfferT> ended = Listed(call, played)) offers.push_back(std::move(*ended));
+  }
+  return offers;
+}
+
+std::optional<PopupOfferT> EndlessChain::Listed(const Call& call, std::int64_t round) const {
+  const Layout& layout = LayoutOf(round);
+  const bool isRunning = round == Round(call);
   EndlessOfferT chain;
-  chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(Round(call))));
+  chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(round)));
   chain.check_points = BoxedAll(layout.chests);
   // The game asks for a chest that it reached without opening it, when a sale that reached it was granted late.
   bool reachedUnopened = false;
   for (std::size_t chest = 0; chest < chain.check_points.size(); ++chest) {
     EndlessOfferCheckPointT& checkpoint = *chain.check_points[chest];
-    checkpoint.opened = call.Tally(ChestTally(Round(call), static_cast<int>(chest))) != 0;
+    checkpoint.opened = call.Tally(ChestTally(round, static_cast<int>(chest))) != 0;
     reachedUnopened |= !checkpoint.opened && checkpoint.target_score <= chain.score;
   }
-  // A chain claimed to its end is no longer offered once its reached chests are paid: until then it is listed without
-  // cells, so that the game still knows of a chest that its last cell reached. Its chests can be opened after it too.
-  if (std::cmp_greater_equal(chain.score, layout.cells.size()) && !reachedUnopened) return std::nullopt;
+  // A chain claimed to its end, or whose round has ended, is no longer offered once its reached chests are paid: until
+  // then it is listed without cells, so that the game still knows of a chest that it reached. Its chests can be opened
+  // after it too.
+  const bool isOver = !isRunning || std::cmp_greater_equal(chain.score, layout.cells.size());
+  if (isOver && !reachedUnopened) return std::nullopt;
 
-  const Cycle round(call.now, _period);
   PopupOfferT offer;
-  offer.offer_id = round.number;
-  offer.expire_seconds = round.secondsLeft;
+  offer.offer_id = round;
+  // An ended round's chain has no time left to show.
+  offer.expire_seconds = isRunning ? Cycle(call.now, _period).secondsLeft : 0;
   offer.session_show_limit = 1;
   offer.daily_show_limit = 1;
   offer.analytics_content_id = "endless";
   offer.title_key = layout.title;
   offer.remote_asset_key = Boxed(layout.art);
-  for (std::size_t cell = chain.score; cell < layout.cells.size(); ++cell)
-    offer.purchase_packages.push_back(Boxed(layout.cells[cell]));
+  if (isRunning) {
+    for (std::size_t cell = chain.score; cell < layout.cells.size(); ++cell)
+      offer.purchase_packages.push_back(Boxed(layout.cells[cell]));
+  }
   offer.offer_data.Set(std::move(chain));
   return offer;
 }
@@ -117,7 +135,7 @@ BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::
   if (cell >= 0 && cell != score) throw Refusal::Invalid("That is not the next cell");
   const PurchasePackageT* next = NextCell(call);
   if (!next || !next->product_id.empty()) throw Refusal::Invalid("The next cell is not free");
-  call.CountUp(tally);
+  TakeCell(call);
   response.rewards = PaidGoods(call, offerId, score, *next);
   return response;
 }
@@ -150,7 +168,12 @@ EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::
 
 void EndlessChain::OnPurchase(const Call& call, const std::string& productId) const {
   const PurchasePackageT* cell = NextCell(call);
-  if (cell && cell->product_id == productId) call.CountUp(ScoreTally(Round(call)));
+  if (cell && cell->product_id == productId) TakeCell(call);
+}
+
+void EndlessChain::TakeCell(const Call& call) const {
+  call.CountUp(ScoreTally(Round(call)));
+  call.SetTally(LastPlayedTally, Round(call) + 1);
 }
 
 bool EndlessChain::IsOpen(const Call& call) const { return LoadPlayer(call).level >= _fromLevel; }

@@ -14,8 +14,9 @@ class EndlessChain {
   // The card packs among its cells' goods are drawn from the books of `cardsTable` when they are paid.
   EndlessChain(const Json& tables, const Products& products, const Json& cardsTable);
 
-  // Nothing while the player's level is too low.
-  std::optional<Wire::PopupOfferT> Offer(const Call& call) const;
+  // The running round's chain, and the one of an ended round with a reached chest unpaid. Nothing while the player's
+  // level is too low.
+  std::vector<Wire::PopupOfferT> Offers(const Call& call) const;
   // `cell` is the score that the game saw, or -1 for the next cell.
   Wire::BuyFreeEndlessOfferResponseT ClaimFreeCell(const Call& call, std::int64_t offerId, int cell) const;
   Wire::EndlessOfferClaimChestResponseT ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const;
@@ -23,12 +24,18 @@ class EndlessChain {
   void OnPurchase(const Call& call, const std::string& productId) const;
 
  private:
+  // The round's chain as listed, or nothing once it is over and its reached chests are paid.
+  std::optional<Wire::PopupOfferT> Listed(const Call& call, std::int64_t round) const;
+  // Counts the running round's next cell as the player's.
+  void TakeCell(const Call& call) const;
   bool IsOpen(const Call& call) const;
   // The running round, for a new claim.
   void RequireOpen(const Call& call, std::int64_t offerId) const;
   // This round or an earlier one, for a claim asked again.
   void RequireRound(const Call& call, std::int64_t offerId) const;
   std::int64_t Round(const Call& call) const;
+  // One more than the last round of which the player took a cell.
+  static constexpr char LastPlayedTally[] = "endless offer last played";
   static std::string ScoreTally(std::int64_t round);
   // Set once the chest of that index has been paid.
   static std::string ChestTally(std::int64_t round, int chest);

@@ -50,8 +50,7 @@ struct Shop {
       std::erase_if(response.bundle_purchase_packages,
                     [](const auto& bundle) { return RemovesAds(bundle->product_id); });
     }
-    if (std::optional<PopupOfferT> offer = endless.Offer(call))
-      response.popup_offers.push_back(Boxed(std::move(*offer)));
+    for (PopupOfferT& offer : endless.Offers(call)) response.popup_offers.push_back(Boxed(std::move(offer)));
     if (std::optional<PopupOfferT> offer = removeAds.Offer(call))
       response.popup_offers.push_back(Boxed(std::move(*offer)));
     for (PopupOfferT& offer : specialOffers.Offers(call)) response.popup_offers.push_back(Boxed(std::move(offer)));

@@ -171,6 +171,35 @@ TEST_F(ServerShop, AnEndlessClaimAskedAgainIsAnsweredAlike) {
   EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
 }
 
+TEST_F(ServerShop, AnEndedEndlessRoundIsListedWhileAChestItReachedIsUnpaid) {
+  const PopupOfferT offer = *Catalogue().popup_offers.at(0);
+  const int firstAt = offer.offer_data.AsEndlessOffer()->check_points.at(0)->target_score;
+  for (int cell = 0; cell < firstAt; ++cell) {
+    Post("/buy-free-endless-offer", BuyFreeEndlessOfferRequestT{.offer_id = offer.offer_id}, _bearer);
+  }
+  const auto ended = [&]() -> std::optional<PopupOfferT> {
+    for (const auto& listed : Catalogue().popup_offers) {
+      if (listed->offer_id == offer.offer_id) return *listed;
+    }
+    return std::nullopt;
+  };
+  Advance(std::chrono::seconds(offer.expire_seconds));
+  // The new round comes first; the ended one follows with its score and no cells, as it can no longer be bought.
+  EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_id, offer.offer_id + 1);
+  ASSERT_TRUE(ended());
+  EXPECT_TRUE(ended()->purchase_packages.empty());
+  EXPECT_EQ(ended()->expire_seconds, 0);
+  EXPECT_EQ(ended()->offer_data.AsEndlessOffer()->score, firstAt);
+  EXPECT_EQ(ErrorOf(Post("/claim-chest", EndlessOfferClaimChestRequestT{.offer_id = offer.offer_id, .chest_index = 1},
+                         _bearer)),
+            Invalid);
+  ASSERT_TRUE(ended());
+
+  const Reply opened = Post("/claim-chest", EndlessOfferClaimChestRequestT{.offer_id = offer.offer_id}, _bearer);
+  EXPECT_FALSE(Decode<EndlessOfferClaimChestResponseT>(opened).rewards.empty());
+  EXPECT_FALSE(ended());
+}
+
 TEST_F(ServerShop, TheEndlessOfferTakesEachLayoutInItsRounds) {
   std::map<std::string, int> rounds;
   std::set<std::int64_t> ids;

@@ -78,14 +78,26 @@ std::optional<int> EndlessBasePopupController::MissedChest(const EndlessOfferMod
 Task<EndlessOfferClaims::Settlement> EndlessBasePopupController::SettleClaims(
     std::shared_ptr<const EndlessOfferModel> offer) {
   const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
+  ReportSettledChest(offer.get(), settlement);
   const std::optional<int> missed = MissedChest(offer.get());
   if (!settlement.isClear || !offer || !missed) co_return settlement;
   // A sale that reached this chest was granted after the popup had given it up, at a later start or check: the server
   // counts the chest as reached and unpaid, and it is claimed now.
   KelvoLogger::Info("[EndlessBasePopupController] Claiming the chest {0}, reached without being opened", *missed);
   _claims->ExpectChest(offer->offerId, *missed);
-  co_return EndlessOfferClaims::Settlement{.isClear = (co_await _claims->SettlePending()).isClear,
-                                           .settled = settlement.settled};
+  const EndlessOfferClaims::Settlement chest = co_await _claims->SettlePending();
+  ReportSettledChest(offer.get(), chest);
+  co_return EndlessOfferClaims::Settlement{.isClear = chest.isClear, .settled = settlement.settled};
+}
+
+void EndlessBasePopupController::ReportSettledChest(const EndlessOfferModel* offer,
+                                                    const EndlessOfferClaims::Settlement& settlement) const {
+  const auto& settled = settlement.settled;
+  if (!settled || settled->chest < 0 || !offer || settled->offerId != offer->offerId) return;
+  Analytics::IEndlessOfferAnalytics* analytics = EndlessAnalytics();
+  if (!analytics) return;
+  analytics->LogChestWin(settled->chest, *offer, settled->rewards);
+  analytics->LogChestOpen(settled->rewards);
 }
 
 void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {

@@ -75,6 +75,8 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   std::optional<int> MissedChest(const EndlessOfferModel* offer) const;
   // Sends again a claim left unanswered, then claims a missed chest of the offer.
   Task<EndlessOfferClaims::Settlement> SettleClaims(std::shared_ptr<const EndlessOfferModel> offer);
+  // A chest of the offer paid by a claim sent again or caught up reports its win, as one opened in the popup does.
+  void ReportSettledChest(const EndlessOfferModel* offer, const EndlessOfferClaims::Settlement& settlement) const;
   Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }
 
   Inject<EndlessOfferClaims> _claims{this};

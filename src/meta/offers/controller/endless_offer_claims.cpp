@@ -62,8 +62,10 @@ Task<EndlessOfferClaims::Settlement> EndlessOfferClaims::SettlePending() {
       *pending, pending->chest < 0 ? BuyFreeEndlessOfferTask::Timeout : EndlessOfferOpenChestTask::Timeout);
   Settlement settlement{.isClear = !ReadPending()};
   if (rewards) {
-    settlement.settled =
-        Settled{.offerId = pending->offerId, .cell = pending->chest < 0 ? pending->cell : -1, .rewards = *rewards};
+    settlement.settled = Settled{.offerId = pending->offerId,
+                                 .cell = pending->chest < 0 ? pending->cell : -1,
+                                 .chest = pending->chest,
+                                 .rewards = *rewards};
   }
   co_return settlement;
 }

@@ -54,6 +54,8 @@ class EndlessOfferClaims final : public Object, public IInitializable {
     int64_t offerId = 0;
     // -1 for a chest.
     int cell = -1;
+    // -1 for a cell.
+    int chest = -1;
     Shop::RewardList rewards;
   };
   struct Settlement {
