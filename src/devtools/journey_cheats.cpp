@@ -25,7 +25,12 @@ Task<> JourneyCheats::CheatIncreaseProgress(int points) {
 void JourneyCheats::CheatClearCache() { _cache->Reset(); }
 
 int JourneyCheats::GetRequiredPointBeforeGoldChest() const {
-  return _model->ProgressModel().DebugRequiredPointForGoldChest();
+  const Journey::JourneyProgressModel& progress = _model->ProgressModel();
+  int sum = 0;
+  for (const Journey::JourneyStepModel& candidate : progress.steps) {
+    if (candidate.stepIndex >= progress.step) sum += candidate.points;
+  }
+  return sum - 1;
 }
 
 int JourneyCheats::CurrentStep() const { return _model->CurrentStep(); }

@@ -26,6 +26,8 @@ class JourneyCheats final : public Object {
   Task<> CheatIncreaseProgress(int points);
   // Forgets the season's cached state, so that the next poll brings it afresh.
   void CheatClearCache();
+  // What takes the player to one point short of the gold chest: all that the steps from the current one on ask, less
+  // one.
   int GetRequiredPointBeforeGoldChest() const;
   int CurrentStep() const;
 

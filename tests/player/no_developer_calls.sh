@@ -53,4 +53,8 @@ for tool in "${tools[@]}"; do
   ! grep -qF -- "$tool" "$player/pebblemoor" || fail "the player's game holds the testers' $tool"
   grep -qF -- "$tool" "$developer/pebblemoor" || fail "the testers' game lacks its $tool"
 done
+# What the testers' tools once asked of the game's own models is the tools' own now, in neither game.
+for hook in DebugRequiredPointForGoldChest IncreaseProgressCheat; do
+  ! grep -qF -- "$hook" "$player/pebblemoor" || fail "the player's game holds the testers' $hook"
+done
 echo "The player's build holds no developer call and no panel."

@@ -142,14 +142,6 @@ void JourneyProgressModel::Reset() {
   points = 0;
 }
 
-int JourneyProgressModel::DebugRequiredPointForGoldChest() const {
-  int sum = 0;
-  for (const JourneyStepModel& candidate : steps) {
-    if (candidate.stepIndex >= step) sum += candidate.points;
-  }
-  return sum - 1;
-}
-
 std::string JourneyProgressModel::ToString() const {
   return fmt::format("Finished: {0}, Step: {1}, Points: {2}, FinishPoints: {3}", _finished, step, points, finishPoints);
 }

@@ -88,7 +88,6 @@ class JourneyProgressModel {
   // Forgets the road, for a new season.
   void ClearSteps();
   void Reset();
-  int DebugRequiredPointForGoldChest() const;
   std::string ToString() const;
 
   int step = 1;

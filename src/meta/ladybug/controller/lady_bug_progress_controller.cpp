@@ -68,9 +68,10 @@ Task<> LadyBugProgressController::CreateProgressBar() {
                    .currentStep = _progressBar->CurrentStep()},
                   *step, Weak<ILadyBugProgressDelegate>(this));
 #if PEBBLEMOOR_DEVELOPER
+  // The testers' panel in the bar: its points count as caught bugs would.
   if (Node* frame = bar->GetNode().Find("Bar"))
     Devtools::AttachLadyBugCheatPanel(*this, *frame, _progressBar->CurrentStep(),
-                                      [this](int amount) { IncreaseProgressCheat(amount); });
+                                      [this](int amount) { UpdateProgress(amount).RunSilent(); });
 #endif
   _progressView = bar;
   _icons->ProgressBarEventActivated();
@@ -127,10 +128,6 @@ void LadyBugProgressController::OnEventTimerComplete() {
 
 void LadyBugProgressController::OnShowIntroPopupClicked() {
   if (!_rewardsClaiming) _main->ShowIntroPopup(/*autoShow=*/false).RunSilent();
-}
-
-void LadyBugProgressController::IncreaseProgressCheat(int increaseAmount) {
-  UpdateProgress(increaseAmount).RunSilent();
 }
 
 void LadyBugProgressController::GrantCompletedSteps(const std::vector<LadyBugStepModel>& steps) {

@@ -50,9 +50,6 @@ class LadyBugProgressController final : public Object,
 
   void OnEventTimerComplete() override;
   void OnShowIntroPopupClicked() override;
-  // The testers' panel in the bar: the points count as caught bugs would.
-  void IncreaseProgressCheat(int increaseAmount);
-
   bool HasProgressBar() const { return _progressView != nullptr; }
 
  private:
