@@ -30,8 +30,8 @@ Cards::Rarity RarityOf(int number) {
 std::shared_ptr<Shop::CardPackRewardModel> CardPackAnimationDebugger::TestPack(int count) {
   Random& random = GetRandom();
   auto pack = std::make_shared<Shop::CardPackRewardModel>();
-  // Types past the last one are drawn as the first.
-  pack->packType = static_cast<Shop::CardPackType>(random.Range(1, 5));
+  pack->packType = static_cast<Shop::CardPackType>(
+      random.Range(static_cast<int>(Shop::CardPackType::Classic), static_cast<int>(Shop::CardPackType::Jumbo) + 1));
   pack->cardAmount = count;
   for (int i = 0; i < count; ++i) {
     const int book = random.Range(1, BookCount + 1);
