@@ -498,6 +498,8 @@ const EndlessOfferModel* Endless1Popup::Model() const { return _model.get(); }
 void Endless1Popup::OnClaimStarted() { _cells[0].PlayActivePurchaseAnimation(); }
 
 Task<> Endless1Popup::PurchaseSuccess(Shop::RewardList rewards) {
+  // A paid cell went through the store, which put the loading circle up; the blocker holds the popup from here.
+  SetLoadingVisibility(false);
   // The cells still show the items before the claim; the model is the one after it.
   co_await PlayCardPackAnimation(rewards);
   co_await PlayCellClaimedAnimationSequence();
