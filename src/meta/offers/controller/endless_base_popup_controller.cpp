@@ -145,6 +145,7 @@ Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseIte
   }
   // A claim that grants nothing has failed too.
   if (rewards.empty()) {
+    ReportLateFreeCell(offer);
     _badNetwork->ShowNoNetwork(/*isInternal=*/false).RunSilent();
     if (const auto popup = Popup()) co_await popup->Dismiss();
     co_return;
@@ -156,6 +157,19 @@ Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseIte
     _analytics->LogEndlessOfferFreeSuccess(*offer, rewards, OfferLocation());
   }
   co_await ShowClaimed(std::move(rewards));
+}
+
+void EndlessBasePopupController::ReportLateFreeCell(std::shared_ptr<const EndlessOfferModel> offer) {
+  // An answer after the time-out is granted on arrival, and reported then as the cell taken in time would have been.
+  _claims->OnLateGrant.Unsubscribe(this);
+  _claims->OnLateGrant.Subscribe(
+      this, [this, offer = std::move(offer), location = OfferLocation()](const EndlessOfferClaims::Settled& settled) {
+        if (settled.offerId != offer->offerId || settled.cell != offer->currentCount) return;
+        _claims->OnLateGrant.Unsubscribe(this);
+        if (!_analytics) return;
+        _analytics->LogCellFreePurchase(settled.rewards);
+        _analytics->LogEndlessOfferFreeSuccess(*offer, settled.rewards, location);
+      });
 }
 
 std::shared_ptr<const EndlessOfferModel> EndlessBasePopupController::CurrentModel() const {

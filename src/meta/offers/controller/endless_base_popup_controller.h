@@ -77,6 +77,8 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   Task<EndlessOfferClaims::Settlement> SettleClaims(std::shared_ptr<const EndlessOfferModel> offer);
   // A chest of the offer paid by a claim sent again or caught up reports its win, as one opened in the popup does.
   void ReportSettledChest(const EndlessOfferModel* offer, const EndlessOfferClaims::Settlement& settlement) const;
+  // Reports the offer's free cell `offer->currentCount` when an answer that came too late grants it.
+  void ReportLateFreeCell(std::shared_ptr<const EndlessOfferModel> offer);
   Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }
 
   Inject<EndlessOfferClaims> _claims{this};

@@ -107,6 +107,10 @@ Task<> EndlessOfferClaims::Send(Pending claim, std::optional<Pending> next, std:
   if (claim.chest >= 0) _paidChests.emplace(claim.offerId, claim.chest);
   Grant(*reply, next);
   outcome->rewards = *reply;
+  if (outcome->isLate) {
+    OnLateGrant.Raise(Settled{
+        .offerId = claim.offerId, .cell = claim.chest < 0 ? claim.cell : -1, .chest = claim.chest, .rewards = *reply});
+  }
 }
 
 void EndlessOfferClaims::Grant(const Shop::RewardList& rewards, const std::optional<Pending>& next) {

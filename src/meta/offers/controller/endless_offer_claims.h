@@ -65,6 +65,8 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   };
   // Sends again a claim left unanswered, and grants it.
   Task<Settlement> SettlePending();
+  // A claim answered after its claimer stopped waiting, raised once it is granted.
+  Event<Settled> OnLateGrant;
   // The offer's chest that is written down and not yet paid: reached, but not opened.
   std::optional<int> UnpaidChest(int64_t offerId) const;
   // Paid in this run, which a catalogue read before the claim does not know yet.
