@@ -1,5 +1,7 @@
 #include "meta/offers/view/endless2_popup.h"
 
+#include <algorithm>
+
 #include "app/shop/model/chest.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/motion/tweens.h"
@@ -199,6 +201,23 @@ void Endless2Popup::UpdateCellData() {
     }
     _cells[index].SetData(std::move(item), index == 0, freeText);
   }
+  FitToCells();
+}
+
+void Endless2Popup::FitToCells() {
+  if (!_endless2Model || _cells.Count() < 2) return;
+  Node& window = _animator->GetNode();
+  if (!_fullWindow) {
+    _fullWindow = window.Size();
+    _fullPanel = _panel->Size();
+  }
+  const float pitch = _cells[0].GetNode().AnchoredPosition().y - _cells[1].GetNode().AnchoredPosition().y;
+  const float gap = pitch - _cells[0].GetNode().Size().y;
+  const auto shown = static_cast<float>(std::clamp<std::size_t>(_endless2Model->items.size(), 1, ExtraCell));
+  const float height = std::min(_fullWindow->y, shown * pitch - gap);
+  const float shrink = _fullWindow->y - height;
+  window.SetSize({_fullWindow->x, height});
+  _panel->SetSize({_fullPanel->x, _fullPanel->y - shrink});
 }
 
 void Endless2Popup::SetupExtraCell() {

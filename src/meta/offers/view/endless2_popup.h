@@ -167,6 +167,8 @@ class Endless2Popup final : public EndlessOfferPopupBase {
   static constexpr float ChestInitialScale = 0.42f;
 
   void UpdateCellData();
+  // Near the end of the chain the window closes up around the cells left, and the panel with it.
+  void FitToCells();
   void SetupExtraCell();
   Task<bool> PlayChestAnimation(Shop::RewardList rewards);
   // The popup hides while the packs open, and comes back after.
@@ -180,6 +182,7 @@ class Endless2Popup final : public EndlessOfferPopupBase {
   Task<> ShowChestTooltip(Vec2 position, Shop::RewardList rewards);
 
   Children<Endless2Cell> _cells{this, "Panel/Window/Column"};
+  Child<Node> _panel{this, "Panel"};
   Child<Animator> _animator{this, "Panel/Window"};
   Children<Endless2AnimationBehaviour> _behaviours{this, "Panel/Window/States"};
   Child<Ui::RewardsTooltip> _rewardsTooltip{this, "ChestTooltip"};
@@ -189,6 +192,9 @@ class Endless2Popup final : public EndlessOfferPopupBase {
   Endless2ActivePurchaseAnimation _activePurchaseAnimation;
   Endless2PurchaseAnimation _purchaseAnimation;
   std::shared_ptr<const Endless2Model> _endless2Model;
+  // The window's and the panel's heights as laid out, for a full column.
+  std::optional<Vec2> _fullWindow;
+  std::optional<Vec2> _fullPanel;
 };
 
 }  // namespace Kelvo::Lumora::Offers
