@@ -592,31 +592,31 @@ TEST_F(OfferPopupTest, AnEndlessCellLaysOutItsRewardsByKind) {
     const char* name;
     Shop::RewardList rewards;
     std::vector<Type> top, bottom;
-    // Of the views, against coins alone.
+    // Of the views, against coins alone; two rows take a little less room each.
     float scale;
   } cases[] = {
       {"coins", {coins}, {Type::Coin}, {}, 1},
       {"coins and life", {life, coins}, {Type::Coin, Type::Mod}, {}, 1},
       {"pack without a booster", {coins, pack}, {Type::Coin}, {}, 1},
-      {"coins, booster, pack", {pack, coins, booster}, {Type::Coin}, {Type::Booster, Type::Card}, 0.75f},
+      {"coins, booster, pack", {pack, coins, booster}, {Type::Coin}, {Type::Booster, Type::Card}, 0.857f},
       {"coins, life, two boosters",
        {coins, booster, life, booster},
        {Type::Coin, Type::Mod},
        {Type::Booster, Type::Booster},
-       0.75f},
+       0.857f},
       {"two boosters", {booster, booster}, {Type::Booster, Type::Booster}, {}, 1.5f},
       {"three boosters", {booster, booster, booster}, {Type::Booster, Type::Booster, Type::Booster}, {}, 1.25f},
       {"three boosters and a pack",
        {booster, pack, booster, booster},
        {Type::Booster, Type::Booster},
        {Type::Booster, Type::Card},
-       0.9f},
+       1.029f},
       {"booster and pack", {booster, pack}, {Type::Booster, Type::Card}, {}, 1.5f},
       {"five boosters",
        std::vector(5, booster),
        {Type::Booster, Type::Booster, Type::Booster},
        {Type::Booster, Type::Booster},
-       0.9f},
+       1.029f},
   };
   std::string views;
   for (int index = 0; index < 3; ++index) views += "<GenericReward active=\"false\"/>";

@@ -40,11 +40,11 @@ class EndlessOfferRewardView final : public Component {
  private:
   // The size of a view at scale 1, in one row and in two, and the room it takes in its row.
   static constexpr float OneRowScale = 0.56f;
-  static constexpr float TwoRowScale = 0.42f;
+  static constexpr float TwoRowScale = 0.48f;
   static constexpr float ViewPitch = 250;
   static constexpr float RowOffset = 56;
   // Each view's amount hangs below its picture: two rows are lifted by half of that, to sit in the middle of the cell.
-  static constexpr float TwoRowLift = 6;
+  static constexpr float TwoRowLift = 12;
   static constexpr float FadeSeconds = 0.25f;
   static constexpr float FadedIconAlpha = 0.5f;
   static constexpr float DipScale = 0.8f;
