@@ -163,7 +163,7 @@ void BaseSpecialOfferPopup::ConfigureHeader(const PMPopupOffer& offer) {
   if (!_headerText) return;
   std::optional<std::string> title;
   if (!offer.titleKey.empty()) title = _terms->Find("Offer/" + offer.titleKey);
-  _headerText->SetText(title.value_or(SpecialOfferConstants::FallBackHeaderTitle));
+  _headerText->SetText(title ? *title : _terms->Get(SpecialOfferConstants::FallBackHeaderTitleKey));
 }
 
 void BaseSpecialOfferPopup::Purchase(std::shared_ptr<Shop::PMPurchaseItem> item) {

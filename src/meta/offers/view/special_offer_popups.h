@@ -27,7 +27,8 @@ namespace Kelvo::Lumora::Offers {
 
 namespace SpecialOfferConstants {
 inline constexpr char DiscountTextKey[] = "Offer/temp4_discount_text";
-inline constexpr char FallBackHeaderTitle[] = "SPECIAL<br>OFFER";
+// The title of an offer that names none, or one without a term.
+inline constexpr char FallBackHeaderTitleKey[] = "Offer/special_offer";
 }  // namespace SpecialOfferConstants
 
 // One reward of an offer: its picture and its amount.
