@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "engine/assets/asset_store.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/http/http_client.h"
@@ -240,6 +241,15 @@ void ExpectSent(Driver& driver, Arguments& arguments) {
     throw std::runtime_error(fmt::format("{} requests for {} were sent, not {}.", sent, path, expected));
 }
 
+// Deletes the downloaded files of a key or label, as if they had never come.
+void ClearDownloads(Driver& driver, Arguments& arguments) {
+  if (arguments.Word() != "clear") throw std::runtime_error("Expected downloads clear NAME.");
+  const std::string name = arguments.Word();
+  AssetStore& assets = Resolve<AssetStore>(driver);
+  if (!assets.IsKnown(name)) throw std::runtime_error(fmt::format("No asset is named {}.", name));
+  assets.ClearDownloads(name);
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver::Commands& commands) {
@@ -275,6 +285,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"network", SetNetwork},
       {"disk", SetDisk},
       {"hold", Hold},
+      {"downloads", ClearDownloads},
       {"sent", ExpectSent},
       {"still", Still},
   });

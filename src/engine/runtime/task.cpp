@@ -155,8 +155,18 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
   if (tasks.empty()) return {};
   const Completion<> all;
   Gathering::Start(tasks, tasks.size(), [all, tasks](int) {
+    // The first to fail, in the list's order, decides; the others are looked at too, so that none is reported as
+    // unhandled.
+    std::exception_ptr first;
+    for (const Task<>& task : tasks) {
+      try {
+        task.Result();
+      } catch (...) {
+        if (!first) first = std::current_exception();
+      }
+    }
     try {
-      for (const Task<>& task : tasks) task.Result();
+      if (first) std::rethrow_exception(first);
     } catch (const Cancelled&) {
       all.Cancel();
     } catch (...) {

@@ -16,29 +16,27 @@ Sprite CardCache::Find(const std::string& imageKey) {
 }
 
 Task<Sprite> CardCache::Fetch(CardModel card, CardSizeVariant variant) {
-  const std::string imageKey = CardCollectionUtils::GetCardImageKey(card, variant);
+  return FetchSprite(CardCollectionUtils::GetCardImageKey(card, variant));
+}
+
+Task<Sprite> CardCache::FetchSprite(std::string imageKey) {
   if (Sprite kept = Find(imageKey)) co_return kept;
-  const std::string atlas = AtlasOf(imageKey);
-  if (atlas.empty()) co_return Sprite();
-  try {
-    // The store shares one download of a file among all who ask, and starts a new one after a failure.
-    co_await _assets->Download(atlas);
-  } catch (const AssetError& error) {
-    CardUtil::Log(fmt::format("{0} was not downloaded: {1}", imageKey, error.what()), LogLevel::Warn);
-    co_return Sprite();
-  }
+  if (!co_await Download(std::string(CardCollectionUtils::PictureSetOf(imageKey)))) co_return Sprite();
   co_return Find(imageKey);
 }
 
-std::string CardCache::AtlasOf(std::string_view imageKey) {
-  if (!_atlases) {
-    _atlases.emplace();
-    for (const std::string& key : _assets->AllKeys()) {
-      for (const AtlasRegion& sprite : _assets->FindEntry(key)->sprites) _atlases->emplace(sprite.name, key);
-    }
+Task<bool> CardCache::Download(std::string set) {
+  // A set that this build lacks is no failure of the host.
+  if (set.empty() || !_assets->IsKnown(set)) co_return false;
+  if (_assets->IsPresent(set)) co_return true;
+  try {
+    // The store shares one download of a file among all who ask, and starts a new one after a failure.
+    co_await _assets->Download(set);
+  } catch (const AssetError& error) {
+    CardUtil::Log(fmt::format("{0} was not downloaded: {1}", set, error.what()), LogLevel::Warn);
+    co_return false;
   }
-  const auto found = _atlases->find(imageKey);
-  return found == _atlases->end() ? std::string() : found->second;
+  co_return true;
 }
 
 Task<> CardCache::DownloadCards(std::vector<CardModel> cards) {
@@ -50,5 +48,36 @@ Task<> CardCache::DownloadCards(std::vector<CardModel> cards) {
   }
   co_await WhenAll(std::move(downloads));
 }
+
+Sprite CardCache::FindBookCover(int bookId) {
+  if (const auto kept = _stampBookCache.find(bookId); kept != _stampBookCache.end()) return kept->second;
+  Sprite cover = _assets->FindSprite(CardCollectionUtils::GetBookCoverKey(bookId));
+  if (cover) _stampBookCache.emplace(bookId, cover);
+  return cover;
+}
+
+Task<Sprite> CardCache::LoadBookCover(int bookId) {
+  if (Sprite kept = FindBookCover(bookId)) co_return kept;
+  const Task<Sprite> fetch = FetchSprite(CardCollectionUtils::GetBookCoverKey(bookId));
+  co_await WhenAny(fetch, Delay(Timeout));
+  Sprite cover = FindBookCover(bookId);
+  if (!cover) CardUtil::Log(fmt::format("Book Sprite Not Found In Cache Book Id: {0}", bookId));
+  co_return cover;
+}
+
+Task<bool> CardCache::LoadBookTemplate(std::string format, int bookId) {
+  const std::string key = CardCollectionUtils::GetBookGroupKey(format, bookId);
+  if (!_assets->IsKnown(key)) co_return false;
+  // A group's templates come with its covers, which they draw.
+  const Task<bool> download =
+      Download(std::string(CardCollectionUtils::PictureSetOf(CardCollectionUtils::GetBookCoverKey(bookId))));
+  if (co_await WhenAny(download, Delay(Timeout)) != 0 || !co_await download) {
+    CardUtil::Log(fmt::format("{0} did not load", key));
+    co_return false;
+  }
+  co_return _assets->IsPresent(key);
+}
+
+void CardCache::ClearCache() { _stampBookCache.clear(); }
 
 }  // namespace Kelvo::Lumora::Cards

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -19,10 +17,14 @@ class AssetStore;
 
 namespace Kelvo::Lumora::Cards {
 
-// The cards' pictures, which are downloaded as they are first shown or won, and kept for as long as the game runs.
-// Those asking for one picture at once share its download; a download that failed is tried again by the next.
+// The collection's downloaded art, kept for as long as the game runs: the cards' pictures, which come in a set for
+// each book and size as a card of it is first shown or won, and the books' covers and animations, a set for each group
+// of books. Those asking for one set at once share its download; a download that failed is tried again by the next.
 class CardCache final : public Object {
  public:
+  // How long a book's art is waited for before its cell, or its presentation, goes on without.
+  static constexpr float Timeout = 5;
+
   // The picture if it is on the device, else none.
   Sprite Find(const CardModel& card, CardSizeVariant variant);
   // The picture, downloaded if need be; none if it cannot be had now, or if this build has none for the card.
@@ -30,15 +32,26 @@ class CardCache final : public Object {
   // Downloads the pictures of both sizes, and ends when every download has, whatever became of it.
   Task<> DownloadCards(std::vector<CardModel> cards);
 
+  // The closed book's cover if it is on the device, else none.
+  Sprite FindBookCover(int bookId);
+  // The cover, downloaded if need be; none if that fails or takes longer than `Timeout`, and the download that goes on
+  // then serves the next ask.
+  Task<Sprite> LoadBookCover(int bookId);
+  // Whether the template of the book's group under the format (such as "BookAnimation/{0}") is on the device, with
+  // the covers that it draws, downloaded if need be; false if that fails or takes longer than `Timeout`.
+  Task<bool> LoadBookTemplate(std::string format, int bookId);
+  // Gives back the covers kept, to be found on the device again when next asked.
+  void ClearCache();
+
  private:
   Sprite Find(const std::string& imageKey);
-  // The key of the atlas that holds the picture, to download it by; empty for a picture that this build lacks.
-  std::string AtlasOf(std::string_view imageKey);
+  Task<Sprite> FetchSprite(std::string imageKey);
+  // Whether the set came; a failure is logged.
+  Task<bool> Download(std::string set);
 
   Inject<AssetStore> _assets{this};
   std::map<std::string, Sprite, std::less<>> _pictures;
-  // Every sprite's atlas, listed when a picture is first missing.
-  std::optional<std::map<std::string, std::string, std::less<>>> _atlases;
+  std::map<int, Sprite> _stampBookCache;
 };
 
 }  // namespace Kelvo::Lumora::Cards

@@ -48,8 +48,26 @@ std::string CardCollectionUtils::GetCardKey(const CardModel& card) {
 }
 
 std::string CardCollectionUtils::GetCardImageKey(const CardModel& card, CardSizeVariant variant) {
-  return variant == CardSizeVariant::Size1024 ? fmt::format("card_large_{}_{}", card.book, card.number)
-                                              : fmt::format("card_{}_{}", card.book, card.number);
+  return variant == CardSizeVariant::Size1024 ? fmt::format("card/1024/{0}[stamps/{1}]", card.book, card.number)
+                                              : fmt::format("card/default/{0}[stamps/{1}]", card.book, card.number);
+}
+
+int CardCollectionUtils::BookGroup(int bookId) { return (bookId + BooksInGroup - 1) / BooksInGroup; }
+
+int CardCollectionUtils::BookIndexInGroup(int bookId) { return ((bookId - 1) % BooksInGroup) + 1; }
+
+std::string CardCollectionUtils::GetBookCoverKey(int bookId) {
+  return fmt::format("{0}{1}[{2}{3}]", CardCollectionConstants::ClosedBooksSa, BookGroup(bookId),
+                     CardCollectionConstants::CloseBookPrefix, BookIndexInGroup(bookId));
+}
+
+std::string CardCollectionUtils::GetBookGroupKey(std::string_view format, int bookId) {
+  return fmt::format(fmt::runtime(format), BookGroup(bookId));
+}
+
+std::string_view CardCollectionUtils::PictureSetOf(std::string_view imageKey) {
+  const size_t open = imageKey.find('[');
+  return open == std::string_view::npos ? std::string_view() : imageKey.substr(0, open);
 }
 
 void CardUtil::Log(std::string_view message, LogLevel level) {

@@ -22,6 +22,13 @@ namespace CardCollectionConstants {
 inline constexpr char AssetLabel[] = "CardCollection";
 inline constexpr char LockedTextKey[] = "CardCollection/locked";
 inline constexpr char CompletedBooksTextKey[] = "CardCollection/books";
+// The books' art: a closed book's cover in its group's set, the locked book's animation, the completed book's, and the
+// close-up's card flight of one book.
+inline constexpr char ClosedBooksSa[] = "BookCloseSA/";
+inline constexpr char CloseBookPrefix[] = "book_close/";
+inline constexpr char BookAnimKey[] = "BookAnimation/{0}";
+inline constexpr char SetCompleteAnimKey[] = "SetCompleteAnim/{0}";
+inline constexpr char StampFocusSkeletonKey[] = "stampAnimationSkeleton/{0}";
 }  // namespace CardCollectionConstants
 
 // How a card or a book is named and drawn.
@@ -36,8 +43,20 @@ struct CardCollectionUtils {
   static std::string GetLocalizedTypeTerm(Rarity rarity);
   // "card/{book}/{number}": the key under which a card's picture is kept.
   static std::string GetCardKey(const CardModel& card);
-  // The card's picture in the collection's sheets, in the size asked.
+  // "card/default/{book}[stamps/{number}]", or "card/1024/..." for the large size: the picture in its book's set.
   static std::string GetCardImageKey(const CardModel& card, CardSizeVariant variant);
+
+  // Books share their art fifteen to a group: books 1 to 15 are group 1 and places 1 to 15 in it, 16 is group 2 and
+  // place 1.
+  static constexpr int BooksInGroup = 15;
+  static int BookGroup(int bookId);
+  static int BookIndexInGroup(int bookId);
+  // "BookCloseSA/{group}[book_close/{place}]": the closed book's cover in its group's set.
+  static std::string GetBookCoverKey(int bookId);
+  // The format, such as "BookAnimation/{0}", filled with the book's group.
+  static std::string GetBookGroupKey(std::string_view format, int bookId);
+  // The set that a picture's key names before its brackets, downloaded as one; empty for a key without.
+  static std::string_view PictureSetOf(std::string_view imageKey);
 };
 
 // The collection's log lines, each after "[Card Collection]: ".

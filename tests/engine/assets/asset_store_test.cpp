@@ -7,6 +7,7 @@
 
 #include "engine/http/http_client.h"
 #include "engine/storage/bytes.h"
+#include "tests/support/console_errors.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/runtime_test.h"
@@ -82,6 +83,18 @@ TEST_F(AssetStoreTest, ABadDownloadNeverEntersTheCache) {
   WriteAssetFile(content.CacheFolder() / ContentDigest("right"), "rotty");
   EXPECT_THROW(store->LoadText("Level"), AssetError);
   EXPECT_FALSE(store->IsPresent("Level"));
+}
+
+TEST_F(AssetStoreTest, ALabelWhoseFilesAllFailFailsOnceAndLeavesNoFailureUnhandled) {
+  const std::vector<std::string> paths{Host("Level1", "one"), Host("Level2", "two"), Host("Level3", "three")};
+  for (const std::string& path : paths) host.Answer(path, {503, "down"});
+  const ConsoleErrors errors;
+  {
+    const auto store = Open();
+    EXPECT_THROW(Finish(store->Download("Levels")), AssetError);
+  }
+  RunFor(0.1f);
+  EXPECT_TRUE(errors.lines.empty()) << "unhandled: " << errors.lines.front();
 }
 
 TEST_F(AssetStoreTest, ASecondCatalogueIsAddedWholeOrNotAtAll) {

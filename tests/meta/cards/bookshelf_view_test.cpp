@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/http/http_client.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/model/card_book_model.h"
+#include "tests/support/built_asset_host.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -12,6 +15,7 @@ namespace {
 constexpr const char* CellXml = R"(
   <CardBookCell with="Button" size="330 440">
     <Image name="Cover" size="210 268"/>
+    <Image name="OfflineCover" size="210 268"/>
     <Animator name="Locked">
       <Image name="Chain" size="110"/>
       <Text name="Level" size="220 50"/>
@@ -35,24 +39,59 @@ constexpr const char* CellXml = R"(
 class BookshelfViewTest : public Testing::SceneTest {
  protected:
   void SetUp() override {
+    game->Bind<CardCache>();
     game->Build();
+    assetHost.Serve("BookCloseSA/1", false);
     cell = ShowXml<CardBookCell>(CellXml);
     cell->Clicked.Subscribe(&*cell, [this] { ++opened; });
   }
 
-  void ShowBook(int minLevel) {
+  void ShowBook(int minLevel, int id = 6) {
     cell->SetData(std::make_shared<CardBookModel>(
-        CardBookModel{.id = 6, .totalCardCount = 9, .minTownId = minLevel, .currentPlayerLevel = 30}));
+        CardBookModel{.id = id, .totalCardCount = 9, .minTownId = minLevel, .currentPlayerLevel = 30}));
     Step();
+  }
+  // The book's own cover, or none while the shipped one stands in.
+  Sprite Cover() const {
+    const Node& cover = *cell->GetNode().Find("Cover");
+    EXPECT_NE(cover.IsActive(), cell->GetNode().Find("OfflineCover")->IsActive());
+    return cover.IsActive() ? cover.Get<Image>().GetSprite() : Sprite();
+  }
+  // Lets the cover's download end.
+  void Downloaded() {
+    for (int frame = 0; frame < 10; ++frame) {
+      scope.Resolve<HttpClient>().WaitUntilIdle();
+      Step();
+    }
   }
   float LockRotation() const { return cell->GetNode().Find("Locked/Chain")->Rotation(); }
 
   Ref<CardBookCell> cell;
   int opened = 0;
+  Testing::BuiltAssetHost assetHost{scope.Resolve<AssetStore>()};
 };
+
+TEST_F(BookshelfViewTest, ABookShowsTheShippedCoverUntilItsOwnHasComeAndNeverAnotherBooks) {
+  AssetStore& assets = scope.Resolve<AssetStore>();
+  ShowBook(1);
+  Downloaded();
+  EXPECT_FALSE(Cover()) << "while the host is down";
+
+  assetHost.Serve("BookCloseSA/1");
+  assetHost.Hold("BookCloseSA/1");
+  ShowBook(1, 7);
+  // Recycled for a book of a group that this build lacks while the first one's cover downloads.
+  ShowBook(1, 16);
+  assetHost.Release("BookCloseSA/1");
+  Downloaded();
+  EXPECT_FALSE(Cover()) << "the late cover went on another book";
+  ShowBook(1, 7);
+  EXPECT_EQ(Cover(), assets.GetSprite("BookCloseSA/1[book_close/7]")) << "asked again, and kept";
+}
 
 TEST_F(BookshelfViewTest, ALockedBookShakesItsLockWhenTappedAndOpensNothing) {
   ShowBook(35);
+  Downloaded();
   cell->GetNode().Get<Button>().Click();
   RunFor(0.1f);
   EXPECT_NE(LockRotation(), 0) << "the lock did not move";

@@ -21,7 +21,7 @@ class CardContentProviderTest : public Testing::SceneTest {
     AssetStore& assets = scope.Resolve<AssetStore>();
     assets.SetHostAddress(assetHost.Url());
     for (const std::string& key : assets.AllKeys()) {
-      if (!key.starts_with("art/card_pictures/")) continue;
+      if (!key.starts_with("card/")) continue;
       const std::string digest = assets.FindEntry(key)->digest;
       pictures.emplace_back("/files/" + digest, ReadAssetFile(ContentLayout::BesideProgram().RemoteFiles() / digest));
     }
@@ -95,7 +95,7 @@ TEST_F(CardContentProviderTest, ACardShowsTheOfflineCardUntilItsPictureIsDownloa
   EXPECT_TRUE(drawn->IsOffline()) << "while its picture downloads";
   Downloaded();
   ASSERT_FALSE(drawn->IsOffline()) << "asked again when shown again";
-  EXPECT_EQ(pictureOf(drawn), assets.GetSprite("card_1_4"));
+  EXPECT_EQ(pictureOf(drawn), assets.GetSprite("card/default/1[stamps/4]"));
   // A book that this build has never heard of.
   const CardModel unknown{.id = 9001, .amount = 1, .book = 1001, .number = 1};
   for (const auto variant : {CardSizeVariant::Default, CardSizeVariant::Size1024}) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/http/http_client.h"
+#include "meta/cards/card_cache.h"
+#include "tests/support/built_asset_host.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Cards {
@@ -12,7 +15,7 @@ constexpr const char* BookXml = R"(
   <SetCompleteBookAnimation>
     <Animator name="Book">
       <Node name="Glow" active="false"/>
-      <Image name="Cover"/>
+      <Image name="Cover" sprite="card_book_offline"/>
       <clip name="book_open" length="0.6"><track node="Cover" property="rotation" keys="0: 0; 0.6: 4"/></clip>
       <clip name="burst_coin" length="0.3"><track node="Cover" property="rotation" keys="0: 0; 0.3: 2"/></clip>
       <clip name="book_idle" loop="true" length="2"><track node="Cover" property="rotation" keys="0: 0; 2: 1"/></clip>
@@ -27,13 +30,32 @@ constexpr const char* BookXml = R"(
     </SetCompleteRewardAnimation>
   </SetCompleteBookAnimation>)";
 
-class SetCompleteViewTest : public Testing::SceneTest {};
+class SetCompleteViewTest : public Testing::SceneTest {
+ protected:
+  SetCompleteViewTest() {
+    game->Bind<CardCache>();
+    ServeBookArt(false);
+  }
+
+  // The first group's covers and animations.
+  void ServeBookArt(bool isUp) { assetHost.Serve("BookCloseSA/1", isUp); }
+
+  void AwaitData(SetCompleteBookAnimation& book, SetCompleteModel model) {
+    const Task<> setting = book.SetData(std::move(model));
+    ASSERT_TRUE(RunUntil([&] {
+      scope.Resolve<HttpClient>().WaitUntilIdle();
+      return setting.IsDone();
+    }));
+  }
+
+  Testing::BuiltAssetHost assetHost{scope.Resolve<AssetStore>()};
+};
 
 TEST_F(SetCompleteViewTest, TheOpenBookBurstsOnceForEachRewardAndThenRests) {
   game->Build();
   const Ref<SetCompleteBookAnimation> book = ShowXml<SetCompleteBookAnimation>(BookXml);
   const Shop::RewardBaseModel coins = Shop::RewardBaseModel::Coins(300);
-  book->SetData({.id = 2, .lastCardCount = 8, .totalCardCount = 9, .rewards = {coins, coins, coins}});
+  AwaitData(*book, {.id = 2, .lastCardCount = 8, .totalCardCount = 9, .rewards = {coins, coins, coins}});
   const Task<> opening = book->PlayBookOpenAnimation();
   const Animator& animator = book->GetNode().Find("Book")->Get<Animator>();
   // The book opens for 0.6 s, then bursts 0.3 s for each of three rewards.
@@ -50,6 +72,26 @@ TEST_F(SetCompleteViewTest, TheOpenBookBurstsOnceForEachRewardAndThenRests) {
   EXPECT_FALSE(opening.IsDone());
   RunFor(0.25f);
   EXPECT_TRUE(opening.IsDone());
+}
+
+TEST_F(SetCompleteViewTest, ABookWearsItsGroupsDownloadedCoverAndTheShippedOneWithout) {
+  game->Build();
+  const Ref<SetCompleteBookAnimation> book = ShowXml<SetCompleteBookAnimation>(BookXml);
+  const Image& cover = book->GetNode().Find("Book/Cover")->Get<Image>();
+  AssetStore& assets = scope.Resolve<AssetStore>();
+  const Sprite shipped = assets.GetSprite("card_book_offline");
+
+  AwaitData(*book, {.id = 2, .totalCardCount = 9});
+  EXPECT_EQ(cover.GetSprite(), shipped) << "while the host is down";
+
+  ServeBookArt(true);
+  AwaitData(*book, {.id = 3, .totalCardCount = 9});
+  EXPECT_EQ(cover.GetSprite(), assets.GetSprite("BookCloseSA/1[book_close/3]")) << "asked again, and come";
+  RunFor(0.3f);
+  EXPECT_EQ(book->GetNode().Find("Book")->Get<Animator>().ClipLength("book_open"), 0.6f);
+
+  AwaitData(*book, {.id = 16, .totalCardCount = 9});
+  EXPECT_EQ(cover.GetSprite(), shipped) << "a group that this build lacks";
 }
 
 TEST_F(SetCompleteViewTest, TheFullSliderLeavesByItsOwnClipAndComesBackForTheNextBook) {

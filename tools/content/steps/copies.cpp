@@ -20,7 +20,7 @@ struct CopiedKind {
 };
 
 constexpr CopiedKind CopiedKinds[] = {
-    {"templates", ".xml", CheckXml, false},
+    {"templates", ".xml", CheckXml, true},
     {"tables", ".json", CheckJson, true},
 };
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/slider.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/rewards_tooltip.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/card_collection_utils.h"
 #include "meta/cards/model/card_book_model.h"
 
@@ -52,10 +53,9 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _locked->Stop();
   _isShaking = false;
   const CardBookModel& model = *_book;
-  _cover->SetSprite(fmt::format("card_book_{}", model.id));
+  ShowCover();
   ShowTexts();
   _locked->SetActive(model.IsLocked());
-  _cover->SetColor(model.IsLocked() ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1, 1, 1, 1));
   _completed->SetActive(!model.IsLocked() && model.IsCompleted());
   _progress->SetActive(!model.IsLocked() && !model.IsCompleted());
   _reward->SetActive(!model.IsLocked() && !model.IsCompleted() && !model.rewards.empty());
@@ -69,6 +69,29 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _ratio->SetText(fmt::format("{0}/{1}", model.collectedCardCount, model.totalCardCount));
   SetReward();
   UpdateNotificationCount();
+}
+
+void CardBookCell::ShowCover() {
+  // The shipped cover stands in while the book's own is downloaded, and after that has failed: it is asked for again
+  // whenever the book is shown again.
+  const Sprite cover = _cache->FindBookCover(_book->id);
+  SetCover(cover);
+  if (!cover) LoadCover(_book->id).RunSilent();
+}
+
+void CardBookCell::SetCover(const Sprite& cover) {
+  _cover->SetActive(static_cast<bool>(cover));
+  _offlineCover->SetActive(!cover);
+  if (cover) _cover->SetSprite(cover);
+  const Color tint = _book->IsLocked() ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1, 1, 1, 1);
+  _cover->SetColor(tint);
+  _offlineCover->SetColor(tint);
+}
+
+Task<> CardBookCell::LoadCover(int bookId) {
+  const Sprite cover = co_await _cache->LoadBookCover(bookId);
+  // The cell may show another book by now.
+  if (cover && _book && _book->id == bookId) SetCover(cover);
 }
 
 Task<> CardBookCell::PlayLockedFeedback() {

@@ -21,6 +21,7 @@ class RewardsTooltip;
 
 namespace Kelvo::Lumora::Cards {
 
+class CardCache;
 struct CardBookModel;
 
 // One book on the shelf: its cover and name, and either its progress and reward (the reward itself, or a chest that
@@ -42,11 +43,16 @@ class CardBookCell final : public Component {
   // The name, and the level that opens a locked book; again whenever the language changes.
   void ShowTexts();
   void SetReward();
+  void ShowCover();
+  void SetCover(const Sprite& cover);
+  Task<> LoadCover(int bookId);
   Task<> PlayLockedFeedback();
 
   Child<Button> _button{this};
   Child<Image> _cover{this, "Cover"};
+  Child<Image> _offlineCover{this, "OfflineCover"};
   Inject<Terms> _terms{this};
+  Inject<CardCache> _cache{this};
   Child<Text> _name{this, "Name"};
   Child<Node> _progress{this, "Progress"};
   Child<Slider> _bar{this, "Progress/Bar"};

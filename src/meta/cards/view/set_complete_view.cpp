@@ -7,6 +7,8 @@
 #include "kit/header/i_game_header_view.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/rewards/i_reward_claim_controller.h"
+#include "meta/cards/card_cache.h"
+#include "meta/cards/card_collection_utils.h"
 #include "ui/panels/i_swipe_manager.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/widgets/tap_to_continue_view.h"
@@ -21,7 +23,6 @@ constexpr char OpenAnimation[] = "book_open";
 constexpr char CloseAnimation[] = "book_close";
 constexpr char BurstAnimation[] = "burst_coin";
 constexpr char IdleAnimation[] = "book_idle";
-constexpr int BooksInGroup = 15;
 
 // The book.
 constexpr float SlideDownDuration = 0.4f;
@@ -57,13 +58,13 @@ Task<> Milliseconds(Object& owner, int milliseconds) { return owner.Delay(static
 
 }  // namespace
 
-void SetCompleteBookAnimation::SetData(const SetCompleteModel& model) {
+Task<> SetCompleteBookAnimation::SetData(SetCompleteModel model) {
   _model = model;
   ResetState();
   // Each group of fifteen books shares one skeleton, and each book is a skin of it.
-  const int index = ((model.id - 1) % BooksInGroup) + 1;
-  const std::string skin = std::to_string(index);
-  if (_bookAnimation->HasSkin(skin)) _bookAnimation->SetSkin(skin);
+  if (co_await LoadAnimation(model.id)) {
+    _bookAnimation->SetSkin(std::to_string(CardCollectionUtils::BookIndexInGroup(model.id)));
+  }
   SetCompleteRewardAnimation& rewards = *_rewards;
   for (int i = 0; i < rewards.Count(); ++i) {
     const bool hasReward = i < static_cast<int>(model.rewards.size());
@@ -71,6 +72,30 @@ void SetCompleteBookAnimation::SetData(const SetCompleteModel& model) {
     if (hasReward) rewards[i].Configure(model.rewards[i], /*showText=*/true, /*showFormat=*/true);
     rewards[i].GetNode().SetScale(0);
   }
+}
+
+Task<bool> SetCompleteBookAnimation::LoadAnimation(int bookId) {
+  if (!_shippedClips) {
+    _shippedClips = _bookAnimation->Clips();
+    _shippedCover = _cover->GetSprite();
+  }
+  const int group = CardCollectionUtils::BookGroup(bookId);
+  if (group != _loadedGroup) {
+    _loadedGroup = 0;
+    if (co_await _cache->LoadBookTemplate(CardCollectionConstants::SetCompleteAnimKey, bookId)) {
+      const Ref<Animator> loaded = Instantiate<Animator>(
+          *this, CardCollectionUtils::GetBookGroupKey(CardCollectionConstants::SetCompleteAnimKey, bookId), GetNode());
+      loaded->GetNode().SetActive(false);
+      _bookAnimation->SetClips(loaded->Clips());
+      loaded->GetNode().Destroy();
+      _loadedGroup = group;
+    } else {
+      _bookAnimation->SetClips(_shippedClips);
+      _cover->SetSprite(_shippedCover);
+    }
+  }
+  co_return _loadedGroup == group &&
+      _bookAnimation->HasSkin(std::to_string(CardCollectionUtils::BookIndexInGroup(bookId)));
 }
 
 Task<> SetCompleteBookAnimation::PlayScaleIn() {
@@ -227,7 +252,7 @@ void SetCompleteSliderAnimation::ResetState() { _animator->Stop(); }
 
 Task<> SetCompleteView::SetDataAndShow(SetCompleteModel model, HeaderState postHeaderState, float overlayDelay) {
   _model = model;
-  _setCompleteBookAnimation->SetData(model);
+  co_await _setCompleteBookAnimation->SetData(model);
   _sliderAnim->SetData(model);
   _bookName->SetTerm(fmt::format("StampBookNames/{0}", model.id));
   co_await Show(postHeaderState, overlayDelay);

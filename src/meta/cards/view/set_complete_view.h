@@ -60,11 +60,15 @@ class SetCompleteRewardAnimation final : public Component {
   std::vector<Tween> _tweens;
 };
 
+class CardCache;
+
 // The completed book: it opens, bursts out coins and floats its rewards above it until the player taps; then it closes
-// and shrinks away. Its art is a skin of the book's group, named by the book's place in it.
+// and shrinks away. Its art is a skin of the book's group, named by the book's place in it, from the group's downloaded
+// animation; the shipped cover stands in while that is not on the device.
 class SetCompleteBookAnimation final : public Component {
  public:
-  void SetData(const SetCompleteModel& model);
+  // Ends once the book's animation has loaded, or `CardCache::Timeout` has passed without.
+  Task<> SetData(SetCompleteModel model);
   Task<> PlayScaleIn();
   Task<> PlayBookOpenAnimation();
   Task<> PlayCloseBook();
@@ -74,8 +78,15 @@ class SetCompleteBookAnimation final : public Component {
 
  private:
   float ClipLength(std::string_view clip) const { return _bookAnimation->ClipLength(clip); }
+  // The group's clips and skins on the book, or the shipped ones when they cannot be had.
+  Task<bool> LoadAnimation(int bookId);
 
+  Inject<CardCache> _cache{this};
   Child<Animator> _bookAnimation{this, "Book"};
+  Child<Image> _cover{this, "Book/Cover"};
+  std::shared_ptr<const ClipSet> _shippedClips;
+  Sprite _shippedCover;
+  int _loadedGroup = 0;
   Child<Node> _glowParent{this, "Book/Glow"};
   Child<ParticleEmitter> _burstParticleSystem{this, "Burst"};
   Child<SetCompleteRewardAnimation> _rewards{this, "Rewards"};
