@@ -40,7 +40,7 @@ void LuckySpinAnalytics::SpendVirtualCurrencyEvent(int64_t coinAmount) {
 void LuckySpinAnalytics::ClaimRewardEvent() {
   const Shop::RewardBaseModel reward = _luckySpinModel->WonReward();
   if (reward.type == Shop::PMPurchaseItemType::Card) {
-    _cardCollectionAnalytics->LogPossibleCardPackWin({reward}, LuckySpinEvent);
+    _cardCollectionAnalytics->LogPossibleCardPackWin({reward}, Cards::PackWinLocation::LuckySpin);
   } else if (reward.type == Shop::PMPurchaseItemType::Coin) {
     _firebase->EarnVirtualCurrency(EarnLocation::LuckySpin, reward.amount);
   }

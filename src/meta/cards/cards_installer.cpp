@@ -49,7 +49,8 @@ class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenu
   MainScene::MenuEntry Entry() const override { return MainScene::MenuEntry::CardCollection; }
   Task<> ShowInternalFromMenu(std::function<void()>) override {
     if (!co_await _content->CardContentAvailable(/*showNetworkPopupInternal=*/true, _loading.Get())) co_return;
-    if (co_await _openScene->ExecuteOpenScene("CardCollection")) _analytics->LogEventCollectionOpen("menu");
+    if (co_await _openScene->ExecuteOpenScene("CardCollection"))
+      _analytics->LogEventCollectionOpen(CollectionOpenLocation::Menu);
   }
 
  private:
@@ -75,7 +76,7 @@ class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller
 
  private:
   void OpenLatePack(const Shop::RewardBaseModel& pack) {
-    OnCardPackSold(pack, "shop");
+    OnCardPackSold(pack, PackWinLocation::Shop);
     _latePacks->Open({pack});
   }
 

@@ -133,7 +133,7 @@ void CarRaceAnalytics::OnCarRaceClaim() {
   if (coins != rewards.end()) _currency->EarnVirtualCurrency(Analytics::EarnLocation::CarRace, coins->amount);
   const auto stars = std::ranges::find(rewards, Shop::PMPurchaseItemType::Star, &Shop::RewardBaseModel::type);
   if (stars != rewards.end()) _currency->EarnStarCurrency(Analytics::EarnLocation::CarRace, stars->amount);
-  _cardAnalytics->LogPossibleCardPackWin(rewards, "car_race");
+  _cardAnalytics->LogPossibleCardPackWin(rewards, Cards::PackWinLocation::CarRace);
 }
 
 void CarRaceAnalytics::LogEventWin() {

@@ -47,7 +47,7 @@ Task<> CardCollectionIconController::Open() {
   if (isOpen) {
     _townCanvas->SetInteraction(false);
     isOpen = co_await _openScene->ExecuteOpenScene("CardCollection");
-    if (isOpen) _analytics->LogEventCollectionOpen("main_screen");
+    if (isOpen) _analytics->LogEventCollectionOpen(CollectionOpenLocation::MainScene);
     _townCanvas->SetInteraction(true);
   }
   // The tutorial's next steps live in the collection's scene: without it they would hold the town's queue for good.

@@ -143,7 +143,7 @@ Task<> TradeCardWithSystemPopupController::Trade() {
 void TradeCardWithSystemPopupController::OnTradePaid(const Shop::RewardList& rewards, int selectedIndex,
                                                      int64_t boxCost, bool isAutoSelect) {
   _analytics->LogEventGiftBoxOpen(selectedIndex, boxCost, isAutoSelect, rewards);
-  _analytics->LogPossibleCardPackWin(rewards, "trade_box");
+  _analytics->LogPossibleCardPackWin(rewards, PackWinLocation::GiftBox);
   if (const auto delegate = _delegate.Lock()) delegate->TradeCardWithSystemPopupOnTradeSuccess(rewards, selectedIndex);
   const auto coins = std::ranges::find(rewards, Shop::PMPurchaseItemType::Coin, &Shop::RewardBaseModel::type);
   if (coins != rewards.end()) _currency->EarnVirtualCurrency(Analytics::EarnLocation::GiftBox, coins->amount);

@@ -101,7 +101,7 @@ void JourneyAnalytics::CollectAllEvent(const std::vector<int>& collectedIds) {
 
 void JourneyAnalytics::LogRewardClaimAnalytics(const Shop::RewardList& rewards) {
   EarnVirtualCurrencyEvent(rewards);
-  _cards->LogPossibleCardPackWin(rewards, "journey");
+  _cards->LogPossibleCardPackWin(rewards, Cards::PackWinLocation::Journey);
 }
 
 void JourneyAnalytics::EarnVirtualCurrencyEvent(const Shop::RewardList& rewards) {

@@ -47,7 +47,7 @@ Task<std::optional<Shop::RewardList>> LeaderboardSceneController::ClaimReward() 
   if (rewards && !rewards->empty() &&
       _leaderboardModel->weeklyModel.weeklyFinishState == LeaderboardEnums::WeeklyFinishState::UserWonReward) {
     _analytics->WeeklyWinnersCollect();
-    _cardAnalytics->LogPossibleCardPackWin(*rewards, "leaderboard_weekly");
+    _cardAnalytics->LogPossibleCardPackWin(*rewards, Cards::PackWinLocation::Leaderboard);
   }
   co_return rewards;
 }

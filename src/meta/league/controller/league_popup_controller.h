@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "meta/cards/i_card_collection_analytics.h"
 #include "meta/league/view/base_league_popup.h"
 
 namespace Kelvo::KelvoLib::inline ActionQueue {
@@ -118,7 +119,7 @@ class LeaguePopupController final : public BaseLeaguePopupController {
   void LogIntroShown() override;
   void LogResultShown() override;
   void LogClaim() override;
-  std::string_view CardPackSource() const override { return "league"; }
+  std::string_view CardPackSource() const override { return Cards::PackWinLocation::League; }
   LeagueLeaderboardData Row(const LeagueLeaderBoardRankModel& entry, bool isMyUser) const override;
 
   Inject<LeagueModel> _league{this};

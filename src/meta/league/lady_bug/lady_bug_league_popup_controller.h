@@ -38,7 +38,7 @@ class LadyBugLeaguePopupController final : public League::BaseLeaguePopupControl
   void LogIntroShown() override;
   void LogResultShown() override;
   void LogClaim() override;
-  std::string_view CardPackSource() const override { return "lady_league"; }
+  std::string_view CardPackSource() const override { return Cards::PackWinLocation::LadyBugLeague; }
 
   Task<> TryToInitializeParticipationRewardView();
 

@@ -360,7 +360,7 @@ void VideoMeterController::ApplyRewards() {
   _interactor->ClearReportedWatch();
   _playerRewardApplier->ApplyRewardsList(_paidRewards);
   _persistence->Persist();
-  _cardCollectionAnalytics->LogPossibleCardPackWin(_paidRewards, "video_meter");
+  _cardCollectionAnalytics->LogPossibleCardPackWin(_paidRewards, Cards::PackWinLocation::VideoMeter);
   _popupAnalytics->EarnVirtualCurrency(_paidRewards, Analytics::EarnLocation::VideoMeter);
 }
 

@@ -41,7 +41,7 @@ void ChooseOneOfferPopupController::OnPurchaseFailed() {
 }
 
 void ChooseOneOfferPopupController::OnPurchaseSuccess(const Shop::RewardList& rewards) {
-  SetPackWinLocation("choose_one");
+  SetPackWinLocation(Cards::PackWinLocation::ChooseOneOffer);
   _purchasing = false;
   HideLoading();
   GenericOfferPopupController::OnPurchaseSuccess(rewards);

@@ -9,7 +9,7 @@ class Endless1PopupController final : public EndlessBasePopupController {
  public:
   static constexpr float AfterChestSeconds = 0.5f;
 
-  Endless1PopupController() { SetPackWinLocation("endless_offer"); }
+  Endless1PopupController() { SetPackWinLocation(Cards::PackWinLocation::Endless1); }
   Task<> OpenRemoteChest() override;
 
  protected:
@@ -23,7 +23,7 @@ class Endless1PopupController final : public EndlessBasePopupController {
 // The column in which a chest is a cell, claimed like any other.
 class Endless2PopupController final : public EndlessBasePopupController {
  public:
-  Endless2PopupController() { SetPackWinLocation("endless_two"); }
+  Endless2PopupController() { SetPackWinLocation(Cards::PackWinLocation::Endless2); }
   Task<> OpenRemoteChest() override { return Completed(); }
 };
 

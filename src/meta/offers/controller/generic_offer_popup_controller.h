@@ -8,6 +8,7 @@
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/rewards/reward_base_model.h"
 #include "kit/store/i_purchase_service.h"
+#include "meta/cards/i_card_collection_analytics.h"
 #include "meta/offers/model/pm_popup_offer.h"
 #include "meta/offers/view/i_special_offer_popup.h"
 
@@ -128,7 +129,7 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   Weak<IBaseSpecialOfferPopup> _popup;
   bool _isShowStarted = false;
   int _sessionShowCount = 0;
-  std::string _packWinLocation = "special_offer";
+  std::string _packWinLocation = Cards::PackWinLocation::SpecialOffer;
   std::optional<Completion<>> _tcs;
   std::shared_ptr<Shop::PMPurchaseItem> _selectedItem;
   SpecialOfferLocation _offerLocation = SpecialOfferLocation::None;
