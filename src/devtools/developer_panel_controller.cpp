@@ -13,6 +13,7 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
 #include "kit/popups/popup_task.h"
+#include "meta/cards/i_card_reward_controller.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
 #include "meta/league/lady_bug/lady_bug_league_network.h"
 #include "meta/league/model/league_model.h"
@@ -22,6 +23,7 @@ namespace Kelvo::Lumora::Devtools {
 namespace {
 
 using enum DeveloperAction;
+using Cards::SetCompleteModel;
 using Shop::CardPackType;
 using Shop::RewardBaseModel;
 
@@ -184,10 +186,21 @@ void DeveloperPanelController::CompleteBooks(int count) {
   _packs->ShowBook({RewardBaseModel::Coins(BookCoins)}, GetRandom().Range(1, BookCount));
 }
 
+Task<> DeveloperPanelController::CompleteOneBook() {
+  constexpr int TestBookCount = 11;
+  constexpr int MostCardsBefore = 5;
+  const SetCompleteModel book{.id = GetRandom().Range(1, TestBookCount + 1),
+                              .lastCardCount = GetRandom().Range(1, MostCardsBefore + 1),
+                              .totalCardCount = AlbumCardCount,
+                              .rewards = {RewardBaseModel::Coins(BookCoins)}};
+  _cardRewards->TestBookComplete({book});
+  co_await _cardRewards->ShowRewardAnimations({}, MainScene::HeaderState::Show, MainScene::HeaderState::KeepPrevState);
+}
+
 Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
   switch (action) {
     case CompleteBook:
-      CompleteBooks(1);
+      co_await CompleteOneBook();
       break;
     case CompleteTwoBooks:
       CompleteBooks(2);

@@ -14,6 +14,9 @@ class Settings;
 }
 
 namespace Kelvo::Lumora {
+namespace Cards {
+class ICardRewardController;
+}
 namespace League {
 class LeagueModel;
 class ILeagueNetworkController;
@@ -68,6 +71,8 @@ class DeveloperPanelController final : public Object,
   void OnChosen(DeveloperAction action);
   void Refresh();
   void GrantCard();
+  // A test book of a random place and progress, presented and paid by the collection's own reward flow.
+  Task<> CompleteOneBook();
   // Pays `count` test books and plays the first one's completion once the panel has gone.
   void CompleteBooks(int count);
   Task<> AfterDismissal(DeveloperAction action);
@@ -79,6 +84,7 @@ class DeveloperPanelController final : public Object,
   Inject<Settings> _settings{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<CardPackAnimationDebugger> _packs{this};
+  Inject<Cards::ICardRewardController> _cardRewards{this};
   Inject<League::LeagueModel> _league{this};
   Inject<League::ILeagueNetworkController> _leagueNetwork{this};
   Inject<LadyBug::LadyBugLeagueModel> _ladyBugLeague{this};

@@ -6,6 +6,7 @@
 
 #include "engine/core.h"
 #include "kit/rewards/reward_animation_params.h"
+#include "meta/cards/model/card_book_model.h"
 
 namespace Kelvo::Lumora::Cards {
 
@@ -32,6 +33,9 @@ class ICardRewardController {
   // Ends when the packs have been opened and the books that they complete have been shown.
   virtual Task<> ShowRewardAnimations(CardPackAnimationData data, MainScene::HeaderState duringAnimationState,
                                       MainScene::HeaderState postHeaderState) = 0;
+  // For the testers' panel: the next `ShowRewardAnimations` presents these books and pays them, as if a pack had just
+  // completed them.
+  virtual void TestBookComplete(std::vector<SetCompleteModel> sets) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Cards

@@ -46,6 +46,12 @@ Task<> CardRewardController::ShowRewardAnimations(CardPackAnimationData data,
   co_await ShowSetCompleteAnimation(postHeaderState);
 }
 
+void CardRewardController::TestBookComplete(std::vector<SetCompleteModel> sets) {
+  // Owed, so that the presentation pays them as it pays a pack's books.
+  for (const SetCompleteModel& set : sets) _player->PlayerCard().AddUnpaidBook(set.id);
+  std::ranges::move(sets, std::back_inserter(_completedSets));
+}
+
 void CardRewardController::CheckSetComplete() {
   const auto& books = _collection->UnclaimedCompletedBooks();
   KelvoLogger::Info("[CardRewardController] CheckSetComplete {0}", books.size());

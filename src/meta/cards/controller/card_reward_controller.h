@@ -30,6 +30,7 @@ class CardRewardController final : public Object, public ICardRewardController, 
 
   Task<> ShowRewardAnimations(CardPackAnimationData data, MainScene::HeaderState duringAnimationState,
                               MainScene::HeaderState postHeaderState) override;
+  void TestBookComplete(std::vector<SetCompleteModel> sets) override;
 
  private:
   void CheckSetComplete();
