@@ -16,6 +16,7 @@ constexpr const char* CellXml = R"(
   <CardBookCell with="Button" size="330 440">
     <Image name="Cover" size="210 268"/>
     <Image name="OfflineCover" size="210 268"/>
+    <Node name="BookAnimation"/>
     <Animator name="Locked">
       <Image name="Chain" size="110"/>
       <Text name="Level" size="220 50"/>
@@ -87,6 +88,31 @@ TEST_F(BookshelfViewTest, ABookShowsTheShippedCoverUntilItsOwnHasComeAndNeverAno
   EXPECT_FALSE(Cover()) << "the late cover went on another book";
   ShowBook(1, 7);
   EXPECT_EQ(Cover(), assets.GetSprite("BookCloseSA/1[book_close/7]")) << "asked again, and kept";
+}
+
+TEST_F(BookshelfViewTest, ALockedBookStrainsAgainstItsChainsOnceItsGroupsAnimationHasCome) {
+  const Node& place = *cell->GetNode().Find("BookAnimation");
+  ShowBook(35);
+  Downloaded();
+  cell->GetNode().Get<Button>().Click();
+  RunFor(0.1f);
+  EXPECT_TRUE(place.Children().empty()) << "while the host is down, only the chains move";
+  RunFor(0.6f);
+
+  assetHost.Serve("BookCloseSA/1");
+  ShowBook(35, 7);
+  Downloaded();
+  ASSERT_EQ(place.Children().size(), 1u);
+  const Node& book = *place.Children().front();
+  EXPECT_FALSE(book.IsActive()) << "hidden until tapped";
+  cell->GetNode().Get<Button>().Click();
+  RunFor(0.1f);
+  EXPECT_TRUE(book.IsActive());
+  EXPECT_FALSE(cell->GetNode().Find("Cover")->IsActive());
+  EXPECT_NE(book.Children().front()->Rotation(), 0) << "the book did not move";
+  RunFor(0.6f);
+  EXPECT_FALSE(book.IsActive());
+  EXPECT_EQ(Cover(), scope.Resolve<AssetStore>().GetSprite("BookCloseSA/1[book_close/7]")) << "its cover is back";
 }
 
 TEST_F(BookshelfViewTest, ALockedBookShakesItsLockWhenTappedAndOpensNothing) {

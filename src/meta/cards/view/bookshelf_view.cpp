@@ -18,6 +18,9 @@ constexpr float StartValue = 0.2f;
 constexpr float UnreadScrollOffset = 0.07f;
 constexpr int UnreadScrollSkip = 2;
 constexpr char LockShakeClip[] = "shake";
+// The locked book's own, from its group's animation.
+constexpr char BookStrainClip[] = "animation2";
+const Color LockedTint(0.55f, 0.55f, 0.6f, 1);
 // Where the level text has no term.
 constexpr char LockedFallback[] = "Locked {0}";
 
@@ -54,6 +57,8 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _isShaking = false;
   const CardBookModel& model = *_book;
   ShowCover();
+  if (_animation) _animation->GetNode().SetActive(false);
+  if (model.IsLocked()) LoadBookAnimation(model.id).RunSilent();
   ShowTexts();
   _locked->SetActive(model.IsLocked());
   _completed->SetActive(!model.IsLocked() && model.IsCompleted());
@@ -83,7 +88,7 @@ void CardBookCell::SetCover(const Sprite& cover) {
   _cover->SetActive(static_cast<bool>(cover));
   _offlineCover->SetActive(!cover);
   if (cover) _cover->SetSprite(cover);
-  const Color tint = _book->IsLocked() ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1, 1, 1, 1);
+  const Color tint = _book->IsLocked() ? LockedTint : Color(1, 1, 1, 1);
   _cover->SetColor(tint);
   _offlineCover->SetColor(tint);
 }
@@ -94,10 +99,36 @@ Task<> CardBookCell::LoadCover(int bookId) {
   if (cover && _book && _book->id == bookId) SetCover(cover);
 }
 
+Task<> CardBookCell::LoadBookAnimation(int bookId) {
+  if (!co_await _cache->LoadBookTemplate(CardCollectionConstants::BookAnimKey, bookId)) co_return;
+  if (!_book || _book->id != bookId) co_return;
+  const std::string key = CardCollectionUtils::GetBookGroupKey(CardCollectionConstants::BookAnimKey, bookId);
+  if (!_animation || _animationKey != key) {
+    if (_animation) _animation->GetNode().Destroy();
+    _animation = Instantiate<Animator>(*this, key, *_animationParent);
+    _animationKey = key;
+  }
+  _animation->GetNode().SetActive(false);
+  _animation->SetSkin(std::to_string(CardCollectionUtils::BookIndexInGroup(bookId)));
+  _animation->SetColor(LockedTint);
+  _animatedBook = bookId;
+}
+
 Task<> CardBookCell::PlayLockedFeedback() {
   if (std::exchange(_isShaking, true)) co_return;
   _locked->Play(LockShakeClip, false);
-  co_await _locked->Finished();
+  if (_animation && _animatedBook == _book->id) {
+    // The book strains against its chains in place of its still cover.
+    _cover->SetActive(false);
+    _offlineCover->SetActive(false);
+    _animation->GetNode().SetActive(true);
+    _animation->Play(BookStrainClip, false);
+    co_await WhenAll(_locked->Finished(), _animation->Finished());
+    _animation->GetNode().SetActive(false);
+    SetCover(_cache->FindBookCover(_book->id));
+  } else {
+    co_await _locked->Finished();
+  }
   _isShaking = false;
 }
 

@@ -46,11 +46,14 @@ class CardBookCell final : public Component {
   void ShowCover();
   void SetCover(const Sprite& cover);
   Task<> LoadCover(int bookId);
+  // The group's animation of a locked book, when it can be had.
+  Task<> LoadBookAnimation(int bookId);
   Task<> PlayLockedFeedback();
 
   Child<Button> _button{this};
   Child<Image> _cover{this, "Cover"};
   Child<Image> _offlineCover{this, "OfflineCover"};
+  Child<Node> _animationParent{this, "BookAnimation"};
   Inject<Terms> _terms{this};
   Inject<CardCache> _cache{this};
   Child<Text> _name{this, "Name"};
@@ -68,6 +71,10 @@ class CardBookCell final : public Component {
   Child<Animator> _chestFigure{this, "Progress/Reward/Chest/Chest"};
   std::shared_ptr<const CardBookModel> _book;
   bool _isShaking = false;
+  Ref<Animator> _animation;
+  std::string _animationKey;
+  // The book that the animation wears the skin of.
+  int _animatedBook = 0;
 };
 
 // The shelf of every book, three to a row, with the count of completed books and the buttons for the info page, the
