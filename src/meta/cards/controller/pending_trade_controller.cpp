@@ -33,7 +33,7 @@ Task<> PendingTradeController::Resume() {
 }
 
 void PendingTradeController::ShowGoodsLater(const Shop::RewardList& rewards) {
-  _analytics->LogPossibleCardPackWin(rewards, "trade_box");
+  _analytics->LogPossibleCardPackWin(rewards, PackWinLocation::GiftBox);
   const auto coins = std::ranges::find(rewards, Shop::PMPurchaseItemType::Coin, &Shop::RewardBaseModel::type);
   if (coins != rewards.end()) _currency->EarnVirtualCurrency(Analytics::EarnLocation::GiftBox, coins->amount);
   if (_header) _header->UpdateAll();
