@@ -14,9 +14,10 @@ class BuiltAssetHost {
  public:
   explicit BuiltAssetHost(Engine::AssetStore& assets) : _assets(assets) { assets.SetHostAddress(server.Url()); }
 
-  // Every file of the key or label.
+  // Every downloadable file of the key or label.
   void Serve(std::string_view name, bool isUp = true) {
     for (const std::string& key : _assets.Keys(name)) {
+      if (!_assets.FindEntry(key)->downloadable) continue;
       server.Answer(PathOf(key), isUp ? ReplyOf(key) : LoopbackServer::Reply{503, "down"});
     }
   }
