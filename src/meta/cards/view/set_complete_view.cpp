@@ -353,8 +353,4 @@ void SetCompleteView::ResetState() {
   SetActive(false);
 }
 
-Task<> SetCompleteController::GetRewardAnimationTask(MainScene::RewardAnimationParams params) {
-  return _rewardClaimController->PlayParticleAnimation(std::move(params));
-}
-
 }  // namespace Kelvo::Lumora::Cards
