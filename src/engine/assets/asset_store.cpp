@@ -79,6 +79,11 @@ std::string AssetStore::LoadText(std::string_view key) const {
   return ReadVerified(entry, PathOf(entry));
 }
 
+std::function<std::string()> AssetStore::Reader(std::string_view key) const {
+  const CatalogueEntry& entry = RequireKey(key).entry;
+  return [entry, file = PathOf(entry)] { return ReadVerified(entry, file); };
+}
+
 std::shared_ptr<const std::string> AssetStore::Load(std::string_view key) {
   Asset& asset = RequireKey(key);
   auto bytes = asset.bytes.lock();

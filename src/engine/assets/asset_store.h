@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class AssetStore final : public Object {
   // These throw AssetError unless the key is present and undamaged.
   std::vector<uint8_t> LoadBytes(std::string_view key) const;
   std::string LoadText(std::string_view key) const;
+  // The reading of LoadText, to run later on any thread, for a file too large to read while a frame waits: the job
+  // owns all that it needs. Throws AssetError at once for an unknown key; the job throws what LoadText would.
+  std::function<std::string()> Reader(std::string_view key) const;
   // A counted load: holders share one copy, which is released with the last of them.
   std::shared_ptr<const std::string> Load(std::string_view key);
   // How many hold the result of Load, or a sprite of this atlas.

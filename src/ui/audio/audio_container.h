@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/log/kelvo_logger.h"
@@ -23,28 +24,55 @@ class AudioContainer final : public Object {
     Init(std::move(label)).RunSilent();
   }
 
-  // Without a clip if there is none, none yet, or its file cannot be read.
+  // Without a clip if there is none, or none loaded yet: a clip kept while held is here only while something holds it.
   KelvoSound GetAudioItem(T type) const {
     if (const auto item = _itemMap.find(type); item != _itemMap.end()) return item->second;
     const auto entry = _onDemand.find(type);
-    if (entry == _onDemand.end()) return {};
-    OnDemand& onDemand = entry->second;
-    std::shared_ptr<const AudioClip> clip = onDemand.clip.lock();
-    if (!clip) {
-      try {
-        onDemand.clip = clip = std::make_shared<AudioClip>(onDemand.key, _assets->LoadBytes(onDemand.key));
-      } catch (const AssetError& error) {
-        KelvoLogger::Error("[Audio] {0}", error.what());
-      }
+    return entry == _onDemand.end() ? KelvoSound{} : KelvoSound{entry->second.clip.lock()};
+  }
+
+  // As GetAudioItem, but a clip kept while held is read, checked and decoded on a worker thread if nothing holds it, so
+  // that no frame waits for megabytes. Callers asking for one clip meanwhile share its read. Without a clip, and the
+  // failure logged, if its file cannot be read.
+  Task<KelvoSound> LoadAudioItem(T type) {
+    if (KelvoSound item = GetAudioItem(type); item.audioClip || !_onDemand.contains(type)) co_return item;
+    OnDemand& onDemand = _onDemand.at(type);
+    if (!onDemand.reading) {
+      ++onDemand.reads;
+      onDemand.reading = Read(type);
     }
-    return {std::move(clip)};
+    const int read = onDemand.reads;
+    const Task<Clip> reading = *onDemand.reading;
+    Clip clip = co_await reading;
+    // The finished read would hold the clip for good; it lives only in its holders.
+    if (onDemand.reads == read) onDemand.reading.reset();
+    co_return {std::move(clip)};
   }
 
  private:
+  using Clip = std::shared_ptr<const AudioClip>;
   struct OnDemand {
     std::string key;
     std::weak_ptr<const AudioClip> clip;
+    // While a read is in flight.
+    std::optional<Task<Clip>> reading;
+    int reads = 0;
   };
+
+  Task<Clip> Read(T type) {
+    const std::string key = _onDemand.at(type).key;
+    const auto clip = std::make_shared<Clip>();
+    try {
+      co_await RunInBackground([key, read = _assets->Reader(key), clip] {
+        const std::string bytes = read();
+        *clip = std::make_shared<AudioClip>(key, AsBytes(bytes));
+      });
+    } catch (const AssetError& error) {
+      KelvoLogger::Error("[Audio] {0}", error.what());
+    }
+    _onDemand.at(type).clip = *clip;
+    co_return *clip;
+  }
 
   Task<> Init(std::string label) {
     if (!co_await EnsureRemoteAsset(*this, label)) co_return;
@@ -62,7 +90,7 @@ class AudioContainer final : public Object {
   Inject<AssetStore> _assets{this};
   Keeping _keeping;
   std::map<T, KelvoSound> _itemMap;
-  mutable std::map<T, OnDemand> _onDemand;
+  std::map<T, OnDemand> _onDemand;
 };
 
 }  // namespace Kelvo::Lumora::Services

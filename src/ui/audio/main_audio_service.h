@@ -17,7 +17,8 @@ class IMainAudioService {
  public:
   virtual ~IMainAudioService() = default;
 
-  // A theme is remembered even while music is off, for `PlayLastMusic`. A new theme replaces the old one at once.
+  // A theme is remembered even while music is off, for `PlayLastMusic`. A new theme replaces the old one as soon as it
+  // is read, which may take some frames; one that is replaced or stopped before then never plays.
   virtual void PlayMainThemeMusic() = 0;
   virtual void PlayLevelThemeMusic() = 0;
   virtual void PlayLastMusic() = 0;
@@ -41,8 +42,8 @@ class MainAudioService final : public Object, public IMainAudioService {
   void PlayMainThemeMusic() override { PlayTheme(PmMusicType::MainTheme); }
   void PlayLevelThemeMusic() override { PlayTheme(PmMusicType::PuzzleTheme); }
   void PlayLastMusic() override { PlayTheme(_lastTheme); }
-  void StopMusic() override { _audio->StopMusic(); }
-  void StopMusicSlowly(float transitionDuration) override { _audio->StopMusicSlowly(transitionDuration).RunSilent(); }
+  void StopMusic() override;
+  void StopMusicSlowly(float transitionDuration) override;
   void PlayTileTap() override { PlayEffect(PmSoundType::TileTap); }
   void PlayTileMerge() override { PlayEffect(PmSoundType::TileMerge); }
 
@@ -52,6 +53,7 @@ class MainAudioService final : public Object, public IMainAudioService {
 
   void PlayTheme(PmMusicType theme);
   void PlayEffect(PmSoundType effect);
+  Task<> StartTheme(PmMusicType theme, int request);
 
   Inject<Services::KelvoAudioManager> _audio{this};
   Inject<Popups::UserLocalSettingsViewModel> _localSettings{this};
@@ -59,6 +61,8 @@ class MainAudioService final : public Object, public IMainAudioService {
   Ref<Themes> _themes = Make<Themes>("local_musics", Themes::Keeping::WhileHeld);
   // Nothing plays for None, before any theme was chosen.
   PmMusicType _lastTheme = PmMusicType::None;
+  // Counts the choices and stops of music, so that a read that ends after a later one is dropped.
+  int _themeRequest = 0;
 };
 
 }  // namespace Kelvo::Lumora::Ui

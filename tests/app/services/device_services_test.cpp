@@ -11,6 +11,7 @@
 #include "protocol/messages.h"
 #include "tests/app/services/services_test.h"
 #include "tests/meta/journey/journey_season.h"
+#include "ui/audio/audio_container.h"
 #include "ui/audio/main_audio_controller.h"
 #include "ui/audio/user_local_settings_view_model.h"
 
@@ -71,7 +72,7 @@ TEST_F(ServicesTest, AThemeChosenWhileMusicIsOffStartsWhenItIsSwitchedOn) {
 
   Get<Popups::UserLocalSettingsViewModel>().SetMusicEnabled(true);
   audio.PlayLastMusic();
-  ASSERT_TRUE(mixer.IsPlaying(Mixer::FirstMusicVoice));
+  ASSERT_TRUE(host.RunUntil([&] { return mixer.IsPlaying(Mixer::FirstMusicVoice); }, 5));
   EXPECT_EQ(mixer.Clip(Mixer::FirstMusicVoice)->Name(), "PuzzleTheme");
 
   const auto other = std::make_shared<AudioClip>("MainTheme", Get<AssetStore>().LoadBytes("MainTheme"));
@@ -81,6 +82,51 @@ TEST_F(ServicesTest, AThemeChosenWhileMusicIsOffStartsWhenItIsSwitchedOn) {
   EXPECT_NEAR(mixer.Volume(Mixer::FirstMusicVoice + 1), 0.5, 0.05);
   Finish(fade);
   EXPECT_FALSE(mixer.IsPlaying(Mixer::FirstMusicVoice));
+}
+
+// A theme takes megabytes to read and check, more than a frame may wait.
+TEST_F(ServicesTest, AThemeIsReadAsideAndOneReplacedOrStoppedMeanwhileNeverPlays) {
+  root->Bind<Popups::UserLocalSettingsViewModel>();
+  root->Bind<KelvoAudioManager>();
+  root->Bind<Ui::MainAudioService, Ui::IMainAudioService>();
+  Start();
+  auto& audio = Get<Ui::IMainAudioService>();
+  const Mixer& mixer = Get<Mixer>();
+  const auto playing = [&] {
+    return mixer.IsPlaying(Mixer::FirstMusicVoice) ? mixer.Clip(Mixer::FirstMusicVoice)->Name() : "";
+  };
+  audio.PlayLevelThemeMusic();
+  EXPECT_EQ(playing(), "") << "read on the main thread";
+  audio.PlayMainThemeMusic();
+  host.RunFor(1);
+  EXPECT_EQ(playing(), "MainTheme");
+  audio.PlayMainThemeMusic();
+  EXPECT_EQ(playing(), "MainTheme") << "the theme that plays needs no read";
+
+  audio.PlayLevelThemeMusic();
+  audio.StopMusic();
+  host.RunFor(1);
+  EXPECT_EQ(playing(), "") << "the stop came after the choice";
+  audio.PlayLevelThemeMusic();
+  host.RunFor(1);
+  EXPECT_EQ(playing(), "PuzzleTheme");
+}
+
+enum class Jingle { Missing };
+
+TEST_F(ServicesTest, AClipThatCannotBeReadIsLoggedAndLeavesNoSound) {
+  Start();
+  KelvoLogger::Initialize(LogSettings::SettingsBuilder(dataFolder.Path()).Build());
+  std::string log;
+  const Finally closeLog([] { KelvoLogger::Terminate(); });
+  KelvoLogger::Subscribe([&log](std::string_view line) { log += line; });
+  const CatalogueEntry missing{.key = "Missing", .labels = {"jingles"}, .digest = ContentDigest("x"), .size = 1};
+  Get<AssetStore>().AddCatalogue(FormatCatalogue({{missing}}), "jingles.json");
+  using Jingles = AudioContainer<Jingle>;
+  const auto jingles = root->Make<Jingles>("jingles", Jingles::Keeping::WhileHeld);
+  host.RunFor(0.1f);
+  EXPECT_FALSE(Finish(jingles->LoadAudioItem(Jingle::Missing)).audioClip);
+  EXPECT_NE(log.find("'Missing' is not at"), log.npos) << log;
 }
 
 TEST_F(ServicesTest, OrdersAreServedByPriorityAndThenInTurn) {
