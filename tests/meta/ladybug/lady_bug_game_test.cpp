@@ -216,6 +216,23 @@ TEST_F(LadyBugTrayTest, TheTraysCountDecidesEachCatch) {
   }
 }
 
+// A draw past the tray's last cell sends no bug: the level goes on waiting for the next one, which lands as usual.
+TEST_F(LadyBugTrayTest, ASlotWithNoCellSendsNoBugAndTheNextOneStillComes) {
+  Play("ABCCCDEFG", {.slot = 7});
+  EXPECT_TRUE(level->flights.empty());
+  EXPECT_EQ(Match().state, LadyBugState::None);
+
+  Wire::ProgressBarEventConfigT config;
+  config.bug_limit_per_level = 9;
+  config.required_wait_duration = 1;
+  auto& chance = config.slot_chances.emplace_back(std::make_unique<Wire::ProgressBarSlotChanceT>());
+  chance->slot_index = 2;
+  chance->chance_for_seven_slots = chance->chance_for_eight_slots = 1;
+  Get<LadyBugModel>().SetupGameConfig(&config);
+  Do("wait", {});
+  EXPECT_EQ(level->flights, std::vector<std::string>{"tray2"});
+}
+
 // After a catch or a flight away the next bug waits for the round's pause, its blasts since the last catch and a tray
 // with at most three tiles; the level's limit ends them, and a level that is over sends none.
 TEST_F(LadyBugTrayTest, ANextBugComesOnlyWhenTheRoundsConditionsAllHold) {

@@ -71,15 +71,22 @@ void LadyBugGameController::Start() {
   Log("[Start]");
   Subscribe();
   // The level's first bug needs no wait, no blasts and no room.
-  MoveToCollectableArea();
-  CancelWait();
+  if (MoveToCollectableArea()) CancelWait();
 }
 
-void LadyBugGameController::MoveToCollectableArea() {
-  _match->state = LadyBugState::FlyingToCollectableArea;
+bool LadyBugGameController::MoveToCollectableArea() {
   const int slot = GetSlotIndex();
+  if (slot < 0 || slot >= _tray->GameOverLimit()) {
+    // A draw past the tray's last cell has nowhere to land: this bug stays away and the next one waits as after a
+    // flight away, rather than an unseen bug holding the level's only turn.
+    Log(fmt::format("[MoveToCollectableArea] slot {0} has no cell, no bug this time", slot));
+    StartWait();
+    return false;
+  }
+  _match->state = LadyBugState::FlyingToCollectableArea;
   _view->MoveToCollectableArea(slot);
   _match->currentIndex = slot;
+  return true;
 }
 
 int LadyBugGameController::GetSlotIndex() {
@@ -213,8 +220,7 @@ void LadyBugGameController::OnWaitComplete() {
       _match->currentBlastCount < _rules->RequiredBlastCount()) {
     return;
   }
-  MoveToCollectableArea();
-  CancelWait();
+  if (MoveToCollectableArea()) CancelWait();
 }
 
 void LadyBugGameController::Stop() {

@@ -77,7 +77,7 @@ class LadyBugGameController final : public Object,
   bool IsLadyBugAvailable() const;
   void Subscribe();
   void Unsubscribe();
-  void MoveToCollectableArea();
+  bool MoveToCollectableArea();
   int GetSlotIndex();
   void MoveToJar();
   void MoveToExit();
