@@ -204,9 +204,13 @@ std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
 
 Task<> AssetStore::DownloadFile(CatalogueEntry entry) {
   const std::string url = fmt::format("{}/files/{}", _hostAddress, entry.digest);
-  const std::string bytes = co_await Fetch(url);
-  if (!Matches(entry, bytes)) throw AssetError(fmt::format("{}: not the bytes listed for '{}'", url, entry.key));
-  WriteAssetFile(PathOf(entry), bytes);
+  std::string bytes = co_await Fetch(url);
+  // Checked and written on a worker: for a few atlases that land together, hashing and writing them took longer than
+  // a frame.
+  co_await RunInBackground([url, file = PathOf(entry), entry = std::move(entry), bytes = std::move(bytes)] {
+    if (!Matches(entry, bytes)) throw AssetError(fmt::format("{}: not the bytes listed for '{}'", url, entry.key));
+    WriteAssetFile(file, bytes);
+  });
 }
 
 Task<std::string> AssetStore::Fetch(std::string url) {

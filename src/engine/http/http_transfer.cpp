@@ -136,9 +136,16 @@ size_t HttpTransfer::ReadHeaderLine(char* data, size_t size, size_t count, void*
 }
 
 size_t HttpTransfer::ReadBody(char* data, size_t size, size_t count, void* self) {
-  auto& body = static_cast<HttpTransfer*>(self)->_reply.body;
+  auto& transfer = *static_cast<HttpTransfer*>(self);
+  auto& body = transfer._reply.body;
   const size_t length = size * count;
   if (body.size() + length > HttpReply::MaxBodyBytes) return 0;
+  if (body.empty()) {
+    // A body of megabytes, such as an atlas, would otherwise be copied again each time that it outgrew its buffer.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(static_cast<CURL*>(transfer._easy), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0 && std::cmp_less_equal(announced, HttpReply::MaxBodyBytes)) body.reserve(announced);
+  }
   body.insert(body.end(), data, data + length);
   return length;
 }
