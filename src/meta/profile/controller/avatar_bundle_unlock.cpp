@@ -47,20 +47,36 @@ Task<> PlayerProfilePopupController::UnlockAvatar(int bundleId) {
     co_await HandleUnlockBundleError(result);
     co_return;
   }
-  _analytics->UnlockAvatarEvent(bundleId, offer.cost);
-  popup->UpdatePlayerAvatarList(GetAvatarList(), _avatarModel->IsPlayerHasAnyLockedAvatarBundle(), bundleId);
+  OnBundleUnlocked(bundleId, offer.cost, true);
+}
+
+// `onShopPage` brings the shop page up to date, or back to the player's avatars when nothing is left on sale.
+void PlayerProfilePopupController::OnBundleUnlocked(int bundleId, const Shop::CostBaseModel& cost, bool onShopPage) {
+  _analytics->UnlockAvatarEvent(bundleId, cost);
+  if (_popup) {
+    _popup->UpdatePlayerAvatarList(GetAvatarList(), _avatarModel->IsPlayerHasAnyLockedAvatarBundle(), bundleId);
+  }
   _notifications->ShowAvatarBundleUnlock();
-  if (offer.cost.type == Shop::CostType::Coin) {
-    _analytics->SpendVirtualCurrencyEvent(Analytics::SpendLocation::AvatarProfile, offer.cost.amount, bundleId);
+  if (cost.type == Shop::CostType::Coin) {
+    _analytics->SpendVirtualCurrencyEvent(Analytics::SpendLocation::AvatarProfile, cost.amount, bundleId);
     _header->UpdateCoin(false).RunSilent();
   }
-  const auto& left = _avatarModel->ShopAvatarBundleList();
-  if (!left || left->empty()) {
-    OnBackFromShopAvatarButtonClicked();
-  } else {
-    ShowPopupShopAvatarBundleContent();
+  if (onShopPage) {
+    const auto& left = _avatarModel->ShopAvatarBundleList();
+    if (!left || left->empty()) {
+      OnBackFromShopAvatarButtonClicked();
+    } else {
+      ShowPopupShopAvatarBundleContent();
+    }
   }
   _purchaseItemFetcher->FetchShopItemsImmediately();
+}
+
+// A reply after the time-out has unlocked the bundle and taken its price: the player, told that it failed, sees it
+// land.
+void PlayerProfilePopupController::OnLateUnlock(const LateUnlock& unlock) {
+  Log(fmt::format("the unlock of bundle {0} answered late", unlock.bundleId));
+  OnBundleUnlocked(unlock.bundleId, unlock.cost, _popupActive && _adEventsSubscribed);
 }
 
 Task<> PlayerProfilePopupController::HandleUnlockBundleError(UnlockAvatarBundleTaskResult result) {

@@ -45,6 +45,7 @@ void PlayerProfilePopupController::Initialize() {
   }
   _glyphs->DrawAheadTerms(shownTerms);
   _playerInfoProvider = Make<PlayerInfoProvider>();
+  _unlockAvatarBundleTask->Late.Subscribe(this, &PlayerProfilePopupController::OnLateUnlock);
   _isNameChanged = _playerInfoProvider->IsNameChanged();
   _isAvatarChanged = _playerInfoProvider->IsAvatarChanged();
   if (_isNameChanged || _isAvatarChanged || _unlockCommand->Underway()) {

@@ -58,6 +58,7 @@ class IPlayerInfoProvider;
 class UnlockAvatarBundleTask;
 class UnlockAvatarBundleWebCommand;
 enum class UnlockAvatarBundleTaskResult;
+struct LateUnlock;
 
 // The avatar chosen in the popup; the social-network picture's cell stands for avatar 0 of bundle 0.
 struct PlayerProfileAvatarData {
@@ -119,6 +120,8 @@ class PlayerProfilePopupController final : public Object,
   Task<> ShowNoConnectionPopup();
 
   Task<> UnlockAvatar(int bundleId);
+  void OnBundleUnlocked(int bundleId, const Shop::CostBaseModel& cost, bool onShopPage);
+  void OnLateUnlock(const LateUnlock& unlock);
   Task<> HandleUnlockBundleError(UnlockAvatarBundleTaskResult result);
   Task<> ShowShopController();
   Task<bool> ExecuteAdTask(int bundleId);

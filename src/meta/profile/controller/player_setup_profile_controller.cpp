@@ -19,6 +19,7 @@ void PlayerSetupProfileController::Log(std::string_view message) {
 
 void PlayerSetupProfileController::Initialize() {
   _playerInfoProvider = Make<PlayerInfoProvider>();
+  _profileUpdateTask->LateSuccess.Subscribe(this, &PlayerSetupProfileController::OnLateSetup);
   if (!_playerInfoProvider->HasRegisteredPlayerInfo()) return;
   _hasRegisterPlayerInfo = true;
   SaveRequest(_playerInfoProvider->GetRegisteredName(), _playerInfoProvider->GetRegisteredAvatarId(),
@@ -104,6 +105,15 @@ Task<> PlayerSetupProfileController::SetNameAndAvatarRequest(std::string name, i
   _notifications->ShowNameAndAvatarChanged();
   AfterProfileUpdate();
   if (popup) co_await popup->Dismiss();
+}
+
+// The command has set the player up by the reply already; a popup that told of the time-out goes as on a success.
+void PlayerSetupProfileController::OnLateSetup() {
+  Log("ProfileUpdateTask answered late");
+  AfterProfileUpdate();
+  if (!_popup) return;
+  _notifications->ShowNameAndAvatarChanged();
+  _popup->Dismiss().RunSilent();
 }
 
 void PlayerSetupProfileController::AfterProfileUpdate() {

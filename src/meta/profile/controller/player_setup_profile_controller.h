@@ -49,6 +49,7 @@ class PlayerSetupProfileController final : public Object,
   bool CanShowPopup(bool skipFreshUserCheck) const;
   PlayerSetupProfileData GeneratePopupData() const;
   Task<> SetNameAndAvatarRequest(std::string name, int avatarId, int bundleId);
+  void OnLateSetup();
   void AfterProfileUpdate();
   void SaveRequest(std::string name, int avatarId, int bundleId);
   Task<> ProcessSavedRequest(std::string name, int avatarId, int bundleId);

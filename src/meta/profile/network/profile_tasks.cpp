@@ -13,7 +13,19 @@ namespace Kelvo::Lumora::Profile {
 using Network::SucceedsWithin;
 
 Task<bool> ProfileUpdateTask::Execute(std::string userName, int avatarId, int bundleId) {
-  return SucceedsWithin(*this, _command->Send(std::move(userName), avatarId, bundleId), ProfileCallTimeout);
+  ++_waiting;
+  const Finally waited([this] { --_waiting; });
+  const bool isNew = !_underway;
+  if (isNew) _underway = _command->Send(std::move(userName), avatarId, bundleId);
+  const Task<Network::WebResult> call = *_underway;
+  if (isNew) Settle(call).RunSilent();
+  co_return co_await SucceedsWithin(*this, call, ProfileCallTimeout);
+}
+
+Task<> ProfileUpdateTask::Settle(Task<Network::WebResult> call) {
+  const Finally settled([this] { _underway.reset(); });
+  const bool succeeded = static_cast<bool>(co_await call);
+  if (succeeded && _waiting == 0) LateSuccess.Raise();
 }
 
 Task<bool> ChangeNameTask::Execute(std::string name) {
@@ -54,8 +66,16 @@ Task<UnlockAvatarBundleTaskResult> UnlockAvatarBundleTask::Execute(ShopAvatarBun
 
 Task<UnlockAvatarBundleTaskResult> UnlockAvatarBundleTask::Unlock(int bundleId, Shop::CostBaseModel cost) {
   if (bundleId == 0) co_return UnlockAvatarBundleTaskResult::UnsupportedBundleId;
-  const bool unlocked = co_await SucceedsWithin(*this, _command->Send(bundleId, std::move(cost)), ProfileCallTimeout);
-  co_return unlocked ? UnlockAvatarBundleTaskResult::Success : UnlockAvatarBundleTaskResult::NetworkFail;
+  const Task<Network::WebResult> call = _command->Send(bundleId, cost);
+  if (!co_await EndsWithin(call, ProfileCallTimeout)) {
+    HandOverLate(call, {.bundleId = bundleId, .cost = std::move(cost)}).RunSilent();
+    co_return UnlockAvatarBundleTaskResult::NetworkFail;
+  }
+  co_return call.Result() ? UnlockAvatarBundleTaskResult::Success : UnlockAvatarBundleTaskResult::NetworkFail;
+}
+
+Task<> UnlockAvatarBundleTask::HandOverLate(Task<Network::WebResult> call, LateUnlock unlock) {
+  if (co_await call) Late.Raise(unlock);
 }
 
 // Only this product's own result ends the wait: one of an earlier run that the store delivers again says nothing of it.

@@ -17,6 +17,7 @@ constexpr const char* WrongLengthMoreTextKey = "Popup/change_name_warning_length
 constexpr const char* WrongLengthLessTextKey = "Popup/change_name_warning_length_less";
 constexpr const char* NameChangeTooltipKey = "Popup/name_change_tooltip_text";
 constexpr const char* FailedTextKey = "Popup/failed";
+constexpr const char* SaveFailedTextKey = "Popup/save_failed";
 
 // Hiragana, katakana, the CJK ideographs, their compatibility forms and radicals, and ASCII letters and digits.
 const RE2& NamePattern() {
@@ -132,6 +133,8 @@ void InputNameView::ShowTooltip(std::string message) {
 }
 
 void InputNameView::ShowFailTooltip() { ShowTooltip(_terms->Find(FailedTextKey).value_or("")); }
+
+void InputNameView::ShowSaveFailedTooltip() { ShowTooltip(_terms->Find(SaveFailedTextKey).value_or("")); }
 
 void InputNameView::ShowNameChangePermissionTooltip() { ShowTooltip(_terms->Find(NameChangeTooltipKey).value_or("")); }
 

@@ -54,6 +54,7 @@ class InputNameView final : public Component {
   bool IsNameValid();
   void ShowTooltip(std::string message);
   void ShowFailTooltip();
+  void ShowSaveFailedTooltip();
   void ShowNameChangePermissionTooltip();
 
   Event<> OnTextChangedEvent;

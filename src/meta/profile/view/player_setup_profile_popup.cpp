@@ -115,12 +115,15 @@ void PlayerSetupProfilePopup::OnSaveButtonClicked() {
   _delegate->TryConfirm(name, chosen.avatarId, chosen.bundleId);
 }
 
+// The name stays for another try: focusing the field empties it as it does for the player's own tap.
 void PlayerSetupProfilePopup::NameChangeFailed() {
-  SetSaveEnabled(true);
+  const std::string name = _inputNameView->Text();
   SetLoadingVisibility(false);
   _inputNameView->SetInteractable(true);
   _inputNameView->ActivateInputField();
-  _inputNameView->ShowFailTooltip();
+  _inputNameView->SetText(name);
+  SetSaveEnabled(true);
+  _inputNameView->ShowSaveFailedTooltip();
 }
 
 void PlayerSetupProfilePopup::SetLoadingVisibility(bool isVisible) {
