@@ -8,6 +8,7 @@
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
 #include "ui/audio/i_main_audio_controller.h"
+#include "ui/panels/gesture_swipe_manager.h"
 
 namespace Kelvo::Lumora::CarRace {
 namespace {
@@ -17,6 +18,8 @@ class RaceCarTest : public Testing::SceneTest {
  protected:
   RaceCarTest() {
     game->BindInstance<Ui::IMainAudioController>(device);
+    // A cup's tooltip closes at a touch anywhere.
+    game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
     // The icon's countdown.
     game->Bind<Player::TimeModel>();
     game->Build();
@@ -158,6 +161,31 @@ TEST_F(RaceCarTest, ACupsTooltipOfWhatItPaysOpensAndClosesWithItsSounds) {
   RunFor(0.5f);
   EXPECT_FALSE(bubble.IsActive());
   EXPECT_EQ(std::pair(device->tooltipsOpened, device->tooltipsClosed), std::pair(3, 3));
+}
+
+TEST_F(RaceCarTest, ACupsTooltipFitsItsRewardsBesideItsCupAndClearOfTheLanesAround) {
+  // The lanes of the track stand 220 pixels apart, and their cups are 143 high.
+  constexpr float LanePitch = 220;
+  constexpr float CupHeight = 143;
+  const auto bubbleOf = [&](std::vector<Shop::RewardBaseModel> rewards) {
+    const Ref<CarRaceCup> cup = Show<CarRaceCup>("CarRaceCup");
+    cup->Init(CupModel(1, std::move(rewards)), true);
+    Step();
+    host.Tap(cup->GetNode().Find("Tap")->WorldRect().Center());
+    RunFor(0.5f);
+    const Rect bubble = cup->GetNode().Find("Tooltip/Bubble")->WorldRect();
+    const Rect image = cup->GetNode().Find("Cup")->WorldRect();
+    EXPECT_LE(bubble.max.x, image.min.x) << "it opens beside its cup";
+    EXPECT_GE(bubble.min.y, image.Center().y - LanePitch + CupHeight / 2) << "over the cup below";
+    EXPECT_LE(bubble.max.y, image.Center().y + LanePitch - CupHeight / 2) << "over the cup above";
+    cup->GetNode().Destroy();
+    Step();
+    return bubble.max.x - bubble.min.x;
+  };
+  const float one = bubbleOf({Shop::RewardBaseModel::Coins(50)});
+  const float three =
+      bubbleOf({Shop::RewardBaseModel::Coins(300), Shop::RewardBaseModel::Coins(20), Shop::RewardBaseModel::Coins(10)});
+  EXPECT_GT(three, 2 * one) << "a bubble as wide as three rewards leaves one alone at its end";
 }
 
 TEST_F(RaceCarTest, TheIconsArrowTellsWhetherThePlaceRoseOrFell) {

@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "kit/rewards/rewards_tooltip.h"
 #include "meta/car_race/view/car_way_point.h"
 #include "meta/car_race/view/race_car.h"
 #include "ui/avatars/player_avatar_view.h"
@@ -46,6 +47,9 @@ const char* SpriteOf(CupType type) {
 }  // namespace
 
 void CarRaceCup::OnAwake() {
+  // The cup's own taps open and close it, and the track closes it as another opens.
+  _tooltip->SetTouchDownDismiss(false);
+  _tooltip->SetTouchUpDismiss(false);
   _button->Clicked.Subscribe(this, [this] {
     if (!_withTooltip) return;
     if (_tooltip->IsVisible()) {
@@ -73,18 +77,15 @@ void CarRaceCup::Init(const CupModel& model, bool withTooltip) {
   SetActive(true);
   _sparkle->SetActive(model.type == CupType::Gold);
   _cup->SetSprite(SpriteOf(model.type));
-  // The tooltip lists the rewards too; both rows are filled in order, as far as there are views.
-  for (Node* row : {_rewards.Get(), _tooltip->Parent().Find("Rewards")}) {
-    if (!row) continue;
-    int index = 0;
-    for (const Ref<Node>& slot : row->Children()) {
-      auto* view = slot->TryGet<Shop::GenericRewardView>();
-      if (!view) continue;
-      const bool shown = index < static_cast<int>(model.baseRewards.size());
-      slot->SetActive(shown);
-      if (shown) view->ShowReward(model.baseRewards[index]);
-      ++index;
-    }
+  _tooltip->SetRewards(model.baseRewards);
+  int index = 0;
+  for (const Ref<Node>& slot : _rewards->Children()) {
+    auto* view = slot->TryGet<Shop::GenericRewardView>();
+    if (!view) continue;
+    const bool shown = index < static_cast<int>(model.baseRewards.size());
+    slot->SetActive(shown);
+    if (shown) view->ShowReward(model.baseRewards[index]);
+    ++index;
   }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/car_race/model/car_race_scene_model.h"
-#include "ui/widgets/tooltips.h"
 
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
@@ -15,6 +14,7 @@ class GenericRewardView;
 namespace Kelvo::Lumora::Ui {
 class IPMProfilePictureProvider;
 class PlayerAvatarView;
+class RewardsTooltip;
 }  // namespace Kelvo::Lumora::Ui
 
 namespace Kelvo::Lumora::CarRace {
@@ -44,7 +44,7 @@ class CarRaceCup final : public Component {
   Child<Node> _sparkle{this, "Sparkle"};
   Child<Node> _rewards{this, "Rewards"};
   Child<Animator> _animator{this};
-  Child<Ui::BaseTooltip> _tooltip{this, "Tooltip"};
+  Child<Ui::RewardsTooltip> _tooltip{this, "Tooltip"};
   Child<Button> _button{this, "Tap"};
   CupModel _model;
   bool _withTooltip = false;
