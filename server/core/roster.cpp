@@ -1,6 +1,8 @@
 #include "server/core/roster.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "protocol/messages.h"
 #include "server/core/goods.h"
@@ -85,6 +87,19 @@ std::vector<const Bot*> Roster::Draw(std::uint64_t key, std::size_t count, std::
   }
   pool.resize(count);
   return pool;
+}
+
+std::vector<const Bot*> Roster::DrawApart(std::uint64_t key, std::size_t count) const {
+  std::vector<const Bot*> apart;
+  std::vector<const Bot*> repeats;
+  std::set<std::pair<int, int>> pictures;
+  for (const Bot* bot : Draw(key, _bots.size())) {
+    if (apart.size() == count) break;
+    (pictures.insert({bot->avatarBundleId, bot->avatarId}).second ? apart : repeats).push_back(bot);
+  }
+  for (auto repeat = repeats.begin(); apart.size() < count && repeat != repeats.end(); ++repeat)
+    apart.push_back(*repeat);
+  return apart;
 }
 
 std::int64_t Roster::Score(const Bot& bot, std::uint64_t key, std::chrono::milliseconds start,

@@ -50,6 +50,9 @@ class Roster {
   // `count` different bots, or all there are, in an order of their own; the same for the same key. With a country,
   // only its bots.
   std::vector<const Bot*> Draw(std::uint64_t key, std::size_t count, std::string_view country = {}) const;
+  // As Draw, but no two with the same picture while the table has enough different ones, for a screen that shows
+  // the few it draws side by side.
+  std::vector<const Bot*> DrawApart(std::uint64_t key, std::size_t count) const;
 
   // The bot's score at `now` in the round `key` that began at `start`: 0 until then, then growing step by step, a
   // step's points arriving evenly through it, so any bot with a positive pace climbs. Some steps the bot does not play.

@@ -259,7 +259,7 @@ class CarRace {
     const std::uint64_t key = Roster::Key("car race", {standing.raceId, call.session.playerId});
     // Bots stop at the end of the event, as the player does.
     const Milliseconds until = std::min(call.now, event.end);
-    for (const Bot* bot : _roster->Draw(key, BotCount)) {
+    for (const Bot* bot : _roster->DrawApart(key, BotCount)) {
       Entry entry{.userId = bot->userId, .bot = bot};
       const auto scoreAt = [&](Milliseconds at) {
         const int bonus = standing.botBonus > 0 && at >= standing.botBonusSince ? standing.botBonus : 0;

@@ -89,6 +89,25 @@ TEST(RosterTest, DrawsTheSameDifferentBotsForTheSameKey) {
   EXPECT_TRUE(roster.Draw(9, 5, "ZZ").empty());
 }
 
+TEST(RosterTest, DrawsApartBotsWithDifferentPicturesWhileThereAreEnough) {
+  // Six bots with three pictures between them: three are drawn apart; five take repeats, each bot once.
+  Json bots = Json::array();
+  for (int index = 0; index < 6; ++index) {
+    bots.push_back(
+        {{"name", "Bot" + std::to_string(index)}, {"country", "US"}, {"avatar", {1, index % 3}}, {"pace", 1.0}});
+  }
+  const Roster roster(Json{{"seed", 7}, {"idle", 0.25}, {"bots", bots}});
+  for (std::uint64_t key = 0; key < 50; ++key) {
+    std::set<int> pictures;
+    for (const Bot* bot : roster.DrawApart(key, 3)) pictures.insert(bot->avatarId);
+    EXPECT_EQ(pictures.size(), 3U) << "key " << key;
+    const std::vector<const Bot*> five = roster.DrawApart(key, 5);
+    EXPECT_EQ(std::set(five.begin(), five.end()).size(), 5U) << "key " << key;
+    EXPECT_EQ(five, roster.DrawApart(key, 5));
+  }
+  EXPECT_EQ(roster.DrawApart(1, 10).size(), 6U);
+}
+
 TEST(RosterTest, ScoresGrowWithTheClockAndNeverShrink) {
   const Roster roster = GameRoster();
   const std::uint64_t round = Roster::Key("league", {3});
