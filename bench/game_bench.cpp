@@ -497,7 +497,8 @@ const Script CardPackBought{"set coins 1000",
                             "tap 540 960",
                             "gone SetCompleteView",
                             "wait 1"};
-// A card of a new pack close up from its book's page: its flight out, its rarity and button, and its flight back.
+// A card of a new pack close up from its book's page: its book's flight out, its rarity and button, and its flight
+// back.
 const Script CardCloseUp{"set coins 1000",
                          "press Coins/Parent",
                          "wait 1",
@@ -516,6 +517,7 @@ const Script CardCloseUp{"set coins 1000",
                          "until CardPage/New",
                          "wait 1",
                          "tap CardPage/New",
+                         "until Focus/Flying/Skin/Flight",
                          "until Focus/Content/Send",
                          "wait 1",
                          "press Focus/Content/Close",

@@ -66,14 +66,35 @@ Task<Sprite> CardCache::LoadBookCover(int bookId) {
 }
 
 Task<bool> CardCache::LoadBookTemplate(std::string format, int bookId) {
-  const std::string key = CardCollectionUtils::GetBookGroupKey(format, bookId);
-  if (!_assets->IsKnown(key)) co_return false;
   // A group's templates come with its covers, which they draw.
-  const Task<bool> download =
-      Download(std::string(CardCollectionUtils::PictureSetOf(CardCollectionUtils::GetBookCoverKey(bookId))));
-  if (co_await WhenAny(download, Delay(Timeout)) != 0 || !co_await download) {
+  return LoadTemplate(CardCollectionUtils::GetBookGroupKey(format, bookId),
+                      {std::string(CardCollectionUtils::PictureSetOf(CardCollectionUtils::GetBookCoverKey(bookId)))});
+}
+
+Task<bool> CardCache::LoadStampFocusTemplate(int bookId) {
+  CardModel firstCard;
+  firstCard.book = bookId;
+  firstCard.number = 1;
+  return LoadTemplate(CardCollectionUtils::GetStampFocusKey(bookId),
+                      {std::string(CardCollectionUtils::PictureSetOf(CardCollectionUtils::GetBookCoverKey(bookId))),
+                       std::string(CardCollectionUtils::PictureSetOf(
+                           CardCollectionUtils::GetCardImageKey(firstCard, CardSizeVariant::Default)))});
+}
+
+Task<bool> CardCache::LoadTemplate(std::string key, std::vector<std::string> sets) {
+  if (!_assets->IsKnown(key)) co_return false;
+  std::vector<Task<>> downloads;
+  for (const std::string& set : sets) downloads.emplace_back(Download(set));
+  const Task<> all = WhenAll(std::move(downloads));
+  if (co_await WhenAny(all, Delay(Timeout)) != 0) {
     CardUtil::Log(fmt::format("{0} did not load", key));
     co_return false;
+  }
+  for (const std::string& set : sets) {
+    if (!_assets->IsPresent(set)) {
+      CardUtil::Log(fmt::format("{0} did not load", key));
+      co_return false;
+    }
   }
   co_return _assets->IsPresent(key);
 }

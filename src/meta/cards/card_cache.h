@@ -40,6 +40,9 @@ class CardCache final : public Object {
   // Whether the template of the book's group under the format (such as "BookAnimation/{0}") is on the device, with
   // the covers that it draws, downloaded if need be; false if that fails or takes longer than `Timeout`.
   Task<bool> LoadBookTemplate(std::string format, int bookId);
+  // Whether the close-up's flight of the book's cards ("stampAnimationSkeleton/{0}" with the book's id) is on the
+  // device, with its group's set and the book's pictures that it draws; false as `LoadBookTemplate`.
+  Task<bool> LoadStampFocusTemplate(int bookId);
   // Gives back the covers kept, to be found on the device again when next asked.
   void ClearCache();
 
@@ -48,6 +51,8 @@ class CardCache final : public Object {
   Task<Sprite> FetchSprite(std::string imageKey);
   // Whether the set came; a failure is logged.
   Task<bool> Download(std::string set);
+  // Whether the template came with all the sets, downloaded together and raced against `Timeout`.
+  Task<bool> LoadTemplate(std::string key, std::vector<std::string> sets);
 
   Inject<AssetStore> _assets{this};
   std::map<std::string, Sprite, std::less<>> _pictures;

@@ -52,6 +52,10 @@ std::string CardCollectionUtils::GetCardImageKey(const CardModel& card, CardSize
                                               : fmt::format("card/default/{0}[stamps/{1}]", card.book, card.number);
 }
 
+std::string CardCollectionUtils::GetStampFocusKey(int bookId) {
+  return fmt::format(fmt::runtime(CardCollectionConstants::StampFocusSkeletonKey), bookId);
+}
+
 int CardCollectionUtils::BookGroup(int bookId) { return (bookId + BooksInGroup - 1) / BooksInGroup; }
 
 int CardCollectionUtils::BookIndexInGroup(int bookId) { return ((bookId - 1) % BooksInGroup) + 1; }

@@ -55,6 +55,8 @@ struct CardCollectionUtils {
   static std::string GetBookCoverKey(int bookId);
   // The format, such as "BookAnimation/{0}", filled with the book's group.
   static std::string GetBookGroupKey(std::string_view format, int bookId);
+  // "stampAnimationSkeleton/{id}": the close-up's flight of the book's cards.
+  static std::string GetStampFocusKey(int bookId);
   // The set that a picture's key names before its brackets, downloaded as one; empty for a key without.
   static std::string_view PictureSetOf(std::string_view imageKey);
 };

@@ -35,6 +35,7 @@ class CardCacheTest : public Testing::RuntimeTest {
                         .atlasSize = {4, 4},
                         .sprites = {{.name = "BookCloseSA/1[book_close/2]", .extent = {4, 4}}}});
     animationPath = Serve({.key = "BookAnimation/1", .labels = {"BookCloseSA/1"}, .downloadable = true});
+    Serve({.key = "stampAnimationSkeleton/1", .labels = {"BookCloseSA/1"}, .downloadable = true});
     scope.Bind<HttpClient>();
     scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
     scope.Bind<CardCache>();
@@ -124,6 +125,25 @@ TEST_F(CardCacheTest, ABooksCoverThatTheHostHoldsIsGoneWithoutAfterFiveSecondsAn
   EXPECT_TRUE(Await(Cache().LoadBookTemplate("BookAnimation/{0}", 2)));
   EXPECT_EQ(host.Requests(coversPath).size(), 1u) << "the download that outlived its wait served the next ask";
   EXPECT_FALSE(Await(Cache().LoadBookTemplate("BookAnimation/{0}", 16))) << "a group that this build lacks";
+}
+
+// The close-up's flight of a book's cards draws their pictures: it is there only with them and its group's set.
+TEST_F(CardCacheTest, ABooksFlightComesWithItsGroupsSetAndTheBooksPictures) {
+  host.Answer(picturesPath, {.status = 503, .body = "down"});
+  EXPECT_FALSE(Await(Cache().LoadStampFocusTemplate(1))) << "the pictures failed";
+  EXPECT_EQ(host.Requests(coversPath).size(), 1u) << "both were asked for at once";
+
+  host.Answer(picturesPath, {.body = served[picturesPath]});
+  host.Park(picturesPath);
+  const Task<bool> late = Cache().LoadStampFocusTemplate(1);
+  RunFor(CardCache::Timeout + 0.5f);
+  ASSERT_TRUE(late.IsDone());
+  EXPECT_FALSE(late.Result()) << "the pictures held past the race";
+
+  Release(picturesPath);
+  EXPECT_TRUE(Await(Cache().LoadStampFocusTemplate(1)));
+  EXPECT_EQ(host.Requests(picturesPath).size(), 2u) << "the download that outlived its wait served the next ask";
+  EXPECT_FALSE(Await(Cache().LoadStampFocusTemplate(13))) << "a book that this build has no flight for";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "meta/cards/card_cache.h"
 #include "meta/cards/card_collection_utils.h"
 #include "meta/cards/view/card_page_view.h"
 #include "ui/widgets/text_effects.h"
@@ -48,6 +49,35 @@ float Distance(Vec2 from, Vec2 to) {
 
 float CardFocusAnimation::GetMoveAnimationDuration(float distance) {
   return std::clamp(distance / MoveSpeed, MinMoveSeconds, MaxMoveSeconds);
+}
+
+void CardFocusAnimation::CacheSkeletonAnimation(int bookId) {
+  if (HasSkeletonAnimation(bookId) || _loadingBook == bookId) return;
+  LoadSkeletonAnimation(bookId).RunSilent();
+}
+
+Task<> CardFocusAnimation::LoadSkeletonAnimation(int bookId) {
+  _loadingBook = bookId;
+  if (_flight) {
+    _flight->GetNode().Destroy();
+    _flight = nullptr;
+    _flightBook = 0;
+  }
+  const bool loaded = co_await _cache->LoadStampFocusTemplate(bookId);
+  // Another book's page may have been set meanwhile: its own load decides.
+  if (_loadingBook != bookId) co_return;
+  _loadingBook = 0;
+  if (!loaded) co_return;
+  _flight = Instantiate<Animator>(*this, CardCollectionUtils::GetStampFocusKey(bookId), *_flightParent);
+  _flight->GetNode().SetActive(false);
+  _flightBook = bookId;
+}
+
+Task<> CardFocusAnimation::PlayFlight(std::string clip, float speed) {
+  _flight->GetNode().SetActive(true);
+  _flight->SetSpeed(speed);
+  _flight->Play(clip, false);
+  co_await _flight->Finished();
 }
 
 void CardFocusAnimation::OnAwake() {
@@ -120,13 +150,31 @@ Task<> CardFocusAnimation::PlaySkeletonOpenAnimation() {
   _skeleton->SetWorldPosition(_currentSkeletonScreenPosition);
   _skeleton->SetScale(1);
   _skeletonLift->SetScale(1);
-  _skeletonCard->SetData(_currentCardModel);
+  // The book's own flight if it has come by now; the page's card flies in its place otherwise.
+  _isFlightShown =
+      HasSkeletonAnimation(_currentCardModel.book) && _flight->HasSkin(std::to_string(_currentCardModel.number));
+  _skeletonLift->SetActive(!_isFlightShown);
+  if (_isFlightShown) {
+    _flight->SetSkin(std::to_string(_currentCardModel.number));
+    if (Node* nameNode = _flight->GetNode().Find("Lift/Name");
+        Text* name = nameNode ? nameNode->TryGet<Text>() : nullptr) {
+      name->SetText(CardCollectionUtils::GetName(*_terms, _currentCardModel.id));
+      name->SetColor(Color(0, 0, 0, 1));
+    }
+  } else {
+    _skeletonCard->SetData(_currentCardModel);
+  }
   _skeleton->SetActive(true);
   // The card's place on the page stays empty while the card is out.
   if (const auto view = _currentCardView.Lock()) view->ShowEmpty();
 
-  Tweens::Scale(_skeletonLift, LiftScale, UpSeconds).SetEase(Ease::OutQuad);
-  co_await Delay(UpSeconds - SkeletonScaleSeconds);
+  if (_isFlightShown) {
+    PlayFlight(UpAnimation, DefaultAnimationSpeed).RunSilent();
+    co_await Delay(_flight->ClipLength(UpAnimation) / DefaultAnimationSpeed - SkeletonScaleSeconds);
+  } else {
+    Tweens::Scale(_skeletonLift, LiftScale, UpSeconds).SetEase(Ease::OutQuad);
+    co_await Delay(UpSeconds - SkeletonScaleSeconds);
+  }
   const Vec2 center = _stampCenterPosition->WorldPosition();
   const float duration = GetMoveAnimationDuration(Distance(_skeleton->WorldPosition(), center));
   Tweens::Scale(_skeleton, SkeletonScaleAmount, SkeletonScaleSeconds);
@@ -164,13 +212,22 @@ Task<> CardFocusAnimation::PlaySkeletonCloseAnimation() {
   _skeleton->SetWorldPosition(center);
   _skeleton->SetScale(SkeletonScaleAmount);
   _skeletonLift->SetScale(LiftScale);
+  // Home as it came: a page set meanwhile may have replaced the book's flight.
+  const bool isFlightShown = _isFlightShown && HasSkeletonAnimation(_currentCardModel.book);
+  _skeletonLift->SetActive(!isFlightShown);
+  if (isFlightShown) _flight->GetNode().SetActive(true);
   _skeleton->SetActive(true);
   const float duration =
       GetMoveAnimationDuration(Distance(center, _currentSkeletonScreenPosition)) / SkeletonCloseSpeedModifier;
   Tweens::Scale(_skeleton, 1, SkeletonScaleSeconds);
   Tweens::Move(_skeleton, _currentSkeletonScreenPosition, duration);
   co_await Delay(duration - 0.15f);
-  co_await Tweens::Scale(_skeletonLift, 1, DownSeconds).SetEase(Ease::InQuad);
+  if (isFlightShown) {
+    co_await PlayFlight(DownAnimation, DefaultAnimationSpeed * SkeletonCloseSpeedModifier);
+    _flight->GetNode().SetActive(false);
+  } else {
+    co_await Tweens::Scale(_skeletonLift, 1, DownSeconds).SetEase(Ease::InQuad);
+  }
   _skeleton->SetActive(false);
 }
 

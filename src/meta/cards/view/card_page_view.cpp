@@ -109,6 +109,7 @@ void CardPageView::ShowTitle() { _title->SetText(CardCollectionUtils::BookName(*
 void CardPageView::SetData(const CardBookModel& book) {
   _bookId = book.id;
   ShowTitle();
+  _focus->CacheSkeletonAnimation(book.id);
   for (int slot = 0; slot < _cards.Count(); ++slot) {
     const bool hasCard = slot < static_cast<int>(book.cards.size());
     _cards[slot].SetActive(hasCard);
