@@ -27,6 +27,7 @@ struct Item {
   bool endsLine = false;
   bool mayBreakBefore = false;
   bool startsClause = false;
+  bool startsPhrase = false;
 };
 
 struct Line {
@@ -44,6 +45,36 @@ struct Paragraph {
 
 bool EndsWithClauseMark(std::string_view text) {
   return std::ranges::any_of(ClauseMarks, [&](std::string_view mark) { return text.ends_with(mark); });
+}
+
+enum class Script { Other, Hiragana, Katakana, Kanji };
+
+Script ScriptOf(char32_t c) {
+  if (c >= 0x3041 && c <= 0x309F) return Script::Hiragana;
+  if (c >= 0x30A0 && c <= 0x30FF) return Script::Katakana;
+  if (c == 0x3005 || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF)) return Script::Kanji;
+  return Script::Other;
+}
+
+char32_t DecodeAt(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (length == 1 || at + length > text.size()) return lead;
+  char32_t c = lead & (0x3F >> (length - 1));
+  for (int i = 1; i < length; ++i) c = (c << 6) | (byte(at + i) & 0x3F);
+  return c;
+}
+
+// Japanese writes no spaces, so every kana or kanji may start a line, and a line may end inside a word. A phrase
+// rarely does: it runs on through a word and its particles and ends where kanji or katakana follow hiragana.
+bool StartsPhrase(std::string_view text, size_t at) {
+  size_t before = at - 1;
+  while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) --before;
+  const Script previous = ScriptOf(DecodeAt(text, before));
+  const Script next = ScriptOf(DecodeAt(text, at));
+  if (previous == Script::Other || next == Script::Other) return true;
+  return previous != next && next != Script::Hiragana;
 }
 
 std::vector<Item> Shape(const RichText& text, const Font& font) {
@@ -66,34 +97,47 @@ std::vector<Item> Shape(const RichText& text, const Font& font) {
                        .isBlank = isControl || rest.starts_with(' ') || rest.starts_with("\u3000"),
                        .endsLine = rest.starts_with('\n'),
                        .mayBreakBefore = at > 0 && breaks[at - 1] == LINEBREAK_ALLOWBREAK,
-                       .startsClause = EndsWithClauseMark(characters.substr(0, at))});
+                       .startsClause = EndsWithClauseMark(characters.substr(0, at)),
+                       .startsPhrase = at > 0 && StartsPhrase(characters, at)});
     }
   }
   return items;
 }
 
-bool RestFitsOnOneLine(const std::vector<Item>& items, size_t begin, float width) {
-  float x = 0;
-  for (size_t i = begin; i < items.size() && !items[i].endsLine; ++i) x += items[i].advance;
-  return x <= width + Tolerance;
+// Where the line that starts at `begin` ends. A word that is wider than a whole line is split. Japanese may break
+// inside any word, so it breaks between clauses, or else between phrases, where that costs no further line.
+size_t FindLineEnd(const std::vector<Item>& items, size_t begin, float width, bool& splitsWord, bool prefers = true);
+
+// How many lines the text from `begin` takes when each line takes all it can.
+int CountLines(const std::vector<Item>& items, size_t begin, float width) {
+  int lines = 0;
+  bool splitsWord = false;
+  for (; begin < items.size(); begin = FindLineEnd(items, begin, width, splitsWord, false)) ++lines;
+  return lines;
 }
 
-// Where the line that starts at `begin` ends. A word that is wider than a whole line is split. Japanese may break
-// inside any word, so it breaks between clauses where that costs no further line.
-size_t FindLineEnd(const std::vector<Item>& items, size_t begin, float width, bool& splitsWord) {
+size_t FindLineEnd(const std::vector<Item>& items, size_t begin, float width, bool& splitsWord, bool prefers) {
   size_t lastBreak = begin;
   size_t lastClause = begin;
+  size_t lastPhrase = begin;
   float x = 0;
   for (size_t i = begin; i < items.size(); ++i) {
     if (items[i].endsLine) return i + 1;
     if (items[i].mayBreakBefore) lastBreak = i;
     if (items[i].mayBreakBefore && items[i].startsClause) lastClause = i;
+    if (items[i].mayBreakBefore && (items[i].startsPhrase || items[i].startsClause)) lastPhrase = i;
     x += items[i].advance;
     if (x <= width + Tolerance || items[i].isBlank || i == begin) continue;
-    if (lastClause > begin && RestFitsOnOneLine(items, lastClause, width)) return lastClause;
-    if (lastBreak > begin) return lastBreak;
-    splitsWord = true;
-    return i;
+    if (lastBreak == begin) {
+      splitsWord = true;
+      return i;
+    }
+    if (!prefers) return lastBreak;
+    const int lines = CountLines(items, lastBreak, width);
+    for (const size_t preferred : {lastClause, lastPhrase}) {
+      if (preferred > begin && preferred < lastBreak && CountLines(items, preferred, width) <= lines) return preferred;
+    }
+    return lastBreak;
   }
   return items.size();
 }

@@ -34,6 +34,9 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
       // Between clauses, unless that takes another line.
       {"あ、いうえ", "あ、いう", {2, 3}},
       {"あ、いうえおか", "あ、いう", {4, 3}},
+      // Between phrases, so that a word stays whole: not inside a kanji or katakana word, nor its kana.
+      {"この順位は上のリーグへ昇格。", "この順位は上のリーグへ昇", {11, 3}},
+      {"たびにポイントがもらえる。", "たびにポイ", {3, 5, 5}},
   };
   for (const auto& [text, widthOf, lines] : cases) {
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, {.wraps = true}, {WidthOf(widthOf), 0})), lines) << text;
