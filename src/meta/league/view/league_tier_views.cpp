@@ -16,10 +16,6 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-std::string Translated(Terms& terms, const std::string& key, std::string fallback) {
-  return terms.Find(key).value_or(std::move(fallback));
-}
-
 }  // namespace
 
 void LeagueBadgeView::Configure(const Attributes& attributes) {
@@ -42,16 +38,22 @@ void LeagueBadgeView::SetBadge(LeagueTier tier) {
 
 void LeagueBadgeView::ConfigureForMini(LeagueTier tier, int cupIndex) {
   const std::string name(LowerName(tier));
-  SetText(Translated(*_terms, "League/" + name, Upper(name)));
+  SetLabel("League/" + name, Upper(name));
   SetTextColor(cupIndex);
 }
 
 void LeagueBadgeView::ConfigureAsHeader(LeagueTier tier) {
-  SetText(Translated(*_terms, "League/header_" + std::string(LowerName(tier)), "LEAGUE"));
+  SetLabel("League/header_" + std::string(LowerName(tier)), "LEAGUE");
 }
 
-void LeagueBadgeView::SetText(std::string text) {
-  if (_label) _label->SetText(std::move(text));
+// A term follows a change of language; without one the label shows the fallback as it is.
+void LeagueBadgeView::SetLabel(std::string key, std::string fallback) {
+  if (!_label) return;
+  if (_terms->Find(key)) {
+    _label->SetTerm(std::move(key));
+  } else {
+    _label->SetText(std::move(fallback));
+  }
 }
 
 void LeagueBadgeView::SetTextColor(int cupIndex) {

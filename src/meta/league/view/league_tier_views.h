@@ -21,7 +21,7 @@ class LeagueBadgeView final : public Component {
   void SetBadge(LeagueTier tier);
   void ConfigureForMini(LeagueTier tier, int cupIndex);
   void ConfigureAsHeader(LeagueTier tier);
-  void SetText(std::string text);
+  void SetLabel(std::string key, std::string fallback);
   // Leaves the colour as it is for an index outside the preset list.
   void SetTextColor(int cupIndex);
 
