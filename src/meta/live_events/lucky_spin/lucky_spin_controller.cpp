@@ -6,6 +6,7 @@
 #include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
+#include "kit/store/i_purchase_service.h"
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "meta/live_events/lucky_spin/lucky_spin_popup_controller.h"
@@ -56,6 +57,7 @@ void LuckySpinController::Initialize() {
   _luckySpinPopupController->SpinCompleted.Subscribe(this, &LuckySpinController::OnSpinCompleted);
   _luckySpinIconController->LuckySpinIconClicked.Subscribe(this, &LuckySpinController::OnIconClicked);
   _purchaseController->OnProductsFetched.Subscribe(this, &LuckySpinController::UpdateCost);
+  _store->OnResult.Subscribe(this, &LuckySpinController::OnPurchaseResult);
 }
 
 void LuckySpinController::Dispose() {
@@ -64,6 +66,19 @@ void LuckySpinController::Dispose() {
   _luckySpinPopupController->SpinCompleted.Unsubscribe(this);
   _luckySpinIconController->LuckySpinIconClicked.Unsubscribe(this);
   _purchaseController->OnProductsFetched.Unsubscribe(this);
+  _store->OnResult.Unsubscribe(this);
+}
+
+void LuckySpinController::OnPurchaseResult(const Services::PurchaseResult& result) {
+  // A sale of this run goes on in the popup that started it; one that the store delivers again after a kill is paid
+  // out here, or by the event's next state if that has not come yet.
+  if (!_luckySpinPopupController->TakeBoughtSpin(result) || !result.isRetry) return;
+  ClaimBoughtSpin().RunSilent();
+}
+
+Task<> LuckySpinController::ClaimBoughtSpin() {
+  if (!co_await _luckySpinPopupController->ClaimUnfinishedSpin()) co_return;
+  OnSpinCompleted();
 }
 
 void LuckySpinController::OnPlayerSyncSuccess() {

@@ -23,6 +23,11 @@ namespace Kelvo::Lumora::Popups {
 class IBadNetworkPopupController;
 }
 
+namespace Kelvo::Lumora::Services {
+class IPurchaseService;
+struct PurchaseResult;
+}  // namespace Kelvo::Lumora::Services
+
 namespace Kelvo::Lumora::LiveEvents {
 
 class LuckySpinInteractor;
@@ -68,6 +73,8 @@ class LuckySpinController final : public Object, public IInitializable, public I
   void TryToShowPopup(bool autoShow);
   void OnIconClicked() { TryToShowPopup(false); }
   void OnSpinCompleted();
+  void OnPurchaseResult(const Services::PurchaseResult& result);
+  Task<> ClaimBoughtSpin();
   void SyncSpinCount();
   void UpdateCost();
   static void Log(std::string_view message);
@@ -81,6 +88,7 @@ class LuckySpinController final : public Object, public IInitializable, public I
   Inject<LuckySpinModel> _luckySpinModel{this};
   Inject<Shop::IPMPurchaseController> _purchaseController{this};
   Inject<Shop::PMPurchaseModel> _purchaseModel{this};
+  Inject<Services::IPurchaseService> _store{this};
   Inject<Popups::IBadNetworkPopupController> _badNetworkPopupController{this};
   bool _didShowPopupInSession = false;
   bool _canSyncEvent = false;

@@ -128,6 +128,11 @@ Task<bool> LuckySpinPopupController::SpinWithPurchase(Shop::CostBaseModel cost) 
     co_return false;
   }
   if (!cost.purchaseItem) co_return false;
+  // The store may deliver the sale only after a kill; the spin it pays for is kept until then.
+  _persistence->SetLong(BoughtEventIdKey, _luckySpinModel->eventId, true);
+  _persistence->SetInt(BoughtSpinKey, _luckySpinModel->currentSpinCount, true);
+  _persistence->SetString(BoughtProductKey, cost.purchaseItem->ProductId(), true);
+  _persistence->Persist();
   const auto task = Make<Services::BuyPurchaseItemTask>(cost.purchaseItem->ProductId());
   const bool isBought = co_await task->Execute();
   Analytics::ReportedProduct product;
@@ -136,8 +141,7 @@ Task<bool> LuckySpinPopupController::SpinWithPurchase(Shop::CostBaseModel cost) 
     _monetizationAnalytics->PurchaseFail(Shop::ShopPlacement::LuckySpin, &product, task->GetPurchaseResult());
     co_return false;
   }
-  MarkPaid();
-  _persistence->Persist();
+  // The sale has marked its spin paid as it was verified.
   _monetizationAnalytics->PurchaseSuccess(Shop::ShopPlacement::LuckySpin, &product, task->GetPurchaseResult());
   co_return true;
 }
@@ -193,6 +197,19 @@ void LuckySpinPopupController::OnAdWatchFail(std::string_view reason) {
 void LuckySpinPopupController::MarkPaid() {
   _persistence->SetLong(PaidEventIdKey, _luckySpinModel->eventId, true);
   _persistence->SetInt(PaidSpinKey, _luckySpinModel->currentSpinCount, true);
+}
+
+bool LuckySpinPopupController::TakeBoughtSpin(const Services::PurchaseResult& result) {
+  if (!result.isSuccess || result.sku.empty() || _persistence->GetString(BoughtProductKey, "") != result.sku) {
+    return false;
+  }
+  Log(fmt::format("the sale of {0} pays a spin, retried {1}", result.sku, BoolText(result.isRetry)));
+  // One save moves the mark from the sale to the spin, so a sale delivered twice pays one spin.
+  _persistence->SetLong(PaidEventIdKey, _persistence->GetLong(BoughtEventIdKey, -1), true);
+  _persistence->SetInt(PaidSpinKey, _persistence->GetInt(BoughtSpinKey, -1), true);
+  _persistence->SetString(BoughtProductKey, "", true);
+  _persistence->Persist();
+  return true;
 }
 
 Shop::RewardBaseModel LuckySpinPopupController::Claim() {

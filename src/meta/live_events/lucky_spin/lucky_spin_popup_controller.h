@@ -28,7 +28,8 @@ class IBadNetworkPopupController;
 }
 namespace Services {
 class AdWatchTask;
-}
+struct PurchaseResult;
+}  // namespace Services
 namespace Shop {
 class IShopController;
 }
@@ -51,6 +52,9 @@ class LuckySpinPopupController final : public Object, public ILuckySpinPopupDele
   Task<> TryToShow();
   // Pays out a spin that was paid for when the game stopped before its prize; true if there was one.
   Task<bool> ClaimUnfinishedSpin();
+  // Marks the spin that a purchase was started for as paid once its sale succeeds, also when the store delivers it
+  // again after a kill; true if the result was such a sale.
+  bool TakeBoughtSpin(const Services::PurchaseResult& result);
   void Dispose() override { UnsubscribeAdEvents(); }
 
   void OnSpinClicked(Shop::CostBaseModel cost) override;
@@ -63,6 +67,10 @@ class LuckySpinPopupController final : public Object, public ILuckySpinPopupDele
  private:
   static constexpr char PaidEventIdKey[] = "LuckySpinPaidEventId";
   static constexpr char PaidSpinKey[] = "LuckySpinPaidSpin";
+  // The spin that a store purchase was started for, until its sale is verified.
+  static constexpr char BoughtEventIdKey[] = "LuckySpinBoughtEventId";
+  static constexpr char BoughtSpinKey[] = "LuckySpinBoughtSpin";
+  static constexpr char BoughtProductKey[] = "LuckySpinBoughtProduct";
 
   void FillPopupData();
   bool CanExecutePopup() const;
