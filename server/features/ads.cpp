@@ -48,6 +48,14 @@ AdMonEligibilityResponseT CountAd(Call& call, const AdMonSeenRequestT& request) 
 void AddAds(const Setup& setup) {
   AdSettings settings;
   setup.ReadTable("ads", [&](const Json& table) { settings = ReadAdSettings(table); });
+  // The video meter asks for its state again at its placement's milestone, so a player who reaches its unlock level
+  // meets it without starting the game again.
+  setup.ReadTable("events", [&](const Json& table) {
+    if (const auto meter = table.find("VIDEO_METER"); meter != table.end()) {
+      settings.config.placement_data.push_back(Boxed(
+          PlacementDataT{.type = PlacementType::VIDEO_METER, .minimum_level = meter->at("from_level").get<int>()}));
+    }
+  });
 
   setup.router.On<AdMonAvailableRequestT>("/ad-mon-available", [settings](Call& call, const auto& request) {
     AdMonAvailableResponseT response;
