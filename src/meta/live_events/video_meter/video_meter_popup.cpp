@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/string_extensions.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/time/countdown_timer.h"
 #include "ui/widgets/loading_circle_view.h"
@@ -152,6 +153,7 @@ void VideoMeterPopup::OnAwake() {
     if (_delegate) _delegate->OnTimerComplete();
   });
   _button->SetInteractable(false);
+  _watchLabel->SetText(KelvoLib::ToEnLocaleUpper(_terms->Find("Popup/watch").value_or("Watch")));
   _loadingCircleView->Hide();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/motion/tween.h"
+#include "engine/text/terms.h"
 #include "engine/view.h"
 #include "meta/live_events/video_meter/video_meter_views.h"
 #include "ui/popups/popup.h"
@@ -92,12 +93,14 @@ class VideoMeterPopup final : public Ui::Popup, public IVideoMeterPopup {
   Child<Button> _dismissButton{this, "Close"};
   Child<Button> _infoButton{this, "InfoButton"};
   Child<Button> _button{this, "Watch"};
+  Child<Text> _watchLabel{this, "Watch/Label"};
   Child<Text> _watchCountText{this, "WatchCount"};
   Child<Text> _loadingText{this, "Waiting"};
   Child<MainScene::CountdownTimer> _countdownTimer{this, "Countdown"};
   Child<IrregularProgressBarView> _progressBar{this, "Meter"};
   Child<Ui::SimpleTextTooltip> _tooltip{this, "Tooltip"};
   Child<Ui::LoadingCircleView> _loadingCircleView{this, "Loading"};
+  Inject<Terms> _terms{this};
   Weak<IVideoMeterPopupDelegate> _delegate;
   std::vector<IrregularProgressBarPhase> _phases;
   int _cachedWatchCount = 0;
