@@ -49,8 +49,8 @@ class LadyBugProgressView final : public Component {
   // Per flying bug, and the most bugs that fly.
   static constexpr float BugFillDuration = 0.1f;
   static constexpr int MaxBugParticleCount = 10;
-  // How far down the bar waits while the icons are away.
-  static constexpr float HiddenOffset = -700;
+  // How far up, behind the header, the bar waits while the icons are away.
+  static constexpr float HiddenOffset = 500;
 
   void Initialize(const LadyBugProgressData& data, const LadyBugStepModel& step,
                   Weak<ILadyBugProgressDelegate> delegate);
