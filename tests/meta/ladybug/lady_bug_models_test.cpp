@@ -1,3 +1,5 @@
+#include <array>
+
 #include "kit/time/time_model.h"
 #include "meta/ladybug/controller/lady_bug_game_controller.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
@@ -213,6 +215,41 @@ TEST(LadyBugPathTest, AFlightPathEndsOnItsTargetAndSwingsToBothSides) {
   EXPECT_FLOAT_EQ(path[3].y, 30);
   EXPECT_FLOAT_EQ(path[5].y, -30);
   EXPECT_FLOAT_EQ(path[2].y, 0);
+}
+
+TEST(LadyBugPathTest, TheFlightAwayIsTheBezierCurveOfItsControlPointsAndTheBugFacesAlongIt) {
+  const Vec2 from(100, 0);
+  const Vec2 exit(900, 0);
+  const Engine::Path path = ExitPath(from, exit);
+  const Vec2 start = path.PointAt(0);
+  const Vec2 end = path.PointAt(1);
+  EXPECT_NEAR(start.x, from.x, 0.01f);
+  EXPECT_NEAR(start.y, from.y, 0.01f);
+  EXPECT_NEAR(end.x, exit.x, 0.01f);
+  EXPECT_NEAR(end.y, exit.y, 0.01f);
+  // The controls (100, 200) and (500, 0) pull the curve only up to 600 t (1 - t)^2, highest at t = 1/3, where a line
+  // through them would pass the first control itself.
+  float highest = 0;
+  for (int step = 0; step <= 100; ++step) highest = std::max(highest, path.PointAt(step / 100.f).y);
+  EXPECT_NEAR(highest, Engine::CubicBezierPoint(from, {100, 200}, {500, 0}, exit, 1 / 3.f).y, 1.f);
+
+  // Straight up off the tray, then over to the right, coming in level.
+  const struct {
+    float progress;
+    float facing;
+    float tolerance;
+  } headings[] = {{0, 0, 8}, {1, -90, 3}};
+  for (const auto& heading : headings)
+    EXPECT_NEAR(FacingAlong(path, heading.progress), heading.facing, heading.tolerance) << heading.progress;
+  const float middle = FacingAlong(path, 0.1f);
+  EXPECT_LT(middle, -10);
+  EXPECT_GT(middle, -80) << "early on the bug heads up and to the right";
+
+  // Down into the jar is half a turn, whichever side the bug comes in from.
+  const std::array<Vec2, 2> down{Vec2(0, -100), Vec2(-1, -200)};
+  EXPECT_NEAR(std::abs(FacingAlong(Engine::Path({0, 0}, down, Engine::PathType::CatmullRom), 0.99f)), 180, 1);
+  const std::array<Vec2, 1> left{Vec2(-100, 0)};
+  EXPECT_NEAR(FacingAlong(Engine::Path({0, 0}, left, Engine::PathType::CatmullRom), 0.5f), 90, 0.01f);
 }
 
 TEST_F(LadyBugProgressBarTest, ALeagueRecordCarriesTheSameRulesAndARecordWithoutThemChangesNothing) {

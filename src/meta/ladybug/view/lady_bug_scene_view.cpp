@@ -1,5 +1,7 @@
 #include "meta/ladybug/view/lady_bug_scene_view.h"
 
+#include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "board/presentation/views/collectable_area_view.h"
@@ -29,15 +31,14 @@ constexpr float SettleSpeed = 1000;
 constexpr float SettleDrop = 35;
 constexpr float CountDelay = 0.15f;
 constexpr float CloseDelay = 0.35f;
-
-float PathLength(Vec2 from, const std::vector<Vec2>& path) {
-  float length = 0;
-  for (const Vec2 point : path) {
-    length += glm::length(point - from);
-    from = point;
-  }
-  return length;
-}
+// How far along the flight, as a share of its length, the bug looks to face its way.
+constexpr float LookAhead = 0.01f;
+// The flight away rises this far from the tray before it sweeps off.
+constexpr float ExitRise = 200;
+// A landing bug turns upright, and a caught one upside down into the jar.
+constexpr float LandTurnLead = 0.25f;
+constexpr float LandTurnDuration = 0.3f;
+constexpr float JarTurnDuration = 0.1f;
 
 Vec2 PointAlong(const std::vector<Vec2>& line, float fraction) {
   float total = 0;
@@ -68,11 +69,40 @@ std::vector<Vec2> TurbulentPath(const std::vector<Vec2>& waypoints, int resoluti
   return points;
 }
 
-Tween LadyBugView::Fly(std::vector<Vec2> path, float speed) {
+Engine::Path ExitPath(Vec2 from, Vec2 exit) {
+  const float gap = std::abs(exit.x - from.x);
+  const std::array<Vec2, 3> segment{exit, from + Vec2(0, ExitRise), Vec2(exit.x - gap / 2, exit.y)};
+  return {from, segment, Engine::PathType::CubicBezier};
+}
+
+float FacingAlong(const Engine::Path& path, float progress) {
+  // At the very end the bug keeps the heading it came in with.
+  const float ahead = std::min(progress + LookAhead, 1.f);
+  const float behind = ahead - LookAhead;
+  const Vec2 way = path.PointAt(ahead) - path.PointAt(behind);
+  if (glm::length(way) < 0.0001f) return 0;
+  const float degrees = std::remainder(Degrees(std::atan2(way.y, way.x)) - 90, 360.f);
+  return degrees <= -180 ? degrees + 360 : degrees;
+}
+
+Tween LadyBugView::Fly(Engine::Path path, float speed) {
   _move.Kill();
-  _moveDuration = PathLength(GetNode().WorldPosition(), path) / speed;
-  _move = Tweens::MoveAlong(GetNode(), std::move(path), _moveDuration);
+  _rotate.Kill();
+  _faceFlight = true;
+  _moveDuration = path.Length() / speed;
+  _move = Tweens::Value(GetNode(), 0.f, 1.f, _moveDuration, [this, path = std::move(path)](float progress) {
+    GetNode().SetWorldPosition(path.PointAt(progress));
+    if (_faceFlight) GetNode().SetRotation(FacingAlong(path, progress));
+  });
   return _move;
+}
+
+void LadyBugView::Settle(float degrees, float lead, float duration) {
+  _rotate = Tweens::DelayedCall(GetNode(), std::max(0.f, _moveDuration - lead), [this, degrees, duration] {
+    _faceFlight = false;
+    const float from = GetNode().Rotation();
+    _rotate = Tweens::Rotate(GetNode(), from + std::remainder(degrees - from, 360.f), duration);
+  });
 }
 
 void LadyBugView::KillTweens() {
@@ -90,7 +120,9 @@ void LadyBugView::MoveToCollectableArea(Vec2 start, Node& cell, float trayScale,
   GetNode().SetActive(true);
   _animation->Play("ladybug_wings_buzz");
   target.y -= CollectableAreaOffset * trayScale;
-  Fly(TurbulentPath({{target.x - 300, target.y}, target}, PathResolution, PathStrength), FlySpeed)
+  Fly({start, TurbulentPath({{target.x - 300, target.y}, target}, PathResolution, PathStrength),
+       Engine::PathType::CatmullRom},
+      FlySpeed)
       .SetEase(Ease::OutSine)
       .OnComplete([this, cell = Ref(&cell), onArrival = std::move(onArrival)] {
         // Seated on the cell, the bug moves and shrinks with the tray when an eighth slot lays it out again.
@@ -105,6 +137,7 @@ void LadyBugView::MoveToCollectableArea(Vec2 start, Node& cell, float trayScale,
       });
   const float settle = std::max(0.f, _moveDuration - 0.3f);
   _scale = Tweens::Scale(GetNode(), IdleScale * trayScale, 0.3f).SetDelay(settle);
+  Settle(0, LandTurnLead, LandTurnDuration);
 }
 
 void LadyBugView::TakeOff() {
@@ -113,16 +146,13 @@ void LadyBugView::TakeOff() {
 
 void LadyBugView::MoveToExit(Vec2 exit, std::function<void()> onArrival) {
   TakeOff();
-  const Vec2 from = GetNode().WorldPosition();
-  const float gap = std::abs(exit.x - from.x);
   _animation->Play("ladybug_wings_buzz");
   _scale.Kill();
   _scale = Tweens::Scale(GetNode(), FlyScale, 0.3f);
-  Fly({from + Vec2(0, 200), {exit.x - gap / 2, exit.y}, exit}, ExitSpeed)
-      .OnComplete([this, onArrival = std::move(onArrival)] {
-        GetNode().SetActive(false);
-        onArrival();
-      });
+  Fly(ExitPath(GetNode().WorldPosition(), exit), ExitSpeed).OnComplete([this, onArrival = std::move(onArrival)] {
+    GetNode().SetActive(false);
+    onArrival();
+  });
 }
 
 void LadyBugView::MoveToJar(Vec2 jar, std::function<void()> onArrival) {
@@ -132,14 +162,16 @@ void LadyBugView::MoveToJar(Vec2 jar, std::function<void()> onArrival) {
   GetNode().SetActive(true);
   _scale.Kill();
   _scale = Tweens::Scale(GetNode(), FlyScale, 0.3f);
-  Fly(TurbulentPath({from + Vec2(0, 300), jar + Vec2(0, 150), jar}, PathResolution, PathStrength), FlySpeed)
+  const std::vector<Vec2> path =
+      TurbulentPath({from + Vec2(0, 300), jar + Vec2(0, 150), jar}, PathResolution, PathStrength);
+  Fly({from, path, Engine::PathType::CatmullRom}, FlySpeed)
       .SetEase(Ease::InOutSine)
       .OnComplete([this, onArrival = std::move(onArrival)] {
         GetNode().SetActive(false);
         onArrival();
       });
   _scale = Tweens::Scale(GetNode(), JarScale, 0.3f).SetDelay(std::max(0.f, _moveDuration - 0.3f));
-  _rotate = Tweens::Rotate(GetNode(), 180, 0.1f).SetDelay(std::max(0.f, _moveDuration - 0.1f));
+  Settle(180, JarTurnDuration, JarTurnDuration);
 }
 
 void LadyBugView::PrepareForReuse() {

@@ -4,6 +4,7 @@
 
 #include "board/presentation/scene/game_icons_view.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/path.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/ladybug/i_lady_bug_scene_view.h"
@@ -20,6 +21,11 @@ class LadyBugMatchModel;
 // Sampled from a line through `waypoints`, leaving out the start: 4 x `resolution` - 1 points, every second of which
 // swings `strength` to one side and then the other, so that a bug wobbles as it flies.
 std::vector<Vec2> TurbulentPath(const std::vector<Vec2>& waypoints, int resolution, float strength);
+// The flight away from the tray: a cubic Bezier curve from `from` to `exit` that leaves straight up and comes in level.
+Engine::Path ExitPath(Vec2 from, Vec2 exit);
+// The rotation in degrees that points the bug's head (up at a rotation of zero) along `path` at `progress`, looking a
+// little ahead; in (-180, 180].
+float FacingAlong(const Engine::Path& path, float progress);
 
 // One flying ladybug: its wings buzz in flight, close when it lands and rest while it sits. Its clips are
 // "ladybug_Idle", "ladybug_wings_open", "ladybug_wings_close" and "ladybug_wings_buzz".
@@ -43,7 +49,10 @@ class LadyBugView final : public Component {
   void PrepareForReuse();
 
  private:
-  Tween Fly(std::vector<Vec2> path, float speed);
+  // Along `path` from where the bug is, facing the way it flies until `Settle` turns it.
+  Tween Fly(Engine::Path path, float speed);
+  // Turns the bug the shorter way to `degrees`, starting `lead` seconds before the flight ends.
+  void Settle(float degrees, float lead, float duration);
   void KillTweens();
   void TakeOff();
 
@@ -53,6 +62,7 @@ class LadyBugView final : public Component {
   Tween _scale;
   Tween _rotate;
   float _moveDuration = 0;
+  bool _faceFlight = false;
 };
 
 // The jar beside the board that counts the bugs caught in the level; a tap on it explains them. Its clips are
