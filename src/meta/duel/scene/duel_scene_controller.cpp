@@ -112,15 +112,17 @@ Task<> DuelSceneController::GenerateLevel() {
   _isTimeOver = false;
   _match->state = DuelMatchState::InProgress;
   // Each match builds both boards afresh: nothing of the last one, a failed state or a blocked input, carries over.
-  _playerBoard->Rebuild(*_playerAnchor);
-  _opponentBoard->Rebuild(*_opponentAnchor);
+  // A board fills its tile, cell and animation pools as it is built, so each is built in a frame of its own, under
+  // the versus screen, rather than both in one long frame.
   for (DuelBoard* board : {_playerBoard.Get(), _opponentBoard.Get()}) {
+    const bool isPlayer = board == _playerBoard.Get();
+    board->Rebuild(isPlayer ? *_playerAnchor : *_opponentAnchor);
     board->Core().interaction->AddBlocker(Game::GameInteractionBlocker::Level);
     DuelCoreController& core = board->Controller();
-    const bool isPlayer = board == _playerBoard.Get();
     core.OnLevelComplete.Subscribe(this, [this, isPlayer] { isPlayer ? OnPlayerWon() : OnOpponentWon(); });
     core.OnLevelFail.Subscribe(this, [this, isPlayer] { isPlayer ? OnPlayerFailed() : OnOpponentFailed(); });
     core.OnGameStateUpdated.Subscribe(this, [this, board, isPlayer] { UpdateProgress(*board, isPlayer); });
+    co_await NextFrame();
   }
   co_await _playerBoard->BoardScope().Resolve<LoadDuelLevelTask>().Execute();
   co_await _opponentBoard->BoardScope().Resolve<LoadDuelLevelTask>().Execute();
