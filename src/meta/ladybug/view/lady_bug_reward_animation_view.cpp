@@ -7,6 +7,7 @@
 #include "kit/rewards/reward_animation_grid_calculator.h"
 #include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 #include "meta/ladybug/view/lady_bug_progress_view.h"
+#include "meta/ladybug/view/lady_bug_scene_view.h"
 #include "ui/widgets/ribbon_view.h"
 #include "ui/widgets/tap_to_continue_view.h"
 
@@ -89,11 +90,19 @@ Task<> LadyBugRewardAnimationView::FlyBugs(int count, Ref<LadyBugProgressView> b
     }
     path.push_back(target);
     bar->PlayHitAnimation(HitLead * BugFlightDuration);
-    // A landed bug hides, and its trail fades where it flew until the jar has closed.
-    Tweens::MoveAlong(bug, std::move(path), BugFlightDuration).SetEase(Ease::InSine).OnComplete([body, trail] {
-      if (body) body->SetActive(false);
-      if (trail) trail->Get<ParticleEmitter>().Stop();
-    });
+    // The bug looks along its way as it flies; a landed bug hides, and its trail fades where it flew until the jar
+    // has closed.
+    Tweens::Value(
+        bug, 0.f, 1.f, BugFlightDuration,
+        [flyer = &bug, flight = Engine::Path(bug.WorldPosition(), path, Engine::PathType::CatmullRom)](float progress) {
+          flyer->SetWorldPosition(flight.PointAt(progress));
+          flyer->SetRotation(FacingAlong(flight, progress));
+        })
+        .SetEase(Ease::InSine)
+        .OnComplete([body, trail] {
+          if (body) body->SetActive(false);
+          if (trail) trail->Get<ParticleEmitter>().Stop();
+        });
     Tweens::Scale(bug, 0.6f, BugFlightDuration).SetEase(Ease::InSine);
     co_await Delay(BugGap);
   }
