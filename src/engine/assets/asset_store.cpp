@@ -207,7 +207,8 @@ Task<> AssetStore::DownloadFile(CatalogueEntry entry) {
   std::string bytes = co_await Fetch(url);
   // Checked and written on a worker: for a few atlases that land together, hashing and writing them took longer than
   // a frame.
-  co_await RunInBackground([url, file = PathOf(entry), entry = std::move(entry), bytes = std::move(bytes)] {
+  auto file = PathOf(entry);
+  co_await RunInBackground([url, file = std::move(file), entry = std::move(entry), bytes = std::move(bytes)] {
     if (!Matches(entry, bytes)) throw AssetError(fmt::format("{}: not the bytes listed for '{}'", url, entry.key));
     WriteAssetFile(file, bytes);
   });
