@@ -152,6 +152,8 @@ void TradeCardWithSystemPopupController::OnTradePaid(const Shop::RewardList& rew
 void TradeCornerController::Initialize() {
   _tradeCornerView->SetDelegate(Weak<ITradeCornerViewDelegate>(this));
   _tradeCardWithSystemPopupController->SetDelegate(Weak<ITradeCardWithSystemPopupControllerDelegate>(this));
+  // The corner gives up on a fetch after its wait, but the answer may still come while it is open.
+  _tradeWithSystemModel->CornerFetched.Subscribe(this, [this] { _tradeCornerView->ShowLateFetch(CurrentCorner()); });
 }
 
 void TradeCornerController::TradeCornerOnBackPressed() {
@@ -166,8 +168,11 @@ void TradeCornerController::TradeCornerDidOpen() { _analytics->LogEventTradeCorn
 
 Task<std::optional<TradeCornerViewModel>> TradeCornerController::FetchTradeCorner() {
   if (!co_await _tradeTasks->FetchTradeCorner()) co_return std::nullopt;
-  co_return TradeCornerViewModel{.gifts = _tradeWithSystemModel->Gifts(),
-                                 .totalStarCount = _tradeWithSystemModel->TotalStarCount()};
+  co_return CurrentCorner();
+}
+
+TradeCornerViewModel TradeCornerController::CurrentCorner() const {
+  return {.gifts = _tradeWithSystemModel->Gifts(), .totalStarCount = _tradeWithSystemModel->TotalStarCount()};
 }
 
 Task<bool> TradeCornerController::TradeCornerOnBuyGiftBoxButtonClicked(int index) {

@@ -96,6 +96,7 @@ class TradeCornerController final : public Object,
 
  private:
   Task<> PlayTradeSuccess(Shop::RewardList rewards, int giftBoxId, Task<> previous);
+  TradeCornerViewModel CurrentCorner() const;
 
   Inject<CardCollectionView> _collectionView{this};
   Inject<TradeCornerView> _tradeCornerView{this};

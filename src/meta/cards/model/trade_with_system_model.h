@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/object.h"
 #include "kit/rewards/card_model.h"
 
@@ -45,6 +46,9 @@ class TradeWithSystemModel final : public Object {
 
   int TotalStarCount() const { return _totalStarCount; }
   void SetTotalStars(int stars) { _totalStarCount = stars; }
+  // Raised whenever a fetch of the corner has filled the balance and the boxes, also one that came after its caller
+  // had stopped waiting.
+  Event<> CornerFetched;
 
   // The star target of the box that the current trade is for.
   int MaxTradeLimit() const { return _maxTradeLimit; }

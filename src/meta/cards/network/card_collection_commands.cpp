@@ -60,6 +60,7 @@ Task<Network::WebResult> FetchTradeCornerCommand::Send() {
     if (box) gifts.push_back(GiftBoxModel::From(*box));
   }
   _trade->SetGifts(std::move(gifts));
+  _trade->CornerFetched.Raise();
   co_return reply;
 }
 

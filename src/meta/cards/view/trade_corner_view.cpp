@@ -160,6 +160,12 @@ Task<> TradeCornerView::FetchAndUpdateView() {
   _loadingCircleView->Hide();
 }
 
+void TradeCornerView::ShowLateFetch(TradeCornerViewModel model) {
+  if (_model) return;
+  _model = std::move(model);
+  ConfigureView();
+}
+
 void TradeCornerView::ConfigureView() {
   UpdateButtonsData();
   UpdateGiftBoxesData();

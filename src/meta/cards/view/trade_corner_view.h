@@ -125,6 +125,8 @@ class TradeCornerView final : public CardCollectionPanel {
   void HideGiftBox(int index);
   // After a trade: the box comes back, and the corner is fetched again for its new state.
   Task<> ShowGiftBoxAndReloadButtons(int index);
+  // A fetch's answer that came after the corner had stopped waiting for it: drawn while the corner shows nothing.
+  void ShowLateFetch(TradeCornerViewModel model);
 
  private:
   void OnAwake() override;
