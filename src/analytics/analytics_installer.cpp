@@ -24,7 +24,8 @@ void InstallAnalytics(Scope& scope) {
   scope.Bind<MonetizationAnalytics>();
   scope.Bind<PopupAnalytics, IPopupAnalytics>();
   scope.Bind<TownAnalytics>();
-  scope.Bind<CardCollectionAnalytics, Cards::ICardCollectionAnalytics, Cards::ICardCollectionTutorialAnalytics>();
+  scope.Bind<CardCollectionAnalytics, Cards::ICardCollectionAnalytics, Cards::ICardCollectionTutorialAnalytics>()
+      .Eager();
   scope.Bind<KnightsChallengeAnalytics, Knights::IKnightsChallengeAnalytics>();
   scope.Bind<DuelAnalytics, Duel::IDuelAnalytics>();
   scope.Bind<LadyBugAnalytics, LadyBug::ILadyBugAnalytics>();

@@ -15,6 +15,8 @@ class IFooterIconController {
   virtual FooterIconType IconType() const = 0;
   // A tap on the button while the footer is interactable.
   virtual void OnIconClicked() = 0;
+  // The footer's taps switched off and on; a feature that must refuse taps from elsewhere too keeps it.
+  virtual void SetInteraction(bool /*isInteractable*/) {}
 };
 
 // The leaderboard and card collection buttons at the foot of the town.

@@ -230,5 +230,30 @@ TEST_F(Rewards, APackThatCompletesTwoBooksOpensFirstAndPaysBothBeforeEitherIsPre
   EXPECT_TRUE(Get<Cards::CardCollectionModel>().UnclaimedCompletedBooks().empty());
 }
 
+// A testers' book of the same id as one that a pack has just completed pays its own coins, and the real book is still
+// paid its rewards.
+TEST_F(Rewards, ATestBookLeavesARealBookOfItsIdOwedAndPaid) {
+  Get<Cards::CardCollectionModel>().SetBookModels({std::make_shared<Cards::CardBookModel>(
+      Cards::CardBookModel{.id = 3,
+                           .cards = {{.id = 19, .amount = 1}, {.id = 20}},
+                           .totalCardCount = 2,
+                           .collectedCardCount = 1,
+                           .rewards = {Reward::Coins(500), Reward::Stars(2)}})});
+  const Reward pack = Reward::CardPack({.cards = {{.id = 20, .amount = 1, .book = 3}}});
+  Apply({pack});
+  const int64_t coins = Me().Coin();
+  const int stars = Me().Star();
+
+  const Ref<Cards::CardRewardController> rewards = Make<Cards::CardRewardController>();
+  rewards->Initialize();
+  rewards->TestBookComplete({{.id = 3, .lastCardCount = 4, .totalCardCount = 9, .rewards = {Reward::Coins(100000)}}});
+  Await(rewards->ShowRewardAnimations({.packs = {pack.cardPack}}, MainScene::HeaderState::Show,
+                                      MainScene::HeaderState::Hide));
+  EXPECT_EQ(Me().Coin(), coins + 100500);
+  EXPECT_EQ(Me().Star(), stars + 2);
+  EXPECT_TRUE(Me().PlayerCard().UnpaidBooks().empty());
+  EXPECT_EQ(Get<Stage>().shown.size(), 3u);
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Shop

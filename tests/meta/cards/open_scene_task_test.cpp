@@ -80,7 +80,7 @@ struct CollectionAround final : Object,
   void TryShowTutorialAfterGame() override {}
   void MarkTutorialAsCompleted() override {}
   void TryCancelTutorial() override { isTutorialRunning = false; }
-  void OnIconClicked() override {}
+  void OnIconClicked() override { ++iconTaps; }
 
   Task<> Hide(float, Ease) override { return {}; }
   Task<> Show(float, Ease) override { return {}; }
@@ -96,6 +96,7 @@ struct CollectionAround final : Object,
   void SetNotificationStatus(MainScene::FooterIconType, bool) override {}
 
   bool isTutorialRunning = true;
+  int iconTaps = 0;
   std::string openedFrom;
 };
 
@@ -147,6 +148,23 @@ TEST_F(OpenSceneTaskTest, AFailedOpeningFromTheFooterCancelsTheTutorial) {
   EXPECT_TRUE(around->isTownInteractable);
   EXPECT_TRUE(around->isHeaderShown);
   EXPECT_EQ(Queue().CurrentContextType(), Contexts::Town);
+}
+
+// While the footer has switched taps off, a tap that reaches the button's feature opens nothing and tells the tutorial
+// nothing; switched on again, the next tap is heard.
+TEST_F(OpenSceneTaskTest, TheFooterButtonTakesNoTapWhileTheFooterIsSwitchedOff) {
+  auto& icon = game->Resolve<CardCollectionIconController>();
+  icon.SetInteraction(false);
+  icon.OnIconClicked();
+  RunFor(1);
+  EXPECT_EQ(collection->iconTaps, 0);
+  EXPECT_TRUE(collection->isTutorialRunning);
+
+  icon.SetInteraction(true);
+  icon.OnIconClicked();
+  RunFor(1);
+  EXPECT_EQ(collection->iconTaps, 1);
+  EXPECT_FALSE(collection->isTutorialRunning);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ void CardCollectionIconController::Initialize() {
 }
 
 void CardCollectionIconController::OnIconClicked() {
+  if (!_isInteractable) return;
   _tutorial->OnIconClicked();
   Open().RunSilent();
 }

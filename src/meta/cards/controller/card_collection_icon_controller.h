@@ -31,7 +31,9 @@ class CardCollectionIconController final : public Object,
  public:
   void Initialize() override;
   MainScene::FooterIconType IconType() const override { return MainScene::FooterIconType::CardCollection; }
+  // Nothing while the footer has switched taps off.
   void OnIconClicked() override;
+  void SetInteraction(bool isInteractable) override { _isInteractable = isInteractable; }
 
   // The tap's work: ends once the collection is open, or the town is given back.
   Task<> Open();
@@ -48,6 +50,7 @@ class CardCollectionIconController final : public Object,
   Inject<Engine::Terms> _terms{this};
   Lazy<Town::ITownCanvasView> _townCanvas{this};
   Lazy<ICardCollectionTutorialMainController> _tutorial{this};
+  bool _isInteractable = true;
 };
 
 }  // namespace Kelvo::Lumora::Cards

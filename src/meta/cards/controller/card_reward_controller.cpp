@@ -47,9 +47,7 @@ Task<> CardRewardController::ShowRewardAnimations(CardPackAnimationData data,
 }
 
 void CardRewardController::TestBookComplete(std::vector<SetCompleteModel> sets) {
-  // Owed, so that the presentation pays them as it pays a pack's books.
-  for (const SetCompleteModel& set : sets) _player->PlayerCard().AddUnpaidBook(set.id);
-  std::ranges::move(sets, std::back_inserter(_completedSets));
+  std::ranges::move(sets, std::back_inserter(_testSets));
 }
 
 void CardRewardController::CheckSetComplete() {
@@ -79,11 +77,14 @@ Task<> CardRewardController::ShowCardPackOpenAnimation(CardPackAnimationData dat
 
 Task<> CardRewardController::ShowSetCompleteAnimation(MainScene::HeaderState postHeaderState) {
   KelvoLogger::Info("[CardRewardController] Start Showing Set Complete Animation");
+  const std::vector<SetCompleteModel> tests = std::exchange(_testSets, {});
   const std::vector<SetCompleteModel> sets = std::exchange(_completedSets, {});
-  ApplyBookCompleteRewards(sets);
+  ApplyBookCompleteRewards(sets, tests);
   if (_setComplete) {
     const Ref<ISetCompleteController> presenter(_setComplete.Get());
-    for (const auto& set : sets) {
+    std::vector<SetCompleteModel> shown = tests;
+    shown.insert(shown.end(), sets.begin(), sets.end());
+    for (const auto& set : shown) {
       KelvoLogger::Info("[CardRewardController] Show {0} Complete Animation", Describe(set));
       co_await presenter->Show(set, postHeaderState, 0);
     }
@@ -91,9 +92,11 @@ Task<> CardRewardController::ShowSetCompleteAnimation(MainScene::HeaderState pos
   if (_header) _header->UpdateAll();
 }
 
-void CardRewardController::ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets) {
+void CardRewardController::ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets,
+                                                    const std::vector<SetCompleteModel>& testSets) {
   Shop::RewardList rewards;
-  bool paysAny = false;
+  bool paysAny = !testSets.empty();
+  for (const auto& set : testSets) rewards.insert(rewards.end(), set.rewards.begin(), set.rewards.end());
   for (const auto& set : sets) {
     // Paid already, by this run or an earlier one.
     if (!IsOwed(*_player, set.id)) continue;

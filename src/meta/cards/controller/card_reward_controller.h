@@ -36,7 +36,9 @@ class CardRewardController final : public Object, public ICardRewardController, 
   void CheckSetComplete();
   Task<> ShowCardPackOpenAnimation(CardPackAnimationData data, MainScene::HeaderState duringAnimationState);
   Task<> ShowSetCompleteAnimation(MainScene::HeaderState postHeaderState);
-  void ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets);
+  // The owed books among `sets` and every test book in one commit; a test book settles no debt, even of its id.
+  void ApplyBookCompleteRewards(const std::vector<SetCompleteModel>& sets,
+                                const std::vector<SetCompleteModel>& testSets = {});
   // Books that an earlier run completed and did not pay.
   void PayOwedBooks();
 
@@ -50,6 +52,8 @@ class CardRewardController final : public Object, public ICardRewardController, 
   Lazy<ISetCompleteController> _setComplete{this};
   Lazy<MainScene::IGameHeaderController> _header{this};
   std::vector<SetCompleteModel> _completedSets;
+  // The testers' books, shown before the others and paid their own rewards.
+  std::vector<SetCompleteModel> _testSets;
   int _runningShows = 0;
 };
 

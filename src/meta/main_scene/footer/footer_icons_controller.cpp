@@ -36,6 +36,7 @@ void FooterIconsController::ShowCardCollectionButton() {
 void FooterIconsController::SetInteraction(bool isInteractable) {
   _view->GetIcon(FooterIconType::Leaderboard).SetInteraction(isInteractable);
   _view->GetIcon(FooterIconType::CardCollection).SetInteraction(isInteractable);
+  for (const Ref<IFooterIconController>& feature : _features) feature->SetInteraction(isInteractable);
 }
 
 }  // namespace Kelvo::Lumora::MainScene
