@@ -67,9 +67,14 @@ Task<Network::WebResult> FetchTradeCornerCommand::Send() {
 Task<Network::WebResult> StartCardTradeForGiftBoxCommand::Send(int boxIndex) {
   Wire::StartCardTradeWithBoxRequestT request;
   request.trade_box = static_cast<int8_t>(boxIndex);
+  const int start = ++_latestStart;
   const auto reply = co_await Post<Wire::StartCardTradeWithBoxResponseT>("/start-card-trade-with-box", request);
   if (!reply) {
     KelvoLogger::Warn("[StartStampTradeWithBoxCommand] Failed. Reason: {0}", reply.Failure().ErrorName());
+    co_return reply;
+  }
+  if (start != _latestStart) {
+    KelvoLogger::Warn("[StartStampTradeWithBoxCommand] The start for box {0} was answered after a later one", boxIndex);
     co_return reply;
   }
   KelvoLogger::Info("[StartStampTradeWithBoxCommand] Success");

@@ -59,10 +59,13 @@ class FetchTradeCornerCommand final : public Network::AbstractWebCommand {
 // Opens a trade for the box: its star target, the tradeable cards and the server's choice.
 class StartCardTradeForGiftBoxCommand final : public Network::AbstractWebCommand {
  public:
+  // Only the answer to the latest start fills the trade: one that comes after a later start, for another box whose
+  // popup may be open, changes nothing.
   Task<Network::WebResult> Send(int boxIndex);
 
  private:
   Inject<TradeWithSystemModel> _trade{this};
+  int _latestStart = 0;
 };
 
 // Gives the chosen copies for the box. The box's goods are paid and the copies taken away here.
