@@ -46,13 +46,4 @@ struct Call {
   std::optional<Milliseconds> wakeAt;
 };
 
-// The round of an event that starts anew, for every player, each `period`.
-struct Cycle {
-  Cycle(Milliseconds now, std::chrono::hours period)
-      : number(now / period), secondsLeft(std::chrono::ceil<std::chrono::seconds>(period - now % period).count()) {}
-
-  std::int64_t number;
-  std::int64_t secondsLeft;
-};
-
 }  // namespace Kelvo::Server

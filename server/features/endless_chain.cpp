@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
-#include "server/core/accounts.h"
 
 namespace Kelvo::Server {
 
@@ -46,8 +45,9 @@ EndlessChain::Layout::Layout(const Json& table, const Products& products)
   }
 }
 
-EndlessChain::EndlessChain(const Json& tables, const Products& products, const Json& cardsTable)
-    : _fromLevel(tables.at("from_level")), _period(ReadPositive(tables, "hours")), _packs(cardsTable) {
+EndlessChain::EndlessChain(const Json& tables, const Products& products, const Json& cardsTable,
+                           const EventCalendar& calendar)
+    : _calendar(calendar), _packs(cardsTable) {
   for (const Json& table : tables.at("layouts")) _layouts.emplace_back(table, products);
   constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
   _cycle.assign(ReadPositive(tables, "cycle_rounds"), None);
@@ -65,34 +65,38 @@ EndlessChain::EndlessChain(const Json& tables, const Products& products, const J
 }
 
 const EndlessChain::Layout& EndlessChain::LayoutOf(std::int64_t round) const {
-  return _layouts[_cycle[round % std::ssize(_cycle)]];
+  const std::int64_t rounds = std::ssize(_cycle);
+  return _layouts[_cycle[((round % rounds) + rounds) % rounds]];
 }
 
 std::vector<PopupOfferT> EndlessChain::Offers(const Call& call) const {
   std::vector<PopupOfferT> offers;
-  if (!IsOpen(call)) return offers;
-  const std::int64_t round = Round(call);
-  if (std::optional<PopupOfferT> running = Listed(call, round)) offers.push_back(std::move(*running));
+  const std::optional<ScheduledEvent> running = Running(call);
+  if (running) {
+    if (std::optional<PopupOfferT> chain = Listed(call, *running)) offers.push_back(std::move(*chain));
+  }
   // The round that the player last took cells of, once it has ended, while a chest it reached is unpaid: the game may
   // have lost the answer to the cell that reached it, and learns of the chest only here.
   const std::int64_t played = call.Tally(LastPlayedTally) - 1;
-  if (played >= 0 && played < round) {
-    if (std::optional<PopupOfferT> ended = Listed(call, played)) offers.push_back(std::move(*ended));
+  if (played < 0 || (running && played >= running->round)) return offers;
+  const std::optional<ScheduledEvent> ended = _calendar.Begun(call, EventKind::EndlessOffer, played);
+  if (ended && ended->eligible) {
+    if (std::optional<PopupOfferT> chain = Listed(call, *ended)) offers.push_back(std::move(*chain));
   }
   return offers;
 }
 
-std::optional<PopupOfferT> EndlessChain::Listed(const Call& call, std::int64_t round) const {
-  const Layout& layout = LayoutOf(round);
-  const bool isRunning = round == Round(call);
+std::optional<PopupOfferT> EndlessChain::Listed(const Call& call, const ScheduledEvent& round) const {
+  const Layout& layout = LayoutOf(round.round);
+  const bool isRunning = !round.ended;
   EndlessOfferT chain;
-  chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(round)));
+  chain.score = static_cast<std::int16_t>(call.Tally(ScoreTally(round.round)));
   chain.check_points = BoxedAll(layout.chests);
   // The game asks for a chest that it reached without opening it, when a sale that reached it was granted late.
   bool reachedUnopened = false;
   for (std::size_t chest = 0; chest < chain.check_points.size(); ++chest) {
     EndlessOfferCheckPointT& checkpoint = *chain.check_points[chest];
-    checkpoint.opened = call.Tally(ChestTally(round, static_cast<int>(chest))) != 0;
+    checkpoint.opened = call.Tally(ChestTally(round.round, static_cast<int>(chest))) != 0;
     reachedUnopened |= !checkpoint.opened && checkpoint.target_score <= chain.score;
   }
   // A chain claimed to its end, or whose round has ended, is no longer offered once its reached chests are paid: until
@@ -102,9 +106,9 @@ std::optional<PopupOfferT> EndlessChain::Listed(const Call& call, std::int64_t r
   if (isOver && !reachedUnopened) return std::nullopt;
 
   PopupOfferT offer;
-  offer.offer_id = round;
+  offer.offer_id = round.id;
   // An ended round's chain has no time left to show.
-  offer.expire_seconds = isRunning ? Cycle(call.now, _period).secondsLeft : 0;
+  offer.expire_seconds = isRunning ? round.SecondsLeft(call.now) : 0;
   offer.session_show_limit = 1;
   offer.daily_show_limit = 1;
   offer.analytics_content_id = "endless";
@@ -119,24 +123,23 @@ std::optional<PopupOfferT> EndlessChain::Listed(const Call& call, std::int64_t r
 }
 
 BuyFreeEndlessOfferResponseT EndlessChain::ClaimFreeCell(const Call& call, std::int64_t offerId, int cell) const {
-  RequireRound(call, offerId);
-  const std::string tally = ScoreTally(offerId);
-  const std::int64_t score = call.Tally(tally);
+  const ScheduledEvent round = RequireBegun(call, offerId);
+  const std::int64_t score = call.Tally(ScoreTally(round.round));
   BuyFreeEndlessOfferResponseT response;
   response.offer_id = offerId;
   // The game lost the answer to a claim that was taken: it is answered again, also after the round.
   if (cell >= 0 && cell < score) {
-    const std::vector<PurchasePackageT>& cells = LayoutOf(offerId).cells;
+    const std::vector<PurchasePackageT>& cells = LayoutOf(round.round).cells;
     if (cell >= std::ssize(cells) || !cells[cell].product_id.empty()) throw Refusal::Invalid("That cell is not free");
-    response.rewards = PaidGoods(call, offerId, cell, cells[cell]);
+    response.rewards = PaidGoods(call, round.round, cell, cells[cell]);
     return response;
   }
-  RequireOpen(call, offerId);
+  RequireRunning(call, offerId);
   if (cell >= 0 && cell != score) throw Refusal::Invalid("That is not the next cell");
-  const PurchasePackageT* next = NextCell(call);
+  const PurchasePackageT* next = NextCell(call, round);
   if (!next || !next->product_id.empty()) throw Refusal::Invalid("The next cell is not free");
-  TakeCell(call);
-  response.rewards = PaidGoods(call, offerId, score, *next);
+  TakeCell(call, round);
+  response.rewards = PaidGoods(call, round.round, score, *next);
   return response;
 }
 
@@ -149,13 +152,13 @@ std::vector<std::unique_ptr<ItemT>> EndlessChain::PaidGoods(const Call& call, st
 }
 
 EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const {
-  RequireRound(call, offerId);
-  const std::string opened = ChestTally(offerId, chestIndex);
-  const std::vector<EndlessOfferCheckPointT>& chests = LayoutOf(offerId).chests;
+  const ScheduledEvent round = RequireBegun(call, offerId);
+  const std::string opened = ChestTally(round.round, chestIndex);
+  const std::vector<EndlessOfferCheckPointT>& chests = LayoutOf(round.round).chests;
   if (chestIndex < 0 || chestIndex >= std::ssize(chests)) throw Refusal::Invalid("There is no such chest");
   // Each chest pays once; one opened before is answered alike, for a game that lost the answer.
   if (!call.Tally(opened)) {
-    if (!IsOpen(call) || call.Tally(ScoreTally(offerId)) < chests[chestIndex].target_score) {
+    if (!round.eligible || call.Tally(ScoreTally(round.round)) < chests[chestIndex].target_score) {
       throw Refusal::Invalid("This chest cannot be opened");
     }
     call.SetTally(opened, 1);
@@ -167,26 +170,36 @@ EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::
 }
 
 void EndlessChain::OnPurchase(const Call& call, const std::string& productId) const {
-  const PurchasePackageT* cell = NextCell(call);
-  if (cell && cell->product_id == productId) TakeCell(call);
+  const std::optional<ScheduledEvent> round = Running(call);
+  if (!round) return;
+  const PurchasePackageT* cell = NextCell(call, *round);
+  if (cell && cell->product_id == productId) TakeCell(call, *round);
 }
 
-void EndlessChain::TakeCell(const Call& call) const {
-  call.CountUp(ScoreTally(Round(call)));
-  call.SetTally(LastPlayedTally, Round(call) + 1);
+void EndlessChain::TakeCell(const Call& call, const ScheduledEvent& round) const {
+  call.CountUp(ScoreTally(round.round));
+  call.SetTally(LastPlayedTally, round.round + 1);
 }
 
-bool EndlessChain::IsOpen(const Call& call) const { return LoadPlayer(call).level >= _fromLevel; }
-
-void EndlessChain::RequireOpen(const Call& call, std::int64_t offerId) const {
-  if (!IsOpen(call) || offerId != Round(call)) throw Refusal::Invalid("This offer is not running");
+std::optional<ScheduledEvent> EndlessChain::Running(const Call& call) const {
+  std::optional<ScheduledEvent> round = _calendar.Current(call, EventKind::EndlessOffer);
+  if (!round || !round->eligible || round->ended) return std::nullopt;
+  return round;
 }
 
-void EndlessChain::RequireRound(const Call& call, std::int64_t offerId) const {
-  if (offerId < 0 || offerId > Round(call)) throw Refusal::Invalid("There is no such offer");
+ScheduledEvent EndlessChain::RequireRunning(const Call& call, std::int64_t offerId) const {
+  const std::optional<ScheduledEvent> round = Running(call);
+  if (!round || round->id != offerId) throw Refusal::Invalid("This offer is not running");
+  return *round;
 }
 
-std::int64_t EndlessChain::Round(const Call& call) const { return Cycle(call.now, _period).number; }
+ScheduledEvent EndlessChain::RequireBegun(const Call& call, std::int64_t offerId) const {
+  const std::optional<std::int64_t> number = EventCalendar::RoundOfId(EventKind::EndlessOffer, offerId);
+  std::optional<ScheduledEvent> round;
+  if (number) round = _calendar.Begun(call, EventKind::EndlessOffer, *number);
+  if (!round) throw Refusal::Invalid("There is no such offer");
+  return *round;
+}
 
 std::string EndlessChain::ScoreTally(std::int64_t round) { return fmt::format("endless offer {}", round); }
 
@@ -194,9 +207,9 @@ std::string EndlessChain::ChestTally(std::int64_t round, int chest) {
   return fmt::format("{} chest {}", ScoreTally(round), chest);
 }
 
-const PurchasePackageT* EndlessChain::NextCell(const Call& call) const {
-  const std::int64_t score = call.Tally(ScoreTally(Round(call)));
-  const std::vector<PurchasePackageT>& cells = LayoutOf(Round(call)).cells;
+const PurchasePackageT* EndlessChain::NextCell(const Call& call, const ScheduledEvent& round) const {
+  const std::int64_t score = call.Tally(ScoreTally(round.round));
+  const std::vector<PurchasePackageT>& cells = LayoutOf(round.round).cells;
   return score < std::ssize(cells) ? &cells[score] : nullptr;
 }
 

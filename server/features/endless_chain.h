@@ -2,17 +2,18 @@
 
 #include "server/core/call.h"
 #include "server/features/card_packs.h"
+#include "server/features/live_events.h"
 #include "server/features/products.h"
 
 namespace Kelvo::Server {
 
-// The endless offer: a chain of free and paid cells with chests along it, which starts anew each round. The rounds run
-// in a cycle, and each layout of the table names its rounds of it. "Endless1" has three chests along its bar; in
-// "Endless2" a chest is a cell.
+// The endless offer: a chain of free and paid cells with chests along it, which starts anew each round of the
+// calendar's kind ENDLESS_OFFER. The rounds run in a cycle, and each layout of the table names its rounds of it.
+// "Endless1" has three chests along its bar; in "Endless2" a chest is a cell.
 class EndlessChain {
  public:
   // The card packs among its cells' goods are drawn from the books of `cardsTable` when they are paid.
-  EndlessChain(const Json& tables, const Products& products, const Json& cardsTable);
+  EndlessChain(const Json& tables, const Products& products, const Json& cardsTable, const EventCalendar& calendar);
 
   // The running round's chain, and the one of an ended round with a reached chest unpaid. Nothing while the player's
   // level is too low.
@@ -25,15 +26,15 @@ class EndlessChain {
 
  private:
   // The round's chain as listed, or nothing once it is over and its reached chests are paid.
-  std::optional<Wire::PopupOfferT> Listed(const Call& call, std::int64_t round) const;
+  std::optional<Wire::PopupOfferT> Listed(const Call& call, const ScheduledEvent& round) const;
   // Counts the running round's next cell as the player's.
-  void TakeCell(const Call& call) const;
-  bool IsOpen(const Call& call) const;
+  void TakeCell(const Call& call, const ScheduledEvent& round) const;
+  // The round that runs now for a player of its level.
+  std::optional<ScheduledEvent> Running(const Call& call) const;
   // The running round, for a new claim.
-  void RequireOpen(const Call& call, std::int64_t offerId) const;
+  ScheduledEvent RequireRunning(const Call& call, std::int64_t offerId) const;
   // This round or an earlier one, for a claim asked again.
-  void RequireRound(const Call& call, std::int64_t offerId) const;
-  std::int64_t Round(const Call& call) const;
+  ScheduledEvent RequireBegun(const Call& call, std::int64_t offerId) const;
   // One more than the last round of which the player took a cell.
   static constexpr char LastPlayedTally[] = "endless offer last played";
   static std::string ScoreTally(std::int64_t round);
@@ -43,7 +44,7 @@ class EndlessChain {
   std::vector<std::unique_ptr<Wire::ItemT>> PaidGoods(const Call& call, std::int64_t round, std::int64_t cell,
                                                       const Wire::PurchasePackageT& package) const;
   // Null when all are claimed.
-  const Wire::PurchasePackageT* NextCell(const Call& call) const;
+  const Wire::PurchasePackageT* NextCell(const Call& call, const ScheduledEvent& round) const;
 
   struct Layout {
     Layout(const Json& table, const Products& products);
@@ -57,8 +58,7 @@ class EndlessChain {
   // The round's.
   const Layout& LayoutOf(std::int64_t round) const;
 
-  int _fromLevel;
-  std::chrono::hours _period;
+  const EventCalendar& _calendar;
   std::vector<Layout> _layouts;
   // The layout of each round of the cycle.
   std::vector<std::size_t> _cycle;

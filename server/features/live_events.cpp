@@ -13,8 +13,9 @@ namespace {
 using namespace Wire;
 
 constexpr std::array<std::string_view, EventKindCount> KindNames{
-    "LEAGUE",          "CAR_RACE",   "PROGRESS_BAR", "INSTANT_DUEL",       "KNIGHTS_CHALLENGE", "JOURNEY",
-    "LADY_BUG_LEAGUE", "LUCKY_SPIN", "VIDEO_METER",  "WEEKLY_LEADERBOARD", "SPECIAL_OFFERS",    "AVATAR_OFFER"};
+    "LEAGUE",         "CAR_RACE",        "PROGRESS_BAR",  "INSTANT_DUEL",   "KNIGHTS_CHALLENGE",
+    "JOURNEY",        "LADY_BUG_LEAGUE", "LUCKY_SPIN",    "VIDEO_METER",    "WEEKLY_LEADERBOARD",
+    "SPECIAL_OFFERS", "AVATAR_OFFER",    "ENDLESS_OFFER", "REMOVE_AD_OFFER"};
 
 // An id is the kind's number times this, plus the round.
 constexpr std::int64_t RoundsPerKind = 1'000'000'000;
@@ -290,6 +291,23 @@ std::optional<ScheduledEvent> EventCalendar::Find(const Call& call, std::int64_t
   std::optional<ScheduledEvent> event = Current(call, EventKind(kind));
   if (!event || event->id != id) return std::nullopt;
   return event;
+}
+
+std::optional<ScheduledEvent> EventCalendar::Begun(const Call& call, EventKind kind, std::int64_t round) const {
+  const std::optional<Schedule>& schedule = _schedules.at(static_cast<std::size_t>(kind));
+  if (!schedule) return std::nullopt;
+  const int level = LoadPlayer(call).level;
+  if (level < schedule->previewLevel) return std::nullopt;
+  ScheduledEvent event = RoundOf(kind, *schedule, round, level);
+  if (call.now < event.start) return std::nullopt;
+  event.ended = call.now >= event.end;
+  return event;
+}
+
+std::optional<std::int64_t> EventCalendar::RoundOfId(EventKind kind, std::int64_t id) {
+  const std::int64_t first = (static_cast<std::int64_t>(kind) + 1) * RoundsPerKind;
+  if (id < first || id >= first + RoundsPerKind) return std::nullopt;
+  return id - first;
 }
 
 void EventCalendar::MarkJoined(const Call& call, const ScheduledEvent& event) { call.SetTally(JoinedTally(event), 1); }

@@ -26,8 +26,10 @@ enum class EventKind {
   WeeklyLeaderboard,
   SpecialOffers,
   AvatarOffer,
+  EndlessOffer,
+  RemoveAdOffer,
 };
-inline constexpr int EventKindCount = 12;
+inline constexpr int EventKindCount = 14;
 
 // The table's name of a kind, such as "LADY_BUG_LEAGUE".
 std::string_view NameOf(EventKind kind);
@@ -85,6 +87,11 @@ class EventCalendar {
   std::optional<ScheduledEvent> Current(const Call& call, EventKind kind) const;
   // The current event of that id, for this player.
   std::optional<ScheduledEvent> Find(const Call& call, std::int64_t id) const;
+  // A round of the kind that has begun, ended or not, for a claim that may come after it. None for a round yet to
+  // come, a kind missing from the table, or a player below its preview level.
+  std::optional<ScheduledEvent> Begun(const Call& call, EventKind kind, std::int64_t round) const;
+  // The round of a kind's event id; none for an id of another kind.
+  static std::optional<std::int64_t> RoundOfId(EventKind kind, std::int64_t id);
 
   // An event of a kind that waits for its claim is kept listed after its end once the player has joined it, until
   // the result is claimed.

@@ -11,17 +11,9 @@ namespace Kelvo::Server {
 
 using namespace Wire;
 
-namespace {
-
-// Apart from the ids of the other offers, which count rounds and days.
-constexpr std::int64_t FirstOfferId = 1'000'000;
-
-}  // namespace
-
-RemoveAdOffer::RemoveAdOffer(const Json& table, const Products& products, int interstitialsFromLevel)
-    : _fromLevel(interstitialsFromLevel),
-      _period(ReadPositive(table, "hours")),
-      _package(ProductNamed(products, table.at("product"))) {
+RemoveAdOffer::RemoveAdOffer(const Json& table, const Products& products, int interstitialsFromLevel,
+                             const EventCalendar& calendar)
+    : _fromLevel(interstitialsFromLevel), _calendar(calendar), _package(ProductNamed(products, table.at("product"))) {
   if (!RemovesAds(_package.product_id))
     throw std::invalid_argument("the remove-ad offer sells a product that keeps ads");
   _rule.short_duration_minutes = ReadPositive(table, "short_wait_minutes");
@@ -36,10 +28,11 @@ bool RemoveAdOffer::IsForSale(const Call& call) const {
 
 std::optional<PopupOfferT> RemoveAdOffer::Offer(const Call& call) const {
   if (!IsForSale(call)) return std::nullopt;
-  const Cycle round(call.now, _period);
+  const std::optional<ScheduledEvent> round = _calendar.Current(call, EventKind::RemoveAdOffer);
+  if (!round || !round->eligible) return std::nullopt;
   PopupOfferT offer;
-  offer.offer_id = FirstOfferId + round.number;
-  offer.expire_seconds = round.secondsLeft;
+  offer.offer_id = round->id;
+  offer.expire_seconds = round->SecondsLeft(call.now);
   offer.analytics_content_id = "remove_ad";
   offer.purchase_packages.push_back(Boxed(_package));
   offer.offer_data.Set(RemoveInterstitialAdOfferT(_rule));

@@ -32,8 +32,8 @@ struct Shop {
   Shop(const Json& table, const Json& cardsTable, int interstitialsFromLevel, const PurchaseListeners& purchases,
        const EventCalendar& calendar)
       : products(ReadProducts(table.at("products"))),
-        endless(table.at("endless_offer"), products, cardsTable),
-        removeAds(table.at("remove_ad_offer"), products, interstitialsFromLevel),
+        endless(table.at("endless_offer"), products, cardsTable, calendar),
+        removeAds(table.at("remove_ad_offer"), products, interstitialsFromLevel, calendar),
         specialOffers(table.at("special_offers"), products, calendar),
         avatars(table.at("avatar_offer"), products, calendar),
         purchases(purchases) {

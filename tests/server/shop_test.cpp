@@ -86,6 +86,29 @@ TEST_F(ServerShop, TheRemovalOfAdsIsSoldFromTheLevelAtWhichTheyBegin) {
   EXPECT_TRUE(sellsRemoval(_bearer));
 }
 
+// The remove-ad offer runs for six days of each week; between its rounds the shop's bundle still removes ads.
+TEST_F(ServerShop, TheRemoveAdOfferRunsInItsRounds) {
+  const auto offer = [&]() -> std::optional<PopupOfferT> {
+    for (const auto& listed : Catalogue().popup_offers) {
+      if (listed->offer_data.type == PopupOfferData::RemoveInterstitialAdOffer) return *listed;
+    }
+    return std::nullopt;
+  };
+  const std::optional<PopupOfferT> first = offer();
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->expire_seconds, 0);
+  const std::size_t bundles = Catalogue().bundle_purchase_packages.size();
+  Advance(std::chrono::seconds(first->expire_seconds - 1));
+  EXPECT_EQ(offer()->offer_id, first->offer_id);
+  Advance(std::chrono::seconds(1));
+  EXPECT_FALSE(offer());
+  EXPECT_EQ(Catalogue().bundle_purchase_packages.size(), bundles);
+  Advance(std::chrono::hours(24));
+  ASSERT_TRUE(offer());
+  EXPECT_EQ(offer()->offer_id, first->offer_id + 1);
+  EXPECT_GT(offer()->expire_seconds, std::chrono::seconds(std::chrono::hours(143)).count());
+}
+
 TEST_F(ServerShop, TheEndlessOfferMovesCellByCellAndStartsAnew) {
   const PopupOfferT offer = *Catalogue().popup_offers.at(0);
   const BuyFreeEndlessOfferRequestT claim{.offer_id = offer.offer_id};
