@@ -1,6 +1,5 @@
 #include "meta/offers/controller/endless1_popup_controller.h"
 
-#include "analytics/i_endless_offer_analytics.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/offers/model/pm_popup_offer.h"
 
@@ -28,17 +27,14 @@ Task<> Endless1PopupController::OpenRemoteChest() {
 }
 
 Task<std::optional<Shop::RewardList>> Endless1PopupController::ClaimChest(int chestIndex) {
-  const auto offer = ShownOffer();
+  const auto offer = CurrentModel();
   if (!offer) co_return std::nullopt;
-  if (!co_await OpenChestTask().Execute(chestIndex, offer->offerId)) co_return std::nullopt;
+  // The claim reports the chest's win as it is granted.
+  if (!co_await OpenChestTask().Execute(chestIndex, offer)) co_return std::nullopt;
   const Shop::RewardList rewards = OpenChestTask().ChestRewardResult();
   if (rewards.empty()) co_return std::nullopt;
   RefreshHeader(rewards);
   KelvoLogger::Info("[Endless1PopupController] Chest {0} opened: {1} rewards", chestIndex, rewards.size());
-  if (const auto model = CurrentModel(); model && EndlessAnalytics()) {
-    EndlessAnalytics()->LogChestWin(chestIndex, *model, rewards);
-    EndlessAnalytics()->LogChestOpen(rewards);
-  }
   co_return rewards;
 }
 

@@ -78,26 +78,14 @@ std::optional<int> EndlessBasePopupController::MissedChest(const EndlessOfferMod
 Task<EndlessOfferClaims::Settlement> EndlessBasePopupController::SettleClaims(
     std::shared_ptr<const EndlessOfferModel> offer) {
   const EndlessOfferClaims::Settlement settlement = co_await _claims->SettlePending();
-  ReportSettledChest(offer.get(), settlement);
   const std::optional<int> missed = MissedChest(offer.get());
   if (!settlement.isClear || !offer || !missed) co_return settlement;
   // A sale that reached this chest was granted after the popup had given it up, at a later start or check: the server
   // counts the chest as reached and unpaid, and it is claimed now.
   KelvoLogger::Info("[EndlessBasePopupController] Claiming the chest {0}, reached without being opened", *missed);
-  _claims->ExpectChest(offer->offerId, *missed);
+  _claims->ExpectChest(*offer, *missed, offer->currentCount);
   const EndlessOfferClaims::Settlement chest = co_await _claims->SettlePending();
-  ReportSettledChest(offer.get(), chest);
   co_return EndlessOfferClaims::Settlement{.isClear = chest.isClear, .settled = settlement.settled};
-}
-
-void EndlessBasePopupController::ReportSettledChest(const EndlessOfferModel* offer,
-                                                    const EndlessOfferClaims::Settlement& settlement) const {
-  const auto& settled = settlement.settled;
-  if (!settled || settled->chest < 0 || !offer || settled->offerId != offer->offerId) return;
-  Analytics::IEndlessOfferAnalytics* analytics = EndlessAnalytics();
-  if (!analytics) return;
-  analytics->LogChestWin(settled->chest, *offer, settled->rewards);
-  analytics->LogChestOpen(settled->rewards);
 }
 
 void EndlessBasePopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) {
@@ -121,7 +109,7 @@ Task<> EndlessBasePopupController::ClaimPaid(std::shared_ptr<Shop::PMPurchaseIte
     co_return;
   }
   if (const auto offer = CurrentModel(); offer && ChestReachedByNext()) {
-    _claims->ExpectChest(offer->offerId, *ChestReachedByNext());
+    _claims->ExpectChest(*offer, *ChestReachedByNext(), offer->currentCount + 1);
   }
   GenericOfferPopupController::TryPurchase(std::move(item));
   PurchaseController().SetEarnLocation(Analytics::EarnLocation::Endless, Shop::ShopPlacement::Endless);
@@ -141,7 +129,7 @@ Task<> EndlessBasePopupController::ClaimFree(std::shared_ptr<Shop::PMPurchaseIte
     // This very cell, claimed before without an answer: it has been granted now.
     rewards = settled->rewards;
   } else {
-    rewards = co_await _buyFreeTask->Execute(offer->offerId, offer->currentCount, ChestReachedByNext());
+    rewards = co_await _buyFreeTask->Execute(offer, ChestReachedByNext());
   }
   // A claim that grants nothing has failed too.
   if (rewards.empty()) {

@@ -62,8 +62,6 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   // Brings the header up to date with what a claim has granted.
   void RefreshHeader(const Shop::RewardList& rewards);
   EndlessOfferOpenChestTask& OpenChestTask() { return *_openChestTask; }
-  // Null where nothing reports.
-  Analytics::IEndlessOfferAnalytics* EndlessAnalytics() const { return _analytics.Get(); }
 
  private:
   Task<> ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item);
@@ -75,8 +73,6 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   std::optional<int> MissedChest(const EndlessOfferModel* offer) const;
   // Sends again a claim left unanswered, then claims a missed chest of the offer.
   Task<EndlessOfferClaims::Settlement> SettleClaims(std::shared_ptr<const EndlessOfferModel> offer);
-  // A chest of the offer paid by a claim sent again or caught up reports its win, as one opened in the popup does.
-  void ReportSettledChest(const EndlessOfferModel* offer, const EndlessOfferClaims::Settlement& settlement) const;
   // Reports the offer's free cell `offer->currentCount` when an answer that came too late grants it.
   void ReportLateFreeCell(std::shared_ptr<const EndlessOfferModel> offer);
   Ref<IEndlessOfferPopup> EndlessPopup() const { return Popup().As<IEndlessOfferPopup>(); }

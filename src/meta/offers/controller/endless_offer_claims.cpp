@@ -1,13 +1,16 @@
 #include "meta/offers/controller/endless_offer_claims.h"
 
+#include <cctype>
 #include <sstream>
 
+#include "analytics/i_endless_offer_analytics.h"
 #include "app/player/auth_model.h"
 #include "app/player/i_player_reward_applier.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/header/i_game_header_controller.h"
 #include "kit/header/i_infinite_life_controller.h"
+#include "meta/offers/model/pm_popup_offer.h"
 #include "meta/offers/network/buy_free_endless_offer_command.h"
 #include "meta/offers/network/endless_offer_claim_chest_command.h"
 #include "meta/offers/tasks/endless_offer_tasks.h"
@@ -21,7 +24,23 @@ bool IsRefusal(const Network::FlatWebFailure& failure) { return failure.statusCo
 
 }  // namespace
 
-std::string EndlessOfferClaims::Pending::ToString() const { return fmt::format("{0} {1} {2}", offerId, cell, chest); }
+std::string EndlessOfferClaims::Pending::ToString() const {
+  // Keys with blanks in them would not read back; the report then goes without the art.
+  const bool hasArt =
+      !templateKey.empty() && !artKey.empty() &&
+      std::ranges::none_of(templateKey + artKey, [](unsigned char letter) { return std::isspace(letter) != 0; });
+  return hasArt ? fmt::format("{0} {1} {2} {3} {4} {5}", offerId, cell, chest, step, templateKey, artKey)
+                : fmt::format("{0} {1} {2} {3}", offerId, cell, chest, step);
+}
+
+EndlessOfferClaims::Pending EndlessOfferClaims::ChestOf(const EndlessOfferModel& offer, int chestIndex, int step) {
+  Pending chest{.offerId = offer.offerId, .chest = chestIndex, .step = step};
+  if (offer.offerAssetConfig) {
+    chest.templateKey = offer.offerAssetConfig->templateKey;
+    chest.artKey = offer.offerAssetConfig->artKey;
+  }
+  return chest;
+}
 
 void EndlessOfferClaims::Initialize() {
   if (!_signals || !_auth) return;
@@ -30,21 +49,22 @@ void EndlessOfferClaims::Initialize() {
   if (_auth->IsAuthenticated()) SettlePending().RunSilent();
 }
 
-Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimFreeCell(int64_t offerId, int cell,
+Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimFreeCell(const EndlessOfferModel& offer,
                                                                         std::optional<int> reachedChest) {
+  const int cell = offer.currentCount;
   std::optional<Pending> next;
-  if (reachedChest) next = Pending{.offerId = offerId, .chest = *reachedChest};
-  return Claim({.offerId = offerId, .cell = cell}, BuyFreeEndlessOfferTask::Timeout, next);
+  if (reachedChest) next = ChestOf(offer, *reachedChest, cell + 1);
+  return Claim({.offerId = offer.offerId, .cell = cell}, BuyFreeEndlessOfferTask::Timeout, next);
 }
 
-void EndlessOfferClaims::ExpectChest(int64_t offerId, int chestIndex) {
+void EndlessOfferClaims::ExpectChest(const EndlessOfferModel& offer, int chestIndex, int step) {
   if (_isSending) return;
-  WritePending(Pending{.offerId = offerId, .chest = chestIndex});
+  WritePending(ChestOf(offer, chestIndex, step));
   _persistence->Persist();
 }
 
-Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimChest(int64_t offerId, int chestIndex) {
-  return Claim({.offerId = offerId, .chest = chestIndex}, EndlessOfferOpenChestTask::Timeout);
+Task<std::optional<Shop::RewardList>> EndlessOfferClaims::ClaimChest(const EndlessOfferModel& offer, int chestIndex) {
+  return Claim(ChestOf(offer, chestIndex, offer.currentCount), EndlessOfferOpenChestTask::Timeout);
 }
 
 void EndlessOfferClaims::ForgetExpectedChest(int64_t offerId, int chestIndex) {
@@ -106,6 +126,7 @@ Task<> EndlessOfferClaims::Send(Pending claim, std::optional<Pending> next, std:
   }
   if (claim.chest >= 0) _paidChests.emplace(claim.offerId, claim.chest);
   Grant(*reply, next);
+  if (claim.chest >= 0) ReportChest(claim, *reply);
   outcome->rewards = *reply;
   if (outcome->isLate) {
     OnLateGrant.Raise(Settled{
@@ -122,6 +143,17 @@ void EndlessOfferClaims::Grant(const Shop::RewardList& rewards, const std::optio
   if (_infiniteLife && _infiniteLife->IsInfiniteLifeActive()) _infiniteLife->UpdateHeader();
 }
 
+void EndlessOfferClaims::ReportChest(const Pending& chest, const Shop::RewardList& rewards) {
+  if (!_analytics || chest.step < 0) return;
+  // The offer as it stood when the chest was reached, which no catalogue may list any more.
+  EndlessOfferModel offer;
+  offer.offerId = chest.offerId;
+  offer.currentCount = static_cast<int16_t>(chest.step);
+  if (!chest.templateKey.empty()) offer.offerAssetConfig.emplace("", chest.templateKey, chest.artKey);
+  _analytics->LogChestWin(chest.chest, offer, rewards);
+  _analytics->LogChestOpen(rewards);
+}
+
 std::optional<int> EndlessOfferClaims::UnpaidChest(int64_t offerId) const {
   const std::optional<Pending> pending = ReadPending();
   if (!pending || pending->offerId != offerId || pending->chest < 0) return std::nullopt;
@@ -133,6 +165,12 @@ std::optional<EndlessOfferClaims::Pending> EndlessOfferClaims::ReadPending() con
   Pending claim;
   std::istringstream fields(text);
   if (!(fields >> claim.offerId >> claim.cell >> claim.chest)) return std::nullopt;
+  // A claim written down by an earlier version of the game does not say what it reports.
+  if (!(fields >> claim.step)) claim.step = -1;
+  if (!(fields >> claim.templateKey >> claim.artKey)) {
+    claim.templateKey.clear();
+    claim.artKey.clear();
+  }
   return claim;
 }
 

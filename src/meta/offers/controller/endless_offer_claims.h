@@ -9,6 +9,9 @@
 #include "kit/rewards/reward_base_model.h"
 
 namespace Kelvo::Lumora {
+namespace Analytics {
+class IEndlessOfferAnalytics;
+}
 namespace MainScene {
 class IGameHeaderController;
 class IInfiniteLifeController;
@@ -29,10 +32,13 @@ class IDataPersistenceWithDeletionList;
 
 namespace Kelvo::Lumora::Offers {
 
+struct EndlessOfferModel;
+
 // The endless offer's two claims from the server: a free cell and a checkpoint chest. Each is written down before it
 // is sent and crossed off in the save that grants it. One whose answer a kill or the network took away is sent again,
 // at the next login or before the next claim, and the server answers a repeat alike: so each is paid exactly once.
-// The popups claim through `BuyFreeEndlessOfferTask` and `EndlessOfferOpenChestTask`.
+// The popups claim through `BuyFreeEndlessOfferTask` and `EndlessOfferOpenChestTask`. A chest reports its win as it is
+// granted, however its answer came: in time, late, or at a later start before any catalogue is read.
 class EndlessOfferClaims final : public Object, public IInitializable {
  public:
   static constexpr char PendingKey[] = "EndlessOfferPendingClaim";
@@ -40,13 +46,15 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   void Initialize() override;
 
   // The granted rewards; none when the claim failed or no answer came in time (a later one is granted on arrival).
-  // `cell` is the count of the offer's claimed cells before this one. A chest that the cell reaches is written down in
-  // the save that grants the cell, so that a kill before its claim cannot lose it either.
-  Task<std::optional<Shop::RewardList>> ClaimFreeCell(int64_t offerId, int cell, std::optional<int> reachedChest);
-  Task<std::optional<Shop::RewardList>> ClaimChest(int64_t offerId, int chestIndex);
+  // The claim is of the offer's next cell, the one after its `currentCount`. A chest that the cell reaches is written
+  // down in the save that grants the cell, so that a kill before its claim cannot lose it either.
+  Task<std::optional<Shop::RewardList>> ClaimFreeCell(const EndlessOfferModel& offer, std::optional<int> reachedChest);
+  // A chest that the offer's `currentCount` has reached.
+  Task<std::optional<Shop::RewardList>> ClaimChest(const EndlessOfferModel& offer, int chestIndex);
   // Before a paid cell that reaches a chest: the store grants the cell, and the chest is claimed after it. A chest
-  // that the cell did not reach after all is refused by the server and forgotten.
-  void ExpectChest(int64_t offerId, int chestIndex);
+  // that the cell did not reach after all is refused by the server and forgotten. `step` is the offer's count of
+  // claimed cells once the chest is reached.
+  void ExpectChest(const EndlessOfferModel& offer, int chestIndex, int step);
   // The paid cell was not bought.
   void ForgetExpectedChest(int64_t offerId, int chestIndex);
   // A claim left unanswered, granted now.
@@ -74,14 +82,22 @@ class EndlessOfferClaims final : public Object, public IInitializable {
 
  private:
   struct Pending {
-    bool operator==(const Pending&) const = default;
+    // The same claim, whatever it reports.
+    bool operator==(const Pending& other) const {
+      return offerId == other.offerId && cell == other.cell && chest == other.chest;
+    }
     std::string ToString() const;
 
     int64_t offerId = 0;
     int cell = -1;
     // -1 for a free cell.
     int chest = -1;
+    // What a chest's win reports of its offer: its count of claimed cells, -1 when unknown, and its art.
+    int step = -1;
+    std::string templateKey;
+    std::string artKey;
   };
+  static Pending ChestOf(const EndlessOfferModel& offer, int chestIndex, int step);
   struct Outcome {
     bool isLate = false;
     std::optional<Shop::RewardList> rewards;
@@ -93,6 +109,7 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   void WritePending(const std::optional<Pending>& claim);
   // `next` takes the claim's place in the same save.
   void Grant(const Shop::RewardList& rewards, const std::optional<Pending>& next);
+  void ReportChest(const Pending& chest, const Shop::RewardList& rewards);
 
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Lazy<SignalBus> _signals{this};
@@ -102,6 +119,7 @@ class EndlessOfferClaims final : public Object, public IInitializable {
   Lazy<Network::EndlessOfferClaimChestCommand> _chestCommand{this};
   Lazy<MainScene::IGameHeaderController> _header{this};
   Lazy<MainScene::IInfiniteLifeController> _infiniteLife{this};
+  Lazy<Analytics::IEndlessOfferAnalytics> _analytics{this};
   // A claim has been sent and not yet answered: sending it again now could be paid twice.
   bool _isSending = false;
   std::set<std::pair<int64_t, int>> _paidChests;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "foundation/tasks/base_task.h"
@@ -8,6 +9,7 @@
 namespace Kelvo::Lumora::Offers {
 
 class EndlessOfferClaims;
+struct EndlessOfferModel;
 
 // Claims the next cell of an endless offer when it is free. One is shared by every claim, which must not overlap:
 // the popup takes no input while one runs.
@@ -15,16 +17,15 @@ class BuyFreeEndlessOfferTask final : public BaseTask<Shop::RewardList> {
  public:
   static constexpr float Timeout = 30;
 
-  // The rewards granted for the cell `cell` (the count of cells claimed before it). Empty when the claim failed, the
-  // server granted nothing or no answer came within the time-out; an answer after it is granted on arrival. A chest
-  // that the cell reaches is kept with the claim, so that a kill cannot lose it.
-  Task<Shop::RewardList> Execute(int64_t offerId, int cell, std::optional<int> reachedChest);
+  // The rewards granted for the offer's next cell. Empty when the claim failed, the server granted nothing or no
+  // answer came within the time-out; an answer after it is granted on arrival. A chest that the cell reaches is kept
+  // with the claim, so that a kill cannot lose it.
+  Task<Shop::RewardList> Execute(std::shared_ptr<const EndlessOfferModel> offer, std::optional<int> reachedChest);
   Task<Shop::RewardList> Execute() override;
 
  private:
   Inject<EndlessOfferClaims> _claims{this};
-  int64_t _offerId = 0;
-  int _cell = 0;
+  std::shared_ptr<const EndlessOfferModel> _offer;
   std::optional<int> _reachedChest;
   Shop::RewardList _rewards;
 };
@@ -34,16 +35,16 @@ class EndlessOfferOpenChestTask final : public BaseTask<bool> {
  public:
   static constexpr float Timeout = 10;
 
-  // Whether the chest was paid within the time-out; its rewards are then in `ChestRewardResult`. An answer after the
-  // time-out is granted on arrival.
-  Task<bool> Execute(int chestIndex, int64_t offerId);
+  // Whether the chest, which the offer's count has reached, was paid within the time-out; its rewards are then in
+  // `ChestRewardResult`. An answer after the time-out is granted on arrival.
+  Task<bool> Execute(int chestIndex, std::shared_ptr<const EndlessOfferModel> offer);
   Task<bool> Execute() override;
   const Shop::RewardList& ChestRewardResult() const { return _chestRewardResult; }
 
  private:
   Inject<EndlessOfferClaims> _claims{this};
   int _chestIndex = 0;
-  int64_t _offerId = 0;
+  std::shared_ptr<const EndlessOfferModel> _offer;
   Shop::RewardList _chestRewardResult;
 };
 
