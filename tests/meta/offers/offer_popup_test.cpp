@@ -230,6 +230,40 @@ TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
   }
 }
 
+// A chain claimed to its end stays in the catalogue while its reached chest is unpaid, and has no popup left: an offer
+// that opens by itself is picked among the others.
+TEST_F(OfferPopupTest, AnOpeningByItselfPassesOverAChainClaimedToItsEnd) {
+  const std::shared_ptr<Scope> town = game->CreateChild("Town");
+  Ui::InstallPanelFramework(*town);
+  town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
+  town->BindInstance(ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
+      <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
+      <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
+  town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
+  town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
+  town->Bind<OfferPicker>();
+  town->Bind<OfferPopupManager>();
+  town->Build();
+  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+  game->Resolve<IQueueController>().Start();
+  auto finished = std::make_shared<Endless2Model>();
+  finished->offerId = 6;
+  finished->popupOfferType = Shop::PopupOfferType::EndlessOffer;
+  finished->offerAssetConfig.emplace("Endless", "Endless2", "Meadow");
+  finished->currentCount = 9;
+  auto& manager = town->Resolve<OfferPopupManager>();
+  Await(manager.ResetPopupOffers({finished, Offer()}, {.rightSide = 8, .leftSide = 5}));
+  // The picker takes each ready offer once before any twice.
+  for (const char* pick : {"first", "second"}) {
+    const Task<bool> shown = manager.TryShowRandomOffer(SpecialOfferLocation::SessionStart);
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("Template1-Meadow-OfferPopup/Buy") != nullptr; }, 5))
+        << pick << " pick";
+    RunFor(1);
+    Tap("Template1-Meadow-OfferPopup/Close");
+    EXPECT_TRUE(Await(shown)) << pick << " pick";
+  }
+}
+
 // The rebuild gives the first offers icons in the right column, the next ones in the left, as far as each has room, and
 // the rest none; a catalogue without offers takes every icon away.
 TEST_F(OfferPopupTest, SaleIconsTakeTheRoomOfTheColumnsInTurn) {

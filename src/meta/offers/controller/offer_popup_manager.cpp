@@ -149,6 +149,12 @@ std::vector<std::shared_ptr<PMPopupOffer>> OfferPopupManager::GetReadyOffers() c
   for (const auto& offer : _activeOffers) {
     const Entry* entry = Find(offer->offerId);
     if (!entry) continue;
+    // A chain claimed to its end is listed only until its reached chest is paid, and has no popup left to open: picked,
+    // it would leave the player with nothing that time.
+    if (const auto* endless = dynamic_cast<const EndlessOfferModel*>(offer.get()); endless && endless->IsClaimedAll()) {
+      KelvoLogger::Info("[SpecialOfferManager] Offer {0} is claimed to its end", offer->offerId);
+      continue;
+    }
     const OfferStatusModel status = entry->popup->GetPopupStatus();
     const bool assetReady = status.assetStatus == OfferAssetStatus::Ready;
     KelvoLogger::Info("[SpecialOfferManager] Offer {0} isAssetReady: {1}, canAutoOpen: {2}", offer->offerId,
