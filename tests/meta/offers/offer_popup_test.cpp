@@ -175,6 +175,21 @@ class OfferPopupTest : public MainScene::HeaderTest {
     controller->Init(offer);
     return controller;
   }
+  // The town's scope with its icon columns and the offers' manager.
+  std::shared_ptr<Scope> Town() {
+    const std::shared_ptr<Scope> town = game->CreateChild("Town");
+    Ui::InstallPanelFramework(*town);
+    town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
+    town->BindInstance(ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
+        <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
+        <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
+    town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
+    town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
+    town->Bind<OfferPicker>();
+    town->Bind<OfferPopupManager>();
+    town->Build();
+    return town;
+  }
   Task<> ShowOffer(GenericOfferPopupController& controller) {
     return controller.ShowAndAwaitUntilDismiss(
         SpecialOfferPopupData(controller.OfferModel(), SpecialOfferLocation::Icon));
@@ -199,17 +214,7 @@ TEST_F(OfferPopupTest, AShowWithoutAQueueEndsAndTheOfferOpensLater) {
 
 // A catalogue rebuild leaves out an offer whose layout the game lacks; the others open, then and after the next one.
 TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
-  const std::shared_ptr<Scope> town = game->CreateChild("Town");
-  Ui::InstallPanelFramework(*town);
-  town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
-  town->BindInstance(ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
-      <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
-      <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
-  town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
-  town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
-  town->Bind<OfferPicker>();
-  town->Bind<OfferPopupManager>();
-  town->Build();
+  const std::shared_ptr<Scope> town = Town();
   game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
   game->Resolve<IQueueController>().Start();
   auto unknown = std::make_shared<EndlessOfferModel>();
@@ -233,17 +238,7 @@ TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
 // A chain claimed to its end stays in the catalogue while its reached chest is unpaid, and has no popup left: an offer
 // that opens by itself is picked among the others.
 TEST_F(OfferPopupTest, AnOpeningByItselfPassesOverAChainClaimedToItsEnd) {
-  const std::shared_ptr<Scope> town = game->CreateChild("Town");
-  Ui::InstallPanelFramework(*town);
-  town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
-  town->BindInstance(ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
-      <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
-      <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)"));
-  town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
-  town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
-  town->Bind<OfferPicker>();
-  town->Bind<OfferPopupManager>();
-  town->Build();
+  const std::shared_ptr<Scope> town = Town();
   game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
   game->Resolve<IQueueController>().Start();
   auto finished = std::make_shared<Endless2Model>();
@@ -267,18 +262,7 @@ TEST_F(OfferPopupTest, AnOpeningByItselfPassesOverAChainClaimedToItsEnd) {
 // The rebuild gives the first offers icons in the right column, the next ones in the left, as far as each has room, and
 // the rest none; a catalogue without offers takes every icon away.
 TEST_F(OfferPopupTest, SaleIconsTakeTheRoomOfTheColumnsInTurn) {
-  const std::shared_ptr<Scope> town = game->CreateChild("Town");
-  Ui::InstallPanelFramework(*town);
-  town->BindInstance<INetworkChecker>(town->Make<MainScene::FakeDevice>());
-  const auto view = ShowXml<MainScene::MainIconView>(R"(<MainIconView size="1080 1365">
-      <Node name="LeftColumn" anchor="left" pivot="left" stretch="y"/>
-      <Node name="RightColumn" anchor="right" pivot="right" stretch="y"/></MainIconView>)");
-  town->BindInstance(view);
-  town->Bind<MainScene::IconScoreAnimationManager, MainScene::IIconScoreAnimationManager>();
-  town->Bind<MainScene::MainIconController, MainScene::IMainIconController>();
-  town->Bind<OfferPicker>();
-  town->Bind<OfferPopupManager>();
-  town->Build();
+  const std::shared_ptr<Scope> town = Town();
   auto& manager = town->Resolve<OfferPopupManager>();
   auto& icons = town->Resolve<MainScene::IMainIconController>();
   std::vector<std::shared_ptr<PMPopupOffer>> offers;
