@@ -28,6 +28,8 @@ class IAnalyticsSdk {
   virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
   // Takes the lines that go with a crash report. It may be called from any thread, and outlive this object.
   virtual std::function<void(std::string_view)> CrashLog() = 0;
+  // Reports a failure that the game caught and lived through.
+  virtual void RecordException(const std::string& message) = 0;
 };
 
 // The service that tells which campaign brought a player.

@@ -73,6 +73,7 @@ struct NoReports final : Object, Services::IAppsFlyerService, Services::IFirebas
   Task<bool> AwaitInitializationTask() override { return Completed(true); }
   void LogUserIdToFirebase(int64_t) override {}
   void LogEvent(std::string, Platform::Parameters) override {}
+  void RecordException(std::string) override {}
   void LogEvent(const std::string&, const Platform::Parameters&) override {}
   void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
 };

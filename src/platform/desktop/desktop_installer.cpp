@@ -39,6 +39,9 @@ class DesktopAnalytics final : public Object, public IAnalyticsSdk {
   }
   // A desktop sends no crash reports; the log files hold the same lines.
   std::function<void(std::string_view)> CrashLog() override { return {}; }
+  void RecordException(const std::string& message) override {
+    AppendRecord(*this, "crashes", {{"exception", message}});
+  }
 };
 
 class DesktopAttribution final : public Object, public IAttributionSdk {

@@ -31,6 +31,7 @@ struct Screens final : Object, IReloadPlayerTask, IPlayerSyncDuplicateSessionLis
   Task<bool> AwaitInitializationTask() override { return Completed(true); }
   void LogUserIdToFirebase(int64_t) override {}
   void LogEvent(std::string, Platform::Parameters) override {}
+  void RecordException(std::string) override {}
 
   int reloads = 0;
   bool isDuplicatePopupUp = false;

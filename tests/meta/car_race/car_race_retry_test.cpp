@@ -52,6 +52,7 @@ struct Surroundings final : Object,
   void LogEvent(std::string name, Platform::Parameters parameters) override {
     reported.emplace_back(std::move(name), std::move(parameters));
   }
+  void RecordException(std::string) override {}
   void LogEventCollectionOpen(std::string_view) override {}
   void LogEventInfoOpen() override {}
   void LogEventPageOpen(const Cards::CardBookModel&) override {}

@@ -20,9 +20,11 @@ struct Sinks final : Object, Platform::IAnalyticsSdk, Services::IFirebaseControl
   void SetUserId(const std::string&) override {}
   void LogEvent(const std::string& name, const Platform::Parameters& parameters) override { Write(name, parameters); }
   std::function<void(std::string_view)> CrashLog() override { return {}; }
+  void RecordException(const std::string&) override {}
   Task<bool> AwaitInitializationTask() override { return Completed(true); }
   void LogUserIdToFirebase(int64_t) override {}
   void LogEvent(std::string name, Platform::Parameters parameters) override { Write(name, parameters); }
+  void RecordException(std::string) override {}
   void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
 
   void Write(const std::string& name, const Platform::Parameters& parameters) {

@@ -1,5 +1,6 @@
 #include "meta/live_events/hub/event_routing.h"
 
+#include "app/services/analytics/i_firebase_controller.h"
 #include "protocol/messages.h"
 #include "tests/support/runtime_test.h"
 
@@ -9,6 +10,18 @@ namespace {
 // What every fake receiver did, in the order it happened.
 struct RoutingLog final : Object {
   std::vector<std::string> lines;
+  // The race's receiver throws on every state.
+  bool raceStateFails = false;
+};
+
+// The crash reports that the routing sent.
+struct CrashReports final : Object, Services::IFirebaseController {
+  Task<bool> AwaitInitializationTask() override { return Completed(true); }
+  void LogUserIdToFirebase(int64_t) override {}
+  void LogEvent(std::string, Platform::Parameters) override {}
+  void RecordException(std::string message) override { messages.push_back(std::move(message)); }
+
+  std::vector<std::string> messages;
 };
 
 // A feature's receiver as the features write theirs: it keeps the listed id and names itself in the log.
@@ -34,6 +47,7 @@ class FakeReceiver : public Object, public ILiveEventReceiver {
 
  protected:
   void Note(const std::string& what) { _log->lines.push_back(_name + " " + what); }
+  RoutingLog& Log() { return *_log; }
 
  private:
   std::string _name;
@@ -71,12 +85,17 @@ struct League final : FakeLeagueReceiver {
 };
 struct CarRace final : FakeReceiver {
   CarRace() : FakeReceiver("CarRace", Wire::EventType::CAR_RACE, Wire::UserEventStateData::UserCarRaceEventState) {}
+  void ApplyUserState(const Wire::UserEventStateDataUnion& state) override {
+    if (Log().raceStateFails) throw std::runtime_error("the race's state holds no race");
+    FakeReceiver::ApplyUserState(state);
+  }
 };
 
 class EventRoutingTest : public Testing::RuntimeTest {
  protected:
   EventRoutingTest() {
     scope.Bind<RoutingLog>();
+    scope.Bind<CrashReports, Services::IFirebaseController>();
     scope.Bind<LadyBugLeague, ILiveEventReceiver>();
     scope.Bind<Duel, ILiveEventReceiver>();
     scope.Bind<LadyBugBar, ILiveEventReceiver>();
@@ -97,6 +116,12 @@ class EventRoutingTest : public Testing::RuntimeTest {
     league.league_event_id = leagueId;
     Wire::UserEventStateDataUnion state;
     state.Set(std::move(league));
+    return state;
+  }
+
+  static Wire::UserEventStateDataUnion RaceState() {
+    Wire::UserEventStateDataUnion state;
+    state.Set(Wire::UserCarRaceEventStateT{});
     return state;
   }
 
@@ -138,6 +163,21 @@ TEST_F(EventRoutingTest, ALeagueStateGoesToTheLeagueWhoseIdItCarriesTheLeagueFir
 
   Routing().UpdatePmModel(Wire::UserEventStateDataUnion{});
   EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(EventRoutingTest, AStateItsFeatureCannotTakeIsReportedAsACrashAndTheOthersStillArrive) {
+  Routing().UpdatePmModel(Event(5, Wire::EventType::LEAGUE));
+  TakeLog();
+  scope.Resolve<RoutingLog>().raceStateFails = true;
+
+  std::vector<Wire::UserEventStateDataUnion> states;
+  states.push_back(RaceState());
+  states.push_back(LeagueState(5));
+  Routing().UpdateUserStates(states);
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{"League state"});
+  const std::vector<std::string>& reports = scope.Resolve<CrashReports>().messages;
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("the race's state holds no race"), std::string::npos) << reports[0];
 }
 
 }  // namespace

@@ -35,4 +35,8 @@ Task<> FirebaseController::FireEvent(std::string eventName, Platform::Parameters
   _sdk->LogEvent(eventName, parameters);
 }
 
+Task<> FirebaseController::Record(std::string message) {
+  if (co_await AwaitInitializationTask()) _sdk->RecordException(message);
+}
+
 }  // namespace Kelvo::Lumora::Services

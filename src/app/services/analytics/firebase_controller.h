@@ -32,10 +32,12 @@ class FirebaseController final : public Object, public IFirebaseController {
   void LogEvent(std::string eventName, Platform::Parameters parameters = {}) override {
     FireEvent(std::move(eventName), std::move(parameters)).RunSilent();
   }
+  void RecordException(std::string message) override { Record(std::move(message)).RunSilent(); }
 
  private:
   Task<> SetUserId(int64_t playerId);
   Task<> FireEvent(std::string eventName, Platform::Parameters parameters);
+  Task<> Record(std::string message);
 
   Inject<Platform::IAnalyticsSdk> _sdk{this};
   Inject<FirebaseInitController> _init{this};

@@ -13,6 +13,8 @@ class IFirebaseController {
   virtual void LogUserIdToFirebase(int64_t playerId) = 0;
   // `LogEvent("ad_start", {{"town", 3}, {"ad_type", "rewarded"}})`
   virtual void LogEvent(std::string eventName, Platform::Parameters parameters = {}) = 0;
+  // Hands a failure that was caught to the crash reports, once the SDK is usable.
+  virtual void RecordException(std::string message) = 0;
 };
 
 }  // namespace Kelvo::Lumora::Services

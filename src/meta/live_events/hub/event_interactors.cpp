@@ -83,14 +83,7 @@ bool UserEventStateInteractor::ReadFromCache() {
 }
 
 void UserEventStateInteractor::HandleResponse(const Wire::MultipleUserEventStateResponseT& response) {
-  for (const auto& state : response.event_state) {
-    // One state that a feature cannot take does not keep the others from theirs.
-    try {
-      _routing->UpdatePmModel(state);
-    } catch (const std::exception& error) {
-      KelvoLogger::Error("[PM-EVENT] UserEventState routing failed: {0}", FullText(error));
-    }
-  }
+  _routing->UpdateUserStates(response.event_state);
 }
 
 Task<std::optional<EventFetchData>> FetchAllEventsTask::Execute(bool fromCache) {

@@ -1,6 +1,8 @@
 #include "meta/live_events/hub/event_routing.h"
 
+#include "app/services/analytics/i_firebase_controller.h"
 #include "engine/runtime/scope.h"
+#include "foundation/log/kelvo_logger.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::LiveEvents {
@@ -56,6 +58,18 @@ void EventRouting::UpdatePmModel(const Wire::UserEventStateDataUnion& state) {
     if (receiver->UserStateKind() == state.type && receiver->TakesUserState(state)) {
       receiver->ApplyUserState(state);
       return;
+    }
+  }
+}
+
+void EventRouting::UpdateUserStates(const std::vector<Wire::UserEventStateDataUnion>& states) {
+  for (const auto& state : states) {
+    try {
+      UpdatePmModel(state);
+    } catch (const std::exception& error) {
+      const std::string message = FullText(error);
+      KelvoLogger::Error("[PM-EVENT] UserEventState routing failed: {0}", message);
+      _crashReports->RecordException(message);
     }
   }
 }
