@@ -1,5 +1,6 @@
 #include "analytics/analytics_helper.h"
 
+#include "app/shop/model/pm_purchase_model.h"
 #include "board/model/level_model.h"
 
 namespace Kelvo::Lumora::Analytics::AnalyticsHelper {
@@ -53,6 +54,20 @@ int64_t GetRewardAmount(const Shop::RewardBaseModel& reward) {
   if (reward.type == None || reward.type == Life) return 0;
   if (reward.type == Mod) return std::chrono::ceil<std::chrono::minutes>(reward.duration).count();
   return reward.type == Card ? std::max<int64_t>(reward.amount, 1) : reward.amount;
+}
+
+std::pair<std::string, std::string> GetPrice(const Shop::CostBaseModel& cost) {
+  switch (cost.type) {
+    case Shop::CostType::Ad:
+      return {std::to_string(cost.requiredAdWatchCount), "ad"};
+    case Shop::CostType::Coin:
+      return {std::to_string(cost.amount), "coin"};
+    case Shop::CostType::Purchase:
+      if (cost.purchaseItem) return {cost.purchaseItem->product.price, cost.purchaseItem->product.currency};
+      return {};
+    default:
+      return {};
+  }
 }
 
 }  // namespace Kelvo::Lumora::Analytics::AnalyticsHelper

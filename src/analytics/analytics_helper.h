@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "board/format/level_description.h"
 #include "kit/rewards/cost_base_model.h"
@@ -52,5 +53,9 @@ std::string GetRewardName(const Shop::RewardBaseModel& reward);
 int64_t GetRewardAmount(const Shop::RewardBaseModel& reward);
 inline std::string GetRewardNames(const Shop::RewardList& rewards) { return Join(rewards, ";", GetRewardName); }
 inline std::string GetRewardAmounts(const Shop::RewardList& rewards) { return Join(rewards, ";", GetRewardAmount); }
+
+// A price as its value and its currency: ads by the number they require, a purchase by the store's price, coins by
+// their amount; both empty for any other cost.
+std::pair<std::string, std::string> GetPrice(const Shop::CostBaseModel& cost);
 
 }  // namespace Kelvo::Lumora::Analytics::AnalyticsHelper

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_helper.h"
 #include "analytics/firebase_recommended_analytics.h"
-#include "app/shop/model/pm_purchase_model.h"
 #include "meta/cards/i_card_collection_analytics.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 
@@ -11,20 +10,8 @@ namespace {
 
 constexpr char LuckySpinEvent[] = "lucky_spin";
 
-// The price of a spin as analytics spells it: its value, then its currency.
-std::pair<std::string, std::string> PriceOf(const std::optional<Shop::CostBaseModel>& cost) {
-  if (!cost) return {};
-  switch (cost->type) {
-    case Shop::CostType::Ad:
-      return {std::to_string(cost->requiredAdWatchCount), "ad"};
-    case Shop::CostType::Coin:
-      return {std::to_string(cost->amount), "coin"};
-    case Shop::CostType::Purchase:
-      if (cost->purchaseItem) return {cost->purchaseItem->product.price, cost->purchaseItem->product.currency};
-      return {};
-    default:
-      return {};
-  }
+std::pair<std::string, std::string> SpinPrice(const std::optional<Shop::CostBaseModel>& cost) {
+  return cost ? AnalyticsHelper::GetPrice(*cost) : std::pair<std::string, std::string>{};
 }
 
 }  // namespace
@@ -48,7 +35,7 @@ void LuckySpinAnalytics::ClaimRewardEvent() {
 
 void LuckySpinAnalytics::OpenEvent() {
   Platform::Parameters parameters = Common("open");
-  auto [price, currency] = PriceOf(_luckySpinModel->currentConfig.cost);
+  auto [price, currency] = SpinPrice(_luckySpinModel->currentConfig.cost);
   parameters.push_back({"price", std::move(price)});
   parameters.push_back({"price_currency", std::move(currency)});
   parameters.push_back({"tracking_id", _luckySpinModel->eventId});
@@ -60,7 +47,7 @@ void LuckySpinAnalytics::SuccessEvent() {
   const Shop::RewardList won{_luckySpinModel->WonReward()};
   parameters.push_back({"prize", AnalyticsHelper::GetRewardAmounts(won)});
   parameters.push_back({"prize_type", AnalyticsHelper::GetRewardNames(won)});
-  auto [price, currency] = PriceOf(_luckySpinModel->currentConfig.cost);
+  auto [price, currency] = SpinPrice(_luckySpinModel->currentConfig.cost);
   parameters.push_back({"price", std::move(price)});
   parameters.push_back({"price_currency", std::move(currency)});
   parameters.push_back({"tracking_id", _luckySpinModel->eventId});

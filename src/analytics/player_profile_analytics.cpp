@@ -2,30 +2,10 @@
 
 #include "analytics/analytics_helper.h"
 #include "analytics/firebase_recommended_analytics.h"
-#include "app/shop/model/pm_purchase_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/rewards/cost_base_model.h"
 
 namespace Kelvo::Lumora::Analytics {
-namespace {
-
-// What a price is told as: ads by the number they require, a purchase by the store's price, coins by their amount.
-std::pair<std::string, std::string> PriceOf(const Shop::CostBaseModel& cost) {
-  switch (cost.type) {
-    case Shop::CostType::Ad:
-      return {std::to_string(cost.requiredAdWatchCount), "ad"};
-    case Shop::CostType::Purchase:
-      if (!cost.purchaseItem) return {"", ""};
-      return {cost.purchaseItem->product.price, cost.purchaseItem->product.currency};
-    case Shop::CostType::Coin:
-      return {std::to_string(cost.amount), "coin"};
-    default:
-      return {"", ""};
-  }
-}
-
-}  // namespace
-
 void PlayerProfileAnalytics::SetupPopupOpenEvent() {
   Send("profile_fill", {TownParameter(), Level(), {"action", "open"}});
 }
@@ -39,7 +19,7 @@ void PlayerProfileAnalytics::ProfilePopupActionEvent(bool addMoreClicked) {
 }
 
 void PlayerProfileAnalytics::UnlockAvatarEvent(int bundleId, const Shop::CostBaseModel& cost) {
-  const auto [price, currency] = PriceOf(cost);
+  const auto [price, currency] = AnalyticsHelper::GetPrice(cost);
   Send("profile", {TownParameter(),
                    Level(),
                    {"action", "get_avatar_set"},
