@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "kit/time/time_model.h"
 #include "ui/widgets/formatters.h"
 
@@ -68,7 +69,7 @@ void CountdownTimer::Update() {
     Text& clock = _days && (isOver || remaining >= std::chrono::days(1)) ? *_days : *_time;
     ShowOnly(clock);
     clock.SetText(inMinutes ? Ui::TimerUtil::GetMinuteFormattedString(remaining)
-                            : Ui::TimerUtil::GetFormattedString(remaining));
+                            : Ui::TimerUtil::GetFormattedString(remaining, _terms.Get()));
     if (_clock && !isOver) _clock->UpdateClock();
   }
   if (isOver && _isEndDateSet) {

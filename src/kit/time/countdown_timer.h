@@ -4,6 +4,10 @@
 #include "engine/runtime/wall_clock.h"
 #include "engine/view.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
+
 namespace Kelvo::Lumora {
 namespace Player {
 class TimeModel;
@@ -53,6 +57,7 @@ class CountdownTimer final : public Component {
   void ShowOnly(Text& shown);
 
   Inject<Player::TimeModel> _timeModel{this};
+  Inject<Terms> _terms{this};
   Child<Text> _time{this, "Time"};
   Child<Text> _days{this, "Days", Presence::Optional};
   Child<Text> _endMessage{this, "EndMessage", Presence::Optional};

@@ -19,9 +19,13 @@ hh_mm_ss<seconds> TimeOfDay(TimeSpan span) { return hh_mm_ss(floor<seconds>(std:
 
 }  // namespace
 
-std::string TimerUtil::GetFormattedString(TimeSpan span) {
+std::string TimerUtil::GetFormattedString(TimeSpan span, Terms* terms) {
   const auto time = TimeOfDay(span);
-  if (span >= days(1)) return fmt::format("{}d {:02}h", floor<days>(span).count(), time.hours().count());
+  if (span >= days(1)) {
+    const std::optional<std::string> pattern = terms ? terms->Find("Common/countdown_days") : std::nullopt;
+    return fmt::format(fmt::runtime(pattern ? std::string_view(*pattern) : "{0}d {1:02}h"), floor<days>(span).count(),
+                       time.hours().count());
+  }
   return fmt::format("{:02}:{}", time.hours().count(), GetMinuteFormattedString(span));
 }
 

@@ -16,8 +16,9 @@ namespace Kelvo::Lumora::Ui {
 
 // A span below zero counts as zero.
 namespace TimerUtil {
-// "1d 05h" from one day on, else "05:03:09".
-std::string GetFormattedString(TimeSpan span);
+// "1d 05h" from one day on, in the words of the term "Common/countdown_days" where the terms are given, else
+// "05:03:09".
+std::string GetFormattedString(TimeSpan span, Terms* terms = nullptr);
 // "02:03"; whole hours are dropped.
 std::string GetMinuteFormattedString(TimeSpan span);
 }  // namespace TimerUtil
