@@ -69,6 +69,8 @@ class LocalServer {
   //   error              PATH=STATUS | PATH=ERROR_TYPE | PATH=off | off      as in "/sync=500", "/auth=USER_BANNED"
   //   lose-reply         PATH=on | PATH=off | off     the call takes effect, but is answered with 502
   //   duel-level         duel_N | off     new duels are played on "duel_N", whether or not the game has such a level
+  //   league-tier        bronze | silver | golden | platinum | diamond | off     the tier that every player plays the
+  //                      tiered league's unclaimed rounds in, and moves from when claiming them
   // A PATH that ends in * stands for all that begin so. Delays run on the options' clock.
   void SetSwitch(std::string_view name, std::string_view value);
 

@@ -1,5 +1,7 @@
 #include "server/core/switches.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "protocol/messages.h"
@@ -72,6 +74,17 @@ std::optional<int> ParseDuelLevel(std::string_view text) {
   return number;
 }
 
+std::optional<int> ParseLeagueTier(std::string_view text) {
+  if (text == "off") return std::nullopt;
+  constexpr std::array<std::string_view, 5> Tiers{"bronze", "silver", "golden", "platinum", "diamond"};
+  const auto found = std::ranges::find(Tiers, text);
+  if (found == Tiers.end()) {
+    throw std::invalid_argument(
+        fmt::format("Expected bronze, silver, golden, platinum, diamond or off, not \"{}\"", text));
+  }
+  return static_cast<int>(found - Tiers.begin());
+}
+
 }  // namespace
 
 bool Switches::IsOn(std::string_view value) {
@@ -93,6 +106,8 @@ void Switches::Set(std::string_view name, std::string_view value) {
     SetByPath(_lostReplies, value, IsOn);
   } else if (name == "duel-level") {
     _duelLevel = ParseDuelLevel(value);
+  } else if (name == "league-tier") {
+    _leagueTier = ParseLeagueTier(value);
   } else {
     throw std::invalid_argument(fmt::format("The server has no switch \"{}\"", name));
   }

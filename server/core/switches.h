@@ -22,6 +22,8 @@ class Switches {
   bool LosesReply(std::string_view path) const;
   // The level that new duels are played on in place of one drawn from the table, by its number n of "duel_{n}".
   std::optional<int> DuelLevel() const { return _duelLevel; }
+  // The tier, from 0 for Bronze, that every player plays the tiered league in, where a round has not been claimed.
+  std::optional<int> LeagueTier() const { return _leagueTier; }
 
  private:
   template <class Value>
@@ -33,6 +35,7 @@ class Switches {
   ByPath<Refusal> _errors;
   ByPath<bool> _lostReplies;
   std::optional<int> _duelLevel;
+  std::optional<int> _leagueTier;
 };
 
 }  // namespace Kelvo::Server

@@ -227,6 +227,7 @@ class Leagues {
     if (!RulesOf(event).tiered) return 0;
     // A claimed league is shown in the tier that it was played in.
     if (call.Tally(FinalRankTally(event.id)) > 0) return static_cast<int>(call.Tally(FinalTierTally(event.id)));
+    if (const std::optional<int> forced = call.switches.LeagueTier()) return *forced;
     return static_cast<int>(std::clamp<std::int64_t>(call.Tally(TierTally), 0, TopTier));
   }
   const Tier& TierRules(const Call& call, const ScheduledEvent& event) const {

@@ -122,6 +122,21 @@ TEST_F(ServerLeagues, AResultIsPaidOnceAndMovesTheTierUpAndDown) {
   EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::BRONZE);
 }
 
+TEST_F(ServerLeagues, ATestSwitchPlaysTheUnclaimedRoundsInItsTier) {
+  for (const char* value : {"gold", "Diamond", "5", ""}) {
+    EXPECT_THROW(_server->SetSwitch("league-tier", value), std::invalid_argument) << value;
+  }
+  _server->SetSwitch("league-tier", "diamond");
+  const std::int64_t id = League().event_id;
+  EXPECT_EQ(ListedState(id).tier, LeagueTier::DIAMOND);
+  EXPECT_EQ(Table(id).tier_up_limit, 0) << "the rules are Diamond's";
+
+  // The claim moves the player from the tier that the round was played in, and the best is kept.
+  PlayToTheEnd(30000);
+  _server->SetSwitch("league-tier", "off");
+  EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::DIAMOND);
+}
+
 TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
   EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a new player has missed nothing";
   PlayToTheEnd(30000);

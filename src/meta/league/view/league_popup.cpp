@@ -17,6 +17,8 @@ constexpr float FallDelaySeconds = 0.4f;
 constexpr int StayConfettiMilliseconds = 200;
 constexpr float EndedTextY = 50;
 constexpr float EndedTextBelowY = 25;
+// The words of the best league kept sit lower than the editor placed them.
+constexpr float BestStayDescriptionY = -50;
 
 LeagueTier Neighbour(LeagueTier tier, int step) {
   return static_cast<LeagueTier>(std::clamp(static_cast<int>(tier) + step, 0, static_cast<int>(LeagueTier::Diamond)));
@@ -62,6 +64,10 @@ Task<> LeagueResultPanel::ConfigureTierViews() {
       _descriptionText->SetText(
           terms.Get(best ? "League/league_stayed_in_best_league" : "League/league_stayed_in_same_league"));
       _stayBadge->SetBadge(_tier);
+      if (best) {
+        _descriptionText->GetNode().SetAnchoredPosition(
+            {_descriptionText->GetNode().AnchoredPosition().x, BestStayDescriptionY});
+      }
       _endedText->GetNode().SetAnchoredPosition(
           {_endedText->GetNode().AnchoredPosition().x, best ? EndedTextY : EndedTextBelowY});
       SetConfettiEnable(best, StayConfettiMilliseconds);
