@@ -894,8 +894,10 @@ void EventResults(benchmark::State& state, const std::string& language, const Sc
   BENCHMARK_CAPTURE(EventResults, name##InJapanese, "Japanese", setup, Script{__VA_ARGS__}) \
       ->Iterations(1)                                                                       \
       ->Unit(benchmark::kMillisecond)
+// The player's device holds the race's pictures from an earlier session, so that its offer comes first.
 const Script JoinedRace{
     "set level 20",
+    "downloads fetch CarRaceEvent",
     "restart",
     "expect started yes",
     "close LuckySpinPopup VideoMeterPopup LeaguePopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",
@@ -921,6 +923,7 @@ EVENT_RESULT(CarRaceCollect,
 EVENT_RESULT(KnightsResult,
              Script({"set level 36",
                      "set coins 500",
+                     "downloads fetch CarRaceEvent",
                      "restart",
                      "expect started yes",
                      "close LuckySpinPopup VideoMeterPopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",

@@ -241,13 +241,22 @@ void ExpectSent(Driver& driver, Arguments& arguments) {
     throw std::runtime_error(fmt::format("{} requests for {} were sent, not {}.", sent, path, expected));
 }
 
-// Deletes the downloaded files of a key or label, as if they had never come.
-void ClearDownloads(Driver& driver, Arguments& arguments) {
-  if (arguments.Word() != "clear") throw std::runtime_error("Expected downloads clear NAME.");
+// Deletes the downloaded files of a key or label, as if they had never come, or fetches them, as a session before
+// this one would have.
+void Downloads(Driver& driver, Arguments& arguments) {
+  const std::string action = arguments.Word();
+  if (action != "clear" && action != "fetch") throw std::runtime_error("Expected downloads clear|fetch NAME.");
   const std::string name = arguments.Word();
   AssetStore& assets = Resolve<AssetStore>(driver);
   if (!assets.IsKnown(name)) throw std::runtime_error(fmt::format("No asset is named {}.", name));
-  assets.ClearDownloads(name);
+  if (action == "clear") {
+    assets.ClearDownloads(name);
+    return;
+  }
+  const Task<> download = assets.Download(name);
+  if (!driver.Host().RunUntil([&] { return download.IsDone(); }, Driver::Patience))
+    throw std::runtime_error(fmt::format("{} was not downloaded.", name));
+  download.Result();
 }
 
 }  // namespace
@@ -285,7 +294,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"network", SetNetwork},
       {"disk", SetDisk},
       {"hold", Hold},
-      {"downloads", ClearDownloads},
+      {"downloads", Downloads},
       {"sent", ExpectSent},
       {"still", Still},
   });

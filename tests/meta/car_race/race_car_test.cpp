@@ -17,6 +17,7 @@ namespace {
 class RaceCarTest : public Testing::SceneTest {
  protected:
   RaceCarTest() {
+    Downloaded("CarRaceEvent");
     game->BindInstance<Ui::IMainAudioController>(device);
     // A cup's tooltip closes at a touch anywhere.
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
