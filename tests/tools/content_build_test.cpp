@@ -117,6 +117,31 @@ TEST_F(ContentBuildTest, BadArtNamesItsFileAndPublishesNothing) {
   EXPECT_FALSE(exists(layout.MainCatalogue()));
 }
 
+// Two art keys may each draw a "header", found through their scopes; a scope may not hide one of everyone's sprites.
+TEST_F(ContentBuildTest, ScopedAtlasesMayRepeatEachOthersSpriteNamesOnly) {
+  const auto build = [&](const std::vector<std::pair<std::string, std::string>>& atlases) {
+    ContentBuild run = NewBuild();
+    for (const auto& [scope, name] : atlases) {
+      run.AddJob(scope + name, Stamp().Add(scope + name), [scope, name](JobOutput& output) {
+        output.AddSprites({.key = scope.empty() ? "art" : scope, .scope = scope},
+                          {PictureArt(name, "sky", 8, scope + ".txt")});
+      });
+    }
+    run.Run();
+  };
+  build({{"Meadow", "header"}, {"Rainbow", "header"}, {"", "question"}});
+  const auto entries = ParseCatalogue(ReadAssetFile(layout.MainCatalogue()), "");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].scope, "Meadow");
+  EXPECT_EQ(entries[1].scope, "Rainbow");
+  EXPECT_EQ(entries[2].scope, "");
+
+  EXPECT_THAT([&] { build({{"Meadow", "header"}, {"", "header"}}); },
+              ThrowsMessage<ContentError>(HasSubstr("the sprite 'header' of the scope 'Meadow' is also made by")));
+  EXPECT_THAT([&] { build({{"", "header"}, {"Meadow", "header"}}); },
+              ThrowsMessage<ContentError>(HasSubstr("of the scope 'Meadow' is also made by")));
+}
+
 TEST(SynthesiserTest, PlaysNotesInTuneAndOnTheBeat) {
   const AudioClip clip(
       "test", AsBytes(SynthesiseWav({{"tempo 60", ""}, {"beats 2", ""}, {"voice bell 0.5 1", ""}, {"- Bb4", ""}})));

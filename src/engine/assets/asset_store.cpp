@@ -102,18 +102,43 @@ Sprite AssetStore::FindSprite(std::string_view spriteName) {
   const auto [atlas, region] = found->second;
   auto texture = OpenAtlas(*atlas);
   if (!texture) return {};
-  const glm::vec2 atlasSize = atlas->entry.atlasSize;
+  return SpriteOf(std::move(texture), *atlas, *region);
+}
+
+Sprite AssetStore::SpriteOf(std::shared_ptr<Texture> texture, const Asset& atlas, const AtlasRegion& region) {
+  const glm::vec2 atlasSize = atlas.entry.atlasSize;
   return {.texture = std::move(texture),
-          .uvMin = glm::vec2(region->position) / atlasSize,
-          .uvMax = glm::vec2(region->position + region->extent) / atlasSize,
-          .size = region->size,
-          .border = region->border};
+          .uvMin = glm::vec2(region.position) / atlasSize,
+          .uvMax = glm::vec2(region.position + region.extent) / atlasSize,
+          .size = region.size,
+          .border = region.border};
 }
 
 Sprite AssetStore::GetSprite(std::string_view spriteName) {
   if (Sprite sprite = FindSprite(spriteName)) return sprite;
   const bool isKnown = _sprites.contains(spriteName);
   throw AssetError(fmt::format("The sprite '{}' {}", spriteName, isKnown ? "is not downloaded" : "does not exist"));
+}
+
+SpriteAtlas AssetStore::LoadAtlas(std::string_view scope) {
+  const auto pages = _scopes.find(scope);
+  if (pages == _scopes.end()) throw AssetError(fmt::format("No atlas has the scope '{}'", scope));
+  SpriteAtlas atlas;
+  atlas._scope = scope;
+  atlas._store = Weak(this);
+  for (Asset* page : pages->second) {
+    auto texture = OpenAtlas(*page);
+    if (!texture) throw AssetError(fmt::format("The atlas '{}' is not downloaded", page->entry.key));
+    for (const AtlasRegion& region : page->entry.sprites)
+      atlas._sprites.emplace(region.name, SpriteOf(texture, *page, region));
+  }
+  return atlas;
+}
+
+Sprite SpriteAtlas::Find(std::string_view spriteName) const {
+  if (const auto found = _sprites.find(spriteName); found != _sprites.end()) return found->second;
+  const Ref<AssetStore> store = _store.Lock();
+  return store ? store->FindSprite(spriteName) : Sprite();
 }
 
 int64_t AssetStore::DownloadSize(std::string_view name) const {
@@ -161,6 +186,10 @@ void AssetStore::AddCatalogue(std::string_view json, std::string_view origin) {
     std::set<std::string> names(asset.entry.labels.begin(), asset.entry.labels.end());
     names.insert(asset.entry.key);
     for (const std::string& name : names) _byName[name].push_back(&asset);
+    if (!asset.entry.scope.empty()) {
+      _scopes[asset.entry.scope].push_back(&asset);
+      continue;
+    }
     for (const AtlasRegion& region : asset.entry.sprites)
       _sprites.emplace(region.name, SpriteLocation{&asset, &region});
   }

@@ -18,6 +18,7 @@
 namespace Kelvo::Engine {
 
 class HttpClient;
+class SpriteAtlas;
 
 // Everything that the game loads, by key. An entry is shipped with the game or downloaded into a cache.
 // A `name` below is a key or a label, and stands for every entry that carries it.
@@ -50,6 +51,9 @@ class AssetStore final : public Object {
   Sprite FindSprite(std::string_view spriteName);
   // Throws AssetError instead.
   Sprite GetSprite(std::string_view spriteName);
+  // The atlas whose sprites only `scope` finds, whatever their names. Throws AssetError unless it is known and every
+  // page of it is on the device.
+  SpriteAtlas LoadAtlas(std::string_view scope);
   // While on, each atlas starts decoding as soon as a sprite of it is found, rather than when it is first drawn: for
   // the first scenes, which are built before the window has shown a picture.
   void SetDecodingAhead(bool isDecodingAhead) { _isDecodingAhead = isDecodingAhead; }
@@ -87,6 +91,7 @@ class AssetStore final : public Object {
   std::filesystem::path PathOf(const CatalogueEntry& entry) const;
   bool HasFile(const CatalogueEntry& entry) const;
   std::shared_ptr<Texture> OpenAtlas(Asset& atlas);
+  static Sprite SpriteOf(std::shared_ptr<Texture> texture, const Asset& atlas, const AtlasRegion& region);
   Task<> DownloadFile(CatalogueEntry entry);
   Task<std::string> Fetch(std::string url);
 
@@ -100,8 +105,27 @@ class AssetStore final : public Object {
   Index<Asset*> _byKey;
   Index<std::vector<Asset*>> _byName;
   Index<SpriteLocation> _sprites;
+  // The pages of each scoped atlas, whose sprites are not among everyone's.
+  Index<std::vector<Asset*>> _scopes;
   // By digest, so that two callers share one request.
   Index<Task<>> _downloads;
+};
+
+// The sprites of one scoped atlas, for a view whose art is chosen by a key: two scopes may each hold a "header". The
+// atlas stays in memory while a copy holds it. By default it is "no atlas".
+class SpriteAtlas {
+ public:
+  explicit operator bool() const { return !_scope.empty(); }
+  const std::string& Scope() const { return _scope; }
+  // In this atlas first, then among everyone's sprites; no sprite if neither has the name.
+  Sprite Find(std::string_view spriteName) const;
+
+ private:
+  friend class AssetStore;
+
+  std::string _scope;
+  std::map<std::string, Sprite, std::less<>> _sprites;
+  Weak<AssetStore> _store;
 };
 
 }  // namespace Kelvo::Engine

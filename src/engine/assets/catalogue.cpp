@@ -62,6 +62,7 @@ CatalogueEntry ReadEntry(const Json& json) {
   if (json.contains("atlas")) {
     entry.atlasSize = ReadPair<glm::ivec2>(json.at("atlas"));
     for (const Json& sprite : json.at("sprites")) entry.sprites.push_back(ReadRegion(sprite, entry.atlasSize));
+    if (json.contains("scope")) entry.scope = json.at("scope");
   }
   return entry;
 }
@@ -70,6 +71,7 @@ Json WriteEntry(const CatalogueEntry& entry) {
   Json json{{"key", entry.key},       {"labels", entry.labels}, {"source", entry.source},
             {"digest", entry.digest}, {"size", entry.size},     {"downloadable", entry.downloadable}};
   if (!entry.sprites.empty()) json["atlas"] = {entry.atlasSize.x, entry.atlasSize.y};
+  if (!entry.scope.empty()) json["scope"] = entry.scope;
   for (const auto& [name, position, extent, size, border] : entry.sprites) {
     json["sprites"].push_back({{"name", name},
                                {"position", {position.x, position.y}},

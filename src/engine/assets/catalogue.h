@@ -43,6 +43,9 @@ struct CatalogueEntry {
   // Only for an atlas, whose bytes are a premultiplied PNG.
   glm::ivec2 atlasSize{0, 0};
   std::vector<AtlasRegion> sprites;
+  // An atlas whose sprites are found only through this name, and may have the names of another scope's: empty for one
+  // whose sprite names are everyone's.
+  std::string scope;
 };
 
 // Throws AssetError, naming `origin`, unless the whole text is a sound catalogue.

@@ -84,6 +84,20 @@ Task<Sprite> LoadSprite(Object& owner, std::string spriteName, std::string atlas
   co_return token.IsCancelled() ? Sprite() : Assets(owner).FindSprite(spriteName);
 }
 
+Task<SpriteAtlas> LoadSpriteAtlas(Object& owner, std::string scope, CancellationToken token) {
+  if (!RemoteAssetHelpers::IsValid(owner, scope)) {
+    KelvoLogger::Error("Invalid sprite atlas key: {}", scope);
+    co_return SpriteAtlas();
+  }
+  if (!co_await EnsureRemoteAsset(owner, scope) || token.IsCancelled()) co_return SpriteAtlas();
+  try {
+    co_return Assets(owner).LoadAtlas(scope);
+  } catch (const AssetError& error) {
+    KelvoLogger::Error(error.what());
+    co_return SpriteAtlas();
+  }
+}
+
 Task<Ref<Node>> InstantiateRemoteAsset(Object& owner, std::string key, Ref<Node> parent, CancellationToken token) {
   if (!RemoteAssetHelpers::IsValid(owner, key)) {
     KelvoLogger::Error("Invalid RemoteAsset key: {}", key);

@@ -32,6 +32,10 @@ Task<std::optional<std::vector<std::string>>> LoadRemoteAssets(Object& owner, st
 // Downloads the atlas `atlasKey` first, if one is given.
 Task<Sprite> LoadSprite(Object& owner, std::string spriteName, std::string atlasKey = {}, CancellationToken token = {});
 
+// Downloads the scoped atlas first, if it must be; no atlas if that fails, the scope is unknown or the token was
+// cancelled meanwhile.
+Task<SpriteAtlas> LoadSpriteAtlas(Object& owner, std::string scope, CancellationToken token = {});
+
 // Empty too if the token was cancelled or the parent destroyed during the download.
 Task<Ref<Node>> InstantiateRemoteAsset(Object& owner, std::string key, Ref<Node> parent, CancellationToken token = {});
 

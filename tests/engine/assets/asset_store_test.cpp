@@ -175,6 +175,39 @@ TEST_F(AssetStoreTest, SpritesShareAnAtlasThatIsDecodedOnlyToDraw) {
       << "decoded ahead";
 }
 
+// Two views whose art is chosen by a key each find their own "header", and everyone's sprites besides.
+TEST_F(AssetStoreTest, ScopedAtlasesKeepTheirSpriteNamesToThemselves) {
+  const auto scoped = [](std::string scope, bool downloadable) {
+    return CatalogueEntry{.key = scope + "/0",
+                          .labels = {scope},
+                          .downloadable = downloadable,
+                          .atlasSize = {8, 4},
+                          .sprites = {{.name = "header", .extent = {2, 2}}},
+                          .scope = scope};
+  };
+  content.Add(scoped("Meadow", false), "meadow");
+  content.Add(scoped("Rainbow", false), "rainbow");
+  content.Add(scoped("Sunset", true), "sunset");
+  content.Add({.key = "Common", .atlasSize = {8, 4}, .sprites = {{.name = "question", .extent = {2, 2}}}}, "common");
+  const auto store = Open();
+
+  {
+    const SpriteAtlas meadow = store->LoadAtlas("Meadow");
+    const SpriteAtlas rainbow = store->LoadAtlas("Rainbow");
+    ASSERT_TRUE(meadow.Find("header"));
+    ASSERT_TRUE(rainbow.Find("header"));
+    EXPECT_NE(meadow.Find("header").texture, rainbow.Find("header").texture);
+    EXPECT_EQ(meadow.Find("question").texture, store->GetSprite("question").texture);
+    EXPECT_FALSE(meadow.Find("title"));
+    EXPECT_FALSE(store->FindSprite("header")) << "a scoped name is not everyone's";
+    EXPECT_EQ(store->UseCount("Meadow/0"), 1);
+  }
+  EXPECT_EQ(store->UseCount("Meadow/0"), 0) << "released with the atlas";
+
+  EXPECT_THAT([&] { store->LoadAtlas("Sunset"); }, ThrowsMessage<AssetError>(HasSubstr("not downloaded")));
+  EXPECT_THAT([&] { store->LoadAtlas("Common"); }, ThrowsMessage<AssetError>(HasSubstr("'Common'")));
+}
+
 TEST(TextureTest, TheFirstDecodeTakesWhatWasDecodedAhead) {
   std::atomic<int> decodes = 0;
   Texture texture(1, 1, [&] {

@@ -29,7 +29,8 @@ Delivery ParseDelivery(const SourceLine& line, const std::string& word) {
   line.Fail("expected a key, then shipped, downloadable or secondary, then labels");
 }
 
-// Keys and sprite names are each global.
+// Keys and sprite names are each global, but for the sprites of a scoped atlas, whose names are unique within their
+// scope and apart from the global ones.
 void RequireUniqueNames(const std::vector<CatalogueEntry>& entries) {
   std::map<std::string, std::string> owners;
   const auto claim = [&](const std::string& name, const std::string& source) {
@@ -38,7 +39,19 @@ void RequireUniqueNames(const std::vector<CatalogueEntry>& entries) {
   };
   for (const auto& entry : entries) {
     claim(fmt::format("the key '{}'", entry.key), entry.source);
+    if (!entry.scope.empty()) continue;
     for (const auto& sprite : entry.sprites) claim(fmt::format("the sprite '{}'", sprite.name), entry.source);
+  }
+  for (const auto& entry : entries) {
+    if (entry.scope.empty()) continue;
+    for (const auto& sprite : entry.sprites) {
+      const auto global = owners.find(fmt::format("the sprite '{}'", sprite.name));
+      if (global != owners.end()) {
+        throw ContentError(fmt::format("{}: the sprite '{}' of the scope '{}' is also made by {}", entry.source,
+                                       sprite.name, entry.scope, global->second));
+      }
+      claim(fmt::format("the sprite '{}' of the scope '{}'", sprite.name, entry.scope), entry.source);
+    }
   }
 }
 
@@ -74,6 +87,7 @@ void JobOutput::AddSprites(Publication publication, const std::vector<SpriteArt>
     CatalogueEntry& entry = Store(std::move(page), std::string(png.begin(), png.end()));
     entry.atlasSize = {atlas.pixels.width, atlas.pixels.height};
     entry.sprites = std::move(atlas.regions);
+    entry.scope = publication.scope;
   }
 }
 

@@ -29,6 +29,9 @@ struct Publication {
   Delivery delivery = Delivery::Shipped;
   // The file that errors name; by default the job's name.
   std::string source;
+  // For atlases whose sprites are found only through this name: their names may repeat another scope's, but never
+  // those of everyone's sprites.
+  std::string scope;
 };
 
 // A sprite still to be drawn. Its <svg> may use <picture>, `border` and `density`: see docs/content.md.

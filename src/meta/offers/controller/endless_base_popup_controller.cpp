@@ -10,6 +10,7 @@
 #include "kit/header/i_infinite_life_controller.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "meta/offers/model/pm_popup_offer.h"
+#include "ui/assets/remote_assets.h"
 #include "ui/audio/i_main_audio_controller.h"
 
 namespace Kelvo::Lumora::Offers {
@@ -49,6 +50,33 @@ std::string EndlessBasePopupController::PopupAssetKey() const {
   // An endless popup is its layout's own template, whatever the offer's art.
   const auto& offer = OfferModel();
   return offer && offer->offerAssetConfig ? offer->offerAssetConfig->templateKey : "";
+}
+
+std::string EndlessBasePopupController::SpriteAtlasKey() const {
+  const auto& offer = OfferModel();
+  return offer && offer->offerAssetConfig ? offer->offerAssetConfig->Key() : "";
+}
+
+OfferStatusModel EndlessBasePopupController::GetPopupStatus() const {
+  OfferStatusModel status = GenericOfferPopupController::GetPopupStatus();
+  const std::string atlas = SpriteAtlasKey();
+  const bool artReady = !atlas.empty() && Services::RemoteAssetHelpers::IsAssetValidAndDownloaded(*this, atlas) &&
+                        Services::RemoteAssetHelpers::IsAssetValidAndDownloaded(*this, CommonAssetKey);
+  if (!artReady) status.assetStatus = OfferAssetStatus::MissingAsset;
+  return status;
+}
+
+Task<> EndlessBasePopupController::Cache() {
+  const std::vector<std::string> keys = {CommonAssetKey, SpriteAtlasKey(), PopupAssetKey()};
+  for (const std::string& key : keys) {
+    if (key.empty() || !Services::RemoteAssetHelpers::IsValid(*this, key)) {
+      KelvoLogger::Warn("[EndlessBasePopupController] The asset '{0}' is unknown; nothing is downloaded", key);
+      co_return;
+    }
+  }
+  std::vector<Task<>> downloads;
+  for (const std::string& key : keys) downloads.emplace_back(Services::DownloadRemoteAsset(*this, key));
+  co_await WhenAll(std::move(downloads));
 }
 
 void EndlessBasePopupController::LogPopupOpenAnalyticsEvent() {

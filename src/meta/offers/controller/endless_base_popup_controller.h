@@ -34,10 +34,16 @@ namespace Kelvo::Lumora::Offers {
 class EndlessBasePopupController : public GenericOfferPopupController, public IEndlessOfferPopupDelegate {
  public:
   static constexpr int ChestSortingGroup = 100;
+  // The art that every endless popup shares, beside the atlas of its offer's art key.
+  static constexpr char CommonAssetKey[] = "EndlessOfferCommon";
 
   // A chain claimed to its end that the server still lists has a chest left unpaid, which is claimed now: no popup
   // opens for it any more, and no next cell would claim it.
   void Init(std::shared_ptr<PMPopupOffer> offer) override;
+  // Ready once the popup, the atlas of the offer's art key and the shared art are all on the device.
+  OfferStatusModel GetPopupStatus() const override;
+  // Downloads all three, but only when the catalogue knows each: an offer whose art is missing never shows.
+  Task<> Cache() override;
   void TryPurchase(std::shared_ptr<Shop::PMPurchaseItem> item) override;
   Task<> OnDismissClicked() override { return GenericOfferPopupController::OnDismissClicked(); }
   Task<> PlayChestAnimation(Shop::ChestAnimationData data) override;
@@ -64,6 +70,8 @@ class EndlessBasePopupController : public GenericOfferPopupController, public IE
   EndlessOfferOpenChestTask& OpenChestTask() { return *_openChestTask; }
 
  private:
+  // The atlas of the offer's art key; empty without one.
+  std::string SpriteAtlasKey() const;
   Task<> ClaimFree(std::shared_ptr<Shop::PMPurchaseItem> item);
   Task<> ClaimPaid(std::shared_ptr<Shop::PMPurchaseItem> item);
   Task<> ShowClaimed(Shop::RewardList rewards);

@@ -61,9 +61,9 @@ class GenericOfferPopupController : public Object, public ISpecialOfferPopupDele
   bool HasReachedSessionAutoOpenLimit() const;
   bool IsShowStarted() const { return _isShowStarted; }
 
-  OfferStatusModel GetPopupStatus() const;
+  virtual OfferStatusModel GetPopupStatus() const;
   // Fetches the popup's art if the catalogue knows it.
-  Task<> Cache();
+  virtual Task<> Cache();
   // Ends when the show is over; at once if one is under way.
   Task<> ShowAndAwaitUntilDismiss(SpecialOfferPopupData data);
 

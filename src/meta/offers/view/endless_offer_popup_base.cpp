@@ -3,9 +3,23 @@
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/text/terms.h"
 #include "kit/rewards/generic_reward_view.h"
+#include "kit/time/countdown_timer.h"
 #include "meta/offers/model/pm_popup_offer.h"
+#include "ui/assets/remote_assets.h"
+#include "ui/widgets/loading_circle_view.h"
 
 namespace Kelvo::Lumora::Offers {
+namespace {
+
+const ViewRegistration<EndlessOfferArt> Registration;
+
+}  // namespace
+
+void EndlessOfferArt::Configure(const Attributes& attributes) { _art = attributes.GetText("art"); }
+
+void EndlessOfferArt::Apply(const SpriteAtlas& atlas) {
+  if (Sprite sprite = atlas.Find(_art)) GetNode().Get<Image>().SetSprite(std::move(sprite));
+}
 
 void EndlessCellBase::OnAwake() {
   _claimButton->Clicked.Subscribe(this, [this] {
@@ -54,6 +68,22 @@ std::optional<Cards::CardPackAnimationData> EndlessCellBase::TryGetCardPackAnima
                                       .startScale = icon.WorldScale().x,
                                       .onStart = std::move(onStart),
                                       .onClaim = std::move(onClaim)};
+}
+
+Task<> EndlessOfferPopupBase::Show() {
+  EnableInteractionBlocker();
+  // The atlas is found by the offer's art key, since every art key's has sprites of the same names.
+  if (const EndlessOfferModel* model = Model(); model && model->offerAssetConfig) {
+    SetSprites(co_await Services::LoadSpriteAtlas(*this, model->offerAssetConfig->Key()));
+  }
+  co_await BaseSpecialOfferPopup::Show();
+  DisableInteractionBlocker();
+}
+
+void EndlessOfferPopupBase::SetSprites(const SpriteAtlas& atlas) {
+  if (!atlas) return;
+  for (const Ref<EndlessOfferArt>& art : GetNode().FindAll<EndlessOfferArt>(/*includeInactive=*/true))
+    art->Apply(atlas);
 }
 
 void EndlessOfferPopupBase::OnPurchaseButtonClicked(std::shared_ptr<Shop::PMPurchaseItem> item) {

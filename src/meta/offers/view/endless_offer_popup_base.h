@@ -8,6 +8,9 @@
 #include "meta/offers/view/i_endless_offer_popup.h"
 #include "meta/offers/view/special_offer_popups.h"
 
+namespace Kelvo::Engine {
+class SpriteAtlas;
+}
 namespace Kelvo::Lumora::Shop {
 class GenericRewardView;
 }
@@ -15,6 +18,20 @@ class GenericRewardView;
 namespace Kelvo::Lumora::Offers {
 
 struct EndlessOfferModel;
+
+// An image of an endless popup that takes the sprite `art` of the atlas of the offer's art key, once the popup has
+// loaded it; the template's own sprite stays without one. Each art key draws the same names its own way.
+//
+// Attributes: art.
+class EndlessOfferArt final : public Component {
+ public:
+  void Apply(const SpriteAtlas& atlas);
+
+ private:
+  void Configure(const Attributes& attributes) override;
+
+  std::string _art;
+};
 
 // One cell of an endless popup's column: the item of one step of the chain, with its claim button, which only the
 // next cell shows; each layout's button shows the price or the free label.
@@ -51,6 +68,9 @@ class EndlessOfferPopupBase : public BaseSpecialOfferPopup, public virtual IEndl
   static constexpr char FreeFallback[] = "FREE";
   static constexpr char ChestAnimationKey[] = "EndlessChestAnimation";
 
+  // Takes no input until the offer's art is on it and it has come.
+  Task<> Show() override;
+
  protected:
   // The offer as shown; null before one is configured, or for an offer of another layout.
   virtual const EndlessOfferModel* Model() const = 0;
@@ -68,6 +88,9 @@ class EndlessOfferPopupBase : public BaseSpecialOfferPopup, public virtual IEndl
   static std::vector<std::shared_ptr<Shop::CardPackRewardModel>> GetCardPacks(const Shop::RewardList& rewards);
 
  private:
+  // Without an atlas, every image keeps the template's sprite.
+  void SetSprites(const SpriteAtlas& atlas);
+
   Ref<IEndlessOfferPopupDelegate> EndlessDelegate() const { return Delegate().Lock().As<IEndlessOfferPopupDelegate>(); }
 
   Child<Node> _interactionBlocker{this, "Blocker"};
