@@ -24,6 +24,7 @@
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/duel/scene/duel_scene_controller.h"
+#include "meta/ladybug/network/lady_bug_cache_helper.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"
@@ -266,12 +267,23 @@ void Loads(Driver& driver, Arguments&) {
   const Player::PlayerRecord record = Player::PlayerRecord::FromBytes(*bytes);
   State expected = Holdings(record);
 
+  // The bugs of a win that the game died before bringing to the town are kept with it, and the ladybug bar takes them
+  // as the game starts, paying whatever step they complete: a grant of its own, after the load. So the player is
+  // compared as it was in the last frame before the bar took them, or at the start if it takes them later.
+  const auto unpaidCatch = [](Scope& root) {
+    return root.Resolve<KelvoLib::IDataPersistenceWithDeletionList>().GetInt(
+        LadyBug::LadyBugCacheHelper::UnpaidCatchKey);
+  };
+  std::optional<State> beforeCatch;
   const auto isStarted = [&] {
     Scope* root = FindRoot(driver);
-    return root && ReadState(driver, *root).at("started") == "yes";
+    if (!root) return false;
+    if (unpaidCatch(*root) > 0) beforeCatch = Holdings(root->Resolve<PlayerModel>().Record());
+    return ReadState(driver, *root).at("started") == "yes";
   };
   if (!driver.Host().RunUntil(isStarted, Driver::Patience)) throw std::runtime_error("The game has not started.");
-  const State loaded = Holdings(FindRoot(driver)->Resolve<PlayerModel>().Record());
+  const bool isCatchTaken = beforeCatch && unpaidCatch(*FindRoot(driver)) <= 0;
+  const State loaded = isCatchTaken ? *beforeCatch : Holdings(FindRoot(driver)->Resolve<PlayerModel>().Record());
   // A town finished just before the game died is moved on from as the game starts.
   const auto& town = FindRoot(driver)->Resolve<Town::TownModel>();
   const bool wasFinished = !town.Items().empty() && std::ranges::all_of(record.townData.levels, [&](int level) {
