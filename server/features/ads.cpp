@@ -48,12 +48,15 @@ AdMonEligibilityResponseT CountAd(Call& call, const AdMonSeenRequestT& request) 
 void AddAds(const Setup& setup) {
   AdSettings settings;
   setup.ReadTable("ads", [&](const Json& table) { settings = ReadAdSettings(table); });
-  // The video meter asks for its state again at its placement's milestone, so a player who reaches its unlock level
-  // meets it without starting the game again.
+  // The video meter and the lucky spin ask for their states again at their placements' milestones, so a player who
+  // reaches an unlock level meets the event without starting the game again.
   setup.ReadTable("events", [&](const Json& table) {
-    if (const auto meter = table.find("VIDEO_METER"); meter != table.end()) {
-      settings.config.placement_data.push_back(Boxed(
-          PlacementDataT{.type = PlacementType::VIDEO_METER, .minimum_level = meter->at("from_level").get<int>()}));
+    for (const auto& [name, type] :
+         {std::pair{"VIDEO_METER", PlacementType::VIDEO_METER}, std::pair{"LUCKY_SPIN", PlacementType::LUCKY_SPIN}}) {
+      if (const auto event = table.find(name); event != table.end()) {
+        settings.config.placement_data.push_back(
+            Boxed(PlacementDataT{.type = type, .minimum_level = event->at("from_level").get<int>()}));
+      }
     }
   });
 

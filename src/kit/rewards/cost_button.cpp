@@ -16,8 +16,8 @@ namespace {
 
 const ViewRegistration<CostButton, ArrowButton> Registration;
 
-// A half-size coin, raised a little, a blank, then the amount.
-constexpr const char* CoinAmountFormat = "<size=%50><voffset=0.05m><sprite name=\"Coin\"></voffset></size> {0}";
+// A coin as tall as the figures, a blank, then the amount.
+constexpr const char* CoinAmountFormat = "<sprite name=coin> {0}";
 constexpr float AdProgressSeconds = 0.25f;
 constexpr float AdWatchedSeconds = 0.25f;
 constexpr const char* GreenBackgroundSprite = "button_green";

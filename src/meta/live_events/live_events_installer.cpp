@@ -33,7 +33,7 @@ void InstallLiveEvents(Scope& main) {
   main.Bind<Analytics::LuckySpinAnalytics, Analytics::ILuckySpinAnalytics>();
   main.Bind<LuckySpinPopupController>();
   main.Bind<LuckySpinIconController>();
-  main.Bind<LuckySpinController>();
+  main.Bind<LuckySpinController, Game::ILevelLifecycle>().Export();
 
   main.Bind<VideoMeterDataProvider>();
   main.Bind<VideoMeterInteractor>();

@@ -29,7 +29,7 @@ TEST_F(CostButtonTest, ShowsEachKindOfCostInItsOwnForm) {
   const Ref<CostButton> button = ShowButton();
   button->SetCostModel({.type = CostType::Coin, .amount = 1500});
   Step();
-  EXPECT_TRUE(TextOf(*button, "CoinAmount").ends_with("</size> 1500")) << TextOf(*button, "CoinAmount");
+  EXPECT_EQ(TextOf(*button, "CoinAmount"), "<sprite name=coin> 1500");
   EXPECT_TRUE(IsShown("Coins") && !IsShown("Price") && !IsShown("Ads"));
 
   auto item = std::make_shared<PMPurchaseItem>();

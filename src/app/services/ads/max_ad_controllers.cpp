@@ -13,6 +13,9 @@ using Platform::AdDescription;
 using Platform::AdError;
 
 constexpr int MaxRetryExponent = 6;
+// The placement of a rewarded ad watched to its end whose reward the game has not consumed yet. It outlives the run,
+// so that a game that dies before the server confirms the watch pays it on the next try instead of showing a new ad.
+constexpr char GrantedRewardedAdKey[] = "GrantedRewardedAd";
 
 std::string TextOf(const AdDescription& ad) {
   return fmt::format("adUnit: {}, format: {}, network: {}, revenue: {}", ad.adUnit, ad.format, ad.network, ad.revenue);
@@ -130,14 +133,15 @@ void MaxRewardedAdController::ShowRewardedAd(std::string_view placement) {
   KelvoLogger::Info(IsAdReady() ? "Show Rewarded Ad" : "Rewarded Ad Not Ready to Show");
   if (IsAdReady()) _unit.Show();
   KelvoLogger::Info("Granted Rewarded Ad set to null");
-  _grantedRewardedAd.clear();
+  SetGrantedRewardedAd("");
   KelvoAdInfo info = GetAdInfo(placement);
   info.network = _loadedNetwork;
   _events.AdShow.Raise(info);
 }
 
 bool MaxRewardedAdController::IsGrantedRewardedAd(std::string_view placement) const {
-  const bool isGranted = !_grantedRewardedAd.empty() && _grantedRewardedAd == placement;
+  const std::string granted = _persistence->GetString(GrantedRewardedAdKey);
+  const bool isGranted = !granted.empty() && granted == placement;
   KelvoLogger::Info("[MaxRewardedAdController][IsGrantedRewardedAd] isGranted:{0} placement:{1}", BoolText(isGranted),
                     placement);
   return isGranted;
@@ -151,17 +155,23 @@ bool MaxRewardedAdController::ConsumeRewardedAd(std::string_view placement) {
     return false;
   }
   KelvoLogger::Info("{} consumed, placement:{}", Tag, placement);
-  _grantedRewardedAd.clear();
+  SetGrantedRewardedAd("");
   KelvoLogger::Info("{} Granted rewarded ad consumed and set to null", Tag);
   return true;
 }
 
 void MaxRewardedAdController::OnRewardReceived(const AdDescription& ad) {
   KelvoLogger::Info("Rewarded ad received reward");
-  _grantedRewardedAd = _placement;
+  SetGrantedRewardedAd(_placement);
   _rewardedTrackingId = _trackingId;
   KelvoLogger::Info("Granted Rewarded Ad: {}", _placement);
   _events.AdComplete.Raise(GetAdInfo(ad, _placement));
+}
+
+void MaxRewardedAdController::SetGrantedRewardedAd(std::string_view placement) {
+  // The player's, not the device's: another account does not consume it.
+  _persistence->SetString(GrantedRewardedAdKey, placement, true);
+  _persistence->Persist();
 }
 
 void MaxRewardedAdController::OnHidden(const AdDescription& ad) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/ads/i_ad_monetization_controller.h"
 #include "platform/ads.h"
 
@@ -49,7 +50,8 @@ class MaxInterstitialAdController final : public MaxAdController {
   void OnHidden(const Platform::AdDescription& ad);
 };
 
-// Also remembers the placement that has earned a reward which the game has not consumed.
+// Also remembers, in the player's stored values, the placement that has earned a reward which the game has not
+// consumed.
 class MaxRewardedAdController final : public MaxAdController {
  public:
   MaxRewardedAdController(Platform::IAdUnit& unit, AdEvents& events);
@@ -61,8 +63,9 @@ class MaxRewardedAdController final : public MaxAdController {
  private:
   void OnRewardReceived(const Platform::AdDescription& ad);
   void OnHidden(const Platform::AdDescription& ad);
+  void SetGrantedRewardedAd(std::string_view placement);
 
-  std::string _grantedRewardedAd;
+  Inject<IDataPersistenceWithDeletionList> _persistence{this};
   std::string _rewardedTrackingId;
 };
 

@@ -1,10 +1,12 @@
 #include "meta/live_events/lucky_spin/lucky_spin_controller.h"
 
 #include "app/player/i_player_sync_controller.h"
+#include "app/player/player_model.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
+#include "kit/ads/ad_mon_model.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/store/i_purchase_service.h"
 #include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
@@ -83,8 +85,21 @@ Task<> LuckySpinController::ClaimBoughtSpin() {
 
 void LuckySpinController::OnPlayerSyncSuccess() {
   _canSyncEvent = true;
+  // A sync that left before the won level was counted does not tell the server of it.
+  if (_playerModel->NextLevel() < _fetchFromLevel) return;
   _playerSyncController->OnPlayerSyncSuccess.Unsubscribe(this);
+  ++_serverFetches;
   FetchEvent(false);
+}
+
+void LuckySpinController::OnLevelCompleted() {
+  if (_serverFetches == 0 || _serverFetches >= MaxServerFetches || _luckySpinModel->IsEventActive()) return;
+  const int reached = _playerModel->NextLevel() + 1;
+  if (!_adMonModel->HasReachedToALevelMilestone(reached)) return;
+  _fetchFromLevel = reached;
+  Log("a milestone is reached, the state is fetched after the next sync");
+  _playerSyncController->OnPlayerSyncSuccess.Unsubscribe(this);
+  _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &LuckySpinController::OnPlayerSyncSuccess);
 }
 
 void LuckySpinController::OnConnectionStatusChanged(NetworkStatus status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/session/i_level_lifecycle.h"
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
@@ -12,6 +13,7 @@ class GlyphPredrawer;
 namespace Kelvo::Lumora::Player {
 class IPlayerSyncController;
 class IPlayerRewardApplier;
+class PlayerModel;
 }  // namespace Kelvo::Lumora::Player
 
 namespace Kelvo::Lumora::Shop {
@@ -24,6 +26,7 @@ class IBadNetworkPopupController;
 }
 
 namespace Kelvo::Lumora::Services {
+class AdMonModel;
 class IPurchaseService;
 struct PurchaseResult;
 }  // namespace Kelvo::Lumora::Services
@@ -56,13 +59,22 @@ class LuckySpinIconController final : public MainScene::RemoteIconController {
 
 // Runs the lucky spin in the town: fetches its state at the start (from the cache when the first connectivity change
 // is away from connected, from the server after the first player sync), shows the icon, opens the popup once by
-// itself and from the icon, and reports the spins used.
-class LuckySpinController final : public Object, public IInitializable, public IDisposable {
+// itself and from the icon, and reports the spins used. A player without a wheel who wins a level at one of the
+// ad milestones, as at the spin's unlock level, has it fetched once more after the next player sync: never more than
+// twice from the server in a run.
+class LuckySpinController final : public Object,
+                                  public Game::ILevelLifecycle,
+                                  public IInitializable,
+                                  public IDisposable {
  public:
   static constexpr char AssetLabelKey[] = "LuckySpin";
+  static constexpr int MaxServerFetches = 2;
 
   void Initialize() override;
   void Dispose() override;
+
+  std::string_view LifecycleName() const override { return "LuckySpin"; }
+  void OnLevelCompleted() override;
 
  private:
   void OnPlayerSyncSuccess();
@@ -90,7 +102,12 @@ class LuckySpinController final : public Object, public IInitializable, public I
   Inject<Shop::PMPurchaseModel> _purchaseModel{this};
   Inject<Services::IPurchaseService> _store{this};
   Inject<Popups::IBadNetworkPopupController> _badNetworkPopupController{this};
+  Inject<Services::AdMonModel> _adMonModel{this};
+  Inject<Player::PlayerModel> _playerModel{this};
   bool _didShowPopupInSession = false;
+  int _serverFetches = 0;
+  // The player's level that the next fetch waits for the server to have.
+  int _fetchFromLevel = 0;
   bool _canSyncEvent = false;
 };
 

@@ -120,12 +120,14 @@ void VideoMeterController::Initialize() {
   _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &VideoMeterController::OnPlayerSyncSuccess);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &VideoMeterController::OnConnectionStatusChanged);
   _iconController->OnClicked.Subscribe(this, [this] { OnIconClicked().RunSilent(); });
+  _videoMeterWatchTask->LateReportTaken.Subscribe(this, &VideoMeterController::OnLateReportTaken);
 }
 
 void VideoMeterController::Dispose() {
   _playerSyncController->OnPlayerSyncSuccess.Unsubscribe(this);
   _networkChecker->OnConnectionStatusChanged.Unsubscribe(this);
   _iconController->OnClicked.Unsubscribe(this);
+  _videoMeterWatchTask->LateReportTaken.Unsubscribe(this);
   UnsubscribeAdEvents();
 }
 
@@ -338,9 +340,22 @@ Task<> VideoMeterController::ProcessAdWatchResponse(int newWatchCount) {
 
 // The server counted a watch whose answer never arrived, as when the game was killed while it came: the checkpoints
 // that the count passed are paid now. Only the server's own count tells, so a cached state waits for it.
+void VideoMeterController::OnLateReportTaken() {
+  // The popup has given the watch up as failed, but the server has counted its ad: it must not be reported again.
+  Log("a late report was taken");
+  _adMonetizationController->ConsumeRewardedAd(VideoMeter);
+  _persistence->Persist();
+  ProcessAdWatchResponse(_model->watchCount).RunSilent();
+  // Its progress is the player's already; the meter opens on it.
+  _cachedWatchCount = _model->watchCount;
+}
+
 void VideoMeterController::PayUnansweredWatch() {
   const std::optional<int> countBefore = _interactor->TakeReportedWatch();
   if (!countBefore) return;
+  // The server counted the ad that an earlier run reported and never heard back about; one that it did not count is
+  // reported again as the popup opens.
+  if (_model->watchCount > *countBefore) _adMonetizationController->ConsumeRewardedAd(VideoMeter);
   for (const IrregularProgressBarPhase& phase : _model->phases) {
     if (phase.maxCount > *countBefore && phase.maxCount <= _model->watchCount) {
       _model->claimableRewards.push_back(phase.reward);

@@ -108,6 +108,7 @@ class VideoMeterController final : public Object,
 
  private:
   void OnPlayerSyncSuccess();
+  void OnLateReportTaken();
   void OnConnectionStatusChanged(NetworkStatus status);
   void FetchEvent(bool readCache);
   Task<> OnEventResponse(bool fromServer);

@@ -131,18 +131,24 @@ void VideoMeterInteractor::SetWatchCount(int watchCount) {
 
 Task<bool> VideoMeterWatchTask::Execute() {
   _adMonModel->AdWatched(Services::AdMonPlacement::VideoMeter);
-  const Task<bool> report = Report();
-  if (!co_await EndsWithin(report, Timeout) || !report.HasSucceeded()) co_return false;
+  const auto gaveUp = std::make_shared<bool>(false);
+  const Task<bool> report = Report(gaveUp);
+  if (!co_await EndsWithin(report, Timeout)) {
+    *gaveUp = true;
+    co_return false;
+  }
+  if (!report.HasSucceeded()) co_return false;
   co_return report.Result();
 }
 
-Task<bool> VideoMeterWatchTask::Report() {
+Task<bool> VideoMeterWatchTask::Report(std::shared_ptr<bool> gaveUp) {
   _interactor->MarkWatchReported(_model->watchCount);
   const auto reply = co_await _videoMeterWatchCommand->Send(_model->watchCount);
   if (!reply) co_return false;
   _model->SetData(*reply);
   watchCount = _model->watchCount;
   _interactor->SetWatchCount(watchCount);
+  if (*gaveUp) LateReportTaken.Raise();
   co_return true;
 }
 

@@ -76,7 +76,7 @@ class VideoMeterInteractor final : public Object {
 };
 
 // Reports one watched ad of the meter, between showing the ad and consuming it. True when the server took it within
-// 10 s; a later answer still reaches the model.
+// 10 s; a later answer still reaches the model, and raises `LateReportTaken` as the server has counted that ad.
 class VideoMeterWatchTask final : public BaseTask<bool> {
  public:
   static constexpr float Timeout = 10;
@@ -84,9 +84,10 @@ class VideoMeterWatchTask final : public BaseTask<bool> {
   Task<bool> Execute() override;
 
   int watchCount = 0;
+  Event<> LateReportTaken;
 
  private:
-  Task<bool> Report();
+  Task<bool> Report(std::shared_ptr<bool> gaveUp);
 
   Inject<Network::VideoMeterWatchCommand> _videoMeterWatchCommand{this};
   Inject<Services::AdMonModel> _adMonModel{this};

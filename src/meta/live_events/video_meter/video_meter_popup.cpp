@@ -34,13 +34,13 @@ void MeterRewardView::SetModel(const Shop::RewardBaseModel& reward) {
 void MeterRewardView::ShowCheckWithoutAnimation() {
   _checkImage->SetActive(true);
   _checkImage->GetNode().SetScale(1);
-  _rewardView->GetNode().SetAlpha(0.35f);
+  _rewardView->GetNode().SetAlpha(0);
 }
 
 Task<> MeterRewardView::PlayCheckAnimation(float delay) {
   if (delay > 0) co_await DelayUnscaled(delay);
   _checkImage->SetActive(true);
-  Tweens::Fade(_rewardView->GetNode(), 0.35f, FadeOutDuration);
+  Tweens::Fade(_rewardView->GetNode(), 0, FadeOutDuration);
   co_await Tweens::Scale(_checkImage, 1, CheckDuration).From(0.f).SetEase(Ease::OutBack);
 }
 
