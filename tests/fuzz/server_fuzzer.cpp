@@ -547,6 +547,8 @@ class Run {
     std::filesystem::remove_all(DataFolder());
     return {.dataFolder = DataFolder(),
             .tablesFolder = _tablesFolder,
+            // So that the downloads' route, which takes a path, is there as in the game.
+            .assetsFolder = Engine::ContentLayout::BesideProgram().RemoteFiles().parent_path(),
             .developerCalls = true,
             .seed = 1,
             .pollHold = std::chrono::milliseconds(0),
