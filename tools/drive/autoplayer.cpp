@@ -211,11 +211,13 @@ void Autoplayer::Play(int levelCount) {
     const int current = level();
     for (float seconds = 0; level() == current; seconds += SecondsPerMove) {
       if (seconds > SecondsPerLevelAtMost) throw std::runtime_error(fmt::format("Level {} does not get won.", current));
-      const bool acted = PressAny({"PlatformSheet/Skip", "PlatformSheet/WatchToEnd", "PlatformSheet/Cancel", "Alright",
-                                   "Claim", "OrderTutorial/Continue", LadyBugTutorialContinue,
-                                   "NewBlockerTutorialPopup/Play", "PlayOnPopup/Decline", "BlockerFailedPopup/GiveUp",
-                                   "LevelRetryPopup/Retry", "GameExitConfirmationPopup/Stay"}) ||
-                         ActInTown() || Move(Style::Solution);
+      // A web page that a careless tap opened covers everything until it is closed.
+      const bool acted =
+          PressAny({"PlatformSheet/Skip", "PlatformSheet/WatchToEnd", "PlatformSheet/Cancel", "PlatformSheet/ClosePage",
+                    "Alright", "Claim", "OrderTutorial/Continue", LadyBugTutorialContinue,
+                    "NewBlockerTutorialPopup/Play", "PlayOnPopup/Decline", "BlockerFailedPopup/GiveUp",
+                    "LevelRetryPopup/Retry", "GameExitConfirmationPopup/Stay"}) ||
+          ActInTown() || Move(Style::Solution);
       idleSteps = acted ? 0 : idleSteps + 1;
       if (acted) continue;
       _host.RunFor(SecondsPerMove);
