@@ -118,9 +118,30 @@ void Drag(Driver& driver, Arguments& arguments) {
   driver.Host().Drag(from, to, arguments.NumberOr(DragSeconds));
 }
 
+// The testers' build puts the buttons of its panels on the town, the ladybug's bar and the journey's road. A player
+// never sees them, so a picture leaves them out unless it is of the testers' panels.
+constexpr std::string_view TestersButtons[] = {"DeveloperButton", "LadyBugCheatPanel/Toggle",
+                                               "JourneyCheatPanel/Toggle"};
+
 void Shot(Driver& driver, Arguments& arguments) {
   const std::string file = arguments.Word();
-  driver.Host().SaveScreenshot(file, static_cast<int>(arguments.NumberOr(ScreenWidth)));
+  const int width = static_cast<int>(arguments.NumberOr(ScreenWidth));
+  const std::string keep = arguments.HasMore() ? arguments.Word() : "";
+  if (!keep.empty() && keep != "testers") throw std::runtime_error("A picture keeps only the testers' buttons.");
+  const bool withTesters = keep == "testers";
+  std::vector<Ref<Node>> hidden;
+  if (!withTesters) {
+    for (const std::string_view path : TestersButtons) {
+      while (Node* button = driver.Host().FindVisible(path)) {
+        button->SetActive(false);
+        hidden.emplace_back(button);
+      }
+    }
+  }
+  const Finally shown([&] {
+    for (const Ref<Node>& button : hidden) button->SetActive(true);
+  });
+  driver.Host().SaveScreenshot(file, width);
 }
 
 void Restart(Driver& driver, Arguments& arguments, Driver::Ending ending) {

@@ -24,7 +24,7 @@ constexpr const char* CellXml = R"(
         <track node="Chain" property="rotation" keys="0: 0; 0.06: -14; 0.14: 12; 0.5: 0"/>
       </clip>
     </Animator>
-    <Node name="NewBadge"><Text name="Count"/></Node>
+    <Node name="NewCards" at="96 204"><RedBadgeView name="NewBadge"><Text name="Count"/></RedBadgeView></Node>
     <Text name="Name"/>
     <Node name="Progress">
       <Slider name="Bar"><Image name="Fill"/></Slider>
@@ -47,9 +47,12 @@ class BookshelfViewTest : public Testing::SceneTest {
     cell->Clicked.Subscribe(&*cell, [this] { ++opened; });
   }
 
-  void ShowBook(int minLevel, int id = 6) {
-    cell->SetData(std::make_shared<CardBookModel>(
-        CardBookModel{.id = id, .totalCardCount = 9, .minTownId = minLevel, .currentPlayerLevel = 30}));
+  void ShowBook(int minLevel, int id = 6, int newCards = 0) {
+    cell->SetData(std::make_shared<CardBookModel>(CardBookModel{.id = id,
+                                                                .totalCardCount = 9,
+                                                                .notificationCount = newCards,
+                                                                .minTownId = minLevel,
+                                                                .currentPlayerLevel = 30}));
     Step();
   }
   // The book's own cover, or none while the shipped one stands in.
@@ -134,6 +137,27 @@ TEST_F(BookshelfViewTest, ALockedBookShakesItsLockWhenTappedAndOpensNothing) {
   EXPECT_EQ(LockRotation(), 0);
   cell->GetNode().Get<Button>().Click();
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(BookshelfViewTest, AnOpenBooksNewCardsShowOnABadgeThatShakesAndStopsAtNinePlus) {
+  Node& badge = *cell->GetNode().Find("NewCards/NewBadge");
+  const Text& count = badge.Find("Count")->Get<Text>();
+  const Vec2 resting = badge.LocalPosition();
+  EXPECT_EQ(resting, Vec2(0, 0));
+  for (const auto& [newCards, text] : {std::pair{3, "3"}, {9, "9"}, {10, "9+"}, {23, "9+"}}) {
+    ShowBook(1, 6, newCards);
+    EXPECT_TRUE(badge.IsActive()) << newCards;
+    EXPECT_EQ(count.GetText(), text);
+  }
+  RunFor(1.2f);
+  EXPECT_NE(badge.LocalPosition(), resting) << "it shakes a second after it shows";
+
+  // Recycled midway through a shake.
+  ShowBook(1, 7);
+  EXPECT_FALSE(badge.IsActive()) << "nothing new";
+  EXPECT_EQ(badge.LocalPosition(), resting);
+  ShowBook(35, 8, 4);
+  EXPECT_FALSE(badge.IsActive()) << "a locked book has no badge";
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   // A recycled cell drops the shake of the book that it showed before.
   _locked->Stop();
   _isShaking = false;
+  _badge->KillShakeTween();
+  _badgeNode->SetLocalPosition({});
   const CardBookModel& model = *_book;
   ShowCover();
   if (_animation) _animation->GetNode().SetActive(false);
@@ -65,7 +67,7 @@ void CardBookCell::SetData(std::shared_ptr<const CardBookModel> book) {
   _progress->SetActive(!model.IsLocked() && !model.IsCompleted());
   _reward->SetActive(!model.IsLocked() && !model.IsCompleted() && !model.rewards.empty());
   if (model.IsLocked()) {
-    _badge->SetActive(false);
+    _badgeNode->SetActive(false);
     return;
   }
   const float ratio =
@@ -145,9 +147,7 @@ void CardBookCell::SetReward() {
 }
 
 void CardBookCell::UpdateNotificationCount() {
-  const bool hasNews = _book && !_book->IsLocked() && _book->notificationCount > 0;
-  _badge->SetActive(hasNews);
-  if (hasNews) _badgeCount->SetText(std::to_string(_book->notificationCount));
+  _badge->AutoSetVisibility(_book && !_book->IsLocked() ? _book->notificationCount : 0, /*startShakeAnimation=*/true);
 }
 
 void BookshelfView::Configure(const Attributes&) {

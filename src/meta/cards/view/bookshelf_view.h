@@ -7,6 +7,7 @@
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "meta/cards/view/card_collection_view.h"
+#include "meta/main_scene/i_red_badge_view.h"
 
 namespace Kelvo::Engine {
 class Terms;
@@ -63,8 +64,9 @@ class CardBookCell final : public Component {
   Child<Animator> _locked{this, "Locked"};
   Child<Text> _levelText{this, "Locked/Level"};
   Child<Text> _completed{this, "Completed"};
-  Child<Node> _badge{this, "NewBadge"};
-  Child<Text> _badgeCount{this, "NewBadge/Count"};
+  // It rests at the middle of its place between its shakes.
+  Child<MainScene::IRedBadgeView> _badge{this, "NewCards/NewBadge"};
+  Child<Node> _badgeNode{this, "NewCards/NewBadge"};
   Child<Node> _reward{this, "Progress/Reward"};
   Child<Shop::GenericRewardView> _oneReward{this, "Progress/Reward/One"};
   Child<Button> _chest{this, "Progress/Reward/Chest"};

@@ -2,20 +2,21 @@
 
 #include "engine/motion/tween.h"
 #include "engine/view.h"
+#include "meta/main_scene/i_red_badge_view.h"
 
 namespace Kelvo::Lumora::MainScene {
 
 // A count of new things, up to "9+". It goes with the kit's badge: `<Badge with="RedBadgeView"/>`.
-class RedBadgeView final : public Component {
+class RedBadgeView final : public Component, public IRedBadgeView {
  public:
   // Hides the badge unless the count is positive.
-  void AutoSetVisibility(int count, bool startShakeAnimation);
+  void AutoSetVisibility(int count, bool startShakeAnimation) override;
   int BadgeCount() const { return _badgeCount; }
   // Changes only the text, and only to a positive count.
   void SetBadgeCount(int count);
   // Shakes every few seconds, until the badge is hidden.
   void PlayNotificationShakeAnim(float startDelay);
-  void KillShakeTween() { _sequence.Kill(); }
+  void KillShakeTween() override { _sequence.Kill(); }
 
  private:
   void OnDisable() override { KillShakeTween(); }
