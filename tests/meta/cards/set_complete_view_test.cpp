@@ -16,6 +16,7 @@ constexpr const char* BookXml = R"(
     <Animator name="Book">
       <Node name="Glow" active="false"/>
       <Image name="Cover" sprite="card_book_offline"/>
+      <Image name="Open" sprite="card_book_offline_open" active="false"/>
       <clip name="book_open" length="0.6"><track node="Cover" property="rotation" keys="0: 0; 0.6: 4"/></clip>
       <clip name="burst_coin" length="0.3"><track node="Cover" property="rotation" keys="0: 0; 0.3: 2"/></clip>
       <clip name="book_idle" loop="true" length="2"><track node="Cover" property="rotation" keys="0: 0; 2: 1"/></clip>
@@ -78,20 +79,25 @@ TEST_F(SetCompleteViewTest, ABookWearsItsGroupsDownloadedCoverAndTheShippedOneWi
   game->Build();
   const Ref<SetCompleteBookAnimation> book = ShowXml<SetCompleteBookAnimation>(BookXml);
   const Image& cover = book->GetNode().Find("Book/Cover")->Get<Image>();
+  const Image& opened = book->GetNode().Find("Book/Open")->Get<Image>();
   AssetStore& assets = scope.Resolve<AssetStore>();
   const Sprite shipped = assets.GetSprite("card_book_offline");
+  const Sprite shippedOpen = assets.GetSprite("card_book_offline_open");
 
   AwaitData(*book, {.id = 2, .totalCardCount = 9});
   EXPECT_EQ(cover.GetSprite(), shipped) << "while the host is down";
+  EXPECT_EQ(opened.GetSprite(), shippedOpen) << "while the host is down";
 
   ServeBookArt(true);
   AwaitData(*book, {.id = 3, .totalCardCount = 9});
   EXPECT_EQ(cover.GetSprite(), assets.GetSprite("BookCloseSA/1[book_close/3]")) << "asked again, and come";
+  EXPECT_EQ(opened.GetSprite(), assets.GetSprite("BookCloseSA/1[book_open/3]")) << "asked again, and come";
   RunFor(0.3f);
   EXPECT_EQ(book->GetNode().Find("Book")->Get<Animator>().ClipLength("book_open"), 0.6f);
 
   AwaitData(*book, {.id = 16, .totalCardCount = 9});
   EXPECT_EQ(cover.GetSprite(), shipped) << "a group that this build lacks";
+  EXPECT_EQ(opened.GetSprite(), shippedOpen) << "a group that this build lacks";
 }
 
 TEST_F(SetCompleteViewTest, TheFullSliderLeavesByItsOwnClipAndComesBackForTheNextBook) {

@@ -78,6 +78,7 @@ Task<bool> SetCompleteBookAnimation::LoadAnimation(int bookId) {
   if (!_shippedClips) {
     _shippedClips = _bookAnimation->Clips();
     _shippedCover = _cover->GetSprite();
+    _shippedOpen = _open->GetSprite();
   }
   const int group = CardCollectionUtils::BookGroup(bookId);
   if (group != _loadedGroup) {
@@ -92,6 +93,7 @@ Task<bool> SetCompleteBookAnimation::LoadAnimation(int bookId) {
     } else {
       _bookAnimation->SetClips(_shippedClips);
       _cover->SetSprite(_shippedCover);
+      _open->SetSprite(_shippedOpen);
     }
   }
   co_return _loadedGroup == group &&

@@ -84,8 +84,10 @@ class SetCompleteBookAnimation final : public Component {
   Inject<CardCache> _cache{this};
   Child<Animator> _bookAnimation{this, "Book"};
   Child<Image> _cover{this, "Book/Cover"};
+  Child<Image> _open{this, "Book/Open"};
   std::shared_ptr<const ClipSet> _shippedClips;
   Sprite _shippedCover;
+  Sprite _shippedOpen;
   int _loadedGroup = 0;
   Child<Node> _glowParent{this, "Book/Glow"};
   Child<ParticleEmitter> _burstParticleSystem{this, "Burst"};
