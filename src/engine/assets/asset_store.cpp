@@ -218,6 +218,14 @@ bool AssetStore::HasFile(const CatalogueEntry& entry) const {
   return !entry.downloadable || (std::cmp_equal(fs::file_size(PathOf(entry), error), entry.size) && !error);
 }
 
+void AssetStore::SetDecodingAhead(bool isDecodingAhead) {
+  _isDecodingAhead = isDecodingAhead;
+  if (isDecodingAhead) return;
+  for (const Asset& asset : _assets) {
+    if (const auto texture = asset.texture.lock()) texture->ForgetAhead();
+  }
+}
+
 std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
   auto texture = atlas.texture.lock();
   if (texture || !HasFile(atlas.entry)) return texture;

@@ -56,7 +56,8 @@ class AssetStore final : public Object {
   SpriteAtlas LoadAtlas(std::string_view scope);
   // While on, each atlas starts decoding as soon as a sprite of it is found, rather than when it is first drawn: for
   // the first scenes, which are built before the window has shown a picture.
-  void SetDecodingAhead(bool isDecodingAhead) { _isDecodingAhead = isDecodingAhead; }
+  // Stopped, it forgets the pictures that were decoded ahead and not drawn yet, such as the loading screen's.
+  void SetDecodingAhead(bool isDecodingAhead);
 
   // Downloads come from "<address>/files/<digest>".
   void SetHostAddress(std::string address) { _hostAddress = std::move(address); }

@@ -18,6 +18,13 @@ Bitmap Texture::Decode() const {
   return ahead.valid() ? ahead.get() : _decode();
 }
 
+void Texture::ForgetAhead() {
+  std::future<Bitmap> ahead;
+  const std::scoped_lock lock(_aheadMutex);
+  if (_ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    ahead = std::move(_ahead);
+}
+
 void Texture::DecodeAhead() {
   const std::scoped_lock lock(_aheadMutex);
   // Where no thread can be had, the decoding waits for the first Decode.

@@ -29,6 +29,8 @@ class Texture {
   Bitmap Decode() const;
   // Starts decoding on a thread of its own, for the first Decode to take.
   void DecodeAhead();
+  // Frees a picture decoded ahead that no Decode took; one still being decoded is left for its Decode.
+  void ForgetAhead();
 
   // The renderer's copy, which is freed with the texture.
   std::shared_ptr<void> uploaded;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <future>
 #include <map>
 #include <stdexcept>
@@ -88,10 +89,15 @@ struct Gl {
 
 // A texture may outlive the context, so it only hands its name back for the renderer to delete.
 struct UploadedTexture {
-  ~UploadedTexture() { released->push_back(name); }
+  ~UploadedTexture() {
+    if (released) released->push_back(name);
+  }
 
   GLuint name = 0;
+  // None once the renderer has deleted it.
   std::shared_ptr<std::vector<GLuint>> released;
+  // The last frame whose list had a quad of it.
+  int64_t frameListed = 0;
   // Every texel is, so that what is drawn of it hides what lies below.
   bool isOpaque = false;
   bool hasMipmaps = false;
@@ -125,10 +131,15 @@ Levels LevelsOrBlank(const std::function<Levels()>& decode) {
   return levels;
 }
 
+// A glyph page's texture holds only its top rows, as many as a power of two that covers those that glyphs reached, and
+// is made taller as they reach further: a texture's texels all take memory in the driver, written or not.
 struct UploadedPage {
   GLuint name = 0;
   size_t changesSeen = 0;
+  int rows = 0;
+  int rowsReached = 0;
 };
+constexpr int FewestGlyphRows = 256;
 
 // What a run of quads asks of the fragment shader. Together they name one of the programs.
 enum Feature : unsigned {
@@ -192,9 +203,11 @@ struct Program {
   GLint screenToMask = -1;
   GLint maskPositions = -1;
   GLint maskUvs = -1;
+  GLint glyphStretch = -1;
   // What its uniforms were last set to.
   int unit = -1;
   float scale = 0;
+  float stretch = 0;
 };
 
 // Where a pass draws: on the surface, or into a picture whose pixels lie this far from the surface's.
@@ -353,6 +366,7 @@ class Renderer::Device {
   };
 
   std::optional<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
+    DeleteUnlisted(list);
     const SurfaceArea whole{{0, 0}, size};
     isWhole = isWhole || _shown.size != size;
     // A texture that took the place of a freed one at the same address is not uploaded yet, and shows something new.
@@ -930,6 +944,7 @@ class Renderer::Device {
     program.screenToMask = uniform("uScreenToMask");
     program.maskPositions = uniform("uMaskPositions");
     program.maskUvs = uniform("uMaskUvs");
+    program.glyphStretch = uniform("uGlyphStretch");
     _gl.UseProgram(program.name);
     _current = &program;
     _gl.Uniform1i(uniform("uMask"), MaskUnit);
@@ -953,8 +968,10 @@ class Renderer::Device {
     Program& program = ProgramFor(features);
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     if (run.unit >= 0 && std::exchange(program.unit, run.unit) != run.unit) _gl.Uniform1i(program.texture, run.unit);
-    if ((run.features & GlyphFeature) != 0 && std::exchange(program.scale, pixelScale) != pixelScale) {
-      _gl.Uniform1f(program.pixelScale, pixelScale);
+    if ((run.features & GlyphFeature) != 0) {
+      if (std::exchange(program.scale, pixelScale) != pixelScale) _gl.Uniform1f(program.pixelScale, pixelScale);
+      const float stretch = static_cast<float>(GlyphPage::Side) / static_cast<float>(_pages.at(batch.glyphs).rows);
+      if (std::exchange(program.stretch, stretch) != stretch) _gl.Uniform1f(program.glyphStretch, stretch);
     }
     if (!mask) return;
     _gl.Uniform2fv(program.screenToMask, mask->screenToLocal.size(), &mask->screenToLocal[0].x);
@@ -1071,10 +1088,33 @@ class Renderer::Device {
     }
   }
 
+  // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew.
+  void DeleteUnlisted(const DrawList& list) {
+    ++_frame;
+    const auto listed = [this](Texture* texture) {
+      if (texture && texture->uploaded) static_cast<UploadedTexture*>(texture->uploaded.get())->frameListed = _frame;
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+      std::ranges::for_each(batch.textures, listed);
+      if (batch.clipping.shape) listed(batch.clipping.shape->texture);
+    }
+    std::erase_if(_uploads, [this](const std::weak_ptr<UploadedTexture>& weak) {
+      const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
+      if (uploaded && _frame - uploaded->frameListed <= UnlistedFrames) return false;
+      if (uploaded) {
+        _gl.DeleteTextures(1, &uploaded->name);
+        uploaded->released.reset();
+      }
+      return true;
+    });
+  }
+
   // Leaves it bound to the active unit.
   void Upload(Texture& texture, const Levels& levels) {
     auto uploaded = std::make_shared<UploadedTexture>();
     uploaded->released = _released;
+    uploaded->frameListed = _frame;
+    _uploads.push_back(uploaded);
     const Bitmap& picture = levels.bitmaps[0];
     uploaded->name = CreateTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
     uploaded->isOpaque = levels.isOpaque;
@@ -1109,8 +1149,15 @@ class Renderer::Device {
   void Bind(const GlyphPage& page) {
     _gl.ActiveTexture(GL_TEXTURE0 + GlyphUnit);
     UploadedPage& uploaded = _pages[&page];
-    if (uploaded.name == 0) {
-      uploaded = {CreateTexture(GL_ALPHA, GlyphPage::Side, GlyphPage::Side, page.texels.data()), page.changes.size()};
+    for (const GlyphPage::Rows rows : std::span(page.changes).subspan(uploaded.changesSeen)) {
+      uploaded.rowsReached = std::max(uploaded.rowsReached, rows.first + rows.count);
+    }
+    if (uploaded.rowsReached > uploaded.rows) {
+      if (uploaded.name != 0) _gl.DeleteTextures(1, &uploaded.name);
+      uploaded.rows =
+          std::min<int>(GlyphPage::Side, std::bit_ceil<unsigned>(std::max(FewestGlyphRows, uploaded.rowsReached)));
+      uploaded.name = CreateTexture(GL_ALPHA, GlyphPage::Side, uploaded.rows, page.texels.data());
+      uploaded.changesSeen = page.changes.size();
     }
     _gl.BindTexture(GL_TEXTURE_2D, uploaded.name);
     for (const GlyphPage::Rows rows : std::span(page.changes).subspan(uploaded.changesSeen)) {
@@ -1163,6 +1210,9 @@ class Renderer::Device {
   LayerPicture _layer;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
+  // What has been uploaded, and the frames drawn.
+  std::vector<std::weak_ptr<UploadedTexture>> _uploads;
+  int64_t _frame = 0;
 };
 
 Renderer::Renderer() : _device(std::make_unique<Device>()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,10 @@ struct SurfaceArea {
 // Draws lists with OpenGL ES 2, into the context that is current for as long as it lives.
 class Renderer {
  public:
+  // A texture that no list has drawn for this many frames, such as the splash's pictures that hidden screens keep for
+  // later, gives its copy in the driver back, and is decoded again when it is next drawn.
+  static constexpr int64_t UnlistedFrames = 120;
+
   // Throws if the context cannot run the game's shader.
   Renderer();
   ~Renderer();

@@ -39,6 +39,8 @@ uniform sampler2D uTexture;
 uniform sampler2D uMask;
 uniform sampler2D uUnderlay;
 uniform float uPixelScale;
+// How many times the glyph page is as tall as its texture, which holds only its top rows.
+uniform float uGlyphStretch;
 uniform vec2 uMaskPositions[4];
 uniform vec2 uMaskUvs[4];
 varying vec2 vUv;
@@ -66,7 +68,7 @@ vec4 Picture(float greyscale, float fromShine, float shine) {
 }
 
 vec4 Glyph(float edge, float fieldPixels) {
-  float pixelsInside = (texture2D(uTexture, vUv).a - edge) * fieldPixels * uPixelScale;
+  float pixelsInside = (texture2D(uTexture, vec2(vUv.x, vUv.y * uGlyphStretch)).a - edge) * fieldPixels * uPixelScale;
   // In tiny text one pixel spans the whole field, whose empty corners must still stay clear.
   return vColor * clamp(pixelsInside + min(0.5, edge * fieldPixels * uPixelScale), 0.0, 1.0);
 }

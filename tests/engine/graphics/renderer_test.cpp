@@ -1,13 +1,17 @@
 #include "engine/graphics/renderer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/host/window.h"
 #include "engine/runtime/console.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
 namespace Kelvo::Engine {
@@ -194,6 +198,44 @@ TEST_F(Drawing, OutlinesGlyphsAddedAfterTheAtlasWasUploaded) {
   }
 }
 
+// The glyph page's texture holds only the rows that glyphs have reached, and is made taller once later glyphs reach
+// below them; what was drawn from it before is drawn the same.
+TEST_F(Drawing, DrawsGlyphsAddedBelowTheRowsFirstUploaded) {
+  Font& font = Font::Get(FontWeight::Black);
+  const auto drawBar = [&](const char* bar) {
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    const PlacedGlyph glyph = LayOutText(bar, {.size = 600}, {}).glyphs.at(0);
+    const GlyphPicture& picture = font.Picture(glyph.id);
+    list.AddGlyph({}, picture, glyph.pen, glyph.size, 0, Color::Rgb(Red));
+    Expect({{glyph.pen + picture.bounds.Center() * glyph.size, Red}, {glyph.pen + Vec2(0, 800), Black}});
+    return picture;
+  };
+  const GlyphPicture first = drawBar("I");
+  // Horizontal bars, whose middle is ink; the test takes one that no other has drawn yet.
+  const std::vector<std::string> bars{"\u4e00", "\u30fc", "\uff0d", "\u2014"};
+  const auto unused = std::ranges::find_if(bars, [&](const std::string& bar) {
+    return !font.HasPicture(LayOutText(bar, {.size = 600}, {}).glyphs.at(0).id);
+  });
+  ASSERT_NE(unused, bars.end());
+  // Twice as far down as the texture can reach now.
+  const float farRow = 2 * std::max(first.uv.max.y * GlyphPage::Side, 256.f);
+  for (char32_t code = 0x4e01; code < 0x9fff; ++code) {
+    const std::string text =
+        fmt::format("{}{}{}", static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3f)),
+                    static_cast<char>(0x80 | (code & 0x3f)));
+    const uint32_t id = LayOutText(text, {.size = 600}, {}).glyphs.at(0).id;
+    if (font.HasPicture(id)) continue;
+    const GlyphPicture& picture = font.Picture(id);
+    ASSERT_EQ(picture.page, first.page);
+    if (std::min(picture.uv.min.y, picture.uv.max.y) * GlyphPage::Side > farRow) break;
+  }
+  list.Clear();
+  const GlyphPicture last = drawBar(unused->c_str());
+  EXPECT_GT(std::min(last.uv.min.y, last.uv.max.y) * GlyphPage::Side, farRow);
+  list.Clear();
+  drawBar("I");
+}
+
 // The window shows a list again only if something in it, or the size of the window, changed. A texture that takes the
 // place of a freed one at the same address has not been uploaded, and so counts as new.
 TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
@@ -219,6 +261,42 @@ TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
   fresh.uploaded.reset();
   EXPECT_TRUE(present(Moved, &fresh));
   EXPECT_EQ(window.FramesShown(), 5);
+}
+
+// A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
+// screens keep; one drawn in every list keeps it, and the other is decoded again when it is drawn again.
+TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  std::map<std::string, int> decoded;
+  const auto texture = [&](const char* name, uint32_t rgb) {
+    return Texture(1, 1, [&decoded, name, rgb] {
+      ++decoded[name];
+      Bitmap pixel = Bitmap::Blank(1, 1);
+      for (int channel = 0; channel < 3; ++channel) pixel.pixels[channel] = rgb >> (16 - channel * 8) & 0xFF;
+      pixel.pixels[3] = 0xFF;
+      return pixel;
+    });
+  };
+  Texture kept = texture("kept", Green);
+  Texture splash = texture("splash", Red);
+  DrawList list;
+  const auto draw = [&](bool withSplash) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, {{-400, -400}, {0, 400}}, {}, {.texture = &kept});
+    if (withSplash) list.AddRect({}, {{0, -400}, {400, 400}}, {}, {.texture = &splash});
+    renderer.DrawChanges(list, 100, 100);
+  };
+  draw(true);
+  for (int64_t frame = 0; frame < Renderer::UnlistedFrames; ++frame) draw(false);
+  EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"splash", 1}}));
+  draw(false);
+  draw(true);
+  EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"splash", 2}}));
+  EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
+  const Bitmap shown = renderer.Read(100, 100);
+  EXPECT_EQ(shown.At(62, 50)[0], 0xFF);
 }
 
 // Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
