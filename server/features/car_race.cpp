@@ -185,9 +185,16 @@ class CarRace {
 
   CarRaceClaimExitResponseT Exit(const Call& call, const CarRaceClaimExitRequestT& request) const {
     const std::optional<ScheduledEvent> current = _calendar.Current(call, EventKind::CarRace);
+    Standing standing = current ? Load(call, *current) : Standing();
+    // A claim of a round that has ended since, asked again by the device whose answer was lost, is answered from the
+    // round that it claimed: the calendar has moved on to the next.
+    if (request.repeat && standing.raceId == 0) {
+      if (const std::optional<std::pair<ScheduledEvent, Standing>> claimed = LastClaimed(call)) {
+        return ExitReply(call, claimed->first, claimed->second, true);
+      }
+    }
     if (!current) throw Refusal::Invalid("There is no race to leave");
     const ScheduledEvent& event = *current;
-    Standing standing = Load(call, event);
     if (standing.raceId == 0) throw Refusal::Invalid("The player is in no race");
     // A race claimed before pays only the device that claimed it, asking again for the answer that it lost; another
     // device, or one that forgot its claim, is told the race without its rewards.
@@ -216,10 +223,25 @@ class CarRace {
     standing.claimedBy = call.session.device;
     Store(call, event, standing);
     EventCalendar::MarkClaimed(call, event);
+    call.SetTally(LastClaimedTally, event.id);
     return ExitReply(call, event, standing, true);
   }
 
  private:
+  static constexpr const char* LastClaimedTally = "car race last claimed";
+
+  // The round of the player's last claim, while this device claimed it.
+  std::optional<std::pair<ScheduledEvent, Standing>> LastClaimed(const Call& call) const {
+    const std::optional<std::int64_t> round =
+        EventCalendar::RoundOfId(EventKind::CarRace, call.Tally(LastClaimedTally));
+    const std::optional<ScheduledEvent> event =
+        round ? _calendar.Begun(call, EventKind::CarRace, *round) : std::nullopt;
+    if (!event) return std::nullopt;
+    Standing standing = Load(call, *event);
+    if (standing.raceId == 0 || !ClaimedHere(call, standing)) return std::nullopt;
+    return std::pair{*event, std::move(standing)};
+  }
+
   static bool ClaimedHere(const Call& call, const Standing& standing) {
     return standing.claimed && standing.claimedBy == call.session.device;
   }

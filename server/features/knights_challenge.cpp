@@ -154,9 +154,22 @@ class KnightsChallenge {
   // A repeated claim pays nothing, unless the device that claimed it asks again for the answer that it lost: then it
   // is answered as the first was, and the game pays a challenge once by its id.
   KnightsChallengeClaimRewardResponseT Claim(const Call& call, const KnightsChallengeClaimRequestT& request) const {
-    const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::KnightsChallenge);
+    std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::KnightsChallenge);
+    std::optional<Challenge> challenge = event ? Load(call, *event) : std::nullopt;
+    // A claim of a round that has ended since, asked again by the device whose answer was lost, is answered from the
+    // round that it claimed: the calendar has moved on to the next.
+    if (request.repeat && !challenge) {
+      const std::optional<std::int64_t> round =
+          EventCalendar::RoundOfId(EventKind::KnightsChallenge, call.Tally(LastClaimedTally));
+      const std::optional<ScheduledEvent> claimed =
+          round ? _calendar.Begun(call, EventKind::KnightsChallenge, *round) : std::nullopt;
+      std::optional<Challenge> old = claimed ? Load(call, *claimed) : std::nullopt;
+      if (old && old->claimed && old->claimedBy == call.session.device) {
+        event = claimed;
+        challenge = std::move(old);
+      }
+    }
     if (!event) throw Refusal::Invalid("There is no knights challenge to claim");
-    std::optional<Challenge> challenge = Load(call, *event);
     if (!challenge) throw Refusal::Invalid("The player has no challenge");
     if (!IsOver(call, *challenge)) throw Refusal::Invalid("The challenge is still running");
     const Rules rules(*event->config);
@@ -177,11 +190,14 @@ class KnightsChallenge {
       challenge->claimedBy = call.session.device;
       Store(call, *event, *challenge);
       EventCalendar::MarkClaimed(call, *event);
+      call.SetTally(LastClaimedTally, event->id);
     }
     return reply;
   }
 
  private:
+  static constexpr const char* LastClaimedTally = "knights challenge last claimed";
+
   std::pair<ScheduledEvent, Challenge> Running(const Call& call) const {
     const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::KnightsChallenge);
     std::optional<Challenge> challenge = event ? Load(call, *event) : std::nullopt;

@@ -50,9 +50,11 @@ Task<Network::WebResult> KnightsChallengeEndLevelCommand::Send() {
 }
 
 Task<Network::WebResult> KnightsChallengeClaimCommand::Send() {
-  const std::string challenge = _model->challengeId;
-  const Wire::KnightsChallengeClaimRequestT request{.repeat = !challenge.empty() &&
-                                                              _persistence->GetString(SentClaimKey) == challenge};
+  // A claim sent without an answer is the one asked again, though the state of a later round has taken the
+  // challenge's place in the model since.
+  const std::string sent = _persistence->GetString(SentClaimKey);
+  const std::string challenge = _model->challengeId.empty() ? sent : _model->challengeId;
+  const Wire::KnightsChallengeClaimRequestT request{.repeat = !challenge.empty() && sent == challenge};
   _persistence->SetString(SentClaimKey, challenge, true);
   _persistence->Persist();
   const auto reply = co_await Post<Wire::KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim", request);
