@@ -22,15 +22,14 @@
 namespace Kelvo::Lumora::CarRace {
 namespace {
 
-// The race scene's own objects; a claim's command and task live with each showing.
+// The race scene's own objects. A claim's command and task live in the main scene: a claim answered after the scene
+// has closed still pays.
 class CarRaceInstaller final : public SceneInstaller {
  public:
   void InstallBindings(Scope& scope) override {
     scope.BindInstance(Ref(_view.Get()));
     scope.BindInstance(Ref(_character.Get()));
     scope.BindInstance(Ref(_rewardAnimation.Get()));
-    scope.Bind<CarRaceClaimAndExitCommand>();
-    scope.Bind<CarRaceClaimAndExitTask>();
     scope.Bind<CarRaceRetryController>();
     scope.Bind<CarRaceRewardController>();
     scope.Bind<CarRaceSceneController>();
@@ -52,6 +51,8 @@ void InstallCarRace(Scope& main) {
   main.Bind<CarRaceCacheHelper, ICarRaceCacheHelper>();
   main.Bind<CarRaceStartRequestCommand>();
   main.Bind<CarRaceStateSyncCommand>();
+  main.Bind<CarRaceClaimAndExitCommand>();
+  main.Bind<CarRaceClaimAndExitTask>();
   main.Bind<CarRaceStartMyRaceTask>();
   main.Bind<CarRaceStateSyncTask>();
   main.Bind<CarRaceAnalytics>();

@@ -67,6 +67,10 @@ bool CarRaceMainController::CanShow() const {
     KelvoLogger::Info("[CarRace][CarRaceMainController] asset is not ready, return");
     return false;
   }
+  if (_eventModel->claiming) {
+    KelvoLogger::Info("[CarRace][CarRaceMainController] the race's claim awaits its answer, return");
+    return false;
+  }
   if (!finished && !canStart) {
     KelvoLogger::Info("[CarRace][CarRaceMainController] can't show car race, return");
     return false;

@@ -143,6 +143,7 @@ void CarRaceEventModel::UpdateUserState(const Wire::UserCarRaceEventStateT& stat
   raceModel.userRetryState = Shop::CostType::None;
   stageWinnerRewards = UnpackReward(state.stage_winner_rewards);
   if (!state.race) return;
+  raceEventId = eventId;
   raceModel.SetData(*state.race, myUserId, scoreInCache, chooseMaxScore);
   KelvoLogger::Info("[CarRace] UpdateUserState in model => FinishScore:{0}, ObjectiveType: {1}, Stage: {2}",
                     finishScore, EnumName(objectiveType), stage);

@@ -135,6 +135,10 @@ class CarRaceEventModel final : public Object {
   int stage = 0;
   int maxStage = 0;
   int64_t eventId = 0;
+  // The event whose state last carried the race.
+  int64_t raceEventId = 0;
+  // A claim of the race is on its way: the race waits for its answer rather than opening again.
+  bool claiming = false;
   // The race's objective as the player's event state gives it.
   int finishScore = 0;
   RaceObjectiveType objectiveType = RaceObjectiveType::CompleteLevels;

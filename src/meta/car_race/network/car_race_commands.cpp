@@ -24,6 +24,7 @@ Task<Network::WebResult> CarRaceStartRequestCommand::Send() {
   _cache->Reset();
   KelvoLogger::Info("[CarRace]CarRaceStartRequestCommand Race is valid");
   _eventModel->raceModel.SetData(*reply->race, _player->Id(), 0, true);
+  _eventModel->raceEventId = _eventModel->eventId;
   if (_eventModel->stage < 2) _eventModel->SetStage(1);
   KelvoLogger::Info("[CarRace]-[CarRaceStartRequestCommand]\nRaceModel: {0}\n", _eventModel->ToString());
   co_return reply;
@@ -68,7 +69,9 @@ Task<Network::WebResult> CarRaceClaimAndExitCommand::Send() {
   _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, race, true);
   _persistence->Persist();
   KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Send");
+  _eventModel->claiming = true;
   const auto reply = co_await Post<Wire::CarRaceClaimExitResponseT>("/car-race-exit", request);
+  _eventModel->claiming = false;
   if (!reply) {
     KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Request Fail, statusCode: {0}",
                       reply.Failure().statusCode);

@@ -44,8 +44,15 @@ void CarRaceEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& s
   const bool keepStored = !_eventModel->IsExpired();
   _eventModel->UpdateUserState(*race, _player->Id(), _cache->GetMyRacerScore(), keepStored);
   RaceModel& model = _eventModel->raceModel;
-  if (!model.DidRaceOrEventFinish()) return;
   const std::string id = std::to_string(model.raceId);
+  // A race of an earlier round that a later round's state no longer carries is closed on the server; one whose claim
+  // awaits its answer stays, to be claimed again.
+  if (!race->race && model.raceId != 0 && _eventModel->raceEventId != _eventModel->eventId &&
+      _persistence->GetString(SentClaimRaceKey) != id) {
+    model.Reset();
+    return;
+  }
+  if (!model.DidRaceOrEventFinish()) return;
   if (model.claimed && _persistence->GetString(ClaimedRaceKey) != id) {
     const bool sentHere = _persistence->GetString(SentClaimRaceKey) == id;
     // A lost race pays nothing but its retry's coins, and only to the game that claimed it.
