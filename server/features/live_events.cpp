@@ -185,6 +185,10 @@ UserEventStateDataUnion PlainUserState(const ScheduledEvent& event) {
 
 std::string JoinedTally(const ScheduledEvent& event) { return fmt::format("event {} joined", event.id); }
 std::string ClaimedTally(const ScheduledEvent& event) { return fmt::format("event {} claimed", event.id); }
+// The player's latest joined round of a kind.
+std::string LastJoinedTally(EventKind kind) {
+  return fmt::format("events of kind {} last joined", static_cast<int>(kind));
+}
 
 }  // namespace
 
@@ -274,11 +278,16 @@ std::optional<ScheduledEvent> EventCalendar::Current(const Call& call, EventKind
   const std::int64_t round = FloorDivide((call.now - schedule->offset).count(), schedule->period.count());
   ScheduledEvent event = RoundOf(kind, *schedule, round, level);
   if (schedule->keptUntilClaimed) {
-    // The result of a round waits for its claim, and the next round waits for it.
-    ScheduledEvent unclaimed = call.now < event.end ? RoundOf(kind, *schedule, round - 1, level) : event;
-    if (HasJoined(call, unclaimed) && !HasClaimed(call, unclaimed)) {
-      unclaimed.ended = true;
-      return unclaimed;
+    // The result of a round waits for its claim, and the rounds after it wait for it, however many have passed.
+    const std::int64_t lastEnded = call.now < event.end ? round - 1 : round;
+    const std::optional<std::int64_t> joined = RoundOfId(kind, call.Tally(LastJoinedTally(kind)));
+    for (const std::int64_t candidate : {joined.value_or(lastEnded), lastEnded}) {
+      if (candidate > lastEnded) continue;
+      ScheduledEvent unclaimed = RoundOf(kind, *schedule, candidate, level);
+      if (HasJoined(call, unclaimed) && !HasClaimed(call, unclaimed)) {
+        unclaimed.ended = true;
+        return unclaimed;
+      }
     }
   }
   if (call.now >= event.end) return std::nullopt;
@@ -310,7 +319,14 @@ std::optional<std::int64_t> EventCalendar::RoundOfId(EventKind kind, std::int64_
   return id - first;
 }
 
-void EventCalendar::MarkJoined(const Call& call, const ScheduledEvent& event) { call.SetTally(JoinedTally(event), 1); }
+void EventCalendar::MarkJoined(const Call& call, const ScheduledEvent& event) {
+  call.SetTally(JoinedTally(event), 1);
+  // A race's or a challenge's result waits for its claim however long the player is away; the other kept rounds
+  // are dropped once the next has ended.
+  if (event.kind == EventKind::CarRace || event.kind == EventKind::KnightsChallenge) {
+    call.SetTally(LastJoinedTally(event.kind), event.id);
+  }
+}
 
 bool EventCalendar::HasJoined(const Call& call, const ScheduledEvent& event) {
   return call.Tally(JoinedTally(event)) != 0;
