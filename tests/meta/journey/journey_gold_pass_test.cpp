@@ -113,6 +113,20 @@ TEST_F(JourneyGoldPassTest, TheUltimatePassesRoadShowsTheStepsThatItSkips) {
   }
 }
 
+TEST_F(JourneyGoldPassTest, TheUltimatePassCountsASingleStepInTheSingular) {
+  for (const auto& [step, text] : {std::pair{15, "The gold pass, and 1 step ahead at once!"},
+                                   std::pair{1, "The gold pass, and 5 steps ahead at once!"}}) {
+    StartSeason(step);
+    ShowPopup().RunSilent();
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("JourneyGoldPassPopup/Ultimate/SkipInfo") != nullptr; }, 5));
+    EXPECT_EQ(host.FindVisible("JourneyGoldPassPopup/Ultimate/SkipInfo")->Get<Text>().GetText(), text)
+        << "at step " << step;
+    RunFor(1);
+    Tap("JourneyGoldPassPopup/Close");
+    ASSERT_TRUE(RunUntil([&] { return host.FindVisible("JourneyGoldPassPopup") == nullptr; }, 5));
+  }
+}
+
 TEST_F(JourneyGoldPassTest, AStoreThatFailsWithinThePurchaseTakesTheSpinnerAwayAndLetsThePopupClose) {
   TheStore().isStarted = false;
   const Task<> show = ShowPopup();

@@ -11,6 +11,7 @@
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/journey/view/generic_reward_summary_view.h"
+#include "meta/journey/view/journey_road_cells.h"
 #include "meta/journey/view/journey_tooltip_scene_view.h"
 #include "protocol/messages.h"
 #include "tests/meta/journey/journey_season.h"
@@ -191,14 +192,45 @@ TEST_F(JourneySceneViewTest, AtTheRoadsEndCollectAllAboveThePassesButtonLeavesTh
   Start(state, 3600);
   Open(3);
   ASSERT_TRUE(RunUntil([&] { return host.FindVisible("CollectAll") && !host.FindVisible("Blocker/Shield"); }, 10));
+  const auto expectClear = [&](const char* when) {
+    const Node* invitation = host.FindVisible("JourneyUnlockChestCell/Activate");
+    ASSERT_NE(invitation, nullptr) << when;
+    const Rect overlap = host.FindVisible("Footer/CollectAll")->WorldRect().Intersection(invitation->WorldRect());
+    EXPECT_TRUE(overlap.IsEmpty()) << when << ": collect-all covers the invitation's button by " << overlap.Size().y
+                                   << " px";
+  };
+  // As the opening comes to rest, and dragged back to the road's end.
+  expectClear("at rest");
   auto& road = view->GetNode().Find("Road")->Get<RecyclingList>();
-  // Dragged to its end.
+  road.Scroll().SetOffset(road.Scroll().MaxOffset() / 2);
+  RunFor(0.2f);
   road.Scroll().SetOffset(road.Scroll().MaxOffset());
   RunFor(0.5f);
-  const Node* invitation = host.FindVisible("JourneyUnlockChestCell/Activate");
-  ASSERT_NE(invitation, nullptr);
-  const Rect overlap = host.FindVisible("Footer/CollectAll")->WorldRect().Intersection(invitation->WorldRect());
-  EXPECT_TRUE(overlap.IsEmpty()) << "collect-all covers the invitation's button by " << overlap.Size().y << " px";
+  expectClear("dragged to the end");
+}
+
+TEST_F(JourneySceneViewTest, TheGoldChestHidesAnEmptyAmountAndAbbreviatesWhatItWouldPay) {
+  const Ref<JourneyGoldChestCell> cell = Show<JourneyGoldChestCell>("JourneyGoldChestCell");
+  struct Case {
+    std::int64_t coins;
+    const char* shown;  // nullptr: no amount at all
+  };
+  for (const Case& each :
+       {Case{0, nullptr}, Case{999, "999"}, Case{1'499, "1.4K"}, Case{1'500, "1.5K"}, Case{2'000'000, "2M"}}) {
+    JourneyFooterChestCellModel model;
+    model.spinMultiplier = 200;
+    model.collectableCoin = each.coins;
+    cell->SetData(model);
+    const Node* amount = host.FindVisible("JourneyGoldChestCell/Tooltip/Coins");
+    if (each.shown == nullptr) {
+      EXPECT_EQ(amount, nullptr) << "an empty chest shows an amount";
+      continue;
+    }
+    ASSERT_NE(amount, nullptr) << each.coins << " coins are not shown";
+    EXPECT_EQ(amount->Get<Text>().GetText(), each.shown);
+  }
+  EXPECT_EQ(host.FindVisible("JourneyGoldChestCell/Detail")->Get<Text>().GetText(),
+            "Each win adds 200 coins to the chest.");
 }
 
 TEST_F(JourneySceneViewTest, TheSkipsSummaryFillsItsRowsInTurnAndStandsWhatItShowsAboutTheMiddle) {

@@ -37,6 +37,7 @@ const std::vector<std::string> PopupTerms{"Journey/info_title",
                                           "Journey/gold_pass_life_info",
                                           "Journey/ultimate_gold_pass",
                                           "Journey/ultimate_gold_pass_step_info",
+                                          "Journey/ultimate_gold_pass_one_step_info",
                                           "Journey/tap_to_skip",
                                           "Journey/summary_title"};
 

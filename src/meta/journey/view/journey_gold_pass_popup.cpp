@@ -54,7 +54,9 @@ void JourneyGoldPassPopup::SetData(const Ui::IPopupData& data) {
   _ultimateContent->SetActive(pass.showUltimate);
   if (!pass.showUltimate) return;
   _ultimateHeader->SetTerm("Journey/ultimate_gold_pass");
-  _skipInfo->SetTerm("Journey/ultimate_gold_pass_step_info", std::to_string(pass.stepCount));
+  _skipInfo->SetTerm(
+      pass.stepCount == 1 ? "Journey/ultimate_gold_pass_one_step_info" : "Journey/ultimate_gold_pass_step_info",
+      std::to_string(pass.stepCount));
   _step2Marker->SetActive(pass.stepCount > 1);
   const auto step = [&pass](size_t index) {
     return index < pass.steps.size() ? std::to_string(pass.steps[index]) : std::string();
@@ -77,7 +79,9 @@ void JourneyGoldPassPopup::SetLoadingVisibility(bool isVisible) { _loading->SetV
 
 void JourneyGoldPassPopup::ShowNoConnection() {
   const std::string text = _terms->Find("Shop/no_connection").value_or("No Internet<br>Connection");
-  _notification->ShowTextOnly(text).RunSilent();
+  // On a dimmed plate, rising from the price buttons, so it never reads across the passes' art.
+  const Vec2 from{_goldContent->Parent()->WorldPosition().x, _goldButton->GetNode().WorldPosition().y};
+  _notification->Show(text, from).RunSilent();
 }
 
 }  // namespace Kelvo::Lumora::Journey

@@ -3,6 +3,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
+#include "foundation/util/string_extensions.h"
 #include "kit/rewards/generic_reward_view.h"
 #include "meta/journey/view/journey_scene_decorations.h"
 
@@ -331,9 +332,10 @@ void JourneyGoldChestCell::SetData(const JourneyFooterChestCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;
   _chest->GetNode().SetScale(1);
   if (!_isUnlocking) _lock->SetActive(!hasPass);
-  _coins->SetText(std::to_string(model.collectableCoin));
-  _info->SetTerm(model.didFinishAllSteps ? "Journey/gold_chest_filling" : "Journey/gold_chest_info",
-                 std::to_string(model.spinMultiplier));
+  _detail->SetTerm("Journey/gold_chest_reward_detail_text", std::to_string(model.spinMultiplier));
+  // The coin amount shows only once there is something to pay.
+  _tooltip->SetActive(model.collectableCoin > 0);
+  _coins->SetText(SFormat(model.collectableCoin, 0));
 }
 
 Task<> JourneyGoldChestCell::PlayOpen() {

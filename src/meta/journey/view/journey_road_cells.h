@@ -174,9 +174,10 @@ class JourneyGoldChestCell final : public Component {
 
  private:
   Child<Image> _chest{this, "Chest"};
-  Child<Text> _coins{this, "Coins"};
+  Child<Node> _tooltip{this, "Tooltip"};
+  Child<Text> _coins{this, "Tooltip/Coins"};
   Child<Node> _lock{this, "Lock"};
-  Child<Text> _info{this, "Info"};
+  Child<Text> _detail{this, "Detail"};
   // While the lock opens, a binding leaves it to the animation.
   bool _isUnlocking = false;
 };

@@ -11,7 +11,7 @@ const ViewRegistration<JourneyTrainView, JourneySceneTutorialPointer, JourneySce
 
 constexpr float SmokeSwitchSeconds = 0.15f;
 // Standing, the smoke rises slowly; driving, it streams back behind the train.
-constexpr Vec2 FixedRise{0, 70};
+constexpr Vec2 FixedRise{0, 50};
 constexpr float FixedPuffSeconds = 1.4f;
 constexpr Vec2 MovingRise{-40, 90};
 constexpr float MovingPuffSeconds = 0.8f;

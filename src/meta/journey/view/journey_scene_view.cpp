@@ -162,7 +162,25 @@ Task<> JourneySceneView::ExecuteProgress() {
   }
   _adapter->UpdateAdapterData(CurrentStepIndex());
   _road->RebindVisible();
+  co_await UncoverInvitation();
   _blocker->DisableBlocker();
+}
+
+Task<> JourneySceneView::UncoverInvitation() {
+  const Node& collectAll = _collectAll->GetNode();
+  if (!collectAll.IsActive()) co_return;
+  const Rect button = collectAll.WorldRect();
+  bool isCovered = false;
+  _road->ForEachVisible([&](const ListHolder& holder) {
+    if (holder.Type() != static_cast<int>(JourneyCellKind::UnlockChest)) return;
+    const Node* activate = holder.View().Find("Activate");
+    if (activate != nullptr && !activate->WorldRect().Intersection(button).IsEmpty()) isCovered = true;
+  });
+  if (!isCovered) co_return;
+  // The room below the road's end lifts the invitation above collect-all.
+  const ScrollView& scroll = _road->Scroll();
+  co_await Tweens::Value(*this, scroll.Offset(), scroll.MaxOffset(), CollectScrollSeconds,
+                         [this](float offset) { _road->Scroll().SetOffset(offset); });
 }
 
 Vec2 JourneySceneView::TrainPoint(int item) const {

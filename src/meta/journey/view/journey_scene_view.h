@@ -79,6 +79,8 @@ class JourneySceneView final : public Component, public IJourneyCellDelegate, pu
   Task<> Open();
   Task<> InitHeader();
   Task<> ExecuteProgress();
+  // At rest by the road's end, collect-all above the pass's button would cover the invitation's own.
+  Task<> UncoverInvitation();
   // The points won since the bar was last seen fill it stretch by stretch: a full stretch pops and the step's number
   // moves on, and the next stretch starts empty. The bar then rests at the player's step.
   Task<> ReplayBar();
