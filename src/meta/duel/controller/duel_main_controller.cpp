@@ -203,9 +203,12 @@ Task<> DuelMainController::OnDuelIconClicked() {
   co_await _popup->ShowPopup(false);
 }
 
-void DuelMainController::OnPlayButtonClicked() {
+bool DuelMainController::OnPlayButtonClicked() {
+  if (_entering) return false;
+  _entering = true;
   StartMatchMaking().RunSilent();
   _transition->CreateView().RunSilent();
+  return true;
 }
 
 void DuelMainController::OnDismissButtonClicked() {
@@ -214,11 +217,16 @@ void DuelMainController::OnDismissButtonClicked() {
 }
 
 Task<> DuelMainController::StartMatchMaking() {
+  // However the entry ends, also by an error, the next Play may start one.
+  struct EntryEnd {
+    bool& entering;
+    ~EntryEnd() { entering = false; }
+  } const entryEnd{_entering};
   _match->Reset();
   _match->SetPlayer(*_player);
   _countdown->Start(DuelConstants::MatchmakingDuration);
   if (!co_await _matchmakingTask->Execute()) {
-    OnMatchMakingFailed().RunSilent();
+    co_await OnMatchMakingFailed();
     co_return;
   }
   _countdown->Stop();
@@ -228,15 +236,15 @@ Task<> DuelMainController::StartMatchMaking() {
   co_await _transition->ShowLoadingScreen();
   if (!co_await _initTask->Execute() || !co_await GenerateLevels()) {
     Log("[DuelMainController][OnDuelInitFailed]");
-    OnReadyFailed(DuelReadyStatus::PlayerFailed).RunSilent();
+    co_await OnReadyFailed(DuelReadyStatus::PlayerFailed);
     co_return;
   }
   const DuelReadyStatus status = co_await _readyTask->Execute();
   if (status != DuelReadyStatus::Success) {
-    OnReadyFailed(status).RunSilent();
+    co_await OnReadyFailed(status);
     co_return;
   }
-  StartMatch().RunSilent();
+  co_await StartMatch();
 }
 
 Task<bool> DuelMainController::GenerateLevels() {

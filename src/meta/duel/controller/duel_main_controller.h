@@ -156,7 +156,8 @@ class DuelMainController final : public Object,
 
   // The icon and the popup.
   Task<> OnDuelIconClicked();
-  void OnPlayButtonClicked();
+  // False, and nothing starts, while an entry already runs.
+  bool OnPlayButtonClicked();
   void OnDismissButtonClicked();
 
  private:
@@ -184,6 +185,8 @@ class DuelMainController final : public Object,
   Inject<Player::PlayerModel> _player{this};
   Inject<IDuelAnalytics> _analytics{this};
   Weak<IDuelSceneController> _sceneController;
+  // From Play until the entry has failed, or opened the duel and taken its fee.
+  bool _entering = false;
 };
 
 }  // namespace Kelvo::Lumora::Duel

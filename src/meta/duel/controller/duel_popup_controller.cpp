@@ -90,15 +90,21 @@ Task<> DuelPopupController::PlayClicked() {
                                  .internalShow = true,
                                  .section = Shop::ShopSection::Pack});
     co_await popup->Show();
+    popup->ShowPlayButton();
     co_return;
   }
   if (!_network->IsConnected()) {
     co_await popup->Hide();
     co_await _noNetwork->ShowNoNetwork(true);
     co_await popup->Show();
+    popup->ShowPlayButton();
     co_return;
   }
-  _main->OnPlayButtonClicked();
+  if (!_main->OnPlayButtonClicked()) {
+    // An entry still runs, such as a search that ends just as its countdown has given Play back.
+    popup->ShowPlayButton();
+    co_return;
+  }
   popup->ShowCountdown();
   popup->StartReelAnim();
 }

@@ -23,7 +23,11 @@ constexpr float PictureWaitSeconds = 5;
 void DuelPopup::OnAwake() {
   Popup::OnAwake();
   _play->Clicked.Subscribe(this, [this] {
-    if (const auto controller = _delegate.Lock()) controller->PlayClicked().RunSilent();
+    const auto controller = _delegate.Lock();
+    if (!controller) return;
+    // One tap starts one entry: Play takes no more until it is shown again.
+    _play->SetInteractable(false);
+    controller->PlayClicked().RunSilent();
   });
   _close->Clicked.Subscribe(this, [this] {
     if (const auto controller = _delegate.Lock()) controller->DismissClicked();
@@ -83,6 +87,7 @@ void DuelPopup::ShowPlayButton() {
   play.SetScale(1);
   play.SetAlpha(1);
   play.SetActive(true);
+  _play->SetInteractable(true);
   _countdown->SetActive(false);
 }
 
