@@ -25,4 +25,9 @@ void NewBlockerTutorialRootController::SaveToPersistence() {
   _persistence->SetObject<NewBlockerTutorialRun>(PersistenceKey, *_model, true);
 }
 
+void NewBlockerTutorialRootController::CommitToPersistence() {
+  SaveToPersistence();
+  _persistence->Persist();
+}
+
 }  // namespace Kelvo::Lumora::Tutorials

@@ -10,6 +10,8 @@ class NewBlockerTutorialRootController final : public Object, public IInitializa
  public:
   void Initialize() override;
   void SaveToPersistence();
+  // As SaveToPersistence, and commits it at once.
+  void CommitToPersistence();
 
  private:
   Inject<NewBlockerTutorialModel> _model{this};

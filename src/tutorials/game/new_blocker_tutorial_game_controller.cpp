@@ -40,12 +40,16 @@ bool NewBlockerTutorialGameController::CheckNextLevelForNewBlockers() {
 
 void NewBlockerTutorialGameController::UpdateToNextTutorialLevel() {
   ++_run->currentLevel;
-  if (IsCompleted()) {
-    CompleteTutorials(_run->newBlockerTypes);
-    _player->Update({.coinToAdd = _run->rewardCoins});
-    _analytics->EarnVirtualCurrency(Analytics::EarnLocation::NewBlockerTutorial, _run->rewardCoins);
+  // The win's coins are already committed: the step lands now, or the practice level is played and paid again.
+  if (!IsCompleted()) {
+    _root->CommitToPersistence();
+    return;
   }
+  // Written before the grant, whose save commits it with the coins, so that the run's end and its reward land at once.
   _root->SaveToPersistence();
+  CompleteTutorials(_run->newBlockerTypes);
+  _player->Update({.coinToAdd = _run->rewardCoins});
+  _analytics->EarnVirtualCurrency(Analytics::EarnLocation::NewBlockerTutorial, _run->rewardCoins);
 }
 
 void NewBlockerTutorialGameController::CompleteTutorials(const std::vector<BlockerType>& blockers) {
