@@ -154,17 +154,22 @@ class OfferPopupTest : public MainScene::HeaderTest {
     controller->Init(offer);
     return controller;
   }
+  // An endless offer of the given art key and layout, with no cells.
+  template <class Model>
+  static std::shared_ptr<Model> EndlessOffer(int64_t id, const char* key, const char* layout) {
+    auto offer = std::make_shared<Model>();
+    offer->offerId = id;
+    offer->popupOfferType = Shop::PopupOfferType::EndlessOffer;
+    offer->offerAssetConfig.emplace(key, layout, "Meadow");
+    return offer;
+  }
   // The column layout with one paid cell.
   Ref<Endless1PopupController> EndlessController() { return EndlessOf<Endless1Model, Endless1PopupController>(1); }
   // The layout whose chests are cells, with the seven paid cells that it shows at least.
   Ref<Endless2PopupController> EndlessTwoController() { return EndlessOf<Endless2Model, Endless2PopupController>(7); }
   template <class Model, class Controller>
   Ref<Controller> EndlessOf(int cells) {
-    auto offer = std::make_shared<Model>();
-    offer->offerId = 9;
-    offer->popupOfferType = Shop::PopupOfferType::EndlessOffer;
-    offer->offerAssetConfig.emplace("Endless", std::is_same_v<Model, Endless1Model> ? "Endless1" : "Endless2",
-                                    "Meadow");
+    auto offer = EndlessOffer<Model>(9, "Endless", std::is_same_v<Model, Endless1Model> ? "Endless1" : "Endless2");
     for (int cell = 0; cell < cells; ++cell) {
       auto item = std::make_shared<Shop::PMPurchaseItem>();
       item->product = {.productId = "endless_cell_pm", .price = "2.99", .currency = "USD"};
@@ -188,6 +193,13 @@ class OfferPopupTest : public MainScene::HeaderTest {
     town->Bind<OfferPicker>();
     town->Bind<OfferPopupManager>();
     town->Build();
+    return town;
+  }
+  // The town with its queue running, where offers open.
+  std::shared_ptr<Scope> TownWithQueue() {
+    std::shared_ptr<Scope> town = Town();
+    game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
+    game->Resolve<IQueueController>().Start();
     return town;
   }
   Task<> ShowOffer(GenericOfferPopupController& controller) {
@@ -214,13 +226,8 @@ TEST_F(OfferPopupTest, AShowWithoutAQueueEndsAndTheOfferOpensLater) {
 
 // A catalogue rebuild leaves out an offer whose layout the game lacks; the others open, then and after the next one.
 TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
-  const std::shared_ptr<Scope> town = Town();
-  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
-  game->Resolve<IQueueController>().Start();
-  auto unknown = std::make_shared<EndlessOfferModel>();
-  unknown->offerId = 6;
-  unknown->popupOfferType = Shop::PopupOfferType::EndlessOffer;
-  unknown->offerAssetConfig.emplace("Meadow", "Endless9", "Meadow");
+  const std::shared_ptr<Scope> town = TownWithQueue();
+  const auto unknown = EndlessOffer<EndlessOfferModel>(6, "Meadow", "Endless9");
   unknown->items = Offer()->items;
   const std::shared_ptr<PMPopupOffer> good = Offer();
   auto& manager = town->Resolve<OfferPopupManager>();
@@ -238,13 +245,8 @@ TEST_F(OfferPopupTest, ARebuildSkipsAnOfferOfAnUnknownLayout) {
 // A chain claimed to its end stays in the catalogue while its reached chest is unpaid, and has no popup left: an offer
 // that opens by itself is picked among the others.
 TEST_F(OfferPopupTest, AnOpeningByItselfPassesOverAChainClaimedToItsEnd) {
-  const std::shared_ptr<Scope> town = Town();
-  game->Resolve<IQueueController>().SwitchContext(App::QueueContexts::Town);
-  game->Resolve<IQueueController>().Start();
-  auto finished = std::make_shared<Endless2Model>();
-  finished->offerId = 6;
-  finished->popupOfferType = Shop::PopupOfferType::EndlessOffer;
-  finished->offerAssetConfig.emplace("Endless", "Endless2", "Meadow");
+  const std::shared_ptr<Scope> town = TownWithQueue();
+  const auto finished = EndlessOffer<Endless2Model>(6, "Endless", "Endless2");
   finished->currentCount = 9;
   auto& manager = town->Resolve<OfferPopupManager>();
   Await(manager.ResetPopupOffers({finished, Offer()}, {.rightSide = 8, .leftSide = 5}));
