@@ -1,8 +1,6 @@
 #include "analytics/tutorial_analytics.h"
 #include "app/player/max_life_provider.h"
 #include "app/player/player_model.h"
-#include "app/services/analytics/i_apps_flyer_service.h"
-#include "app/services/analytics/i_firebase_controller.h"
 #include "app/startup/game_config.h"
 #include "board/core/i_interaction_controller.h"
 #include "board/model/game_model.h"
@@ -13,6 +11,7 @@
 #include "meta/town/model/town_model.h"
 #include "tests/board/session/level_fakes.h"
 #include "tests/meta/main_scene/quiet_header.h"
+#include "tests/support/no_reports.h"
 #include "tests/support/runtime_test.h"
 #include "tutorials/framework/tutorial_step_executor.h"
 #include "tutorials/game/game_scene_tutorial_helper.h"
@@ -69,14 +68,7 @@ class FakeLevel final : public Object,
   }
 };
 
-struct NoReports final : Object, Services::IAppsFlyerService, Services::IFirebaseController {
-  Task<bool> AwaitInitializationTask() override { return Completed(true); }
-  void LogUserIdToFirebase(int64_t) override {}
-  void LogEvent(std::string, Platform::Parameters) override {}
-  void RecordException(std::string) override {}
-  void LogEvent(const std::string&, const Platform::Parameters&) override {}
-  void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
-};
+using Testing::NoReports;
 
 // Each step holds the board with the header empty and the clock still: the tray's from its start until its popup has
 // been read, the jar's from the catch until its own has. However a hold ends, by the level ending first or by a cancel,

@@ -12,6 +12,7 @@
 #include "engine/scene/templates.h"
 #include "kit/popups/queue_contexts.h"
 #include "meta/cards/cards_installer.h"
+#include "meta/duel/duel_installer.h"
 #include "meta/offers/offers_installer.h"
 #include "meta/profile/i_avatar_controller.h"
 #include "tutorials/tutorials_installer.h"
@@ -35,6 +36,7 @@ class RootInstaller final : public SceneInstaller {
     Tutorials::InstallTutorials(root);
     Profile::InstallAvatars(root);
     Cards::InstallCardsRoot(root);
+    Duel::InstallDuelRoot(root);
     Offers::InstallOfferKinds(root);
   }
 };

@@ -5,6 +5,7 @@
 #include "meta/duel/controller/duel_main_controller.h"
 #include "meta/duel/controller/duel_popup_controller.h"
 #include "meta/duel/controller/duel_transition_controller.h"
+#include "meta/duel/duel_prize_ledger.h"
 #include "meta/duel/network/duel_commands.h"
 #include "meta/duel/network/duel_event_receiver.h"
 
@@ -26,5 +27,7 @@ void InstallDuel(Scope& main, Node& parent) {
   main.Bind<DuelTransitionController>(Ref<Node>(&parent));
   main.Bind<DuelMainController, IDuelMainController, LiveEvents::IEventIntro>().Export();
 }
+
+void InstallDuelRoot(Scope& root) { root.Bind<DuelPrizeLedger>().Eager(); }
 
 }  // namespace Kelvo::Lumora::Duel

@@ -3,8 +3,6 @@
 #include "analytics/tutorial_analytics.h"
 #include "app/installers/project_installer.h"
 #include "app/player/max_life_provider.h"
-#include "app/services/analytics/i_apps_flyer_service.h"
-#include "app/services/analytics/i_firebase_controller.h"
 #include "board/presentation/scene/i_level_view.h"
 #include "board/session/i_level_end_context.h"
 #include "board/session/level_end/level_end_view.h"
@@ -18,6 +16,7 @@
 #include "meta/town/model/town_model.h"
 #include "protocol/messages.h"
 #include "tests/app/player/player_test.h"
+#include "tests/support/no_reports.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Game {
@@ -51,14 +50,7 @@ struct ViewAndAds final : Object, ILevelView, Services::IAdMonetizationControlle
   bool isAdReady = true;
 };
 
-struct NoReports final : Object, Services::IAppsFlyerService, Services::IFirebaseController {
-  Task<bool> AwaitInitializationTask() override { return Completed(true); }
-  void LogUserIdToFirebase(int64_t) override {}
-  void LogEvent(std::string, Platform::Parameters) override {}
-  void RecordException(std::string) override {}
-  void LogEvent(const std::string&, const Platform::Parameters&) override {}
-  void LogPurchaseSuccess(const Services::PurchaseItem&, const Services::PurchaseResult&) override {}
-};
+using Testing::NoReports;
 
 // A scene that a feature asks for but the content does not have.
 struct MissingContext final : Object, ILevelEndContext {

@@ -1,9 +1,13 @@
+#include "analytics/firebase_recommended_analytics.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
+#include "meta/duel/duel_prize_ledger.h"
 #include "meta/duel/network/duel_commands.h"
 #include "meta/duel/network/duel_event_receiver.h"
+#include "meta/town/model/town_model.h"
 #include "protocol/messages.h"
 #include "tests/protocol/command_test.h"
+#include "tests/support/no_reports.h"
 
 namespace Kelvo::Lumora::Duel {
 namespace {
@@ -14,6 +18,10 @@ class DuelNetworkTest : public Network::CommandTest {
     scope.Bind<DuelEventModel>();
     scope.Bind<DuelMatchModel>();
     scope.Bind<DuelEventReceiver>();
+    scope.Bind<DuelPrizeLedger>();
+    scope.Bind<Analytics::FirebaseRecommendedAnalytics>();
+    scope.Bind<Testing::NoReports, Services::IAppsFlyerService, Services::IFirebaseController>();
+    scope.Bind<Town::TownModel>();
     scope.Bind<InstantDuelMoveWebCommand>();
     scope.Bind<InstantDuelMoveRemoteTask>();
     scope.Bind<InstantDuelEndWebCommand>();
@@ -52,6 +60,12 @@ class DuelNetworkTest : public Network::CommandTest {
   }
 
   DuelEventModel& Event() { return Get<DuelEventModel>(); }
+  // The server's count of the player's wins, as the hub hands it on.
+  void Wins(int count) {
+    Wire::UserEventStateDataUnion state;
+    state.Set(Wire::InstantDuelUserEventStateT{.win_count = count});
+    Get<DuelEventReceiver>().ApplyUserState(state);
+  }
 };
 
 TEST_F(DuelNetworkTest, TheEventGivesItsPricesAndCountsWinsTowardsItsStars) {
@@ -80,6 +94,48 @@ TEST_F(DuelNetworkTest, TheEventGivesItsPricesAndCountsWinsTowardsItsStars) {
   Get<DuelEventReceiver>().ApplyEvent(DuelEvent(0, false));
   EXPECT_TRUE(Event().isPreview);
   EXPECT_FALSE(Event().IsEventActive()) << "an event at its end is over";
+}
+
+// The server counts a win as it takes the won board; a verdict that never reached the game is paid when the count shows
+// it, with a star for each third win up to the event's two, and never twice.
+TEST_F(DuelNetworkTest, WinsThatTheServerCountedButTheGameNeverPaidArePaidOnce) {
+  Get<DuelEventReceiver>().ApplyEvent(DuelEvent(3600, true));
+  auto& prizes = Get<DuelPrizeLedger>();
+  auto& match = Get<DuelMatchModel>();
+  match.state = DuelMatchState::Win;
+  const auto paid = [this, coins = Me().Coin(), stars = Me().Star()] {
+    return std::pair(Me().Coin() - coins, Me().Star() - stars);
+  };
+
+  Wins(1);
+  EXPECT_EQ(paid(), std::pair(int64_t{0}, 0)) << "the first count of an event was paid where it was won";
+  prizes.PayWin(false);
+  Wins(2);
+  EXPECT_EQ(paid(), std::pair(int64_t{200}, 0)) << "the verdict paid the second win";
+
+  match.state = DuelMatchState::InProgress;
+  Wins(3);
+  EXPECT_EQ(paid(), std::pair(int64_t{200}, 0)) << "a match that waits for its verdict is paid by the verdict";
+
+  match.state = DuelMatchState::Win;
+  for (const auto& [count, coins, stars] :
+       {std::tuple(3, 400, 1), std::tuple(3, 400, 1), std::tuple(9, 1600, 2), std::tuple(8, 1600, 2)}) {
+    Wins(count);
+    EXPECT_EQ(paid(), std::pair(int64_t{coins}, stars)) << count << " wins";
+  }
+
+  Wire::EventT next = DuelEvent(3600, true);
+  next.event_id += 1;
+  Get<DuelEventReceiver>().ApplyEvent(std::move(next));
+  Wins(4);
+  prizes.PayWin(true);
+  Wins(5);
+  EXPECT_EQ(paid(), std::pair(int64_t{1800}, 3)) << "a new event counts from its own first count";
+
+  Me().UpdateWithNetworkPlayer(Wire::PlayerT());
+  const auto afterRecord = paid();
+  Wins(7);
+  EXPECT_EQ(paid(), afterRecord) << "the server's record holds what another device paid";
 }
 
 TEST_F(DuelNetworkTest, EveryMoveCallCarriesTheWholeListAndTheEndSaysHowThePlayerLeft) {

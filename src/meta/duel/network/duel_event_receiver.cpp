@@ -2,6 +2,7 @@
 
 #include "foundation/log/kelvo_logger.h"
 #include "meta/duel/duel_event_model.h"
+#include "meta/duel/duel_prize_ledger.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Duel {
@@ -20,7 +21,10 @@ void DuelEventReceiver::ApplyEvent(const Wire::EventT& event) {
 }
 
 void DuelEventReceiver::ApplyUserState(const Wire::UserEventStateDataUnion& state) {
-  if (const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState()) _model->Update(*duel);
+  const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState();
+  if (!duel) return;
+  _model->Update(*duel);
+  _prizes->OnWinCount(duel->win_count);
 }
 
 std::int64_t DuelEventReceiver::EventId() const { return _model->eventId; }

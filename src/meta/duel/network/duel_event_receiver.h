@@ -7,8 +7,9 @@
 namespace Kelvo::Lumora::Duel {
 
 class DuelEventModel;
+class DuelPrizeLedger;
 
-// Hands the hub's duel event and the player's wins in it to the event model.
+// Hands the hub's duel event and the player's wins in it to the event model, and the wins to the prizes too.
 class DuelEventReceiver final : public Object, public LiveEvents::LiveEventReceiver {
  public:
   DuelEventReceiver();
@@ -19,6 +20,7 @@ class DuelEventReceiver final : public Object, public LiveEvents::LiveEventRecei
 
  private:
   Inject<DuelEventModel> _model{this};
+  Inject<DuelPrizeLedger> _prizes{this};
 };
 
 // Told after each fetch of the event list.

@@ -237,7 +237,9 @@ Task<> DuelResultView::FlyPrizeToHeader(bool flyStar) {
   _header->SetToModelValues();
   _header->UpdateCoin(-_event->reward, false).RunSilent();
   if (flyStar) _header->UpdateStar(-1, false).RunSilent();
-  _header->SetHeaderSettings(MainScene::GameHeaderBuilder().Coin().Star().Build());
+  // The counters are drawn above the result's dimming from now on, as the prize flies to them, until the way back to
+  // the town lays the header out afresh.
+  _header->SetHeaderSettings(MainScene::GameHeaderBuilder().Coin().CoinDrawOnTop().Star().StarDrawOnTop().Build());
   _headerView->SetLevelCompletePositions(true);
   _header->Show(HeaderShowSeconds, HeaderShowDelay).RunSilent();
   const Task<> coins =

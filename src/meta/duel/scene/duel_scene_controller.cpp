@@ -24,6 +24,7 @@
 #include "meta/duel/duel_constants.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
+#include "meta/duel/duel_prize_ledger.h"
 #include "meta/duel/i_duel_analytics.h"
 #include "meta/duel/network/duel_commands.h"
 #include "meta/duel/scene/duel_keep_playing.h"
@@ -323,6 +324,7 @@ void DuelSceneController::TryKeepPlaying() {
 }
 
 void DuelSceneController::ProcessWin() {
+  bool withStar = false;
   if (_event->CanWinStar()) {
     ++_event->currentWinCount;
     ++_event->totalWinCount;
@@ -330,13 +332,11 @@ void DuelSceneController::ProcessWin() {
     KelvoLogger::Info("[ProcessWin] TotalWinCount: {0} CurrentWinCount:{1}", _event->totalWinCount,
                       _event->currentWinCount);
     if (_event->currentWinCount >= _event->starWinCount) {
-      _player->Update({.starToAdd = 1});
+      withStar = true;
       _event->currentWinCount = 0;
-      _currency->EarnStarCurrency(Analytics::EarnLocation::InstantDuel, 1);
     }
   }
-  _player->Update({.coinToAdd = _event->reward});
-  _currency->EarnVirtualCurrency(Analytics::EarnLocation::InstantDuel, _event->reward);
+  _prizes->PayWin(withStar);
 }
 
 Task<> DuelSceneController::ShowResults() {
@@ -378,7 +378,10 @@ void DuelSceneController::StopSync() {
 
 void DuelSceneController::Exit() {
   const DuelPlayerMatchState state = _match->player.localState;
-  if (state == DuelPlayerMatchState::Timeout || state == DuelPlayerMatchState::Fail) {
+  // After a won board there is nothing left to lose: the server keeps the win, and its prize comes with the verdict or
+  // with the next count of wins.
+  if (state == DuelPlayerMatchState::Timeout || state == DuelPlayerMatchState::Fail ||
+      state == DuelPlayerMatchState::Win) {
     ReturnToTown().RunSilent();
     return;
   }

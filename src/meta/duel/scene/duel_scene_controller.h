@@ -28,6 +28,7 @@ namespace Kelvo::Lumora::Duel {
 class DuelEventModel;
 class DuelExitTask;
 class DuelKeepPlayingController;
+class DuelPrizeLedger;
 class DuelSceneView;
 class IDuelAnalytics;
 class InstantDuelEndRemoteTask;
@@ -131,6 +132,7 @@ class DuelSceneController final : public Object,
   Inject<INetworkChecker> _network{this};
   Inject<DuelExitTask> _exitTask{this};
   Inject<DuelEventModel> _event{this};
+  Inject<DuelPrizeLedger> _prizes{this};
   Inject<DuelMatchModel> _match{this};
   Inject<Network::DuelNetworkModel> _duelNetwork{this};
   Inject<Player::PlayerModel> _player{this};
