@@ -1,14 +1,12 @@
 #include "app/startup/application.h"
 
 #include <atomic>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/installers/project_installer.h"
 #include "app/startup/build_info.h"
 #include "developer_build.h"
 #include "engine/assets/catalogue.h"
+#include "engine/host/allocator.h"
 #include "engine/host/engine_installer.h"
 #include "engine/http/http_client.h"
 #include "engine/runtime/scope.h"
@@ -66,11 +64,7 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std:
 }  // namespace
 
 LumoraStartService::LumoraStartService(const std::filesystem::path& dataFolder) {
-#ifdef __GLIBC__
-  // Left to itself, glibc gives each thread that allocates (the log's, the server's, the downloads', the decoders')
-  // an arena of its own, whose freed memory stays with it: a long session grew by a tenth. Two arenas hold it flat.
-  mallopt(M_ARENA_MAX, 2);
-#endif
+  SetUpAllocator();
   const std::filesystem::path logFolder = dataFolder / "logs";
   // Without the folder the log keeps trying to open its file, and the game plays on.
   std::error_code ignored;

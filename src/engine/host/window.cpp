@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/renderer.h"
+#include "engine/host/allocator.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -22,7 +22,6 @@ constexpr Vec2 SmallestSize = ScreenSize / 6.0f;
 // Some drivers promise to wait for the refresh and do not, so the frame rate has a ceiling of its own.
 constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
-constexpr int MappedBlockBytes = 1 << 20;
 // A part of the frame larger than this share of it is shown by a swap: the driver copies a part through the display's
 // connection, and a whole frame through memory that both share. The frame after a swap is drawn whole, though, so a
 // large part that changes frame after frame, such as a scrolled list's window, costs less copied.
@@ -228,11 +227,8 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Mode mode) {
-#ifdef __GLIBC__
-  // Pictures are decoded into blocks of many megabytes that live only until the driver has them. Left to itself, glibc
-  // raises its bar for blocks of their own to their size after the first is freed, and keeps the later ones' memory.
-  mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
-#endif
+  // Before the driver allocates, which the game's start comes after.
+  SetUpAllocator();
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;
   _state = std::make_unique<State>(title, mode);
   if (mode == Mode::Visible) _state->partPresenter = PartPresenter::Find();

@@ -1,6 +1,9 @@
 #include "app/startup/application.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
 
 #include "engine/http/http_client.h"
 #include "engine/runtime/scope.h"
@@ -18,6 +21,23 @@ TEST(Application, PlaysOfflineWhenItsOwnServerCannotRun) {
   EXPECT_EQ(game.GetLocalServer(), nullptr);
   EXPECT_FALSE(game.GetRuntime().ProcessScope().Resolve<HttpClient>().IsReachable());
 }
+
+#ifdef __GLIBC__
+// Glibc, left to itself, keeps a large block in its arenas once one as large was freed, and the process's memory then
+// holds the largest that it ever had freed.
+TEST(Application, GivesLargeBlocksBackAsTheyAreFreed) {
+  TempFolder folder;
+  const LumoraStartService started(folder.Path());
+  constexpr size_t Bytes = 4 << 20;
+  for (int block = 0; block < 3; ++block) {
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    auto* bytes = static_cast<volatile char*>(std::malloc(Bytes));
+    bytes[Bytes - 1] = 1;
+    EXPECT_GE(mallinfo2().hblkhd - mappedBefore, Bytes) << "block " << block;
+    std::free(const_cast<char*>(bytes));
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace Kelvo::Lumora::App

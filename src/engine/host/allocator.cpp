@@ -1,0 +1,27 @@
+#include "engine/host/allocator.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace Kelvo::Engine {
+namespace {
+
+// Blocks at least this large are mapped on their own, and given back to the system when freed.
+constexpr int MappedBlockBytes = 1 << 20;
+
+}  // namespace
+
+void SetUpAllocator() {
+#ifdef __GLIBC__
+  // Left to itself, glibc gives each thread that allocates (the log's, the server's, the downloads', the decoders')
+  // an arena of its own, whose freed memory stays with it: a long session grew by a tenth. Two arenas hold it flat.
+  mallopt(M_ARENA_MAX, 2);
+  // Pictures, a level's theme and the music are decoded or read into blocks of megabytes that live a moment. Left to
+  // itself, glibc raises its bar for blocks of their own to the size of the first that is freed, and from then on keeps
+  // the later ones' memory in its arenas: a long session's memory rose and fell by a fifth with them.
+  mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
+#endif
+}
+
+}  // namespace Kelvo::Engine
