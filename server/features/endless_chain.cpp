@@ -169,16 +169,19 @@ EndlessOfferClaimChestResponseT EndlessChain::ClaimChest(const Call& call, std::
   return response;
 }
 
-void EndlessChain::OnPurchase(const Call& call, const std::string& productId) const {
-  const std::optional<ScheduledEvent> round = Running(call);
-  if (!round) return;
+void EndlessChain::OnPurchase(const Call& call, const std::string& productId, std::int64_t offerId) const {
+  // The store hands over a sale whenever the game reaches the server again, perhaps rounds later: the round that sold
+  // it is the one that moves on, not the one running then. A game that names none bought in the running round.
+  const std::optional<ScheduledEvent> round = offerId == 0 ? Running(call) : Begun(call, offerId);
+  if (!round || !round->eligible) return;
   const PurchasePackageT* cell = NextCell(call, *round);
   if (cell && cell->product_id == productId) TakeCell(call, *round);
 }
 
 void EndlessChain::TakeCell(const Call& call, const ScheduledEvent& round) const {
   call.CountUp(ScoreTally(round.round));
-  call.SetTally(LastPlayedTally, round.round + 1);
+  // A sale of an ended round counted late leaves the player's later rounds where they are.
+  call.SetTally(LastPlayedTally, std::max(call.Tally(LastPlayedTally), round.round + 1));
 }
 
 std::optional<ScheduledEvent> EndlessChain::Running(const Call& call) const {
@@ -194,11 +197,15 @@ ScheduledEvent EndlessChain::RequireRunning(const Call& call, std::int64_t offer
 }
 
 ScheduledEvent EndlessChain::RequireBegun(const Call& call, std::int64_t offerId) const {
-  const std::optional<std::int64_t> number = EventCalendar::RoundOfId(EventKind::EndlessOffer, offerId);
-  std::optional<ScheduledEvent> round;
-  if (number) round = _calendar.Begun(call, EventKind::EndlessOffer, *number);
+  const std::optional<ScheduledEvent> round = Begun(call, offerId);
   if (!round) throw Refusal::Invalid("There is no such offer");
   return *round;
+}
+
+std::optional<ScheduledEvent> EndlessChain::Begun(const Call& call, std::int64_t offerId) const {
+  const std::optional<std::int64_t> number = EventCalendar::RoundOfId(EventKind::EndlessOffer, offerId);
+  if (!number) return std::nullopt;
+  return _calendar.Begun(call, EventKind::EndlessOffer, *number);
 }
 
 std::string EndlessChain::ScoreTally(std::int64_t round) { return fmt::format("endless offer {}", round); }

@@ -21,8 +21,9 @@ class EndlessChain {
   // `cell` is the score that the game saw, or -1 for the next cell.
   Wire::BuyFreeEndlessOfferResponseT ClaimFreeCell(const Call& call, std::int64_t offerId, int cell) const;
   Wire::EndlessOfferClaimChestResponseT ClaimChest(const Call& call, std::int64_t offerId, int chestIndex) const;
-  // Moves on when the product is the next cell's.
-  void OnPurchase(const Call& call, const std::string& productId) const;
+  // Moves on when the product is the next cell's: of the round that `offerId` names, which may have ended since the
+  // sale, or of the running round when it is 0.
+  void OnPurchase(const Call& call, const std::string& productId, std::int64_t offerId) const;
 
  private:
   // The round's chain as listed, or nothing once it is over and its reached chests are paid.
@@ -35,6 +36,7 @@ class EndlessChain {
   ScheduledEvent RequireRunning(const Call& call, std::int64_t offerId) const;
   // This round or an earlier one, for a claim asked again.
   ScheduledEvent RequireBegun(const Call& call, std::int64_t offerId) const;
+  std::optional<ScheduledEvent> Begun(const Call& call, std::int64_t offerId) const;
   // One more than the last round of which the player took a cell.
   static constexpr char LastPlayedTally[] = "endless offer last played";
   static std::string ScoreTally(std::int64_t round);

@@ -88,7 +88,7 @@ struct Shop {
                       {request.transaction_id, call.session.playerId, productId, PackResponse(response)});
     call.CountUp(PurchasesTally(productId));
     if (RemovesAds(productId)) call.SetTally(AdsRemovedTally, 1);
-    endless.OnPurchase(call, productId);
+    endless.OnPurchase(call, productId, request.offer_id);
     specialOffers.OnPurchase(call, productId);
     avatars.OnPurchase(call, productId);
     purchases.Tell(call, productId);

@@ -194,6 +194,44 @@ TEST_F(ServerShop, AnEndlessClaimAskedAgainIsAnsweredAlike) {
   EXPECT_EQ(Catalogue().popup_offers.at(0)->offer_data.AsEndlessOffer()->score, 0);
 }
 
+// The store hands a sale over when the game next reaches the server, perhaps after the round that sold it.
+TEST_F(ServerShop, APaidEndlessCellCountsInTheRoundItWasBoughtIn) {
+  const auto scoreOf = [&](std::int64_t offerId) {
+    for (const auto& listed : Catalogue().popup_offers) {
+      if (listed->offer_id == offerId) return static_cast<int>(listed->offer_data.AsEndlessOffer()->score);
+    }
+    return -1;
+  };
+  // Claims the free cells up to the first paid one, whose product it returns.
+  const auto upToPaid = [&](const PopupOfferT& offer) {
+    for (const auto& cell : offer.purchase_packages) {
+      if (!cell->product_id.empty()) return cell->product_id;
+      Post("/buy-free-endless-offer", BuyFreeEndlessOfferRequestT{.offer_id = offer.offer_id}, _bearer);
+    }
+    return std::string();
+  };
+  const PopupOfferT bought = *Catalogue().popup_offers.at(0);
+  const std::string product = upToPaid(bought);
+  Advance(std::chrono::seconds(bought.expire_seconds));
+  const PopupOfferT running = *Catalogue().popup_offers.at(0);
+  ASSERT_EQ(upToPaid(running), product);
+  const int runningAt = scoreOf(running.offer_id);
+
+  ProcessPaymentRequestT late = Receipt("t1", product);
+  late.offer_id = bought.offer_id;
+  ASSERT_EQ(Post("/payment", late, _bearer).status, Http::Ok);
+  EXPECT_EQ(scoreOf(running.offer_id), runningAt);
+  // Delivered again, it counts no further; an offer of no endless round counts in none.
+  EXPECT_EQ(Post("/payment", late, _bearer).status, Http::Ok);
+  ProcessPaymentRequestT elsewhere = Receipt("t2", product);
+  elsewhere.offer_id = 12345;
+  ASSERT_EQ(Post("/payment", elsewhere, _bearer).status, Http::Ok);
+  EXPECT_EQ(scoreOf(running.offer_id), runningAt);
+  // A game that names no offer bought in the running round.
+  ASSERT_EQ(Post("/payment", Receipt("t3", product), _bearer).status, Http::Ok);
+  EXPECT_EQ(scoreOf(running.offer_id), runningAt + 1);
+}
+
 TEST_F(ServerShop, AnEndedEndlessRoundIsListedWhileAChestItReachedIsUnpaid) {
   const PopupOfferT offer = *Catalogue().popup_offers.at(0);
   const int firstAt = offer.offer_data.AsEndlessOffer()->check_points.at(0)->target_score;

@@ -15,7 +15,8 @@ class IPMPurchaseController {
   virtual Task<bool> UpdatePurchaseItems() = 0;
   // What the next purchase is reported under.
   virtual void SetEarnLocation(Analytics::EarnLocation location, ShopPlacement placement) = 0;
-  virtual void Purchase(ShopPlacement placement, const std::string& sku) = 0;
+  // `offerId` names the popup offer that sells it, if one does.
+  virtual void Purchase(ShopPlacement placement, const std::string& sku, std::int64_t offerId = 0) = 0;
 
   Event<> OnProductsFetched;
   // Both name the product first, since an earlier purchase may be delivered again at any time. A success also has the

@@ -69,6 +69,8 @@ struct VerificationItem {
   std::string transactionId;
   std::string payload;
   bool retry = false;
+  // The popup offer that sold it, or 0.
+  std::int64_t offerId = 0;
 };
 
 struct VerificationResult {
@@ -105,8 +107,9 @@ class IPurchaseService {
   // Starts the store, or adds the ids that are new. Yields nothing if the store does not answer.
   virtual Task<Products> Initialize(std::set<std::string> catalog) = 0;
   virtual bool IsInitialized() const = 0;
-  // The outcome, a refusal too, arrives through `OnResult`.
-  virtual void Purchase(const std::string& productId) = 0;
+  // The outcome, a refusal too, arrives through `OnResult`. `offerId` names the popup offer that sells the product,
+  // if one does: its receipt tells the server so whenever it is delivered, at a later start too.
+  virtual void Purchase(const std::string& productId, std::int64_t offerId = 0) = 0;
   virtual bool PurchaseInitiated() const = 0;
 
   // A purchase is confirmed to the store only after the handlers have returned, so one of them must grant and save the

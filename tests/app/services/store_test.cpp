@@ -10,6 +10,7 @@ namespace {
 // Answers when the test says so.
 struct Verification final : Object, IReceiptVerificationService {
   Task<VerificationResult> VerifyReceipt(VerificationItem item) override {
+    offerIds.push_back(item.offerId);
     co_await mayAnswer;
     // As when the server cannot be reached: the store keeps the sale open.
     const bool isAnswered = unansweredCount-- <= 0;
@@ -17,6 +18,7 @@ struct Verification final : Object, IReceiptVerificationService {
   }
 
   Completion<> mayAnswer;
+  std::vector<std::int64_t> offerIds;
   int unansweredCount = 0;
   // The server turns every receipt down.
   bool refuses = false;
@@ -107,6 +109,26 @@ TEST_F(StoreTest, ASaleThatTheServerDidNotAcceptIsVerifiedAgainRatherThanSoldTwi
   const auto ledger =
       Platform::DesktopStore::ReadLedger(dynamic_cast<const Object&>(scope.Resolve<Platform::IStore>()));
   EXPECT_EQ(ledger.sold, 1u);
+}
+
+// The server counts an offer's sale in the offer's round, which may have ended by the time a later start delivers it.
+TEST_F(StoreTest, AnOffersSaleNamesItsOfferEachTimeItIsDelivered) {
+  Launch();
+  Service().Purchase("coins", 42);
+  Tap("Buy");
+  host.Step(3);
+  EXPECT_EQ(run->Resolve<Verification>().offerIds, std::vector<std::int64_t>{42});
+  Launch();
+  Verify();
+  EXPECT_EQ(run->Resolve<Verification>().offerIds, std::vector<std::int64_t>{42});
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_TRUE(results[0].isSuccess);
+
+  // Once closed, the offer is forgotten: the next sale of the product, from the shop, names none.
+  Service().Purchase("coins");
+  Tap("Buy");
+  host.Step(3);
+  EXPECT_EQ(run->Resolve<Verification>().offerIds, (std::vector<std::int64_t>{42, 0}));
 }
 
 // A sale that the server turned down is closed at the store, and told as refused, not as one to try again.

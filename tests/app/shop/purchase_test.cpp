@@ -114,7 +114,7 @@ TEST_F(Purchases, TheOfflineStoreListsItsSixPacksAndGrantsAnything) {
 
   std::vector<Services::PurchaseResult> results;
   store->OnResult.Subscribe(probe.Get(), [&](const Services::PurchaseResult& result) { results.push_back(result); });
-  store->Purchase("never_listed");
+  store->Purchase("never_listed", 0);
   EXPECT_TRUE(store->PurchaseInitiated());
   host.RunFor(0.6f);
   EXPECT_FALSE(store->PurchaseInitiated());
@@ -129,7 +129,7 @@ struct CountedUpdates final : Object, IPMPurchaseController {
     return Completed(true);
   }
   void SetEarnLocation(Analytics::EarnLocation, ShopPlacement) override {}
-  void Purchase(ShopPlacement, const std::string&) override {}
+  void Purchase(ShopPlacement, const std::string&, std::int64_t) override {}
 
   int count = 0;
 };

@@ -23,7 +23,7 @@ constexpr int64_t PackPrice = 300;
 struct FakePurchases final : Object, IPMPurchaseController {
   Task<bool> UpdatePurchaseItems() override { return Completed(true); }
   void SetEarnLocation(Analytics::EarnLocation, ShopPlacement) override {}
-  void Purchase(ShopPlacement, const std::string& sku) override { bought.push_back(sku); }
+  void Purchase(ShopPlacement, const std::string& sku, std::int64_t) override { bought.push_back(sku); }
 
   std::vector<std::string> bought;
 };

@@ -21,7 +21,7 @@ using Testing::Season;
 struct Store final : Object, Services::IPurchaseService {
   Task<Products> Initialize(std::set<std::string>) override { return Completed(Products()); }
   bool IsInitialized() const override { return isStarted; }
-  void Purchase(const std::string& productId) override {
+  void Purchase(const std::string& productId, std::int64_t) override {
     if (!isStarted)
       OnResult.Raise({.sku = productId, .failReason = Services::KelvoPurchaseFailureReason::InitializationFailed});
   }
@@ -33,7 +33,7 @@ struct Store final : Object, Services::IPurchaseService {
 struct Purchases final : Object, Shop::IPMPurchaseController, IJourneyAnalytics {
   Task<bool> UpdatePurchaseItems() override { return Completed(true); }
   void SetEarnLocation(Analytics::EarnLocation, Shop::ShopPlacement) override {}
-  void Purchase(Shop::ShopPlacement, const std::string& sku) override { store->Purchase(sku); }
+  void Purchase(Shop::ShopPlacement, const std::string& sku, std::int64_t) override { store->Purchase(sku); }
 
   void OpenEvent() override {}
   void StepWinEvent(int) override {}

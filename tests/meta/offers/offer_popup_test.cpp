@@ -37,7 +37,7 @@ namespace {
 struct UnstartedStore final : Object, Services::IPurchaseService {
   Task<Products> Initialize(std::set<std::string>) override { return Completed(Products()); }
   bool IsInitialized() const override { return false; }
-  void Purchase(const std::string& productId) override {
+  void Purchase(const std::string& productId, std::int64_t) override {
     if (refusing) {
       OnResult.Raise({.isRefused = true,
                       .sku = productId,
@@ -56,7 +56,7 @@ struct Purchases final : Object,
                          Analytics::ISpecialOfferAnalytics {
   Task<bool> UpdatePurchaseItems() override { return Completed(true); }
   void SetEarnLocation(Analytics::EarnLocation, Shop::ShopPlacement) override {}
-  void Purchase(Shop::ShopPlacement, const std::string& sku) override { store->Purchase(sku); }
+  void Purchase(Shop::ShopPlacement, const std::string& sku, std::int64_t) override { store->Purchase(sku); }
 
   void LogEventCollectionOpen(std::string_view) override {}
   void LogEventInfoOpen() override {}

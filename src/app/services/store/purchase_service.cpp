@@ -14,6 +14,9 @@ namespace {
 using Platform::PurchaseFailureReason;
 
 constexpr float InitializationTimeoutSeconds = 60;
+// The offer of each product whose sale is open, by product id. A product has one open sale at most, since another tap
+// on it checks that sale again. The device's, as the store's open sales are.
+constexpr char OpenSaleOffersKey[] = "OpenSaleOffers";
 constexpr std::string_view FetcherTag = "[PurchaseService] [AdditionalProductFetcher] - ";
 
 template <class... Args>
@@ -97,7 +100,7 @@ void PurchaseService::RebuildProducts() {
   }
 }
 
-void PurchaseService::Purchase(const std::string& productId) {
+void PurchaseService::Purchase(const std::string& productId, std::int64_t offerId) {
   if (!_isInitialized) {
     Log("[Purchase] Purchase failed, not initialized.");
     OnResult.Raise({.sku = productId,
@@ -132,13 +135,18 @@ void PurchaseService::Purchase(const std::string& productId) {
   }
   Log("Purchasing product asynchronously: {0}", productId);
   _initiatedProductId = productId;
+  // Written down before the sale, which a kill may leave to be delivered at a later start.
+  KeepOffer(productId, offerId);
   _store->InitiatePurchase(productId);
 }
 
 Task<> PurchaseService::ProcessPurchase(Platform::StoreProduct product) {
   const auto receipt = nlohmann::json::parse(product.receipt, nullptr, /*allow_exceptions=*/false);
-  const VerificationItem item{product.id, ReceiptField(receipt, "TransactionID"), ReceiptField(receipt, "Payload"),
-                              /*retry=*/_initiatedProductId != product.id};
+  const VerificationItem item{.item = product.id,
+                              .transactionId = ReceiptField(receipt, "TransactionID"),
+                              .payload = ReceiptField(receipt, "Payload"),
+                              .retry = _initiatedProductId != product.id,
+                              .offerId = OfferOf(product.id)};
   Log("Processing purchase of {}, retry: {}, store: {}, transaction: {}", item.item, BoolText(item.retry),
       ReceiptField(receipt, "Store"), item.transactionId);
   if (!item.retry) _initiatedProductId.reset();
@@ -163,6 +171,26 @@ Task<> PurchaseService::ProcessPurchase(Platform::StoreProduct product) {
   Log("verified item name : {}", result.item);
   if (result.retried) Log("Purchase verification retried and completed for : {}", result.item);
   _store->ConfirmPendingPurchase(item.transactionId);
+  KeepOffer(item.item, 0);
+}
+
+std::int64_t PurchaseService::OfferOf(const std::string& productId) const {
+  const auto offers = nlohmann::json::parse(_persistence->GetString(OpenSaleOffersKey), nullptr, false);
+  const auto offer = offers.is_object() ? offers.find(productId) : offers.end();
+  return offer != offers.end() && offer->is_number_integer() ? offer->get<std::int64_t>() : 0;
+}
+
+void PurchaseService::KeepOffer(const std::string& productId, std::int64_t offerId) {
+  if (OfferOf(productId) == offerId) return;
+  auto offers = nlohmann::json::parse(_persistence->GetString(OpenSaleOffersKey), nullptr, false);
+  if (!offers.is_object()) offers = nlohmann::json::object();
+  if (offerId == 0) {
+    offers.erase(productId);
+  } else {
+    offers[productId] = offerId;
+  }
+  _persistence->SetString(OpenSaleOffersKey, offers.dump(), /*addToDeletionList=*/false);
+  _persistence->Persist();
 }
 
 void PurchaseService::OnPurchaseFailed(const std::string& sku, PurchaseFailureReason reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/store/i_purchase_service.h"
 
 namespace Kelvo::Lumora::Services {
@@ -11,7 +12,7 @@ class PurchaseService final : public Object, public IPurchaseService {
 
   Task<Products> Initialize(std::set<std::string> catalog) override;
   bool IsInitialized() const override { return _isInitialized; }
-  void Purchase(const std::string& productId) override;
+  void Purchase(const std::string& productId, std::int64_t offerId) override;
   bool PurchaseInitiated() const override { return _initiatedProductId.has_value(); }
 
  private:
@@ -20,9 +21,13 @@ class PurchaseService final : public Object, public IPurchaseService {
   void RebuildProducts();
   Task<> ProcessPurchase(Platform::StoreProduct product);
   void OnPurchaseFailed(const std::string& sku, Platform::PurchaseFailureReason reason);
+  // The offer that a sale of the product was started from, kept on the device until the store closes the sale.
+  std::int64_t OfferOf(const std::string& productId) const;
+  void KeepOffer(const std::string& productId, std::int64_t offerId);
 
   Inject<Platform::IStore> _store{this};
   Inject<IReceiptVerificationService> _verification{this};
+  Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   std::optional<Completion<Products>> _pendingInitialization;
   std::set<std::string> _catalog;
   Products _products;

@@ -30,9 +30,9 @@ void PMPurchaseController::SetEarnLocation(Analytics::EarnLocation location, Sho
   _placement = placement;
 }
 
-void PMPurchaseController::Purchase(ShopPlacement placement, const std::string& sku) {
+void PMPurchaseController::Purchase(ShopPlacement placement, const std::string& sku, std::int64_t offerId) {
   _placement = placement;
-  _store->Purchase(sku);
+  _store->Purchase(sku, offerId);
 }
 
 void PMPurchaseController::OnResult(const Services::PurchaseResult& result) {

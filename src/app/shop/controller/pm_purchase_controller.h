@@ -19,7 +19,7 @@ class PMPurchaseController final : public Object, public IPMPurchaseController, 
   void Initialize() override;
   Task<bool> UpdatePurchaseItems() override;
   void SetEarnLocation(Analytics::EarnLocation location, ShopPlacement placement) override;
-  void Purchase(ShopPlacement placement, const std::string& sku) override;
+  void Purchase(ShopPlacement placement, const std::string& sku, std::int64_t offerId) override;
 
  private:
   void OnResult(const Services::PurchaseResult& result);

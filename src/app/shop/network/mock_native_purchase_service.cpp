@@ -26,7 +26,7 @@ Task<Services::IPurchaseService::Products> MockNativePurchaseService::Initialize
   };
 }
 
-void MockNativePurchaseService::Purchase(const std::string& productId) { Grant(productId).RunSilent(); }
+void MockNativePurchaseService::Purchase(const std::string& productId, std::int64_t) { Grant(productId).RunSilent(); }
 
 Task<> MockNativePurchaseService::Grant(std::string productId) {
   _purchaseInitiated = true;

@@ -10,7 +10,7 @@ class MockNativePurchaseService final : public Object, public Services::IPurchas
  public:
   Task<Products> Initialize(std::set<std::string> catalog) override;
   bool IsInitialized() const override { return _isInitialized; }
-  void Purchase(const std::string& productId) override;
+  void Purchase(const std::string& productId, std::int64_t offerId) override;
   bool PurchaseInitiated() const override { return _purchaseInitiated; }
 
  private:

@@ -38,6 +38,7 @@ Task<Services::VerificationResult> RemoteReceiptVerificationService::VerifyRecei
   request.platform = Wire::Platform::GOOGLE;
   request.transaction_id = item.transactionId;
   request.payload = item.payload;
+  request.offer_id = item.offerId;
   const auto reply = co_await Post<Wire::ProcessPaymentResponseT>("/payment", std::move(request));
 
   Services::VerificationResult result{.retried = item.retry, .item = item.item};

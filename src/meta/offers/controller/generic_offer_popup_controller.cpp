@@ -130,7 +130,8 @@ void GenericOfferPopupController::TryPurchase(std::shared_ptr<Shop::PMPurchaseIt
   _purchaseService->OnResult.Unsubscribe(this);
   _purchaseService->OnResult.Subscribe(this, &GenericOfferPopupController::OnPurchaseResult);
   SubscribePurchaseActions();
-  _purchaseController->Purchase(Shop::ShopPlacement::SpecialOffer, _selectedItem->ProductId());
+  _purchaseController->Purchase(Shop::ShopPlacement::SpecialOffer, _selectedItem->ProductId(),
+                                _offerModel ? _offerModel->offerId : 0);
 }
 
 Task<> GenericOfferPopupController::RefuseOffline() {
