@@ -66,8 +66,9 @@ class StarsLeaderboard {
     const std::int64_t gained = call.Tally(SyncedTally) ? request.score - call.Tally(StarsTally) : 0;
     call.SetTally(StarsTally, request.score);
     call.SetTally(SyncedTally, 1);
-    const std::optional<ScheduledEvent> week = Week(call);
-    if (gained <= 0 || !week || week->ended || !week->eligible) return;
+    // The stars count for the week that runs, even while the last one's result waits to be collected.
+    const std::optional<ScheduledEvent> week = _calendar.Running(call, EventKind::WeeklyLeaderboard);
+    if (gained <= 0 || !week || !week->eligible) return;
     call.SetTally(WeeklyTally(*week), call.Tally(WeeklyTally(*week)) + gained);
     EventCalendar::MarkJoined(call, *week);
   }

@@ -183,11 +183,19 @@ UserEventStateDataUnion PlainUserState(const ScheduledEvent& event) {
   return state;
 }
 
-std::string JoinedTally(const ScheduledEvent& event) { return fmt::format("event {} joined", event.id); }
-std::string ClaimedTally(const ScheduledEvent& event) { return fmt::format("event {} claimed", event.id); }
-// The player's latest joined round of a kind.
+std::string JoinedTally(std::int64_t id) { return fmt::format("event {} joined", id); }
+std::string ClaimedTally(std::int64_t id) { return fmt::format("event {} claimed", id); }
+// The oldest round of a kind that the player joined and may not have claimed yet.
 std::string LastJoinedTally(EventKind kind) {
   return fmt::format("events of kind {} last joined", static_cast<int>(kind));
+}
+
+// Whether a round, by id, from `from` to `to` was joined and has not been claimed.
+bool AnyUnclaimed(const Call& call, std::int64_t from, std::int64_t to) {
+  for (std::int64_t id = from; id <= to; ++id) {
+    if (call.Tally(JoinedTally(id)) != 0 && call.Tally(ClaimedTally(id)) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -280,9 +288,8 @@ std::optional<ScheduledEvent> EventCalendar::Current(const Call& call, EventKind
   if (schedule->keptUntilClaimed) {
     // The result of a round waits for its claim, and the rounds after it wait for it, however many have passed.
     const std::int64_t lastEnded = call.now < event.end ? round - 1 : round;
-    const std::optional<std::int64_t> joined = RoundOfId(kind, call.Tally(LastJoinedTally(kind)));
-    for (const std::int64_t candidate : {joined.value_or(lastEnded), lastEnded}) {
-      if (candidate > lastEnded) continue;
+    const std::int64_t from = RoundOfId(kind, call.Tally(LastJoinedTally(kind))).value_or(lastEnded);
+    for (std::int64_t candidate = std::max<std::int64_t>(from, 0); candidate <= lastEnded; ++candidate) {
       ScheduledEvent unclaimed = RoundOf(kind, *schedule, candidate, level);
       if (HasJoined(call, unclaimed) && !HasClaimed(call, unclaimed)) {
         unclaimed.ended = true;
@@ -313,6 +320,15 @@ std::optional<ScheduledEvent> EventCalendar::Begun(const Call& call, EventKind k
   return event;
 }
 
+std::optional<ScheduledEvent> EventCalendar::Running(const Call& call, EventKind kind) const {
+  const std::optional<Schedule>& schedule = _schedules.at(static_cast<std::size_t>(kind));
+  if (!schedule) return std::nullopt;
+  const std::optional<ScheduledEvent> event =
+      Begun(call, kind, FloorDivide((call.now - schedule->offset).count(), schedule->period.count()));
+  if (!event || event->ended) return std::nullopt;
+  return event;
+}
+
 std::optional<std::int64_t> EventCalendar::RoundOfId(EventKind kind, std::int64_t id) {
   const std::int64_t first = (static_cast<std::int64_t>(kind) + 1) * RoundsPerKind;
   if (id < first || id >= first + RoundsPerKind) return std::nullopt;
@@ -320,28 +336,29 @@ std::optional<std::int64_t> EventCalendar::RoundOfId(EventKind kind, std::int64_
 }
 
 void EventCalendar::MarkJoined(const Call& call, const ScheduledEvent& event) {
-  call.SetTally(JoinedTally(event), 1);
-  // A race's or a challenge's result waits for its claim however long the player is away; the other kept rounds
-  // are dropped once the next has ended.
-  if (event.kind == EventKind::CarRace || event.kind == EventKind::KnightsChallenge) {
+  call.SetTally(JoinedTally(event.id), 1);
+  // A kept round's result waits for its claim however long the player is away, and a round joined meanwhile, as
+  // the stars of a later week are, does not hide it.
+  const std::int64_t recorded = call.Tally(LastJoinedTally(event.kind));
+  if (recorded == 0 || !AnyUnclaimed(call, recorded, event.id - 1)) {
     call.SetTally(LastJoinedTally(event.kind), event.id);
   }
 }
 
 bool EventCalendar::HasJoined(const Call& call, const ScheduledEvent& event) {
-  return call.Tally(JoinedTally(event)) != 0;
+  return call.Tally(JoinedTally(event.id)) != 0;
 }
 
 void EventCalendar::MarkClaimed(const Call& call, const ScheduledEvent& event) {
-  call.SetTally(ClaimedTally(event), 1);
+  call.SetTally(ClaimedTally(event.id), 1);
 }
 
 void EventCalendar::MarkUnclaimed(const Call& call, const ScheduledEvent& event) {
-  call.SetTally(ClaimedTally(event), 0);
+  call.SetTally(ClaimedTally(event.id), 0);
 }
 
 bool EventCalendar::HasClaimed(const Call& call, const ScheduledEvent& event) {
-  return call.Tally(ClaimedTally(event)) != 0;
+  return call.Tally(ClaimedTally(event.id)) != 0;
 }
 
 ListEventResponseT EventCalendar::List(const Call& call) const {

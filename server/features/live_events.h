@@ -90,6 +90,8 @@ class EventCalendar {
   // A round of the kind that has begun, ended or not, for a claim that may come after it. None for a round yet to
   // come, a kind missing from the table, or a player below its preview level.
   std::optional<ScheduledEvent> Begun(const Call& call, EventKind kind, std::int64_t round) const;
+  // The round that runs by the clock, even while an older one waits for its claim; none between rounds.
+  std::optional<ScheduledEvent> Running(const Call& call, EventKind kind) const;
   // The round of a kind's event id; none for an id of another kind.
   static std::optional<std::int64_t> RoundOfId(EventKind kind, std::int64_t id);
 

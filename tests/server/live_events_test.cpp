@@ -121,6 +121,26 @@ TEST_F(ServerCalendar, AnEndedEventStaysListedUntilItsResultIsClaimed) {
   EXPECT_EQ(_calendar.List(_call).events.at(0)->event_id, league.id + 1);
 }
 
+TEST_F(ServerCalendar, AJoinedRoundWaitsHoweverLongAndALaterOneJoinedMeanwhileWaitsBehindIt) {
+  const auto first = _calendar.Current(_call, EventKind::League).value();
+  EventCalendar::MarkJoined(_call, first);
+  _call.now = first.end + 5 * 72h;
+  EXPECT_EQ(_calendar.Current(_call, EventKind::League)->id, first.id) << "five rounds later";
+
+  // A round that runs by the clock can be joined meanwhile, as a week's stars are.
+  const auto later = _calendar.Running(_call, EventKind::League).value();
+  EXPECT_EQ(later.id, first.id + 6);
+  EventCalendar::MarkJoined(_call, later);
+  _call.now = later.end + 2 * 72h;
+  EXPECT_EQ(_calendar.Current(_call, EventKind::League)->id, first.id);
+  EventCalendar::MarkClaimed(_call, first);
+  const auto next = _calendar.Current(_call, EventKind::League).value();
+  EXPECT_EQ(next.id, later.id);
+  EXPECT_TRUE(next.ended);
+  EventCalendar::MarkClaimed(_call, later);
+  EXPECT_EQ(_calendar.Current(_call, EventKind::League)->id, _calendar.Running(_call, EventKind::League)->id);
+}
+
 TEST_F(ServerCalendar, UserStatesAnswerOnlyTheCurrentEventsOnce) {
   const std::int64_t league = _calendar.Current(_call, EventKind::League)->id;
   const std::int64_t duel = _calendar.Current(_call, EventKind::InstantDuel)->id;

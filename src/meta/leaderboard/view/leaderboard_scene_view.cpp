@@ -261,11 +261,14 @@ Task<> LeaderboardSceneView::OnCollectButtonClicked() {
   _list->UpdatePositionAfterContentSizeChanged();
   co_await _footer->Hide();
   const std::optional<Shop::RewardList> rewards = co_await _delegate->ClaimReward();
-  if (!rewards || rewards->empty()) {
+  if (!rewards) {
     // The week stays to be collected, so the player can try again.
     co_await _footer->Show();
     SetBottomInset(FooterBottomInset);
     _list->UpdatePositionAfterContentSizeChanged();
+  } else if (rewards->empty()) {
+    // The week was paid already, by an answer that came after the game had stopped waiting: it is collected.
+    RebuildLeaderboard().RunSilent();
   } else {
     co_await _claimAnimation->Play(*rewards);
   }

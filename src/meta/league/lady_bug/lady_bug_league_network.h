@@ -18,6 +18,7 @@ class LadyBugLeagueCacheHelper final : public League::LeagueCacheHelper {
       : LeagueCacheHelper({.score = "LadyBugLeagueScore",
                            .multiplier = "LadyBugLeagueMultiplier",
                            .join = "LadyBugLeagueJoinEvent",
+                           .league = "LadyBugLeagueScoreEventId",
                            .logTag = "[LadyBug][Cache]"}) {}
 };
 

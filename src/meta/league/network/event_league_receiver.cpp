@@ -6,7 +6,11 @@
 
 namespace Kelvo::Lumora::League {
 
-void EventLeagueReceiver::ApplyEvent(const Wire::EventT& event) { EventModel().ApplyData(event); }
+void EventLeagueReceiver::ApplyEvent(const Wire::EventT& event) {
+  // A league listed in place of another, with no poll between that saw the first one go, starts from nothing.
+  Cache().KeepFor(event.event_id);
+  EventModel().ApplyData(event);
+}
 
 EventLeagueReceiver::EventLeagueReceiver(Wire::EventType kind)
     : LiveEventReceiver(kind, Wire::UserEventStateData::UserLeagueEventState) {}

@@ -26,6 +26,17 @@ void LeagueCacheHelper::Reset() {
   _persistence->SetInt(_keys.join, 0, true);
 }
 
+void LeagueCacheHelper::KeepFor(std::int64_t leagueId) {
+  const std::int64_t kept = _persistence->GetLong(_keys.league, 0);
+  if (kept == leagueId) return;
+  // A store written before it knew its league keeps what it holds for the first league it sees.
+  if (kept != 0) {
+    KelvoLogger::Info("{0} league {1} follows {2}: the score and streak start again", _keys.logTag, leagueId, kept);
+    Reset();
+  }
+  _persistence->SetLong(_keys.league, leagueId, true);
+}
+
 void LeagueCacheHelper::MarkLeaderBoardJoinEventSend() { _persistence->SetInt(_keys.join, 1, true); }
 
 bool LeagueCacheHelper::DidSendLeaderBoardJoinEvent() const { return _persistence->GetInt(_keys.join, 0) > 0; }

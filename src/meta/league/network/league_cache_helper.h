@@ -9,7 +9,7 @@ class IDataPersistenceWithDeletionList;
 namespace Kelvo::Lumora::League {
 
 // The tiered league's score and streak on this device, so that nothing earned offline is lost, and whether its join
-// was reported. The stored score only grows within a league.
+// was reported, with the id of the league that they belong to. The stored score only grows within a league.
 class ILeagueCacheHelper {
  public:
   virtual ~ILeagueCacheHelper() = default;
@@ -19,6 +19,8 @@ class ILeagueCacheHelper {
   virtual void SaveScore(int newScore) = 0;
   virtual void SaveMultiplier(int newMultiplier) = 0;
   virtual void Reset() = 0;
+  // Makes the store the league's of that id: one kept for another league is reset first.
+  virtual void KeepFor(std::int64_t leagueId) = 0;
   virtual void MarkLeaderBoardJoinEventSend() = 0;
   virtual bool DidSendLeaderBoardJoinEvent() const = 0;
 };
@@ -28,6 +30,7 @@ struct LeagueCacheKeys {
   std::string_view score = "LeagueScore";
   std::string_view multiplier = "LeagueMultiplier";
   std::string_view join = "LeagueJoinEvent";
+  std::string_view league = "LeagueScoreEventId";
   std::string_view logTag = "[League][Cache]";
 };
 
@@ -41,6 +44,7 @@ class LeagueCacheHelper : public Object, public ILeagueCacheHelper {
   void SaveScore(int newScore) override;
   void SaveMultiplier(int newMultiplier) override;
   void Reset() override;
+  void KeepFor(std::int64_t leagueId) override;
   void MarkLeaderBoardJoinEventSend() override;
   bool DidSendLeaderBoardJoinEvent() const override;
 
