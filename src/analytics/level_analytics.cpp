@@ -107,6 +107,9 @@ void LevelAnalytics::LevelEnd(std::string_view result) {
                                                          HammerBalance(),
                                                          {"remaining_tile_amount", remaining}});
   _persistence->SetInt(StartedKey, 0, true);
+  // At once: the player's save that comes with a win is made before this, and an attempt closed in memory alone would
+  // be reported again, as left, after a sudden death.
+  _persistence->Persist();
   if (isWin) SendLevelMilestones(_player->NextLevel() - 1);
 }
 

@@ -167,12 +167,12 @@ void DeveloperPanelController::GrantCard() {
   _rewards->ApplyReward(RewardBaseModel::CardPack(std::move(pack)));
 }
 
-// Every book after the first pays a test pack besides its coins. A test pack's cards are numbered within random books;
-// each is one copy under the id that its book gives it, as a card granted above is, since a card of no book's id
-// could never be seen or traded.
+// Each of the test books pays its coins and a test pack. A test pack's cards are numbered within random books; each is
+// one copy under the id that its book gives it, as a card granted above is, since a card of no book's id could never be
+// seen or traded.
 void DeveloperPanelController::CompleteBooks(int count) {
   Shop::RewardList rewards{RewardBaseModel::Coins(static_cast<int64_t>(BookCoins) * count)};
-  for (int extra = 1; extra < count; ++extra) {
+  for (int book = 0; book < count; ++book) {
     const auto type = static_cast<CardPackType>(
         GetRandom().Range(static_cast<int>(CardPackType::Classic), static_cast<int>(CardPackType::Jumbo) + 1));
     Shop::CardPackRewardModel pack = Shop::RandomRewardGenerator::GetPack(GetRandom(), GetRandom().Range(1, 9), type);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The player's build leaves out the testers' panels and the server's developer calls; the testers' build has both.
+# The player's build leaves out the testers' panels, their content and the server's developer calls; the testers' build
+# has them all.
 # Usage: no_developer_calls.sh PLAYER_BIN_FOLDER DEVELOPER_BIN_FOLDER
 set -euo pipefail
 player=$1
@@ -56,5 +57,14 @@ done
 # What the testers' tools once asked of the game's own models is the tools' own now, in neither game.
 for hook in DebugRequiredPointForGoldChest IncreaseProgressCheat; do
   ! grep -qF -- "$hook" "$player/pebblemoor" || fail "the player's game holds the testers' $hook"
+done
+
+# The panels' layouts and terms are the testers' content alone.
+player_content=$player/../content
+developer_content=$developer/../../content
+[ -f "$player_content/catalogue.json" ] || fail "the player's content is missing from $player_content: ./check and ./play build it"
+for mark in '"source":"content/devtools/' DeveloperPanelPopup Developer/title; do
+  ! grep -rqF -- "$mark" "$player_content" || fail "the player's content holds the testers' $mark"
+  grep -rqF -- "$mark" "$developer_content" || fail "the testers' content lacks its $mark"
 done
 echo "The player's build holds no developer call and no panel."

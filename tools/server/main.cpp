@@ -8,8 +8,9 @@
 int main(int argc, char** argv) {
   using namespace Kelvo::Server;
 
-  // The program lies in build/<preset>/bin.
-  std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../content";
+  // The program lies in build/<preset>/bin; the player's build keeps its own content.
+  std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                  (PEBBLEMOOR_DEVELOPER ? "../../content" : "../content");
   ServerOptions options{.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); }};
   std::vector<std::pair<std::string, std::string>> switches;
 

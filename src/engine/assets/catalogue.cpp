@@ -10,6 +10,7 @@
 #include <span>
 #include <thread>
 
+#include "developer_build.h"
 #include "engine/storage/crypto.h"
 
 namespace Kelvo::Engine {
@@ -154,8 +155,8 @@ std::string FormatCatalogue(std::span<const CatalogueEntry> entries) {
 std::string ContentDigest(std::string_view bytes) { return ToHex(Sha256(AsBytes(bytes))); }
 
 ContentLayout ContentLayout::BesideProgram() {
-  const auto binFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  return {binFolder.parent_path().parent_path() / "content"};
+  const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return {PEBBLEMOOR_DEVELOPER ? buildFolder.parent_path() / "content" : buildFolder / "content"};
 }
 
 }  // namespace Kelvo::Engine

@@ -57,7 +57,8 @@ std::string ContentDigest(std::string_view bytes);
 
 // The folders of built content.
 struct ContentLayout {
-  // build/content, found from the running program in build/<preset>/bin.
+  // Found from the running program in build/<preset>/bin: the testers' builds share build/content, and the player's
+  // build has its own build/player/content, which leaves out the testers' panels.
   static ContentLayout BesideProgram();
 
   std::filesystem::path MainCatalogue() const { return root / "catalogue.json"; }

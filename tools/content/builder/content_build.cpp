@@ -102,15 +102,19 @@ CatalogueEntry& JobOutput::Store(Publication publication, std::string_view bytes
   return (publication.delivery == Delivery::Secondary ? _secondary : _main).emplace_back(std::move(entry));
 }
 
-ContentBuild::ContentBuild(const Path& project, const Path& output)
-    : _project(project), _layout{output}, _pictures(project / "build/pictures/icons.json") {
+ContentBuild::ContentBuild(const Path& project, const Path& output, std::set<std::string> leftOut)
+    : _project(project),
+      _layout{output},
+      _leftOut(std::move(leftOut)),
+      _pictures(project / "build/pictures/icons.json") {
   _builderStamp.AddPath(project / "tools/content/builder").AddPath(project / "build/pictures/version");
 }
 
 std::vector<Path> ContentBuild::Features() const {
   std::vector<Path> features;
   for (const auto& item : fs::directory_iterator(_project / "content")) {
-    if (item.is_directory() && item.path().filename() != "server") features.push_back(item.path());
+    const std::string name = item.path().filename().string();
+    if (item.is_directory() && name != "server" && !_leftOut.contains(name)) features.push_back(item.path());
   }
   std::ranges::sort(features);
   return features;

@@ -76,12 +76,13 @@ class JobOutput {
 // One run of the tool: steps plan jobs, and then those whose inputs have changed run side by side.
 class ContentBuild {
  public:
-  ContentBuild(const Path& project, const Path& output);
+  // The folders of content/ named in `leftOut` are not built.
+  ContentBuild(const Path& project, const Path& output, std::set<std::string> leftOut = {});
 
   const Path& Project() const { return _project; }
   const Engine::ContentLayout& Layout() const { return _layout; }
   const PictureSet& Pictures() const { return _pictures; }
-  // The folders of content/, but for content/server.
+  // The folders of content/, but for content/server and those left out.
   std::vector<Path> Features() const;
   // As errors show it: relative to the project.
   std::string NameOf(const Path& file) const;
@@ -113,6 +114,7 @@ class ContentBuild {
 
   Path _project;
   Engine::ContentLayout _layout;
+  std::set<std::string> _leftOut;
   PictureSet _pictures;
   Stamp _builderStamp;
   std::vector<Job> _jobs;
