@@ -13,6 +13,7 @@ const GameIconData Ladybug{GameIconData::GameIconSide::Left, std::string(Key)};
 class GameIconsViewTest : public Testing::SceneTest {
  protected:
   GameIconsViewTest() {
+    Downloaded("LadyBug");
     game->BindInstance(model);
     game->Build();
     icons = ShowXml<GameIconsView>(R"(

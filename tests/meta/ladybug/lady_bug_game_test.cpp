@@ -96,6 +96,7 @@ struct Rules {
 class LadyBugTrayTest : public Testing::SceneTest {
  protected:
   LadyBugTrayTest() {
+    Downloaded("LadyBug");
     level->group = screen.Get();
     ladyBugs->BindInstance<ILadyBugMainController, ILadyBugSceneView, IBugMoveListener,
                            Tutorials::INewBlockerTutorialGameController, Player::IFeatureTutorialController,
