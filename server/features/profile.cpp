@@ -54,11 +54,18 @@ SetupUserProfileResponseT SetUpProfile(Call& call, const BundleSizes& sizes, con
   return response;
 }
 
-ChangeNameResponseT ChangeName(Call& call, const ChangeNameRequestT& request) {
+constexpr char NameChangesTally[] = "name changes";
+
+// The name chosen at set-up may be changed so many times; the last change locks it, and every later reply and login
+// says so, so that the game neither offers nor sends another.
+ChangeNameResponseT ChangeName(Call& call, int allowedChanges, const ChangeNameRequestT& request) {
   PlayerT player = LoadPlayer(call);
+  if (!player.user->can_change_name) throw Refusal::Invalid("The name can no longer be changed");
   SetName(player, request.name);
+  call.CountUp(NameChangesTally);
+  player.user->can_change_name = call.Tally(NameChangesTally) < allowedChanges;
   StorePlayer(call, player);
-  return {.can_change_name = true};
+  return {.can_change_name = player.user->can_change_name};
 }
 
 ChangeAvatarResponseT ChangeAvatar(Call& call, const BundleSizes& sizes, const ChangeAvatarRequestT& request) {
@@ -78,7 +85,11 @@ void AddProfile(const Setup& setup) {
   });
   setup.router.On<SetupUserProfileRequestT>(
       "/setup-profile", [sizes](Call& call, const auto& request) { return SetUpProfile(call, sizes, request); });
-  setup.router.On<ChangeNameRequestT>("/change-name", ChangeName);
+  int allowedChanges = 0;
+  setup.ReadTable("profile", [&](const Json& table) { allowedChanges = ReadPositive(table, "name_changes"); });
+  setup.router.On<ChangeNameRequestT>("/change-name", [allowedChanges](Call& call, const auto& request) {
+    return ChangeName(call, allowedChanges, request);
+  });
   setup.router.On<ChangeAvatarRequestT>(
       "/change-avatar", [sizes](Call& call, const auto& request) { return ChangeAvatar(call, sizes, request); });
 }

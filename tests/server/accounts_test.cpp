@@ -235,11 +235,31 @@ TEST_F(ServerAccounts, StoresOnlyNamesThatCanBeShownAsTheyAre) {
         Invalid)
         << name;
   }
+  // Each on a player of its own, since a change of name uses up the player's changes.
   for (const std::string name :
        {"abcdefghijkl", "さくら", "山田太郎花子一二三四五六", "\U0001F431\U0001F431\U0001F431"}) {
-    EXPECT_TRUE(Ask<ChangeNameResponseT>("/change-name", ChangeNameRequestT{.name = name}, bearer).can_change_name);
-    EXPECT_EQ(LogIn("phone").player->user->name, name);
+    const std::string device = "phone " + name;
+    Ask<ChangeNameResponseT>("/change-name", ChangeNameRequestT{.name = name}, PlayerAt(3, device));
+    EXPECT_EQ(LogIn(device).player->user->name, name);
   }
+}
+
+// The committed table allows one change after the set-up: its reply, and every login after it, say that the name is
+// locked, and a further change is refused and leaves the name as it was. A refused name uses up nothing.
+TEST_F(ServerAccounts, LocksTheNameAfterItsLastChange) {
+  const std::string bearer = PlayerAt(3);
+  Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .user_name = "Ann"}, bearer);
+  EXPECT_TRUE(LogIn("phone").player->user->can_change_name);
+  EXPECT_EQ(ErrorOf(Post("/change-name", ChangeNameRequestT{.name = "a\nb"}, bearer)), Invalid);
+
+  const std::string again = LogIn("phone").token;
+  EXPECT_FALSE(Ask<ChangeNameResponseT>("/change-name", ChangeNameRequestT{.name = "Sora"}, again).can_change_name);
+  const auto user = std::move(LogIn("phone").player->user);
+  EXPECT_EQ(std::tuple(user->name, user->can_change_name), std::tuple("Sora", false));
+
+  const std::string later = LogIn("phone").token;
+  EXPECT_EQ(ErrorOf(Post("/change-name", ChangeNameRequestT{.name = "Kiki"}, later)), Invalid);
+  EXPECT_EQ(LogIn("phone").player->user->name, "Sora");
 }
 
 }  // namespace
