@@ -299,8 +299,9 @@ InWindow PlayInWindow(Player& player) {
   return measured;
 }
 
-// The game as tools/game starts it, on a data folder that the benchmark has prepared.
-int ProbeGame(Clock::time_point start, const std::filesystem::path& data) {
+// The game as tools/game starts it, on a data folder that the benchmark has prepared. Unless it is to play on, it ends
+// once it has shown its first picture, and prints when that and the first frame came.
+int ProbeGame(Clock::time_point start, const std::filesystem::path& data, bool playsOn) {
   Window window("Pebblemoor");
   Lumora::App::Application application({.dataFolder = data});
   Runtime& runtime = application.GetRuntime();
@@ -318,6 +319,10 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data) {
   }
   runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(false);
   const double firstPicture = MillisecondsSince(start);
+  if (!playsOn) {
+    fmt::print("{:.1f} {:.1f}\n", firstFrame, firstPicture);
+    return 0;
+  }
 
   Player player(runtime, window);
   InWindow measured;
@@ -377,18 +382,24 @@ Probe ReadProbe(const std::string& text) {
 
 // The budgets: the first frame within three times the bare window's, at most 120 MB more resident, and next to no CPU
 // while minimised; in the town, the shop and a level, at most three times the bare window's CPU at the same rate.
+bool HasDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+  state.SkipWithError("There is no display; run it under Xvfb.");
+  return false;
+}
+
+// A returning player's data folder.
+void PrepareReturningPlayer(const std::filesystem::path& data) {
+  Driver driver({.dataFolder = data, .isAudible = false});
+  for (const char* line : {"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}) {
+    driver.Run(line);
+  }
+}
+
 void WindowedGame(benchmark::State& state) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    state.SkipWithError("There is no display; run it under Xvfb.");
-    return;
-  }
+  if (!HasDisplay(state)) return;
   const TempFolder data;
-  {
-    Driver driver({.dataFolder = data.Path(), .isAudible = false});
-    for (const char* line : {"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}) {
-      driver.Run(line);
-    }
-  }
+  PrepareReturningPlayer(data.Path());
   Probe bare;
   Probe game;
   for (auto _ : state) {
@@ -416,13 +427,42 @@ void WindowedGame(benchmark::State& state) {
 }
 BENCHMARK(WindowedGame)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first picture alone, in several runs that alternate with the bare window's, each held to the bare window's
+// first frame of the run before it: on a loaded machine the ratio of one run says little.
+void WindowedFirstPicture(benchmark::State& state) {
+  constexpr int Runs = 9;
+  if (!HasDisplay(state)) return;
+  const TempFolder data;
+  PrepareReturningPlayer(data.Path());
+  std::vector<double> ratios;
+  std::vector<double> frameRatios;
+  for (auto _ : state) {
+    for (int run = 0; run < Runs; ++run) {
+      const Probe bare = ReadProbe(RunProbe("bare"));
+      std::istringstream game(RunProbe("first " + data.Path().string()));
+      double firstFrame = 0;
+      double firstPicture = 0;
+      game >> firstFrame >> firstPicture;
+      ratios.push_back(firstPicture / bare.firstFrameMs);
+      frameRatios.push_back(firstFrame / bare.firstFrameMs);
+    }
+  }
+  std::ranges::sort(ratios);
+  std::ranges::sort(frameRatios);
+  state.counters["first_picture_ratio_least"] = ratios.front();
+  state.counters["first_picture_ratio_median"] = ratios[ratios.size() / 2];
+  state.counters["first_picture_ratio_most"] = ratios.back();
+  state.counters["first_frame_ratio_median"] = frameRatios[frameRatios.size() / 2];
+}
+BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
   if (kind == "bare") return ProbeBareWindow(start, argc > 1 ? std::optional(std::stod(argv[1])) : std::nullopt);
-  if (kind == "game" && argc > 1) return ProbeGame(start, argv[1]);
-  fmt::print(stderr, "The probe is bare, or game DATA_FOLDER.\n");
+  if ((kind == "game" || kind == "first") && argc > 1) return ProbeGame(start, argv[1], kind == "game");
+  fmt::print(stderr, "The probe is bare, or game or first DATA_FOLDER.\n");
   return 1;
 }
 

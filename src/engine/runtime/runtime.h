@@ -64,6 +64,7 @@ class Runtime {
   void RequestQuit() { _isQuitRequested = true; }
   bool IsQuitRequested() const { return _isQuitRequested; }
   void Quit();
+  bool HasQuit() const { return _hasQuit; }
 
   WallClock& GetWallClock() { return _wallClock; }
   Random& GetRandom() { return _random; }

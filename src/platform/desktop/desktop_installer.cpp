@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/guid.h"
@@ -87,9 +88,21 @@ class DesktopPush final : public Object, public IPushSdk {
   }
 };
 
-// Keeps the pending notifications in a file, by id, and delivers none.
-class DesktopNotificationCenter final : public Object, public INotificationCenter {
+// Keeps the pending notifications in a file, by id, and delivers none. The file is written once for all the changes of
+// a frame, such as the week of reminders set at the start, and at once while the game is in the background or ending,
+// when no frame may follow.
+class DesktopNotificationCenter final : public Object,
+                                        public INotificationCenter,
+                                        public IInitializable,
+                                        public IDisposable {
  public:
+  void Initialize() override {
+    for (Event<>* moment : {&GetRuntime().FrameEnding, &GetRuntime().Paused, &GetRuntime().Quitting}) {
+      moment->Subscribe(this, &DesktopNotificationCenter::SavePending);
+    }
+  }
+  void Dispose() override { SavePending(); }
+
   void RegisterChannel(const NotificationChannel& channel) override {
     AppendRecord(*this, Name, {{"channel", channel.id}});
   }
@@ -117,11 +130,16 @@ class DesktopNotificationCenter final : public Object, public INotificationCente
 
   void Record(const Json& change) {
     AppendRecord(*this, Name, change);
-    SaveState(*this, Name, _pending);
+    _isSaved = false;
+    if (GetRuntime().IsPaused() || GetRuntime().HasQuit()) SavePending();
+  }
+  void SavePending() {
+    if (!std::exchange(_isSaved, true)) SaveState(*this, Name, _pending);
   }
 
   Json _pending = Json::object();
   int _lastId = 0;
+  bool _isSaved = true;
 };
 
 class DesktopDevice final : public Object, public IVibrator, public IGallery, public IWebView, public IInstalledApps {

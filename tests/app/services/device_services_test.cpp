@@ -31,6 +31,8 @@ TEST_F(ServicesTest, LeavingAddsOneReminderForFullLivesAndComingBackRemovesIt) {
   runtime.Pause();
   EXPECT_EQ(pending().size(), 7u);
   runtime.Resume();
+  // Back in the foreground, the changes of a frame are written as it ends.
+  host.RunFor(0.1f);
   EXPECT_EQ(pending().size(), 6u);
   runtime.Pause();
   runtime.Quit();
