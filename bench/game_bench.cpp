@@ -586,10 +586,11 @@ OFFER_POPUP(Template6, "SaleIcon-Sunset", "Template6-Sunset-OfferPopup");
 OFFER_POPUP(ChooseOne, "SaleIcon-Garden", "ChooseOne-Garden-OfferPopup");
 
 // The offer that ends the ads between levels, its popup opened for the first time from its icon; the budget is 8 ms.
+// Its round is away on Wednesdays, the benchmark's first day, so the clock moves on to the Thursday.
 void RemoveAdOfferPopup(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
-  player.Run({"language " + language, "set level 41", "restart", "expect started yes", "expect server-level 41",
-              "restart", "expect started yes",
+  player.Run({"language " + language, "set level 41", "advance 43200", "restart", "expect started yes",
+              "expect server-level 41", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup LeaguePopup Endless1 Endless2 Journey "
               "JourneyGoldPassPopup KnightsChallengeIntroPopup DuelPopup LadyBugLeaguePopup LadyBugIntroPopup "
               "AvatarOfferPopup",
@@ -680,7 +681,7 @@ void LadyBugLeagueResult(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   const std::string popups =
       "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup Endless1 "
-      "LadyBugIntroPopup";
+      "LadyBugIntroPopup Journey JourneyGoldPassPopup";
   player.Run({"language " + language, "set level 31", "restart", "expect started yes", "advance 172800", "restart",
               "expect started yes", popups, "wait 12", popups, "until LadyBugLeaguePopup/Intro/Play 30",
               "press LadyBugLeaguePopup/Intro/Play", "expect context Game", "play 3", "restart", "expect started yes",
@@ -715,9 +716,10 @@ Script JoinedLadyBugLeague(const std::string& language, const std::string& popup
           "close LadyBugRewardAnimationView/Celebration/TapArea ChestAnimation/Shield CardPackAnimation/Shield " +
               popups.substr(6) + " LadyBugLeaguePopup"};
 }
+// Two days on, the journey's next season opens its road by itself at the start.
 const std::string LadyBugLeaguePopups =
     "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup Endless1 "
-    "LadyBugIntroPopup";
+    "LadyBugIntroPopup Journey JourneyGoldPassPopup";
 
 // The claim of the ended ladybug league's place without a chest: the participation scene, from the tap on the claim
 // to the coins' flight after the tap that ends it; the budget is 8 ms.
