@@ -205,7 +205,7 @@ Tween LocalMoveAlong(NodeTarget node, std::vector<Vec2> waypoints, float duratio
 Tween ShakePosition(NodeTarget node, float duration, ShakeOptions options) {
   Node& shaken = RequireNode(node);
   const auto rest = std::make_shared<Vec2>();
-  const auto offsetAt = DrawShake(shaken.GetRandom(), duration, options);
+  const auto offsetAt = DrawShake(options.random ? *options.random : shaken.GetRandom(), duration, options);
   const auto begin = [&shaken, rest] { *rest = shaken.AnchoredPosition(); };
   const auto show = [&shaken, rest, offsetAt](float progress) {
     shaken.SetAnchoredPosition(*rest + offsetAt(progress));
@@ -214,7 +214,7 @@ Tween ShakePosition(NodeTarget node, float duration, ShakeOptions options) {
 }
 
 Tween Shake(Owner owner, float duration, ShakeOptions options, std::function<void(Vec2)> setOffset) {
-  const auto offsetAt = DrawShake(owner->GetRandom(), duration, options);
+  const auto offsetAt = DrawShake(options.random ? *options.random : owner->GetRandom(), duration, options);
   return Value(owner, 0.f, 1.f, duration, [=](float progress) { setOffset(offsetAt(progress)); }).SetEase(Ease::Linear);
 }
 

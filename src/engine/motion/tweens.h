@@ -41,6 +41,9 @@ struct ShakeOptions {
   // How many degrees each swing may stray from the opposite of the one before.
   float randomness = 90;
   bool fadesOut = true;
+  // Where the swings are drawn from: the game's shared numbers unless a decoration that shakes now and then brings its
+  // own, which leaves the game's draws alike however often it shakes.
+  Random* random = nullptr;
 };
 
 namespace Tweens {

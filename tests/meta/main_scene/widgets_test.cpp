@@ -74,11 +74,16 @@ TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
   EXPECT_FALSE(badge->GetNode().IsActive());
   EXPECT_EQ(count.GetText(), "9+");
 
+  // Its shakes leave the game's own draws alike, however often it shakes.
+  Random game = runtime.GetRandom();
   badge->AutoSetVisibility(3, true);
   const Vec2 resting = badge->GetNode().LocalPosition();
   RunFor(1.2f);
   EXPECT_NE(badge->GetNode().LocalPosition(), resting) << "it shakes a second after it shows";
+  RunFor(0.5f);
+  badge->AutoSetVisibility(3, true);
   RunFor(3.5f);
+  EXPECT_EQ(runtime.GetRandom().Next(), game.Next());
   screen->SetActive(false);
   badge->AutoSetVisibility(3, true);
   screen->SetActive(true);

@@ -17,6 +17,8 @@ const ViewRegistration<RedBadgeView> Registration;
 
 }  // namespace
 
+void RedBadgeView::OnAwake() { _random = Random(GetRandom().Next()); }
+
 void RedBadgeView::AutoSetVisibility(int count, bool startShakeAnimation) {
   _badgeCount = count;
   SetActive(count > 0);
@@ -31,9 +33,11 @@ void RedBadgeView::SetBadgeCount(int count) {
 void RedBadgeView::PlayNotificationShakeAnim(float startDelay) {
   KillShakeTween();
   if (!GetNode().IsActive()) return;
+  ShakeOptions shake = Shake;
+  shake.random = &_random;
   _sequence = Tweens::Sequence(*this)
                   .AppendInterval(startDelay)
-                  .Append(Tweens::ShakePosition(*this, ShakeDuration, Shake))
+                  .Append(Tweens::ShakePosition(*this, ShakeDuration, shake))
                   .AppendInterval(ShakePause)
                   .SetLoops(LoopForever);
 }

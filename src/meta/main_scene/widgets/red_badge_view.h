@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/tween.h"
+#include "engine/runtime/random.h"
 #include "engine/view.h"
 #include "meta/main_scene/i_red_badge_view.h"
 
@@ -19,11 +20,14 @@ class RedBadgeView final : public Component, public IRedBadgeView {
   void KillShakeTween() override { _sequence.Kill(); }
 
  private:
+  void OnAwake() override;
   void OnDisable() override { KillShakeTween(); }
 
   Child<Text> _value{this, "Count"};
   int _badgeCount = 0;
   Tween _sequence;
+  // Its shakes' own, which takes one of the game's numbers as the badge is built.
+  Random _random{0};
 };
 
 }  // namespace Kelvo::Lumora::MainScene
