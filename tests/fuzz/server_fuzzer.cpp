@@ -65,6 +65,8 @@ struct Values {
     flowLongs.clear();
     flowTexts.clear();
     duelId.reset();
+    bundleIds.clear();
+    tradeChoice.clear();
   }
   // A listing of events takes the place of the one before.
   void ListEvents(const std::vector<std::unique_ptr<Lumora::Wire::EventT>>& listed) {
@@ -80,7 +82,8 @@ struct Values {
   // The last few 64-bit numbers heard, such as the id of the lucky spin's round.
   std::vector<std::int64_t> latestLongs;
   // The kinds and ids of the events last listed.
-  std::vector<std::pair<Lumora::Wire::EventType, std::int64_t>> events;
+  using EventEntry = std::pair<Lumora::Wire::EventType, std::int64_t>;
+  std::vector<EventEntry> events;
   // What the replies of the flow that runs have said: the ids that they named (the lucky spin's round), their other
   // numbers and their texts (the duel just matched).
   std::vector<std::int64_t> flowIds;
@@ -88,6 +91,9 @@ struct Values {
   std::vector<std::string> flowTexts;
   // The duel that the flow's matchmaking found.
   std::optional<std::string> duelId;
+  // The avatar bundles on sale, and the duplicates that the trade corner proposed, as the flow heard them.
+  std::vector<int> bundleIds;
+  std::vector<std::unique_ptr<Lumora::Wire::SelectedCardT>> tradeChoice;
 
  private:
   static constexpr std::size_t MostLatest = 4;
@@ -488,7 +494,9 @@ struct Flow {
 
 // What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
 // the events' listing, a duel from its matchmaking to its end and the outcomes that follow, the lucky spin's sync
-// after an ad, and a league's claim after its round has ended ("+" lets a few days pass, "~" a few seconds of play).
+// after an ad, a league's claim after its round has ended, a race from its start to its claim, a knights' challenge
+// from its matchmaking through a level to its claim, a card trade of the duplicates that the corner proposes, and an
+// avatar bundle's unlock after its ads ("+" lets a few days pass, "~" a few seconds of play).
 const std::vector<Flow> Flows = {
     {Lumora::Wire::EventType::JOURNEY, {"/list-events", "/multiple-user-event-state", "/journey/user/sync"}},
     {std::nullopt,
@@ -499,6 +507,14 @@ const std::vector<Flow> Flows = {
      {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
     {Lumora::Wire::EventType::LADY_BUG_LEAGUE,
      {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
+    {Lumora::Wire::EventType::CAR_RACE,
+     {"/list-events", "/car-race-join", "~", "/car-race/sync", "+", "/car-race-exit", "/car-race-join"}},
+    {Lumora::Wire::EventType::KNIGHTS_CHALLENGE,
+     {"/list-events", "/start-matchmaking", "/get-realtime-updates", "/knights-challenge/start-progress", "~",
+      "/knights-challenge/end-progress", "+", "/knights-challenge/claim"}},
+    {std::nullopt, {"/card-trade-corner", "/start-card-trade-with-box", "/finish-card-trade-with-box"}},
+    {std::nullopt,
+     {"/get-unlock-able-avatar-bundles", "/ad-watched", "/ad-watched", "/ad-watched", "/unlock-avatar-bundle"}},
 };
 
 class Run {
@@ -571,6 +587,12 @@ class Run {
     snapshot.coin = 2000;
     snapshot.hammer = 30;
     snapshot.town = std::make_unique<Wire::TownT>(Wire::TownT{.town_id = 1, .items = {1, 0, 0, 0, 0}});
+    // Copies of the first book's cards, of which the trade corner takes the duplicates.
+    snapshot.should_update_cards = true;
+    for (std::int16_t card = 1; card <= 9; ++card) {
+      snapshot.cards.push_back(std::make_unique<Wire::CardSlimT>(
+          Wire::CardSlimT{.card_id = card, .count = _input.ConsumeIntegralInRange<std::int16_t>(1, 6)}));
+    }
     Answer(_backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))}));
   }
 
@@ -583,11 +605,15 @@ class Run {
   int PlayFlow(const Flow& flow) {
     int calls = 0;
     _flowBearer = _furthest;
+    _flowKind = flow.kind;
     _heard.BeginFlow();
     _duelMoves.clear();
+    _flowLevel = _input.ConsumeIntegralInRange(1, 200);
+    _tradeBox = _input.ConsumeIntegralInRange<std::int8_t>(0, 2);
     _maker.BeginFlow(flow.kind);
     const Engine::Finally ended([this] {
       _flowBearer.reset();
+      _flowKind.reset();
       _maker.EndFlow();
     });
     for (const std::string_view step : flow.steps) {
@@ -615,7 +641,7 @@ class Run {
                      : bearer < 6 && !_bearers.empty() ? _bearers[bearer % _bearers.size()]
                      : bearer == 6                     ? _maker.Text()
                                                        : "";
-    if (std::optional<std::string> played = DuelCall(route.path)) {
+    if (std::optional<std::string> played = FlowCall(route.path)) {
       request.body = std::move(*played);
     } else {
       request.body = route.kind == Wire::WebRequestDataType::NONE || _input.ConsumeIntegralInRange(0, 15) == 0
@@ -628,15 +654,34 @@ class Run {
     for (const std::int64_t player : _players) CheckRecord(_backend, player);
   }
 
-  // Within a flow, the duel's calls are mostly the game's own: the duel that was found, moves on the board's cells
-  // and an end that the game may send, so that a duel is played to its end and its outcome heard; now and then a call
-  // is as random as any other.
-  std::optional<std::string> DuelCall(std::string_view path) {
+  // Within a flow, the calls are mostly the game's own: the duel or challenge that was found, moves on the board's
+  // cells and an end that the game may send, so that a duel is played to its end and its outcome heard; the listed
+  // race, the level of a challenge, the corner's proposal and a bundle on sale. Now and then a call is as random as
+  // any other.
+  std::optional<std::string> FlowCall(std::string_view path) {
     if (!_flowBearer || _input.ConsumeIntegralInRange(0, 4) == 4) return std::nullopt;
-    if (path == "/start-matchmaking")
-      return Packed(Wire::StartMatchmakingRequestT{.type = Wire::MatchmakingType::INSTANT_DUEL});
+    if (path == "/start-matchmaking") {
+      const bool isChallenge = _flowKind == Wire::EventType::KNIGHTS_CHALLENGE;
+      return Packed(Wire::StartMatchmakingRequestT{.type = isChallenge ? Wire::MatchmakingType::KNIGHTS_CHALLENGE
+                                                                       : Wire::MatchmakingType::INSTANT_DUEL});
+    }
     // From the first update, as a game that has just started to listen.
     if (path == "/get-realtime-updates") return Packed(Wire::GetRealtimeUpdatesRequestT{.last_seen_id = 0});
+    if (std::optional<std::string> body = ChallengeCall(path)) return body;
+    if (std::optional<std::string> body = CollectionCall(path)) return body;
+    if (path == "/car-race/sync") {
+      const auto race = std::ranges::find(_heard.events, Wire::EventType::CAR_RACE, &Values::EventEntry::first);
+      return Packed(Wire::CarRaceSyncRequestT{.car_race_event_id = race == _heard.events.end() ? 0 : race->second,
+                                              .score = _input.ConsumeIntegralInRange(0, 40)});
+    }
+    if (path == "/car-race-exit") {
+      return Packed(Wire::CarRaceClaimExitRequestT{.retry_with_ad = _input.ConsumeIntegralInRange(0, 3) == 0,
+                                                   .repeat = _input.ConsumeIntegralInRange(0, 3) == 0});
+    }
+    return DuelCall(path);
+  }
+
+  std::optional<std::string> DuelCall(std::string_view path) {
     if (!_heard.duelId) return std::nullopt;
     const std::string& duel = *_heard.duelId;
     if (path == "/instant-duel-ready") return Packed(Wire::InstantDuelReadyRequestT{.duel_id = duel});
@@ -663,6 +708,45 @@ class Run {
     return std::nullopt;
   }
 
+  // A level of the challenge, started and won, and its claim after the challenge's end.
+  std::optional<std::string> ChallengeCall(std::string_view path) {
+    if (path == "/knights-challenge/start-progress") {
+      return Packed(Wire::KnightsChallengeStartProgressRequestT{.level = _flowLevel,
+                                                                .retry_count = _input.ConsumeIntegralInRange(0, 3)});
+    }
+    if (path == "/knights-challenge/end-progress") {
+      return Packed(Wire::KnightsChallengeEndProgressRequestT{.level = _flowLevel,
+                                                              .retry_count = _input.ConsumeIntegralInRange(0, 3)});
+    }
+    if (path == "/knights-challenge/claim") {
+      return Packed(Wire::KnightsChallengeClaimRequestT{.repeat = _input.ConsumeIntegralInRange(0, 3) == 0});
+    }
+    return std::nullopt;
+  }
+
+  // A trade of the duplicates that the corner proposed for its box, and the ads and the unlock of a bundle on sale.
+  std::optional<std::string> CollectionCall(std::string_view path) {
+    if (path == "/start-card-trade-with-box")
+      return Packed(Wire::StartCardTradeWithBoxRequestT{.trade_box = _tradeBox});
+    if (path == "/finish-card-trade-with-box") {
+      Wire::FinishCardTradeWithBoxRequestT finish;
+      finish.trade_box = _tradeBox;
+      for (const auto& card : _heard.tradeChoice)
+        finish.selected_cards.push_back(std::make_unique<Wire::SelectedCardT>(*card));
+      return Packed(std::move(finish));
+    }
+    if (_heard.bundleIds.empty()) return std::nullopt;
+    const int bundle = _heard.bundleIds[_input.ConsumeIntegralInRange<std::size_t>(0, _heard.bundleIds.size() - 1)];
+    if (path == "/ad-watched") {
+      Wire::AdMonSeenRequestT ad;
+      ad.placement_type = Wire::PlacementType::AVATAR_BUNDLE;
+      ad.extra_data = std::make_unique<Wire::PlacementExtraDataT>(Wire::PlacementExtraDataT{.bundle_id = bundle});
+      return Packed(std::move(ad));
+    }
+    if (path == "/unlock-avatar-bundle") return Packed(Wire::UnlockAvatarBundleRequestT{.bundle_id = bundle});
+    return std::nullopt;
+  }
+
   void Answer(const Reply& reply) {
     if (reply.status == Http::InternalError) Fault(_lastLog);
     if (reply.contentType != MessageContentType) return;
@@ -678,6 +762,14 @@ class Run {
     if (const auto* listing = response.AsListEventResponse()) _heard.ListEvents(listing->events);
     if (const auto* spin = response.AsLuckySpinStateResponse()) _heard.flowIds.push_back(spin->event_id);
     if (const auto* updates = response.AsGetRealtimeUpdatesResponse()) HearUpdates(*updates, _heard);
+    if (const auto* trade = response.AsStartCardTradeWithBoxResponse()) {
+      _heard.tradeChoice.clear();
+      for (const auto& card : trade->auto_selected_cards)
+        _heard.tradeChoice.push_back(std::make_unique<Wire::SelectedCardT>(*card));
+    }
+    if (const auto* bundles = response.AsGetUnlockableAvatarBundlesResponse()) {
+      for (const auto& bundle : bundles->avatar_bundles) _heard.bundleIds.push_back(bundle->bundle_id);
+    }
     if (const auto* login = response.AsAuthResponse()) {
       if (std::ranges::find(_bearers, login->token) == _bearers.end()) _bearers.push_back(login->token);
       const std::int64_t id = login->player->user->user_id;
@@ -691,8 +783,11 @@ class Run {
   Values _heard;
   std::vector<std::string> _bearers;
   std::optional<std::string> _flowBearer;
-  // The moves of the duel that the flow plays.
+  std::optional<Wire::EventType> _flowKind;
+  // The moves of the duel that the flow plays, the level of its challenge and the box of its trade.
   std::vector<int> _duelMoves;
+  int _flowLevel = 1;
+  std::int8_t _tradeBox = 0;
   std::string _furthest;
   std::vector<std::int64_t> _players;
   std::string _lastLog;
