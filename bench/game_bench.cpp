@@ -57,11 +57,12 @@ class FrameWatch final : public Object {
 
 const DateTime BenchmarkDay = DateTime(std::chrono::years(56));
 
-// A returning player in a town, or a player who starts with `start`; of the local server in the process or of the
-// server at `serverUrl`.
+// A returning player in a town, whose device holds the journey's pictures from an earlier season, or a player who
+// starts with `start`; of the local server in the process or of the server at `serverUrl`.
 struct ReturningPlayer {
   ReturningPlayer()
-      : ReturningPlayer({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}) {}
+      : ReturningPlayer({"set tutorials done", "set level 5", "set town 7", "downloads fetch JourneyEvent", "restart",
+                         "expect started yes"}) {}
   explicit ReturningPlayer(const Script& start, std::string serverUrl = {})
       : driver({.dataFolder = data.Path(),
                 .serverUrl = std::move(serverUrl),
@@ -323,7 +324,8 @@ void LeagueTableScrolling(benchmark::State& state) {
                                 return std::chrono::floor<std::chrono::milliseconds>(
                                     BenchmarkDay.time_since_epoch() + (std::chrono::steady_clock::now() - started));
                               }});
-  ReturningPlayer player({"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"},
+  ReturningPlayer player({"set tutorials done", "set level 5", "set town 7", "downloads fetch JourneyEvent", "restart",
+                          "expect started yes"},
                          server.BaseUrl());
   player.Run({"set level 20", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 "
@@ -433,8 +435,8 @@ BENCHMARK_CAPTURE(CardCollectionPanels, TradeCornerOpeningInJapanese, false, "Ja
 // The card collection's unlock popup at its level, and its tutorial's overlays: the footer's button pointed at, the
 // info button and its page, the first book highlighted and its page, and the closing bubble (8 ms).
 void CardCollectionTutorial(benchmark::State& state, const std::string& language) {
-  ReturningPlayer player(
-      {"language " + language, "set tutorials cards", "set level 20", "restart", "expect started yes"});
+  ReturningPlayer player({"language " + language, "set tutorials cards", "set level 20", "downloads fetch JourneyEvent",
+                          "restart", "expect started yes"});
   player.Run(
       {"close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup LeaguePopup LadyBugLeaguePopup "
        "LadyBugIntroPopup",

@@ -54,6 +54,7 @@ struct Purchases final : Object, Shop::IPMPurchaseController, IJourneyAnalytics 
 class JourneyGoldPassTest : public MainScene::HeaderTest {
  protected:
   JourneyGoldPassTest() {
+    Downloaded("JourneyEvent");
     game->Bind<Ui::ViewHierarchyManager>();
     game->BindInstance<Ui::IPopupCanvas>(Show<Ui::PopupCanvasView>("PopupCanvas"));
     game->Bind<Ui::PopupProvider, Ui::IPopupProvider>();

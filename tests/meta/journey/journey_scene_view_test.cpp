@@ -68,6 +68,7 @@ struct Claims final : Object, IJourneySceneViewDelegate, IJourneyRewardClaimView
 class JourneySceneViewTest : public Kelvo::Testing::SceneTest {
  protected:
   void SetUp() override {
+    Downloaded("JourneyEvent");
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
     game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
     game->Bind<Player::TimeModel>();
