@@ -84,6 +84,15 @@ Task<> LeagueMainController::UpdateEvent() {
     co_await _icon->Update();
     co_return;
   }
+  const bool ready = co_await AreAssetsReady();
+  KelvoLogger::Info("{0}UpdateEvent assets ready: {1}, popup: {2}", Prefix, ready, LeagueModel::PopupAssetKey);
+  if (!ready) {
+    // Both downloads run side by side and keep what is cached.
+    Task<bool> popup = Services::DownloadRemoteAsset(*this, std::string(LeagueModel::PopupAssetKey));
+    Task<bool> label = Services::DownloadRemoteAsset(*this, std::string(LeagueAssetLabel));
+    co_await WhenAll(popup, label);
+    KelvoLogger::Info("{0}download result Popup: {1}, leagueLabel: {2}", Prefix, popup.Result(), label.Result());
+  }
   co_await _icon->ReloadEvent();
   // The intro of the next league shows again in the same run.
   if (_league->leagueData.eventState == LeagueEventState::Finish) _didShowPopupInSession = false;

@@ -20,6 +20,8 @@ void LadyBugLeagueResultPanel::ConfigureContent(const std::optional<League::Leag
   BaseLeagueResultPanel::ConfigureContent(myUserData);
   // A missing row pays no chest.
   const bool hasChest = myUserData && myUserData->chestType != Shop::ChestType::None;
+  const bool paysGoods = myUserData && myUserData->rewards && !myUserData->rewards->empty();
+  _loseText->SetTerm(paysGoods ? "LadyBug/league_result_prize" : "LadyBug/league_result_lose");
   _loseContent->SetActive(!hasChest);
   _winContent->SetActive(hasChest);
   SetConfettiEnable(hasChest, ConfettiDelayMilliseconds);

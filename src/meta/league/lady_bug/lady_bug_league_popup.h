@@ -24,7 +24,8 @@ class LadyBugLeagueIntroPanel final : public League::BaseLeagueIntroPanel {
 };
 
 // The ended ladybug league: a win block and confetti for a place that pays a chest, a lose block otherwise, also
-// when the player's own row is missing from the ranking.
+// when the player's own row is missing from the ranking. The lose block thanks a place that still pays goods for its
+// prize rather than telling it to catch more.
 class LadyBugLeagueResultPanel final : public League::BaseLeagueResultPanel {
  public:
   static constexpr int ConfettiDelayMilliseconds = 400;
@@ -34,6 +35,7 @@ class LadyBugLeagueResultPanel final : public League::BaseLeagueResultPanel {
  private:
   Child<Node> _winContent{this, "Win"};
   Child<Node> _loseContent{this, "Lose"};
+  Child<Text> _loseText{this, "Lose/Text"};
 };
 
 // The ladybug league's ranking.
