@@ -32,6 +32,11 @@ class Texture {
   // Frees a picture decoded ahead that no Decode took; one still being decoded is left for its Decode.
   void ForgetAhead();
 
+  // Once drawn, the renderer keeps its copy for as long as the texture lives, rather than giving it back while no
+  // frame draws it.
+  void KeepDrawn() { _isKeptDrawn = true; }
+  bool IsKeptDrawn() const { return _isKeptDrawn; }
+
   // The renderer's copy, which is freed with the texture.
   std::shared_ptr<void> uploaded;
 
@@ -39,6 +44,7 @@ class Texture {
   int _width;
   int _height;
   bool _hasMipmaps;
+  bool _isKeptDrawn = false;
   std::function<Bitmap()> _decode;
   mutable std::mutex _aheadMutex;
   mutable std::future<Bitmap> _ahead;

@@ -98,6 +98,8 @@ struct UploadedTexture {
   std::shared_ptr<std::vector<GLuint>> released;
   // The last frame whose list had a quad of it.
   int64_t frameListed = 0;
+  // Not given back while no list draws it.
+  bool isKept = false;
   // Every texel is, so that what is drawn of it hides what lies below.
   bool isOpaque = false;
   bool hasMipmaps = false;
@@ -1100,7 +1102,7 @@ class Renderer::Device {
     }
     std::erase_if(_uploads, [this](const std::weak_ptr<UploadedTexture>& weak) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
-      if (uploaded && _frame - uploaded->frameListed <= UnlistedFrames) return false;
+      if (uploaded && (uploaded->isKept || _frame - uploaded->frameListed <= UnlistedFrames)) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
@@ -1114,6 +1116,7 @@ class Renderer::Device {
     auto uploaded = std::make_shared<UploadedTexture>();
     uploaded->released = _released;
     uploaded->frameListed = _frame;
+    uploaded->isKept = texture.IsKeptDrawn();
     _uploads.push_back(uploaded);
     const Bitmap& picture = levels.bitmaps[0];
     uploaded->name = CreateTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());

@@ -23,7 +23,7 @@ struct SurfaceArea {
 class Renderer {
  public:
   // A texture that no list has drawn for this many frames, such as the splash's pictures that hidden screens keep for
-  // later, gives its copy in the driver back, and is decoded again when it is next drawn.
+  // later, gives its copy in the driver back, and is decoded again when it is next drawn; unless it is kept drawn.
   static constexpr int64_t UnlistedFrames = 120;
 
   // Throws if the context cannot run the game's shader.
