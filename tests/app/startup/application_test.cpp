@@ -22,9 +22,10 @@ TEST(Application, PlaysOfflineWhenItsOwnServerCannotRun) {
   EXPECT_FALSE(game.GetRuntime().ProcessScope().Resolve<HttpClient>().IsReachable());
 }
 
-#ifdef __GLIBC__
 // Glibc, left to itself, keeps a large block in its arenas once one as large was freed, and the process's memory then
-// holds the largest that it ever had freed.
+// holds the largest that it ever had freed. Under the address sanitizer, blocks come from the sanitizer's own
+// allocator.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 TEST(Application, GivesLargeBlocksBackAsTheyAreFreed) {
   TempFolder folder;
   const LumoraStartService started(folder.Path());
