@@ -115,7 +115,13 @@ void LuckySpinController::FetchEvent(bool readCache) {
 
 Task<> LuckySpinController::OnEventResponse() {
   if (_luckySpinModel->shouldSyncAfterResponse) SyncSpinCount();
+  // A spin that was paid for but not yet claimed when the game stopped is paid out now, also when its round has
+  // ended since.
+  const bool claimed = co_await _luckySpinPopupController->ClaimUnfinishedSpin();
+  if (claimed) OnSpinCompleted();
   if (!_luckySpinModel->IsEventActive()) {
+    // The spin's completion has cleared the cache and kept the count.
+    if (claimed) co_return;
     Log("OnEventResponse Event not Active, cache is clearing");
     _interactor->ClearCache();
     co_return;
@@ -124,11 +130,6 @@ Task<> LuckySpinController::OnEventResponse() {
   // its glyphs come ahead of those that the features asked for as the game started.
   _glyphs->DrawAheadTerms({"Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
                            "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"});
-  // A spin that was paid for but not yet claimed when the game stopped is paid out now.
-  if (co_await _luckySpinPopupController->ClaimUnfinishedSpin()) {
-    OnSpinCompleted();
-    if (!_luckySpinModel->IsEventActive()) co_return;
-  }
   UpdateCost();
   const bool isReady = co_await IsAssetReady();
   if (!isReady || !_luckySpinModel->IsEventActive()) co_return;

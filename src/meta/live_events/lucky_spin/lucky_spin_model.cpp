@@ -37,6 +37,7 @@ void LuckySpinModel::Update(const Wire::LuckySpinStateResponseT* response, int c
     _eligible = false;
     return;
   }
+  hasState = true;
   const bool isWellFormed =
       std::ranges::all_of(response->stages, [](const auto& stage) { return IsWellFormed(*stage); });
   if (!isWellFormed) KelvoLogger::Error("[LuckySpinModel] a stage lacks results or points past its pieces");

@@ -57,6 +57,8 @@ class LuckySpinModel final : public Object {
   int64_t eventId = 0;
   DateTime endDate = MinDateTime;
   LuckySpinConfig currentConfig;
+  // A state has come, from the server or from the cache.
+  bool hasState = false;
   // The last response held fewer spins than this device had stored, so the count is sent again.
   bool shouldSyncAfterResponse = false;
 

@@ -1,5 +1,7 @@
 #include "meta/live_events/lucky_spin/lucky_spin_popup_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/i_lucky_spin_analytics.h"
 #include "analytics/monetization_analytics.h"
 #include "app/player/i_player_reward_applier.h"
@@ -28,6 +30,33 @@ constexpr float PauseBeforeParticles = 0.4f;
 constexpr float PauseAfterParticles = 0.25f;
 
 void Log(std::string_view message) { KelvoLogger::Info("[LuckySpinPopupController] {0}", message); }
+
+// The prize of a paid spin as the save keeps it, so that it is paid even once its round has gone from the server.
+// The wheel's pieces are an amount of one good; a card pack is not among them.
+struct StoredPrize {
+  int type = 0;
+  int64_t amount = 0;
+  int boosterType = 0;
+  int64_t milliseconds = 0;
+  int bundleId = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoredPrize, type, amount, boosterType, milliseconds, bundleId)
+
+StoredPrize Store(const Shop::RewardBaseModel& reward) {
+  return {.type = static_cast<int>(reward.type),
+          .amount = reward.amount,
+          .boosterType = static_cast<int>(reward.boosterType),
+          .milliseconds = reward.duration.count(),
+          .bundleId = reward.bundleId};
+}
+
+Shop::RewardBaseModel Load(const StoredPrize& prize) {
+  return {.type = static_cast<Shop::PMPurchaseItemType>(prize.type),
+          .amount = prize.amount,
+          .boosterType = static_cast<BoosterType>(prize.boosterType),
+          .duration = std::chrono::milliseconds(prize.milliseconds),
+          .bundleId = prize.bundleId};
+}
 
 }  // namespace
 
@@ -131,6 +160,7 @@ Task<bool> LuckySpinPopupController::SpinWithPurchase(Shop::CostBaseModel cost) 
   // The store may deliver the sale only after a kill; the spin it pays for is kept until then.
   _persistence->SetLong(BoughtEventIdKey, _luckySpinModel->eventId, true);
   _persistence->SetInt(BoughtSpinKey, _luckySpinModel->currentSpinCount, true);
+  _persistence->SetObject(BoughtPrizeKey, Store(_luckySpinModel->WonReward()), true);
   _persistence->SetString(BoughtProductKey, cost.purchaseItem->ProductId(), true);
   _persistence->Persist();
   const auto task = Make<Services::BuyPurchaseItemTask>(cost.purchaseItem->ProductId());
@@ -180,11 +210,7 @@ Task<bool> LuckySpinPopupController::ExecuteAdTask() {
 Task<> LuckySpinPopupController::ProcessAdWatchResponse() {
   if (!_adWatchTaskCompletionSource) co_return;
   const Completion<bool> result = *_adWatchTaskCompletionSource;
-  if (!_networkChecker->IsConnected()) {
-    co_await ShowNoConnectionPopup();
-    result.Resolve(false);
-    co_return;
-  }
+  // The server has confirmed the ad and it is used up: the spin is paid, whatever the connection reads now.
   _canUpdateLoadingText = true;
   result.Resolve(true);
 }
@@ -197,6 +223,7 @@ void LuckySpinPopupController::OnAdWatchFail(std::string_view reason) {
 void LuckySpinPopupController::MarkPaid() {
   _persistence->SetLong(PaidEventIdKey, _luckySpinModel->eventId, true);
   _persistence->SetInt(PaidSpinKey, _luckySpinModel->currentSpinCount, true);
+  _persistence->SetObject(PaidPrizeKey, Store(_luckySpinModel->WonReward()), true);
 }
 
 bool LuckySpinPopupController::TakeBoughtSpin(const Services::PurchaseResult& result) {
@@ -207,6 +234,7 @@ bool LuckySpinPopupController::TakeBoughtSpin(const Services::PurchaseResult& re
   // One save moves the mark from the sale to the spin, so a sale delivered twice pays one spin.
   _persistence->SetLong(PaidEventIdKey, _persistence->GetLong(BoughtEventIdKey, -1), true);
   _persistence->SetInt(PaidSpinKey, _persistence->GetInt(BoughtSpinKey, -1), true);
+  _persistence->SetString(PaidPrizeKey, _persistence->GetString(BoughtPrizeKey, ""), true);
   _persistence->SetString(BoughtProductKey, "", true);
   _persistence->Persist();
   return true;
@@ -226,7 +254,26 @@ Shop::RewardBaseModel LuckySpinPopupController::Claim() {
   return reward;
 }
 
+Shop::RewardBaseModel LuckySpinPopupController::ClaimEndedRound() {
+  const int64_t paidEventId = _persistence->GetLong(PaidEventIdKey, -1);
+  if (paidEventId == -1 || paidEventId == _luckySpinModel->eventId) return {};
+  const Shop::RewardBaseModel reward = Load(_persistence->GetObject<StoredPrize>(PaidPrizeKey, {}));
+  if (reward.IsEmpty()) return {};
+  Log(fmt::format("a paid spin of the ended round {0} is claimed: {1}", paidEventId, reward.ToString()));
+  _luckySpinAnalytics->ClaimRewardEvent();
+  // The mark goes in the save that grants the prize. The loaded round's count stays as it is.
+  _persistence->SetLong(PaidEventIdKey, -1, true);
+  _playerRewardApplier->ApplyReward(reward);
+  _persistence->Persist();
+  return reward;
+}
+
 Task<bool> LuckySpinPopupController::ClaimUnfinishedSpin() {
+  if (!_luckySpinModel->hasState) co_return false;
+  if (const Shop::RewardBaseModel ended = ClaimEndedRound(); !ended.IsEmpty()) {
+    co_await _rewardClaimController->PlayParticleAnimation({.reward = ended, .useDefaultPosition = true});
+    co_return false;
+  }
   if (_persistence->GetLong(PaidEventIdKey, -1) != _luckySpinModel->eventId ||
       _persistence->GetInt(PaidSpinKey, -1) != _luckySpinModel->currentSpinCount) {
     co_return false;

@@ -50,7 +50,9 @@ class LuckySpinPopupController final : public Object, public ILuckySpinPopupDele
  public:
   // Queues the popup in the town.
   Task<> TryToShow();
-  // Pays out a spin that was paid for when the game stopped before its prize; true if there was one.
+  // Pays out a spin that was paid for when the game stopped before its prize. One of the loaded round is counted in
+  // it, and the result is true; one of a round that has ended since pays the prize that the server had drawn for it.
+  // Nothing is paid before the event's state has come.
   Task<bool> ClaimUnfinishedSpin();
   // Marks the spin that a purchase was started for as paid once its sale succeeds, also when the store delivers it
   // again after a kill; true if the result was such a sale.
@@ -67,10 +69,12 @@ class LuckySpinPopupController final : public Object, public ILuckySpinPopupDele
  private:
   static constexpr char PaidEventIdKey[] = "LuckySpinPaidEventId";
   static constexpr char PaidSpinKey[] = "LuckySpinPaidSpin";
+  static constexpr char PaidPrizeKey[] = "LuckySpinPaidPrize";
   // The spin that a store purchase was started for, until its sale is verified.
   static constexpr char BoughtEventIdKey[] = "LuckySpinBoughtEventId";
   static constexpr char BoughtSpinKey[] = "LuckySpinBoughtSpin";
   static constexpr char BoughtProductKey[] = "LuckySpinBoughtProduct";
+  static constexpr char BoughtPrizeKey[] = "LuckySpinBoughtPrize";
 
   void FillPopupData();
   bool CanExecutePopup() const;
@@ -84,6 +88,8 @@ class LuckySpinPopupController final : public Object, public ILuckySpinPopupDele
   Task<> OnSpinCompleted();
   // The prize and the spin's count, committed together.
   Shop::RewardBaseModel Claim();
+  // The prize of a paid spin whose round is no longer the loaded one; empty if there is none.
+  Shop::RewardBaseModel ClaimEndedRound();
   void MarkPaid();
   Task<> ShowContent();
   Task<> HideContent();
