@@ -24,7 +24,7 @@ class DuelEventModel final : public Object {
 
   bool IsEventExpired() const;
   bool IsEventActive() const { return !IsEventExpired(); }
-  bool CanWinStar() const { return totalWinCount < starWinCount * maxStarCount; }
+  bool CanWinStar() const { return totalWinCount < int64_t{starWinCount} * maxStarCount; }
   std::string ToString() const;
 
   int64_t eventId = 0;

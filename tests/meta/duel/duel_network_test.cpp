@@ -83,6 +83,11 @@ TEST_F(DuelNetworkTest, TheEventGivesItsPricesAndCountsWinsTowardsItsStars) {
     EXPECT_EQ(Event().currentWinCount, current) << wins;
     EXPECT_EQ(Event().CanWinStar(), canWinStar) << wins;
   }
+  Event().starWinCount = 65536;
+  Event().maxStarCount = 65536;
+  EXPECT_TRUE(Event().CanWinStar()) << "a rule of many stars of many wins is not cut to 32 bits";
+  Event().starWinCount = 3;
+  Event().maxStarCount = 2;
 
   Get<DuelEventReceiver>().FinishEvent();
   EXPECT_FALSE(Event().IsEventActive());
