@@ -38,9 +38,26 @@ void SetAvatar(const Call& call, const BundleSizes& sizes, PlayerT& player, int 
   *player.user->avatar = {.avatar_id = avatarId, .avatar_bundle_id = bundleId};
 }
 
-SetupUserProfileResponseT SetUpProfile(Call& call, const BundleSizes& sizes, const SetupUserProfileRequestT& request) {
+constexpr char NameChangesTally[] = "name changes";
+
+// The name chosen at set-up may be changed so many times; the last change locks it, and every later reply and login
+// says so, so that the game neither offers nor sends another.
+void ChangeStoredName(Call& call, int allowedChanges, PlayerT& player, const std::string& name) {
+  if (!player.user->can_change_name) throw Refusal::Invalid("The name can no longer be changed");
+  SetName(player, name);
+  call.CountUp(NameChangesTally);
+  player.user->can_change_name = call.Tally(NameChangesTally) < allowedChanges;
+}
+
+SetupUserProfileResponseT SetUpProfile(Call& call, const BundleSizes& sizes, int allowedChanges,
+                                       const SetupUserProfileRequestT& request) {
   PlayerT player = LoadPlayer(call);
-  SetName(player, request.user_name);
+  // A second set-up, such as one sent again after its reply was lost, keeps the name or changes it as a change would.
+  if (player.user->profile_is_setup && player.user->name != request.user_name) {
+    ChangeStoredName(call, allowedChanges, player, request.user_name);
+  } else {
+    SetName(player, request.user_name);
+  }
   SetAvatar(call, sizes, player, request.avatar_id, request.avatar_bundle_id);
   player.user->profile_is_setup = true;
   StorePlayer(call, player);
@@ -54,16 +71,9 @@ SetupUserProfileResponseT SetUpProfile(Call& call, const BundleSizes& sizes, con
   return response;
 }
 
-constexpr char NameChangesTally[] = "name changes";
-
-// The name chosen at set-up may be changed so many times; the last change locks it, and every later reply and login
-// says so, so that the game neither offers nor sends another.
 ChangeNameResponseT ChangeName(Call& call, int allowedChanges, const ChangeNameRequestT& request) {
   PlayerT player = LoadPlayer(call);
-  if (!player.user->can_change_name) throw Refusal::Invalid("The name can no longer be changed");
-  SetName(player, request.name);
-  call.CountUp(NameChangesTally);
-  player.user->can_change_name = call.Tally(NameChangesTally) < allowedChanges;
+  ChangeStoredName(call, allowedChanges, player, request.name);
   StorePlayer(call, player);
   return {.can_change_name = player.user->can_change_name};
 }
@@ -83,10 +93,11 @@ void AddProfile(const Setup& setup) {
   setup.ReadTable("avatars", [&](const Json& table) {
     for (const Json& bundle : table.at("bundles")) sizes[bundle.at("id")] = ReadPositive(bundle, "avatars");
   });
-  setup.router.On<SetupUserProfileRequestT>(
-      "/setup-profile", [sizes](Call& call, const auto& request) { return SetUpProfile(call, sizes, request); });
   int allowedChanges = 0;
   setup.ReadTable("profile", [&](const Json& table) { allowedChanges = ReadPositive(table, "name_changes"); });
+  setup.router.On<SetupUserProfileRequestT>("/setup-profile", [sizes, allowedChanges](Call& call, const auto& request) {
+    return SetUpProfile(call, sizes, allowedChanges, request);
+  });
   setup.router.On<ChangeNameRequestT>("/change-name", [allowedChanges](Call& call, const auto& request) {
     return ChangeName(call, allowedChanges, request);
   });

@@ -259,7 +259,22 @@ TEST_F(ServerAccounts, LocksTheNameAfterItsLastChange) {
 
   const std::string later = LogIn("phone").token;
   EXPECT_EQ(ErrorOf(Post("/change-name", ChangeNameRequestT{.name = "Kiki"}, later)), Invalid);
+  // Nor does a set-up sent again rename past the lock; one that keeps the name is answered as before.
+  const auto setUpAs = [&](std::string name) {
+    return Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .user_name = std::move(name)}, later);
+  };
+  EXPECT_EQ(ErrorOf(setUpAs("Kiki")), Invalid);
+  EXPECT_EQ(setUpAs("Sora").status, Http::Ok);
   EXPECT_EQ(LogIn("phone").player->user->name, "Sora");
+}
+
+// A set-up that renames a profile already set up uses up a change, as the change of name would.
+TEST_F(ServerAccounts, CountsASecondSetUpThatRenamesAsAChange) {
+  const std::string bearer = PlayerAt(3);
+  Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .user_name = "Ann"}, bearer);
+  Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .user_name = "Mio"}, bearer);
+  const auto user = std::move(LogIn("phone").player->user);
+  EXPECT_EQ(std::tuple(user->name, user->can_change_name), std::tuple("Mio", false));
 }
 
 }  // namespace

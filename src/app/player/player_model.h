@@ -123,7 +123,7 @@ class PlayerModel final : public Object {
   // Keeps the name and the avatar that `KeepLocalProfile` names.
   void UpdatePlayerInfoWithServer(const Wire::UserInfoT& user);
   // A name or an avatar changed on this device that has not reached the server yet: a login must not take the server's
-  // older one in its place.
+  // older one in its place, unless the server's name is locked.
   void KeepLocalProfile(bool name, bool avatar) {
     _keepLocalName = name;
     _keepLocalAvatar = avatar;

@@ -22,7 +22,9 @@ T Fit(int64_t value, std::string_view what, std::vector<std::string>& repairs) {
 
 void PlayerModel::UpdatePlayerInfoWithServer(const Wire::UserInfoT& user) {
   _record.id = user.user_id;
-  if (!_keepLocalName) SetName(user.name, user.last_name);
+  // A name changed here but not sent gives way to the server's once the server takes no more changes: another device
+  // has used them up, and what the others see is the server's.
+  if (!_keepLocalName || !user.can_change_name) SetName(user.name, user.last_name);
   if (user.avatar && !_keepLocalAvatar) UpdateAvatar(user.avatar->avatar_id, user.avatar->avatar_bundle_id);
   _record.canChangeName = user.can_change_name;
   _record.profileIsSetup = user.profile_is_setup;
