@@ -80,9 +80,16 @@ std::optional<CostT> AvatarOffer::PriceOf(const Call& call, int bundleId) const 
   return entry->second;
 }
 
-void AvatarOffer::OnPurchase(const Call& call, const std::string& productId) const {
+void AvatarOffer::OnPurchase(const Call& call, const std::string& productId, std::int64_t offerId) const {
   if (productId != _package.product_id) return;
-  if (const std::optional<ScheduledEvent> round = Running(call)) call.SetTally(BoughtTally(round->id), 1);
+  if (offerId == 0) {
+    if (const std::optional<ScheduledEvent> round = Running(call)) call.SetTally(BoughtTally(round->id), 1);
+    return;
+  }
+  const std::optional<std::int64_t> number = EventCalendar::RoundOfId(EventKind::AvatarOffer, offerId);
+  if (!number) return;
+  const std::optional<ScheduledEvent> round = _calendar.Begun(call, EventKind::AvatarOffer, *number);
+  if (round && round->eligible) call.SetTally(BoughtTally(round->id), 1);
 }
 
 std::string AvatarOffer::BoughtTally(std::int64_t offerId) { return fmt::format("avatar offer {} bought", offerId); }

@@ -19,7 +19,9 @@ class AvatarOffer {
   std::optional<Wire::PopupOfferT> Offer(const Call& call) const;
   // The offer's price of a bundle while the offer runs for the player.
   std::optional<Wire::CostT> PriceOf(const Call& call, int bundleId) const;
-  void OnPurchase(const Call& call, const std::string& productId) const;
+  // The product bought counts in the round that `offerId` names, which may have ended since, or without a name (0) in
+  // the running one.
+  void OnPurchase(const Call& call, const std::string& productId, std::int64_t offerId) const;
 
  private:
   // The round in which the player may still buy.

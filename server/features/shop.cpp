@@ -76,7 +76,7 @@ struct Shop {
     if (!products.contains(productId)) throw BadReceipt("The product is not sold here");
     // Another package of an offer bought this round, sold by a popup that showed it meanwhile: neither granted nor
     // recorded, and refused alike each time the store delivers it again.
-    if (specialOffers.IsSoldOut(call, productId) && !IsInShop(productId)) {
+    if (specialOffers.IsSoldOut(call, productId, request.offer_id) && !IsInShop(productId)) {
       throw BadReceipt("The offer has been bought this round");
     }
     ProcessPaymentResponseT response;
@@ -89,8 +89,8 @@ struct Shop {
     call.CountUp(PurchasesTally(productId));
     if (RemovesAds(productId)) call.SetTally(AdsRemovedTally, 1);
     endless.OnPurchase(call, productId, request.offer_id);
-    specialOffers.OnPurchase(call, productId);
-    avatars.OnPurchase(call, productId);
+    specialOffers.OnPurchase(call, productId, request.offer_id);
+    avatars.OnPurchase(call, productId, request.offer_id);
     purchases.Tell(call, productId);
     return response;
   }

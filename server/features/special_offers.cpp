@@ -79,24 +79,30 @@ std::vector<PopupOfferT> SpecialOffers::Offers(const Call& call) const {
   return list;
 }
 
-void SpecialOffers::OnPurchase(const Call& call, const std::string& productId) const {
-  const std::optional<ScheduledEvent> round = _calendar.Current(call, EventKind::SpecialOffers);
-  if (!round || !round->eligible) return;
-  for (const Offer& offer : _offers) {
-    if (Sells(offer, productId)) call.SetTally(BoughtTally(IdOf(*round, offer)), 1);
-  }
+void SpecialOffers::OnPurchase(const Call& call, const std::string& productId, std::int64_t offerId) const {
+  for (const std::int64_t id : Selling(call, productId, offerId)) call.SetTally(BoughtTally(id), 1);
 }
 
-bool SpecialOffers::IsSoldOut(const Call& call, const std::string& productId) const {
-  const std::optional<ScheduledEvent> round = _calendar.Current(call, EventKind::SpecialOffers);
-  if (!round || !round->eligible) return false;
-  bool isSold = false;
-  for (const Offer& offer : _offers) {
-    if (!Sells(offer, productId)) continue;
-    if (!call.Tally(BoughtTally(IdOf(*round, offer)))) return false;
-    isSold = true;
+bool SpecialOffers::IsSoldOut(const Call& call, const std::string& productId, std::int64_t offerId) const {
+  const std::vector<std::int64_t> selling = Selling(call, productId, offerId);
+  return !selling.empty() && std::ranges::all_of(selling, [&](std::int64_t id) { return call.Tally(BoughtTally(id)); });
+}
+
+std::vector<std::int64_t> SpecialOffers::Selling(const Call& call, const std::string& productId,
+                                                 std::int64_t offerId) const {
+  std::optional<ScheduledEvent> round;
+  if (offerId == 0) {
+    round = _calendar.Current(call, EventKind::SpecialOffers);
+  } else if (const auto number = EventCalendar::RoundOfId(EventKind::SpecialOffers, offerId / OffersPerRound)) {
+    round = _calendar.Begun(call, EventKind::SpecialOffers, *number);
   }
-  return isSold;
+  std::vector<std::int64_t> ids;
+  if (!round || !round->eligible) return ids;
+  for (const Offer& offer : _offers) {
+    const std::int64_t id = IdOf(*round, offer);
+    if (Sells(offer, productId) && (offerId == 0 || id == offerId)) ids.push_back(id);
+  }
+  return ids;
 }
 
 std::int64_t SpecialOffers::IdOf(const ScheduledEvent& round, const Offer& offer) {

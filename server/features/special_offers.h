@@ -16,10 +16,11 @@ class SpecialOffers {
 
   // Those that the player may still buy in the running round.
   std::vector<Wire::PopupOfferT> Offers(const Call& call) const;
-  // An offer is bought once its product is paid for in the round.
-  void OnPurchase(const Call& call, const std::string& productId) const;
-  // Each offer sells once a round: a product that only offers bought this round sell is not sold again.
-  bool IsSoldOut(const Call& call, const std::string& productId) const;
+  // An offer is bought once its product is paid for in the round: in that of the offer that `offerId` names, which may
+  // have ended since, or without a name (0) in the running one.
+  void OnPurchase(const Call& call, const std::string& productId, std::int64_t offerId) const;
+  // Each offer sells once a round: a product that only offers already bought sell is not sold again.
+  bool IsSoldOut(const Call& call, const std::string& productId, std::int64_t offerId) const;
 
  private:
   struct Offer {
@@ -32,6 +33,9 @@ class SpecialOffers {
   };
 
   static std::int64_t IdOf(const ScheduledEvent& round, const Offer& offer);
+  // The ids of the offers that sell the product, of the round that `offerId` names: the named offer alone, or every
+  // one of the running round without a name; none for an id of no round's offer.
+  std::vector<std::int64_t> Selling(const Call& call, const std::string& productId, std::int64_t offerId) const;
   static std::string BoughtTally(std::int64_t offerId);
   bool Sells(const Offer& offer, const std::string& productId) const;
 

@@ -19,6 +19,14 @@ class ServerShop : public ServerTest {
     return Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), _bearer);
   }
 
+  std::optional<PopupOfferT> AvatarOfferOf(const std::string& bearer) {
+    for (auto& offer :
+         Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), bearer).popup_offers) {
+      if (offer->offer_data.type == PopupOfferData::AvatarOffer) return std::move(*offer);
+    }
+    return std::nullopt;
+  }
+
   const std::string _bearer = PlayerAt(50);
 };
 
@@ -395,13 +403,7 @@ TEST_F(ServerShop, ACoinBundleTakesTheSyncedCoinsOnce) {
 // The avatar offer runs four days a week: its bundles sell for its coins, also in the profile's list, and all of them
 // for its product, which pays each bundle once and ends the offer for the round.
 TEST_F(ServerShop, TheAvatarOfferSellsTheBundlesNotYetOwnedInItsRound) {
-  const auto avatarOffer = [&](const std::string& bearer) -> std::optional<PopupOfferT> {
-    for (auto& offer :
-         Ask<ListPurchasePackagesResponseT>("/shop", ListPurchasePackagesRequestT(), bearer).popup_offers) {
-      if (offer->offer_data.type == PopupOfferData::AvatarOffer) return std::move(*offer);
-    }
-    return std::nullopt;
-  };
+  const auto avatarOffer = [&](const std::string& bearer) { return AvatarOfferOf(bearer); };
   const auto bundlesIn = [](const PopupOfferT& offer) {
     std::vector<int> ids;
     for (const auto& bundle : offer.offer_data.AsAvatarOffer()->bundles) ids.push_back(bundle->bundle_id);
@@ -452,6 +454,26 @@ TEST_F(ServerShop, TheAvatarOfferSellsTheBundlesNotYetOwnedInItsRound) {
   // Out of its round the profile's prices are its own again.
   Advance(std::chrono::seconds(offer->expire_seconds));
   EXPECT_EQ(profilePrice(2), CostType::AD);
+}
+
+// The store hands a sale over when the game next reaches the server, perhaps in the avatar offer's next round: the
+// receipt names the offer that sold it, and the running round's offer stays for sale.
+TEST_F(ServerShop, AnAvatarOfferReceiptCountsInTheRoundThatSoldIt) {
+  Advance(std::chrono::hours(68));
+  const std::optional<PopupOfferT> sold = AvatarOfferOf(_bearer);
+  ASSERT_TRUE(sold);
+  Advance(std::chrono::hours(168));
+  const std::optional<PopupOfferT> running = AvatarOfferOf(_bearer);
+  ASSERT_TRUE(running);
+  ASSERT_NE(running->offer_id, sold->offer_id);
+
+  ProcessPaymentRequestT late = Receipt("t1", sold->purchase_packages[0]->product_id);
+  late.offer_id = sold->offer_id;
+  ASSERT_EQ(Post("/payment", late, _bearer).status, Http::Ok);
+  EXPECT_TRUE(AvatarOfferOf(_bearer));
+  // A game that names no offer bought in the running round.
+  ASSERT_EQ(Post("/payment", Receipt("t2", sold->purchase_packages[0]->product_id), _bearer).status, Http::Ok);
+  EXPECT_FALSE(AvatarOfferOf(_bearer));
 }
 
 TEST_F(ServerShop, ACardPackHoldsDifferentCardsOfOpenBooks) {

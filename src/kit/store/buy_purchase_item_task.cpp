@@ -13,7 +13,7 @@ Task<bool> BuyPurchaseItemTask::Execute() {
   _service->OnResult.Subscribe(this, [this, outcome](const PurchaseResult& result) {
     if (result.sku == _productId && !result.isRetry) outcome.Resolve(result);
   });
-  _service->Purchase(_productId);
+  _service->Purchase(_productId, _offerId);
   _result = co_await outcome;
   _service->OnResult.Unsubscribe(this);
   KelvoLogger::Info("[BuyPurchaseItemTask] purchase completed on Web server! isSuccess = {0}",

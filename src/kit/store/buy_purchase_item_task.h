@@ -8,7 +8,9 @@ namespace Kelvo::Lumora::Services {
 // Buys one product and yields whether that succeeded. An empty id yields false.
 class BuyPurchaseItemTask final : public BaseTask<bool> {
  public:
-  explicit BuyPurchaseItemTask(std::string productId) : _productId(std::move(productId)) {}
+  // `offerId` names the popup offer that sells the product, if one does.
+  explicit BuyPurchaseItemTask(std::string productId, std::int64_t offerId = 0)
+      : _productId(std::move(productId)), _offerId(offerId) {}
 
   Task<bool> Execute() override;
   const PurchaseResult& GetPurchaseResult() const { return _result; }
@@ -16,6 +18,7 @@ class BuyPurchaseItemTask final : public BaseTask<bool> {
  private:
   Inject<IPurchaseService> _service{this};
   std::string _productId;
+  std::int64_t _offerId = 0;
   PurchaseResult _result;
 };
 

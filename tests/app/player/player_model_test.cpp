@@ -100,6 +100,7 @@ TEST_F(PlayerTest, ALoginKeepsTheNameOrAvatarThatHasNotReachedTheServer) {
   user.name = "Remote";
   user.avatar = std::make_unique<Wire::UserAvatarT>(Wire::UserAvatarT{.avatar_id = 4, .avatar_bundle_id = 1});
   user.profile_is_setup = true;
+  user.can_change_name = true;
   Me().UpdateName("Local", "");
   Me().UpdateAvatar(2, 1);
 
@@ -107,6 +108,11 @@ TEST_F(PlayerTest, ALoginKeepsTheNameOrAvatarThatHasNotReachedTheServer) {
   Me().UpdatePlayerInfoWithServer(user);
   EXPECT_EQ(std::tuple(Me().Name(), Me().AvatarData().avatarId, Me().ServerProfileIsSetup()),
             std::tuple("Local", 4, true));
+  // Locked meanwhile by another device's change, the name can no longer be sent: the server's stands.
+  user.can_change_name = false;
+  Me().UpdatePlayerInfoWithServer(user);
+  EXPECT_EQ(Me().Name(), "Remote");
+  user.can_change_name = true;
 
   Me().UpdateAvatar(2, 1);
   Me().KeepLocalProfile(/*name=*/false, /*avatar=*/true);

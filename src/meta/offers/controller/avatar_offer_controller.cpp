@@ -197,7 +197,8 @@ Task<bool> AvatarOfferController::PurchaseAll() {
   const std::shared_ptr<Shop::PMPurchaseItem> item = _avatarOfferModel->BundlesItem();
   if (!item) co_return false;
   _purchaseController->SetEarnLocation(Analytics::EarnLocation::AvatarOffer, Shop::ShopPlacement::AvatarOffer);
-  if (!co_await Make<Services::BuyPurchaseItemTask>(item->ProductId())->Execute()) {
+  const std::shared_ptr<const AvatarOfferPurchaseModel>& offer = _avatarOfferModel->PurchaseModel();
+  if (!co_await Make<Services::BuyPurchaseItemTask>(item->ProductId(), offer ? offer->offerId : 0)->Execute()) {
     Log("Purchase Failed");
     co_return false;
   }
