@@ -89,6 +89,20 @@ TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
   screen->SetActive(true);
   RunFor(1.2f);
   EXPECT_EQ(badge->GetNode().LocalPosition(), resting) << "it was hidden when asked";
+
+  // Refreshed or hidden in the middle of a shake, it shakes again from where it rests, and rests there.
+  for (int refresh = 0; refresh < 5; ++refresh) {
+    RunFor(1.2f);
+    badge->AutoSetVisibility(3, true);
+  }
+  RunFor(1.2f);
+  badge->KillShakeTween();
+  EXPECT_EQ(badge->GetNode().LocalPosition(), resting);
+  badge->AutoSetVisibility(3, true);
+  RunFor(1.2f);
+  screen->SetActive(false);
+  screen->SetActive(true);
+  EXPECT_EQ(badge->GetNode().LocalPosition(), resting);
 }
 
 TEST_F(WidgetsTest, ThePreviewNamesTheLevelInItsOwnWordsOrPlainly) {

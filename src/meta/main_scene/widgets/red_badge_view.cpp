@@ -1,5 +1,7 @@
 #include "meta/main_scene/widgets/red_badge_view.h"
 
+#include <utility>
+
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 
@@ -35,11 +37,18 @@ void RedBadgeView::PlayNotificationShakeAnim(float startDelay) {
   if (!GetNode().IsActive()) return;
   ShakeOptions shake = Shake;
   shake.random = &_random;
+  _rest = GetNode().AnchoredPosition();
+  const auto setOffset = [this](Vec2 offset) { GetNode().SetAnchoredPosition(*_rest + offset); };
   _sequence = Tweens::Sequence(*this)
                   .AppendInterval(startDelay)
-                  .Append(Tweens::ShakePosition(*this, ShakeDuration, shake))
+                  .Append(Tweens::Shake(*this, ShakeDuration, shake, setOffset))
                   .AppendInterval(ShakePause)
                   .SetLoops(LoopForever);
+}
+
+void RedBadgeView::KillShakeTween() {
+  _sequence.Kill();
+  if (const std::optional<Vec2> rest = std::exchange(_rest, std::nullopt)) GetNode().SetAnchoredPosition(*rest);
 }
 
 }  // namespace Kelvo::Lumora::MainScene

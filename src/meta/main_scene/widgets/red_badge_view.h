@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/tween.h"
 #include "engine/runtime/random.h"
 #include "engine/view.h"
@@ -17,7 +19,8 @@ class RedBadgeView final : public Component, public IRedBadgeView {
   void SetBadgeCount(int count);
   // Shakes every few seconds, until the badge is hidden.
   void PlayNotificationShakeAnim(float startDelay);
-  void KillShakeTween() override { _sequence.Kill(); }
+  // Also puts the badge back where it rests, however far into a shake it was.
+  void KillShakeTween() override;
 
  private:
   void OnAwake() override;
@@ -26,6 +29,8 @@ class RedBadgeView final : public Component, public IRedBadgeView {
   Child<Text> _value{this, "Count"};
   int _badgeCount = 0;
   Tween _sequence;
+  // Where the badge rests while it shakes: each shake is drawn about it.
+  std::optional<Vec2> _rest;
   // Its shakes' own, which takes one of the game's numbers as the badge is built.
   Random _random{0};
 };
