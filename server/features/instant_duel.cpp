@@ -406,9 +406,11 @@ InstantDuelOpener OpenInstantDuels(const Setup& setup) {
 
 void AddInstantDuel(const Setup& setup) {
   const auto duels = MakeDuels(setup);
-  setup.calendar.Define(EventKind::InstantDuel, {.userState = [duels](const Call& call, const ScheduledEvent& event) {
-                          return duels->UserState(call, event);
-                        }});
+  // The game pays the wins of a round whose verdicts it never heard after the round has ended too.
+  setup.calendar.Define(
+      EventKind::InstantDuel,
+      {.userState = [duels](const Call& call, const ScheduledEvent& event) { return duels->UserState(call, event); },
+       .answersEnded = true});
   setup.polls.all.push_back([duels](const Call& call) { return duels->Poll(call); });
   setup.router.On<InstantDuelReadyRequestT>(
       "/instant-duel-ready", [duels](Call& call, const auto& request) { return duels->Ready(call, request); });

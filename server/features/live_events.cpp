@@ -309,6 +309,16 @@ std::optional<ScheduledEvent> EventCalendar::Find(const Call& call, std::int64_t
   return event;
 }
 
+std::optional<ScheduledEvent> EventCalendar::FindEnded(const Call& call, std::int64_t id) const {
+  const std::int64_t kind = id / RoundsPerKind - 1;
+  if (id <= 0 || kind < 0 || kind >= EventKindCount || !_handlers[kind].answersEnded) return std::nullopt;
+  const std::optional<std::int64_t> round = RoundOfId(EventKind(kind), id);
+  if (!round) return std::nullopt;
+  std::optional<ScheduledEvent> event = Begun(call, EventKind(kind), *round);
+  if (!event || !event->ended) return std::nullopt;
+  return event;
+}
+
 std::optional<ScheduledEvent> EventCalendar::Begun(const Call& call, EventKind kind, std::int64_t round) const {
   const std::optional<Schedule>& schedule = _schedules.at(static_cast<std::size_t>(kind));
   if (!schedule) return std::nullopt;
@@ -394,7 +404,8 @@ MultipleUserEventStateResponseT EventCalendar::UserStates(const Call& call,
   std::vector<std::int64_t> answered;
   for (const std::int64_t id : ids) {
     if (std::ranges::find(answered, id) != answered.end()) continue;
-    const std::optional<ScheduledEvent> event = Find(call, id);
+    std::optional<ScheduledEvent> event = Find(call, id);
+    if (!event) event = FindEnded(call, id);
     // Previews have no state, and ids of other events are the client's mistake or an old list.
     if (!event || !event->eligible || !ListedTypeOf(event->kind)) continue;
     answered.push_back(id);

@@ -62,6 +62,9 @@ struct EventKindHandlers {
   std::function<Wire::EventConfigUnion(const Call&, const ScheduledEvent&)> config;
   // The player's state in "/multiple-user-event-state"; NONE leaves the event out.
   std::function<Wire::UserEventStateDataUnion(const Call&, const ScheduledEvent&)> userState;
+  // Whether a round that has ended is answered there too when it is asked for by its id, as the game settles what it
+  // did not hear of before the round ended.
+  bool answersEnded = false;
 };
 
 // The handlers of a feature whose players' state is `feature->UserState(call, event)` and whose record is the row's.
@@ -87,6 +90,8 @@ class EventCalendar {
   std::optional<ScheduledEvent> Current(const Call& call, EventKind kind) const;
   // The current event of that id, for this player.
   std::optional<ScheduledEvent> Find(const Call& call, std::int64_t id) const;
+  // The round of that id that has begun and ended, of a kind that answers for ended rounds.
+  std::optional<ScheduledEvent> FindEnded(const Call& call, std::int64_t id) const;
   // A round of the kind that has begun, ended or not, for a claim that may come after it. None for a round yet to
   // come, a kind missing from the table, or a player below its preview level.
   std::optional<ScheduledEvent> Begun(const Call& call, EventKind kind, std::int64_t round) const;

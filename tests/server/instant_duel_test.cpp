@@ -156,6 +156,30 @@ TEST_F(ServerInstantDuel, TheBotTapsAtAHumanPaceAndLosesToAQuickerPlayer) {
   EXPECT_EQ(WinCount(), 1);
 }
 
+// A game that never heard a verdict before the round ended asks for that round by its id, and learns its wins.
+TEST_F(ServerInstantDuel, AnEndedRoundsWinsAreAnsweredWhenAskedForByItsId) {
+  const auto list = Ask<ListEventResponseT>("/list-events", ListEventRequestT(), bearer);
+  const auto listed =
+      std::ranges::find(list.events, EventType::INSTANT_DUEL, [](const auto& event) { return event->event_type; });
+  ASSERT_NE(listed, list.events.end());
+  const std::int64_t round = (*listed)->event_id;
+  Match();
+  ASSERT_EQ(Ready().status, 200);
+  Listen(1s);
+  ASSERT_EQ(Move({4}).status, 200);
+  ASSERT_EQ(End(InstantDuelEndStatus::WIN).status, 200);
+  Listen(1s);
+  ASSERT_EQ(EndOf(1), InstantDuelEndStatus::WIN);
+
+  Advance(24h);
+  EXPECT_EQ(WinCount(), 0) << "the next round counts afresh";
+  MultipleUserEventStateRequestT request;
+  request.event_ids = {round};
+  const auto states = Ask<MultipleUserEventStateResponseT>("/multiple-user-event-state", request, bearer);
+  ASSERT_EQ(states.event_state.size(), 1u);
+  EXPECT_EQ(states.event_state.at(0).AsInstantDuelUserEventState()->win_count, 1);
+}
+
 TEST_F(ServerInstantDuel, ASilentPlayerTimesOutAndTheBotWinsSomeDuelsAndNotOthers) {
   std::map<InstantDuelEndStatus, int> botEnds;
   for (int duel = 0; duel < 24; ++duel) {

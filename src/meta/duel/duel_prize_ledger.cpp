@@ -9,12 +9,11 @@
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
+#include "protocol/commands/user_event_state_request_command.h"
+#include "protocol/messages.h"
 
 namespace Kelvo::Lumora::Duel {
 namespace {
-
-// The event's id and the wins paid in it.
-using PaidWinsRecord = std::pair<int64_t, int64_t>;
 
 // The wins after `from`, up to `to`, that complete a star: every star's worth of them, as long as the event pays stars.
 int StarsBetween(int64_t from, int64_t to, const DuelEventModel& event) {
@@ -28,37 +27,72 @@ int StarsBetween(int64_t from, int64_t to, const DuelEventModel& event) {
 
 DuelPrizeLedger::DuelPrizeLedger() { _player->OnPlayerModelSynced.Subscribe(this, &DuelPrizeLedger::OnServerRecord); }
 
-void DuelPrizeLedger::PayWin(bool withStar) { Pay(PaidWins().value_or(0) + 1, _event->reward, withStar ? 1 : 0); }
+void DuelPrizeLedger::PayWin(bool withStar) {
+  Pay(_event->eventId, PaidWins().value_or(0) + 1, _event->reward, withStar ? 1 : 0);
+}
 
 void DuelPrizeLedger::OnWinCount(int32_t winCount) {
   if (_event->eventId == 0) return;
   // A match that is still played, or waits for its verdict, is paid by the verdict.
   if (!_match->id.empty() && _match->state == DuelMatchState::InProgress) return;
-  const std::optional<int64_t> paid = PaidWins();
-  if (!paid) {
+  if (_settling) return;
+  const std::optional<PaidWinsRecord> stored = Stored();
+  if (stored && stored->first != _event->eventId) {
+    SettleEnded(*stored, PaidWinsRecord(_event->eventId, winCount)).RunSilent();
+    return;
+  }
+  if (!stored) {
     _persistence->SetObject(PrefsKey, PaidWinsRecord(_event->eventId, winCount), true);
     _persistence->Persist();
     return;
   }
-  if (winCount <= *paid) return;
-  KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1}, whose verdicts did not come", *paid + 1,
+  const int64_t paid = stored->second;
+  if (winCount <= paid) return;
+  KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1}, whose verdicts did not come", paid + 1,
                     winCount);
-  Pay(winCount, (winCount - *paid) * _event->reward, StarsBetween(*paid, winCount, *_event));
+  Pay(_event->eventId, winCount, (winCount - paid) * _event->reward, StarsBetween(paid, winCount, *_event));
 }
 
-std::optional<int64_t> DuelPrizeLedger::PaidWins() const {
+Task<> DuelPrizeLedger::SettleEnded(PaidWinsRecord ended, PaidWinsRecord running) {
+  _settling = true;
+  if (!_states) _states = Make<Network::UserEventStateRequestCommand>();
+  const auto reply = co_await _states->Send({ended.first});
+  _settling = false;
+  if (!reply) co_return;
+  // The record may have changed meanwhile, as when another device's record replaced this one's.
+  if (Stored() != ended) co_return;
+  int64_t counted = ended.second;
+  for (const auto& state : reply->event_state) {
+    if (const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState()) counted = duel->win_count;
+  }
+  if (counted > ended.second) {
+    // An ended event was played by the same rules as the running one, which are all that the game still holds.
+    KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1} of the ended event {2}", ended.second + 1,
+                      counted, ended.first);
+    Pay(ended.first, counted, (counted - ended.second) * _event->reward, StarsBetween(ended.second, counted, *_event));
+  }
+  _persistence->SetObject(PrefsKey, running, true);
+  _persistence->Persist();
+}
+
+std::optional<DuelPrizeLedger::PaidWinsRecord> DuelPrizeLedger::Stored() const {
   try {
-    const std::optional<PaidWinsRecord> stored = _persistence->GetObject<PaidWinsRecord>(PrefsKey);
-    if (stored && stored->first == _event->eventId) return stored->second;
+    return _persistence->GetObject<PaidWinsRecord>(PrefsKey);
   } catch (const std::invalid_argument& error) {
     KelvoLogger::Error("[Duel][DuelPrizeLedger] The paid wins cannot be read: {0}", error.what());
   }
   return std::nullopt;
 }
 
-void DuelPrizeLedger::Pay(int64_t paidWins, int64_t coins, int stars) {
+std::optional<int64_t> DuelPrizeLedger::PaidWins() const {
+  const std::optional<PaidWinsRecord> stored = Stored();
+  if (stored && stored->first == _event->eventId) return stored->second;
+  return std::nullopt;
+}
+
+void DuelPrizeLedger::Pay(int64_t eventId, int64_t paidWins, int64_t coins, int stars) {
   // Written before the grant, whose save commits it with the prize: a game that dies pays neither or both.
-  _persistence->SetObject(PrefsKey, PaidWinsRecord(_event->eventId, paidWins), true);
+  _persistence->SetObject(PrefsKey, PaidWinsRecord(eventId, paidWins), true);
   _player->Update({.coinToAdd = coins, .starToAdd = stars});
   if (stars > 0) _currency->EarnStarCurrency(Analytics::EarnLocation::InstantDuel, stars);
   _currency->EarnVirtualCurrency(Analytics::EarnLocation::InstantDuel, coins);

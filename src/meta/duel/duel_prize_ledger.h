@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "engine/core.h"
+#include "engine/runtime/task.h"
 
 namespace Kelvo::KelvoLib::inline Persistence {
 class IDataPersistenceWithDeletionList;
 }
 namespace Kelvo::Lumora {
+namespace Network {
+class UserEventStateRequestCommand;
+}
 namespace Analytics {
 class FirebaseRecommendedAnalytics;
 }
@@ -36,13 +40,21 @@ class DuelPrizeLedger final : public Object {
   void PayWin(bool withStar);
   // The server's count of the player's wins in the running event. The first count of an event is taken as paid, since
   // wins that this device has not counted were paid where they were won; a count that is higher later pays the wins
-  // that it adds. While a match waits for its verdict, the verdict pays.
+  // that it adds. While a match waits for its verdict, the verdict pays. Where this device counted an event that has
+  // ended since, the server's last count of that one is asked for first, and pays what it adds.
   void OnWinCount(int32_t winCount);
 
  private:
+  // The event's id and the wins paid in it.
+  using PaidWinsRecord = std::pair<int64_t, int64_t>;
+
+  std::optional<PaidWinsRecord> Stored() const;
   // The wins paid in the running event; none where the stored count is another event's.
   std::optional<int64_t> PaidWins() const;
-  void Pay(int64_t paidWins, int64_t coins, int stars);
+  // Pays the wins that the server counted in an event that has ended above those paid, and then takes the running
+  // event's first count as paid. Tried again at the next count while the server cannot be asked.
+  Task<> SettleEnded(PaidWinsRecord ended, PaidWinsRecord running);
+  void Pay(int64_t eventId, int64_t paidWins, int64_t coins, int stars);
   // The server's record of the player, which holds what another device paid, has replaced this device's.
   void OnServerRecord();
 
@@ -51,6 +63,8 @@ class DuelPrizeLedger final : public Object {
   Inject<Player::PlayerModel> _player{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
+  Ref<Network::UserEventStateRequestCommand> _states;
+  bool _settling = false;
 };
 
 }  // namespace Kelvo::Lumora::Duel
