@@ -102,6 +102,47 @@ TEST_F(Purchases, APurchaseSavedButNotConfirmedIsConfirmedOnItsReturnAndPaidOnce
   EXPECT_EQ(granted.size(), 1u) << "granted again";
 }
 
+// The local server sells only test purchases, which the attribution service never hears of; a real sale is told once,
+// and the first on the device once ever, whoever plays on it.
+TEST_F(Purchases, ARealSaleReportsItsRevenueOnceAndTheDevicesFirstSaleOnlyOnce) {
+  LogIn();
+  Launch();
+  ASSERT_TRUE(Finish(Controller().UpdatePurchaseItems()));
+  const auto deliver = [&](std::string transaction, bool isTest) {
+    Run().OnResult.Raise({.isSuccess = true, .isTest = isTest, .sku = Coins, .transactionId = std::move(transaction)});
+  };
+  const auto reported = [&](std::string_view event) {
+    std::vector<Platform::Json> found;
+    for (Platform::Json& record : Platform::LoadRecords(*probe, "attribution")) {
+      if (record.value("event", "") == event) found.push_back(std::move(record));
+    }
+    return found;
+  };
+  const auto& product = Get<PMPurchaseModel>().ItemByProductId(Coins)->product;
+
+  deliver("sale-1", false);
+  const std::vector<Platform::Json> revenue = reported("af_purchase");
+  ASSERT_EQ(revenue.size(), 1u);
+  Platform::Json parameters = Platform::Json::array();
+  for (const auto& [name, value] : {std::pair<std::string, std::string>{"af_revenue", product.price},
+                                    {"af_currency", product.currency},
+                                    {"af_quantity", ""},
+                                    {"af_content_id", Coins},
+                                    {"af_order_id", ""},
+                                    {"af_receipt_id", ""}}) {
+    parameters.push_back(Platform::Json::array({name, value}));
+  }
+  EXPECT_EQ(revenue[0].at("parameters"), parameters);
+  EXPECT_EQ(reported("first_unique_purchase").size(), 1u);
+
+  // Another player's data replaces this one's; the device has bought before all the same.
+  Get<IDataPersistenceWithDeletionList>().DeleteDataWithDeletionList();
+  deliver("sale-2", false);
+  deliver("sale-3", true);
+  EXPECT_EQ(reported("af_purchase").size(), 2u);
+  EXPECT_EQ(reported("first_unique_purchase").size(), 1u);
+}
+
 TEST_F(Purchases, TheOfflineStoreListsItsSixPacksAndGrantsAnything) {
   const auto store = root->Make<MockNativePurchaseService>();
   const Task<Services::IPurchaseService::Products> products = store->Initialize({"elsewhere"});

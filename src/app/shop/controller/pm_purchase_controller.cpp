@@ -70,10 +70,10 @@ std::optional<RewardList> PMPurchaseController::Grant(const Services::PurchaseRe
 void PMPurchaseController::ReportSuccess(ShopPlacement placement, const PMPurchaseItem& item,
                                          const Services::PurchaseResult& result) {
   const Analytics::ReportedProduct report = ToReport(item);
+  // Reports the revenue to the attribution service as well: once, or the sale would count twice there.
   _analytics->PurchaseSuccess(placement, &report, result);
   const auto coins = std::ranges::find(report.rewards, PMPurchaseItemType::Coin, &RewardBaseModel::type);
   if (coins != report.rewards.end()) _currencyAnalytics->EarnVirtualCurrency(_earnLocation, coins->amount);
-  _attribution->LogPurchaseSuccess(item.product, result);
   // It may be delivered while the game is still starting.
   if (result.isRetry && _header) _header->SetToModelValues();
 }

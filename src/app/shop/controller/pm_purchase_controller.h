@@ -2,7 +2,6 @@
 
 #include "analytics/firebase_recommended_analytics.h"
 #include "analytics/monetization_analytics.h"
-#include "app/services/analytics/i_apps_flyer_service.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "kit/header/i_game_header_controller.h"
@@ -29,7 +28,6 @@ class PMPurchaseController final : public Object, public IPMPurchaseController, 
 
   Inject<Services::IPurchaseService> _store{this};
   Inject<Services::IItemRetrieveService> _itemSource{this};
-  Inject<Services::IAppsFlyerService> _attribution{this};
   Inject<PMPurchaseModel> _model{this};
   Inject<Network::IRewardResponseHelper> _rewardHelper{this};
   Inject<IDataPersistenceWithDeletionList> _persistence{this};
