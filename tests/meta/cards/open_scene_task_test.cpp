@@ -11,6 +11,7 @@
 #include "meta/main_scene/i_footer_icons_view.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 #include "meta/main_scene/i_loading_view_controller.h"
+#include "tests/meta/cards/silent_card_collection_analytics.h"
 #include "tests/meta/main_scene/quiet_header.h"
 #include "tests/meta/town/fake_town.h"
 #include "tests/meta/town/quiet_town.h"
@@ -58,7 +59,7 @@ struct TownAround final : Object,
 // The collection's content is there, its tutorial is running, and nothing else is heard.
 struct CollectionAround final : Object,
                                 ICardCollectionProjectController,
-                                ICardCollectionAnalytics,
+                                SilentCardCollectionAnalytics,
                                 ICardCollectionTutorialMainController,
                                 MainScene::IFooterIconsView {
   Task<bool> CardContentAvailable(bool, Weak<MainScene::ILoadingViewController>) override { return Completed(true); }
@@ -69,12 +70,6 @@ struct CollectionAround final : Object,
   void NotifyBookCount() override {}
 
   void LogEventCollectionOpen(std::string_view location) override { openedFrom = location; }
-  void LogEventInfoOpen() override {}
-  void LogEventPageOpen(const CardBookModel&) override {}
-  void LogEventTradeCornerOpen() override {}
-  void LogEventGiftBoxOpen(int, int64_t, bool, const Shop::RewardList&) override {}
-  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
-  void LogSetComplete(const std::vector<SetCompleteModel>&) override {}
 
   void TryShowTutorial() override {}
   void TryShowTutorialAfterGame() override {}

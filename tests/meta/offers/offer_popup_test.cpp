@@ -11,7 +11,6 @@
 #include "kit/rewards/generic_reward_view.h"
 #include "kit/store/i_purchase_service.h"
 #include "kit/time/time_model.h"
-#include "meta/cards/i_card_collection_analytics.h"
 #include "meta/main_scene/icons/icon_score_animation_manager.h"
 #include "meta/main_scene/icons/main_icon_controller.h"
 #include "meta/offers/controller/choose_one_offer_popup_controller.h"
@@ -21,6 +20,7 @@
 #include "meta/offers/controller/offer_picker.h"
 #include "meta/offers/controller/offer_popup_manager.h"
 #include "meta/offers/view/endless1_popup.h"
+#include "tests/meta/cards/silent_card_collection_analytics.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/meta/main_scene/header_test.h"
 #include "ui/panels/gesture_swipe_manager.h"
@@ -52,19 +52,12 @@ struct UnstartedStore final : Object, Services::IPurchaseService {
 
 struct Purchases final : Object,
                          Shop::IPMPurchaseController,
-                         Cards::ICardCollectionAnalytics,
+                         Cards::SilentCardCollectionAnalytics,
                          Analytics::ISpecialOfferAnalytics {
   Task<bool> UpdatePurchaseItems() override { return Completed(true); }
   void SetEarnLocation(Analytics::EarnLocation, Shop::ShopPlacement) override {}
   void Purchase(Shop::ShopPlacement, const std::string& sku, std::int64_t) override { store->Purchase(sku); }
 
-  void LogEventCollectionOpen(std::string_view) override {}
-  void LogEventInfoOpen() override {}
-  void LogEventPageOpen(const Cards::CardBookModel&) override {}
-  void LogEventTradeCornerOpen() override {}
-  void LogEventGiftBoxOpen(int, int64_t, bool, const Shop::RewardList&) override {}
-  void LogPossibleCardPackWin(const Shop::RewardList&, std::string_view) override {}
-  void LogSetComplete(const std::vector<Cards::SetCompleteModel>&) override {}
   void LogSpecialOfferOpen(const PMPopupOffer&, SpecialOfferLocation) override {}
   void LogSpecialOfferSuccess(const PMPopupOffer&, const Shop::PMPurchaseItem&, SpecialOfferLocation) override {}
   void LogChooseOneOfferOpen(const PMPopupOffer&, SpecialOfferLocation) override {}
