@@ -10,6 +10,7 @@ pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 
 # These ask for a language standard and feature macros that would clash with the precompiled headers.
 set_property(TARGET PkgConfig::Re2 PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -8,6 +8,7 @@
 
 #include "engine/assets/files.h"
 #include "tools/content/builder/atlas_packer.h"
+#include "tools/content/builder/png_writer.h"
 #include "tools/content/builder/svg.h"
 
 namespace Kelvo::Tools {
@@ -83,7 +84,7 @@ void JobOutput::AddSprites(Publication publication, const std::vector<SpriteArt>
   for (Atlas& atlas : PackAtlases(std::move(drawn))) {
     Publication page = publication;
     page.key = fmt::format("{}/{}", publication.key, index++);
-    const std::vector<uint8_t> png = atlas.pixels.EncodePng();
+    const std::vector<uint8_t> png = EncodeUnpredictedPng(atlas.pixels);
     CatalogueEntry& entry = Store(std::move(page), std::string(png.begin(), png.end()));
     entry.atlasSize = {atlas.pixels.width, atlas.pixels.height};
     entry.sprites = std::move(atlas.regions);
