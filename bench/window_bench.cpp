@@ -302,8 +302,11 @@ InWindow PlayInWindow(Player& player) {
 // The game as tools/game starts it, on a data folder that the benchmark has prepared. Unless it is to play on, it ends
 // once it has shown its first picture, and prints when that and the first frame came.
 int ProbeGame(Clock::time_point start, const std::filesystem::path& data, bool playsOn) {
+  Lumora::App::LaunchOptions options{.dataFolder = data};
+  // As tools/game does.
+  Lumora::App::ReadContentAhead(options);
   Window window("Pebblemoor");
-  Lumora::App::Application application({.dataFolder = data});
+  Lumora::App::Application application(options);
   Runtime& runtime = application.GetRuntime();
   SceneRenderer renderer;
   // As the game's window loop does.

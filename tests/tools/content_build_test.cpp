@@ -5,6 +5,7 @@
 #include "engine/assets/files.h"
 #include "engine/audio/audio_clip.h"
 #include "tests/support/temp_folder.h"
+#include "tools/content/builder/png_writer.h"
 #include "tools/content/builder/svg.h"
 #include "tools/content/builder/synthesiser.h"
 #include "tools/content/level_maker_folders.h"
@@ -157,4 +158,18 @@ TEST(SynthesiserTest, PlaysNotesInTuneAndOnTheBeat) {
 }
 
 }  // namespace
+// Atlas pages are written by our own encoder, which must give back every byte of every pixel, alpha too, whatever the
+// width of a row.
+TEST(PngWriterTest, WritesEveryPixelAsItIs) {
+  Engine::Bitmap bitmap = Engine::Bitmap::Blank(37, 5);
+  for (size_t index = 0; index < bitmap.pixels.size(); ++index) {
+    bitmap.pixels[index] = static_cast<uint8_t>(index * 37 % 251);
+  }
+  const std::vector<uint8_t> png = EncodeUnpredictedPng(bitmap);
+  const std::optional<Engine::Bitmap> decoded = Engine::Bitmap::Decode(png);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(glm::ivec2(decoded->width, decoded->height), glm::ivec2(37, 5));
+  EXPECT_EQ(decoded->pixels, bitmap.pixels);
+}
+
 }  // namespace Kelvo::Tools

@@ -14,6 +14,8 @@ int main(int argc, char** argv) try {
   Tools::AddLaunchFlags(commandLine, options);
   CLI11_PARSE(commandLine, argc, argv);
 
+  // The catalogue of assets is read while the window opens.
+  Lumora::App::ReadContentAhead(options);
   Window window("Pebblemoor");
   Lumora::App::Application application(options);
   RunInWindow(application.GetRuntime(), window);

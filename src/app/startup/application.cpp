@@ -64,6 +64,11 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std:
 
 }  // namespace
 
+void ReadContentAhead(LaunchOptions& options) {
+  SetUpAllocator();
+  options.mainCatalogue = CatalogueReading(ContentLayout::BesideProgram().MainCatalogue());
+}
+
 LumoraStartService::LumoraStartService(const std::filesystem::path& dataFolder) {
   SetUpAllocator();
   const std::filesystem::path logFolder = dataFolder / "logs";
@@ -97,9 +102,10 @@ Application::Application(const LaunchOptions& options)
     }
   }
 
-  InstallEngine(
-      process,
-      {.dataFolder = _dataFolder.Path(), .settingsFile = _dataFolder.SettingsFile(), .isAudible = options.isAudible});
+  InstallEngine(process, {.dataFolder = _dataFolder.Path(),
+                          .settingsFile = _dataFolder.SettingsFile(),
+                          .isAudible = options.isAudible,
+                          .mainCatalogue = options.mainCatalogue});
   InstallProject(process, _dataFolder.Path(), serverUrl);
   process.Resolve<HttpClient>().SetReachable(!isOffline);
   process.Build();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/catalogue.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
 
@@ -23,7 +24,13 @@ struct LaunchOptions {
   // The local server answers the developers' calls too.
   bool developerCalls = false;
   RuntimeOptions runtime;
+  // The catalogue of assets beside the program, if it is being read ahead (ReadContentAhead).
+  Engine::CatalogueReading mainCatalogue;
 };
+
+// Starts reading the catalogue of assets on a thread of its own, for the Application made later: the game's window
+// opens meanwhile. Sets the allocator up first, as the threads' arenas are made as they first allocate.
+void ReadContentAhead(LaunchOptions& options);
 
 // Keeps the log files open for as long as it lives.
 class LumoraStartService {

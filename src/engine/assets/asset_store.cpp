@@ -40,9 +40,13 @@ Bitmap DecodeAtlas(const CatalogueEntry& entry, const fs::path& file) {
 
 }  // namespace
 
-AssetStore::AssetStore(ContentLayout content, fs::path cacheFolder)
+AssetStore::AssetStore(ContentLayout content, fs::path cacheFolder, CatalogueReading mainCatalogue)
     : _content(std::move(content)), _cacheFolder(std::move(cacheFolder)) {
-  AddCatalogue(ReadAssetFile(_content.MainCatalogue()), _content.MainCatalogue().string());
+  if (std::optional<std::vector<CatalogueEntry>> entries = mainCatalogue.Take()) {
+    AddEntries(std::move(*entries));
+  } else {
+    AddCatalogue(ReadAssetFile(_content.MainCatalogue()), _content.MainCatalogue().string());
+  }
 }
 
 bool AssetStore::IsKnown(std::string_view name) const { return _byName.contains(name); }
@@ -179,7 +183,11 @@ void AssetStore::ClearDownloads(std::string_view name) {
 }
 
 void AssetStore::AddCatalogue(std::string_view json, std::string_view origin) {
-  for (CatalogueEntry& entry : ParseCatalogue(json, origin)) {
+  AddEntries(ParseCatalogue(json, origin));
+}
+
+void AssetStore::AddEntries(std::vector<CatalogueEntry> entries) {
+  for (CatalogueEntry& entry : entries) {
     if (_byKey.contains(entry.key)) continue;
     Asset& asset = _assets.emplace_back(Asset{.entry = std::move(entry)});
     _byKey[asset.entry.key] = &asset;

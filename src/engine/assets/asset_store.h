@@ -24,8 +24,9 @@ class SpriteAtlas;
 // A `name` below is a key or a label, and stands for every entry that carries it.
 class AssetStore final : public Object {
  public:
-  // Reads the main catalogue; throws AssetError if it is missing or bad.
-  AssetStore(ContentLayout content, std::filesystem::path cacheFolder);
+  // Reads the main catalogue, or takes it from `mainCatalogue`, which reads the layout's one ahead; throws
+  // AssetError if it is missing or bad.
+  AssetStore(ContentLayout content, std::filesystem::path cacheFolder, CatalogueReading mainCatalogue = {});
 
   bool IsKnown(std::string_view name) const;
   // In catalogue order.
@@ -92,6 +93,7 @@ class AssetStore final : public Object {
   template <class T>
   using Index = std::map<std::string, T, std::less<>>;
 
+  void AddEntries(std::vector<CatalogueEntry> entries);
   Asset& RequireKey(std::string_view key) const;
   const std::vector<Asset*>& RequireName(std::string_view name) const;
   std::filesystem::path PathOf(const CatalogueEntry& entry) const;

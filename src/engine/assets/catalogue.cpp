@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "developer_build.h"
+#include "engine/assets/files.h"
 #include "engine/storage/crypto.h"
 
 namespace Kelvo::Engine {
@@ -144,6 +145,16 @@ std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_vi
   } catch (const std::exception& error) {
     throw AssetError(fmt::format("{}: bad catalogue: {}", origin, error.what()));
   }
+}
+
+CatalogueReading::CatalogueReading(std::filesystem::path file)
+    : _entries(std::make_shared<std::future<std::vector<CatalogueEntry>>>(
+          std::async(std::launch::async | std::launch::deferred,
+                     [file = std::move(file)] { return ParseCatalogue(ReadAssetFile(file), file.string()); }))) {}
+
+std::optional<std::vector<CatalogueEntry>> CatalogueReading::Take() const {
+  if (!_entries || !_entries->valid()) return std::nullopt;
+  return _entries->get();
 }
 
 std::string FormatCatalogue(std::span<const CatalogueEntry> entries) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -51,6 +54,21 @@ struct CatalogueEntry {
 // Throws AssetError, naming `origin`, unless the whole text is a sound catalogue.
 std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_view origin);
 std::string FormatCatalogue(std::span<const CatalogueEntry> entries);
+
+// A catalogue read and parsed on a thread of its own from when this is made, for the one AssetStore that takes it
+// later: the game's window opens meanwhile. Copies share the one reading; default-made, it reads nothing.
+class CatalogueReading {
+ public:
+  CatalogueReading() = default;
+  explicit CatalogueReading(std::filesystem::path file);
+
+  // Waits for the entries and hands them over to the first caller; nothing for the others, or if it reads nothing.
+  // Throws what reading the file or ParseCatalogue would.
+  std::optional<std::vector<CatalogueEntry>> Take() const;
+
+ private:
+  std::shared_ptr<std::future<std::vector<CatalogueEntry>>> _entries;
+};
 
 // SHA-256 in lower-case hexadecimal.
 std::string ContentDigest(std::string_view bytes);

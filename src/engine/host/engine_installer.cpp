@@ -36,7 +36,7 @@ void InstallEngine(Scope& scope, const EngineOptions& options) {
   }
   scope.Bind<SignalBus>();
   scope.Bind<HttpClient>();
-  scope.Bind<AssetStore>(ContentLayout::BesideProgram(), options.dataFolder / "downloads");
+  scope.Bind<AssetStore>(ContentLayout::BesideProgram(), options.dataFolder / "downloads", options.mainCatalogue);
   scope.Bind<Terms>();
   scope.Bind<GlyphPredrawer>();
   scope.Bind<Mixer>(options.isAudible ? Mixer::Output::Device : Mixer::Output::Silent);

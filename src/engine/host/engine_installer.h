@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/catalogue.h"
 #include "engine/runtime/object.h"
 
 namespace Kelvo::Engine {
@@ -22,6 +23,8 @@ struct EngineOptions {
   // The settings stay in memory without one.
   std::filesystem::path settingsFile;
   bool isAudible = false;
+  // The main catalogue of assets, if it is being read ahead.
+  CatalogueReading mainCatalogue;
 };
 
 // Binds the engine's services in the process scope, and lets templates name its components.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/assets/files.h"
 #include "engine/http/http_client.h"
 #include "engine/storage/bytes.h"
 #include "tests/support/console_errors.h"
@@ -150,6 +151,27 @@ TEST(CatalogueTest, ALargeCatalogueReadsAsAWholeOne) {
   trailing.insert(trailing.rfind("\n]}"), ",");
   for (const std::string& bad : {escaping, emptied, trailing}) {
     EXPECT_THAT([&] { ParseCatalogue(bad, "catalogue.json"); }, ThrowsMessage<AssetError>(HasSubstr("catalogue.json")));
+  }
+}
+
+// Read ahead while the window opens, a catalogue goes to the first store alone; the next reads its layout's own.
+TEST_F(AssetStoreTest, TakesTheMainCatalogueReadAheadOnce) {
+  content.Add({.key = "Table"}, "shipped");
+  const std::filesystem::path ahead = content.CacheFolder() / "ahead.json";
+  WriteAssetFile(ahead, FormatCatalogue({{{.key = "Ahead", .digest = ContentDigest("a"), .size = 1}}}));
+  const CatalogueReading reading(ahead);
+  const auto first = scope.Make<AssetStore>(content.Layout(), content.CacheFolder(), reading);
+  EXPECT_TRUE(first->IsKnown("Ahead"));
+  EXPECT_FALSE(first->IsKnown("Table"));
+  const auto second = scope.Make<AssetStore>(content.Layout(), content.CacheFolder(), reading);
+  EXPECT_TRUE(second->IsKnown("Table"));
+  EXPECT_FALSE(second->IsKnown("Ahead"));
+
+  for (const std::string bad : {"missing.json", "bad.json"}) {
+    if (bad == "bad.json") WriteAssetFile(content.CacheFolder() / bad, R"({"entries":[7]})");
+    const CatalogueReading failing(content.CacheFolder() / bad);
+    EXPECT_THAT([&] { scope.Make<AssetStore>(content.Layout(), content.CacheFolder(), failing); },
+                ThrowsMessage<AssetError>(HasSubstr(bad)));
   }
 }
 
