@@ -28,17 +28,37 @@ CURLM* CreateMultiHandle() {
 
 }  // namespace
 
+// A request and, once the network thread has finished it, its answer.
+struct HttpClient::Flight {
+  Flight(void* multi, HttpRequest request, std::string plainOrigin)
+      : transfer(multi, std::move(request), std::move(plainOrigin)) {}
+
+  HttpTransfer transfer;
+  // Guarded by the client's mutex once the network thread has the flight.
+  bool isDone = false;
+  HttpReply reply;
+};
+
 struct HttpClient::Call {
-  std::unique_ptr<HttpTransfer> transfer;
+  std::shared_ptr<Flight> flight;
   Callback onDone;
   int64_t sentFrame;
   double heldUntil;
   std::string path;
+  bool isLongPoll;
+  bool isOrdered = false;
+  bool isFailOrdered = false;
 };
 
-HttpClient::HttpClient() : _multi(CreateMultiHandle()) {}
+HttpClient::HttpClient() : _multi(CreateMultiHandle()), _thread([this] { Carry(); }) {}
 
 HttpClient::~HttpClient() {
+  {
+    const std::lock_guard lock(_mutex);
+    _isQuitting = true;
+  }
+  curl_multi_wakeup(_multi);
+  _thread.join();
   _calls.clear();
   curl_multi_cleanup(_multi);
 }
@@ -52,9 +72,10 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
     hold = std::ranges::find_if(_holdSeconds, [&](const auto& held) { return IsPathOf(held.first, path); });
   }
   const double heldUntil = hold == _holdSeconds.end() ? 0 : GetRuntime().Time() + hold->second;
-  _hasStopped = _hasStopped || IsStopPoint(path, Moment::Sent);
-  _calls.push_back({std::make_unique<HttpTransfer>(_multi, std::move(request), _plainOrigin), std::move(onDone),
-                    GetRuntime().FrameCount(), heldUntil, path});
+  if (IsStopPoint(path, Moment::Sent)) Halt();
+  const bool isLongPoll = request.isLongPoll;
+  auto flight = std::make_shared<Flight>(_multi, std::move(request), _plainOrigin);
+  _calls.push_back({std::move(flight), std::move(onDone), GetRuntime().FrameCount(), heldUntil, path, isLongPoll});
 }
 
 Task<HttpReply> HttpClient::Fetch(HttpRequest request) {
@@ -72,21 +93,20 @@ void HttpClient::WaitUntilIdle() {
   bool answered = false;
   for (Call& call : _calls) {
     Start(call);
-    HttpTransfer::AdvanceAll(_multi);
-    answered = answered || !call.transfer->IsLongPoll();
-    while (!call.transfer->IsDone() && !call.transfer->IsLongPoll()) {
-      curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
-      HttpTransfer::AdvanceAll(_multi);
-    }
+    if (call.isLongPoll) continue;
+    answered = true;
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return call.flight->isDone; });
   }
   if (!answered) return;
   // A server may answer a long poll before the request that gave it news; those bytes are here already, and are read
   // with that reply.
-  int ready = 1;
-  for (int look = 0; look < MaxDrainLooks && ready > 0; ++look) {
-    if (curl_multi_poll(_multi, nullptr, 0, 0, &ready) != CURLM_OK) break;
-    HttpTransfer::AdvanceAll(_multi);
-  }
+  std::unique_lock lock(_mutex);
+  const int asked = ++_drainsAsked;
+  lock.unlock();
+  curl_multi_wakeup(_multi);
+  lock.lock();
+  _changed.wait(lock, [&] { return _drainsDone >= asked; });
 }
 
 void HttpClient::HoldPath(const std::string& path, float seconds) { _holdSeconds[path] = seconds; }
@@ -110,27 +130,122 @@ void HttpClient::Tick() {
   for (Call& call : _calls) {
     if (call.sentFrame < GetRuntime().FrameCount()) Start(call);
   }
-  HttpTransfer::AdvanceAll(_multi);
 
   std::list<Call> answered;
   for (auto next = _calls.begin(); next != _calls.end();) {
     const auto call = next++;
-    if (call->transfer->IsDone() && call->heldUntil <= GetRuntime().Time())
-      answered.splice(answered.end(), _calls, call);
+    if (call->heldUntil <= GetRuntime().Time() && IsDone(*call)) answered.splice(answered.end(), _calls, call);
   }
   for (Call& call : answered) {
-    _hasStopped = _hasStopped || IsStopPoint(call.path, Moment::Answered);
+    if (IsStopPoint(call.path, Moment::Answered)) Halt();
     if (_hasStopped) return;
-    if (call.onDone) Console::Guard([&call] { call.onDone(call.transfer->TakeReply()); });
+    if (call.onDone) Console::Guard([&call] { call.onDone(std::move(call.flight->reply)); });
   }
 }
 
-void HttpClient::Start(Call& call) const {
-  if (_isReachable) {
-    call.transfer->Start();
-  } else if (!call.transfer->IsDone()) {
-    call.transfer->Fail("The network is unreachable");
+void HttpClient::Start(Call& call) {
+  if (!call.isOrdered) {
+    // Refused at once, with no network or none allowed, as in the frame in which it would leave. It was never handed
+    // over, so the network thread has not seen it.
+    if (call.flight->isDone) return;
+    std::optional<std::string> refusal =
+        _isReachable ? call.flight->transfer.Refusal() : std::optional<std::string>("The network is unreachable");
+    if (!refusal) {
+      call.isOrdered = true;
+      return Order(call.flight, false);
+    }
+    call.flight->transfer.Fail(std::move(*refusal));
+    const std::lock_guard lock(_mutex);
+    call.flight->reply = call.flight->transfer.TakeReply();
+    call.flight->isDone = true;
+  } else if (_isReachable) {
+    return;
+  } else if (!std::exchange(call.isFailOrdered, true)) {
+    // On its way: it fails at once, as one that has not left yet would.
+    Order(call.flight, true);
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return call.flight->isDone; });
   }
+}
+
+void HttpClient::Halt() {
+  _hasStopped = true;
+  const std::lock_guard lock(_mutex);
+  _isCarrying = false;
+}
+
+void HttpClient::Order(std::shared_ptr<Flight> flight, bool isFailing) {
+  {
+    const std::lock_guard lock(_mutex);
+    _orders.emplace_back(std::move(flight), isFailing);
+  }
+  curl_multi_wakeup(_multi);
+}
+
+bool HttpClient::IsDone(const Call& call) const {
+  const std::lock_guard lock(_mutex);
+  return call.flight->isDone;
+}
+
+void HttpClient::Carry() {
+  std::vector<std::shared_ptr<Flight>> flying;
+  while (true) {
+    {
+      const std::lock_guard lock(_mutex);
+      if (_isQuitting) return;
+    }
+    CarryOnce(flying);
+    {
+      const std::lock_guard lock(_mutex);
+      if (_isQuitting) return;
+      if (!_orders.empty() || _drainsAsked > _drainsDone) continue;
+    }
+    // Woken at once by new work; the library's own timers may end the wait sooner.
+    curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
+  }
+}
+
+void HttpClient::CarryOnce(std::vector<std::shared_ptr<Flight>>& flying) {
+  std::vector<std::pair<std::shared_ptr<Flight>, bool>> orders;
+  int drainsAsked = 0;
+  bool isDraining = false;
+  {
+    const std::lock_guard lock(_mutex);
+    // A client stopped where a game would die does nothing more, on the wire or off it.
+    if (!_isCarrying) {
+      _drainsDone = _drainsAsked;
+      _changed.notify_all();
+      return;
+    }
+    orders.swap(_orders);
+    drainsAsked = _drainsAsked;
+    isDraining = _drainsAsked > _drainsDone;
+  }
+  for (auto& [flight, isFailing] : orders) {
+    if (isFailing) {
+      if (!flight->transfer.IsDone()) flight->transfer.Fail("The network is unreachable");
+    } else {
+      flight->transfer.Start();
+    }
+    if (std::ranges::find(flying, flight) == flying.end()) flying.push_back(std::move(flight));
+  }
+  HttpTransfer::AdvanceAll(_multi);
+  if (isDraining) {
+    int ready = 1;
+    for (int look = 0; look < MaxDrainLooks && ready > 0; ++look) {
+      if (curl_multi_poll(_multi, nullptr, 0, 0, &ready) != CURLM_OK) break;
+      HttpTransfer::AdvanceAll(_multi);
+    }
+  }
+  const std::lock_guard lock(_mutex);
+  for (const auto& flight : flying) {
+    if (!flight->transfer.IsDone() || flight->isDone) continue;
+    flight->reply = flight->transfer.TakeReply();
+    flight->isDone = true;
+  }
+  std::erase_if(flying, [](const auto& flight) { return flight->isDone; });
+  _drainsDone = std::max(_drainsDone, drainsAsked);
+  _changed.notify_all();
 }
 
 }  // namespace Kelvo::Engine

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/http/http_message.h"
 #include "engine/runtime/inject.h"
@@ -13,8 +18,9 @@
 
 namespace Kelvo::Engine {
 
-// Sends requests side by side without ever blocking the frame. Only https is spoken, and plain http to loopback or to
-// the configured server; redirects obey the same rule.
+// Sends requests side by side without ever blocking the frame: connecting, sending and reading happen on a thread of
+// the client's own, and the frames only hand requests over and take the answers. Only https is spoken, and plain http
+// to loopback or to the configured server; redirects obey the same rule.
 class HttpClient final : public Object, public ITickable {
  public:
   using Callback = std::function<void(HttpReply)>;
@@ -55,12 +61,30 @@ class HttpClient final : public Object, public ITickable {
 
  private:
   struct Call;
+  struct Flight;
 
-  void Start(Call& call) const;
+  void Start(Call& call);
   bool IsStopPoint(const std::string& path, Moment moment) const;
+  // Stops where a game that died would stop.
+  void Halt();
+  // Hands the network thread its work and wakes it.
+  void Order(std::shared_ptr<Flight> flight, bool isFailing);
+  bool IsDone(const Call& call) const;
+  // The network thread's loop, and what it does each time round.
+  void Carry();
+  void CarryOnce(std::vector<std::shared_ptr<Flight>>& flying);
 
   void* _multi;
   std::list<Call> _calls;
+  // Shared with the network thread.
+  mutable std::mutex _mutex;
+  std::condition_variable _changed;
+  std::vector<std::pair<std::shared_ptr<Flight>, bool>> _orders;
+  int _drainsAsked = 0;
+  int _drainsDone = 0;
+  bool _isCarrying = true;
+  bool _isQuitting = false;
+  std::thread _thread;
   std::map<std::string, float> _holdSeconds;
   std::map<std::string, int> _sentCounts;
   std::optional<std::pair<std::string, Moment>> _stopAt;

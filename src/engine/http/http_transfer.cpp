@@ -79,12 +79,17 @@ void HttpTransfer::Fail(std::string message) {
   _isDone = true;
 }
 
-void HttpTransfer::SendRequest() {
+std::optional<std::string> HttpTransfer::Refusal() const {
   const auto url = UrlParts::Parse(_request.url);
-  if (!url) return Fail("The address is not a valid URL");
+  if (!url) return "The address is not a valid URL";
   const bool isPlainAllowed = url->scheme == "http" && (url->IsLoopback() || url->Origin() == _plainOrigin);
-  if (url->scheme != "https" && !isPlainAllowed) return Fail("The address is not an https URL");
-  if (std::ranges::any_of(_request.headers, HasLineBreak)) return Fail("A header holds a line break");
+  if (url->scheme != "https" && !isPlainAllowed) return "The address is not an https URL";
+  if (std::ranges::any_of(_request.headers, HasLineBreak)) return "A header holds a line break";
+  return std::nullopt;
+}
+
+void HttpTransfer::SendRequest() {
+  if (auto refusal = Refusal()) return Fail(std::move(*refusal));
 
   _reply = {};
   _easy = curl_easy_init();
@@ -99,7 +104,7 @@ void HttpTransfer::SendRequest() {
   curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, ReadBody);
   curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-  if (url->IsLoopback()) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+  if (UrlParts::Parse(_request.url)->IsLoopback()) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
   if (_request.method != HttpMethod::Get) {
     // Given no buffer at all, the library would read the body from standard input.
     const void* body = _request.body.empty() ? static_cast<const void*>("") : _request.body.data();

@@ -35,6 +35,8 @@ class HttpTransfer {
   // Lets every running transfer do what it can without waiting.
   static void AdvanceAll(void* multi);
 
+  // Why the request may not leave at all, found without touching the network; nothing when it may.
+  std::optional<std::string> Refusal() const;
   // Does nothing the second time.
   void Start();
   void Fail(std::string message);

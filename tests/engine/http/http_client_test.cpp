@@ -87,6 +87,21 @@ TEST_F(HttpClientTest, FramesGoOnWhileOneRequestHangsAndAnotherOvertakesIt) {
   EXPECT_TRUE(PumpUntil([this] { return answered == "/quick/slow"; }));
 }
 
+// The frame only hands a request over: connecting, each hop and the reading of the answer go on between frames.
+TEST_F(HttpClientTest, ARequestRunsThroughItsRedirectsWhileNoFrameComes) {
+  Redirect("/start", "/next");
+  Redirect("/next", "/end");
+  server.Answer("/end", {});
+  Send("/start");
+  Step();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.Requests("/end").empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(server.Requests("/end").size(), 1u);
+  EXPECT_TRUE(PumpUntil([this] { return answered == "/start"; }));
+}
+
 TEST_F(HttpClientTest, AScriptedRunGetsItsAnswersInOrderInTheNextFrame) {
   server.Park("/poll");
   http->HoldPath("/held", 2);
@@ -143,7 +158,7 @@ TEST_F(HttpClientTest, AStopAsARequestIsAnsweredLetsTheServerActAndTellsNobody) 
   EXPECT_TRUE(server.Requests("/after").empty());
 }
 
-TEST_F(HttpClientTest, OfflineRequestsFailOnceAndNeverInsideTheSend) {
+TEST_F(HttpClientTest, OfflineAndRefusedRequestsFailOnceInTheNextFrameAndNeverInsideTheSend) {
   http->SetReachable(false);
   Send("/a");
   EXPECT_EQ(answered, "");
@@ -151,6 +166,11 @@ TEST_F(HttpClientTest, OfflineRequestsFailOnceAndNeverInsideTheSend) {
   EXPECT_EQ(answered, "/a");
   EXPECT_EQ(Get(server.Url("/a")).status, 0);
   EXPECT_TRUE(server.Requests("/a").empty());
+  // Nor does one refused for its address wait for the network.
+  http->SetReachable(true);
+  http->Send({.url = "file:///etc/hostname"}, [this](const HttpReply&) { answered += "/refused"; });
+  Step();
+  EXPECT_EQ(answered, "/a/refused");
 }
 
 TEST_F(HttpClientTest, AFlowWhoseScopeClosesNeverHearsOfItsReply) {
