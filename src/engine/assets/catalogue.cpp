@@ -91,17 +91,20 @@ constexpr std::string_view EntrySeparator = ",\n";
 // A catalogue smaller than this is read in one piece.
 constexpr size_t LeastPieceBytes = 64 << 10;
 constexpr size_t MostPieces = 8;
+// Read while the window opens, whose driver allocates a great deal as it starts: more threads contending for the
+// allocator's two arenas held the window up by more than they saved.
+constexpr size_t MostPiecesAhead = 2;
 
 // The entries of a catalogue as FormatCatalogue writes it, read in pieces side by side: the game's own lists a few
 // thousand, and reading them one after another held up its first picture. Nothing where the text is laid out
 // otherwise or a piece does not read, which reading it whole then explains.
-std::optional<std::vector<CatalogueEntry>> ReadInPieces(std::string_view json) {
+std::optional<std::vector<CatalogueEntry>> ReadInPieces(std::string_view json, size_t mostPieces) {
   while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) json.remove_suffix(1);
   if (!json.starts_with(CatalogueHead) || !json.ends_with(CatalogueTail)) return std::nullopt;
   const std::string_view lines =
       json.substr(CatalogueHead.size(), json.size() - CatalogueHead.size() - CatalogueTail.size());
   const size_t pieces = std::clamp<size_t>(
-      std::min<size_t>(lines.size() / LeastPieceBytes, std::thread::hardware_concurrency()), 1, MostPieces);
+      std::min<size_t>(lines.size() / LeastPieceBytes, std::thread::hardware_concurrency()), 1, mostPieces);
   if (pieces == 1) return std::nullopt;
 
   // Each piece ends where an entry does.
@@ -133,10 +136,8 @@ std::optional<std::vector<CatalogueEntry>> ReadInPieces(std::string_view json) {
   }
 }
 
-}  // namespace
-
-std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_view origin) {
-  if (std::optional<std::vector<CatalogueEntry>> entries = ReadInPieces(json)) return std::move(*entries);
+std::vector<CatalogueEntry> ParseInPieces(std::string_view json, std::string_view origin, size_t mostPieces) {
+  if (std::optional<std::vector<CatalogueEntry>> entries = ReadInPieces(json, mostPieces)) return std::move(*entries);
   try {
     const Json catalogue = Json::parse(json);
     std::vector<CatalogueEntry> entries;
@@ -147,10 +148,16 @@ std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_vi
   }
 }
 
+}  // namespace
+
+std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_view origin) {
+  return ParseInPieces(json, origin, MostPieces);
+}
+
 CatalogueReading::CatalogueReading(std::filesystem::path file)
-    : _entries(std::make_shared<std::future<std::vector<CatalogueEntry>>>(
-          std::async(std::launch::async | std::launch::deferred,
-                     [file = std::move(file)] { return ParseCatalogue(ReadAssetFile(file), file.string()); }))) {}
+    : _entries(std::make_shared<std::future<std::vector<CatalogueEntry>>>(std::async(
+          std::launch::async | std::launch::deferred,
+          [file = std::move(file)] { return ParseInPieces(ReadAssetFile(file), file.string(), MostPiecesAhead); }))) {}
 
 std::optional<std::vector<CatalogueEntry>> CatalogueReading::Take() const {
   if (!_entries || !_entries->valid()) return std::nullopt;
