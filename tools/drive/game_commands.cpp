@@ -268,22 +268,41 @@ void Loads(Driver& driver, Arguments&) {
   State expected = Holdings(record);
 
   // The bugs of a win that the game died before bringing to the town are kept with it, and the ladybug bar takes them
-  // as the game starts, paying whatever step they complete: a grant of its own, after the load. So the player is
-  // compared as it was in the last frame before the bar took them, or at the start if it takes them later.
+  // as the game starts, paying whatever step they complete; the books that a pack completed before the game died are
+  // owed with the player too, and paid as the shelf comes, at once from the device's copy when offline. Each is a
+  // grant of its own, after the load. So the player is compared as it was in the last frame before the first of
+  // them was paid, or at the start if they are paid later.
   const auto unpaidCatch = [](Scope& root) {
     return root.Resolve<KelvoLib::IDataPersistenceWithDeletionList>().GetInt(
         LadyBug::LadyBugCacheHelper::UnpaidCatchKey);
   };
-  std::optional<State> beforeCatch;
+  const std::vector<int> savedBooks(record.cards.UnpaidBooks().begin(), record.cards.UnpaidBooks().end());
+  const auto owes = [&](Scope& root) {
+    return std::pair(
+        unpaidCatch(root) > 0,
+        !savedBooks.empty() && std::ranges::equal(root.Resolve<PlayerModel>().PlayerCard().UnpaidBooks(), savedBooks));
+  };
+  bool wasCatchOwed = false;
+  bool wereBooksOwed = false;
+  const auto isPaid = [&](Scope& root) {
+    const auto [isCatchOwed, areBooksOwed] = owes(root);
+    return (wasCatchOwed && !isCatchOwed) || (wereBooksOwed && !areBooksOwed);
+  };
+  std::optional<State> beforeGrants;
   const auto isStarted = [&] {
     Scope* root = FindRoot(driver);
     if (!root) return false;
-    if (unpaidCatch(*root) > 0) beforeCatch = Holdings(root->Resolve<PlayerModel>().Record());
+    const auto [isCatchOwed, areBooksOwed] = owes(*root);
+    if ((isCatchOwed || areBooksOwed) && !isPaid(*root)) {
+      beforeGrants = Holdings(root->Resolve<PlayerModel>().Record());
+      wasCatchOwed = wasCatchOwed || isCatchOwed;
+      wereBooksOwed = wereBooksOwed || areBooksOwed;
+    }
     return ReadState(driver, *root).at("started") == "yes";
   };
   if (!driver.Host().RunUntil(isStarted, Driver::Patience)) throw std::runtime_error("The game has not started.");
-  const bool isCatchTaken = beforeCatch && unpaidCatch(*FindRoot(driver)) <= 0;
-  const State loaded = isCatchTaken ? *beforeCatch : Holdings(FindRoot(driver)->Resolve<PlayerModel>().Record());
+  const bool isGranted = beforeGrants && isPaid(*FindRoot(driver));
+  const State loaded = isGranted ? *beforeGrants : Holdings(FindRoot(driver)->Resolve<PlayerModel>().Record());
   // A town finished just before the game died is moved on from as the game starts.
   const auto& town = FindRoot(driver)->Resolve<Town::TownModel>();
   const bool wasFinished = !town.Items().empty() && std::ranges::all_of(record.townData.levels, [&](int level) {
