@@ -183,13 +183,14 @@ bool Autoplayer::ActInTown() {
   if (_host.FindVisible("GetHammersPopup")) _hammersAfterBuilding = player.Hammer();
   if (_host.FindVisible("GetLivesPopup")) _driver.GetRuntime().GetWallClock().Advance(std::chrono::hours(1));
   if (FollowProfileTutorial() || FollowLeaderboardTutorial() || FollowCardCollectionTutorial()) return true;
-  // A new season's road opens by itself in the town; the pass that its first close offers is a popup. A won race
-  // opens on its cup, and a lost knights' challenge tells so, each until it is taken. The ladybug bar's step celebrates
-  // until a tap, as do the chest and the cards that it opens.
+  // A new season's road opens by itself in the town; the pass that its first close offers is a popup. An ended
+  // season's road opens so too, and closes only once what it still holds is collected. A won race opens on its cup,
+  // and a lost knights' challenge tells so, each until it is taken. The ladybug bar's step celebrates until a tap, as
+  // do the chest and the cards that it opens.
   if (PressAny({"PopupCanvas/Close", "PopupCanvas/Continue", "CloseShop", "JourneyInfoPopup/Close",
-                "Journey/Header/Close", "Track/Collect", "KnightsChallengeResultPopup/Lost/Continue",
-                "LadyBugRewardAnimationView/Celebration/TapArea", "ChestAnimation/Shield",
-                "CardPackAnimation/Shield"})) {
+                "Journey/Header/Close", "Journey/Footer/CollectAll", "Track/Collect",
+                "KnightsChallengeResultPopup/Lost/Continue", "LadyBugRewardAnimationView/Celebration/TapArea",
+                "ChestAnimation/Shield", "CardPackAnimation/Shield"})) {
     return true;
   }
 
