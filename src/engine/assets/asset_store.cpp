@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/assets/files.h"
 #include "engine/http/http_client.h"
@@ -42,14 +41,14 @@ Bitmap DecodeAtlas(const CatalogueEntry& entry, const fs::path& file) {
 
 AssetStore::AssetStore(ContentLayout content, fs::path cacheFolder, CatalogueReading mainCatalogue)
     : _content(std::move(content)), _cacheFolder(std::move(cacheFolder)) {
-  if (std::optional<std::vector<CatalogueEntry>> entries = mainCatalogue.Take()) {
-    AddEntries(std::move(*entries));
+  if (std::optional<CatalogueIndex> index = mainCatalogue.Take()) {
+    _index = std::move(*index);
   } else {
     AddCatalogue(ReadAssetFile(_content.MainCatalogue()), _content.MainCatalogue().string());
   }
 }
 
-bool AssetStore::IsKnown(std::string_view name) const { return _byName.contains(name); }
+bool AssetStore::IsKnown(std::string_view name) const { return _index.byName.contains(name); }
 
 std::vector<std::string> AssetStore::Keys(std::string_view name) const {
   std::vector<std::string> keys;
@@ -60,13 +59,13 @@ std::vector<std::string> AssetStore::Keys(std::string_view name) const {
 
 std::vector<std::string> AssetStore::AllKeys() const {
   std::vector<std::string> keys;
-  for (const Asset& asset : _assets) keys.push_back(asset.entry.key);
+  for (const Asset& asset : _index.assets) keys.push_back(asset.entry.key);
   return keys;
 }
 
 const CatalogueEntry* AssetStore::FindEntry(std::string_view key) const {
-  const auto found = _byKey.find(key);
-  return found == _byKey.end() ? nullptr : &found->second->entry;
+  const auto found = _index.byKey.find(key);
+  return found == _index.byKey.end() ? nullptr : &found->second->entry;
 }
 
 bool AssetStore::IsPresent(std::string_view name) const {
@@ -101,8 +100,8 @@ int AssetStore::UseCount(std::string_view key) const {
 }
 
 Sprite AssetStore::FindSprite(std::string_view spriteName) {
-  const auto found = _sprites.find(spriteName);
-  if (found == _sprites.end()) return {};
+  const auto found = _index.sprites.find(spriteName);
+  if (found == _index.sprites.end()) return {};
   const auto [atlas, region] = found->second;
   auto texture = OpenAtlas(*atlas);
   if (!texture) return {};
@@ -120,13 +119,13 @@ Sprite AssetStore::SpriteOf(std::shared_ptr<Texture> texture, const Asset& atlas
 
 Sprite AssetStore::GetSprite(std::string_view spriteName) {
   if (Sprite sprite = FindSprite(spriteName)) return sprite;
-  const bool isKnown = _sprites.contains(spriteName);
+  const bool isKnown = _index.sprites.contains(spriteName);
   throw AssetError(fmt::format("The sprite '{}' {}", spriteName, isKnown ? "is not downloaded" : "does not exist"));
 }
 
 SpriteAtlas AssetStore::LoadAtlas(std::string_view scope) {
-  const auto pages = _scopes.find(scope);
-  if (pages == _scopes.end()) throw AssetError(fmt::format("No atlas has the scope '{}'", scope));
+  const auto pages = _index.scopes.find(scope);
+  if (pages == _index.scopes.end()) throw AssetError(fmt::format("No atlas has the scope '{}'", scope));
   SpriteAtlas atlas;
   atlas._scope = scope;
   atlas._store = Weak(this);
@@ -183,37 +182,20 @@ void AssetStore::ClearDownloads(std::string_view name) {
 }
 
 void AssetStore::AddCatalogue(std::string_view json, std::string_view origin) {
-  AddEntries(ParseCatalogue(json, origin));
-}
-
-void AssetStore::AddEntries(std::vector<CatalogueEntry> entries) {
-  for (CatalogueEntry& entry : entries) {
-    if (_byKey.contains(entry.key)) continue;
-    Asset& asset = _assets.emplace_back(Asset{.entry = std::move(entry)});
-    _byKey[asset.entry.key] = &asset;
-    std::set<std::string> names(asset.entry.labels.begin(), asset.entry.labels.end());
-    names.insert(asset.entry.key);
-    for (const std::string& name : names) _byName[name].push_back(&asset);
-    if (!asset.entry.scope.empty()) {
-      _scopes[asset.entry.scope].push_back(&asset);
-      continue;
-    }
-    for (const AtlasRegion& region : asset.entry.sprites)
-      _sprites.emplace(region.name, SpriteLocation{&asset, &region});
-  }
+  _index.Add(ParseCatalogue(json, origin));
 }
 
 Task<> AssetStore::DownloadCatalogue(std::string url) { AddCatalogue(co_await Fetch(url), url); }
 
 AssetStore::Asset& AssetStore::RequireKey(std::string_view key) const {
-  const auto found = _byKey.find(key);
-  if (found == _byKey.end()) throw AssetError(fmt::format("No asset has the key '{}'", key));
+  const auto found = _index.byKey.find(key);
+  if (found == _index.byKey.end()) throw AssetError(fmt::format("No asset has the key '{}'", key));
   return *found->second;
 }
 
 const std::vector<AssetStore::Asset*>& AssetStore::RequireName(std::string_view name) const {
-  const auto found = _byName.find(name);
-  if (found == _byName.end()) throw AssetError(fmt::format("No asset has the key or label '{}'", name));
+  const auto found = _index.byName.find(name);
+  if (found == _index.byName.end()) throw AssetError(fmt::format("No asset has the key or label '{}'", name));
   return found->second;
 }
 
@@ -229,14 +211,14 @@ bool AssetStore::HasFile(const CatalogueEntry& entry) const {
 void AssetStore::SetDecodingAhead(bool isDecodingAhead) {
   _isDecodingAhead = isDecodingAhead;
   if (isDecodingAhead) return;
-  for (const Asset& asset : _assets) {
+  for (const Asset& asset : _index.assets) {
     if (const auto texture = asset.texture.lock()) texture->ForgetAhead();
   }
 }
 
 void AssetStore::KeepDrawn(std::string_view spriteName) {
-  const auto found = _sprites.find(spriteName);
-  if (found == _sprites.end()) return;
+  const auto found = _index.sprites.find(spriteName);
+  if (found == _index.sprites.end()) return;
   Asset& atlas = *found->second.atlas;
   atlas.isKeptDrawn = true;
   if (const auto texture = atlas.texture.lock()) texture->KeepDrawn();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -80,20 +79,10 @@ class AssetStore final : public Object {
   Task<> DownloadCatalogue(std::string url);
 
  private:
-  struct Asset {
-    CatalogueEntry entry;
-    std::weak_ptr<const std::string> bytes;
-    std::weak_ptr<Texture> texture;
-    bool isKeptDrawn = false;
-  };
-  struct SpriteLocation {
-    Asset* atlas;
-    const AtlasRegion* region;
-  };
+  using Asset = CatalogueIndex::Asset;
   template <class T>
-  using Index = std::map<std::string, T, std::less<>>;
+  using Index = CatalogueIndex::Index<T>;
 
-  void AddEntries(std::vector<CatalogueEntry> entries);
   Asset& RequireKey(std::string_view key) const;
   const std::vector<Asset*>& RequireName(std::string_view name) const;
   std::filesystem::path PathOf(const CatalogueEntry& entry) const;
@@ -108,13 +97,7 @@ class AssetStore final : public Object {
   std::filesystem::path _cacheFolder;
   std::string _hostAddress;
   bool _isDecodingAhead = false;
-  // A deque, since the indexes point into it.
-  std::deque<Asset> _assets;
-  Index<Asset*> _byKey;
-  Index<std::vector<Asset*>> _byName;
-  Index<SpriteLocation> _sprites;
-  // The pages of each scoped atlas, whose sprites are not among everyone's.
-  Index<std::vector<Asset*>> _scopes;
+  CatalogueIndex _index;
   // By digest, so that two callers share one request.
   Index<Task<>> _downloads;
 };

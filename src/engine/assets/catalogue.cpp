@@ -7,6 +7,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -154,14 +155,33 @@ std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_vi
   return ParseInPieces(json, origin, MostPieces);
 }
 
-CatalogueReading::CatalogueReading(std::filesystem::path file)
-    : _entries(std::make_shared<std::future<std::vector<CatalogueEntry>>>(std::async(
-          std::launch::async | std::launch::deferred,
-          [file = std::move(file)] { return ParseInPieces(ReadAssetFile(file), file.string(), MostPiecesAhead); }))) {}
+void CatalogueIndex::Add(std::vector<CatalogueEntry> entries) {
+  for (CatalogueEntry& entry : entries) {
+    if (byKey.contains(entry.key)) continue;
+    Asset& asset = assets.emplace_back(Asset{.entry = std::move(entry)});
+    byKey[asset.entry.key] = &asset;
+    std::set<std::string> names(asset.entry.labels.begin(), asset.entry.labels.end());
+    names.insert(asset.entry.key);
+    for (const std::string& name : names) byName[name].push_back(&asset);
+    if (!asset.entry.scope.empty()) {
+      scopes[asset.entry.scope].push_back(&asset);
+      continue;
+    }
+    for (const AtlasRegion& region : asset.entry.sprites) sprites.emplace(region.name, SpriteLocation{&asset, &region});
+  }
+}
 
-std::optional<std::vector<CatalogueEntry>> CatalogueReading::Take() const {
-  if (!_entries || !_entries->valid()) return std::nullopt;
-  return _entries->get();
+CatalogueReading::CatalogueReading(std::filesystem::path file)
+    : _index(std::make_shared<std::future<CatalogueIndex>>(
+          std::async(std::launch::async | std::launch::deferred, [file = std::move(file)] {
+            CatalogueIndex index;
+            index.Add(ParseInPieces(ReadAssetFile(file), file.string(), MostPiecesAhead));
+            return index;
+          }))) {}
+
+std::optional<CatalogueIndex> CatalogueReading::Take() const {
+  if (!_index || !_index->valid()) return std::nullopt;
+  return _index->get();
 }
 
 std::string FormatCatalogue(std::span<const CatalogueEntry> entries) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,19 +58,47 @@ struct CatalogueEntry {
 std::vector<CatalogueEntry> ParseCatalogue(std::string_view json, std::string_view origin);
 std::string FormatCatalogue(std::span<const CatalogueEntry> entries);
 
-// A catalogue read and parsed on a thread of its own from when this is made, for the one AssetStore that takes it
-// later: the game's window opens meanwhile. Copies share the one reading; default-made, it reads nothing.
+// The entries that an AssetStore knows, found by key, by name and by sprite. Moved, it keeps its places, since the
+// indexes point into the deque.
+struct CatalogueIndex {
+  struct Asset {
+    CatalogueEntry entry;
+    std::weak_ptr<const std::string> bytes;
+    std::weak_ptr<Texture> texture;
+    bool isKeptDrawn = false;
+  };
+  struct SpriteLocation {
+    Asset* atlas;
+    const AtlasRegion* region;
+  };
+  template <class T>
+  using Index = std::map<std::string, T, std::less<>>;
+
+  // A key that is known already keeps its first entry.
+  void Add(std::vector<CatalogueEntry> entries);
+
+  std::deque<Asset> assets;
+  Index<Asset*> byKey;
+  // By key and by label, in catalogue order.
+  Index<std::vector<Asset*>> byName;
+  Index<SpriteLocation> sprites;
+  // The pages of each scoped atlas, whose sprites are not among everyone's.
+  Index<std::vector<Asset*>> scopes;
+};
+
+// A catalogue read, parsed and indexed on a thread of its own from when this is made, for the one AssetStore that
+// takes it later: the game's window opens meanwhile. Copies share the one reading; default-made, it reads nothing.
 class CatalogueReading {
  public:
   CatalogueReading() = default;
   explicit CatalogueReading(std::filesystem::path file);
 
-  // Waits for the entries and hands them over to the first caller; nothing for the others, or if it reads nothing.
+  // Waits for the index and hands it over to the first caller; nothing for the others, or if it reads nothing.
   // Throws what reading the file or ParseCatalogue would.
-  std::optional<std::vector<CatalogueEntry>> Take() const;
+  std::optional<CatalogueIndex> Take() const;
 
  private:
-  std::shared_ptr<std::future<std::vector<CatalogueEntry>>> _entries;
+  std::shared_ptr<std::future<CatalogueIndex>> _index;
 };
 
 // SHA-256 in lower-case hexadecimal.

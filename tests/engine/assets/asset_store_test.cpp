@@ -158,10 +158,14 @@ TEST(CatalogueTest, ALargeCatalogueReadsAsAWholeOne) {
 TEST_F(AssetStoreTest, TakesTheMainCatalogueReadAheadOnce) {
   content.Add({.key = "Table"}, "shipped");
   const std::filesystem::path ahead = content.CacheFolder() / "ahead.json";
-  WriteAssetFile(ahead, FormatCatalogue({{{.key = "Ahead", .digest = ContentDigest("a"), .size = 1}}}));
+  WriteAssetFile(ahead,
+                 FormatCatalogue({{{.key = "Ahead", .labels = {"early"}, .digest = ContentDigest("a"), .size = 1},
+                                   {.key = "Later", .labels = {"early"}, .digest = ContentDigest("b"), .size = 1}}}));
   const CatalogueReading reading(ahead);
   const auto first = scope.Make<AssetStore>(content.Layout(), content.CacheFolder(), reading);
-  EXPECT_TRUE(first->IsKnown("Ahead"));
+  // Indexed on the reading's thread, the entries are found through the store's own.
+  EXPECT_THAT(first->Keys("early"), ElementsAre("Ahead", "Later"));
+  EXPECT_EQ(first->FindEntry("Later")->digest, ContentDigest("b"));
   EXPECT_FALSE(first->IsKnown("Table"));
   const auto second = scope.Make<AssetStore>(content.Layout(), content.CacheFolder(), reading);
   EXPECT_TRUE(second->IsKnown("Table"));
