@@ -311,17 +311,17 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, bool p
   SceneRenderer renderer;
   // As the game's window loop does.
   runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(true);
-  // Up to the first frame that shows a picture; the loop below runs the rest.
-  double firstFrame = 0;
+  // Up to the first frame that shows a picture; the loop below runs the rest. The window shows its first frame, the
+  // bars, as it opens.
   for (bool isBlank = true; isBlank;) {
     runtime.Step(1.0f / 60);
     const DrawList& list = renderer.Build(runtime.ProcessScope().Resolve<Stage>());
     window.Present(list);
-    if (firstFrame == 0) firstFrame = MillisecondsSince(start);
     isBlank = list.Vertices().empty();
   }
   runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(false);
   const double firstPicture = MillisecondsSince(start);
+  const double firstFrame = std::chrono::duration<double, std::milli>(window.FirstShown().value() - start).count();
   if (!playsOn) {
     fmt::print("{:.1f} {:.1f}\n", firstFrame, firstPicture);
     return 0;

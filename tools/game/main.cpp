@@ -14,7 +14,7 @@ int main(int argc, char** argv) try {
   Tools::AddLaunchFlags(commandLine, options);
   CLI11_PARSE(commandLine, argc, argv);
 
-  // The catalogue of assets is read while the window opens.
+  // The catalogue of assets is read, and the game built, while the window opens on a thread of its own.
   Lumora::App::ReadContentAhead(options);
   Window window("Pebblemoor");
   Lumora::App::Application application(options);

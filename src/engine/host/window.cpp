@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 #include <utility>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/renderer.h"
@@ -64,15 +66,22 @@ class Video {
   }
 };
 
-SDL_Window* CreateWindow(const std::string& title, Window::Mode mode) {
+// Nine tenths of the desktop's height, or the smallest for an offscreen window.
+Vec2 WindowSize(Window::Mode mode) {
   Vec2 size = SmallestSize;
   if (SDL_Rect desktop; mode == Window::Mode::Visible && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
     size = Letterbox(Vec2(desktop.w, desktop.h) * ShareOfDesktopHeight).size;
   }
+  return size;
+}
+
+SDL_Window* CreateWindow(const std::string& title, Vec2 size) {
   RequestGameContext();
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
+
+float PixelsPerUnitOf(Vec2 drawable) { return Letterbox(drawable).size.y / ScreenSize.y; }
 
 template <class T>
 T* Require(T* made) {
@@ -154,10 +163,61 @@ void RequestGameContext() {
 }
 
 struct Window::State {
-  State(const std::string& title, Mode mode)
-      : video(mode),
-        window(Require(CreateWindow(title, mode)), SDL_DestroyWindow),
-        context(Require(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {}
+  // Leaves the context current on the calling thread.
+  State(std::unique_ptr<Video> video, const std::string& title, Mode mode, Vec2 size)
+      : video(std::move(video)),
+        window(Require(CreateWindow(title, size)), SDL_DestroyWindow),
+        context(Require(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {
+    if (mode == Mode::Visible) partPresenter = PartPresenter::Find();
+    SDL_SetWindowMinimumSize(window.get(), SmallestSize.x, SmallestSize.y);
+    SDL_StopTextInput();
+  }
+
+  bool Present(const DrawList& list) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    const bool wasExposed = std::exchange(isExposed, false);
+    if (partPresenter) {
+      if (!PresentChanges(list, width, height, wasExposed)) return false;
+    } else {
+      if (!wasExposed && renderer.WouldRepeat(list, width, height)) return false;
+      // The driver keeps some of what it allocates as it first shows a frame.
+      [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+      renderer.Draw(list, width, height);
+      SDL_GL_SwapWindow(window.get());
+    }
+    if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();
+
+    std::this_thread::sleep_until(nextFrame);
+    // Copying a part of the back buffer does not wait for the display's refresh.
+    const bool isSyncedFrame = isSynced && !partPresenter;
+    nextFrame = std::chrono::steady_clock::now() + (isSyncedFrame ? ShortestSyncedFrame : ShortestUnsyncedFrame);
+    return true;
+  }
+
+  // Draws and shows only the part that changed.
+  bool PresentChanges(const DrawList& list, int width, int height, bool wasExposed) {
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+    std::optional<SurfaceArea> changed = renderer.DrawChanges(list, width, height);
+    // The back buffer still holds the whole frame, which the window lost.
+    if (wasExposed) changed = SurfaceArea{{0, 0}, {width, height}};
+    if (!changed) return false;
+    if (changed->size.x * changed->size.y <= LargestPartShown * width * height) {
+      partPresenter->Show(*changed);
+    } else {
+      SDL_GL_SwapWindow(window.get());
+      renderer.Forget();
+    }
+    return true;
+  }
+
+  float PixelsPerUnit() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    return PixelsPerUnitOf(Vec2(width, height));
+  }
 
   // In the units of mouse events, which on a dense display are larger than pixels.
   Vec2 Size() const {
@@ -212,7 +272,7 @@ struct Window::State {
     return std::nullopt;
   }
 
-  Video video;
+  std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   Renderer renderer;
@@ -222,85 +282,113 @@ struct Window::State {
   bool isPaused = false;
   bool isExposed = false;
   int64_t framesShown = 0;
+  std::optional<std::chrono::steady_clock::time_point> firstShown;
   Vec2 pointer{};
   std::chrono::steady_clock::time_point nextFrame;
 };
 
-Window::Window(const std::string& title, Mode mode) {
+// A window opening on its own thread, and the size that it asked for.
+struct Window::Pending {
+  std::future<std::unique_ptr<State>> state;
+  Vec2 size{};
+};
+
+Window::Window(const std::string& title, Mode mode)
+    : Window(title, mode, mode == Mode::Visible ? Opening::OnItsOwnThread : Opening::Here) {}
+
+Window::Window(const std::string& title, Mode mode, Opening opening) {
   // Before the driver allocates, which the game's start comes after.
   SetUpAllocator();
-  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-  _state = std::make_unique<State>(title, mode);
-  if (mode == Mode::Visible) _state->partPresenter = PartPresenter::Find();
-  SDL_SetWindowMinimumSize(_state->window.get(), SmallestSize.x, SmallestSize.y);
-  StopTextInput();
+  auto video = std::make_unique<Video>(mode);
+  const Vec2 size = WindowSize(mode);
+  if (opening == Opening::Here) {
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+    _state = std::make_unique<State>(std::move(video), title, mode, size);
+    return;
+  }
+  _pending = std::make_unique<Pending>();
+  _pending->size = size;
+  _pending->state = std::async(std::launch::async, [video = std::move(video), title, mode, size]() mutable {
+    std::unique_ptr<State> state;
+    {
+      [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+      state = std::make_unique<State>(std::move(video), title, mode, size);
+    }
+    state->Present(DrawList{});
+    SDL_GL_MakeCurrent(state->window.get(), nullptr);
+    // SDL did not start this thread, so it would keep what it holds for it for good.
+    SDL_TLSCleanup();
+    return state;
+  });
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  // The renderer gives its textures and programs back to the context, which must be current here.
+  if (_pending) {
+    try {
+      Opened();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+bool Window::IsOpening() const {
+  if (!_pending) return false;
+  if (_pending->state.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  Opened();
+  return false;
+}
+
+Window::State& Window::Opened() const {
+  if (_pending) {
+    const std::unique_ptr<Pending> pending = std::move(_pending);
+    _state = pending->state.get();
+    SDL_GL_MakeCurrent(_state->window.get(), _state->context.get());
+  }
+  return *_state;
+}
 
 std::optional<WindowEvent> Window::Poll() {
+  if (IsOpening()) return std::nullopt;
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (auto translated = _state->Translate(event)) return translated;
   }
   return std::nullopt;
 }
 
-void Window::WaitForEvent(float seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
-
-bool Window::Present(const DrawList& list) {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
-  const bool isExposed = std::exchange(_state->isExposed, false);
-  if (_state->partPresenter) {
-    if (!PresentChanges(list, width, height, isExposed)) return false;
-  } else {
-    if (!isExposed && _state->renderer.WouldRepeat(list, width, height)) return false;
-    // The driver keeps some of what it allocates as it first shows a frame.
-    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-    _state->renderer.Draw(list, width, height);
-    SDL_GL_SwapWindow(_state->window.get());
+void Window::WaitForEvent(float seconds) {
+  if (IsOpening()) {
+    _pending->state.wait_for(std::chrono::duration<float>(seconds));
+    return;
   }
-  ++_state->framesShown;
-
-  std::this_thread::sleep_until(_state->nextFrame);
-  // Copying a part of the back buffer does not wait for the display's refresh.
-  const bool isSynced = _state->isSynced && !_state->partPresenter;
-  _state->nextFrame = std::chrono::steady_clock::now() + (isSynced ? ShortestSyncedFrame : ShortestUnsyncedFrame);
-  return true;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
-bool Window::PresentChanges(const DrawList& list, int width, int height, bool isExposed) {
-  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-  std::optional<SurfaceArea> changed = _state->renderer.DrawChanges(list, width, height);
-  // The back buffer still holds the whole frame, which the window lost.
-  if (isExposed) changed = SurfaceArea{{0, 0}, {width, height}};
-  if (!changed) return false;
-  if (changed->size.x * changed->size.y <= LargestPartShown * width * height) {
-    _state->partPresenter->Show(*changed);
-  } else {
-    SDL_GL_SwapWindow(_state->window.get());
-    _state->renderer.Forget();
-  }
-  return true;
+bool Window::Present(const DrawList& list) {
+  // The opening thread shows the bars itself.
+  if (list.Vertices().empty() && IsOpening()) return false;
+  return Opened().Present(list);
 }
 
 float Window::PixelsPerUnit() const {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(_state->window.get(), &width, &height);
-  return Letterbox(Vec2(width, height)).size.y / ScreenSize.y;
+  // Until it opens, as large as it asked to be.
+  return IsOpening() ? PixelsPerUnitOf(_pending->size) : _state->PixelsPerUnit();
 }
 
-int64_t Window::FramesShown() const { return _state->framesShown; }
+int64_t Window::FramesShown() const { return IsOpening() ? 0 : _state->framesShown; }
+
+std::optional<std::chrono::steady_clock::time_point> Window::FirstShown() const {
+  return IsOpening() ? std::nullopt : _state->firstShown;
+}
 
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
+  State& state = Opened();
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-  return _state->renderer.Capture(list, width, height);
+  return state.renderer.Capture(list, width, height);
 }
 
 void Window::StartTextInput(const Rect& field) {
-  const Vec2 size = _state->Size();
+  const Vec2 size = Opened().Size();
   const Letterbox box(size);
   const glm::ivec2 low = box.ToSurface(field.min);
   const glm::ivec2 high = box.ToSurface(field.max);
@@ -309,6 +397,9 @@ void Window::StartTextInput(const Rect& field) {
   SDL_StartTextInput();
 }
 
-void Window::StopTextInput() { SDL_StopTextInput(); }
+void Window::StopTextInput() {
+  Opened();
+  SDL_StopTextInput();
+}
 
 }  // namespace Kelvo::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,14 +23,26 @@ class DisplayError : public std::runtime_error {
 void RequestGameContext();
 
 // The desktop window, which shows the virtual screen letterboxed at the display's full resolution. One at a time.
+//
+// A visible window opens on a thread of its own, which shows the first frame, the bars' colour, while the caller goes
+// on building the game: the driver's start and the game's then take their time side by side. Until it is open, Poll
+// finds nothing, WaitForEvent waits for it, and a frame with nothing to draw is left to it; anything else waits for
+// it, and from then on the window draws on the calling thread. SDL's video starts on the calling thread first, so that
+// nothing else of SDL starts beside it, and no SDL or GL call is made on the calling thread while the window opens.
 class Window {
  public:
   // An offscreen window needs no display, and serves only for Capture.
   enum class Mode { Visible, Offscreen };
+  // Where the window and its context are made.
+  enum class Opening { Here, OnItsOwnThread };
 
-  // Throws DisplayError if there is no display or no OpenGL ES 2.
+  // Throws DisplayError if there is no display. A visible window opens on its own thread, an offscreen one here.
   explicit Window(const std::string& title, Mode mode = Mode::Visible);
+  // Throws DisplayError if there is no display, and, once it is waited for, if there is no OpenGL ES 2.
+  Window(const std::string& title, Mode mode, Opening opening);
   ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   // The next event, if there is one. Minimising is Pause; Pause and Resume alternate.
   std::optional<WindowEvent> Poll();
@@ -41,8 +54,10 @@ class Window {
   bool Present(const DrawList& list);
   // How many pixels one unit of the virtual screen spans on the surface.
   float PixelsPerUnit() const;
-  // How many frames Present has shown.
+  // How many frames Present has shown, those of the opening thread included once it is open.
   int64_t FramesShown() const;
+  // When the first frame was shown, once it is open; for benchmarks.
+  std::optional<std::chrono::steady_clock::time_point> FirstShown() const;
   Bitmap Capture(const DrawList& list, int width, int height);
 
   // Text events come only between these. The input method shows its candidates beside `field`.
@@ -51,11 +66,15 @@ class Window {
 
  private:
   struct State;
+  struct Pending;
 
-  // Draws and shows only the part that changed.
-  bool PresentChanges(const DrawList& list, int width, int height, bool isExposed);
+  // Whether it has not opened yet; takes it once it has.
+  bool IsOpening() const;
+  // Waits until it has opened, and takes it.
+  State& Opened() const;
 
-  std::unique_ptr<State> _state;
+  mutable std::unique_ptr<Pending> _pending;
+  mutable std::unique_ptr<State> _state;
 };
 
 }  // namespace Kelvo::Engine

@@ -263,6 +263,26 @@ TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
   EXPECT_EQ(window.FramesShown(), 5);
 }
 
+// A window that opens on a thread of its own shows the bars there, and leaves a frame with nothing to draw to that
+// thread; from the first picture on it draws on the thread that made it, which then holds the context.
+TEST(Presenting, AWindowThatOpensOnItsOwnThreadDrawsOnTheOneThatMadeIt) {
+  Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
+  EXPECT_FALSE(window.Present(DrawList{}));
+  const Sprite coin = Solid(Red);
+  DrawList list;
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  list.AddRect({}, Square, {}, {.texture = coin.texture.get()});
+  EXPECT_TRUE(window.Present(list));
+  EXPECT_FALSE(window.Present(list));
+  EXPECT_EQ(window.FramesShown(), 2);
+  EXPECT_TRUE(window.FirstShown());
+
+  const Bitmap picture = window.Capture(list, 400, 480);
+  const glm::ivec2 at = Letterbox({400, 480}).ToSurface({0, 0});
+  EXPECT_EQ(std::vector<uint8_t>(picture.At(at.x, 479 - at.y), picture.At(at.x, 479 - at.y) + 4),
+            (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
 // A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
 // screens keep; one drawn in every list keeps it, and the other is decoded again when it is drawn again. One kept
 // drawn, as the rays behind rewards are, keeps it too.
