@@ -1,4 +1,5 @@
 #include "engine/graphics/text.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -10,17 +11,25 @@ class PlayerNamesTest : public Testing::SceneTest {
  protected:
   PlayerNamesTest() {
     for (const char* label : {"CarRaceEvent"}) Downloaded(label);
+    game->BindInstance<Ui::IMainAudioController, Services::IHaptic>(device);
     game->Build();
   }
+
+  Ref<SilentDevice> device = game->Make<SilentDevice>();
 };
 
 TEST_F(PlayerNamesTest, EveryLabelOfAnotherPlayersNameDrawsItsTagsAsWritten) {
   const std::string name = "<size=160>Al</size>";
-  for (const char* key :
-       {"CarRaceProfile", "KnightChallengeAvatar", "DuelProfile", "LeagueRowFace", "LeaderboardRow"}) {
+  // The banner's text is a term with the duel's opponent formatted in.
+  const struct {
+    const char* key;
+    const char* label = "Name";
+  } labels[] = {{"CarRaceProfile"}, {"KnightChallengeAvatar"}, {"DuelProfile"},
+                {"LeagueRowFace"},  {"LeaderboardRow"},        {"Generic", "Description"}};
+  for (const auto& [key, labelName] : labels) {
     SCOPED_TRACE(key);
     const Ref<Node> view = Show(key);
-    Node* label = view->Find("Name");
+    Node* label = view->Find(labelName);
     ASSERT_TRUE(label);
     Text& text = label->Get<Text>();
     text.SetText(name);
