@@ -36,12 +36,22 @@ class LadyBugBar {
     return state;
   }
 
-  // The request names no event: it is the round that runs now. A total below the stored one is an older device's
+  // A request that names no round is for the one that runs now. A total below the stored one is an older device's
   // and changes nothing.
   void UpdatePoints(const Call& call, const ProgressBarScoreUpdateRequestT& request) const {
+    if (request.total_points < 0) throw Refusal::Invalid("A total is not negative");
+    if (request.event_id != 0) {
+      const std::optional<std::int64_t> round = EventCalendar::RoundOfId(EventKind::ProgressBar, request.event_id);
+      if (!round) throw Refusal::Invalid("That is no ladybug round");
+      // The round ended while its total was on the way. The game has paid that round's steps itself, and the round
+      // that runs now must not open past steps that it never paid.
+      const std::optional<ScheduledEvent> named = _calendar.Begun(call, EventKind::ProgressBar, *round);
+      if (named && named->eligible && named->ended) return;
+    }
     const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::ProgressBar);
     if (!event || !event->eligible || event->ended) throw Refusal::Invalid("No ladybug event runs");
-    if (request.total_points < 0) throw Refusal::Invalid("A total is not negative");
+    if (request.event_id != 0 && request.event_id != event->id)
+      throw Refusal::Invalid("That ladybug round has not begun");
     const int total = std::min(request.total_points, FinishPoint(*event));
     if (total > call.Tally(TotalTally(*event))) call.SetTally(TotalTally(*event), total);
   }

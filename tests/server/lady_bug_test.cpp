@@ -24,8 +24,9 @@ class ServerLadyBug : public ServerTest {
     return states.event_state.at(0).AsUserProgressBarEventState()->total_point;
   }
 
-  Reply SendTotal(int total, const std::string& player) {
-    return Post("/progress-bar-update-points", ProgressBarScoreUpdateRequestT{.total_points = total}, player);
+  Reply SendTotal(int total, const std::string& player, std::int64_t round = 0) {
+    return Post("/progress-bar-update-points", ProgressBarScoreUpdateRequestT{.total_points = total, .event_id = round},
+                player);
   }
 
   std::string bearer = PlayerAt(20);
@@ -56,6 +57,23 @@ TEST_F(ServerLadyBug, TheBarKeepsTheHighestTotalOfItsRoundUpToItsLastStep) {
   const EventT next = Bar(bearer).value();
   EXPECT_EQ(next.event_id, bar.event_id + 1);
   EXPECT_EQ(Total(next.event_id), 0);
+}
+
+// A total sent in a round's last moments may arrive once the next round runs: it is that round's, and the next
+// round must not open past a step that it never paid.
+TEST_F(ServerLadyBug, ATotalThatNamesItsRoundIsKeptOnlyWhileThatRoundRuns) {
+  const EventT bar = Bar(bearer).value();
+  EXPECT_EQ(SendTotal(4, bearer, bar.event_id).status, Http::Ok);
+  EXPECT_EQ(Total(bar.event_id), 4);
+  EXPECT_EQ(ErrorOf(SendTotal(4, bearer, bar.event_id + 1)), Invalid) << "a round yet to come";
+  EXPECT_EQ(ErrorOf(SendTotal(4, bearer, 7)), Invalid) << "no round of the bar";
+
+  Advance(std::chrono::seconds(bar.event_duration_seconds));
+  const EventT next = Bar(bearer).value();
+  EXPECT_EQ(SendTotal(6, bearer, bar.event_id).status, Http::Ok);
+  EXPECT_EQ(Total(next.event_id), 0);
+  EXPECT_EQ(SendTotal(3, bearer, next.event_id).status, Http::Ok);
+  EXPECT_EQ(Total(next.event_id), 3);
 }
 
 TEST_F(ServerLadyBug, APlayerBelowTheBarsLevelHasNoTotalToSend) {
