@@ -28,6 +28,7 @@ int StarsBetween(int64_t from, int64_t to, const DuelEventModel& event) {
 DuelPrizeLedger::DuelPrizeLedger() { _player->OnPlayerModelSynced.Subscribe(this, &DuelPrizeLedger::OnServerRecord); }
 
 void DuelPrizeLedger::PayWin(bool withStar) {
+  SetEndedAside();
   Pay(_event->eventId, PaidWins().value_or(0) + 1, _event->reward, withStar ? 1 : 0);
 }
 
@@ -35,12 +36,11 @@ void DuelPrizeLedger::OnWinCount(int32_t winCount) {
   if (_event->eventId == 0) return;
   // A match that is still played, or waits for its verdict, is paid by the verdict.
   if (!_match->id.empty() && _match->state == DuelMatchState::InProgress) return;
-  if (_settling) return;
-  const std::optional<PaidWinsRecord> stored = Stored();
-  if (stored && stored->first != _event->eventId) {
-    SettleEnded(*stored, PaidWinsRecord(_event->eventId, winCount)).RunSilent();
-    return;
+  SetEndedAside();
+  if (const std::optional<PaidWinsRecord> ended = Stored(EndedPrefsKey); ended && !_settling) {
+    SettleEnded(*ended).RunSilent();
   }
+  const std::optional<PaidWinsRecord> stored = Stored();
   if (!stored) {
     _persistence->SetObject(PrefsKey, PaidWinsRecord(_event->eventId, winCount), true);
     _persistence->Persist();
@@ -53,31 +53,40 @@ void DuelPrizeLedger::OnWinCount(int32_t winCount) {
   Pay(_event->eventId, winCount, (winCount - paid) * _event->reward, StarsBetween(paid, winCount, *_event));
 }
 
-Task<> DuelPrizeLedger::SettleEnded(PaidWinsRecord ended, PaidWinsRecord running) {
+void DuelPrizeLedger::SetEndedAside() {
+  const std::optional<PaidWinsRecord> stored = Stored();
+  if (!stored || stored->first == _event->eventId) return;
+  _persistence->SetObject(EndedPrefsKey, *stored, true);
+  _persistence->Delete(PrefsKey);
+  _persistence->Persist();
+}
+
+Task<> DuelPrizeLedger::SettleEnded(PaidWinsRecord ended) {
   _settling = true;
   if (!_states) _states = Make<Network::UserEventStateRequestCommand>();
   const auto reply = co_await _states->Send({ended.first});
   _settling = false;
   if (!reply) co_return;
   // The record may have changed meanwhile, as when another device's record replaced this one's.
-  if (Stored() != ended) co_return;
+  if (Stored(EndedPrefsKey) != ended) co_return;
   int64_t counted = ended.second;
   for (const auto& state : reply->event_state) {
     if (const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState()) counted = duel->win_count;
   }
-  if (counted > ended.second) {
-    // An ended event was played by the same rules as the running one, which are all that the game still holds.
-    KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1} of the ended event {2}", ended.second + 1,
-                      counted, ended.first);
-    Pay(ended.first, counted, (counted - ended.second) * _event->reward, StarsBetween(ended.second, counted, *_event));
+  _persistence->Delete(EndedPrefsKey);
+  if (counted <= ended.second) {
+    _persistence->Persist();
+    co_return;
   }
-  _persistence->SetObject(PrefsKey, running, true);
-  _persistence->Persist();
+  // An ended event was played by the same rules as the running one, which are all that the game still holds.
+  KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1} of the ended event {2}", ended.second + 1,
+                    counted, ended.first);
+  Grant((counted - ended.second) * _event->reward, StarsBetween(ended.second, counted, *_event));
 }
 
-std::optional<DuelPrizeLedger::PaidWinsRecord> DuelPrizeLedger::Stored() const {
+std::optional<DuelPrizeLedger::PaidWinsRecord> DuelPrizeLedger::Stored(std::string_view key) const {
   try {
-    return _persistence->GetObject<PaidWinsRecord>(PrefsKey);
+    return _persistence->GetObject<PaidWinsRecord>(key);
   } catch (const std::invalid_argument& error) {
     KelvoLogger::Error("[Duel][DuelPrizeLedger] The paid wins cannot be read: {0}", error.what());
   }
@@ -93,6 +102,10 @@ std::optional<int64_t> DuelPrizeLedger::PaidWins() const {
 void DuelPrizeLedger::Pay(int64_t eventId, int64_t paidWins, int64_t coins, int stars) {
   // Written before the grant, whose save commits it with the prize: a game that dies pays neither or both.
   _persistence->SetObject(PrefsKey, PaidWinsRecord(eventId, paidWins), true);
+  Grant(coins, stars);
+}
+
+void DuelPrizeLedger::Grant(int64_t coins, int stars) {
   _player->Update({.coinToAdd = coins, .starToAdd = stars});
   if (stars > 0) _currency->EarnStarCurrency(Analytics::EarnLocation::InstantDuel, stars);
   _currency->EarnVirtualCurrency(Analytics::EarnLocation::InstantDuel, coins);
@@ -100,6 +113,7 @@ void DuelPrizeLedger::Pay(int64_t eventId, int64_t paidWins, int64_t coins, int 
 
 void DuelPrizeLedger::OnServerRecord() {
   _persistence->Delete(PrefsKey);
+  _persistence->Delete(EndedPrefsKey);
   _persistence->Persist();
 }
 

@@ -33,6 +33,9 @@ class DuelMatchModel;
 class DuelPrizeLedger final : public Object {
  public:
   static constexpr std::string_view PrefsKey = "DuelPaidWins";
+  // An ended event's paid wins, kept apart from the running event's until the server's last count of it has settled
+  // them, so that a win in the running event meanwhile does not take their place.
+  static constexpr std::string_view EndedPrefsKey = "DuelEndedPaidWins";
 
   DuelPrizeLedger();
 
@@ -41,20 +44,24 @@ class DuelPrizeLedger final : public Object {
   // The server's count of the player's wins in the running event. The first count of an event is taken as paid, since
   // wins that this device has not counted were paid where they were won; a count that is higher later pays the wins
   // that it adds. While a match waits for its verdict, the verdict pays. Where this device counted an event that has
-  // ended since, the server's last count of that one is asked for first, and pays what it adds.
+  // ended since, the server's last count of that one is asked for, and pays what it adds.
   void OnWinCount(int32_t winCount);
 
  private:
   // The event's id and the wins paid in it.
   using PaidWinsRecord = std::pair<int64_t, int64_t>;
 
-  std::optional<PaidWinsRecord> Stored() const;
+  std::optional<PaidWinsRecord> Stored(std::string_view key = PrefsKey) const;
   // The wins paid in the running event; none where the stored count is another event's.
   std::optional<int64_t> PaidWins() const;
-  // Pays the wins that the server counted in an event that has ended above those paid, and then takes the running
-  // event's first count as paid. Tried again at the next count while the server cannot be asked.
-  Task<> SettleEnded(PaidWinsRecord ended, PaidWinsRecord running);
+  // Moves a record of an event that has ended out of the running event's way, to be settled.
+  void SetEndedAside();
+  // Pays the wins that the server counted in an event that has ended above those paid, and forgets that event. Tried
+  // again at the next count while the server cannot be asked.
+  Task<> SettleEnded(PaidWinsRecord ended);
   void Pay(int64_t eventId, int64_t paidWins, int64_t coins, int stars);
+  // Grants the prize; its save commits whatever the ledger wrote before it.
+  void Grant(int64_t coins, int stars);
   // The server's record of the player, which holds what another device paid, has replaced this device's.
   void OnServerRecord();
 

@@ -143,6 +143,44 @@ TEST_F(DuelNetworkTest, WinsThatTheServerCountedButTheGameNeverPaidArePaidOnce) 
   EXPECT_EQ(paid(), afterRecord) << "the server's record holds what another device paid";
 }
 
+// A duel of the new event won while the server is asked for the ended event's last count is paid, and so are the ended
+// event's wins that the server counted beyond those paid: each once.
+TEST_F(DuelNetworkTest, AWinWhileTheEndedEventIsAskedForLeavesItsUnpaidWinsToBePaid) {
+  constexpr std::string_view StatesPath = "/multiple-user-event-state";
+  const std::string path(StatesPath);
+  Get<DuelEventReceiver>().ApplyEvent(DuelEvent(3600, true));
+  auto& prizes = Get<DuelPrizeLedger>();
+  Get<DuelMatchModel>().state = DuelMatchState::Win;
+  const auto paid = [this, coins = Me().Coin(), stars = Me().Star()] {
+    return std::pair(Me().Coin() - coins, Me().Star() - stars);
+  };
+  Wins(1);
+  // The server takes a second won board, whose verdict never comes, and the event ends.
+  Wire::EventT next = DuelEvent(3600, true);
+  next.event_id += 1;
+  Get<DuelEventReceiver>().ApplyEvent(std::move(next));
+
+  server.Park(path);
+  Wins(0);
+  ASSERT_TRUE(PumpUntil([&] { return server.Requests(path).size() == 1; }));
+  EXPECT_EQ(Sent<Wire::MultipleUserEventStateRequestT>(path).event_ids, std::vector<int64_t>{3'000'000'001});
+  prizes.PayWin(false);
+  Wins(1);
+  EXPECT_EQ(paid(), std::pair(int64_t{200}, 0)) << "the new event's verdict paid its win";
+
+  Wire::MultipleUserEventStateResponseT answer;
+  answer.event_state.emplace_back().Set(Wire::InstantDuelUserEventStateT{.win_count = 2});
+  server.Release(path, {.body = Packed(std::move(answer))});
+  ASSERT_TRUE(PumpUntil([&] { return paid().first == 400; })) << "the ended event's second win was lost";
+  Play(1);
+  EXPECT_EQ(paid(), std::pair(int64_t{400}, 0));
+
+  Wins(1);
+  Play(1);
+  EXPECT_EQ(paid(), std::pair(int64_t{400}, 0));
+  EXPECT_EQ(server.Requests(path).size(), 1u) << "the ended event is settled";
+}
+
 TEST_F(DuelNetworkTest, EveryMoveCallCarriesTheWholeListAndTheEndSaysHowThePlayerLeft) {
   Reply("/instant-duel-move", Wire::InstantDuelMoveResponseT());
   EXPECT_TRUE(Answer(Get<InstantDuelMoveRemoteTask>().Execute({12, 40, 7})));
