@@ -167,4 +167,6 @@ int LocalServer::RequestCount(std::string_view path) const { return _impl->backe
 
 int LocalServer::WaitingPolls() const { return _impl->backend.WaitingPolls(); }
 
+int LocalServer::RequestsInHand() const { return _impl->backend.RequestsInHand(); }
+
 }  // namespace Kelvo::Server

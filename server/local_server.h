@@ -80,6 +80,9 @@ class LocalServer {
   int RequestCount(std::string_view path) const;
   // How many long polls wait for news now.
   int WaitingPolls() const;
+  // How many requests it has taken up and not answered yet: the long polls that wait for news, and whatever a delay
+  // holds back.
+  int RequestsInHand() const;
 
  private:
   class Impl;

@@ -1,5 +1,7 @@
 #include "server/core/backend.h"
 
+#include <memory>
+
 #include "protocol/messages.h"
 #include "server/core/accounts.h"
 #include "server/features/features.h"
@@ -53,6 +55,8 @@ Reply Backend::Handle(const Incoming& request) {
   }
 
   Lock lock(_mutex);
+  ++_inHand;
+  const std::shared_ptr<void> handed(nullptr, [this](void*) { --_inHand; });
   Reply reply;
   try {
     reply = Answer(*route, request, lock);
@@ -177,6 +181,11 @@ std::unique_ptr<Wire::PlayerT> Backend::StoredPlayer(std::int64_t userId) {
   const Lock lock(_mutex);
   std::optional<Wire::PlayerT> player = FindPlayer(_database, userId, _options.clock());
   return player ? Boxed(std::move(*player)) : nullptr;
+}
+
+int Backend::RequestsInHand() {
+  const Lock lock(_mutex);
+  return _inHand;
 }
 
 int Backend::WaitingPolls() {

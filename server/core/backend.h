@@ -38,6 +38,7 @@ class Backend {
   std::unique_ptr<Wire::PlayerT> StoredPlayer(std::int64_t userId);
   int RequestCount(std::string_view path);
   int WaitingPolls();
+  int RequestsInHand();
   // What Handle() serves.
   const std::vector<Route>& Routes() const;
 
@@ -69,6 +70,8 @@ class Backend {
   Switches _switches;
   std::map<std::string, int, std::less<>> _requestCounts;
   int _waitingPolls = 0;
+  // Requests taken up and not yet answered. Guarded by the mutex.
+  int _inHand = 0;
   // Counts the calls that may have given a waiting poll news.
   std::uint64_t _changes = 0;
   // The change that each waiting poll has seen.

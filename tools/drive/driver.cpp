@@ -7,6 +7,7 @@
 
 #include "engine/runtime/scope.h"
 #include "engine/scene/node.h"
+#include "server/local_server.h"
 
 namespace Kelvo::Tools {
 namespace {
@@ -90,6 +91,9 @@ Driver::~Driver() {
 void Driver::Start() {
   _application = std::make_unique<Lumora::App::Application>(_options);
   _host.emplace(GetRuntime());
+  if (const Server::LocalServer* server = _application->GetLocalServer()) {
+    GetRuntime().ProcessScope().Resolve<HttpClient>().SetHeldPolls([server] { return server->RequestsInHand(); });
+  }
   // A kill point outlives the restarts before it comes.
   if (_killPoint && !_killPoint->hasCome) {
     GetRuntime().ProcessScope().Resolve<HttpClient>().StopAt(_killPoint->path, _killPoint->moment);

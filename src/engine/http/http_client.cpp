@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "engine/http/http_transfer.h"
 #include "engine/runtime/console.h"
@@ -12,6 +15,8 @@ namespace Kelvo::Engine {
 namespace {
 
 constexpr int IdleWaitMilliseconds = 100;
+// A poll that has not reached the server by then is taken to be lost on the way.
+constexpr std::chrono::seconds PollArrivalLimit{2};
 // Enough for every reply that has arrived to be read, however it is split.
 constexpr int MaxDrainLooks = 64;
 
@@ -90,10 +95,14 @@ void HttpClient::AllowPlainHttp(const std::string& serverUrl) {
 
 void HttpClient::WaitUntilIdle() {
   if (_hasStopped) return;
+  for (Call& call : _calls) {
+    if (call.isLongPoll) Start(call);
+  }
   bool answered = false;
   for (Call& call : _calls) {
-    Start(call);
     if (call.isLongPoll) continue;
+    if (!answered) AwaitPollsHeld();
+    Start(call);
     answered = true;
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return call.flight->isDone; });
@@ -107,6 +116,17 @@ void HttpClient::WaitUntilIdle() {
   curl_multi_wakeup(_multi);
   lock.lock();
   _changed.wait(lock, [&] { return _drainsDone >= asked; });
+}
+
+void HttpClient::AwaitPollsHeld() {
+  if (!_heldPolls) return;
+  const auto deadline = std::chrono::steady_clock::now() + PollArrivalLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const auto onItsWay = std::ranges::count_if(
+        _calls, [this](const Call& call) { return call.isLongPoll && call.isOrdered && !IsDone(call); });
+    if (onItsWay == 0 || _heldPolls() >= onItsWay) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void HttpClient::HoldPath(const std::string& path, float seconds) { _holdSeconds[path] = seconds; }

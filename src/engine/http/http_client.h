@@ -44,6 +44,10 @@ class HttpClient final : public Object, public ITickable {
   // next frame delivers the answers in that order, so a run does not depend on the speed of the network. A long poll's
   // answer that has arrived by then comes in the same frame.
   void WaitUntilIdle();
+  // For scripted runs against a server in the same process: how many requests it holds now, taken up and not yet
+  // answered. Before a request leaves, the client waits until the server holds each long poll that is on its way, so
+  // that news that the request gives a poll always comes with its reply, however slowly the poll travelled.
+  void SetHeldPolls(std::function<int()> count) { _heldPolls = std::move(count); }
   // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
   // they were sent. Zero ends the hold. A path that ends in * stands for all that begin so.
   void HoldPath(const std::string& path, float seconds);
@@ -67,6 +71,8 @@ class HttpClient final : public Object, public ITickable {
   bool IsStopPoint(const std::string& path, Moment moment) const;
   // Stops where a game that died would stop.
   void Halt();
+  // Until the server holds every long poll on its way, or a while has passed.
+  void AwaitPollsHeld();
   // Hands the network thread its work and wakes it.
   void Order(std::shared_ptr<Flight> flight, bool isFailing);
   bool IsDone(const Call& call) const;
@@ -91,6 +97,7 @@ class HttpClient final : public Object, public ITickable {
   bool _hasStopped = false;
   std::string _plainOrigin;
   bool _isReachable = true;
+  std::function<int()> _heldPolls;
 };
 
 }  // namespace Kelvo::Engine

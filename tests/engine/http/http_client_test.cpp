@@ -1,5 +1,10 @@
 #include "engine/http/http_client.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 #include "tests/support/http_test.h"
 
 namespace Kelvo::Testing {
@@ -115,6 +120,40 @@ TEST_F(HttpClientTest, AScriptedRunGetsItsAnswersInOrderInTheNextFrame) {
   EXPECT_EQ(answered, "/a/b");
   RunFor(0.2f);
   EXPECT_EQ(answered, "/a/b/held");
+}
+
+// A poll that is slow to reach the server is held there before a request that may give it news leaves, so that the news
+// cannot pass it by.
+TEST_F(HttpClientTest, AScriptedRunSendsNoRequestUntilTheServerHoldsItsLongPolls) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool isHeld = false;
+  bool hasNews = false;
+  std::optional<bool> wasHeldForNews;
+  server.Handle("/poll", [&](const LoopbackServer::Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::unique_lock lock(mutex);
+    isHeld = true;
+    changed.wait_for(lock, std::chrono::seconds(5), [&] { return hasNews; });
+    return LoopbackServer::Reply{};
+  });
+  server.Handle("/news", [&](const LoopbackServer::Request&) {
+    const std::lock_guard lock(mutex);
+    wasHeldForNews = isHeld;
+    hasNews = true;
+    changed.notify_all();
+    return LoopbackServer::Reply{};
+  });
+  http->SetHeldPolls([&] {
+    const std::lock_guard lock(mutex);
+    return isHeld ? 1 : 0;
+  });
+  Send("/poll", /*isLongPoll=*/true);
+  Step();
+  Send("/news");
+  http->WaitUntilIdle();
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(wasHeldForNews, true);
 }
 
 TEST_F(HttpClientTest, AHeldPatternHoldsEveryPathThatBeginsSoAfterAPathsOwnHold) {
