@@ -10,13 +10,14 @@ namespace Kelvo::Server {
 
 class EventCalendar;
 
-// Told of each new purchase once the shop has verified it, in the same transaction, before the shop answers.
+// Told of each new purchase once the shop has verified it, in the same transaction, before the shop answers, with the
+// offer or event that the receipt names as the one it was bought for (0 when it names none).
 struct PurchaseListeners {
-  void Tell(const Call& call, const std::string& productId) const {
-    for (const auto& listener : all) listener(call, productId);
+  void Tell(const Call& call, const std::string& productId, std::int64_t offerId) const {
+    for (const auto& listener : all) listener(call, productId, offerId);
   }
 
-  std::vector<std::function<void(const Call&, const std::string&)>> all;
+  std::vector<std::function<void(const Call&, const std::string&, std::int64_t)>> all;
 };
 
 // Asked by each long poll, before it looks for updates, to queue whatever has fallen due by the call's time. Each

@@ -190,12 +190,14 @@ class Journey {
     return ReplyOf(*event, progress);
   }
 
-  // A pass of the running season, paid: the ultimate pass moves the player on once, when it is bought.
-  void OnPurchase(const Call& call, const std::string& productId) const {
+  // A paid pass: the ultimate pass moves the player on once, when it is bought. The receipt names the season it was
+  // bought for, whose gold track it opens even when the receipt comes after the season's end, as long as its rewards
+  // are still to be claimed there; one that names none is for the running season.
+  void OnPurchase(const Call& call, const std::string& productId, std::int64_t seasonId) const {
     const std::optional<JourneyRoadTicketType> ticket = _road.TicketOf(productId);
     if (!ticket) return;
-    const std::optional<ScheduledEvent> event = _calendar.Current(call, EventKind::Journey);
-    if (!event || !event->eligible || event->ended) return;
+    const std::optional<ScheduledEvent> event = SeasonOf(call, seasonId);
+    if (!event || !event->eligible) return;
     Progress progress = Load(call, *event);
     if (progress.finished || progress.ticket == JourneyRoadTicketType::ULTIMATE) return;
     if (*ticket == JourneyRoadTicketType::ULTIMATE && progress.step < _road.Count()) {
@@ -208,6 +210,21 @@ class Journey {
   }
 
  private:
+  // The season a pass is for: the one the receipt names while it is listed for the player, running or ended and
+  // waiting for its claims, or the running one behind such an ended one. Without a name, the running season.
+  std::optional<ScheduledEvent> SeasonOf(const Call& call, std::int64_t seasonId) const {
+    if (seasonId == 0) {
+      std::optional<ScheduledEvent> current = _calendar.Current(call, EventKind::Journey);
+      if (current && current->ended) return std::nullopt;
+      return current;
+    }
+    std::optional<ScheduledEvent> event = _calendar.Find(call, seasonId);
+    if (event && event->kind == EventKind::Journey) return event;
+    std::optional<ScheduledEvent> running = _calendar.Running(call, EventKind::Journey);
+    if (running && running->id == seasonId) return running;
+    return std::nullopt;
+  }
+
   Goods Drawn(const Call& call, const ScheduledEvent& event, int rewardId, Goods goods) const {
     _packs.DrawPacksAlike(call, fmt::format("{} {}", event.id, rewardId), goods);
     return goods;
@@ -328,8 +345,9 @@ void AddJourney(const Setup& setup) {
                               const ScheduledEvent& event) { return journey->UserState(call, event); }});
   setup.router.On<JourneySyncRequestT>(
       "/journey/user/sync", [journey](Call& call, const auto& request) { return journey->Sync(call, request); });
-  setup.purchases.all.push_back(
-      [journey](const Call& call, const std::string& productId) { journey->OnPurchase(call, productId); });
+  setup.purchases.all.push_back([journey](const Call& call, const std::string& productId, std::int64_t offerId) {
+    journey->OnPurchase(call, productId, offerId);
+  });
 }
 
 }  // namespace Kelvo::Server

@@ -91,7 +91,7 @@ struct Shop {
     endless.OnPurchase(call, productId, request.offer_id);
     specialOffers.OnPurchase(call, productId, request.offer_id);
     avatars.OnPurchase(call, productId, request.offer_id);
-    purchases.Tell(call, productId);
+    purchases.Tell(call, productId, request.offer_id);
     return response;
   }
 

@@ -45,10 +45,11 @@ class ServerJourney : public ServerTest {
         *Decode<JourneyUserStateResponseT>(PostSync(step, points, std::move(claimed), finalized)).user_state);
   }
 
-  void Buy(const std::string& transaction, const std::string& product) {
+  void Buy(const std::string& transaction, const std::string& product, std::int64_t season = 0) {
     Ask<ProcessPaymentResponseT>("/payment",
                                  ProcessPaymentRequestT{.transaction_id = transaction,
-                                                        .payload = fmt::format(R"({{"productId": "{}"}})", product)},
+                                                        .payload = fmt::format(R"({{"productId": "{}"}})", product),
+                                                        .offer_id = season},
                                  bearer);
   }
 
@@ -151,6 +152,37 @@ TEST_F(ServerJourney, AnEndedSeasonWaitsForItsClaimsAndClosesWhenAskedWithNothin
   const std::optional<JourneyEventConfigT> next = Season();
   ASSERT_TRUE(next);
   EXPECT_NE(next->event_id, eventId);
+}
+
+// A receipt that reaches the server after its season's end, from a kill or a lost answer, is for the season it names.
+TEST_F(ServerJourney, APassPaidAfterItsSeasonEndedOpensThatSeasonsGoldTrackOnce) {
+  Sync(3, 1, {2});
+  Season();
+  Advance(std::chrono::seconds(secondsLeft) + 1s);
+  Buy("t1", "journey_gold_pm");
+  Buy("t2", "journey_gold_pm", eventId - 1);
+  EXPECT_EQ(Listed().ticket, JourneyRoadTicketType::NONE) << "one naming no season, or a season not listed, opens none";
+
+  Buy("t3", "journey_gold_pm", eventId);
+  JourneyUserEventStateT state = Listed();
+  EXPECT_EQ(std::tuple(state.event_id, state.ticket), std::tuple(eventId, JourneyRoadTicketType::GOLD));
+  EXPECT_EQ(state.claimable_reward_ids, (std::vector<int>{101, 3, 102}));
+  Buy("t4", "journey_ultimate_pm", eventId);
+  Buy("t4", "journey_ultimate_pm", eventId);
+  Buy("t5", "journey_ultimate_pm", eventId);
+  state = Listed();
+  EXPECT_EQ(std::tuple(state.ticket, state.current_step), std::tuple(JourneyRoadTicketType::ULTIMATE, 8))
+      << "the skip is paid once";
+
+  state.claimed_reward_ids.insert(state.claimed_reward_ids.end(), state.claimable_reward_ids.begin(),
+                                  state.claimable_reward_ids.end());
+  EXPECT_TRUE(Sync(8, 0, state.claimed_reward_ids, true).finished);
+  Advance(1h);
+  const std::int64_t next = Season()->event_id;
+  ASSERT_NE(next, eventId);
+  Buy("t6", "journey_gold_pm", eventId);
+  eventId = next;
+  EXPECT_EQ(Listed().ticket, JourneyRoadTicketType::NONE) << "a closed season's pass reaches no other season";
 }
 
 }  // namespace

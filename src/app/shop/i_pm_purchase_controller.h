@@ -15,7 +15,7 @@ class IPMPurchaseController {
   virtual Task<bool> UpdatePurchaseItems() = 0;
   // What the next purchase is reported under.
   virtual void SetEarnLocation(Analytics::EarnLocation location, ShopPlacement placement) = 0;
-  // `offerId` names the popup offer that sells it, if one does.
+  // `offerId` names the popup offer that sells it, or the journey season that a pass is for, if there is one.
   virtual void Purchase(ShopPlacement placement, const std::string& sku, std::int64_t offerId = 0) = 0;
 
   Event<> OnProductsFetched;

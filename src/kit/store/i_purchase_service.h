@@ -69,7 +69,7 @@ struct VerificationItem {
   std::string transactionId;
   std::string payload;
   bool retry = false;
-  // The popup offer that sold it, or 0.
+  // The popup offer or journey season that it was bought for, or 0.
   std::int64_t offerId = 0;
 };
 
@@ -108,7 +108,8 @@ class IPurchaseService {
   virtual Task<Products> Initialize(std::set<std::string> catalog) = 0;
   virtual bool IsInitialized() const = 0;
   // The outcome, a refusal too, arrives through `OnResult`. `offerId` names the popup offer that sells the product,
-  // if one does: its receipt tells the server so whenever it is delivered, at a later start too.
+  // or the journey season that a pass is for, if there is one: its receipt tells the server so whenever it is
+  // delivered, at a later start too.
   virtual void Purchase(const std::string& productId, std::int64_t offerId = 0) = 0;
   virtual bool PurchaseInitiated() const = 0;
 

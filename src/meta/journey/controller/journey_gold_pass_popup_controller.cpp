@@ -79,8 +79,9 @@ void JourneyGoldPassPopupController::Buy(int index) {
   _popup->SetDismissButtonInteraction(false);
   // Before the purchase: a store that has not started reports its failure inside the call.
   _listening = _store->OnResult.Subscribe(this, &JourneyGoldPassPopupController::OnPurchaseResult);
+  // The receipt names the season, which the pass is for even when the server hears of it after the season's end.
   _purchases->Purchase(index == GoldIndex ? Shop::ShopPlacement::GoldPass : Shop::ShopPlacement::UltimatePass,
-                       _products[index]);
+                       _products[index], _model->EventId());
 }
 
 void JourneyGoldPassPopupController::OnPurchaseResult(const Services::PurchaseResult& result) {
