@@ -87,6 +87,13 @@ void GenericRewardView::Configure(const RewardBaseModel& reward, bool showText, 
   _amount->SetText(std::move(look.amount));
 }
 
+void GenericRewardView::OnAwake() { _terms->LanguageChanged.Subscribe(this, &GenericRewardView::ShowDuration); }
+
+void GenericRewardView::ShowDuration() {
+  if (_reward.type != PMPurchaseItemType::Mod || !_item->IsActiveSelf()) return;
+  _amount->SetText(Ui::RewardFormatUtil::GetDurationFormatted(_reward.duration, _terms.Get()));
+}
+
 void GenericRewardView::FadeInGlow(float duration, float delay) {
   if (IsCardReward()) return;
   _glow->SetActive(true);

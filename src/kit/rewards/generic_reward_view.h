@@ -39,8 +39,12 @@ class GenericRewardView : public Component, public Ui::IRewardCell {
 
  protected:
   void Configure(const Attributes& attributes) override { _glow->SetActive(attributes.GetBool("glow")); }
+  void OnAwake() override;
 
  private:
+  // A duration is told in words of the player's language.
+  void ShowDuration();
+
   Inject<Terms> _terms{this};
   Child<Node> _item{this, "Item"};
   Child<Image> _glow{this, "Glow"};

@@ -16,12 +16,18 @@ void JourneyIntroPopup::OnAwake() {
     _play->SetInteractable(false);
     Dismiss().RunSilent();
   });
+  _terms->LanguageChanged.Subscribe(this, &JourneyIntroPopup::ShowHeader);
 }
 
 void JourneyIntroPopup::SetLimit(std::int64_t levelLimit) {
+  _levelLimit = levelLimit;
+  ShowHeader();
+}
+
+void JourneyIntroPopup::ShowHeader() {
   const std::string text = _terms->Find("Journey/intro_top_desc")
                                .value_or("Reach <color=#FFF603> Level {0} </color> to<br>progress on the journey!");
-  _header->SetText(fmt::format(fmt::runtime(text), levelLimit));
+  _header->SetText(fmt::format(fmt::runtime(text), _levelLimit));
 }
 
 }  // namespace Kelvo::Lumora::Journey

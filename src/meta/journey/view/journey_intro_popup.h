@@ -18,10 +18,12 @@ class JourneyIntroPopup final : public Ui::Popup {
 
  private:
   void OnAwake() override;
+  void ShowHeader();
 
   Inject<Terms> _terms{this};
   Child<Button> _play{this, "Play"};
   Child<Text> _header{this, "Header"};
+  std::int64_t _levelLimit = 0;
 };
 
 }  // namespace Kelvo::Lumora::Journey
