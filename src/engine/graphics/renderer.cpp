@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <future>
 #include <map>
 #include <stdexcept>
@@ -87,6 +88,68 @@ struct Gl {
 #undef GL_FUNCTION
 };
 
+// Which blocks of a picture's texels are all opaque, so that whether a part of it, such as a sprite of an atlas, hides
+// what lies below is known without its pixels.
+class OpaqueBlocks {
+ public:
+  static constexpr int Side = 8;
+
+  OpaqueBlocks() = default;
+  explicit OpaqueBlocks(const Bitmap& picture);
+  // Whether every texel between these corners is opaque, and so many more on each side, which filtering blends in;
+  // none of a picture without blocks is.
+  bool IsOpaque(Vec2 lowUv, Vec2 highUv, float margin) const;
+
+ private:
+  glm::ivec2 _size{0, 0};
+  int _columns = 0;
+  int _rows = 0;
+  // How many blocks below and to the left of each corner of blocks are not all opaque.
+  std::vector<uint32_t> _sums;
+};
+
+OpaqueBlocks::OpaqueBlocks(const Bitmap& picture)
+    : _size(picture.width, picture.height),
+      _columns((picture.width + Side - 1) / Side),
+      _rows((picture.height + Side - 1) / Side),
+      _sums(static_cast<size_t>(_columns + 1) * (_rows + 1)) {
+  constexpr uint64_t Alphas = std::bit_cast<uint64_t>(std::array<uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
+  std::vector<uint8_t> isClear(static_cast<size_t>(_columns) * _rows);
+  const int whole = picture.width / Side;
+  for (int y = 0; y < picture.height; ++y) {
+    const uint8_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width * 4;
+    uint8_t* blocks = isClear.data() + static_cast<size_t>(y / Side) * _columns;
+    // Two texels at a time: a block's row is opaque when every alpha of it is 255.
+    for (int block = 0; block < whole; ++block) {
+      uint64_t all = ~uint64_t{0};
+      for (int pair = 0; pair < Side / 2; ++pair) {
+        uint64_t texels = 0;
+        std::memcpy(&texels, row + (block * Side + pair * 2) * 4, sizeof texels);
+        all &= texels;
+      }
+      blocks[block] |= (all & Alphas) != Alphas;
+    }
+    for (int x = whole * Side; x < picture.width; ++x) blocks[x / Side] |= row[x * 4 + 3] != 255;
+  }
+  const auto at = [&](int x, int y) -> uint32_t& { return _sums[static_cast<size_t>(y) * (_columns + 1) + x]; };
+  for (int y = 0; y < _rows; ++y) {
+    for (int x = 0; x < _columns; ++x) {
+      at(x + 1, y + 1) = isClear[static_cast<size_t>(y) * _columns + x] + at(x + 1, y) + at(x, y + 1) - at(x, y);
+    }
+  }
+}
+
+bool OpaqueBlocks::IsOpaque(Vec2 lowUv, Vec2 highUv, float margin) const {
+  const Vec2 size(_size);
+  const glm::ivec2 low(glm::clamp(glm::floor(lowUv * size - margin), Vec2(0), size));
+  const glm::ivec2 high(glm::clamp(glm::ceil(highUv * size + margin), Vec2(0), size));
+  if (_columns == 0 || high.x <= low.x || high.y <= low.y) return false;
+  const glm::ivec2 first = low / Side;
+  const glm::ivec2 end = (high + Side - 1) / Side;
+  const auto sum = [&](glm::ivec2 corner) { return _sums[static_cast<size_t>(corner.y) * (_columns + 1) + corner.x]; };
+  return sum(end) - sum({first.x, end.y}) - sum({end.x, first.y}) + sum(first) == 0;
+}
+
 // A texture may outlive the context, so it only hands its name back for the renderer to delete.
 struct UploadedTexture {
   ~UploadedTexture() {
@@ -102,6 +165,8 @@ struct UploadedTexture {
   bool isKept = false;
   // Every texel is, so that what is drawn of it hides what lies below.
   bool isOpaque = false;
+  // Where it is, for a texture that is not all opaque.
+  OpaqueBlocks opaqueBlocks;
   bool hasMipmaps = false;
   // Whether the mipmaps are sampled, which costs only where the texture is drawn smaller.
   bool isSampledAsShrunk = false;
@@ -112,6 +177,7 @@ struct UploadedTexture {
 struct Levels {
   std::vector<Bitmap> bitmaps;
   bool isOpaque = false;
+  OpaqueBlocks opaqueBlocks;
 };
 
 Levels DecodeLevels(const Texture& texture) {
@@ -120,6 +186,7 @@ Levels DecodeLevels(const Texture& texture) {
   const std::vector<uint8_t>& pixels = levels.bitmaps[0].pixels;
   levels.isOpaque = true;
   for (size_t alpha = 3; alpha < pixels.size() && levels.isOpaque; alpha += 4) levels.isOpaque = pixels[alpha] == 255;
+  if (!levels.isOpaque) levels.opaqueBlocks = OpaqueBlocks(levels.bitmaps[0]);
   while (texture.HasMipmaps() && levels.bitmaps.back().width * levels.bitmaps.back().height > 1) {
     levels.bitmaps.push_back(levels.bitmaps.back().Halved());
   }
@@ -128,7 +195,7 @@ Levels DecodeLevels(const Texture& texture) {
 
 // A damaged atlas costs its pictures, and not the level that is being played.
 Levels LevelsOrBlank(const std::function<Levels()>& decode) {
-  Levels levels{{Bitmap::Blank(1, 1)}};
+  Levels levels{.bitmaps = {Bitmap::Blank(1, 1)}};
   Console::Guard([&] { levels = decode(); });
   return levels;
 }
@@ -874,17 +941,43 @@ class Renderer::Device {
     // Greyscale or a shine band.
     const unsigned effects = vertex.effect[0] != 0 || vertex.effect[2] != 0 ? EffectsFeature : 0;
     // Light that is only added has no alpha.
-    const bool isSolid = vertex.color[3] == 255 && !batch.clipping.shape;
+    const bool isSolid = !batch.clipping.shape && std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
+      return corner.color[3] == 255;
+    });
     if (vertex.source == DrawList::PlainSource) return {.features = effects, .isOpaque = isSolid};
 
     const int unit = static_cast<int>(vertex.source);
     const Texture& texture = *batch.textures[unit];
     const UploadedTexture* uploaded = FindUploaded(texture);
-    return {
-        .features = PictureFeature | effects,
-        .unit = unit,
-        .isOpaque = isSolid && uploaded && uploaded->isOpaque,
-        .isShrunk = uploaded && uploaded->hasMipmaps && TexelsPerPixel(corners, texture, pixelScale) > ShrunkBeyond};
+    const float texelsPerPixel = uploaded && uploaded->hasMipmaps ? TexelsPerPixel(corners, texture, pixelScale) : 0;
+    const bool isShrunk = texelsPerPixel > ShrunkBeyond;
+    return {.features = PictureFeature | effects,
+            .unit = unit,
+            .isOpaque = isSolid && uploaded && IsOpaqueWhereDrawn(*uploaded, corners, isShrunk ? texelsPerPixel : 0),
+            .isShrunk = isShrunk};
+  }
+
+  // Whether every texel that the quad samples, such as those of one sprite of an atlas, is opaque. Only an upright
+  // quad's texels are looked up. Linear filtering blends in a texel on each side; a shrunk picture is sampled from
+  // two mipmaps at most as small as one whose texel spans as many as a pixel does, rounded up, and the next, a texel of
+  // which holds twice as many on each side and is blended with its neighbours.
+  static bool IsOpaqueWhereDrawn(const UploadedTexture& uploaded, std::span<const DrawList::Vertex> corners,
+                                 float texelsPerPixel) {
+    if (uploaded.isOpaque) return true;
+    const bool isUpright =
+        (corners[0].position.x == corners[3].position.x && corners[1].position.x == corners[2].position.x &&
+         corners[0].position.y == corners[1].position.y && corners[2].position.y == corners[3].position.y) ||
+        (corners[0].position.y == corners[3].position.y && corners[1].position.y == corners[2].position.y &&
+         corners[0].position.x == corners[1].position.x && corners[2].position.x == corners[3].position.x);
+    if (!isUpright) return false;
+    const float margin = texelsPerPixel > 0 ? std::exp2(std::ceil(std::log2(texelsPerPixel)) + 2.0f) : 1.0f;
+    Vec2 low = corners[0].uv;
+    Vec2 high = corners[0].uv;
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      low = glm::min(low, corner.uv);
+      high = glm::max(high, corner.uv);
+    }
+    return uploaded.opaqueBlocks.IsOpaque(low, high, margin);
   }
 
   // The last quad that hides everything drawn before it, or the first quad.
@@ -1121,6 +1214,7 @@ class Renderer::Device {
     const Bitmap& picture = levels.bitmaps[0];
     uploaded->name = CreateTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
     uploaded->isOpaque = levels.isOpaque;
+    uploaded->opaqueBlocks = levels.opaqueBlocks;
     for (size_t level = 1; level < levels.bitmaps.size(); ++level) {
       const Bitmap& mipmap = levels.bitmaps[level];
       _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA,

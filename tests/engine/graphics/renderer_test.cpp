@@ -151,6 +151,34 @@ TEST_F(Drawing, DecodesNothingThatAFullScreenPictureHides) {
   }
 }
 
+// A sprite of a page that is transparent elsewhere, such as one of an atlas, hides what lies below where all that it
+// samples is opaque; the texel that filtering blends in at its edge counts, so a sprite whose edge lies beside
+// transparent texels is still blended there.
+TEST_F(Drawing, ASpriteHidesWhatLiesBelowWhereAllTheTexelsItSamplesAreOpaque) {
+  const Sprite page = MakeSprite([](int x, int) { return x < 48 ? 0 : Blue << 8 | 0xFF; });
+  const struct {
+    float fromU;
+    bool isBelowDecoded;
+    bool isEdgeBlended;
+  } cases[] = {{0.6f, false, false}, {0.48f, true, true}, {0, true, true}};
+  for (const auto& [fromU, isBelowDecoded, isEdgeBlended] : cases) {
+    std::atomic<int> decoded = 0;
+    Texture below(100, 100, [&] {
+      ++decoded;
+      return Bitmap::Blank(100, 100);
+    });
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Red)});
+    list.AddRect({}, Square, {}, {.texture = &below});
+    list.AddRect({}, Rect::Screen(), {{fromU, 0}, {1, 1}}, {.texture = page.texture.get()});
+    const Bitmap picture = window.Capture(list, 400, 480);
+    const glm::ivec2 edge = Letterbox({400, 480}).ToSurface(Vec2(-ScreenSize.x / 2, 0));
+    EXPECT_EQ(picture.At(edge.x, 240)[0] > 100, isEdgeBlended) << fromU;
+    EXPECT_NEAR(picture.At(200, 240)[2], 255, 3) << fromU;
+    EXPECT_EQ(decoded, isBelowDecoded ? 1 : 0) << fromU;
+  }
+}
+
 TEST_F(Drawing, StartsABatchOnlyWhenItRunsOutOfTextureUnits) {
   std::vector<Sprite> sprites;
   for (uint32_t i = 0; i < 8; ++i) sprites.push_back(Solid(i * 30));
