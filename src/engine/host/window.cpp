@@ -199,9 +199,14 @@ struct Window::State {
   // Draws and shows only the part that changed.
   bool PresentChanges(const DrawList& list, int width, int height, bool wasExposed) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-    std::optional<SurfaceArea> changed = renderer.DrawChanges(list, width, height);
-    // The back buffer still holds the whole frame, which the window lost.
-    if (wasExposed) changed = SurfaceArea{{0, 0}, {width, height}};
+    std::optional<SurfaceArea> changed;
+    if (wasExposed) {
+      // The window lost what it showed, and after a swap the back buffer may no longer hold it either.
+      renderer.Draw(list, width, height);
+      changed = SurfaceArea{{0, 0}, {width, height}};
+    } else {
+      changed = renderer.DrawChanges(list, width, height);
+    }
     if (!changed) return false;
     if (changed->size.x * changed->size.y <= LargestPartShown * width * height) {
       partPresenter->Show(*changed);
