@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -279,6 +280,43 @@ struct Program {
   float stretch = 0;
 };
 
+// A frame draws afresh only a few parts of the screen around what changed, such as the lights that blink around a
+// wheel: a part takes in each change that overlaps it or lies this close to it, on the virtual screen, and beyond so
+// many parts the two that take the least more room when joined are joined.
+constexpr float NearParts = 16;
+constexpr size_t MostParts = 16;
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+void AddPart(std::vector<Rect>& parts, Rect part) {
+  const auto isNear = [](const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x + NearParts && b.min.x <= a.max.x + NearParts && a.min.y <= b.max.y + NearParts &&
+           b.min.y <= a.max.y + NearParts;
+  };
+  for (auto near = std::ranges::find_if(parts, [&](const Rect& other) { return isNear(part, other); });
+       near != parts.end();
+       near = std::ranges::find_if(parts, [&](const Rect& other) { return isNear(part, other); })) {
+    part = Joined(part, *near);
+    parts.erase(near);
+  }
+  parts.push_back(part);
+  if (parts.size() <= MostParts) return;
+  std::pair<size_t, size_t> cheapest{0, 1};
+  float least = std::numeric_limits<float>::max();
+  for (size_t a = 0; a < parts.size(); ++a) {
+    for (size_t b = a + 1; b < parts.size(); ++b) {
+      const float more = AreaOf(Joined(parts[a], parts[b])) - AreaOf(parts[a]) - AreaOf(parts[b]);
+      if (more < least) cheapest = {a, b}, least = more;
+    }
+  }
+  const Rect joined = Joined(parts[cheapest.first], parts[cheapest.second]);
+  parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.second));
+  parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.first));
+  AddPart(parts, joined);
+}
+
 // Where a pass draws: on the surface, or into a picture whose pixels lie this far from the surface's.
 struct Target {
   glm::ivec2 shift{0, 0};
@@ -303,7 +341,7 @@ class Renderer::Device {
 
   void Draw(const DrawList& list, int width, int height) { DrawFrame(list, {width, height}, true); }
 
-  std::optional<SurfaceArea> DrawChanges(const DrawList& list, int width, int height) {
+  std::vector<SurfaceArea> DrawChanges(const DrawList& list, int width, int height) {
     return DrawFrame(list, {width, height}, false);
   }
 
@@ -341,6 +379,7 @@ class Renderer::Device {
     }
 
     const Letterbox box(Vec2(width, height));
+    _isListUploaded = false;
     Render(list, box, {UploadShownTextures(list, box.scale), list.Vertices().size() / 4}, std::nullopt);
     Bitmap picture = Read(width, height);
     _gl.DeleteFramebuffers(1, &framebuffer);
@@ -379,7 +418,7 @@ class Renderer::Device {
 
   // Where a list looks other than what is on show.
   struct Changes {
-    std::optional<Rect> area;
+    std::vector<Rect> parts;
     // How many quads from the first shown on are as they were.
     size_t sameFirst = 0;
   };
@@ -434,8 +473,9 @@ class Renderer::Device {
     const DrawList::Layer* fromPicture = nullptr;
   };
 
-  std::optional<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
+  std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
     DeleteUnlisted(list);
+    _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
     isWhole = isWhole || _shown.size != size;
     // A texture that took the place of a freed one at the same address is not uploaded yet, and shows something new.
@@ -445,25 +485,31 @@ class Renderer::Device {
     const size_t firstShown = UploadShownTextures(list, box.scale);
     const Changes changes = Compare(list, firstShown, fresh);
 
-    std::optional<SurfaceArea> area;
+    std::vector<SurfaceArea> areas;
     if (isWhole) {
-      area = whole;
-    } else if (changes.area) {
-      // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
-      const Vec2 low = glm::max(glm::floor(box.ToSurface(changes.area->min)) - 1.0f, box.origin);
-      const Vec2 high = glm::min(glm::ceil(box.ToSurface(changes.area->max)) + 1.0f, box.origin + box.size);
-      if (high.x > low.x && high.y > low.y) area = SurfaceArea{glm::ivec2(low), glm::ivec2(high - low)};
+      areas.push_back(whole);
+    } else {
+      for (const Rect& part : changes.parts) {
+        // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
+        const Vec2 low = glm::max(glm::floor(box.ToSurface(part.min)) - 1.0f, box.origin);
+        const Vec2 high = glm::min(glm::ceil(box.ToSurface(part.max)) + 1.0f, box.origin + box.size);
+        if (high.x > low.x && high.y > low.y) areas.push_back({glm::ivec2(low), glm::ivec2(high - low)});
+      }
     }
-    if (area) {
+    if (!areas.empty()) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, fresh);
-      // A surface that lost the frame on show is drawn all over, though only the area changed on the screen.
-      Render(list, box, quads, area == whole || !_shown.isKept ? std::nullopt : area);
+      // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
+      if (areas.front() == whole || !_shown.isKept) {
+        Render(list, box, quads, std::nullopt);
+      } else {
+        for (const SurfaceArea& area : areas) Render(list, box, quads, area);
+      }
       _shown.isKept = true;
     }
     Show(list, firstShown, size);
-    return area;
+    return areas;
   }
 
   // Whether the underlay holds what the list draws up to its last quad over all of the screen: it is drawn afresh
@@ -830,7 +876,23 @@ class Renderer::Device {
     }
     _gl.Enable(GL_SCISSOR_TEST);
     _gl.Viewport(box.origin.x + _shift.x, box.origin.y + _shift.y, box.size.x, box.size.y);
-    _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    // The parts of a frame draw from the same vertices.
+    if (!std::exchange(_isListUploaded, true)) {
+      _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    }
+    // A quad that lies wholly outside the area drawn afresh draws nothing in it, and is passed over.
+    const std::optional<Rect> within =
+        area ? std::optional(Rect{box.ToScreen(Vec2(area->origin)) - Vec2(1),
+                                  box.ToScreen(Vec2(area->origin + area->size)) + Vec2(1)})
+             : std::nullopt;
+    const auto isDrawn = [&](size_t quad) {
+      if (!within) return true;
+      const auto corners = list.Vertices().subspan(quad * 4, 4);
+      Rect bounds{corners[0].position, corners[0].position};
+      for (const DrawList::Vertex& corner : corners.subspan(1))
+        bounds = Joined(bounds, {corner.position, corner.position});
+      return !bounds.Intersection(*within).IsEmpty();
+    };
     // A layer drawn straight over the underlay is drawn with it, in one pass over the layer's window.
     const bool isLayerOverUnderlay =
         quads.isOverUnderlay && quads.fromPicture && quads.fromPicture->firstQuad == quads.first;
@@ -858,9 +920,13 @@ class Renderer::Device {
       // A shader that chose among all its textures for each pixel would pay for every one of them: a software driver
       // samples them all, and a graphics chip runs the branches of a pixel's neighbours too.
       for (size_t first = std::max(batch.firstQuad, quads.first); first < end;) {
+        if (!isDrawn(first)) {
+          ++first;
+          continue;
+        }
         const Run run = RunAt(list, batch, first, box.scale);
         size_t last = first + 1;
-        while (last < end && RunAt(list, batch, last, box.scale) == run) ++last;
+        while (last < end && isDrawn(last) && RunAt(list, batch, last, box.scale) == run) ++last;
         Use(run, batch, box.scale);
         const size_t firstIndex = (first - batch.firstQuad) * QuadIndices.size();
         _gl.DrawElements(GL_TRIANGLES, (last - first) * QuadIndices.size(), GL_UNSIGNED_SHORT,
@@ -915,11 +981,10 @@ class Renderer::Device {
     size_t end = 0;
     while (start + end < shared && now[now.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
 
-    std::optional<Rect> area;
+    std::vector<Rect> parts;
     const auto add = [&](const QuadLook& look) {
       const Rect bounds = look.Bounds().Intersection(Rect::Screen());
-      if (bounds.IsEmpty()) return;
-      area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
+      if (!bounds.IsEmpty()) AddPart(parts, bounds);
     };
     if (now.size() == before.size()) {
       for (size_t quad = start; quad < now.size() - end; ++quad) {
@@ -931,7 +996,7 @@ class Renderer::Device {
       for (size_t quad = start; quad < now.size() - end; ++quad) add(now[quad]);
       for (size_t quad = start; quad < before.size() - end; ++quad) add(before[quad]);
     }
-    return {area, start};
+    return {std::move(parts), start};
   }
 
   Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {
@@ -1297,6 +1362,8 @@ class Renderer::Device {
   std::array<Program, ProgramCount> _programs;
   Program* _current = nullptr;
   bool _isBlending = true;
+  // Whether the vertex buffer holds the list of the frame being drawn.
+  bool _isListUploaded = false;
   std::map<const GlyphPage*, UploadedPage> _pages;
   Shown _shown;
   // The part of the surface that the frame being drawn draws afresh, if not all.
@@ -1318,7 +1385,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int width, int height) { _device->Draw(list, width, height); }
 
-std::optional<SurfaceArea> Renderer::DrawChanges(const DrawList& list, int width, int height) {
+std::vector<SurfaceArea> Renderer::DrawChanges(const DrawList& list, int width, int height) {
   return _device->DrawChanges(list, width, height);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/bitmap.h"
 #include "engine/runtime/geometry.h"
@@ -33,11 +34,11 @@ class Renderer {
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.
   void Draw(const DrawList& list, int width, int height);
   // The same over what the last Draw or DrawChanges left on the surface, which must still be there: draws only the
-  // part where the list looks different, and gives that part, or nothing where it would show what is on show. A
+  // few parts where the list looks different, and gives those parts, or none where it would show what is on show. A
   // change of size draws all of the surface.
-  std::optional<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
+  std::vector<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
   // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
-  // DrawChanges that finds a change draws all of the surface, and gives the part that changed.
+  // DrawChanges that finds a change draws all of the surface, and gives the parts that changed.
   void Forget();
   // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
   // textures, all of them uploaded.

@@ -24,9 +24,9 @@ constexpr Vec2 SmallestSize = ScreenSize / 6.0f;
 // Some drivers promise to wait for the refresh and do not, so the frame rate has a ceiling of its own.
 constexpr std::chrono::microseconds ShortestSyncedFrame{1'000'000 / 250};
 constexpr std::chrono::microseconds ShortestUnsyncedFrame{1'000'000 / 60};
-// A part of the frame larger than this share of it is shown by a swap: the driver copies a part through the display's
-// connection, and a whole frame through memory that both share. The frame after a swap is drawn whole, though, so a
-// large part that changes frame after frame, such as a scrolled list's window, costs less copied.
+// Parts of the frame larger together than this share of it are shown by a swap: the driver copies a part through the
+// display's connection, and a whole frame through memory that both share. The frame after a swap is drawn whole,
+// though, so a large part that changes frame after frame, such as a scrolled list's window, costs less copied.
 constexpr float LargestPartShown = 0.9f;
 
 // Holds SDL's video system open.
@@ -199,17 +199,19 @@ struct Window::State {
   // Draws and shows only the part that changed.
   bool PresentChanges(const DrawList& list, int width, int height, bool wasExposed) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-    std::optional<SurfaceArea> changed;
+    std::vector<SurfaceArea> changed;
     if (wasExposed) {
       // The window lost what it showed, and after a swap the back buffer may no longer hold it either.
       renderer.Draw(list, width, height);
-      changed = SurfaceArea{{0, 0}, {width, height}};
+      changed.push_back({{0, 0}, {width, height}});
     } else {
       changed = renderer.DrawChanges(list, width, height);
     }
-    if (!changed) return false;
-    if (changed->size.x * changed->size.y <= LargestPartShown * width * height) {
-      partPresenter->Show(*changed);
+    if (changed.empty()) return false;
+    int64_t pixels = 0;
+    for (const SurfaceArea& part : changed) pixels += int64_t{part.size.x} * part.size.y;
+    if (pixels <= LargestPartShown * width * height) {
+      for (const SurfaceArea& part : changed) partPresenter->Show(part);
     } else {
       SDL_GL_SwapWindow(window.get());
       renderer.Forget();

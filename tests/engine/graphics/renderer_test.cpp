@@ -354,7 +354,8 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
 }
 
 // Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
-// list shows, and the part drawn holds the quads that changed, where they were and where they are, and little else.
+// list shows, and the parts drawn hold the quads that changed, where they were and where they are, and little else:
+// changes far apart are drawn apart.
 // What lies below the dimming over the whole screen is kept as one picture while it stands still.
 TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
   Window window("Test", Window::Mode::Offscreen);
@@ -376,37 +377,39 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     // The texture is freed and another takes its place at its address.
     bool isRemade = false;
     float dimming = 0.5f;
-    // The part of the screen that must be drawn afresh, or none.
-    std::optional<Rect> changed{};
+    // The parts of the screen that must be drawn afresh, if any.
+    std::vector<Rect> changed{};
   };
   const std::vector<Frame> frames{
       {.change = "nothing", .place = Left},
-      {.change = "the coin moves, clipped on the right", .place = Right, .changed = Rect{{-400, -100}, {300, 100}}},
-      {.change = "its tint", .place = Right, .tint = {.a = 0.5f}, .changed = Rect{{200, -100}, {300, 100}}},
+      {.change = "the coin moves, clipped on the right",
+       .place = Right,
+       .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
+      {.change = "its tint", .place = Right, .tint = {.a = 0.5f}, .changed = {{{200, -100}, {300, 100}}}},
       {.change = "a badge over it",
        .place = Right,
        .tint = {.a = 0.5f},
        .hasBadge = true,
-       .changed = Rect{{-100, 500}, {100, 700}}},
-      {.change = "the badge goes", .place = Right, .tint = {.a = 0.5f}, .changed = Rect{{-100, 500}, {100, 700}}},
-      {.change = "another picture", .place = Right, .texture = &fresh, .changed = Rect{{200, -100}, {300, 100}}},
+       .changed = {{{-100, 500}, {100, 700}}}},
+      {.change = "the badge goes", .place = Right, .tint = {.a = 0.5f}, .changed = {{{-100, 500}, {100, 700}}}},
+      {.change = "another picture", .place = Right, .texture = &fresh, .changed = {{{200, -100}, {300, 100}}}},
       {.change = "nothing again", .place = Right, .texture = &fresh},
       {.change = "a picture in place of a freed one",
        .place = Right,
        .texture = &fresh,
        .isRemade = true,
-       .changed = Rect{{200, -100}, {300, 100}}},
-      {.change = "the dimming deepens", .place = Right, .texture = red, .dimming = 0.7f, .changed = Rect::Screen()},
+       .changed = {{{200, -100}, {300, 100}}}},
+      {.change = "the dimming deepens", .place = Right, .texture = red, .dimming = 0.7f, .changed = {Rect::Screen()}},
       {.change = "the coin moves back over it",
        .place = Left,
        .texture = red,
        .dimming = 0.7f,
-       .changed = Rect{{-400, -100}, {300, 100}}},
+       .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
       {.change = "and over it once more",
        .place = Right,
        .texture = red,
        .dimming = 0.7f,
-       .changed = Rect{{-400, -100}, {300, 100}}},
+       .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
   };
 
   constexpr glm::ivec2 Size{160, 300};
@@ -428,26 +431,29 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     SCOPED_TRACE(frame.change);
     if (frame.isRemade) fresh.uploaded.reset();
     build(frame);
-    const std::optional<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
+    std::vector<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
     EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(list, Size.x, Size.y).pixels);
-    ASSERT_EQ(drawn.has_value(), frame.changed.has_value());
-    if (!drawn) continue;
-    // A pixel more on each side, and the rounding to whole pixels.
-    const Vec2 low = box.ToSurface(frame.changed->min);
-    const Vec2 high = box.ToSurface(frame.changed->max);
-    EXPECT_NEAR(drawn->origin.x, low.x - 1, 1);
-    EXPECT_NEAR(drawn->origin.y, low.y - 1, 1);
-    EXPECT_NEAR(drawn->origin.x + drawn->size.x, high.x + 1, 1);
-    EXPECT_NEAR(drawn->origin.y + drawn->size.y, high.y + 1, 1);
+    ASSERT_EQ(drawn.size(), frame.changed.size());
+    std::ranges::sort(drawn, {}, [](const SurfaceArea& area) { return area.origin.x; });
+    for (size_t part = 0; part < drawn.size(); ++part) {
+      // A pixel more on each side, and the rounding to whole pixels.
+      const Vec2 low = box.ToSurface(frame.changed[part].min);
+      const Vec2 high = box.ToSurface(frame.changed[part].max);
+      EXPECT_NEAR(drawn[part].origin.x, low.x - 1, 1);
+      EXPECT_NEAR(drawn[part].origin.y, low.y - 1, 1);
+      EXPECT_NEAR(drawn[part].origin.x + drawn[part].size.x, high.x + 1, 1);
+      EXPECT_NEAR(drawn[part].origin.y + drawn[part].size.y, high.y + 1, 1);
+    }
   }
   // A surface that lost what it showed, as after a swap, is drawn again only once the list changes; one of another
   // size is drawn all over.
   renderer.Forget();
-  EXPECT_EQ(renderer.DrawChanges(list, Size.x, Size.y), std::nullopt);
+  EXPECT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
   build({.change = "the coin moves", .place = Left, .texture = red});
-  EXPECT_TRUE(renderer.DrawChanges(list, Size.x, Size.y));
+  EXPECT_FALSE(renderer.DrawChanges(list, Size.x, Size.y).empty());
   EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(list, Size.x, Size.y).pixels);
-  EXPECT_EQ(renderer.DrawChanges(list, Size.x + 20, Size.y), SurfaceArea({0, 0}, {Size.x + 20, Size.y}));
+  EXPECT_EQ(renderer.DrawChanges(list, Size.x + 20, Size.y),
+            std::vector<SurfaceArea>{SurfaceArea({0, 0}, {Size.x + 20, Size.y})});
 }
 
 // A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
