@@ -196,7 +196,7 @@ struct Window::State {
     return true;
   }
 
-  // Draws and shows only the part that changed.
+  // Draws and shows only the parts that changed.
   bool PresentChanges(const DrawList& list, int width, int height, bool wasExposed) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     std::vector<SurfaceArea> changed;
