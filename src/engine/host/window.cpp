@@ -363,12 +363,12 @@ std::optional<WindowEvent> Window::Poll() {
   return std::nullopt;
 }
 
-void Window::WaitForEvent(float seconds) {
+bool Window::WaitForEvent(float seconds) {
   if (IsOpening()) {
     _pending->state.wait_for(std::chrono::duration<float>(seconds));
-    return;
+    return false;
   }
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)) == 1;
 }
 
 bool Window::Present(const DrawList& list) {

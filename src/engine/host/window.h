@@ -46,8 +46,8 @@ class Window {
 
   // The next event, if there is one. Minimising is Pause; Pause and Resume alternate.
   std::optional<WindowEvent> Poll();
-  // Sleeps until there may be an event to poll, or for this long. For the paused game.
-  void WaitForEvent(float seconds);
+  // Sleeps until there may be an event to poll, or for this long, and gives whether one came.
+  bool WaitForEvent(float seconds);
 
   // Shows the frame and waits for the display's refresh, unless it would look just as the one on show does and the
   // window has not been uncovered since: then it does nothing and returns false.

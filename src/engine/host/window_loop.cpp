@@ -87,15 +87,16 @@ void RunInWindow(Runtime& runtime, Window& window) {
       continue;
     }
 
-    const auto step = [&] {
-      const auto now = SteadyClock::now();
-      return frames.Run(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    const auto step = [&](SteadyClock::time_point upTo) {
+      return frames.Run(std::chrono::duration<float>(upTo - std::exchange(last, upTo)).count());
     };
-    if (step()) continue;
-    // Input that comes while the loop waits stays in the window's queue for the frame after the next step.
+    if (step(SteadyClock::now())) continue;
     if (const double still = frames.StillSeconds(); still > 0) {
-      window.WaitForEvent(static_cast<float>(still));
-      step();
+      // Input that ends the wait is handled at once, in a step of the usual length: the step on waking brings the game
+      // up to a frame before it.
+      const bool isWoken = window.WaitForEvent(static_cast<float>(still));
+      const auto now = SteadyClock::now();
+      step(isWoken ? std::max(last, std::chrono::time_point_cast<SteadyClock::duration>(now - ShortestFrame)) : now);
     }
   }
   runtime.Quit();

@@ -1,5 +1,10 @@
 #include "engine/host/window_loop.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
@@ -115,6 +120,32 @@ TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
   // Three seconds at 60 frames a second are 180 steps; the two half seconds of motion take 60 of them.
   EXPECT_GT(waited, 1.5);
   EXPECT_LT(steps, 100);
+}
+
+// A key pressed while the loop waits on a still screen is handled as soon as the wait ends, not a frame later: the
+// loop only brings the game up to a frame before it first.
+TEST_F(StillScreen, InputThatEndsAWaitIsHandledAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  ShowXml(R"(<Image sprite="coin" size="100"/>)");
+  std::optional<Clock::time_point> handled;
+  runtime.ProcessScope().Resolve<Input>().KeyPressed.Subscribe(&*probe, [&](auto) {
+    handled = Clock::now();
+    runtime.RequestQuit();
+  });
+  probe->After(5, [&] { runtime.RequestQuit(); });
+  Clock::time_point sent;
+  std::thread presser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    sent = Clock::now();
+    SDL_PushEvent(&key);
+  });
+  RunInWindow(runtime, window);
+  presser.join();
+  ASSERT_TRUE(handled);
+  EXPECT_LT(*handled - sent, std::chrono::milliseconds(16));
 }
 
 // What the loop may wait for: nothing while anything runs or waits to be run, else up to what falls due first, on the
