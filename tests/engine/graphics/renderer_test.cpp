@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
@@ -318,9 +319,14 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
   std::map<std::string, int> decoded;
+  // The first frame decodes its textures side by side.
+  std::mutex counting;
   const auto texture = [&](const char* name, uint32_t rgb) {
-    return Texture(1, 1, [&decoded, name, rgb] {
-      ++decoded[name];
+    return Texture(1, 1, [&decoded, &counting, name, rgb] {
+      {
+        const std::scoped_lock lock(counting);
+        ++decoded[name];
+      }
       Bitmap pixel = Bitmap::Blank(1, 1);
       for (int channel = 0; channel < 3; ++channel) pixel.pixels[channel] = rgb >> (16 - channel * 8) & 0xFF;
       pixel.pixels[3] = 0xFF;
