@@ -1,3 +1,8 @@
+#include <future>
+
+#include "engine/assets/texture.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/picture_gate.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scene_test.h"
 #include "ui/panels/camera_panel.h"
@@ -82,6 +87,65 @@ TEST_F(PopupTest, TheOverlayStaysForThePopupThatFollows) {
   Await(first->Hide());
   RunFor(1);
   EXPECT_TRUE(host.FindVisible("Overlay"));
+}
+
+// As in a window that uploads at once what has been decoded: the popup's picture decodes until the test lets it end.
+class PopupPictureTest : public PopupTest {
+ protected:
+  PopupPictureTest() {
+    scope.Resolve<PictureGate>().Install(
+        [](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
+  }
+  ~PopupPictureTest() override { Decoded(); }
+
+  Ref<CountingPopup> CreateWithPicture() {
+    const Ref<CountingPopup> popup = Create();
+    popup->GetNode().Find("Body")->Add<Image>()->SetSprite(Sprite{.texture = _texture, .size = {200, 200}});
+    return popup;
+  }
+  void Decoded() {
+    if (!std::exchange(_isDecoded, true)) _decoding.set_value();
+  }
+  // The decoding ends on its own thread, in real time.
+  void StepUntilDone(const Task<>& task) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!task.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) Step();
+  }
+
+ private:
+  std::promise<void> _decoding;
+  std::shared_future<void> _decoded = _decoding.get_future().share();
+  bool _isDecoded = false;
+  std::shared_ptr<Texture> _texture = std::make_shared<Texture>(1, 1, [decoded = _decoded] {
+    decoded.wait();
+    return Bitmap::Blank(1, 1);
+  });
+};
+
+TEST_F(PopupPictureTest, ShowsOnceItsPicturesAreDecodedWhileFramesGoOn) {
+  const Ref<CountingPopup> popup = CreateWithPicture();
+  const Task<> shown = popup->Show();
+  RunFor(1);
+  EXPECT_FALSE(shown.IsDone());
+  EXPECT_FALSE(host.FindVisible("Overlay"));
+  EXPECT_FALSE(host.FindVisible("Ok"));
+
+  Decoded();
+  StepUntilDone(shown);
+  EXPECT_TRUE(host.FindVisible("Overlay"));
+  Tap("Ok");
+  EXPECT_EQ(popup->taps, 1);
+}
+
+TEST_F(PopupPictureTest, ADismissalWhileItsPicturesDecodeKeepsItAway) {
+  const Ref<CountingPopup> popup = CreateWithPicture();
+  const Task<> shown = popup->Show();
+  Step();
+  popup->DismissInstantly();
+  Decoded();
+  StepUntilDone(shown);
+  EXPECT_TRUE(shown.IsDone());
+  EXPECT_FALSE(host.FindVisible("Overlay")) << "the screen is not dimmed for good";
 }
 
 TEST_F(PopupTest, AnUnknownAddressYieldsNoPopup) {

@@ -9,17 +9,44 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
   return std::make_shared<Texture>(width, height, [bitmap = std::move(bitmap)] { return bitmap; });
 }
 
+TextureLevels Texture::LevelsOf(Bitmap picture, bool hasMipmaps) {
+  TextureLevels levels;
+  levels.bitmaps.push_back(std::move(picture));
+  const std::vector<uint8_t>& pixels = levels.bitmaps[0].pixels;
+  levels.isOpaque = true;
+  for (size_t alpha = 3; alpha < pixels.size() && levels.isOpaque; alpha += 4) levels.isOpaque = pixels[alpha] == 255;
+  if (!levels.isOpaque) levels.opaqueBlocks = OpaqueBlocks(levels.bitmaps[0]);
+  while (hasMipmaps && levels.bitmaps.back().width * levels.bitmaps.back().height > 1) {
+    levels.bitmaps.push_back(levels.bitmaps.back().Halved());
+  }
+  return levels;
+}
+
 Bitmap Texture::Decode() const {
-  std::future<Bitmap> ahead;
+  std::future<TextureLevels> ahead;
   {
     const std::scoped_lock lock(_aheadMutex);
     ahead = std::move(_ahead);
   }
-  return ahead.valid() ? ahead.get() : _decode();
+  return ahead.valid() ? std::move(ahead.get().bitmaps[0]) : _decode();
+}
+
+TextureLevels Texture::DecodeLevels() const {
+  std::future<TextureLevels> ahead;
+  {
+    const std::scoped_lock lock(_aheadMutex);
+    ahead = std::move(_ahead);
+  }
+  return ahead.valid() ? ahead.get() : LevelsOf(_decode(), _hasMipmaps);
+}
+
+bool Texture::IsReadyAhead() const {
+  const std::scoped_lock lock(_aheadMutex);
+  return _ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 void Texture::ForgetAhead() {
-  std::future<Bitmap> ahead;
+  std::future<TextureLevels> ahead;
   const std::scoped_lock lock(_aheadMutex);
   if (_ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     ahead = std::move(_ahead);
@@ -28,7 +55,10 @@ void Texture::ForgetAhead() {
 void Texture::DecodeAhead() {
   const std::scoped_lock lock(_aheadMutex);
   // Where no thread can be had, the decoding waits for the first Decode.
-  if (!_ahead.valid()) _ahead = std::async(std::launch::async | std::launch::deferred, _decode);
+  if (!_ahead.valid()) {
+    _ahead = std::async(std::launch::async | std::launch::deferred,
+                        [decode = _decode, hasMipmaps = _hasMipmaps] { return LevelsOf(decode(), hasMipmaps); });
+  }
 }
 
 }  // namespace Kelvo::Engine

@@ -4,10 +4,22 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/assets/bitmap.h"
+#include "engine/assets/opaque_blocks.h"
 
 namespace Kelvo::Engine {
+
+// A texture's pixels as a driver takes them: the picture, then its mipmaps down to one pixel. They are made here and
+// not by the driver, which in software takes longer for them than for decoding the picture.
+struct TextureLevels {
+  std::vector<Bitmap> bitmaps;
+  // Every texel is, so that what is drawn of it hides what lies below.
+  bool isOpaque = false;
+  // Where it is, for a picture that is not all opaque.
+  OpaqueBlocks opaqueBlocks;
+};
 
 // A picture that can be drawn. It holds no decoded pixels, so a run that draws nothing decodes nothing, unless it was
 // asked to decode ahead.
@@ -27,8 +39,13 @@ class Texture {
   // Premultiplied, and decoded anew by every call but the first after DecodeAhead. Throws AssetError, naming the file,
   // if that is damaged.
   Bitmap Decode() const;
-  // Starts decoding on a thread of its own, for the first Decode to take.
+  // The same with its mipmaps, if it has them.
+  TextureLevels DecodeLevels() const;
+  // Starts decoding, and making the mipmaps, on a thread of its own, for the first Decode or DecodeLevels to take.
   void DecodeAhead();
+  // Whether what DecodeAhead started has ended, so that taking it costs nothing; also where no thread could be had
+  // for it, as it then waits for its first Decode.
+  bool IsReadyAhead() const;
   // Frees a picture decoded ahead that no Decode took; one still being decoded is left for its Decode.
   void ForgetAhead();
 
@@ -41,13 +58,15 @@ class Texture {
   std::shared_ptr<void> uploaded;
 
  private:
+  static TextureLevels LevelsOf(Bitmap picture, bool hasMipmaps);
+
   int _width;
   int _height;
   bool _hasMipmaps;
   bool _isKeptDrawn = false;
   std::function<Bitmap()> _decode;
   mutable std::mutex _aheadMutex;
-  mutable std::future<Bitmap> _ahead;
+  mutable std::future<TextureLevels> _ahead;
 };
 
 }  // namespace Kelvo::Engine

@@ -93,6 +93,10 @@ void Image::Draw(DrawList& list, const DrawState& state) {
   }
 }
 
+void Image::AddTextures(std::vector<std::shared_ptr<Texture>>& textures) const {
+  if (_sprite) textures.push_back(_sprite.texture);
+}
+
 void Image::Clip(Clipping& clipping) const {
   const Affine& toScreen = GetNode().WorldTransform();
   const Slices slices = Slice();

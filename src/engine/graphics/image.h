@@ -38,6 +38,7 @@ class Image final : public Graphic {
   bool IsMask() const override { return _isMask; }
   Vec2 PreferredSize() override { return _sprite.size; }
   void Draw(DrawList& list, const DrawState& state) override;
+  void AddTextures(std::vector<std::shared_ptr<Texture>>& textures) const override;
   // Narrows the clipping to this image, as a mask.
   void Clip(Clipping& clipping) const;
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/assets/opaque_blocks.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
@@ -29,6 +30,9 @@ constexpr int UnderlayUnit = 1;
 constexpr Color BarColor{0.06f, 0.08f, 0.18f, 1};
 // Textures that a frame shows for the first time are decoded this many at a time, each with its mipmaps.
 constexpr size_t DecodedAtOnce = 4;
+// How much of the textures decoded ahead goes to the driver in a frame, which takes a few milliseconds for it in
+// software: a page of 2048 x 2048 with its mipmaps, 22.4 MB, goes in six frames.
+constexpr size_t StripBytes = 4 << 20;
 
 enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute, EffectAttribute };
 
@@ -89,68 +93,6 @@ struct Gl {
 #undef GL_FUNCTION
 };
 
-// Which blocks of a picture's texels are all opaque, so that whether a part of it, such as a sprite of an atlas, hides
-// what lies below is known without its pixels.
-class OpaqueBlocks {
- public:
-  static constexpr int Side = 8;
-
-  OpaqueBlocks() = default;
-  explicit OpaqueBlocks(const Bitmap& picture);
-  // Whether every texel between these corners is opaque, and so many more on each side, which filtering blends in;
-  // none of a picture without blocks is.
-  bool IsOpaque(Vec2 lowUv, Vec2 highUv, float margin) const;
-
- private:
-  glm::ivec2 _size{0, 0};
-  int _columns = 0;
-  int _rows = 0;
-  // How many blocks below and to the left of each corner of blocks are not all opaque.
-  std::vector<uint32_t> _sums;
-};
-
-OpaqueBlocks::OpaqueBlocks(const Bitmap& picture)
-    : _size(picture.width, picture.height),
-      _columns((picture.width + Side - 1) / Side),
-      _rows((picture.height + Side - 1) / Side),
-      _sums(static_cast<size_t>(_columns + 1) * (_rows + 1)) {
-  constexpr uint64_t Alphas = std::bit_cast<uint64_t>(std::array<uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
-  std::vector<uint8_t> isClear(static_cast<size_t>(_columns) * _rows);
-  const int whole = picture.width / Side;
-  for (int y = 0; y < picture.height; ++y) {
-    const uint8_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width * 4;
-    uint8_t* blocks = isClear.data() + static_cast<size_t>(y / Side) * _columns;
-    // Two texels at a time: a block's row is opaque when every alpha of it is 255.
-    for (int block = 0; block < whole; ++block) {
-      uint64_t all = ~uint64_t{0};
-      for (int pair = 0; pair < Side / 2; ++pair) {
-        uint64_t texels = 0;
-        std::memcpy(&texels, row + (block * Side + pair * 2) * 4, sizeof texels);
-        all &= texels;
-      }
-      blocks[block] |= (all & Alphas) != Alphas;
-    }
-    for (int x = whole * Side; x < picture.width; ++x) blocks[x / Side] |= row[x * 4 + 3] != 255;
-  }
-  const auto at = [&](int x, int y) -> uint32_t& { return _sums[static_cast<size_t>(y) * (_columns + 1) + x]; };
-  for (int y = 0; y < _rows; ++y) {
-    for (int x = 0; x < _columns; ++x) {
-      at(x + 1, y + 1) = isClear[static_cast<size_t>(y) * _columns + x] + at(x + 1, y) + at(x, y + 1) - at(x, y);
-    }
-  }
-}
-
-bool OpaqueBlocks::IsOpaque(Vec2 lowUv, Vec2 highUv, float margin) const {
-  const Vec2 size(_size);
-  const glm::ivec2 low(glm::clamp(glm::floor(lowUv * size - margin), Vec2(0), size));
-  const glm::ivec2 high(glm::clamp(glm::ceil(highUv * size + margin), Vec2(0), size));
-  if (_columns == 0 || high.x <= low.x || high.y <= low.y) return false;
-  const glm::ivec2 first = low / Side;
-  const glm::ivec2 end = (high + Side - 1) / Side;
-  const auto sum = [&](glm::ivec2 corner) { return _sums[static_cast<size_t>(corner.y) * (_columns + 1) + corner.x]; };
-  return sum(end) - sum({first.x, end.y}) - sum({end.x, first.y}) + sum(first) == 0;
-}
-
 // A texture may outlive the context, so it only hands its name back for the renderer to delete.
 struct UploadedTexture {
   ~UploadedTexture() {
@@ -173,30 +115,23 @@ struct UploadedTexture {
   bool isSampledAsShrunk = false;
 };
 
-// A texture's pixels as the driver takes them: the picture, then its mipmaps down to one pixel. They are made here and
-// not by the driver, which in software takes longer for them than for decoding the picture.
-struct Levels {
-  std::vector<Bitmap> bitmaps;
-  bool isOpaque = false;
-  OpaqueBlocks opaqueBlocks;
+// A texture on its way to the driver: the rows of its levels go in up to a level and row.
+struct PartUpload {
+  const Texture* Target() const { return texture.lock().get(); }
+
+  std::weak_ptr<Texture> texture;
+  // Not the texture's until all its rows are in.
+  std::shared_ptr<UploadedTexture> uploaded;
+  TextureLevels levels;
+  // How many levels the driver has made room for, and the next rows to go in.
+  size_t levelsMade = 0;
+  size_t level = 0;
+  int row = 0;
 };
 
-Levels DecodeLevels(const Texture& texture) {
-  Levels levels;
-  levels.bitmaps.push_back(texture.Decode());
-  const std::vector<uint8_t>& pixels = levels.bitmaps[0].pixels;
-  levels.isOpaque = true;
-  for (size_t alpha = 3; alpha < pixels.size() && levels.isOpaque; alpha += 4) levels.isOpaque = pixels[alpha] == 255;
-  if (!levels.isOpaque) levels.opaqueBlocks = OpaqueBlocks(levels.bitmaps[0]);
-  while (texture.HasMipmaps() && levels.bitmaps.back().width * levels.bitmaps.back().height > 1) {
-    levels.bitmaps.push_back(levels.bitmaps.back().Halved());
-  }
-  return levels;
-}
-
 // A damaged atlas costs its pictures, and not the level that is being played.
-Levels LevelsOrBlank(const std::function<Levels()>& decode) {
-  Levels levels{.bitmaps = {Bitmap::Blank(1, 1)}};
+TextureLevels LevelsOrBlank(const std::function<TextureLevels()>& decode) {
+  TextureLevels levels{.bitmaps = {Bitmap::Blank(1, 1)}};
   Console::Guard([&] { levels = decode(); });
   return levels;
 }
@@ -346,6 +281,23 @@ class Renderer::Device {
   }
 
   void Forget() { _shown.isKept = false; }
+
+  bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
+    std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
+    if (FindUploaded(*texture)) return true;
+    auto part = std::ranges::find(_parts, texture.get(), &PartUpload::Target);
+    if (part == _parts.end()) {
+      if (!texture->IsReadyAhead()) return false;
+      part = _parts.insert(_parts.end(), BeginUpload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }),
+                                                     /*isWhole=*/false));
+      part->texture = texture;
+    }
+    if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
+    if (!ContinueUpload(*part, _stripBytesLeft)) return false;
+    FinishUpload(*texture, *part);
+    _parts.erase(part);
+    return true;
+  }
 
   bool WouldRepeat(const DrawList& list, int width, int height) const {
     if (_shown.size != glm::ivec2(width, height) || !std::ranges::equal(list.Batches(), _shown.batches) ||
@@ -1233,15 +1185,19 @@ class Renderer::Device {
 
   // The first screen shows several new textures at once, and a popup or a level may too: they are decoded side by
   // side, and each is uploaded whole before anything is drawn with it.
-  void UploadNewTextures(std::span<Texture* const> textures) {
+  void UploadNewTextures(std::span<Texture* const> shown) {
+    std::vector<Texture*> textures;
+    for (Texture* texture : shown) {
+      if (!FinishUploadAhead(*texture)) textures.push_back(texture);
+    }
     for (size_t first = 0; first < textures.size(); first += DecodedAtOnce) {
       const auto group = std::span(textures).subspan(first, std::min(DecodedAtOnce, textures.size() - first));
       // Where no thread can be had, a decoding is deferred to its get().
-      std::vector<std::future<Levels>> others;
+      std::vector<std::future<TextureLevels>> others;
       for (Texture* texture : group.subspan(1)) {
-        others.push_back(std::async(std::launch::async | std::launch::deferred, DecodeLevels, std::cref(*texture)));
+        others.push_back(std::async(std::launch::async | std::launch::deferred, &Texture::DecodeLevels, texture));
       }
-      Upload(*group[0], LevelsOrBlank([&] { return DecodeLevels(*group[0]); }));
+      Upload(*group[0], LevelsOrBlank([&] { return group[0]->DecodeLevels(); }));
       for (size_t index = 0; index < others.size(); ++index) {
         Upload(*group[index + 1], LevelsOrBlank([&] { return others[index].get(); }));
       }
@@ -1270,24 +1226,83 @@ class Renderer::Device {
   }
 
   // Leaves it bound to the active unit.
-  void Upload(Texture& texture, const Levels& levels) {
-    auto uploaded = std::make_shared<UploadedTexture>();
-    uploaded->released = _released;
-    uploaded->frameListed = _frame;
-    uploaded->isKept = texture.IsKeptDrawn();
-    _uploads.push_back(uploaded);
-    const Bitmap& picture = levels.bitmaps[0];
-    uploaded->name = CreateTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
-    uploaded->isOpaque = levels.isOpaque;
-    uploaded->opaqueBlocks = levels.opaqueBlocks;
-    for (size_t level = 1; level < levels.bitmaps.size(); ++level) {
-      const Bitmap& mipmap = levels.bitmaps[level];
-      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, mipmap.pixels.data());
+  void Upload(Texture& texture, TextureLevels levels) {
+    PartUpload whole = BeginUpload(texture, std::move(levels), /*isWhole=*/true);
+    FinishUpload(texture, whole);
+  }
+
+  // Makes the driver's texture. Uploaded whole, it has all its levels with their texels; in parts, each level is made
+  // as its first rows go in.
+  PartUpload BeginUpload(Texture& texture, TextureLevels levels, bool isWhole) {
+    PartUpload part{.uploaded = std::make_shared<UploadedTexture>(), .levels = std::move(levels)};
+    UploadedTexture& uploaded = *part.uploaded;
+    uploaded.released = _released;
+    uploaded.isKept = texture.IsKeptDrawn();
+    uploaded.isOpaque = part.levels.isOpaque;
+    uploaded.opaqueBlocks = part.levels.opaqueBlocks;
+    if (!isWhole) return part;
+    for (const Bitmap& bitmap : part.levels.bitmaps) MakeLevel(part, bitmap.pixels.data());
+    part.level = part.levels.bitmaps.size();
+    return part;
+  }
+
+  // Leaves the texture bound to the active unit.
+  void MakeLevel(PartUpload& part, const uint8_t* texels) {
+    const std::vector<Bitmap>& bitmaps = part.levels.bitmaps;
+    const Bitmap& bitmap = bitmaps[part.levelsMade];
+    if (part.levelsMade == 0) {
+      part.uploaded->name = CreateTexture(GL_RGBA, bitmap.width, bitmap.height, texels);
+    } else {
+      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(part.levelsMade), GL_RGBA, bitmap.width, bitmap.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, texels);
     }
     // Old devices take mipmaps only for sides that are powers of two.
-    uploaded->hasMipmaps = levels.bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
-    texture.uploaded = std::move(uploaded);
+    if (++part.levelsMade == bitmaps.size())
+      part.uploaded->hasMipmaps = bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
+  }
+
+  // Hands the driver rows of the levels, level by level, for up to `bytes` (at least a row where any are left); gives
+  // whether all are in. The driver's making room for a level, which takes it about as long as filling it, counts as its
+  // rows. Leaves the texture bound to the active unit.
+  bool ContinueUpload(PartUpload& part, size_t& bytes) {
+    const std::vector<Bitmap>& bitmaps = part.levels.bitmaps;
+    if (part.levelsMade > 0 && part.level < bitmaps.size()) _gl.BindTexture(GL_TEXTURE_2D, part.uploaded->name);
+    while (part.level < bitmaps.size() && bytes > 0) {
+      const Bitmap& bitmap = bitmaps[part.level];
+      const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+      if (part.levelsMade == part.level) {
+        MakeLevel(part, nullptr);
+        bytes -= std::min(bytes, bitmap.pixels.size());
+        continue;
+      }
+      const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, bitmap.height - part.row);
+      _gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(part.level), 0, part.row, bitmap.width, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &bitmap.pixels[part.row * rowBytes]);
+      bytes -= std::min(bytes, rows * rowBytes);
+      part.row += rows;
+      if (part.row == bitmap.height) {
+        ++part.level;
+        part.row = 0;
+      }
+    }
+    return part.level == bitmaps.size();
+  }
+
+  void FinishUpload(Texture& texture, PartUpload& part) {
+    part.uploaded->frameListed = _frame;
+    _uploads.push_back(part.uploaded);
+    texture.uploaded = std::move(part.uploaded);
+  }
+
+  // A texture being uploaded ahead that a frame draws already is finished in that frame.
+  bool FinishUploadAhead(Texture& texture) {
+    const auto part = std::ranges::find(_parts, &texture, &PartUpload::Target);
+    if (part == _parts.end()) return false;
+    size_t unlimited = std::numeric_limits<size_t>::max();
+    ContinueUpload(*part, unlimited);
+    FinishUpload(texture, *part);
+    _parts.erase(part);
+    return true;
   }
 
   // Turns the texture's mipmaps on or off, as its quads need them; it is bound to the unit.
@@ -1377,6 +1392,10 @@ class Renderer::Device {
   // What has been uploaded, and the frames drawn.
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;
   int64_t _frame = 0;
+  // What is being uploaded ahead, and what a frame of those uploads may still take.
+  std::vector<PartUpload> _parts;
+  int64_t _stripFrame = -1;
+  size_t _stripBytesLeft = 0;
 };
 
 Renderer::Renderer() : _device(std::make_unique<Device>()) {}
@@ -1396,6 +1415,10 @@ bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
 
 void Renderer::Forget() { _device->Forget(); }
+
+bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
+  return _device->UploadAhead(texture, frame);
+}
 
 Bitmap Renderer::Read(int width, int height) { return _device->Read(width, height); }
 

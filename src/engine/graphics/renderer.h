@@ -11,6 +11,7 @@
 namespace Kelvo::Engine {
 
 class DrawList;
+class Texture;
 
 // Pixels of a surface, from its bottom left corner.
 struct SurfaceArea {
@@ -43,6 +44,10 @@ class Renderer {
   // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
   // textures, all of them uploaded.
   bool WouldRepeat(const DrawList& list, int width, int height) const;
+  // For a texture decoded ahead: hands the driver a strip of it, as much as a frame of such strips may take all
+  // together, `frame` naming the frame; gives whether all of it is in, and it can be drawn. One that a list draws
+  // before that is finished at once.
+  bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
   // The same into memory.
   Bitmap Capture(const DrawList& list, int width, int height);
   // What the surface now shows.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/audio/mixer.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/http/http_client.h"
 #include "engine/motion/motion.h"
 #include "engine/runtime/scope.h"
@@ -41,6 +42,7 @@ void InstallEngine(Scope& scope, const EngineOptions& options) {
   scope.Bind<GlyphPredrawer>();
   scope.Bind<Mixer>(options.isAudible ? Mixer::Output::Device : Mixer::Output::Silent);
   scope.Bind<Stage>().Eager();
+  scope.Bind<PictureGate>();
   scope.Bind<Templates>();
   scope.Bind<Input>().Eager();
   InstallMotion(scope);

@@ -394,6 +394,11 @@ Bitmap Window::Capture(const DrawList& list, int width, int height) {
   return state.renderer.Capture(list, width, height);
 }
 
+bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
+  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+  return _state->renderer.UploadAhead(texture, frame);
+}
+
 void Window::StartTextInput(const Rect& field) {
   const Vec2 size = Opened().Size();
   const Letterbox box(size);

@@ -12,6 +12,7 @@
 namespace Kelvo::Engine {
 
 class DrawList;
+class Texture;
 
 // Its message is meant for the player.
 class DisplayError : public std::runtime_error {
@@ -59,6 +60,8 @@ class Window {
   // When the first frame was shown, once it is open; for benchmarks.
   std::optional<std::chrono::steady_clock::time_point> FirstShown() const;
   Bitmap Capture(const DrawList& list, int width, int height);
+  // See Renderer::UploadAhead.
+  bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
 
   // Text events come only between these. The input method shows its candidates beside `field`.
   void StartTextInput(const Rect& field);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/asset_store.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -49,12 +50,17 @@ WindowFrames::WindowFrames(Runtime& runtime, Window& window)
       _window(window),
       _stage(runtime.ProcessScope().Resolve<Stage>()),
       _input(runtime.ProcessScope().Resolve<Input>()),
-      _assets(runtime.ProcessScope().Resolve<AssetStore>()) {
+      _assets(runtime.ProcessScope().Resolve<AssetStore>()),
+      _pictures(runtime.ProcessScope().Resolve<PictureGate>()) {
   // The first scenes are built while the window shows nothing yet, so their pictures decode meanwhile.
   _assets.SetDecodingAhead(true);
+  // Later ones, and popups, show once their pictures are decoded, while the screen before them goes on moving.
+  _pictures.Install([&window, &runtime](const std::shared_ptr<Texture>& texture) {
+    return window.UploadAhead(texture, runtime.FrameCount());
+  });
 }
 
-WindowFrames::~WindowFrames() = default;
+WindowFrames::~WindowFrames() { _pictures.Uninstall(); }
 
 bool WindowFrames::Run(float elapsedSeconds) {
   // A scrolled list moves by whole pixels of the window, so that what it showed can be moved rather than drawn again.

@@ -8,6 +8,7 @@ namespace Kelvo::Engine {
 class AssetStore;
 class Input;
 class Node;
+class PictureGate;
 class Runtime;
 class Stage;
 class Window;
@@ -35,6 +36,7 @@ class WindowFrames {
   Stage& _stage;
   Input& _input;
   AssetStore& _assets;
+  PictureGate& _pictures;
   SceneRenderer _renderer;
   bool _isDecodingAhead = true;
   Ref<Node> _typingIn;

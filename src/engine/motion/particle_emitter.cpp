@@ -115,6 +115,12 @@ void ParticleEmitter::Release(float seconds) {
   Emit(due);
 }
 
+void ParticleEmitter::AddTextures(std::vector<std::shared_ptr<Texture>>& textures) const {
+  for (const Sprite& sprite : _sprites) {
+    if (sprite) textures.push_back(sprite.texture);
+  }
+}
+
 void ParticleEmitter::Draw(DrawList& list, const DrawState& state) {
   const Affine toScreen = _leavesTrail ? Affine() : GetNode().WorldTransform();
   for (const Particle& particle : _particles) {

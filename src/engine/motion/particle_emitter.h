@@ -25,6 +25,7 @@ class ParticleEmitter final : public Graphic {
   bool IsPlaying() const { return _time || !_particles.empty(); }
 
   void Draw(DrawList& list, const DrawState& state) override;
+  void AddTextures(std::vector<std::shared_ptr<Texture>>& textures) const override;
 
  private:
   struct Particle {

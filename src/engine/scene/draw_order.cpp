@@ -31,6 +31,17 @@ std::span<const DrawItem> DrawOrder::Build(std::span<const Ref<Node>> roots) {
   return _items;
 }
 
+void DrawOrder::ForEachGraphic(const Node& head, const Node* leftOut,
+                               const std::function<void(const Graphic&)>& visit) {
+  if (&head == leftOut || head.IsDestroyed()) return;
+  for (const Graphic* graphic : head._graphics) {
+    if (graphic->IsEnabled()) visit(*graphic);
+  }
+  for (const Ref<Node>& child : head._children) {
+    if (child->_isActiveSelf && child->_isVisible) ForEachGraphic(*child, leftOut, visit);
+  }
+}
+
 void DrawOrder::Gather(Node& node, DrawState state, bool isOpen) {
   state.alpha *= std::clamp(node._alpha, 0.f, 1.f);
   state.isInteractive &= node._isInteractive;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,9 @@ class DrawOrder {
  public:
   // Valid until the next call, or until a node changes.
   std::span<const DrawItem> Build(std::span<const Ref<Node>> roots);
+  // Each enabled graphic of `head`, active or not, and of the active nodes below it, but for those below `leftOut`,
+  // whatever their alphas.
+  static void ForEachGraphic(const Node& head, const Node* leftOut, const std::function<void(const Graphic&)>& visit);
 
  private:
   // A node's own graphics, or the whole group that it heads.

@@ -5,6 +5,7 @@
 namespace Kelvo::Engine {
 
 class DrawList;
+class Texture;
 
 // What a graphic inherits from the nodes above it.
 struct DrawState {
@@ -34,6 +35,8 @@ class Graphic : public Component {
   virtual Vec2 PreferredSize() { return {0, 0}; }
   // The list's clipping is set already.
   virtual void Draw(DrawList& list, const DrawState& state) = 0;
+  // The textures that drawing it may sample, whatever its alpha, so that they can be made ready before it shows.
+  virtual void AddTextures(std::vector<std::shared_ptr<Texture>>& /*textures*/) const {}
 
  protected:
   // Reads `color`.

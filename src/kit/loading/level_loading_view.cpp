@@ -14,18 +14,27 @@ const ViewRegistration<LevelLoadingView> Registration;
 }  // namespace
 
 Task<> LevelLoadingView::Show() {
+  ++_showings;
   SetActive(true);
   return FadeTo(1);
 }
 
 void LevelLoadingView::ShowInstant() {
+  ++_showings;
   _fade.Kill();
   SetActive(true);
   GetNode().SetAlpha(1);
 }
 
 Task<> LevelLoadingView::Hide() {
-  return FadeTo(0).OnComplete([this] { SetActive(false); });
+  // It fades once what it covers can be drawn without holding a frame up; unless it is shown again meanwhile.
+  if (const Task<> ready = GetNode().IsActive() ? _pictures->ReadyBelow(Ref(&GetNode())) : Completed();
+      !ready.IsDone()) {
+    const int showings = _showings;
+    co_await ready;
+    if (showings != _showings) co_return;
+  }
+  co_await FadeTo(0).OnComplete([this] { SetActive(false); });
 }
 
 Tween LevelLoadingView::FadeTo(float alpha) {

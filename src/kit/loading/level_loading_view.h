@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "kit/loading/i_level_loading_view.h"
@@ -18,7 +19,9 @@ class LevelLoadingView final : public Component, public ILevelLoadingView {
   void Configure(const Attributes&) override { _defaultLayer = GetNode().Layer(); }
   Tween FadeTo(float alpha);
 
+  Inject<PictureGate> _pictures{this};
   std::optional<int> _defaultLayer;
+  int _showings = 0;
   Tween _fade;
 };
 

@@ -41,6 +41,8 @@ Task<> SceneManager::OpenExternal(std::string scene) {
   const Ref<CameraPanel> current = co_await GetCamera(_currentScene);
   const Ref<CameraPanel> target = co_await GetCamera(scene);
   if (!target) co_return;
+  // The scene before it stays until its pictures can be drawn without holding a frame up.
+  if (const Task<> ready = _pictures->Ready(Ref(&target->Parent())); !ready.IsDone()) co_await ready;
 
   target->SetState(true);
   _lastScene = _currentScene.empty() ? _panelManager->GetCurrentPanelName() : _currentScene;

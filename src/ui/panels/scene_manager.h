@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "engine/graphics/picture_gate.h"
 
 namespace Kelvo::Lumora::Ui {
 
@@ -62,6 +63,7 @@ class SceneManager final : public Object {
 
   Inject<PanelManager> _panelManager{this};
   Inject<SceneLoader> _sceneLoader{this};
+  Inject<PictureGate> _pictures{this};
   Inject<PanelSettings> _panelSettings{this};
   std::vector<CachedScene> _cachedScenes;
   std::string _currentScene;

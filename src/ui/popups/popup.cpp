@@ -12,6 +12,12 @@ const ViewRegistration<Popup> Registration;
 Task<> Popup::Show() {
   // A flow that goes on after the popup was dismissed under it must not dim the screen for good.
   if (IsDestroyed()) co_return;
+  // Its entrance starts once its pictures can be drawn without holding a frame up.
+  if (const Task<> ready = _pictures->Ready(Ref(&GetNode())); !ready.IsDone()) {
+    co_await ready;
+    // It may have been dismissed meanwhile.
+    if (IsDestroyed() || _isDismissing) co_return;
+  }
   if (_hideAnimation) _hideAnimation->Kill();
   ShowOverlay();
   SetActive(true);

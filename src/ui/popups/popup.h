@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/graphics/picture_gate.h"
 #include "ui/popups/i_popup.h"
 #include "ui/popups/i_popup_canvas.h"
 #include "ui/views/animations.h"
@@ -54,6 +55,7 @@ class Popup : public ViewBehaviour, public virtual IPopup {
   void EnableInteraction();
   void Release();
 
+  Inject<PictureGate> _pictures{this};
   Child<ShowAnimation> _showAnimation{this, "Body", Presence::Optional};
   Child<HideAnimation> _hideAnimation{this, "Body", Presence::Optional};
   Completion<> _shown;

@@ -1,6 +1,11 @@
+#include <set>
+
 #include "app/services/analytics/firebase_controller.h"
 #include "app/shop/controller/in_game_purchase_controller.h"
 #include "app/shop/view/shop_view.h"
+#include "engine/assets/texture.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/picture_gate.h"
 #include "tests/app/services/services_test.h"
 #include "tests/meta/main_scene/fake_device.h"
 
@@ -75,6 +80,28 @@ TEST_F(ShopViewTest, TheOffersOfOtherFeaturesGetOneCellEach) {
   Tap("Journey/Buy");
   host.RunFor(1);
   EXPECT_EQ(taps, (std::vector<std::string>{"ad_remove_new", "journey"}));
+}
+
+// The spinner turns while the list fades in, so a window uploads its picture before the shop shows.
+TEST_F(ShopViewTest, WaitsForItsSpinnersPictureToo) {
+  std::set<const Texture*> asked;
+  bool isUploaded = false;
+  scope.Resolve<PictureGate>().Install([&](const std::shared_ptr<Texture>& texture) {
+    asked.insert(texture.get());
+    return isUploaded;
+  });
+  view->Init({}, "", {}, /*sellsCardPacks=*/true);
+  const Task<> shown = view->Show(ShopSection::Pack);
+  host.RunFor(0.5f);
+  EXPECT_FALSE(host.FindVisible("Shop/Screen")) << "shown before its pictures were ready";
+  const Node* spinner = view->GetNode().Find("Screen/Spinner/Circle");
+  ASSERT_TRUE(spinner);
+  EXPECT_TRUE(asked.contains(spinner->Get<Image>().GetSprite().texture.get()));
+
+  isUploaded = true;
+  host.RunFor(0.5f);
+  EXPECT_TRUE(host.FindVisible("Shop/Screen"));
+  scope.Resolve<PictureGate>().Uninstall();
 }
 
 TEST_F(ShopViewTest, APacksTooltipCountsItsCardsUntilTheNextTap) {

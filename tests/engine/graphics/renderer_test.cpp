@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
@@ -178,6 +179,53 @@ TEST_F(Drawing, ASpriteHidesWhatLiesBelowWhereAllTheTexelsItSamplesAreOpaque) {
     EXPECT_NEAR(picture.At(200, 240)[2], 255, 3) << fromU;
     EXPECT_EQ(decoded, isBelowDecoded ? 1 : 0) << fromU;
   }
+}
+
+// Bands of rows, so that a strip handed to the wrong rows, or left out, shows. Drawn smaller, it samples its mipmaps.
+TEST_F(Drawing, UploadsAPictureDecodedAheadAStripAFrame) {
+  std::atomic<int> decodes = 0;
+  const auto make = [&decodes] {
+    return std::make_shared<Texture>(2048, 1024, [&decodes] {
+      ++decodes;
+      Bitmap bitmap = Bitmap::Blank(2048, 1024);
+      for (int y = 0; y < 1024; ++y) {
+        const uint32_t rgb = std::array{Red, Green, Blue, White}[y / 256];
+        for (int x = 0; x < 2048; ++x) {
+          uint8_t* pixel = bitmap.At(x, y);
+          pixel[0] = rgb >> 16;
+          pixel[1] = rgb >> 8 & 0xFF;
+          pixel[2] = rgb & 0xFF;
+          pixel[3] = 0xFF;
+        }
+      }
+      return bitmap;
+    });
+  };
+  const auto decodedAhead = [](const std::shared_ptr<Texture>& texture) {
+    texture->DecodeAhead();
+    for (int waited = 0; !texture->IsReadyAhead() && waited < 2000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  const auto expectBands = [this](Texture& texture) {
+    list.Clear();
+    list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = &texture});
+    Expect({{{0, -300}, Red}, {{0, -100}, Green}, {{0, 100}, Blue}, {{0, 300}, White}});
+  };
+
+  const std::shared_ptr<Texture> ahead = make();
+  decodedAhead(ahead);
+  int frames = 1;
+  while (!window.UploadAhead(ahead, frames) && frames < 100) ++frames;
+  EXPECT_GT(frames, 2) << "spread over frames";
+  EXPECT_LT(frames, 100);
+  expectBands(*ahead);
+  EXPECT_EQ(decodes, 1);
+
+  const std::shared_ptr<Texture> drawnEarly = make();
+  decodedAhead(drawnEarly);
+  EXPECT_FALSE(window.UploadAhead(drawnEarly, 1000));
+  expectBands(*drawnEarly);
+  EXPECT_EQ(decodes, 2) << "finished, not decoded again";
 }
 
 TEST_F(Drawing, StartsABatchOnlyWhenItRunsOutOfTextureUnits) {

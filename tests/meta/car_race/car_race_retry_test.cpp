@@ -105,6 +105,7 @@ class CarRaceRetryTest : public Network::CommandTest {
     scope.Bind<Ui::PanelSettings>(Ui::PanelSettings::Table{.panels = {"Town"}});
     scope.Bind<Ui::SceneLoader>();
     scope.Bind<Ui::PanelManager>();
+    scope.Bind<PictureGate>();
     scope.Bind<Ui::SceneManager>();
     App::InstallActionQueue(scope);
     scope.BindInstance<IQueuePriorityMapping>(surroundings);

@@ -84,7 +84,13 @@ Task<> ShopView::Show(ShopSection section) {
 }
 
 Task<> ShopView::ShowInternal(ShopSection section) {
+  // The spinner turns while the list fades in, so its pictures are among those waited for.
   _loadingView->SetVisibility(true);
+  // It comes in once its pictures can be drawn without holding a frame up.
+  if (const Task<> ready = _pictures->Ready(Ref(_screen.Get())); !ready.IsDone()) {
+    co_await ready;
+    if (_dismissed.IsDone()) co_return;
+  }
   _screen->SetActive(true);
   _scroll->GetNode().SetAlpha(0);
   const Task<> fade = FadeIn();

@@ -3,6 +3,7 @@
 #include "app/shop/i_shop_controller.h"
 #include "app/shop/i_shop_remove_ad_offer_bundle.h"
 #include "app/shop/view/shop_cells.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/widgets/loading_circle_view.h"
 #include "ui/widgets/text_effects.h"
@@ -51,6 +52,7 @@ class ShopView final : public Component {
   void PutDismissButton(float x);
 
   Inject<Terms> _terms{this};
+  Inject<PictureGate> _pictures{this};
   Child<Node> _screen{this, "Screen"};
   Child<Node> _controls{this, "Controls"};
   Child<Button> _dismiss{this, "CloseShop"};

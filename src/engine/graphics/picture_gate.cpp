@@ -1,0 +1,87 @@
+#include "engine/graphics/picture_gate.h"
+
+#include <algorithm>
+
+#include "engine/assets/texture.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scope.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+
+namespace Kelvo::Engine {
+namespace {
+
+// A graphic whose node lies wholly off the screen, such as a list's rows below its window, draws nothing there yet.
+// A node without an area yet, as at the start of a growing entrance, counts as shown.
+bool IsOffScreen(const Graphic& graphic) {
+  const Rect rect = graphic.GetNode().WorldRect();
+  return !rect.IsEmpty() && rect.Intersection(Rect::Screen()).IsEmpty();
+}
+
+}  // namespace
+
+Task<> PictureGate::Ready(Ref<Node> head) { return ReadyAll({std::move(head)}, nullptr); }
+
+Task<> PictureGate::ReadyBelow(Ref<Node> cover) {
+  std::vector<Ref<Node>> roots;
+  for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
+    if (root->IsActive() && root->IsVisible()) roots.push_back(root);
+  }
+  return ReadyAll(roots, cover.Get());
+}
+
+Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut) {
+  if (!_upload) return Completed();
+  std::vector<std::shared_ptr<Texture>> drawn;
+  for (const Ref<Node>& head : heads) {
+    DrawOrder::ForEachGraphic(*head, leftOut, [&drawn](const Graphic& graphic) {
+      if (!IsOffScreen(graphic)) graphic.AddTextures(drawn);
+    });
+  }
+  std::ranges::sort(drawn);
+  const auto [end, last] = std::ranges::unique(drawn);
+  drawn.erase(end, last);
+
+  std::vector<std::weak_ptr<Texture>> decoding;
+  for (const std::shared_ptr<Texture>& texture : drawn) {
+    if (!texture || _upload(texture)) continue;
+    texture->DecodeAhead();
+    decoding.push_back(texture);
+  }
+  if (decoding.empty()) return Completed();
+  if (AreReady(decoding)) {
+    ForgetUndrawn(std::move(decoding)).RunSilent();
+    return Completed();
+  }
+  return WaitFor(std::move(decoding));
+}
+
+Task<> PictureGate::WaitFor(std::vector<std::weak_ptr<Texture>> textures) {
+  co_await WaitUntil([this, textures] { return AreReady(textures); });
+  ForgetUndrawn(std::move(textures)).RunSilent();
+}
+
+// What a showing did not draw, as where it was dismissed while it waited, is not held for good.
+Task<> PictureGate::ForgetUndrawn(std::vector<std::weak_ptr<Texture>> textures) {
+  co_await DelayUnscaled(KeptUndrawnSeconds);
+  for (const std::weak_ptr<Texture>& weak : textures) {
+    if (const std::shared_ptr<Texture> texture = weak.lock()) texture->ForgetAhead();
+  }
+}
+
+bool PictureGate::AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const {
+  if (!_upload) return true;
+  bool areReady = true;
+  // Each is asked, so that all go on decoding and uploading side by side.
+  for (const std::weak_ptr<Texture>& weak : textures) {
+    const std::shared_ptr<Texture> texture = weak.lock();
+    if (!texture || _upload(texture)) continue;
+    // A decoding given up meanwhile, as when the first picture frees what was decoded ahead for it, starts again.
+    texture->DecodeAhead();
+    areReady = false;
+  }
+  return areReady;
+}
+
+}  // namespace Kelvo::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/runtime/object.h"
+#include "engine/runtime/task.h"
+
+namespace Kelvo::Engine {
+
+class Node;
+class Texture;
+
+// Holds a scene or a popup back until the pictures that it draws are ready to draw, so that the frame in which it
+// first shows decodes none of them; the frames before it go on meanwhile. Only a window installs it: without one, as
+// in the driver and its screenshots, nothing waits and not a frame is added.
+class PictureGate final : public Object {
+ public:
+  // How long a picture decoded for a showing that has not drawn it yet is kept for it.
+  static constexpr float KeptUndrawnSeconds = 2.5f;
+
+  // Asked in each frame of a wait, `upload` says whether drawing a texture would cost the frame no decoding nor more
+  // than a little uploading; it may go on uploading one that has been decoded ahead, a part a frame.
+  void Install(std::function<bool(const std::shared_ptr<Texture>&)> upload) { _upload = std::move(upload); }
+  void Uninstall() { _upload = nullptr; }
+
+  // Ends once each texture that `head`, active or not, and the active nodes below it draw on the screen has been
+  // decoded, with its mipmaps, on a thread of its own and uploaded: at once where all had been, or where no window
+  // installed the gate.
+  Task<> Ready(Ref<Node> head);
+  // The same for what the screen shows once `cover`, such as a loading screen, has gone.
+  Task<> ReadyBelow(Ref<Node> cover);
+
+ private:
+  Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut);
+  Task<> WaitFor(std::vector<std::weak_ptr<Texture>> textures);
+  Task<> ForgetUndrawn(std::vector<std::weak_ptr<Texture>> textures);
+  bool AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const;
+
+  std::function<bool(const std::shared_ptr<Texture>&)> _upload;
+};
+
+}  // namespace Kelvo::Engine
