@@ -11,6 +11,7 @@ namespace {
 using namespace Wire;
 
 constexpr Milliseconds SwitchOfferLife = std::chrono::hours(1);
+constexpr char LinkRewardTally[] = "social link rewarded";
 
 // There is no social network to ask. The game's stand-in for it issues tokens of the form "<user id>:<anything>".
 std::string SocialIdIn(const std::string& token) {
@@ -52,14 +53,20 @@ class Social {
     return response;
   }
 
-  LinkResponseT LinkOrOfferSwitch(const Call& call, const std::string& socialId) const {
+  LinkResponseT LinkOrOfferSwitch(const Call& call, const std::string& socialId, bool repeat) const {
     const std::optional<std::int64_t> owner = OwnerOf(call, socialId);
     const bool wasLinked = LinkedSocialId(call).has_value();
     LinkResponseT response;
     response.picture_url = PictureUrl(call);
     if (owner == call.session.playerId || (!owner && !wasLinked)) {
       Link(call, call.session.playerId, socialId);
-      if (!wasLinked) response.reward = BoxedAll(_reward);
+      if (!wasLinked) {
+        response.reward = BoxedAll(_reward);
+        call.SetTally(LinkRewardTally, 1);
+      } else if (repeat && call.Tally(LinkRewardTally) > 0) {
+        // The game lost the answer to its own link, so it is answered alike; the game pays the reward once.
+        response.reward = BoxedAll(_reward);
+      }
       return response;
     }
 
@@ -115,7 +122,7 @@ void AddSocial(const Setup& setup) {
   router.On<FbUserStateRequestT>("/fb-state", [social](Call& call, const auto&) { return social->State(call); });
   router.On<FbTokenRequestT>("/fb-token", CheckCredentials);
   router.On<LinkRequestT>("/fb-link", [social](Call& call, const auto& request) {
-    return social->LinkOrOfferSwitch(call, SocialIdIn(request.fb_token));
+    return social->LinkOrOfferSwitch(call, SocialIdIn(request.fb_token), request.repeat);
   });
   router.On<SwitchRequestT>(
       "/switch-user", [social](Call& call, const auto& request) { return social->Switch(call, request.switch_token); });

@@ -137,6 +137,16 @@ TEST_F(AccountTest, ALinkGrantsThePreviewedRewardAndLeadsToASwitch) {
   EXPECT_EQ(Sent<Wire::LinkRequestT>("/fb-link").fb_token, "access");
   EXPECT_EQ(Me().Name(), "Sam");
   EXPECT_EQ(Me().Coin(), coins + 100);
+  // A link whose answer was lost is sent again as a repeat, and its answer, which carries the reward again, pays
+  // nothing twice.
+  server.Answer("/fb-link", {.status = 502, .body = ""});
+  EXPECT_FALSE(Answer(Get<FacebookLinkWebCommand>().Send()));
+  EXPECT_TRUE(Get<FacebookLinkWebCommand>().HasPending());
+  Reply("/fb-link", link);
+  EXPECT_TRUE(Answer(Get<FacebookLinkWebCommand>().Send()));
+  EXPECT_TRUE(Sent<Wire::LinkRequestT>("/fb-link").repeat);
+  EXPECT_FALSE(Get<FacebookLinkWebCommand>().HasPending());
+  EXPECT_EQ(Me().Coin(), coins + 100);
 
   Credentials().SetIdToken("old");
   EXPECT_FALSE(Answer(Get<SwitchPlayerWebCommand>().Send()));

@@ -117,6 +117,22 @@ Task<> FacebookController::OnAuth() {
   _avatars->SetupAvatarModel();
   _persistence->SetString(FacebookIdKey, _model->facebookId.value_or(""));
   _persistence->SetString(FacebookUrlKey, _model->pictureUrl);
+  if (_linkCommand->HasPending()) co_await ResendPendingLink();
+}
+
+// A link whose answer the game never heard: when the server has linked the account, it is asked again and pays the
+// reward that the first answer carried. Without a session the player's next Connect asks.
+Task<> FacebookController::ResendPendingLink() {
+  if (!_model->IsLinked()) {
+    _linkCommand->DropPending();
+    co_return;
+  }
+  if (!_model->facebookAccessToken || std::exchange(_isLinking, true)) co_return;
+  const Finally done([this] { _isLinking = false; });
+  Log("Sending the link again, whose answer was lost");
+  if (!co_await _linkCommand->Send()) co_return;
+  _avatars->SetupAvatarModel();
+  _model->ConsumeRewards();
 }
 
 Task<FacebookController::FacebookLinkResult> FacebookController::Link(FacebookLinkLocation location) {

@@ -54,6 +54,7 @@ class FacebookController final : public Object, public IFacebookController, publ
   Task<> Load();
   Task<bool> AutoLogin();
   Task<> OnAuth();
+  Task<> ResendPendingLink();
   Task<FacebookLinkResult> Link(FacebookLinkLocation location);
   Task<FacebookLinkTaskState> OfferSwitch();
   void DropSwitch();
