@@ -392,17 +392,18 @@ bool HasDisplay(benchmark::State& state) {
 }
 
 // A returning player's data folder.
-void PrepareReturningPlayer(const std::filesystem::path& data) {
+void PrepareReturningPlayer(const std::filesystem::path& data, const std::string& language = "English") {
   Driver driver({.dataFolder = data, .isAudible = false});
-  for (const char* line : {"set tutorials done", "set level 5", "set town 7", "restart", "expect started yes"}) {
+  for (const std::string& line : std::vector<std::string>{"language " + language, "set tutorials done", "set level 5",
+                                                          "set town 7", "restart", "expect started yes"}) {
     driver.Run(line);
   }
 }
 
-void WindowedGame(benchmark::State& state) {
+void WindowedGame(benchmark::State& state, const std::string& language) {
   if (!HasDisplay(state)) return;
   const TempFolder data;
-  PrepareReturningPlayer(data.Path());
+  PrepareReturningPlayer(data.Path(), language);
   Probe bare;
   Probe game;
   for (auto _ : state) {
@@ -428,7 +429,8 @@ void WindowedGame(benchmark::State& state) {
     state.counters[fmt::format("{}_ratio", name)] = load.cores / bareCores;
   }
 }
-BENCHMARK(WindowedGame)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first picture alone, in several runs that alternate with the bare window's, each held to the bare window's
 // first frame of the run before it: on a loaded machine the ratio of one run says little.

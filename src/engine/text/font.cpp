@@ -1,21 +1,52 @@
 #include "engine/text/font.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <freetype/freetype.h>
+#include <freetype/tttables.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/text/distance_field.h"
 
 namespace Kelvo::Engine {
 
+// The file is read where it is needed rather than mapped: a mapping keeps every page that the outlines of the drawn
+// glyphs touched resident, and the kernel maps 64 KB around each, so a few hundred Japanese characters kept nearly the
+// whole file of each face resident, twice over with the shaper's own mapping. The shaper reads its tables through the
+// same stream, each once, into memory of its own.
 struct Font::Face {
   ~Face() {
     hb_font_destroy(shaper);
     FT_Done_FreeType(library);
+    if (file.descriptor.value >= 0) close(static_cast<int>(file.descriptor.value));
   }
 
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    // A count of nothing asks only whether the offset is within the file.
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+    return read < 0 ? 0 : static_cast<unsigned long>(read);
+  }
+
+  static hb_blob_t* ReadTable(hb_face_t*, hb_tag_t tag, void* outlines) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(static_cast<FT_Face>(outlines), tag, 0, nullptr, &length) != 0 || length == 0)
+      return nullptr;
+    auto* bytes = static_cast<FT_Byte*>(std::malloc(length));
+    if (!bytes || FT_Load_Sfnt_Table(static_cast<FT_Face>(outlines), tag, 0, bytes, &length) != 0) {
+      std::free(bytes);
+      return nullptr;
+    }
+    return hb_blob_create(reinterpret_cast<const char*>(bytes), static_cast<unsigned>(length), HB_MEMORY_MODE_WRITABLE,
+                          bytes, std::free);
+  }
+
+  FT_StreamRec file{.descriptor = {.value = -1}};
   FT_Library library = nullptr;
   FT_Face outlines = nullptr;
   hb_font_t* shaper = nullptr;
@@ -29,16 +60,27 @@ Font& Font::Get(FontWeight weight) {
 }
 
 Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()), _atlas(atlas) {
-  if (FT_Init_FreeType(&_face->library) != 0 || FT_New_Face(_face->library, path, 0, &_face->outlines) != 0) {
+  struct stat status{};
+  const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+  _face->file.descriptor.value = descriptor;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = &_face->file;
+  if (descriptor < 0 || fstat(descriptor, &status) != 0 || FT_Init_FreeType(&_face->library) != 0) {
+    throw std::runtime_error(fmt::format("{}: cannot open the font", path));
+  }
+  _face->file.size = static_cast<unsigned long>(status.st_size);
+  _face->file.read = &Face::Read;
+  if (FT_Open_Face(_face->library, &args, 0, &_face->outlines) != 0) {
     throw std::runtime_error(fmt::format("{}: cannot open the font", path));
   }
   FT_Set_Pixel_Sizes(_face->outlines, 0, GlyphAtlas::TexelsPerEm * DistanceField::Oversampling);
 
-  hb_blob_t* file = hb_blob_create_from_file(path);
-  hb_face_t* face = hb_face_create(file, 0);
+  hb_face_t* face = hb_face_create_for_tables(&Face::ReadTable, _face->outlines, nullptr);
+  hb_face_set_upem(face, _face->outlines->units_per_EM);
+  hb_face_set_glyph_count(face, static_cast<unsigned>(_face->outlines->num_glyphs));
   _face->shaper = hb_font_create(face);
   hb_face_destroy(face);
-  hb_blob_destroy(file);
 }
 
 Font::~Font() = default;
