@@ -129,12 +129,15 @@ TEST_F(HttpClientTest, AScriptedRunSendsNoRequestUntilTheServerHoldsItsLongPolls
   std::condition_variable changed;
   bool isHeld = false;
   bool hasNews = false;
+  bool isPollAnswered = false;
   std::optional<bool> wasHeldForNews;
   server.Handle("/poll", [&](const LoopbackServer::Request&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::unique_lock lock(mutex);
     isHeld = true;
     changed.wait_for(lock, std::chrono::seconds(5), [&] { return hasNews; });
+    isPollAnswered = true;
+    changed.notify_all();
     return LoopbackServer::Reply{};
   });
   server.Handle("/news", [&](const LoopbackServer::Request&) {
@@ -152,8 +155,10 @@ TEST_F(HttpClientTest, AScriptedRunSendsNoRequestUntilTheServerHoldsItsLongPolls
   Step();
   Send("/news");
   http->WaitUntilIdle();
-  const std::lock_guard lock(mutex);
+  std::unique_lock lock(mutex);
   EXPECT_EQ(wasHeldForNews, true);
+  // The poll's handler uses what this test holds, so the test ends only once the handler has.
+  changed.wait_for(lock, std::chrono::seconds(10), [&] { return isPollAnswered; });
 }
 
 TEST_F(HttpClientTest, AHeldPatternHoldsEveryPathThatBeginsSoAfterAPathsOwnHold) {
