@@ -17,16 +17,43 @@ constexpr Color DefaultOutlineColor = Color::Rgb(0x26305C);
 constexpr float DefaultShadowPerOutline = 0.5f;
 constexpr float InlineSpriteEms = 1.15f;
 
+struct FilledTerm {
+  std::string text;
+  // Where each argument went.
+  std::vector<TextSpan> arguments;
+};
+
 // A term whose placeholders do not match its arguments is shown as it stands.
-std::string FillIn(const std::string& pattern, const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return pattern;
+FilledTerm FillIn(const std::string& pattern, const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return {pattern, {}};
   fmt::dynamic_format_arg_store<fmt::format_context> store;
   for (const std::string& argument : arguments) store.push_back(argument);
+  // Each placeholder is formatted on its own, to know where its argument lands.
+  FilledTerm filled;
+  int nextIndex = 0;
   try {
-    return fmt::vformat(pattern, store);
+    for (size_t at = 0; at < pattern.size();) {
+      const size_t brace = pattern.find_first_of("{}", at);
+      filled.text.append(pattern, at, brace == std::string::npos ? std::string::npos : brace - at);
+      if (brace == std::string::npos) break;
+      if (brace + 1 < pattern.size() && pattern[brace + 1] == pattern[brace]) {
+        filled.text += pattern[brace];
+        at = brace + 2;
+        continue;
+      }
+      const size_t close = pattern.find('}', brace);
+      if (pattern[brace] == '}' || close == std::string::npos) return {pattern, {}};
+      std::string field = pattern.substr(brace, close + 1 - brace);
+      if (field[1] == '}' || field[1] == ':') field.insert(1, std::to_string(nextIndex++));
+      const size_t begin = filled.text.size();
+      filled.text += fmt::vformat(field, store);
+      filled.arguments.push_back({begin, filled.text.size()});
+      at = close + 1;
+    }
   } catch (const fmt::format_error&) {
-    return pattern;
+    return {pattern, {}};
   }
+  return filled;
 }
 
 Rect InlineSpriteRect(const PlacedGlyph& glyph, const Sprite& sprite) {
@@ -50,6 +77,10 @@ struct Text::State {
 
   std::vector<std::string> termArguments;
   bool followsLanguage = false;
+  // Off for a term whose arguments come from outside, such as another player's name.
+  bool argumentTags = true;
+  // Of `_text`.
+  std::vector<TextSpan> asWritten;
 
   TextLayout layout;
   // The box that `layout` was made for; nothing while it is out of date.
@@ -80,6 +111,7 @@ void Text::ApplyStyle(const Attributes& attributes) {
   format.alignment = attributes.GetPlace("align", format.alignment);
   format.wraps = attributes.GetBool("wrap", format.wraps);
   format.hasTags = attributes.GetBool("tags", format.hasTags);
+  _state->argumentTags = attributes.GetBool("argument-tags", _state->argumentTags);
   format.lineSpacing = attributes.GetFloat("line-spacing", format.lineSpacing);
   _state->box.reset();
 
@@ -111,13 +143,17 @@ void Text::BindTerm(std::string key, std::vector<std::string> arguments) {
 }
 
 void Text::ShowTerm() {
-  if (!_termKey.empty()) Show(FillIn(GetScope().Resolve<Terms>().Get(_termKey), _state->termArguments));
+  if (_termKey.empty()) return;
+  FilledTerm filled = FillIn(GetScope().Resolve<Terms>().Get(_termKey), _state->termArguments);
+  if (_state->argumentTags) filled.arguments.clear();
+  Show(std::move(filled.text), std::move(filled.arguments));
 }
 
-void Text::Show(std::string text) {
+void Text::Show(std::string text, std::vector<TextSpan> asWritten) {
   _state->transforms.clear();
-  if (text == _text) return;
+  if (text == _text && asWritten == _state->asWritten) return;
   _text = std::move(text);
+  _state->asWritten = std::move(asWritten);
   _state->box.reset();
 }
 
@@ -131,7 +167,7 @@ void Text::SetFontSize(float size) {
 const TextLayout& Text::Layout() {
   const Vec2 box = GetNode().Size();
   if (_state->box != box) {
-    _state->layout = LayOutText(_text, _state->format, box);
+    _state->layout = LayOutText(_text, _state->format, box, _state->asWritten);
     _state->box = box;
     _state->inks.clear();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/graphic.h"
+#include "engine/text/rich_text.h"
 
 namespace Kelvo::Engine {
 
@@ -17,7 +18,8 @@ struct TextLayout;
 // <sprite name=Coin>.
 //
 // Attributes: text or term, font-size, min-font-size (shrinks to fit), weight (Black, Bold), align (a place), wrap,
-// line-spacing, tags, color, outline (pixels), outline-color, shadow (pixels down).
+// line-spacing, tags, argument-tags (false draws a term's arguments as written), color, outline (pixels),
+// outline-color, shadow (pixels down).
 class Text final : public Graphic {
  public:
   Text();
@@ -58,7 +60,7 @@ class Text final : public Graphic {
   void BindTerm(std::string key, std::vector<std::string> arguments);
   void ApplyStyle(const Attributes& attributes);
   void ShowTerm();
-  void Show(std::string text);
+  void Show(std::string text, std::vector<TextSpan> asWritten = {});
   const TextLayout& Layout();
   void FindInks();
 

@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -59,16 +60,28 @@ class Parser {
  public:
   explicit Parser(float size) : _sizes{size} {}
 
-  RichText Parse(std::string_view markup) && {
-    while (!markup.empty()) {
-      const size_t close = markup.starts_with('<') ? markup.find('>') : std::string_view::npos;
-      if (close != std::string_view::npos && ApplyTag(markup.substr(1, close - 1))) {
-        markup.remove_prefix(close + 1);
+  RichText Parse(std::string_view markup, std::span<const TextSpan> asWritten) && {
+    size_t at = 0;
+    auto span = asWritten.begin();
+    while (at < markup.size()) {
+      if (span != asWritten.end() && span->begin <= at) {
+        const size_t end = std::min(span->end, markup.size());
+        if (end > at) Append(markup.substr(at, end - at));
+        at = std::max(at, end);
+        ++span;
         continue;
       }
-      const std::string_view literal = markup.substr(0, markup.find('<', 1));
+      // A tag ends before the next span that is as written.
+      const size_t until = span != asWritten.end() ? std::min(span->begin, markup.size()) : markup.size();
+      const std::string_view rest = markup.substr(at, until - at);
+      const size_t close = rest.starts_with('<') ? rest.find('>') : std::string_view::npos;
+      if (close != std::string_view::npos && ApplyTag(rest.substr(1, close - 1))) {
+        at += close + 1;
+        continue;
+      }
+      const std::string_view literal = rest.substr(0, rest.find('<', 1));
       Append(literal);
-      markup.remove_prefix(literal.size());
+      at += literal.size();
     }
     return std::move(_text);
   }
@@ -114,7 +127,9 @@ class Parser {
 
 }  // namespace
 
-RichText RichText::Parse(std::string_view markup, float size) { return Parser(size).Parse(markup); }
+RichText RichText::Parse(std::string_view markup, float size, std::span<const TextSpan> asWritten) {
+  return Parser(size).Parse(markup, asWritten);
+}
 
 RichText RichText::Plain(std::string_view text, float size) {
   return {.characters = std::string(text), .runs = {{.end = text.size(), .size = size}}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,14 @@
 #include "engine/runtime/geometry.h"
 
 namespace Kelvo::Engine {
+
+// Bytes `begin` up to `end` of a text.
+struct TextSpan {
+  bool operator==(const TextSpan&) const = default;
+
+  size_t begin = 0;
+  size_t end = 0;
+};
 
 // A text with its tags taken out, cut into runs of one look.
 struct RichText {
@@ -26,8 +35,8 @@ struct RichText {
 
   // Knows <br>, <color=#RRGGBB[AA]>, <size=40>, <size=80%> or <size=%80>, <voffset=5>, <voffset=0.05m> (world units) or
   // <voffset=0.1em> up to </voffset>, <space=7> (pixels) and <sprite name=Coin>; values may be quoted. Anything else
-  // stays as it was written.
-  static RichText Parse(std::string_view markup, float size);
+  // stays as it was written, and so do the spans `asWritten` (in order, apart), such as a name filled into a term.
+  static RichText Parse(std::string_view markup, float size, std::span<const TextSpan> asWritten = {});
   // For what players typed, where a tag must not act.
   static RichText Plain(std::string_view text, float size);
 

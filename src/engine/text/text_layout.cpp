@@ -180,8 +180,9 @@ float FindScale(const std::vector<Item>& items, const TextFormat& format, Vec2 l
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
-  const RichText rich = format.hasTags ? RichText::Parse(text, format.size) : RichText::Plain(text, format.size);
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::span<const TextSpan> asWritten) {
+  const RichText rich =
+      format.hasTags ? RichText::Parse(text, format.size, asWritten) : RichText::Plain(text, format.size);
   const std::vector<Item> items = Shape(rich, Font::Get(format.weight));
   const Vec2 limit(box.x > 0 ? box.x : Unlimited, box.y > 0 ? box.y : Unlimited);
   const float scale = FindScale(items, format, limit);

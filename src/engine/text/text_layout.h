@@ -7,6 +7,7 @@
 
 #include "engine/runtime/geometry.h"
 #include "engine/text/font.h"
+#include "engine/text/rich_text.h"
 
 namespace Kelvo::Engine {
 
@@ -47,7 +48,9 @@ struct TextLayout {
   Vec2 endPen{};
 };
 
-// Shapes, breaks, shrinks and aligns a text. A side of the box that is zero sets no limit.
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box);
+// Shapes, breaks, shrinks and aligns a text. A side of the box that is zero sets no limit. The spans `asWritten` of a
+// text with tags are drawn as written.
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box,
+                      std::span<const TextSpan> asWritten = {});
 
 }  // namespace Kelvo::Engine

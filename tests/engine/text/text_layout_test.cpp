@@ -100,5 +100,23 @@ TEST(TextLayout, LeavesWhatIsNoTagAsWritten) {
   EXPECT_EQ(LayOutText("a\xE3\x81", {.wraps = true}, {1, 1}).glyphs.front().id, LayOutText("a", {}, {}).glyphs[0].id);
 }
 
+// A name filled into a term: the term's tags act around it, its own stay as written, and a '>' of it closes no tag that
+// the term left open.
+TEST(TextLayout, DrawsItsAsWrittenSpansWithoutReadingTheirTags) {
+  const std::string name = "<color=#f00>x</color><br>";
+  const std::string text = "Hi<br><size=24>" + name + "</size>!";
+  const TextSpan spans[] = {{text.find(name), text.find(name) + name.size()}};
+  const RichText rich = RichText::Parse(text, 48, spans);
+  EXPECT_EQ(rich.characters, "Hi\n" + name + "!");
+  for (const RichText::Run& run : rich.runs) {
+    EXPECT_FALSE(run.color);
+    EXPECT_EQ(run.size, run.begin >= 3 && run.end <= 3 + name.size() ? 24 : 48) << run.begin;
+  }
+
+  const std::string unclosed = "a<size=20>b";
+  const TextSpan value[] = {{7, 10}};
+  EXPECT_EQ(RichText::Parse(unclosed, 48, value).characters, unclosed);
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine
