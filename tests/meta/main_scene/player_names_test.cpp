@@ -26,12 +26,14 @@ class PlayerNamesTest : public Testing::SceneTest {
 
 TEST_F(PlayerNamesTest, EveryLabelOfAnotherPlayersNameDrawsItsTagsAsWritten) {
   const std::string name = "<size=160>Al</size>";
-  // The banner's text is a term with the duel's opponent formatted in.
+  // The banner's text is a term with the duel's opponent formatted in. The shop's pack and the store's sheet show a
+  // product's name that the server may have chosen, and a leaderboard's tab a country code without a term.
   const struct {
     const char* key;
     const char* label = "Name";
-  } labels[] = {{"CarRaceProfile"}, {"KnightChallengeAvatar"}, {"DuelProfile"},
-                {"LeagueRowFace"},  {"LeaderboardRow"},        {"Generic", "Description"}};
+  } labels[] = {{"CarRaceProfile"},       {"KnightChallengeAvatar"},    {"DuelProfile"},
+                {"LeagueRowFace"},        {"LeaderboardRow"},           {"Generic", "Description"},
+                {"ShopPack", "PackName"}, {"PlatformSheet", "Message"}, {"LeaderboardTab", "Label"}};
   for (const auto& [key, labelName] : labels) {
     SCOPED_TRACE(key);
     const Ref<Node> view = Show(key);
