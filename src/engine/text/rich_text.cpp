@@ -63,12 +63,15 @@ class Parser {
   RichText Parse(std::string_view markup, std::span<const TextSpan> asWritten) && {
     size_t at = 0;
     auto span = asWritten.begin();
+    // A span and the text on either side of it are shaped as one where they look the same.
+    bool joins = false;
     while (at < markup.size()) {
       if (span != asWritten.end() && span->begin <= at) {
         const size_t end = std::min(span->end, markup.size());
-        if (end > at) Append(markup.substr(at, end - at));
+        if (end > at) Join(markup.substr(at, end - at));
         at = std::max(at, end);
         ++span;
+        joins = true;
         continue;
       }
       // A tag ends before the next span that is as written.
@@ -77,10 +80,12 @@ class Parser {
       const size_t close = rest.starts_with('<') ? rest.find('>') : std::string_view::npos;
       if (close != std::string_view::npos && ApplyTag(rest.substr(1, close - 1))) {
         at += close + 1;
+        joins = false;
         continue;
       }
       const std::string_view literal = rest.substr(0, rest.find('<', 1));
-      Append(literal);
+      joins ? Join(literal) : Append(literal);
+      joins = false;
       at += literal.size();
     }
     return std::move(_text);
@@ -117,6 +122,20 @@ class Parser {
     _text.characters += characters;
     _text.runs.push_back(
         {begin, _text.characters.size(), _sizes.back(), _colors.back(), std::string(sprite), _raises.back(), space});
+  }
+
+  // Goes on in the run before when that one is characters of the same look.
+  void Join(std::string_view characters) {
+    if (!_text.runs.empty()) {
+      RichText::Run& last = _text.runs.back();
+      if (last.sprite.empty() && last.space == 0 && last.size == _sizes.back() && last.color == _colors.back() &&
+          last.raise == _raises.back()) {
+        _text.characters += characters;
+        last.end = _text.characters.size();
+        return;
+      }
+    }
+    Append(characters);
   }
 
   RichText _text;

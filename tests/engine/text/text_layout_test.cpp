@@ -113,6 +113,10 @@ TEST(TextLayout, DrawsItsAsWrittenSpansWithoutReadingTheirTags) {
     EXPECT_EQ(run.size, run.begin >= 3 && run.end <= 3 + name.size() ? 24 : 48) << run.begin;
   }
 
+  // Shaped as one, as the same text without the span would be.
+  const TextSpan al[] = {{3, 5}};
+  EXPECT_EQ(RichText::Parse("Hi Al!", 48, al).runs.size(), 1u);
+
   const std::string unclosed = "a<size=20>b";
   const TextSpan value[] = {{7, 10}};
   EXPECT_EQ(RichText::Parse(unclosed, 48, value).characters, unclosed);
