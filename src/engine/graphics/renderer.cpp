@@ -67,6 +67,7 @@ struct Gl {
   GL_FUNCTION(DrawElements);
   GL_FUNCTION(Enable);
   GL_FUNCTION(EnableVertexAttribArray);
+  GL_FUNCTION(Finish);
   GL_FUNCTION(FramebufferTexture2D);
   GL_FUNCTION(GenBuffers);
   GL_FUNCTION(GenFramebuffers);
@@ -309,6 +310,12 @@ class Renderer::Device {
     std::vector<Texture*> missing;
     AddDrawnFrom(missing, list, _shown.firstQuad);
     return missing.empty();
+  }
+
+  void Upload(const DrawList& list, int width, int height) {
+    UploadShownTextures(list, Letterbox(Vec2(width, height)).scale);
+    // Another context may draw with them next.
+    _gl.Finish();
   }
 
   Bitmap Read(int width, int height) {
@@ -1398,6 +1405,14 @@ class Renderer::Device {
   size_t _stripBytesLeft = 0;
 };
 
+void DrawBars() noexcept {
+  const auto clearColor = reinterpret_cast<decltype(&glClearColor)>(SDL_GL_GetProcAddress("glClearColor"));
+  const auto clear = reinterpret_cast<decltype(&glClear)>(SDL_GL_GetProcAddress("glClear"));
+  if (!clearColor || !clear) return;
+  clearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+  clear(GL_COLOR_BUFFER_BIT);
+}
+
 Renderer::Renderer() : _device(std::make_unique<Device>()) {}
 
 Renderer::~Renderer() = default;
@@ -1411,6 +1426,8 @@ std::vector<SurfaceArea> Renderer::DrawChanges(const DrawList& list, int width, 
 bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
   return _device->WouldRepeat(list, width, height);
 }
+
+void Renderer::Upload(const DrawList& list, int width, int height) { _device->Upload(list, width, height); }
 
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
 

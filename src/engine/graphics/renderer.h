@@ -21,6 +21,10 @@ struct SurfaceArea {
   bool operator==(const SurfaceArea&) const = default;
 };
 
+// Fills the surface of the current context with the bars' colour, as a Renderer's frame of an empty list does, without
+// a Renderer's state.
+void DrawBars() noexcept;
+
 // Draws lists with OpenGL ES 2, into the context that is current for as long as it lives.
 class Renderer {
  public:
@@ -48,6 +52,9 @@ class Renderer {
   // together, `frame` naming the frame; gives whether all of it is in, and it can be drawn. One that a list draws
   // before that is finished at once.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
+  // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
+  // now may be another than the renderer's, one that shares its objects; it uses none of the renderer's own state.
+  void Upload(const DrawList& list, int width, int height);
   // The same into memory.
   Bitmap Capture(const DrawList& list, int width, int height);
   // What the surface now shows.

@@ -163,14 +163,21 @@ void RequestGameContext() {
 }
 
 struct Window::State {
-  // Leaves the context current on the calling thread.
-  State(std::unique_ptr<Video> video, const std::string& title, Mode mode, Vec2 size)
+  // Makes the window, and its context current on the calling thread.
+  State(std::unique_ptr<Video> video, const std::string& title, Vec2 size)
       : video(std::move(video)),
         window(Require(CreateWindow(title, size)), SDL_DestroyWindow),
         context(Require(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {
-    if (mode == Mode::Visible) partPresenter = PartPresenter::Find();
     SDL_SetWindowMinimumSize(window.get(), SmallestSize.x, SmallestSize.y);
     SDL_StopTextInput();
+  }
+
+  // With the context current on the window, on the thread that draws from now on.
+  void StartDrawing(Mode mode) {
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+    if (!renderer) renderer = std::make_unique<Renderer>();
+    isSynced = SDL_GL_SetSwapInterval(1) == 0;
+    if (mode == Mode::Visible) partPresenter = PartPresenter::Find();
   }
 
   bool Present(const DrawList& list) {
@@ -181,10 +188,10 @@ struct Window::State {
     if (partPresenter) {
       if (!PresentChanges(list, width, height, wasExposed)) return false;
     } else {
-      if (!wasExposed && renderer.WouldRepeat(list, width, height)) return false;
+      if (!wasExposed && renderer->WouldRepeat(list, width, height)) return false;
       // The driver keeps some of what it allocates as it first shows a frame.
       [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-      renderer.Draw(list, width, height);
+      renderer->Draw(list, width, height);
       SDL_GL_SwapWindow(window.get());
     }
     if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();
@@ -202,10 +209,10 @@ struct Window::State {
     std::vector<SurfaceArea> changed;
     if (wasExposed) {
       // The window lost what it showed, and after a swap the back buffer may no longer hold it either.
-      renderer.Draw(list, width, height);
+      renderer->Draw(list, width, height);
       changed.push_back({{0, 0}, {width, height}});
     } else {
-      changed = renderer.DrawChanges(list, width, height);
+      changed = renderer->DrawChanges(list, width, height);
     }
     if (changed.empty()) return false;
     int64_t pixels = 0;
@@ -214,7 +221,7 @@ struct Window::State {
       for (const SurfaceArea& part : changed) partPresenter->Show(part);
     } else {
       SDL_GL_SwapWindow(window.get());
-      renderer.Forget();
+      renderer->Forget();
     }
     return true;
   }
@@ -282,8 +289,8 @@ struct Window::State {
   std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-  Renderer renderer;
-  bool isSynced = SDL_GL_SetSwapInterval(1) == 0;
+  std::unique_ptr<Renderer> renderer;
+  bool isSynced = false;
   // An offscreen window shows nothing.
   std::optional<PartPresenter> partPresenter;
   bool isPaused = false;
@@ -294,9 +301,29 @@ struct Window::State {
   std::chrono::steady_clock::time_point nextFrame;
 };
 
-// A window opening on its own thread, and the size that it asked for.
+// A window opening on its own thread. That thread makes the window, the game's context and the renderer, and a hidden
+// window of a pixel with a second context that shares the game's textures; it hands the renderer and the hidden pair
+// over, and then shows the bars through the game's context, without the renderer. Meanwhile the caller may make the
+// second context current on the hidden window and hand the driver the first picture's textures through the renderer;
+// once the bars are shown the caller takes the game's context, and draws them with it. So each context is current on
+// one thread at a time, each window's surface is drawn on by one thread, and the renderer is used by one thread at a
+// time, first the opening thread's and then the caller's.
 struct Window::Pending {
-  std::future<std::unique_ptr<State>> state;
+  ~Pending() {
+    if (opening.joinable()) opening.join();
+  }
+
+  // Whether the renderer, the hidden window and its context are made: the caller's from then on.
+  std::promise<void> aheadPromise;
+  std::future<void> ahead = aheadPromise.get_future();
+  Renderer* renderer = nullptr;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> standIn{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> sharing{nullptr, SDL_GL_DeleteContext};
+  // The window, once it has shown the bars.
+  std::promise<std::unique_ptr<State>> openPromise;
+  std::future<std::unique_ptr<State>> open = openPromise.get_future();
+  std::thread opening;
+  Mode mode = Mode::Visible;
   Vec2 size{};
 };
 
@@ -309,23 +336,48 @@ Window::Window(const std::string& title, Mode mode, Opening opening) {
   auto video = std::make_unique<Video>(mode);
   const Vec2 size = WindowSize(mode);
   if (opening == Opening::Here) {
-    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-    _state = std::make_unique<State>(std::move(video), title, mode, size);
+    {
+      [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+      _state = std::make_unique<State>(std::move(video), title, size);
+    }
+    _state->StartDrawing(mode);
     return;
   }
   _pending = std::make_unique<Pending>();
+  _pending->mode = mode;
   _pending->size = size;
-  _pending->state = std::async(std::launch::async, [video = std::move(video), title, mode, size]() mutable {
+  _pending->opening = std::thread([pending = _pending.get(), video = std::move(video), title, size]() mutable {
     std::unique_ptr<State> state;
+    try {
+      [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+      state = std::make_unique<State>(std::move(video), title, size);
+      state->renderer = std::make_unique<Renderer>();
+      // Without them, the first picture's textures go to the driver in the game's context once it is open.
+      pending->standIn.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+      SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+      if (pending->standIn) pending->sharing.reset(SDL_GL_CreateContext(pending->standIn.get()));
+      SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+      SDL_GL_MakeCurrent(state->window.get(), state->context.get());
+    } catch (...) {
+      state.reset();
+      pending->aheadPromise.set_value();
+      pending->openPromise.set_exception(std::current_exception());
+      SDL_TLSCleanup();
+      return;
+    }
+    pending->renderer = state->renderer.get();
+    pending->aheadPromise.set_value();
     {
       [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-      state = std::make_unique<State>(std::move(video), title, mode, size);
+      DrawBars();
+      SDL_GL_SwapWindow(state->window.get());
     }
-    state->Present(DrawList{});
+    state->framesShown = 1;
+    state->firstShown = std::chrono::steady_clock::now();
     SDL_GL_MakeCurrent(state->window.get(), nullptr);
+    pending->openPromise.set_value(std::move(state));
     // SDL did not start this thread, so it would keep what it holds for it for good.
     SDL_TLSCleanup();
-    return state;
   });
 }
 
@@ -341,16 +393,28 @@ Window::~Window() {
 
 bool Window::IsOpening() const {
   if (!_pending) return false;
-  if (_pending->state.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  if (_pending->open.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
   Opened();
   return false;
+}
+
+void Window::UploadWhileOpening(const DrawList& list) const {
+  _pending->ahead.wait();
+  if (!_pending->renderer || !_pending->sharing ||
+      SDL_GL_MakeCurrent(_pending->standIn.get(), _pending->sharing.get()) != 0)
+    return;
+  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+  _pending->renderer->Upload(list, static_cast<int>(_pending->size.x), static_cast<int>(_pending->size.y));
 }
 
 Window::State& Window::Opened() const {
   if (_pending) {
     const std::unique_ptr<Pending> pending = std::move(_pending);
-    _state = pending->state.get();
+    _state = pending->open.get();
+    pending->opening.join();
+    // The hidden window and its context go once the game's context has taken this thread.
     SDL_GL_MakeCurrent(_state->window.get(), _state->context.get());
+    _state->StartDrawing(pending->mode);
   }
   return *_state;
 }
@@ -365,15 +429,18 @@ std::optional<WindowEvent> Window::Poll() {
 
 bool Window::WaitForEvent(float seconds) {
   if (IsOpening()) {
-    _pending->state.wait_for(std::chrono::duration<float>(seconds));
+    _pending->open.wait_for(std::chrono::duration<float>(seconds));
     return false;
   }
   return SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)) == 1;
 }
 
 bool Window::Present(const DrawList& list) {
-  // The opening thread shows the bars itself.
-  if (list.Vertices().empty() && IsOpening()) return false;
+  if (IsOpening()) {
+    // The opening thread shows the bars itself, and the first picture's textures go to the driver meanwhile.
+    if (list.Vertices().empty()) return false;
+    UploadWhileOpening(list);
+  }
   return Opened().Present(list);
 }
 
@@ -391,12 +458,12 @@ std::optional<std::chrono::steady_clock::time_point> Window::FirstShown() const 
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
   State& state = Opened();
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-  return state.renderer.Capture(list, width, height);
+  return state.renderer->Capture(list, width, height);
 }
 
 bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-  return _state->renderer.UploadAhead(texture, frame);
+  return _state->renderer->UploadAhead(texture, frame);
 }
 
 void Window::StartTextInput(const Rect& field) {

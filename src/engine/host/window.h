@@ -28,8 +28,11 @@ void RequestGameContext();
 // A visible window opens on a thread of its own, which shows the first frame, the bars' colour, while the caller goes
 // on building the game: the driver's start and the game's then take their time side by side. Until it is open, Poll
 // finds nothing, WaitForEvent waits for it, and a frame with nothing to draw is left to it; anything else waits for
-// it, and from then on the window draws on the calling thread. SDL's video starts on the calling thread first, so that
-// nothing else of SDL starts beside it, and no SDL or GL call is made on the calling thread while the window opens.
+// it, and from then on the window draws on the calling thread. The first frame with something to draw hands its
+// textures to the driver while the bars are shown, through a second context, on a hidden window, that shares the
+// game's. SDL's video starts on the calling thread first, so that nothing else of SDL starts beside it; while the
+// window opens, the calling thread's only SDL call makes that second context current, and its only GL calls are made
+// through it.
 class Window {
  public:
   // An offscreen window needs no display, and serves only for Capture.
@@ -75,6 +78,8 @@ class Window {
   bool IsOpening() const;
   // Waits until it has opened, and takes it.
   State& Opened() const;
+  // While it opens: hands the driver the list's textures, through the context that shares the game's.
+  void UploadWhileOpening(const DrawList& list) const;
 
   mutable std::unique_ptr<Pending> _pending;
   mutable std::unique_ptr<State> _state;

@@ -341,7 +341,8 @@ TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
 }
 
 // A window that opens on a thread of its own shows the bars there, and leaves a frame with nothing to draw to that
-// thread; from the first picture on it draws on the thread that made it, which then holds the context.
+// thread; from the first picture on it draws on the thread that made it, which then holds the context. The first
+// picture's texture goes to the driver through the context that shares the game's, which then draws with it.
 TEST(Presenting, AWindowThatOpensOnItsOwnThreadDrawsOnTheOneThatMadeIt) {
   Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
   EXPECT_FALSE(window.Present(DrawList{}));
