@@ -53,7 +53,8 @@ class Renderer {
   // before that is finished at once.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
-  // now may be another than the renderer's, one that shares its objects; it uses none of the renderer's own state.
+  // now may be another one that shares the renderer's objects: the textures are then the renderer's, drawn in its own
+  // context, whose state this leaves as it was.
   void Upload(const DrawList& list, int width, int height);
   // The same into memory.
   Bitmap Capture(const DrawList& list, int width, int height);
