@@ -303,7 +303,7 @@ BENCHMARK_CAPTURE(LeaguePopupOpening, Japanese, "Japanese")->Iterations(1)->Unit
 
 // A league's table of a hundred players flung down and up (2 ms). The committed groups hold 30, so the benchmark runs
 // a server of its own on a copy of the tables with groups of 100, its clock starting on the benchmark's day.
-void LeagueTableScrolling(benchmark::State& state) {
+void LeagueTableScrolling(benchmark::State& state, const std::string& language) {
   const TempFolder tables;
   const TempFolder serverData;
   const ContentLayout content = ContentLayout::BesideProgram();
@@ -327,7 +327,7 @@ void LeagueTableScrolling(benchmark::State& state) {
   ReturningPlayer player({"set tutorials done", "set level 5", "set town 7", "downloads fetch JourneyEvent", "restart",
                           "expect started yes"},
                          server.BaseUrl());
-  player.Run({"set level 20", "restart", "expect started yes",
+  player.Run({"language " + language, "set level 20", "restart", "expect started yes",
               "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup Endless1 "
               "LadyBugIntroPopup Journey JourneyGoldPassPopup",
               "wait 12",
@@ -336,17 +336,14 @@ void LeagueTableScrolling(benchmark::State& state) {
               "until LeaguePopup/Intro/Play", "press LeaguePopup/Intro/Play", "gone LeaguePopup", "play 1", "wait 8",
               "press Claim", "close LeaguePopup LadyBugIntroPopup LadyBugLeaguePopup", "wait 2",
               "press LeagueIcon/Button", "until LeaguePopup/Leaderboard", "wait 2"});
-  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
-  watch->Start();
-  watch->frames.clear();
-  for (auto _ : state) {
+  WatchFrames(state, player, [&] {
     player.Run({"drag 540 1500 540 500 0.2", "wait 2", "drag 540 1500 540 500 0.2", "wait 2",
                 "drag 540 1500 540 500 0.2", "wait 2", "drag 540 500 540 1500 0.2", "wait 2",
                 "drag 540 500 540 1500 0.2", "wait 2", "drag 540 500 540 1500 0.2", "wait 2"});
-  }
-  watch->Report(state);
+  });
 }
-BENCHMARK(LeagueTableScrolling)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeagueTableScrolling, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LeagueTableScrolling, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The town's return after a scoring win, from the win's claim to the end of the league icon's score: the streak's
 // badge, the tier's cup in flight and the points rising (8 ms).

@@ -211,9 +211,12 @@ bool AssetStore::HasFile(const CatalogueEntry& entry) const {
 void AssetStore::SetDecodingAhead(bool isDecodingAhead) {
   _isDecodingAhead = isDecodingAhead;
   if (isDecodingAhead) return;
+  std::vector<TextureLevels> undrawn;
   for (const Asset& asset : _index.assets) {
-    if (const auto texture = asset.texture.lock()) texture->ForgetAhead();
+    if (const auto texture = asset.texture.lock()) undrawn.push_back(texture->ForgetAhead());
   }
+  // As the first picture is shown: freeing them gives their pages back to the system, which takes milliseconds.
+  RunInBackground([undrawn = std::move(undrawn)]() mutable { undrawn.clear(); }).RunSilent();
 }
 
 void AssetStore::KeepDrawn(std::string_view spriteName) {

@@ -45,11 +45,20 @@ bool Texture::IsReadyAhead() const {
   return _ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-void Texture::ForgetAhead() {
+TextureLevels Texture::ForgetAhead() {
   std::future<TextureLevels> ahead;
-  const std::scoped_lock lock(_aheadMutex);
-  if (_ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-    ahead = std::move(_ahead);
+  {
+    const std::scoped_lock lock(_aheadMutex);
+    if (_ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      ahead = std::move(_ahead);
+  }
+  if (!ahead.valid()) return {};
+  try {
+    return ahead.get();
+  } catch (...) {
+    // A damaged file is reported by the Decode that draws it.
+    return {};
+  }
 }
 
 void Texture::DecodeAhead() {

@@ -46,8 +46,9 @@ class Texture {
   // Whether what DecodeAhead started has ended, so that taking it costs nothing; also where no thread could be had
   // for it, as it then waits for its first Decode.
   bool IsReadyAhead() const;
-  // Frees a picture decoded ahead that no Decode took; one still being decoded is left for its Decode.
-  void ForgetAhead();
+  // Gives up a picture decoded ahead that no Decode took, and hands its pixels over, to be freed where that holds no
+  // frame up; one still being decoded is left for its Decode, and nothing is handed over for it.
+  [[nodiscard]] TextureLevels ForgetAhead();
 
   // Once drawn, the renderer keeps its copy for as long as the texture lives, rather than giving it back while no
   // frame draws it.

@@ -39,12 +39,17 @@ Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* le
       if (!IsOffScreen(graphic)) graphic.AddTextures(drawn);
     });
   }
-  std::ranges::sort(drawn);
-  const auto [end, last] = std::ranges::unique(drawn);
-  drawn.erase(end, last);
+  return Ready(std::move(drawn));
+}
+
+Task<> PictureGate::Ready(std::vector<std::shared_ptr<Texture>> textures) {
+  if (!_upload) return Completed();
+  std::ranges::sort(textures);
+  const auto [end, last] = std::ranges::unique(textures);
+  textures.erase(end, last);
 
   std::vector<std::weak_ptr<Texture>> decoding;
-  for (const std::shared_ptr<Texture>& texture : drawn) {
+  for (const std::shared_ptr<Texture>& texture : textures) {
     if (!texture || _upload(texture)) continue;
     texture->DecodeAhead();
     decoding.push_back(texture);
@@ -59,15 +64,21 @@ Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* le
 
 Task<> PictureGate::WaitFor(std::vector<std::weak_ptr<Texture>> textures) {
   co_await WaitUntil([this, textures] { return AreReady(textures); });
+  // The frame that found them ready has mostly uploaded the last of them; what waited shows in the next.
+  co_await NextFrame();
   ForgetUndrawn(std::move(textures)).RunSilent();
 }
 
 // What a showing did not draw, as where it was dismissed while it waited, is not held for good.
 Task<> PictureGate::ForgetUndrawn(std::vector<std::weak_ptr<Texture>> textures) {
   co_await DelayUnscaled(KeptUndrawnSeconds);
+  std::vector<TextureLevels> undrawn;
   for (const std::weak_ptr<Texture>& weak : textures) {
-    if (const std::shared_ptr<Texture> texture = weak.lock()) texture->ForgetAhead();
+    if (const std::shared_ptr<Texture> texture = weak.lock()) undrawn.push_back(texture->ForgetAhead());
   }
+  // Pictures of some megabytes give their pages back to the system as they are freed, which would take a frame
+  // milliseconds.
+  RunInBackground([undrawn = std::move(undrawn)]() mutable { undrawn.clear(); }).RunSilent();
 }
 
 bool PictureGate::AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const {

@@ -13,8 +13,8 @@ class Node;
 class Texture;
 
 // Holds a scene or a popup back until the pictures that it draws are ready to draw, so that the frame in which it
-// first shows decodes none of them; the frames before it go on meanwhile. Only a window installs it: without one, as
-// in the driver and its screenshots, nothing waits and not a frame is added.
+// first shows decodes and uploads none of them; the frames before it go on meanwhile. Only a window installs it:
+// without one, as in the driver and its screenshots, nothing waits and not a frame is added.
 class PictureGate final : public Object {
  public:
   // How long a picture decoded for a showing that has not drawn it yet is kept for it.
@@ -31,6 +31,8 @@ class PictureGate final : public Object {
   Task<> Ready(Ref<Node> head);
   // The same for what the screen shows once `cover`, such as a loading screen, has gone.
   Task<> ReadyBelow(Ref<Node> cover);
+  // The same for pictures that a screen will show only once it has come, such as a level's blurred backdrop.
+  Task<> Ready(std::vector<std::shared_ptr<Texture>> textures);
 
  private:
   Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut);

@@ -8,6 +8,7 @@
 #include "meta/main_scene/close_level_task.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 #include "meta/town/i_town_canvas_view.h"
+#include "meta/town/model/town_model.h"
 #include "meta/town/model/town_view_container.h"
 #include "ui/audio/i_main_audio_controller.h"
 #include "ui/panels/scene_manager.h"
@@ -25,10 +26,13 @@ Task<> OpenLevelTask::Execute() {
 
 Task<> OpenLevelTask::OpenLevel() {
   _queueController->SwitchContext(App::QueueContexts::Game);
+  // The board's entrance blurs the town behind it, which the town itself never draws: its picture is made ready while
+  // the town's chrome slides away, so that the level's first frame does not upload it.
   co_await WhenAll({_gameIconsView->UpdateIcons(), _townCanvasView->HideBottomContainerForGame(),
                     _gameHeaderController->Hide(ChromeSlideDuration, 0),
                     _iconsPanelController->HideAllIconsTask(ChromeSlideDuration),
-                    _townViewContainer->TownView()->HideItems()});
+                    _townViewContainer->TownView()->HideItems(),
+                    _pictures->Ready({_town->backgroundSpriteBlur.texture})});
   co_await _sceneManager->Open("Game");
   _mainAudioController->StopMusic();
   _mainAudioController->PlayLevelTheme();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "foundation/queue/queue_task.h"
 
@@ -10,6 +11,7 @@ class IGameIconsView;
 }  // namespace Game
 namespace Town {
 class ITownCanvasView;
+class TownModel;
 class TownViewContainer;
 }  // namespace Town
 namespace Ui {
@@ -38,6 +40,8 @@ class OpenLevelTask final : public ReusableQueueTask {
   Inject<IGameHeaderController> _gameHeaderController{this};
   Inject<IIconsPanelController> _iconsPanelController{this};
   Inject<CloseLevelTask> _closeLevelTask{this};
+  Inject<PictureGate> _pictures{this};
+  Lazy<Town::TownModel> _town{this};
   Lazy<Game::IGameControllerListener> _gameControllerListener{this};
   Lazy<Game::IGameIconsView> _gameIconsView{this};
   Lazy<Town::TownViewContainer> _townViewContainer{this};

@@ -268,6 +268,21 @@ TEST(TextureTest, TheFirstDecodeTakesWhatWasDecodedAhead) {
   EXPECT_EQ(decodes, 1);
   texture.Decode();
   EXPECT_EQ(decodes, 2);
+
+  // Given up undrawn, it hands over its pixels, for its owner to free where that holds no frame up.
+  texture.DecodeAhead();
+  for (int waited = 0; !texture.IsReadyAhead() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(texture.ForgetAhead().bitmaps.size(), 1);
+  EXPECT_TRUE(texture.ForgetAhead().bitmaps.empty());
+  texture.Decode();
+  EXPECT_EQ(decodes, 4);
+
+  Texture damaged(1, 1, []() -> Bitmap { throw AssetError("damaged"); });
+  damaged.DecodeAhead();
+  for (int waited = 0; !damaged.IsReadyAhead() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(damaged.ForgetAhead().bitmaps.empty());
 }
 
 TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {
