@@ -364,7 +364,8 @@ void LeagueIconScore(benchmark::State& state) {
 }
 BENCHMARK(LeagueIconScore)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The duel from its icon: the entry popup's first opening, the search, the versus screen, the duel scene with its two
-// boards and their start countdown, and a won duel's result with its prize flying to the header (8 ms each).
+// boards and their start countdown, the exit's confirmation and the popup of a lost connection over the boards, and a
+// won duel's result with its prize flying to the header (8 ms each).
 void DuelOpening(benchmark::State& state, const std::string& language) {
   ReturningPlayer player;
   player.Run({"language " + language, "set level 40", "set coins 500", "restart", "expect started yes",
@@ -375,10 +376,20 @@ void DuelOpening(benchmark::State& state, const std::string& language) {
               "JourneyGoldPassPopup LadyBugIntroPopup"});
   const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
   watch->Start();
+  const auto worstOf = [&](const Script& script) {
+    const auto from = static_cast<std::ptrdiff_t>(watch->frames.size());
+    player.Run(script);
+    return *std::max_element(watch->frames.begin() + from, watch->frames.end());
+  };
   for (auto _ : state) {
     player.Run({"press DuelIcon/Button", "until DuelPopup/Play", "wait 1", "press DuelPopup/Play",
-                "expect context Duel", "until View/Versus/Timer/Time 10", "wait 6", "solve", "until Result/Continue 40",
-                "wait 1", "press Result/Continue", "expect context Town"});
+                "expect context Duel", "until View/Versus/Timer/Time 10", "wait 5"});
+    state.counters["exit_worst_ms"] =
+        worstOf({"press Header/Exit", "until DuelExitConfirmationPopup/Stay", "wait 1",
+                 "press DuelExitConfirmationPopup/Stay", "gone DuelExitConfirmationPopup 5"});
+    state.counters["connection_lost_worst_ms"] = worstOf({"network off", "until DuelConnectionLostPopup/Seconds 20",
+                                                          "wait 1", "network on", "gone DuelConnectionLostPopup 30"});
+    player.Run({"solve", "until Result/Continue 40", "wait 1", "press Result/Continue", "expect context Town"});
   }
   watch->Report(state);
 }
@@ -531,6 +542,42 @@ FRAMES_IN_BOTH(CardFocus, CardCloseUp);
 // The profile with its grid of avatars, and then its shop of bundles.
 FRAMES(Profile, "press Menu/Parent", "press MainMenuView/Profile", "wait 2", "press PlayerProfilePopup/AddMore",
        "wait 2");
+// The profile's set-up popup, which asks a player without a profile for a name at the start, filled in and saved; the
+// budget is 8 ms. The frames are watched from the end of the start-up sequence.
+void ProfileSetup(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player;
+  player.Run({"language " + language, "set profile due", "set level 11", "restart"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"expect started yes"});
+  watch->frames.clear();
+  for (auto _ : state) {
+    // The frames before the popup's first are the session's first in the town.
+    player.Run({"expect popup PlayerSetupProfilePopup"});
+    const auto first = watch->frames.end() - 1;
+    state.counters["town_worst_ms"] = *std::max_element(watch->frames.begin(), first);
+    const auto popupFrom = first - watch->frames.begin();
+    player.Run({"until PlayerSetupProfilePopup/Save", "wait 1", "press PlayerSetupProfilePopup/Name/Field", "type Tama",
+                "press PlayerSetupProfilePopup/Save", "gone PlayerSetupProfilePopup", "wait 2"});
+    state.counters["popup_worst_ms"] = *std::max_element(watch->frames.begin() + popupFrom, watch->frames.end());
+  }
+  watch->Report(state);
+}
+BENCHMARK_CAPTURE(ProfileSetup, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProfileSetup, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
+// The town's first frames after a returning player's start, in a process whose earlier start showed no town; the
+// budget is 8 ms. The frames are watched from the end of the start-up sequence.
+void TownAfterStart(benchmark::State& state, const std::string& language) {
+  ReturningPlayer player({"set tutorials done", "set level 5", "set town 7", "language " + language, "restart"});
+  const auto watch = player.driver.GetRuntime().ProcessScope().Make<FrameWatch>();
+  watch->Start();
+  player.Run({"expect started yes"});
+  watch->frames.clear();
+  for (auto _ : state) player.Run({"wait 3"});
+  watch->Report(state);
+}
+BENCHMARK_CAPTURE(TownAfterStart, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TownAfterStart, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 // Levels, their end, the town again and its building, with the player saved along the way.
 FRAMES(PlayingOn, "play 2", "wait 2");
 // Japanese screens show more characters than the glyphs drawn ahead cover.
@@ -583,6 +630,33 @@ OFFER_POPUP(Template3, "SaleIcon-Coins", "Template3-Coins-OfferPopup");
 OFFER_POPUP(Template5, "SaleIcon-Picnic", "Template5-Picnic-OfferPopup");
 OFFER_POPUP(Template6, "SaleIcon-Sunset", "Template6-Sunset-OfferPopup");
 OFFER_POPUP(ChooseOne, "SaleIcon-Garden", "ChooseOne-Garden-OfferPopup");
+
+// The popup of an event's icon for a player below the event's level, which tells from which level it opens, first
+// opened from its icon; the budget is 8 ms. The popup is left out of those closed as the town opens, so that a preview
+// that opened by itself would stop the row.
+void EventPreview(benchmark::State& state, const std::string& language, int level, const std::string& icon,
+                  const std::string& popup, const std::string& shownPart) {
+  std::string closed =
+      "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup DuelPopup LeaguePopup Endless1 "
+      "LadyBugIntroPopup LadyBugLeaguePopup Journey JourneyGoldPassPopup";
+  closed.erase(closed.find(" " + popup + " "), popup.size() + 1);
+  ReturningPlayer player;
+  player.Run({"language " + language, fmt::format("set level {}", level), "restart", "expect started yes", closed,
+              "wait 12", closed, fmt::format("until {}/Button", icon), "wait 1"});
+  WatchFrames(state, player, [&] { OpenFromIconAndClose(player, icon, popup, shownPart); });
+}
+#define EVENT_PREVIEW(name, level, icon, popup, shownPart)                                     \
+  BENCHMARK_CAPTURE(EventPreview, name, "English", level, icon, popup, shownPart)              \
+      ->Iterations(1)                                                                          \
+      ->Unit(benchmark::kMillisecond);                                                         \
+  BENCHMARK_CAPTURE(EventPreview, name##InJapanese, "Japanese", level, icon, popup, shownPart) \
+      ->Iterations(1)                                                                          \
+      ->Unit(benchmark::kMillisecond)
+EVENT_PREVIEW(League, 12, "LeagueIcon", "LeaguePopup", "Intro/Preview/Button");
+EVENT_PREVIEW(CarRace, 9, "CarRaceIcon", "CarRacePopup", "Preview/Button");
+EVENT_PREVIEW(LadyBugLeague, 26, "LadyBugLeagueIconView", "LadyBugLeaguePopup", "Intro/Preview/Timer");
+EVENT_PREVIEW(Knights, 32, "KnightsChallengeIcon", "KnightsChallengeIntroPopup", "Preview/Button");
+EVENT_PREVIEW(Duel, 37, "DuelIcon", "DuelPopup", "Preview");
 
 // The offer that ends the ads between levels, its popup opened for the first time from its icon; the budget is 8 ms.
 // Its round is away on Wednesdays, the benchmark's first day, so the clock moves on to the Thursday.
@@ -639,10 +713,11 @@ BENCHMARK_CAPTURE(AvatarOfferPopup, Japanese, "Japanese")->Iterations(1)->Unit(b
 
 // Each layout of the endless offer opened for the first time from its sale icon, in a round of its own; the budget is
 // 8 ms.
-void EndlessPopups(benchmark::State& state, const std::string& layout, const std::string& toItsRound) {
+void EndlessPopups(benchmark::State& state, const std::string& language, const std::string& layout,
+                   const std::string& toItsRound) {
   ReturningPlayer player;
-  player.Run({"set level 31", toItsRound, "restart", "expect started yes", "expect server-level 31", "restart",
-              "expect started yes", "wait 12",
+  player.Run({"language " + language, "set level 31", toItsRound, "restart", "expect started yes",
+              "expect server-level 31", "restart", "expect started yes", "wait 12",
               "close Endless1 Endless2 LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup LeaguePopup "
               "LadyBugLeaguePopup Journey JourneyGoldPassPopup "
               "CarRacePopup LadyBugIntroPopup",
@@ -654,8 +729,15 @@ void EndlessPopups(benchmark::State& state, const std::string& layout, const std
   });
 }
 // The clock starts in a round of the column of cells; the next one has the bar.
-BENCHMARK_CAPTURE(EndlessPopups, Endless1, "Endless1", "advance 40000")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EndlessPopups, Endless2, "Endless2", "wait 0")->Iterations(1)->Unit(benchmark::kMillisecond);
+#define ENDLESS_POPUP(layout, toItsRound)                                               \
+  BENCHMARK_CAPTURE(EndlessPopups, layout, "English", #layout, toItsRound)              \
+      ->Iterations(1)                                                                   \
+      ->Unit(benchmark::kMillisecond);                                                  \
+  BENCHMARK_CAPTURE(EndlessPopups, layout##InJapanese, "Japanese", #layout, toItsRound) \
+      ->Iterations(1)                                                                   \
+      ->Unit(benchmark::kMillisecond)
+ENDLESS_POPUP(Endless1, "advance 40000");
+ENDLESS_POPUP(Endless2, "wait 0");
 
 // The ladybug league's popup, first opened from its icon on its invitation, then its rules; the budget is 8 ms.
 void LadyBugLeaguePopup(benchmark::State& state, const std::string& language) {
@@ -880,8 +962,10 @@ void EventScenes(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(EventScenes, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EventScenes, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A screen that the race or the knights open at a poll, first seen after `setup`: the lost race's retry popup, the won
-// race's collect with its flight to the header, and the knights' result; the budget is 8 ms.
+// A screen that an event opens at a poll or at the end of its round, first seen after `setup`: the lost race's retry
+// popup, the won race's collect with its flight to the header, the knights' result, the league's result and its
+// rank-down, the stars week's result with the winner's chest or a later place's prize, and the journey's season ending
+// with its road open and paying its gold chest; the budget is 8 ms.
 void EventResults(benchmark::State& state, const std::string& language, const Script& setup, const Script& watched) {
   ReturningPlayer player;
   player.Run({"language " + language});
@@ -946,6 +1030,112 @@ EVENT_RESULT(KnightsResult,
                      "close LeaguePopup LadyBugLeaguePopup Journey JourneyGoldPassPopup CarRacePopup",
                      "advance 3700"}),
              "wait 12", "until KnightsChallengeResultPopup", "wait 2");
+
+// The scenarios' calendars are timed from the driver's first day, a fortnight after the benchmark's.
+constexpr const char* ToTheDriversDay = "advance 1289088";
+const std::string LeaguePopupsBesides =
+    "close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup "
+    "CarRacePopup "
+    "LadyBugLeaguePopup/Close LadyBugLeaguePopup/Claim LadyBugLeagueParticipationRewardView/TapArea "
+    "ChestAnimation/Shield "
+    "Endless1 Endless2 LadyBugIntroPopup";
+// Thirty wins in a Bronze league of the driver's calendar, which rank high enough to move up.
+const Script WonLeague{ToTheDriversDay,
+                       "set level 20",
+                       "restart",
+                       "expect started yes",
+                       LeaguePopupsBesides + " LeaguePopup",
+                       "advance 66600",
+                       "restart",
+                       "expect started yes",
+                       LeaguePopupsBesides + " LeaguePopup",
+                       "play 30",
+                       "restart",
+                       "expect started yes",
+                       LeaguePopupsBesides + " LeaguePopup"};
+// The ended league's result, opening by itself, and its claim.
+const Script LeagueResultClaimed{"advance 245000",
+                                 LeaguePopupsBesides,
+                                 "until LeaguePopup/Result 30",
+                                 "wait 2",
+                                 "press LeaguePopup/Claim",
+                                 "wait 3",
+                                 "tap 540 1400",
+                                 "wait 2",
+                                 "gone LeaguePopup"};
+EVENT_RESULT(LeagueResult, WonLeague, LeagueResultClaimed);
+// Two leagues let pass after the one won drop the player back to Bronze; the league's popup follows.
+EVENT_RESULT(LeagueRankDown,
+             Then(Then(WonLeague, LeagueResultClaimed),
+                  {"advance 530000", "restart", "expect started yes", LeaguePopupsBesides + " LeaguePopup"}),
+             "wait 12", LeaguePopupsBesides, "until LeagueRankDownPopup/Info 40", "wait 1",
+             "press LeagueRankDownPopup/Ok", "gone LeagueRankDownPopup", "wait 2");
+// A week of the stars leaderboard with so many stars won in it; 66 place between second and tenth in every week.
+const std::string StarsPopups =
+    "close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup "
+    "CarRacePopup "
+    "LeaguePopup LadyBugLeaguePopup Endless1 LadyBugIntroPopup";
+Script StarsWeek(int stars) {
+  return {"set level 20",
+          "set stars 120",
+          "restart",
+          "expect started yes",
+          StarsPopups,
+          "wait 11",
+          fmt::format("set stars {}", 120 + stars),
+          "restart",
+          "expect started yes",
+          StarsPopups,
+          "wait 11",
+          "advance 605000"};
+}
+EVENT_RESULT(StarsWeekWon, StarsWeek(30000), "wait 12", StarsPopups, "until LeaderboardIcon/Dot 30",
+             "press LeaderboardIcon/Button", "until Footer/Button", "wait 1", "press Footer/Button", "wait 5.5",
+             "tap 540 1400", "wait 6", "expect context Leaderboard", "press Header/Dismiss", "expect context Town");
+EVENT_RESULT(StarsWeekPrize, StarsWeek(66), "wait 12", StarsPopups, "until LeaderboardIcon/Dot 30",
+             "press LeaderboardIcon/Button", "until Footer/Button", "wait 1", "press Footer/Button",
+             "until TapToContinue/Prompt", "wait 1", "tap 540 960", "wait 4", "expect context Leaderboard",
+             "press Header/Dismiss", "expect context Town");
+// A gold pass holder past the road's last step, whose gold chest holds 800 coins, with the road open; the testers'
+// panel takes the player there.
+Script JourneyGoldChestFilled() {
+  Script script{ToTheDriversDay,
+                "set level 20",
+                "restart",
+                "expect started yes",
+                "close LuckySpinPopup VideoMeterPopup CarRacePopup LadyBugIntroPopup",
+                "close CarRacePopup LeaguePopup LadyBugIntroPopup",
+                "expect context Journey",
+                "press Journey/Footer/Activate",
+                "press JourneyGoldPassPopup/Gold/Buy",
+                "press PlatformSheet/Buy",
+                "gone JourneyGoldPassPopup",
+                "wait 5",
+                "press Journey/Toggle",
+                "press Journey/Panel/GoldChest",
+                "expect context Town",
+                "wait 3",
+                "close JourneyGoldPassPopup LadyBugIntroPopup CarRacePopup LeaguePopup",
+                "press JourneyIcon-Winter/Button",
+                "expect context Journey",
+                "press Journey/Footer/CollectAll 20",
+                "press Journey/Skip 60",
+                "until Journey/Summary/Parent/TapToContinue/Prompt 60",
+                "wait 1",
+                "press Journey/Summary/Parent/Claim",
+                "gone Journey/Summary/Parent"};
+  // The skipped card packs open one by one.
+  for (int pack = 0; pack < 6; ++pack) script.insert(script.end(), {"wait 3", "tap 540 960"});
+  return Then(script, {"gone CardPackAnimation", "until Journey/Footer/Bar 60", "press Journey/Toggle",
+                       "press Journey/Panel/Progress/Minus", "press Journey/Panel/Progress/Minus",
+                       "press Journey/Panel/Progress/Send", "expect context Town", "wait 3",
+                       "close JourneyGoldPassPopup LadyBugIntroPopup CarRacePopup LeaguePopup",
+                       "press JourneyIcon-Winter/Button", "expect context Journey", "press Journey/Footer/CollectAll",
+                       "gone Journey/Footer/CollectAll 30", "settle", "text JourneyGoldChestCell/Tooltip/Coins 800"});
+}
+EVENT_RESULT(JourneySeasonEnd, JourneyGoldChestFilled(), "advance 1209600", "gone Journey/Footer",
+             "until ChestAnimation/Claim/Holder/Prompt 30", "wait 1", "tap 540 960", "gone ChestAnimation",
+             "expect context Town", "wait 2");
 
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");

@@ -383,8 +383,9 @@ Probe ReadProbe(const std::string& text) {
   return probe;
 }
 
-// The budgets: the first frame within three times the bare window's, at most 120 MB more resident, and next to no CPU
-// while minimised; in the town, the shop and a level, at most three times the bare window's CPU at the same rate.
+// The budgets (docs/performance.md): the first picture within twice the bare window's first frame, at most 80 MB more
+// resident in the town, next to no CPU while minimised, and in a town standing still at most three times the bare
+// window's CPU at the same rate; the shop's and a level's CPU are recorded with their ratio.
 bool HasDisplay(benchmark::State& state) {
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
   state.SkipWithError("There is no display; run it under Xvfb.");

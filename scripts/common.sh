@@ -18,8 +18,15 @@ build() {
   cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error is above."
 }
 
-# A server fuzzer's input is a whole session of calls, each of which takes many bytes, so it is long from the start.
-fuzzer_options() { [ "$1" != server ] || echo "-len_control=0 -max_len=4096"; }
+# A server fuzzer's input is a whole session of calls, each of which takes many bytes, so it is long from the start;
+# so is the reply handling fuzzer's session of replies, whose game lives on from one input to the next, so that the
+# leak check after each input would only find the game's own state.
+fuzzer_options() {
+  case $1 in
+    server) echo "-len_control=0 -max_len=4096" ;;
+    reply_handling) echo "-len_control=0 -max_len=2048 -detect_leaks=0" ;;
+  esac
+}
 
 # run_fuzzer <name> <seconds>: runs a built fuzzer of tests/fuzz, with its corpus and findings in build/asan/fuzz/<name>.
 run_fuzzer() {

@@ -12,6 +12,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
+#include "engine/text/glyph_predrawer.h"
 #include "kit/popups/popup_task.h"
 #include "meta/cards/i_card_reward_controller.h"
 #include "meta/ladybug/model/lady_bug_league_model.h"
@@ -39,6 +40,8 @@ int Wrapped(int value, int count) { return (value + count - 1) % count + 1; }
 
 void DeveloperPanelController::Initialize() {
   _button = Instantiate<Button>(*this, "DeveloperButton", *_overlay);
+  // The button shows in the town's first frame, beside the town's words that are drawn while the splash shows.
+  _glyphs->DrawAheadTerms({"Developer/button"});
   _button->Clicked.Subscribe(this, [this] { Open().RunSilent(); });
 }
 

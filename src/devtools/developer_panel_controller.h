@@ -10,8 +10,9 @@
 #include "meta/main_scene/i_icons_panel_controller.h"
 
 namespace Kelvo::Engine {
+class GlyphPredrawer;
 class Settings;
-}
+}  // namespace Kelvo::Engine
 
 namespace Kelvo::Lumora {
 namespace Cards {
@@ -81,6 +82,7 @@ class DeveloperPanelController final : public Object,
   Ref<Node> _overlay;
   Ref<Button> _button;
   Inject<IQueueController> _queue{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<Settings> _settings{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<CardPackAnimationDebugger> _packs{this};

@@ -108,6 +108,29 @@ TEST_F(ContentBuildTest, GivesABackgroundAnAtlasOfItsOwnHoweverFewItsPixels) {
   EXPECT_EQ(backdrop->atlasSize, glm::ivec2(54, 96));
 }
 
+// Alone beside backgrounds, a sprite whose sides are powers of two takes no padding, which would double them; beside
+// another it does.
+TEST_F(ContentBuildTest, ASpriteAloneWhoseSidesArePowersOfTwoFillsItsAtlas) {
+  const SpriteArt backdrop{"backdrop",
+                           R"(<svg width="1080" height="1920" density="0.05"><rect width="1080" height="1920"/></svg>)",
+                           "backdrop.svg"};
+  const auto atlasOf = [&](const std::vector<SpriteArt>& sprites) {
+    BuildSprites(sprites);
+    const auto atlases = ParseCatalogue(ReadAssetFile(layout.MainCatalogue()), "");
+    return *std::ranges::find(atlases, sprites[0].name, [](const auto& atlas) { return atlas.sprites[0].name; });
+  };
+  const auto alone = atlasOf({PictureArt("blue", "sky", 8, "pictures.txt"), backdrop});
+  EXPECT_EQ(alone.atlasSize, glm::ivec2(8, 8));
+  EXPECT_EQ(alone.sprites.at(0).position, glm::ivec2(0, 0));
+  const Bitmap bitmap = Bitmap::Decode(AsBytes(ReadAssetFile(layout.ShippedFiles() / alone.digest))).value();
+  EXPECT_EQ(Bytes(bitmap.At(7, 7), bitmap.At(7, 7) + Bitmap::BytesPerPixel), (Bytes{0, 0, 255, 255}));
+
+  EXPECT_EQ(atlasOf({PictureArt("odd", "sky", 6, "pictures.txt")}).atlasSize, glm::ivec2(16, 16));
+  EXPECT_EQ(
+      atlasOf({PictureArt("blue", "sky", 8, "pictures.txt"), PictureArt("red", "sky", 8, "pictures.txt")}).atlasSize,
+      glm::ivec2(32, 16));
+}
+
 TEST_F(ContentBuildTest, BadArtNamesItsFileAndPublishesNothing) {
   for (const char* svg : {"<svg", "<svg/>", R"(<svg width="8" height="8" border="5"/>)",
                           R"(<svg width="8" height="8"><picture name="moon"/></svg>)"}) {

@@ -42,6 +42,13 @@ namespace {
 using Tutorials::TutorialType;
 
 constexpr float IconEntranceSeconds = 0.35f;
+// The words and numbers of the town's buttons and header, which its first frame shows together: in Japanese they take
+// more than a frame to draw, so they are drawn first, while the splash shows.
+const std::vector<std::string> TownTerms{"Town/play", "Town/town", "Header/full"};
+const std::vector<std::string> TownTexts{"0123456789"};
+// The splash stands still while the game loads behind it, so its frames can give more time to glyphs than a screen
+// that moves.
+constexpr std::chrono::microseconds SplashGlyphBudget{4000};
 
 }  // namespace
 
@@ -76,6 +83,11 @@ Task<> RootController::Run() {
   co_await LogWhenDone(_loadTownData->Execute(), "TownDataLoadTask");
   StartServices();
   co_await LogWhenDone(InitPanels(), "PanelInitComplete");
+  // After what the features of the panels asked for as they started, so that the town's words come first; the splash
+  // has long shown its first picture by now.
+  _glyphs->DrawAheadTerms(TownTerms);
+  _glyphs->DrawAheadTexts(TownTexts);
+  _glyphs->SetFrameBudget(SplashGlyphBudget);
   co_await LogWhenDone(gameConfig, "FetchGameConfigTask");
 
   const bool isTownInit = co_await InitTown();
@@ -183,6 +195,7 @@ Task<> RootController::OpenTown(bool isTownInit) {
 }
 
 void RootController::ReleaseIntro(std::string_view contextType) {
+  _glyphs->SetFrameBudget(GlyphPredrawer::FrameBudget);
   _scenes->ReleaseSceneAsync("Intro");
   _panels->InitialPanelDidVisible();
   _queue->SwitchContext(contextType);

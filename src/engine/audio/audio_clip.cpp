@@ -9,7 +9,7 @@
 
 namespace Kelvo::Engine {
 
-AudioClip::AudioClip(std::string name, ByteSpan wav) : _name(std::move(name)) {
+AudioClip::AudioClip(std::string name, ByteSpan wav, bool keepsSamples) : _name(std::move(name)) {
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 size = 0;
@@ -18,8 +18,9 @@ AudioClip::AudioClip(std::string name, ByteSpan wav) : _name(std::move(name)) {
   if (!data || size == 0 || format.format != AUDIO_S16SYS || format.channels != 1 || format.freq != SampleRate) {
     throw AssetError(fmt::format("{}: not a 16-bit mono WAV at {} Hz", _name, SampleRate));
   }
+  _sampleCount = size / sizeof(int16_t);
   const auto* samples = reinterpret_cast<const int16_t*>(data);
-  _samples.assign(samples, samples + size / sizeof(int16_t));
+  if (keepsSamples) _samples.assign(samples, samples + _sampleCount);
 }
 
 }  // namespace Kelvo::Engine

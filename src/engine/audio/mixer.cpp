@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,15 +22,6 @@ namespace {
 constexpr int BufferSamples = 1024;
 constexpr int AllChannels = -1;
 constexpr int Forever = -1;
-
-// The device can only start at the beginning, so a loop carries the part that it skips at its end.
-std::vector<int16_t> SamplesToPlay(const AudioClip& clip, float offset, bool loop) {
-  const auto& all = clip.Samples();
-  const auto start = all.begin() + std::min(static_cast<size_t>(offset * AudioClip::SampleRate), all.size());
-  std::vector<int16_t> samples(start, all.end());
-  if (loop) samples.insert(samples.end(), all.begin(), start);
-  return samples;
-}
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -94,6 +86,7 @@ Task<> Mixer::OpenDevice() {
     SDL_TLSCleanup();
   });
   if (*failure) {
+    _isDeviceMissing = true;
     Console::Warning(fmt::format("Playing without sound: {}", **failure));
     co_return;
   }
@@ -125,9 +118,18 @@ void Mixer::Play(int voice, std::shared_ptr<const AudioClip> clip, Playback play
 void Mixer::PlayOnDevice(int voice, float offset) {
   Voice& state = _voices.at(voice);
   if (state.loop && state.clip->Length() > 0) offset = std::fmod(offset, state.clip->Length());
-  state.samples = SamplesToPlay(*state.clip, offset, state.loop);
-  state.chunk =
-      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(state.samples.data()), state.samples.size() * sizeof(int16_t));
+  const std::vector<int16_t>& all = state.clip->Samples();
+  const auto start = all.begin() + std::min(static_cast<size_t>(offset * AudioClip::SampleRate), all.size());
+  // The device reads the clip's own samples, which the voice holds, from the offset on. It can only start a loop at the
+  // beginning, though, so a loop that starts later plays a copy that carries the part that it skips at its end.
+  std::span<const int16_t> samples(start, all.end());
+  if (state.loop && start != all.begin()) {
+    state.samples.assign(start, all.end());
+    state.samples.insert(state.samples.end(), all.begin(), start);
+    samples = state.samples;
+  }
+  // The device only reads what it is given.
+  state.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())), samples.size_bytes());
   Mix_PlayChannel(voice, state.chunk, state.loop ? Forever : 0);
 }
 

@@ -42,6 +42,9 @@ class Mixer final : public Object, public IInitializable {
   void Play(int voice, std::shared_ptr<const AudioClip> clip, Playback playback = {});
   void Stop(int voice);
   bool IsPlaying(int voice) const;
+  // Whether what it plays may yet be heard: not where it is silent, nor once its device could not be opened. What it
+  // plays otherwise needs only its clip's length.
+  bool IsHeard() const { return _output == Output::Device && !_isDeviceMissing; }
   // What the voice was given, even if that has played out; null after Stop.
   const AudioClip* Clip(int voice) const { return _voices.at(voice).clip.get(); }
 
@@ -57,7 +60,7 @@ class Mixer final : public Object, public IInitializable {
     double startTime = 0;
     double endTime = 0;
     bool loop = false;
-    // What the device is reading.
+    // What the device is reading, where that is not the clip's own samples.
     std::vector<int16_t> samples;
     Mix_Chunk* chunk = nullptr;
   };
@@ -68,6 +71,7 @@ class Mixer final : public Object, public IInitializable {
   Output _output;
   std::array<Voice, EffectVoices + MusicVoices> _voices;
   bool _hasDevice = false;
+  bool _isDeviceMissing = false;
 };
 
 }  // namespace Kelvo::Engine

@@ -154,9 +154,10 @@ enum Feature : unsigned {
   EffectsFeature = 4,
   MaskedFeature = 8,
   ShrunkFeature = 16,
-  UnderlaidFeature = 32
+  UnderlaidFeature = 32,
+  MaskShrunkFeature = 64
 };
-constexpr unsigned ProgramCount = 64;
+constexpr unsigned ProgramCount = 128;
 
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
@@ -184,6 +185,24 @@ float TexelsPerPixel(std::span<const DrawList::Vertex> corners, const Texture& t
   for (const size_t corner : {1, 3}) {
     const float pixels = glm::distance(corners[corner].position, corners[0].position) * pixelScale;
     if (pixels > 0) most = std::max(most, glm::length((corners[corner].uv - corners[0].uv) * texels) / pixels);
+  }
+  return most;
+}
+
+// The same for a shape mask, in its most squeezed cell: the mask's slices lie over the screen through its transform.
+float TexelsPerPixel(const ShapeMask& mask, float pixelScale) {
+  const Vec2 texels(mask.texture->Width(), mask.texture->Height());
+  Vec2 perLocal(0);
+  for (size_t cell = 0; cell + 1 < mask.slices.positions.size(); ++cell) {
+    const Vec2 span = mask.slices.positions[cell + 1] - mask.slices.positions[cell];
+    const Vec2 uvSpan = glm::abs(mask.slices.uvs[cell + 1] - mask.slices.uvs[cell]) * texels;
+    for (const int axis : {0, 1}) {
+      if (span[axis] > 0) perLocal[axis] = std::max(perLocal[axis], uvSpan[axis] / span[axis]);
+    }
+  }
+  float most = 0;
+  for (const Vec2& localPerUnit : {mask.screenToLocal[0], mask.screenToLocal[1]}) {
+    most = std::max(most, glm::length(perLocal * localPerUnit) / pixelScale);
   }
   return most;
 }
@@ -872,7 +891,7 @@ class Renderer::Device {
       if (batch.glyphs) Bind(*batch.glyphs);
       if (batch.clipping.shape) {
         Bind(MaskUnit, *batch.clipping.shape->texture);
-        SampleAsShrunk(MaskUnit, *batch.clipping.shape->texture, true);
+        SampleAsShrunk(MaskUnit, *batch.clipping.shape->texture, IsShrunk(*batch.clipping.shape, box.scale));
       }
       SetScissor(batch.clipping.scissor, box);
       PointAtVertices(batch.firstQuad);
@@ -1032,7 +1051,8 @@ class Renderer::Device {
                                         {EffectsFeature, "EFFECTS"},
                                         {MaskedFeature, "MASKED"},
                                         {ShrunkFeature, "SHRUNK"},
-                                        {UnderlaidFeature, "UNDERLAID"}}) {
+                                        {UnderlaidFeature, "UNDERLAID"},
+                                        {MaskShrunkFeature, "MASK_SHRUNK"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
     for (const auto& [kind, source] :
@@ -1080,10 +1100,13 @@ class Renderer::Device {
     unsigned features = run.features | (mask ? MaskedFeature : 0);
     if ((run.features & PictureFeature) != 0) {
       Texture& texture = *batch.textures[run.unit];
-      const bool isShrunk = run.isShrunk || (mask && mask->texture == &texture);
+      // A texture samples its mipmaps for both uses or neither, and the mask's leaning keeps a mask that is not
+      // drawn smaller to its picture alone.
+      const bool isShrunk = run.isShrunk || (mask && mask->texture == &texture && IsShrunk(*mask, pixelScale));
       SampleAsShrunk(run.unit, texture, isShrunk);
       if (isShrunk && HasMipmaps(texture)) features |= ShrunkFeature;
     }
+    if (mask && IsSampledAsShrunk(*mask->texture)) features |= MaskShrunkFeature;
     Program& program = ProgramFor(features);
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     if (run.unit >= 0 && std::exchange(program.unit, run.unit) != run.unit) _gl.Uniform1i(program.texture, run.unit);
@@ -1134,6 +1157,16 @@ class Renderer::Device {
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
+  }
+
+  // Whether the mask is drawn smaller than its texture, and so sampled from its mipmaps.
+  static bool IsShrunk(const ShapeMask& mask, float pixelScale) {
+    return TexelsPerPixel(mask, pixelScale) > ShrunkBeyond;
+  }
+
+  bool IsSampledAsShrunk(const Texture& texture) const {
+    const UploadedTexture* uploaded = FindUploaded(texture);
+    return uploaded && uploaded->hasMipmaps && uploaded->isSampledAsShrunk;
   }
 
   bool HasMipmaps(const Texture& texture) const {

@@ -6,8 +6,9 @@ namespace Kelvo::Engine {
 // that does no more than its quads need, chosen by what the fragment shader is compiled with: PICTURE samples one
 // texture, GLYPH the glyph page, and neither paints plain colour; EFFECTS adds greyscale and the shine band, MASKED the
 // shape mask; SHRUNK leans the picture's sampling of its mipmaps, which a texture sampled without them has no use for
-// and which a software driver pays for at every pixel. UNDERLAID lays the picture over a second one, at the texel that
-// the quad's first two effects name, in one pass where blending it over what was drawn would take two.
+// and which a software driver pays for at every pixel, and MASK_SHRUNK the mask's. UNDERLAID lays the picture over a
+// second one, at the texel that the quad's first two effects name, in one pass where blending it over what was drawn
+// would take two.
 inline constexpr const char* VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -80,7 +81,11 @@ float MaskCoverage() {
     uv += (uMaskUvs[i + 1] - uMaskUvs[i]) * clamp((vMaskPosition - uMaskPositions[i]) / span, 0.0, 1.0);
   }
   vec2 inside = step(uMaskPositions[0], vMaskPosition) * step(vMaskPosition, uMaskPositions[3]);
+#ifdef MASK_SHRUNK
   return texture2D(uMask, uv, Sharpen).a * inside.x * inside.y;
+#else
+  return texture2D(uMask, uv).a * inside.x * inside.y;
+#endif
 }
 
 void main() {

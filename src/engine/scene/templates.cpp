@@ -197,7 +197,7 @@ void Templates::Build(const Element& element, Node& node, std::vector<Built>& bu
   }
 }
 
-Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* parent) {
+Element& Templates::Styled(std::string_view key) {
   LoadStyles();
   auto styled = _styled.find(key);
   if (styled == _styled.end()) {
@@ -205,7 +205,17 @@ Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* paren
     ApplyStyles(*element);
     styled = _styled.emplace(key, std::move(element)).first;
   }
-  const Element& element = *styled->second;
+  return *styled->second;
+}
+
+bool Templates::Prepare(std::string_view key) {
+  if (_styled.contains(key)) return false;
+  Styled(key);
+  return true;
+}
+
+Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* parent) {
+  const Element& element = Styled(key);
 
   const Ref<Node> root = scope.Make<Node>();
   try {

@@ -27,6 +27,9 @@ class Templates final : public Object {
 
   // The objects join `scope`. Throws TemplateError or AssetError, and then leaves nothing behind.
   Ref<Node> Instantiate(Scope& scope, std::string_view key, Node* parent);
+  // Reads the template and applies its styles, as its first instantiation would, so that a caller can give that a
+  // frame of its own. Returns whether it was yet to be done. Throws as `Instantiate` does.
+  bool Prepare(std::string_view key);
   // Adds a template that is no asset, or replaces one that has not been used yet.
   void Define(std::string key, std::string xml) { _sources[std::move(key)] = std::move(xml); }
 
@@ -50,6 +53,7 @@ class Templates final : public Object {
   void Include(Element& element, const std::string& key);
   void ApplyStyles(Element& element);
   void Build(const Element& element, Node& node, std::vector<Built>& built);
+  Element& Styled(std::string_view key);
 
   Inject<AssetStore> _assets{this};
   ByName<std::string> _sources;

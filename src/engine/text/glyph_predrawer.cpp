@@ -97,6 +97,15 @@ void GlyphPredrawer::DrawAheadTexts(const std::vector<std::string>& texts) {
   _planned.insert(_planned.begin() + static_cast<std::ptrdiff_t>(_next), planned.begin(), planned.end());
 }
 
+bool GlyphPredrawer::HasDrawnTerms(const std::vector<std::string>& keys) const {
+  if (!_isStarted) return true;
+  return std::ranges::all_of(CharactersOf(keys), [](const Character& character) {
+    Font& font = Font::Get(character.weight);
+    return std::ranges::all_of(font.Shape(character.utf8),
+                               [&font](const ShapedGlyph& glyph) { return font.HasPicture(glyph.id); });
+  });
+}
+
 std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const std::vector<std::string>& keys) const {
   std::vector<Character> characters;
   for (const std::string& key : keys) {

@@ -33,8 +33,11 @@ class GlyphPredrawer final : public Object {
   // The characters of texts that no term holds, such as other players' names, come next, in both weights: for a list
   // that brings them in as it scrolls. They are read as plain text, and are not drawn again for another language.
   void DrawAheadTexts(const std::vector<std::string>& texts);
-  // For tests: a frame's time in place of `FrameBudget`; with none, a frame draws one glyph, or none after its
-  // screen's.
+  // Whether the characters of these terms are drawn in both weights, as for a screen that waits for them; so too while
+  // it is not started, since nothing would draw them then.
+  bool HasDrawnTerms(const std::vector<std::string>& keys) const;
+  // A frame's time in place of `FrameBudget`, as while a screen that stands still shows; with none, as in tests, a
+  // frame draws one glyph, or none after its screen's.
   void SetFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }
 
  private:

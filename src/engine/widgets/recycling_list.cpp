@@ -88,6 +88,14 @@ void RecyclingList::Refresh() {
   Scrolled.Raise();
 }
 
+void RecyclingList::MakeAhead(int type, int count) {
+  Kind& kind = KindOf(type);
+  while (static_cast<int>(kind.idle.size()) < count) kind.idle.push_back(MakeHolder(type));
+  // Idle views are taken from the back: the first made goes to the first item, so that the views stand in the content
+  // in the order of their items, as when each is made as it is needed.
+  std::ranges::reverse(kind.idle);
+}
+
 RecyclingList::Kind& RecyclingList::KindOf(int type) {
   if (type < 0 || type >= static_cast<int>(_kinds.size())) {
     throw std::out_of_range(GetNode().Path() + ": no template for items of type " + std::to_string(type));

@@ -95,6 +95,9 @@ class RecyclingList final : public Component {
   void Rebind(int index);
   // Lays out and binds what is due now rather than at the end of the frame.
   void Refresh();
+  // Makes views of the type until `count` wait unused, for a first fill that would otherwise make them all in one
+  // frame: those made a frame ahead are only bound then.
+  void MakeAhead(int type, int count);
   // True from the first frame at which the items have been laid out.
   bool IsInitialized() const { return _isInitialized; }
   // The room above the first item.

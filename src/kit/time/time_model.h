@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/runtime/object.h"
 #include "engine/runtime/wall_clock.h"
 
@@ -7,6 +10,13 @@ namespace Kelvo::Lumora::Player {
 
 constexpr int64_t ToUnixSeconds(DateTime time) {
   return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+}
+
+// The moment `seconds` after `time`, for a count of seconds that a reply names: held within a century either way, so
+// that no count the server sends overflows the clock.
+constexpr DateTime SecondsAfter(DateTime time, int64_t seconds) {
+  constexpr int64_t Century = int64_t{100} * 366 * 24 * 60 * 60;
+  return time + std::chrono::seconds(std::clamp(seconds, -Century, Century));
 }
 
 // The game clock. It runs in UTC, so that neither travel nor daylight saving moves a timer.

@@ -63,9 +63,9 @@ class AudioContainer final : public Object {
     const std::string key = _onDemand.at(type).key;
     const auto clip = std::make_shared<Clip>();
     try {
-      co_await RunInBackground([key, read = _assets->Reader(key), clip] {
+      co_await RunInBackground([key, read = _assets->Reader(key), clip, isHeard = _mixer->IsHeard()] {
         const std::string bytes = read();
-        *clip = std::make_shared<AudioClip>(key, AsBytes(bytes));
+        *clip = std::make_shared<AudioClip>(key, AsBytes(bytes), /*keepsSamples=*/isHeard);
       });
     } catch (const AssetError& error) {
       KelvoLogger::Error("[Audio] {0}", error.what());
@@ -82,12 +82,13 @@ class AudioContainer final : public Object {
       if (_keeping == Keeping::WhileHeld) {
         _onDemand[*type] = {.key = key};
       } else {
-        _itemMap[*type] = {std::make_shared<AudioClip>(key, _assets->LoadBytes(key))};
+        _itemMap[*type] = {std::make_shared<AudioClip>(key, _assets->LoadBytes(key), _mixer->IsHeard())};
       }
     }
   }
 
   Inject<AssetStore> _assets{this};
+  Inject<Mixer> _mixer{this};
   Keeping _keeping;
   std::map<T, KelvoSound> _itemMap;
   std::map<T, OnDemand> _onDemand;

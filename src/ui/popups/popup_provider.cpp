@@ -1,6 +1,7 @@
 #include "ui/popups/popup_provider.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/runtime/scope.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "ui/popups/i_popup_canvas.h"
@@ -11,6 +12,11 @@ Task<Ref<IPopup>> PopupProvider::Create(std::string address, CancellationToken t
   co_await NextFrame();
   if (!IsCached(address) && !co_await Cache(address)) co_return nullptr;
   if (token.IsCancelled()) co_return nullptr;
+  // A template's first reading takes a frame of its own, and its nodes are built in the next.
+  if (GetScope().Resolve<Templates>().Prepare(address)) {
+    co_await NextFrame();
+    if (token.IsCancelled()) co_return nullptr;
+  }
 
   const Ref<IPopup> popup = Instantiate<IPopup>(*this, address, _popupCanvas->PopupContainer());
   popup->Init(*_popupCanvas);

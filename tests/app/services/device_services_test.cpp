@@ -102,6 +102,11 @@ TEST_F(ServicesTest, AThemeIsReadAsideAndOneReplacedOrStoppedMeanwhileNeverPlays
   audio.PlayMainThemeMusic();
   host.RunFor(1);
   EXPECT_EQ(playing(), "MainTheme");
+  // Nothing is heard from a silent mixer, so it is given the theme's length without its megabytes of samples.
+  const AudioClip decoded("MainTheme", Get<AssetStore>().LoadBytes("MainTheme"));
+  EXPECT_TRUE(mixer.Clip(Mixer::FirstMusicVoice)->Samples().empty());
+  EXPECT_EQ(mixer.Clip(Mixer::FirstMusicVoice)->Length(), decoded.Length());
+  ASSERT_FALSE(decoded.Samples().empty());
   audio.PlayMainThemeMusic();
   EXPECT_EQ(playing(), "MainTheme") << "the theme that plays needs no read";
 

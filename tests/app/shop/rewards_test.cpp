@@ -158,6 +158,19 @@ TEST_F(Rewards, LargeAmountsSaturate) {
   EXPECT_EQ(std::pair(Me().Life(), Me().Star()), std::pair(5, 65'535));
 }
 
+TEST_F(Rewards, NoGrantTakesAHoldingBelowZeroOrPastItsLimit) {
+  constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+  const int64_t coins = Me().Coin();
+  const int undos = Me().PlayerBooster().Amount(BoosterType::Undo);
+  Apply({Reward::Coins(-coins - 1), Reward::Boosters(BoosterType::Undo, -undos - 1)});
+  EXPECT_EQ(std::pair(Me().Coin(), Me().PlayerBooster().Amount(BoosterType::Undo)), std::pair(int64_t{0}, 0));
+  Apply({Reward::Coins(Most), Reward::Coins(Most), Reward::Boosters(BoosterType::Undo, Most)});
+  EXPECT_EQ(std::pair(Me().Coin(), Me().PlayerBooster().Amount(BoosterType::Undo)),
+            std::pair(Most, std::numeric_limits<int>::max()));
+  Apply({Reward::Coins(1)});
+  EXPECT_EQ(Me().Coin(), Most);
+}
+
 TEST_F(Rewards, APackPaysStarsForTheCardsThatTheCollectionLacked) {
   using Cards::Rarity;
   auto& collection = Get<Cards::CardCollectionModel>();

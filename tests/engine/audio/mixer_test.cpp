@@ -38,6 +38,9 @@ TEST_P(MixerTest, VoicesLastAsLongAsTheirClipWithOrWithoutADevice) {
   EXPECT_TRUE(mixer->IsPlaying(Mixer::FirstMusicVoice));
   mixer->Stop(Mixer::FirstMusicVoice);
   EXPECT_FALSE(mixer->IsPlaying(Mixer::FirstMusicVoice));
+  // Only a device that could not be opened makes it silent for good.
+  EXPECT_EQ(mixer->IsHeard(), std::string(GetParam()) == "dummy");
+  EXPECT_FALSE(scope.Make<Mixer>(Mixer::Output::Silent)->IsHeard());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, MixerTest, testing::Values("dummy", "absent"));

@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include <GLES2/gl2.h>
+#include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -256,6 +258,46 @@ TEST_F(Drawing, ClipsToTheScissorAndToASlicedShape) {
   list.SetClipping({});
   list.AddRect({}, {{0, -900}, {100, -800}}, {}, {});
   Expect({{{350, 450}, White}, {{390, 490}, Black}, {{450, 100}, Black}, {{0, -50}, Black}, {{50, -850}, White}});
+}
+
+// How many of the texture units now hold a texture that is sampled through its mipmaps.
+int UnitsSamplingMipmaps() {
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto activeTexture = reinterpret_cast<decltype(&glActiveTexture)>(find("glActiveTexture"));
+  const auto getIntegerv = reinterpret_cast<decltype(&glGetIntegerv)>(find("glGetIntegerv"));
+  const auto getTexParameteriv = reinterpret_cast<decltype(&glGetTexParameteriv)>(find("glGetTexParameteriv"));
+  GLint units = 0;
+  getIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
+  int sampling = 0;
+  for (GLint unit = 0; unit < units; ++unit) {
+    activeTexture(GL_TEXTURE0 + unit);
+    GLint bound = 0;
+    getIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLint filter = 0;
+    if (bound != 0) getTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    if (filter == GL_LINEAR_MIPMAP_LINEAR) ++sampling;
+  }
+  activeTexture(GL_TEXTURE0);
+  return sampling;
+}
+
+// A shape mask samples its mipmaps only where it is drawn smaller than its texture, as a picture does, and clips the
+// same either way.
+TEST_F(Drawing, SamplesAMasksMipmapsOnlyWhereItIsDrawnSmaller) {
+  const Sprite disc = MakeSprite([](int x, int y) { return std::hypot(x - 49.5f, y - 49.5f) < 50 ? 0xFFFFFFFF : 0; });
+  // The surface has a pixel for every four units of the screen: the disc's 100 texels over 800 units, then 100.
+  for (const auto& [rect, isShrunk] : {std::pair(Square, false), {Rect{{-50, -50}, {50, 50}}, true}}) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.SetClipping(
+        {.shape = ShapeMask{disc.texture.get(), Slices::Stretched(disc, rect), {{{1, 0}, {0, 1}, {0, 0}}}}});
+    list.AddRect({}, Rect::Screen(), {}, {});
+    list.SetClipping({});
+    const float inside = rect.max.x * 0.5f;
+    const float outside = rect.max.x * 0.95f;
+    Expect({{{0, 0}, White}, {{inside, -inside}, White}, {{outside, outside}, Black}, {{-outside, -outside}, Black}});
+    EXPECT_EQ(UnitsSamplingMipmaps(), isShrunk ? 1 : 0) << "the disc over " << rect.max.x * 2 << " units";
+  }
 }
 
 TEST_F(Drawing, FillsASectorClockwiseIntoTheCorners) {

@@ -88,6 +88,33 @@ TEST_F(RecyclingListTest, ScrollingShowsEachItemOnceAndReusesViewsOfItsTypeOnly)
   EXPECT_EQ(list->VisibleHolders().front()->Index(), 0);
 }
 
+TEST_F(RecyclingListTest, ViewsMadeAheadAreBoundByTheFirstFillInsteadOfMade) {
+  const Ref<RecyclingList> list = ShowXml<RecyclingList>(R"(<ScrollView with="RecyclingList" size="600 1000">
+       <Node name="Content" stretch="x"/></ScrollView>)");
+  list->SetTemplates({"Header", "Line", "Divider"});
+  list->SetAdapter(adapter.Get());
+  list->MakeAhead(1, 4);
+  list->MakeAhead(1, 4);
+  EXPECT_EQ(adapter->created[1], 4);
+  EXPECT_TRUE(adapter->bound.empty());
+  Step();
+  list->MakeAhead(1, 7);
+  list->Reset(20);
+  Step();
+  // The header and seven lines fill the window, and only the header was still to be made.
+  EXPECT_EQ(adapter->created[1], 7);
+  EXPECT_EQ(adapter->created[0], 1);
+  EXPECT_EQ(adapter->bound, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(TopInWindow(*list, 7), 1000 - 100);
+  EXPECT_EQ(list->VisibleHolder(7)->Get<Text>().GetText(), "7");
+  // The lines stand in the content in the order of their items, as a search of the tree finds them.
+  std::vector<std::string> lines;
+  for (const auto& view : list->Scroll().Content().Children()) {
+    if (view->IsActive() && view->Get<Text>().GetText() != "0") lines.push_back(view->Get<Text>().GetText());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
 TEST_F(RecyclingListTest, JumpsAndGlidesToAnItemAtAPlaceOfTheWindow) {
   const Ref<RecyclingList> list = ShowList("", 100);
   // Item 51 is a line whose top lies 300 + 50 lines and dividers below the top: 300 + 45 * 100 + 5 * 50.

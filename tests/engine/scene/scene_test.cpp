@@ -210,6 +210,23 @@ TEST_F(SceneTest, AnIncludedTemplateTakesForwardedAttributesChildrenAndChanges) 
   EXPECT_TRUE(root->Find("Face/Extra"));
 }
 
+// A popup reads its template in a frame before the one that builds it.
+TEST_F(SceneTest, ATemplateReadAheadIsBuiltAsItWouldHaveBeenAndABadOneStillFails) {
+  Templates& templates = scope.Resolve<Templates>();
+  templates.Define("Plain", R"(<Node><Text name="Label" text="Buy"/></Node>)");
+  templates.Define("Card", R"(<Plain><set node="Label" color="#ff0000"/></Plain>)");
+  EXPECT_TRUE(templates.Prepare("Card"));
+  EXPECT_FALSE(templates.Prepare("Card")) << "it is read once";
+  const Text& label = Show("Card")->Find("Label")->Get<Text>();
+  EXPECT_EQ(label.GetText(), "Buy");
+  EXPECT_EQ(label.GetColor(), Color::Rgb(0xff0000));
+
+  templates.Define("Broken", "<Node><Node></Node>");
+  EXPECT_THROW(templates.Prepare("Broken"), TemplateError);
+  EXPECT_THROW(templates.Prepare("Broken"), TemplateError) << "nothing half read is kept";
+  EXPECT_THROW(Show("Broken"), TemplateError);
+}
+
 TEST_F(SceneTest, ABadTemplateNamesItsFileAndNodeAndLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
       {"<Node>\n<Diary name='Mine'/></Node>", "Test1.xml:2: <Diary \"Mine\">: Diary needs a Node named \"Page\"."},

@@ -109,6 +109,21 @@ TEST_F(GlyphPredrawerTest, DrawsTheTermsAskedForFirstInBothWeights) {
   EXPECT_EQ(CountDrawn(asked), 4) << "the bold ones would come last among the terms'";
 }
 
+// A screen that waits for its words finds them drawn only once both weights of each character are; and it waits for
+// nothing while no predrawer runs, which would never draw them.
+TEST_F(GlyphPredrawerTest, TellsWhenTheTermsAskedForAreDrawn) {
+  Load(R"({"Title": "Café", "Rare": "鱈 鰯"})", R"({"Title": "鯛"})");
+  EXPECT_TRUE(predrawer->HasDrawnTerms({"Rare"}));
+  predrawer->SetFrameBudget({});
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Rare"});
+  EXPECT_FALSE(predrawer->HasDrawnTerms({"Rare"}));
+  Step(3);
+  EXPECT_FALSE(predrawer->HasDrawnTerms({"Rare", "Unknown"})) << "the second character's bold weight is not drawn";
+  Step();
+  EXPECT_TRUE(predrawer->HasDrawnTerms({"Rare", "Unknown"}));
+}
+
 // Players' names are no terms: each character once, markup-looking ones as they are.
 TEST_F(GlyphPredrawerTest, DrawsTheCharactersOfTextsAskedForNextAsPlainText) {
   Load(R"({"Title": "Café"})", R"({"Title": "鯛"})");

@@ -55,6 +55,20 @@ TEST_F(JourneyModelTest, AStepCompletesOnItsLastPointAndPaysTheGoldTrackOnlyToAP
   }
 }
 
+TEST_F(JourneyModelTest, AStepBelowTheRoadsFirstIsLeftOffTheRoad) {
+  Season season(3600, {1, 3, 2});
+  season.config.steps[1]->step_index = -1;
+  Start(season, Season::State(1, 0));
+  EXPECT_EQ(model.ProgressModel().steps.size(), 2u);
+}
+
+TEST_F(JourneyModelTest, AStateOfARoadWithoutThatStepRestsOnNoPoints) {
+  for (const int step : {6, -1}) {
+    Start(Season(3600, {}), Season::State(step, 0));
+    EXPECT_EQ(model.ProgressModel().finishPoints, 0) << step;
+  }
+}
+
 TEST_F(JourneyModelTest, PointsAfterTheLastStepFillTheGoldChestOfAPassHolderUntilItIsClaimed) {
   Start(Season(3600, {1, 3, 2}), Season::State(3, 0, Wire::JourneyRoadTicketType::GOLD));
   ASSERT_TRUE(model.UserStateModel().finished);

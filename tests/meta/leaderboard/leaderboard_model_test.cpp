@@ -92,5 +92,18 @@ TEST_F(LeaderboardModelTest, TheWeeksStateSaysWhatWaits) {
   EXPECT_GT(model.weeklyModel.weeklyEndDate, main->Resolve<Player::TimeModel>().Now()) << "the week's end stays";
 }
 
+TEST_F(LeaderboardModelTest, TheLastRankThereIsStaysTheLastPlace) {
+  auto row = Row(7, std::numeric_limits<int64_t>::max(), false, false);
+  EXPECT_EQ(LeaderboardHelpers::GetUserData(*row, nullptr).order, std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(LeaderboardModelTest, AWeekThatTheServerSaysHasNoEndStillEndsAfterNow) {
+  const DateTime now = main->Resolve<Player::TimeModel>().Now();
+  for (const int64_t remaining : {std::numeric_limits<int64_t>::max(), int64_t{1} << 60}) {
+    model.StateUpdate(remaining, Wire::LeaderboardState::NONE);
+    EXPECT_GT(model.weeklyModel.weeklyEndDate, now + std::chrono::years(50)) << remaining << " seconds";
+  }
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Leaderboard

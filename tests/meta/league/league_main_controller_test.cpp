@@ -9,6 +9,8 @@
 #include "app/shop/i_chest_animation_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "kit/icons/i_main_icon_controller.h"
 #include "kit/rewards/i_reward_response_helper.h"
 #include "meta/league/league_installer.h"
@@ -93,6 +95,8 @@ class LeagueAssetsTest : public Player::PlayerTest {
     root.Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
     root.Bind<Town::TownModel>();
     root.Bind<Analytics::FirebaseRecommendedAnalytics>();
+    root.Bind<Terms>();
+    root.Bind<GlyphPredrawer>();
     InstallLeague(root);
   }
 

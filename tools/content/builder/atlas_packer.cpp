@@ -22,6 +22,12 @@ bool NeedsOwnAtlas(const DrawnSprite& sprite) {
          std::max(pixels.width, pixels.height) + 2 * Padding > AtlasSide;
 }
 
+// Alone, a sprite whose sides are powers of two fills an atlas of its own size: its edges clamp as the padding would
+// have repeated them, and the padding would double each side, as it did the rays' that stay drawn all session long.
+bool FillsAnAtlas(const DrawnSprite& sprite) {
+  return std::has_single_bit(unsigned(sprite.pixels.width)) && std::has_single_bit(unsigned(sprite.pixels.height));
+}
+
 void PastePadded(Bitmap& atlas, const DrawnSprite& sprite) {
   const Bitmap& from = sprite.pixels;
   const glm::ivec2 at = sprite.region.position;
@@ -51,12 +57,13 @@ Atlas Compose(const std::vector<DrawnSprite>& sprites) {
 std::vector<Atlas> PackAtlases(std::vector<DrawnSprite> sprites) {
   std::ranges::sort(sprites, {},
                     [](const DrawnSprite& sprite) { return std::pair(-sprite.pixels.height, sprite.region.name); });
+  const auto sharing = std::ranges::count_if(sprites, [](const DrawnSprite& sprite) { return !NeedsOwnAtlas(sprite); });
   std::vector<Atlas> atlases;
   std::vector<DrawnSprite> page;
   glm::ivec2 cursor{0, 0};
   int rowBottom = 0;
   for (DrawnSprite& sprite : sprites) {
-    if (NeedsOwnAtlas(sprite)) {
+    if (NeedsOwnAtlas(sprite) || (sharing == 1 && FillsAnAtlas(sprite))) {
       atlases.push_back({std::move(sprite.pixels), {sprite.region}});
       continue;
     }

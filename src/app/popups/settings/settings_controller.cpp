@@ -7,6 +7,7 @@
 #include "app/startup/build_info.h"
 #include "board/blockers/i_timer_blocker_controller.h"
 #include "board/model/game_model.h"
+#include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
@@ -14,6 +15,17 @@
 #include "ui/widgets/in_game_notification_controller.h"
 
 namespace Kelvo::Lumora::Popups {
+namespace {
+
+// The words of the first page, which open with the popup, from the menu or a level: in Japanese more new characters
+// than a frame can draw.
+const std::vector<std::string> FirstPageTerms{
+    "Settings/settings", "Settings/music", "Settings/sound", "Settings/vibration", "Settings/settings_language_title",
+    "Settings/feedback", "Settings/about"};
+
+}  // namespace
+
+void SettingsController::Initialize() { _glyphs->DrawAheadTerms(FirstPageTerms); }
 
 void SettingsController::ShowSettings() {
   const Ref<App::PopupTask> task = MakePopupTask();

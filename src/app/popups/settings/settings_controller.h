@@ -6,8 +6,9 @@
 #include "foundation/queue/i_queue_controller.h"
 
 namespace Kelvo::Engine {
+class GlyphPredrawer;
 class Terms;
-}
+}  // namespace Kelvo::Engine
 namespace Kelvo::Lumora {
 namespace App {
 class PopupTask;
@@ -42,8 +43,9 @@ struct LegalModel final : Object {
 };
 
 // The level clock stands still while the settings are open.
-class SettingsController final : public Object, public ISettingsController {
+class SettingsController final : public Object, public ISettingsController, public IInitializable {
  public:
+  void Initialize() override;
   void ShowSettings() override;
   Task<> ShowInternalFromMenu(std::function<void()> onShown) override;
 
@@ -56,6 +58,7 @@ class SettingsController final : public Object, public ISettingsController {
   Task<> SendFeedback();
 
   Inject<Terms> _terms{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<IQueueController> _queue{this};
   Inject<INetworkChecker> _network{this};
   Inject<App::BuildInfo> _build{this};

@@ -17,6 +17,18 @@ int SaturatingAdd(int total, int64_t amount, int limit) {
   return std::clamp(total + static_cast<int>(std::clamp<int64_t>(amount, -limit, limit)), -limit, limit);
 }
 
+int64_t SaturatingAdd(int64_t total, int64_t amount) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(total, amount, &sum)) return sum;
+  return amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+// What a grant may add to a holding: never so much taken that it falls below zero, nor so much given that it overflows.
+int64_t Within(int64_t addition, int64_t holding, int64_t limit) {
+  holding = std::clamp<int64_t>(holding, 0, limit);
+  return std::clamp(addition, -holding, limit - holding);
+}
+
 }  // namespace
 
 struct PlayerRewardApplier::Totals {
@@ -28,7 +40,7 @@ struct PlayerRewardApplier::Totals {
 void PlayerRewardApplier::ApplyRewardsList(std::span<const RewardBaseModel> rewards) {
   Totals totals;
   for (const auto& reward : rewards) Fold(reward, totals);
-  _player->Update({.coinToAdd = totals.coins,
+  _player->Update({.coinToAdd = Within(totals.coins, _player->Coin(), std::numeric_limits<int64_t>::max()),
                    .starToAdd = std::clamp(totals.stars, -_player->Star(), MaxStars - _player->Star()),
                    .lifeToAdd = totals.lives,
                    .modsChanged = true});
@@ -43,7 +55,7 @@ void PlayerRewardApplier::Fold(const RewardBaseModel& reward, Totals& totals) {
       KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add life: {0}", reward.amount);
       break;
     case PMPurchaseItemType::Coin:
-      totals.coins += reward.amount;
+      totals.coins = SaturatingAdd(totals.coins, reward.amount);
       KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Coin: {0}", reward.amount);
       break;
     case PMPurchaseItemType::Star:
@@ -84,7 +96,7 @@ void PlayerRewardApplier::AddBoosters(const RewardBaseModel& reward) {
     KelvoLogger::Warn("[PlayerModel] [ApplyRewards] - Skipped {0} boosters of an unknown type", reward.amount);
     return;
   }
-  booster->Update(reward.amount);
+  booster->Update(Within(reward.amount, booster->amount, std::numeric_limits<int>::max()));
   KelvoLogger::Info("[PlayerModel] [ApplyRewards] - Add Booster {0} Amount:{1}", EnumName(reward.boosterType),
                     reward.amount);
 }

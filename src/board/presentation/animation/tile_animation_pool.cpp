@@ -14,7 +14,13 @@ constexpr std::pair<AnimationType, int> InitialSizes[] = {
 }  // namespace
 
 void TileAnimationPool::Initialize() {
-  for (const auto& [type, size] : InitialSizes) PoolOf(type).Prewarm(size);
+  // Some 135 effects, built at once, would make the board's first frame a long one, while the town or the versus screen
+  // shows: one kind is built each frame until all are. An effect asked for sooner is built then.
+  _prewarming = Every(0, [this] {
+    const auto& [type, size] = InitialSizes[_prewarmed];
+    PoolOf(type).Prewarm(size);
+    if (++_prewarmed == std::size(InitialSizes)) _prewarming.Stop();
+  });
 }
 
 ViewPool<TileAnimationBase>& TileAnimationPool::PoolOf(AnimationType type) {

@@ -42,6 +42,8 @@ class TileAnimationPool final : public Component, public IInitializable {
 
   std::map<AnimationType, ViewPool<TileAnimationBase>> _pools;
   std::vector<Ref<TileAnimationBase>> _active;
+  Timer _prewarming;
+  size_t _prewarmed = 0;
 };
 
 }  // namespace Kelvo::Lumora::Game

@@ -56,7 +56,10 @@ void CardCollectionController::Initialize() {
 }
 
 Task<> CardCollectionController::FillShelf() {
-  // The shelf's list lays itself out in its first frame.
+  // The shelf's list lays itself out in its first frame. Its cells are made over two more, since making and filling
+  // them all would double the frame's time.
+  co_await DelayFrames(1);
+  _bookshelf->MakeCellsAhead();
   co_await DelayFrames(1);
   // A tutorial points at books where they stand, so the shelf keeps its place while one runs.
   _bookshelf->SetData(_collection->BookModels(), /*scrollToUnread=*/!_tutorials->IsTutorialStepsRunning());

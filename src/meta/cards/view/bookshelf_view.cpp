@@ -17,6 +17,8 @@ namespace {
 constexpr float StartValue = 0.2f;
 constexpr float UnreadScrollOffset = 0.07f;
 constexpr int UnreadScrollSkip = 2;
+// Half of the twelve books that the shelf shows at once.
+constexpr int CellsMadeAhead = 6;
 constexpr char LockShakeClip[] = "shake";
 // The locked book's own, from its group's animation.
 constexpr char BookStrainClip[] = "animation2";
@@ -171,6 +173,8 @@ void BookshelfView::SetButtonsInteractable(bool isInteractable) {
   _exit->SetInteractable(isInteractable);
   _tradeCorner->SetInteractable(isInteractable);
 }
+
+void BookshelfView::MakeCellsAhead() { _list->MakeAhead(0, CellsMadeAhead); }
 
 void BookshelfView::SetData(Books books, bool scrollToUnread) {
   if (books.empty()) return;

@@ -87,6 +87,8 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
 
   // Scrolls to the first open book with news after the first two rows, when asked.
   void SetData(Books books, bool scrollToUnread);
+  // Makes half of the books' cells that the shelf shows at once, for the frame before its first `SetData`.
+  void MakeCellsAhead();
   // Redraws the badge of each visible book.
   void UpdateNotificationCount();
   void UpdateBook(int bookId);

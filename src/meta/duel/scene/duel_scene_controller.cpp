@@ -113,8 +113,8 @@ Task<> DuelSceneController::GenerateLevel() {
   _isTimeOver = false;
   _match->state = DuelMatchState::InProgress;
   // Each match builds both boards afresh: nothing of the last one, a failed state or a blocked input, carries over.
-  // A board fills its tile, cell and animation pools as it is built, so each is built in a frame of its own, under
-  // the versus screen, rather than both in one long frame.
+  // A board fills its tile and cell pools as it is built, and its effects' a kind a frame after, so each is built in
+  // a frame of its own, under the versus screen, rather than both in one long frame.
   for (DuelBoard* board : {_playerBoard.Get(), _opponentBoard.Get()}) {
     const bool isPlayer = board == _playerBoard.Get();
     board->Rebuild(isPlayer ? *_playerAnchor : *_opponentAnchor);

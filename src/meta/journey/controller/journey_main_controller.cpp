@@ -5,6 +5,7 @@
 #include "app/player/player_model.h"
 #include "app/shop/i_pm_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/header/i_game_header_controller.h"
@@ -168,6 +169,9 @@ Task<> JourneyMainController::OpenJourneyScene() {
   task->itemName = "JourneySceneOpen";
   _showTask = task;
   if (!_queue->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::SceneOpen, task)) co_return;
+  // The road opens by itself behind the town's other popups, with words that the language's most shown terms leave
+  // out: they are drawn while those popups show, rather than in the road's first frame.
+  _glyphs->DrawAheadTerms({"Journey/footer_step", "Journey/activate"});
   if (co_await task->GetAwaiter()) _analytics->OpenEvent();
 }
 

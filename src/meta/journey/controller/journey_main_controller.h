@@ -10,6 +10,9 @@
 #include "meta/journey/network/journey_sync.h"
 #include "meta/live_events/i_event_intro.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}  // namespace Kelvo::Engine
 namespace Kelvo::KelvoLib::inline ActionQueue {
 class IQueueController;
 }
@@ -90,6 +93,7 @@ class JourneyMainController final : public Object,
   Task<> OpenJourney();
 
   Inject<JourneyMainModel> _model{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<IJourneyCacheHelper> _cache{this};
   Inject<JourneyNetworkController> _network{this};
   Inject<JourneyIconController> _icon{this};

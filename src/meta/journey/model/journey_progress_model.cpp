@@ -55,6 +55,8 @@ std::string JourneyStepModel::ToString() const {
 void JourneyProgressModel::Update(const JourneyUserStateModel& user,
                                   const std::vector<std::unique_ptr<Wire::JourneyRoadStepT>>& serverSteps) {
   for (const auto& serverStep : serverSteps) {
+    // A step below the road's first has no place on it.
+    if (serverStep->step_index < 0) continue;
     const Wire::JourneyRoadStepRewardT* free = serverStep->step_reward_free.get();
     const Wire::JourneyRoadStepRewardT* gold = serverStep->step_reward_gold.get();
     const bool freeCollected = IsCollected(free, user.claimedRewardIds);
@@ -117,7 +119,8 @@ std::vector<const JourneyStepModel*> JourneyProgressModel::FindPassedSteps(int c
 int JourneyProgressModel::GetStepFinishPoints(int stepIndex) const {
   if (!steps.empty() && (stepIndex >= static_cast<int>(steps.size()) || _finished)) return steps.back().points;
   if (const JourneyStepModel* found = GetStep(stepIndex)) return found->points;
-  throw std::out_of_range(fmt::format("GetStepFinishPoints: the road has no step {0}", stepIndex));
+  // A step that the road lacks, as a reply may name one, has no points to finish.
+  return 0;
 }
 
 const JourneyStepModel* JourneyProgressModel::GetStep(int stepIndex) const {

@@ -81,7 +81,7 @@ class JourneyProgressModel {
   // The bar has shown its stretches and rests at the player's step.
   void Update(int currentStep, int currentProgress);
   void UpdateProgress(int currentStep, int currentProgress, bool finished);
-  // Throws for a step that the road does not have.
+  // 0 for a step that the road does not have.
   int GetStepFinishPoints(int step) const;
   const JourneyStepModel* GetStep(int step) const;
   const JourneyStepRewardModel* Reward(int rewardId) const;

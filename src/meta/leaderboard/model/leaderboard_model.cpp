@@ -1,5 +1,7 @@
 #include "meta/leaderboard/model/leaderboard_model.h"
 
+#include <limits>
+
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/name_utility.h"
 #include "kit/rewards/reward_unpack_helper.h"
@@ -40,7 +42,9 @@ WeeklyFinishState LeaderboardHelpers::ConvertWeeklyFinishState(Wire::Leaderboard
 
 LeaderboardUserData LeaderboardHelpers::GetUserData(const Wire::LeaderboardRankingT& row,
                                                     const LeaderboardPlayerInfo* player) {
-  LeaderboardUserData data{.isPlayer = player != nullptr, .order = row.rank + 1, .score = row.score};
+  // The place shown counts from 1; the last rank there is stays the last place.
+  const int64_t order = row.rank < std::numeric_limits<int64_t>::max() ? row.rank + 1 : row.rank;
+  LeaderboardUserData data{.isPlayer = player != nullptr, .order = order, .score = row.score};
   if (const Wire::LeaderboardRewardT* reward = row.reward.get()) {
     if (reward->chest) {
       data.rewardModel.chest = Shop::RewardUnpackHelper::UnpackChest(*reward->chest);
@@ -82,7 +86,7 @@ void LeaderboardSubModel::Clear() {
 }
 
 void WeeklyLeaderboardModel::DateTimeUpdate(int64_t remainingSeconds, DateTime now) {
-  weeklyEndDate = remainingSeconds > 0 ? now + std::chrono::seconds(remainingSeconds) : now;
+  weeklyEndDate = remainingSeconds > 0 ? Player::SecondsAfter(now, remainingSeconds) : now;
   EndDateUpdated.Raise();
 }
 

@@ -1,8 +1,12 @@
 #include "meta/leaderboard/view/leaderboard_scene_view.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/player/player_model.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/countdown_timer.h"
 #include "meta/leaderboard/view/leaderboard_list.h"
@@ -144,9 +148,17 @@ Task<> LeaderboardSceneView::Start() {
   _tabs->SetActiveTab(isTutorial ? LeaderboardTab::TopPlayers : LeaderboardTab::WeeklyWinners);
   SetBottomInset(0);
   ShowLoading(true);
-  _countryLabel->SetTerm("Countries/" + _player->Country().countryCode);
+  _countryLabel->SetTerm(CountryTerm(*_terms, _player->Country().countryCode));
   co_await _delegate->SyncAndRefreshState();
   co_await ShowFooterIfHasResult();
+}
+
+std::string LeaderboardSceneView::CountryTerm(Terms& terms, std::string_view countryCode) {
+  // The server may send a code in either case.
+  std::string code(countryCode);
+  std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  std::string key = fmt::format("Countries/{0}", code);
+  return !code.empty() && terms.Find(key) ? key : std::string(UnknownCountryKey);
 }
 
 void LeaderboardSceneView::ShowLoading(bool show) {

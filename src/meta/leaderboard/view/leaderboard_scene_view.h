@@ -1,12 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
 
+namespace Kelvo::Engine {
+class Terms;
+}
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 }
@@ -153,6 +158,12 @@ class LeaderboardSceneView final : public Component, public ILeaderboardSceneVie
   static constexpr float TopPlayersTopInset = 560;
   static constexpr float WeeklyTopInset = 386;
   static constexpr float FooterBottomInset = 280;
+  // Names the country board's tab for a country that the term table does not know, which no player should see as a
+  // raw key.
+  static constexpr std::string_view UnknownCountryKey = "Leaderboard/country";
+
+  // The term that names the player's country on its board's tab.
+  static std::string CountryTerm(Terms& terms, std::string_view countryCode);
 
   void ShowLoading(bool show) override;
   void ClearAdapterItems() override;
@@ -182,6 +193,7 @@ class LeaderboardSceneView final : public Component, public ILeaderboardSceneVie
   Inject<ILeaderboardSceneViewDelegate> _delegate{this};
   Inject<LeaderboardModel> _leaderboardModel{this};
   Inject<Player::PlayerModel> _player{this};
+  Inject<Terms> _terms{this};
   Child<Button> _dismissButton{this, "Dismiss"};
   Child<Ui::LoadingCircleView> _loadingCircle{this, "Loading"};
   Child<LeaderboardAdapter> _list{this, "List"};

@@ -1,5 +1,6 @@
 #include "meta/league/controller/league_icon_controller.h"
 
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/time/time_model.h"
 #include "meta/league/controller/league_main_controller.h"
@@ -47,6 +48,12 @@ void BaseLeagueIconController::UpdateNetworkStatus() {
 
 Task<> BaseLeagueIconController::ReloadEvent() {
   co_await Update();
+  if (IsActive()) {
+    std::vector<std::string> terms = IntroTerms();
+    const auto& league = Model().leagueData;
+    if (league.isPreview) terms.push_back(fmt::format("Popup/preview_button_{0}", league.previewLocalizationId));
+    _glyphs->DrawAheadTerms(terms);
+  }
   UpdateRankAndStateText();
   UpdateBadge();
 }

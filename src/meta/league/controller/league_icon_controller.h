@@ -3,6 +3,10 @@
 #include "kit/icons/remote_icon_controller.h"
 #include "meta/main_scene/i_icon_score_animation_manager.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}  // namespace Kelvo::Engine
+
 namespace Kelvo::Lumora::League {
 
 class BaseLeagueModel;
@@ -48,6 +52,9 @@ class BaseLeagueIconController : public MainScene::RemoteIconController, public 
   // A tap on the icon of a league that concerns the player, and on that of a preview.
   virtual Task<> OpenLeague() = 0;
   virtual Task<> OpenPreview() = 0;
+  // The words of the popup's intro, which opens from the icon or by itself with more new words than its first frame
+  // could draw: they are drawn ahead while the icon shows.
+  virtual std::vector<std::string> IntroTerms() const = 0;
 
   bool AreAssetsReady();
   void UpdateRankAndStateText();
@@ -59,6 +66,7 @@ class BaseLeagueIconController : public MainScene::RemoteIconController, public 
   Task<> TryUpdateScore();
 
   Inject<MainScene::IIconScoreAnimationManager> _scoreAnimations{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   std::string_view _iconKey;
   std::string_view _assetLabel;
   std::string_view _logTag;
@@ -83,6 +91,7 @@ class LeagueIconController final : public BaseLeagueIconController {
   void UpdateBadge() override;
   Task<> OpenLeague() override;
   Task<> OpenPreview() override;
+  std::vector<std::string> IntroTerms() const override { return {"League/intro_title", "League/intro_info"}; }
 
   Inject<LeagueModel> _league{this};
   Inject<LeagueMainController> _main{this};

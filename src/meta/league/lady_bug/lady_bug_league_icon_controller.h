@@ -36,6 +36,9 @@ class LadyBugLeagueIconController final : public League::BaseLeagueIconControlle
   League::BaseLeagueModel& Model() const override;
   Task<> OpenLeague() override;
   Task<> OpenPreview() override;
+  std::vector<std::string> IntroTerms() const override {
+    return {"LadyBug/league_title", "LadyBug/league_intro_title", "LadyBug/league_preview"};
+  }
 
   Inject<LadyBugLeagueModel> _league{this};
   Weak<ILadyBugLeagueIconControllerDelegate> _delegate;

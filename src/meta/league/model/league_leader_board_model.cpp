@@ -3,6 +3,7 @@
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/name_utility.h"
 #include "kit/rewards/reward_unpack_helper.h"
+#include "kit/time/time_model.h"
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::League {
@@ -124,8 +125,8 @@ void LeagueData::SetData(const Wire::EventT& event, DateTime now) {
   eventState =
       event.event_duration_seconds >= 1 && event.eligible_to_join ? LeagueEventState::Active : LeagueEventState::Finish;
   leagueId = event.event_id;
-  endDate = now + std::chrono::seconds(event.event_duration_seconds);
-  startDate = now + std::chrono::seconds(event.event_start_seconds);
+  endDate = Player::SecondsAfter(now, event.event_duration_seconds);
+  startDate = Player::SecondsAfter(now, event.event_start_seconds);
   const Wire::EventPreviewConfigT* preview = event.event_preview_config.get();
   previewLocalizationId = preview ? preview->localization_id : 0;
   previewLimit = preview ? preview->minimum_level : 0;

@@ -6,6 +6,7 @@
 #include "app/services/social/i_facebook_controller.h"
 #include "app/shop/i_shop_controller.h"
 #include "engine/runtime/scope.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/queue_contexts.h"
@@ -19,6 +20,11 @@ namespace Kelvo::Lumora::MainScene {
 namespace {
 
 void LogSubItem(std::string_view item) { KelvoLogger::Info("[MainMenuController] On {} Clicked", item); }
+
+// The menu's words, which its first frame shows together: in Japanese more new characters than a frame can draw.
+const std::vector<std::string> MenuTerms{"Menu/title",       "Menu/profile", "Menu/friends",
+                                         "Menu/leaderboard", "Menu/cards",   "Menu/shop",
+                                         "Menu/settings",    "Menu/connect", "Menu/get_coins"};
 
 class MenuShowTask final : public QueueTask {
   Task<> Execute() override {
@@ -36,6 +42,7 @@ class MenuShowTask final : public QueueTask {
 
 void MainMenuController::Initialize() {
   _avatarController->OnAvatarModelUpdated.Subscribe(this, &MainMenuController::SetAvatar);
+  _glyphs->DrawAheadTerms(MenuTerms);
 }
 
 void MainMenuController::EnqueueMenu() {

@@ -8,6 +8,9 @@
 #include "meta/main_scene/i_main_menu_controller.h"
 #include "meta/main_scene/menu/main_menu_parent_view.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}
 namespace Kelvo::Lumora {
 namespace Analytics {
 class IPopupAnalytics;
@@ -76,6 +79,7 @@ class MainMenuController final : public Object, public IMainMenuController, publ
   Inject<Profile::AvatarModel> _avatarModel{this};
   Inject<Services::FacebookModel> _fbModel{this};
   Inject<Analytics::IPopupAnalytics> _popupAnalytics{this};
+  Inject<Engine::GlyphPredrawer> _glyphs{this};
   Lazy<Services::IFacebookController> _fbController{this};
   Lazy<Popups::IBadNetworkPopupController> _badNetworkPopup{this};
   Lazy<Popups::ISettingsController> _settings{this};

@@ -2,6 +2,7 @@
 
 #include "analytics/player_profile_analytics.h"
 #include "app/player/player_model.h"
+#include "engine/text/glyph_predrawer.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/popups/popup_task.h"
 #include "meta/profile/i_profile_avatar_tutorial_main_controller.h"
@@ -13,11 +14,20 @@
 
 namespace Kelvo::Lumora::Profile {
 
+namespace {
+
+// The words of the popup.
+const std::vector<std::string> PopupTerms{"Profile/setup_title", "Profile/setup_message", "Profile/your_name",
+                                          "Profile/name_placeholder", "Profile/save"};
+
+}  // namespace
+
 void PlayerSetupProfileController::Log(std::string_view message) {
   KelvoLogger::Info("[PlayerSetupProfileController] {0}", message);
 }
 
 void PlayerSetupProfileController::Initialize() {
+  if (!_player->ProfileIsSetup()) _glyphs->DrawAheadTerms(PopupTerms);
   _playerInfoProvider = Make<PlayerInfoProvider>();
   _profileUpdateTask->LateSuccess.Subscribe(this, &PlayerSetupProfileController::OnLateSetup);
   if (!_playerInfoProvider->HasRegisteredPlayerInfo()) return;
@@ -42,6 +52,9 @@ Task<> PlayerSetupProfileController::TryShow(bool showInternal, bool skipFreshUs
   if (!CanShowPopup(skipFreshUserCheck)) co_return;
   // Once a session, even when it is closed unsaved: from then on the menu opens the profile popup.
   _isEnqueued = true;
+  // It comes a few frames into the session, with more new words than a frame can draw: it waits for their glyphs.
+  _glyphs->DrawAheadTerms(PopupTerms);
+  co_await WaitUntil([this] { return _glyphs->HasDrawnTerms(PopupTerms); });
   const auto task = Make<App::ConditionalPopupTask>([this] { return _player->PictureUrl().empty(); },
                                                     Popups::PopupType::PlayerSetupProfilePopup, GeneratePopupData());
   std::optional<Task<bool>> run;

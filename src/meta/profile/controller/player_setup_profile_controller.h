@@ -7,6 +7,10 @@
 #include "meta/profile/i_player_setup_profile_controller.h"
 #include "meta/profile/view/player_setup_profile_popup.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+}  // namespace Kelvo::Engine
+
 namespace Kelvo::Lumora {
 namespace Analytics {
 class IPlayerProfileAnalytics;
@@ -64,6 +68,7 @@ class PlayerSetupProfileController final : public Object,
   Inject<INetworkChecker> _networkChecker{this};
   Inject<Ui::InGameNotificationController> _notifications{this};
   Inject<Analytics::IPlayerProfileAnalytics> _analytics{this};
+  Inject<GlyphPredrawer> _glyphs{this};
   Lazy<IProfileAvatarTutorialMainController> _profileTutorial{this};
 
   Ref<IPlayerInfoProvider> _playerInfoProvider;
