@@ -1,5 +1,6 @@
 #include "meta/duel/duel_prize_ledger.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "analytics/currency_locations.h"
@@ -37,9 +38,7 @@ void DuelPrizeLedger::OnWinCount(int32_t winCount) {
   // A match that is still played, or waits for its verdict, is paid by the verdict.
   if (!_match->id.empty() && _match->state == DuelMatchState::InProgress) return;
   SetEndedAside();
-  if (const std::optional<PaidWinsRecord> ended = Stored(EndedPrefsKey); ended && !_settling) {
-    SettleEnded(*ended).RunSilent();
-  }
+  if (!_settling && !StoredEnded().empty()) SettleEnded().RunSilent();
   const std::optional<PaidWinsRecord> stored = Stored();
   if (!stored) {
     _persistence->SetObject(PrefsKey, PaidWinsRecord(_event->eventId, winCount), true);
@@ -56,41 +55,88 @@ void DuelPrizeLedger::OnWinCount(int32_t winCount) {
 void DuelPrizeLedger::SetEndedAside() {
   const std::optional<PaidWinsRecord> stored = Stored();
   if (!stored || stored->first == _event->eventId) return;
-  _persistence->SetObject(EndedPrefsKey, *stored, true);
+  std::vector<PaidWinsRecord> ended = StoredEnded();
+  // An event that came back from a stale list and ended again keeps one entry, with the more that was paid in it.
+  const auto same = std::ranges::find(ended, stored->first, &PaidWinsRecord::first);
+  if (same != ended.end()) {
+    same->second = std::max(same->second, stored->second);
+  } else {
+    ended.push_back(*stored);
+  }
+  if (ended.size() > MaxEndedEvents) {
+    KelvoLogger::Warn("[Duel][DuelPrizeLedger] The ended event {0} is forgotten unsettled", ended.front().first);
+    ended.erase(ended.begin());
+  }
+  StoreEnded(ended);
   _persistence->Delete(PrefsKey);
   _persistence->Persist();
 }
 
-Task<> DuelPrizeLedger::SettleEnded(PaidWinsRecord ended) {
+Task<> DuelPrizeLedger::SettleEnded() {
   _settling = true;
   if (!_states) _states = Make<Network::UserEventStateRequestCommand>();
-  const auto reply = co_await _states->Send({ended.first});
+  // Each on its own, since the reply's states do not name their events. Every answer forgets its event, so the list
+  // ends, entries that were set aside meanwhile included.
+  for (std::vector<PaidWinsRecord> ended = StoredEnded(); !ended.empty(); ended = StoredEnded()) {
+    const int64_t eventId = ended.front().first;
+    const auto reply = co_await _states->Send({eventId});
+    if (!reply) break;
+    Settle(eventId, *reply);
+  }
   _settling = false;
-  if (!reply) co_return;
-  // The record may have changed meanwhile, as when another device's record replaced this one's.
-  if (Stored(EndedPrefsKey) != ended) co_return;
-  int64_t counted = ended.second;
-  for (const auto& state : reply->event_state) {
-    if (const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState()) counted = duel->win_count;
-  }
-  _persistence->Delete(EndedPrefsKey);
-  if (counted <= ended.second) {
-    _persistence->Persist();
-    co_return;
-  }
-  // An ended event was played by the same rules as the running one, which are all that the game still holds.
-  KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1} of the ended event {2}", ended.second + 1,
-                    counted, ended.first);
-  Grant((counted - ended.second) * _event->reward, StarsBetween(ended.second, counted, *_event));
 }
 
-std::optional<DuelPrizeLedger::PaidWinsRecord> DuelPrizeLedger::Stored(std::string_view key) const {
+void DuelPrizeLedger::Settle(int64_t eventId, const Wire::MultipleUserEventStateResponseT& reply) {
+  // Read afresh: the list may have changed while the server was asked, as when another device's record replaced it.
+  std::vector<PaidWinsRecord> ended = StoredEnded();
+  const auto entry = std::ranges::find(ended, eventId, &PaidWinsRecord::first);
+  if (entry == ended.end()) return;
+  const int64_t paid = entry->second;
+  // A reply without the event's state, from a server that no longer knows it, leaves nothing to pay.
+  int64_t counted = paid;
+  for (const auto& state : reply.event_state) {
+    if (const Wire::InstantDuelUserEventStateT* duel = state.AsInstantDuelUserEventState()) counted = duel->win_count;
+  }
+  ended.erase(entry);
+  StoreEnded(ended);
+  if (counted <= paid) {
+    _persistence->Persist();
+    return;
+  }
+  // An ended event was played by the same rules as the running one, which are all that the game still holds.
+  KelvoLogger::Info("[Duel][DuelPrizeLedger] Paying the wins {0} to {1} of the ended event {2}", paid + 1, counted,
+                    eventId);
+  Grant((counted - paid) * _event->reward, StarsBetween(paid, counted, *_event));
+}
+
+std::optional<DuelPrizeLedger::PaidWinsRecord> DuelPrizeLedger::Stored() const {
   try {
-    return _persistence->GetObject<PaidWinsRecord>(key);
+    return _persistence->GetObject<PaidWinsRecord>(PrefsKey);
   } catch (const std::invalid_argument& error) {
     KelvoLogger::Error("[Duel][DuelPrizeLedger] The paid wins cannot be read: {0}", error.what());
   }
   return std::nullopt;
+}
+
+std::vector<DuelPrizeLedger::PaidWinsRecord> DuelPrizeLedger::StoredEnded() const {
+  try {
+    return _persistence->GetObject<std::vector<PaidWinsRecord>>(EndedPrefsKey).value_or(std::vector<PaidWinsRecord>());
+  } catch (const std::invalid_argument&) {
+  }
+  try {
+    if (const auto single = _persistence->GetObject<PaidWinsRecord>(EndedPrefsKey)) return {*single};
+  } catch (const std::invalid_argument& error) {
+    KelvoLogger::Error("[Duel][DuelPrizeLedger] The ended events' paid wins cannot be read: {0}", error.what());
+  }
+  return {};
+}
+
+void DuelPrizeLedger::StoreEnded(const std::vector<PaidWinsRecord>& ended) {
+  if (ended.empty()) {
+    _persistence->Delete(EndedPrefsKey);
+  } else {
+    _persistence->SetObject(EndedPrefsKey, ended, true);
+  }
 }
 
 std::optional<int64_t> DuelPrizeLedger::PaidWins() const {

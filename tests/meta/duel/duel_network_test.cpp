@@ -1,4 +1,9 @@
+#include <atomic>
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "analytics/firebase_recommended_analytics.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
 #include "meta/duel/duel_prize_ledger.h"
@@ -179,6 +184,97 @@ TEST_F(DuelNetworkTest, AWinWhileTheEndedEventIsAskedForLeavesItsUnpaidWinsToBeP
   Play(1);
   EXPECT_EQ(paid(), std::pair(int64_t{400}, 0));
   EXPECT_EQ(server.Requests(path).size(), 1u) << "the ended event is settled";
+}
+
+// Events that end one after the other while the server cannot be asked about them are each settled later, oldest first
+// and each once; so is the one ended event that an older game kept.
+TEST_F(DuelNetworkTest, EventsThatEndBeforeTheFirstIsSettledArePaidEach) {
+  const std::string path = "/multiple-user-event-state";
+  constexpr int64_t First = 3'000'000'001;
+  using Request = Testing::LoopbackServer::Request;
+  const auto idsOf = [](const Request& request) {
+    auto envelope = Wire::UnpackRequest(AsBytes(request.body));
+    return Wire::BodyOf<Wire::MultipleUserEventStateRequestT>(envelope)->event_ids;
+  };
+  // The server's final counts of the ended events; it answers nothing while it fails.
+  const std::map<int64_t, int> counted{{First - 1, 1}, {First, 2}, {First + 1, 3}};
+  std::atomic<bool> failing = true;
+  server.Handle(path, [&](const Request& request) -> Testing::LoopbackServer::Reply {
+    if (failing) return {.status = 503};
+    Wire::MultipleUserEventStateResponseT answer;
+    for (const int64_t id : idsOf(request)) {
+      if (const auto count = counted.find(id); count != counted.end()) {
+        answer.event_state.emplace_back().Set(Wire::InstantDuelUserEventStateT{.win_count = count->second});
+      }
+    }
+    return {.body = Packed(std::move(answer))};
+  });
+  const auto asked = [&] {
+    std::vector<int64_t> ids;
+    for (const Request& request : server.Requests(path)) std::ranges::copy(idsOf(request), std::back_inserter(ids));
+    return ids;
+  };
+  Get<DuelMatchModel>().state = DuelMatchState::Win;
+  const auto paid = [this, coins = Me().Coin(), stars = Me().Star()] {
+    return std::pair(Me().Coin() - coins, Me().Star() - stars);
+  };
+  // An older game kept its one ended event as a single record, with nothing paid in it.
+  Get<KelvoLib::IDataPersistenceWithDeletionList>().SetObject(DuelPrizeLedger::EndedPrefsKey,
+                                                              std::pair<int64_t, int64_t>(First - 1, 0), true);
+
+  // Each event is counted once and ends with one more won board than that, whose verdict never came.
+  for (int64_t id = First; id <= First + 2; ++id) {
+    Wire::EventT event = DuelEvent(3600, true);
+    event.event_id = id;
+    Get<DuelEventReceiver>().ApplyEvent(std::move(event));
+    Wins(id == First ? 1 : 0);
+    Play(1);
+  }
+  EXPECT_EQ(paid(), std::pair(int64_t{0}, 0)) << "nothing is paid while the server cannot be asked";
+
+  // A game killed after any save holds either a grant and the end of its entry, or neither.
+  std::vector<size_t> leftAtGrants;
+  Me().OnPlayerModelUpdated.Subscribe(probe.Get(), [&] {
+    leftAtGrants.push_back(Get<KelvoLib::IDataPersistenceWithDeletionList>()
+                               .GetObject<std::vector<std::pair<int64_t, int64_t>>>(DuelPrizeLedger::EndedPrefsKey)
+                               .value_or(std::vector<std::pair<int64_t, int64_t>>())
+                               .size());
+  });
+  failing = false;
+  const size_t failed = asked().size();
+  Wins(0);
+  Play(1);
+  std::vector<int64_t> settled = asked();
+  settled.erase(settled.begin(), settled.begin() + static_cast<std::ptrdiff_t>(failed));
+  EXPECT_EQ(settled, (std::vector<int64_t>{First - 1, First, First + 1})) << "oldest first, each on its own";
+  EXPECT_EQ(paid(), std::pair(int64_t{5 * 200}, 1)) << "1 + 1 + 3 unpaid wins, the last event's third a star";
+  EXPECT_EQ(leftAtGrants, (std::vector<size_t>{2, 1, 0})) << "each grant's save holds its entry's end";
+
+  Wins(0);
+  Play(1);
+  EXPECT_EQ(asked().size(), failed + 3) << "every ended event is settled";
+  EXPECT_EQ(paid(), std::pair(int64_t{5 * 200}, 1));
+}
+
+TEST_F(DuelNetworkTest, EndedEventsThatTheServerNeverAnswersForAreKeptToTheNewest) {
+  server.Answer("/multiple-user-event-state", {.status = 503});
+  Get<DuelMatchModel>().state = DuelMatchState::Win;
+  constexpr int64_t First = 3'000'000'001;
+  const int64_t last = First + int64_t{DuelPrizeLedger::MaxEndedEvents} + 1;
+  for (int64_t id = First; id <= last; ++id) {
+    Wire::EventT event = DuelEvent(3600, true);
+    event.event_id = id;
+    Get<DuelEventReceiver>().ApplyEvent(std::move(event));
+    Wins(0);
+    Play(0.1f);
+  }
+  const auto ended =
+      Get<KelvoLib::IDataPersistenceWithDeletionList>().GetObject<std::vector<std::pair<int64_t, int64_t>>>(
+          DuelPrizeLedger::EndedPrefsKey);
+  ASSERT_TRUE(ended);
+  ASSERT_EQ(ended->size(), DuelPrizeLedger::MaxEndedEvents);
+  EXPECT_EQ(ended->front().first, First + 1) << "the oldest is forgotten";
+  EXPECT_EQ(ended->back().first, last - 1) << "the running event is not among them";
 }
 
 TEST_F(DuelNetworkTest, EveryMoveCallCarriesTheWholeListAndTheEndSaysHowThePlayerLeft) {
