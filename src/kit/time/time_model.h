@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/runtime/object.h"
 #include "engine/runtime/wall_clock.h"
@@ -17,6 +18,14 @@ constexpr int64_t ToUnixSeconds(DateTime time) {
 constexpr DateTime SecondsAfter(DateTime time, int64_t seconds) {
   constexpr int64_t Century = int64_t{100} * 366 * 24 * 60 * 60;
   return time + std::chrono::seconds(std::clamp(seconds, -Century, Century));
+}
+
+// What is left of a reply's count of seconds once `passed` seconds have gone by, as when a cached reply is read again.
+// It stops at the ends of the range, so that neither a count the server sent nor a clock that was moved back wraps it.
+constexpr int64_t SecondsLeftAfter(int64_t seconds, int64_t passed) {
+  int64_t left = 0;
+  if (!__builtin_sub_overflow(seconds, passed, &left)) return left;
+  return passed < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 // The game clock. It runs in UTC, so that neither travel nor daylight saving moves a timer.

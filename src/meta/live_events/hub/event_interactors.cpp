@@ -47,7 +47,7 @@ std::optional<EventFetchData> FetchEventInteractor::TryToGetDataFromCache() {
 EventFetchData FetchEventInteractor::HandleResponse(Wire::ListEventResponseT response, std::int64_t secondDiff) {
   EventFetchData data = GetEventsIds(response);
   for (auto& event : response.events) {
-    event->event_duration_seconds -= secondDiff;
+    event->event_duration_seconds = Player::SecondsLeftAfter(event->event_duration_seconds, secondDiff);
     _routing->UpdatePmModel(*event);
   }
   _routing->CheckEvent(data);

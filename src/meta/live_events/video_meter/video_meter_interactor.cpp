@@ -68,7 +68,8 @@ void VideoMeterInteractor::TryToGetDataFromCache(const std::function<void()>& on
   }
   const std::optional<DateTime> savedAt = _dataProvider->GetDataSaveTime();
   if (!savedAt) return;
-  _cachedResponseT->duration_seconds -= SecondsSince(*savedAt, _time->Now());
+  _cachedResponseT->duration_seconds =
+      Player::SecondsLeftAfter(_cachedResponseT->duration_seconds, SecondsSince(*savedAt, _time->Now()));
   _cachedAt = _time->Now();
   _videoMeterModel->SetData(*_cachedResponseT);
   if (onSuccess) onSuccess();
@@ -124,7 +125,8 @@ void VideoMeterInteractor::SetWatchCount(int watchCount) {
   // Saving stamps the record anew, so the time that has passed since its duration was true comes off first; else an
   // offline run would end the event later than it ends.
   const DateTime now = _time->Now();
-  _cachedResponseT->duration_seconds -= SecondsSince(_cachedAt, now);
+  _cachedResponseT->duration_seconds =
+      Player::SecondsLeftAfter(_cachedResponseT->duration_seconds, SecondsSince(_cachedAt, now));
   _cachedAt = now;
   _dataProvider->SaveData(*_cachedResponseT);
 }
