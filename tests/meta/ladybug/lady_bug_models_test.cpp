@@ -80,6 +80,18 @@ TEST_F(LadyBugProgressBarTest, CheckpointsAreStepSizesAndAnIncreaseListsTheSteps
   EXPECT_EQ(std::pair(bar.CurrentStep(), bar.CurrentStepPoint()), std::pair(2, 2));
 }
 
+TEST_F(LadyBugProgressBarTest, AStepPastTheCountersRangeEndsAtItsTop) {
+  Wire::EventT event;
+  event.event_duration_seconds = 3600;
+  Wire::ProgressBarEventConfigT config;
+  for (const int points : {5, std::numeric_limits<int>::max(), 6}) config.checkpoints.push_back(Checkpoint(points, 10));
+  bar.Update(event, &config);
+  ASSERT_EQ(bar.Steps().size(), 3u);
+  EXPECT_EQ(bar.Steps()[1].endPoint, std::numeric_limits<int>::max());
+  EXPECT_EQ(std::pair(bar.Steps()[2].startPoint, bar.Steps()[2].endPoint),
+            std::pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+}
+
 TEST_F(LadyBugProgressBarTest, TheHigherOfTheServersAndTheDevicesTotalCounts) {
   for (const auto& [server, cached] : {std::pair(7, 9), std::pair(9, 7)}) {
     Start(server, cached);

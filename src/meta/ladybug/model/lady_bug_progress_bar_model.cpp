@@ -89,8 +89,11 @@ void LadyBugProgressBarModel::Update(const Wire::EventT& event, const Wire::Prog
   int start = 0;
   for (const auto& checkpoint : config->checkpoints) {
     if (!checkpoint) continue;
-    LadyBugStepModel step{
-        .startPoint = start, .endPoint = start + checkpoint->points_required, .step = static_cast<int>(_steps.size())};
+    // A sum past the counter's range stays at its end, so that the steps after it still follow it.
+    using Limits = std::numeric_limits<int>;
+    const auto end = static_cast<int>(
+        std::clamp<int64_t>(int64_t{start} + checkpoint->points_required, Limits::min(), Limits::max()));
+    LadyBugStepModel step{.startPoint = start, .endPoint = end, .step = static_cast<int>(_steps.size())};
     if (checkpoint->rewards) step.reward.rewards = Shop::RewardUnpackHelper::UnpackReward(checkpoint->rewards->rewards);
     step.reward.isChest = step.reward.rewards.size() > 1;
     start = step.endPoint;
