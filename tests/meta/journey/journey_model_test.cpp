@@ -1,5 +1,6 @@
 #include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
+#include "meta/journey/model/journey_progress_model.h"
 #include "tests/meta/journey/journey_season.h"
 #include "tests/support/runtime_test.h"
 
@@ -81,6 +82,24 @@ TEST_F(JourneyModelTest, PointsAfterTheLastStepFillTheGoldChestOfAPassHolderUnti
 
   Start(Season(3600, {1, 3, 2}), Season::State(3, 25));
   EXPECT_FALSE(model.ShouldClaimGoldChest()) << "no pass, no chest";
+}
+
+// What a server may send that no chest can hold: no points, a threshold below one, or a count past the purse's range.
+TEST(JourneyGoldChestTest, PointsOrAThresholdBelowOneFillNoChestAndTheCoinsStopAtTheirLimit) {
+  constexpr int Most = std::numeric_limits<int>::max();
+  struct Case {
+    int points;
+    int threshold;
+    std::int64_t coinsAChest;
+    int coins;
+  };
+  for (const Case& c :
+       {Case{25, 10, 50, 100}, Case{std::numeric_limits<int>::min(), -1, 1, 0}, Case{-20, -10, 50, 0},
+        Case{25, 0, 50, 0}, Case{Most, 1, std::numeric_limits<std::int64_t>::max(), Most}, Case{Most, 2, 3, Most}}) {
+    const JourneyGoldChestModel chest{
+        .eligible = true, .starMultiplier = c.threshold, .multiplier = c.coinsAChest, .currentPoints = c.points};
+    EXPECT_EQ(chest.GetCollectableCoinCount(), c.coins) << c.points << " points, a chest every " << c.threshold;
+  }
 }
 
 TEST_F(JourneyModelTest, TheSeasonEndsWhenItsRecordSaidThoughTheHubHasFetchedNothingSince) {

@@ -163,8 +163,11 @@ void JourneyGoldChestModel::UpdateCurrentPoints(int points, bool isEligible) {
 }
 
 int JourneyGoldChestModel::GetCollectableCoinCount() const {
-  if (!eligible || starMultiplier == 0) return 0;
-  return static_cast<int>(currentPoints / starMultiplier * multiplier);
+  // Points or a threshold below one fill no chest, and the coins stop at what the purse can count.
+  if (!eligible || starMultiplier <= 0 || currentPoints <= 0 || multiplier <= 0) return 0;
+  constexpr std::int64_t Most = std::numeric_limits<int>::max();
+  const std::int64_t chests = currentPoints / starMultiplier;
+  return static_cast<int>(chests > Most / multiplier ? Most : chests * multiplier);
 }
 
 void JourneyGoldChestModel::Reset() {
