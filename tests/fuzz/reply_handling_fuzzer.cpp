@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "analytics/firebase_recommended_analytics.h"
+#include "app/shop/controller/in_game_purchase_controller.h"
 #include "app/shop/model/pm_purchase_model.h"
 #include "app/shop/model/popup_offer_kinds.h"
 #include "meta/car_race/controller/car_race_analytics.h"
@@ -14,10 +15,13 @@
 #include "meta/car_race/network/car_race_network_controller.h"
 #include "meta/cards/model/trade_with_system_model.h"
 #include "meta/cards/network/card_collection_commands.h"
+#include "meta/duel/controller/duel_main_controller.h"
 #include "meta/duel/duel_event_model.h"
 #include "meta/duel/duel_match_model.h"
 #include "meta/duel/duel_prize_ledger.h"
+#include "meta/duel/network/duel_commands.h"
 #include "meta/duel/network/duel_event_receiver.h"
+#include "meta/duel/scene/duel_board.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/journey/network/journey_cache_helper.h"
 #include "meta/journey/network/journey_sync.h"
@@ -33,18 +37,27 @@
 #include "meta/leaderboard/model/leaderboard_model.h"
 #include "meta/leaderboard/network/leaderboard_commands.h"
 #include "meta/league/lady_bug/lady_bug_league_network.h"
+#include "meta/league/model/league_model.h"
+#include "meta/league/network/event_league_receiver.h"
+#include "meta/league/network/league_cache_helper.h"
 #include "meta/league/network/league_commands.h"
 #include "meta/live_events/hub/event_interactors.h"
 #include "meta/live_events/hub/event_response_providers.h"
 #include "meta/live_events/hub/event_routing.h"
+#include "meta/live_events/lucky_spin/lucky_spin_interactor.h"
+#include "meta/live_events/lucky_spin/lucky_spin_model.h"
+#include "meta/live_events/video_meter/video_meter_interactor.h"
+#include "meta/live_events/video_meter/video_meter_model.h"
 #include "meta/offers/network/buy_free_endless_offer_command.h"
 #include "meta/offers/network/endless_offer_claim_chest_command.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/network/profile_web_commands.h"
 #include "meta/town/model/town_model.h"
+#include "protocol/realtime/matchmaking_controller.h"
 #include "tests/fuzz/hostile.h"
 #include "tests/fuzz/hostile_tables.h"
 #include "tests/meta/cards/silent_card_collection_analytics.h"
+#include "tests/meta/main_scene/quiet_header.h"
 #include "tests/protocol/command_test.h"
 #include "tests/support/no_reports.h"
 
@@ -52,6 +65,7 @@ namespace Kelvo::Lumora {
 namespace {
 
 struct QuietCollection final : Object, Cards::SilentCardCollectionAnalytics {};
+struct QuietHeader final : Object, MainScene::QuietHeader {};
 
 // The features' commands in the scope that the protocol's tests stand up, talking to their scripted server.
 class Features final : public Network::CommandTest {
@@ -116,147 +130,145 @@ class Features final : public Network::CommandTest {
     scope.Bind<LiveEvents::EventRouting>();
     scope.Bind<LiveEvents::FetchEventInteractor>();
     scope.Bind<LiveEvents::UserEventStateInteractor>();
+    scope.Bind<League::LeagueModel>();
+    scope.Bind<League::LeagueCacheHelper, League::ILeagueCacheHelper>();
+    scope.Bind<League::LeagueEventReceiver, LiveEvents::ILiveEventReceiver, League::IEventLeague>();
+    scope.BindInstance<MainScene::IGameHeaderController>(scope.Make<QuietHeader>());
+    scope.Bind<Shop::InGamePurchaseController, Shop::IInGamePurchaseController>();
+    scope.Bind<Cards::BuyShopCardPackCommand>();
+    scope.Bind<Profile::ChangeNameCommand>();
+    scope.Bind<LiveEvents::LuckySpinModel>();
+    scope.Bind<LiveEvents::LuckySpinDataProvider>();
+    scope.Bind<LiveEvents::LuckySpinInteractor>();
+    scope.Bind<LiveEvents::VideoMeterDataProvider>();
+    scope.Bind<LiveEvents::VideoMeterInteractor>();
+    scope.Bind<LiveEvents::VideoMeterWatchTask>();
+    // The duel's calls, and those who hear the real-time updates that answer them: the start awaited after the ready
+    // call, the opponent's moves replayed while the match runs, and the match that a search finds.
+    scope.Bind<Duel::InstantDuelReadyWebCommand>();
+    scope.Bind<Duel::InstantDuelReadyRemoteTask>();
+    scope.Bind<Duel::InstantDuelMoveWebCommand>();
+    scope.Bind<Duel::InstantDuelEndWebCommand>();
+    scope.Bind<Duel::DuelReadyTask>();
+    scope.Bind<Duel::DuelOpponentMoveController>();
     scope.Build();
+    server.Park(PollPath);
+    // The opponent's board is not built here: the moves are heard and queued, and the queue waits for a board.
+    Get<Duel::DuelOpponentMoveController>().StartSync({});
+    LayTable();
   }
   void TestBody() override {}
 
   // Each call of the input answers one command with a reply of the kind that it expects.
-  void Play(Wire::Hostile& in) {
+  void Feed(Wire::Hostile& in) {
     // The game's log of the last input only, so that a long run holds no more than one.
     log.Clear();
     while (!in.Done()) {
-      switch (in.Pick(25)) {
-        case 22:
-          Call<Wire::LeagueSyncResponseT>(in, "/league/sync", [&] {
-            return Get<League::LeagueStateSyncRequestCommand>().Send(League::LeagueType::LadyBugLeague);
-          });
-          break;
-        case 23:
-          Call<Wire::LeagueLeaderBoardResponseT>(in, "/league/leaderboard", [&] {
-            return Get<League::FetchEventLeagueWebCommand>().Send(League::LeagueType::LadyBugLeague);
-          });
-          break;
-        case 24:
-          Call<Wire::LeagueClaimExitResponseT>(in, "/league/claim-exit", [&] {
-            return Get<League::ClaimAndExitRequestCommand>().Send(League::LeagueType::LadyBugLeague, {});
-          });
-          break;
-        case 20:
-          Call<Wire::ListEventResponseT>(in, "/list-events",
-                                         [&] { return Get<LiveEvents::FetchEventInteractor>().GetResult(false); });
-          break;
-        case 21:
-          Call<Wire::MultipleUserEventStateResponseT>(in, "/multiple-user-event-state", [&] {
-            return Get<LiveEvents::UserEventStateInteractor>().Send({in.Pick(9)}, false);
-          });
-          break;
-        case 0:
-          Call<Wire::CarRaceStartResponseT>(in, "/car-race-join",
-                                            [&] { return Get<CarRace::CarRaceStartRequestCommand>().Send(); });
-          break;
-        case 1:
-          Call<Wire::CarRaceSyncResponseT>(in, "/car-race/sync",
-                                           [&] { return Get<CarRace::CarRaceStateSyncCommand>().Send(); });
-          break;
-        case 2:
-          Call<Wire::CarRaceClaimExitResponseT>(in, "/car-race-exit",
-                                                [&] { return Get<CarRace::CarRaceClaimAndExitCommand>().Send(); });
-          break;
-        case 3:
-          Call<Wire::KnightsChallengeStartProgressResponseT>(in, "/knights-challenge/start-progress", [&] {
-            return Get<Knights::KnightsChallengeStartLevelCommand>().Send();
-          });
-          break;
-        case 4:
-          Call<Wire::KnightsChallengeEndProgressResponseT>(in, "/knights-challenge/end-progress", [&] {
-            return Get<Knights::KnightsChallengeEndLevelCommand>().Send();
-          });
-          break;
-        case 5:
-          Call<Wire::KnightsChallengeClaimRewardResponseT>(
-              in, "/knights-challenge/claim", [&] { return Get<Knights::KnightsChallengeClaimCommand>().Send(); });
-          break;
-        case 6:
-          Call<Wire::JourneyUserStateResponseT>(in, "/journey/user/sync", [&] {
-            return Get<Journey::JourneyStateSyncRequestCommand>().Send(in.Pick(2) == 0);
-          });
-          break;
-        case 7:
-          Call<Wire::LeaderboardSyncV2ResponseT>(in, "/leaderboard/sync/v2",
-                                                 [&] { return Get<Leaderboard::LeaderboardSyncCommand>().Send(); });
-          break;
-        case 8:
-          Call<Wire::LeaderboardResponseT>(in, "/leaderboard", [&] {
-            return Get<Leaderboard::LeaderboardFetchCommand>().Send(
-                static_cast<Leaderboard::LeaderboardEnums::LeaderboardType>(in.Pick(3)));
-          });
-          break;
-        case 9:
-          Call<Wire::WeeklyLeaderboardUserStateResponseT>(in, "/leaderboard/weekly/user-state", [&] {
-            return Get<Leaderboard::LeaderboardFetchWeeklyStateCommand>().Send();
-          });
-          break;
-        case 10:
-          Call<Wire::LeaderboardClaimRewardResponseT>(
-              in, "/leaderboard/claim", [&] { return Get<Leaderboard::LeaderboardClaimRewardCommand>().Send(); });
-          break;
-        case 11:
-          Call<Wire::CardBookShelfResponseT>(in, "/card-book-shelf",
-                                             [&] { return Get<Cards::BookshelfCommand>().Send(); });
-          break;
-        case 12:
-          Call<Wire::CardTradeCornerResponseT>(in, "/card-trade-corner",
-                                               [&] { return Get<Cards::FetchTradeCornerCommand>().Send(); });
-          break;
-        case 13:
-          Call<Wire::StartCardTradeWithBoxResponseT>(in, "/start-card-trade-with-box", [&] {
-            return Get<Cards::StartCardTradeForGiftBoxCommand>().Send(in.Pick(4) - 1);
-          });
-          break;
-        case 14:
-          Call<Wire::FinishCardTradeWithBoxResponseT>(in, "/finish-card-trade-with-box", [&] {
-            return Get<Cards::FinishCardTradeWithSystemCommand>().Send({{in.Pick(9), in.Pick(4)}}, in.Pick(4) - 1);
-          });
-          break;
-        case 15:
-          Call<Wire::BuyFreeEndlessOfferResponseT>(in, "/buy-free-endless-offer", [&] {
-            return Get<Network::BuyFreeEndlessOfferCommand>().Send(1, in.Pick(9));
-          });
-          break;
-        case 16:
-          Call<Wire::EndlessOfferClaimChestResponseT>(
-              in, "/claim-chest", [&] { return Get<Network::EndlessOfferClaimChestCommand>().Send(in.Pick(4), 1); });
-          break;
-        case 17:
-          Call<Wire::GetUnlockableAvatarBundlesResponseT>(
-              in, "/get-unlock-able-avatar-bundles", [&] { return Get<Profile::GetShopBundlesWebCommand>().Send(); });
-          break;
-        case 18:
-          // The shop sends an unlock only once its price is met.
-          Call<Wire::UnlockAvatarBundleResponseT>(in, "/unlock-avatar-bundle", [&] {
-            const int64_t price = std::min<int64_t>(in.Pick(3) * 100, Me().Coin());
-            return Get<Profile::UnlockAvatarBundleWebCommand>().Send(in.Pick(9),
-                                                                     {.type = Shop::CostType::Coin, .amount = price});
-          });
-          break;
-        default:
-          Call<Wire::ChangeAvatarResponseT>(in, "/change-avatar", [&] {
-            return Get<Profile::ChangeAvatarWebCommand>().Send(in.Pick(9), in.Pick(9));
-          });
-          break;
-      }
+      const Row& row = _rows[in.Pick(static_cast<int>(_rows.size())) % _rows.size()];
+      _path = row.path;
+      row.play(in);
       Check();
     }
   }
 
  private:
-  // Answers the path with a hostile reply of its kind, then runs the command until it has applied it.
+  // One reply that the game asks for, and the receiver that takes it: a row of the table that the constructor lays.
+  struct Row {
+    std::string path;
+    std::function<void(Wire::Hostile&)> play;
+  };
+
+  // The row of a command that applies its own reply: `send` sends it, and the game runs until it has ended.
   template <class Response, class Send>
-  void Call(Wire::Hostile& in, const std::string& path, Send send) {
-    Script<Response>(in, path);
-    _path = path;
-    Answer(send());
+  void Sends(std::string path, Send send) {
+    _rows.push_back({path, [this, path, send](Wire::Hostile& in) {
+                       Script<Response>(in, path);
+                       Answer(send(in));
+                     }});
   }
+  // The same for a command whose Send takes nothing.
+  template <class Response, class Command>
+  void Sends(std::string path) {
+    Sends<Response>(std::move(path), [this](Wire::Hostile&) { return Get<Command>().Send(); });
+  }
+  // The row of a reply that reaches its receiver by another way than a command's own task.
+  void Receives(std::string path, std::function<void(Wire::Hostile&)> play) {
+    _rows.push_back({std::move(path), std::move(play)});
+  }
+
+  void LayTable();
+  League::LeagueType PickLeague(Wire::Hostile& in) {
+    return in.Pick(2) == 0 ? League::LeagueType::DefaultLeague : League::LeagueType::LadyBugLeague;
+  }
+
+  // An interactor that fetches by itself and calls back: from the server with a hostile reply, or from what it stored
+  // of the last one, which it reads at once.
+  template <class Response, class Interactor>
+  void Fetch(Wire::Hostile& in, const std::string& path) {
+    Interactor& interactor = Get<Interactor>();
+    if (in.Pick(3) == 0) {
+      interactor.FetchEventState(true, {}, {});
+      return;
+    }
+    Script<Response>(in, path);
+    Completion<> fetched;
+    interactor.FetchEventState(false, [fetched] { fetched.Resolve(); }, [fetched] { fetched.Resolve(); });
+    Answer(fetched.GetTask());
+  }
+
+  // A search of the kind, answered with a hostile ticket; the match comes, or not, by a later poll.
+  void Search(Wire::Hostile& in) {
+    Script<Wire::StartMatchmakingResponseT>(in, "/start-matchmaking");
+    if (_search && !_search->IsDone()) return;
+    const auto type =
+        in.Pick(2) == 0 ? Network::MatchmakingType::InstantDuel : Network::MatchmakingType::KnightsChallenge;
+    _search = Get<Network::MatchmakingController>().StartMatchmaking(type, Weak<Object>(probe.Get()), {}, {});
+    Play(FrameSeconds * 2);
+  }
+
+  // This device's boards are built: the ready call, whose start comes by a later poll within its time.
+  void Ready(Wire::Hostile& in) {
+    Script<Wire::InstantDuelReadyResponseT>(in, "/instant-duel-ready");
+    if (_ready && !_ready->IsDone()) return;
+    _ready = Get<Duel::DuelReadyTask>().Execute();
+    Play(FrameSeconds * 2);
+  }
+
+  // One long poll's updates: whole ones with hostile values, ones whose nested buffer has a byte changed, and bytes
+  // that are no buffer at all.
+  void Poll(Wire::Hostile& in) {
+    Wire::GetRealtimeUpdatesResponseT poll;
+    const int count = in.Small(4);
+    for (int i = 0; i < count && !in.Done(); ++i) {
+      const int kind = in.Pick(3);
+      if (kind == 2) {
+        poll.updates.push_back(
+            std::make_unique<Wire::RealtimeUpdateEventFlatT>(in.Make<Wire::RealtimeUpdateEventFlatT>()));
+        continue;
+      }
+      Wire::RealtimeEvent event{.id = in.Make<int64_t>()};
+      in.Fill(event.update);
+      auto packed = std::make_unique<Wire::RealtimeUpdateEventFlatT>(Wire::PackRealtimeEvent(event));
+      if (kind == 1 && !packed->update.empty()) {
+        packed->update[static_cast<size_t>(in.Make<uint16_t>()) % packed->update.size()] ^= in.Make<uint8_t>() | 1;
+      }
+      poll.updates.push_back(std::move(packed));
+    }
+    const auto handled = [this] { return log.Count("] GetNext longPolling"); };
+    const int before = handled();
+    server.Release(PollPath, {.body = Packed(poll)});
+    if (!PumpUntil([&] { return handled() > before; })) {
+      std::fprintf(stderr, "A long poll's reply was not handled\n");
+      std::abort();
+    }
+    Play(FrameSeconds);
+  }
+
+  static constexpr const char* PollPath = "/get-realtime-updates";
+
+  std::vector<Row> _rows;
+  std::optional<Task<bool>> _search;
+  std::optional<Task<Duel::DuelReadyStatus>> _ready;
 
   template <class Response>
   void Script(Wire::Hostile& in, const std::string& path) {
@@ -286,6 +298,100 @@ class Features final : public Network::CommandTest {
   }
 };
 
+void Features::LayTable() {
+  // The live events' list and the player's states in its events, for the features' receivers.
+  Sends<Wire::ListEventResponseT>(
+      "/list-events", [this](Wire::Hostile&) { return Get<LiveEvents::FetchEventInteractor>().GetResult(false); });
+  Sends<Wire::MultipleUserEventStateResponseT>("/multiple-user-event-state", [this](Wire::Hostile& in) {
+    return Get<LiveEvents::UserEventStateInteractor>().Send({in.Pick(9)}, false);
+  });
+  // Both leagues' calls: a reply goes to the league whose event it names, whichever was asked.
+  Sends<Wire::LeagueSyncResponseT>("/league/sync", [this](Wire::Hostile& in) {
+    return Get<League::LeagueStateSyncRequestCommand>().Send(PickLeague(in));
+  });
+  Sends<Wire::LeagueLeaderBoardResponseT>("/league/leaderboard", [this](Wire::Hostile& in) {
+    return Get<League::FetchEventLeagueWebCommand>().Send(PickLeague(in));
+  });
+  Sends<Wire::LeagueClaimExitResponseT>("/league/claim-exit", [this](Wire::Hostile& in) {
+    return Get<League::ClaimAndExitRequestCommand>().Send(PickLeague(in), {});
+  });
+  Sends<Wire::CarRaceStartResponseT, CarRace::CarRaceStartRequestCommand>("/car-race-join");
+  Sends<Wire::CarRaceSyncResponseT, CarRace::CarRaceStateSyncCommand>("/car-race/sync");
+  Sends<Wire::CarRaceClaimExitResponseT, CarRace::CarRaceClaimAndExitCommand>("/car-race-exit");
+  Sends<Wire::KnightsChallengeStartProgressResponseT, Knights::KnightsChallengeStartLevelCommand>(
+      "/knights-challenge/start-progress");
+  Sends<Wire::KnightsChallengeEndProgressResponseT, Knights::KnightsChallengeEndLevelCommand>(
+      "/knights-challenge/end-progress");
+  Sends<Wire::KnightsChallengeClaimRewardResponseT, Knights::KnightsChallengeClaimCommand>("/knights-challenge/claim");
+  Sends<Wire::JourneyUserStateResponseT>("/journey/user/sync", [this](Wire::Hostile& in) {
+    return Get<Journey::JourneyStateSyncRequestCommand>().Send(in.Pick(2) == 0);
+  });
+  Sends<Wire::LeaderboardSyncV2ResponseT, Leaderboard::LeaderboardSyncCommand>("/leaderboard/sync/v2");
+  Sends<Wire::LeaderboardResponseT>("/leaderboard", [this](Wire::Hostile& in) {
+    return Get<Leaderboard::LeaderboardFetchCommand>().Send(
+        static_cast<Leaderboard::LeaderboardEnums::LeaderboardType>(in.Pick(3)));
+  });
+  Sends<Wire::WeeklyLeaderboardUserStateResponseT, Leaderboard::LeaderboardFetchWeeklyStateCommand>(
+      "/leaderboard/weekly/user-state");
+  Sends<Wire::LeaderboardClaimRewardResponseT, Leaderboard::LeaderboardClaimRewardCommand>("/leaderboard/claim");
+  Sends<Wire::CardBookShelfResponseT, Cards::BookshelfCommand>("/card-book-shelf");
+  Sends<Wire::CardTradeCornerResponseT, Cards::FetchTradeCornerCommand>("/card-trade-corner");
+  Sends<Wire::StartCardTradeWithBoxResponseT>("/start-card-trade-with-box", [this](Wire::Hostile& in) {
+    return Get<Cards::StartCardTradeForGiftBoxCommand>().Send(in.Pick(4) - 1);
+  });
+  Sends<Wire::FinishCardTradeWithBoxResponseT>("/finish-card-trade-with-box", [this](Wire::Hostile& in) {
+    return Get<Cards::FinishCardTradeWithSystemCommand>().Send({{in.Pick(9), in.Pick(4)}}, in.Pick(4) - 1);
+  });
+  // The shop's pack, of any kind, at a price that the player may or may not hold.
+  Sends<Wire::BuyCardPackResponseT>("/buy-card-pack", [this](Wire::Hostile& in) {
+    const auto kind = static_cast<Shop::CardPackType>(in.Pick(4));
+    return Get<Cards::BuyShopCardPackCommand>().Send(
+        {.requiredCoin = in.Pick(3) * 100, .rewardModel = Shop::RewardBaseModel::CardPack({.packType = kind})});
+  });
+  Sends<Wire::BuyFreeEndlessOfferResponseT>("/buy-free-endless-offer", [this](Wire::Hostile& in) {
+    return Get<Network::BuyFreeEndlessOfferCommand>().Send(1, in.Pick(9));
+  });
+  Sends<Wire::EndlessOfferClaimChestResponseT>("/claim-chest", [this](Wire::Hostile& in) {
+    return Get<Network::EndlessOfferClaimChestCommand>().Send(in.Pick(4), 1);
+  });
+  Sends<Wire::SetupUserProfileResponseT>("/setup-profile", [this](Wire::Hostile& in) {
+    return Get<Profile::ProfileUpdateWebCommand>().Send("Pebble", in.Pick(9), in.Pick(9));
+  });
+  Sends<Wire::ChangeNameResponseT>("/change-name", [this](Wire::Hostile& in) {
+    return Get<Profile::ChangeNameCommand>().Send(in.Pick(2) ? "Moor" : "");
+  });
+  Sends<Wire::ChangeAvatarResponseT>("/change-avatar", [this](Wire::Hostile& in) {
+    return Get<Profile::ChangeAvatarWebCommand>().Send(in.Pick(9), in.Pick(9));
+  });
+  Sends<Wire::GetUnlockableAvatarBundlesResponseT, Profile::GetShopBundlesWebCommand>(
+      "/get-unlock-able-avatar-bundles");
+  // The shop sends an unlock only once its price is met.
+  Sends<Wire::UnlockAvatarBundleResponseT>("/unlock-avatar-bundle", [this](Wire::Hostile& in) {
+    const int64_t price = std::min<int64_t>(in.Pick(3) * 100, Me().Coin());
+    return Get<Profile::UnlockAvatarBundleWebCommand>().Send(in.Pick(9),
+                                                             {.type = Shop::CostType::Coin, .amount = price});
+  });
+  Receives("/lucky-spin-state", [this](Wire::Hostile& in) {
+    Fetch<Wire::LuckySpinStateResponseT, LiveEvents::LuckySpinInteractor>(in, "/lucky-spin-state");
+  });
+  Receives("/video-meter-state", [this](Wire::Hostile& in) {
+    Fetch<Wire::VideoMeterEventStateResponseT, LiveEvents::VideoMeterInteractor>(in, "/video-meter-state");
+  });
+  Sends<Wire::VideoMeterAdWatchResponseT>(
+      "/video-meter-watched", [this](Wire::Hostile&) { return Get<LiveEvents::VideoMeterWatchTask>().Execute(); });
+  // The duel: its calls, and the real-time updates that answer them.
+  Receives("/start-matchmaking", [this](Wire::Hostile& in) { Search(in); });
+  Receives("/instant-duel-ready", [this](Wire::Hostile& in) { Ready(in); });
+  Sends<Wire::InstantDuelMoveResponseT>("/instant-duel-move", [this](Wire::Hostile& in) {
+    return Get<Duel::InstantDuelMoveWebCommand>().Send(in.Make<std::vector<int>>());
+  });
+  Sends<Wire::InstantDuelEndResponseT>("/instant-duel-end", [this](Wire::Hostile& in) {
+    return Get<Duel::InstantDuelEndWebCommand>().Send(Get<Duel::DuelMatchModel>().id,
+                                                      in.Make<Wire::InstantDuelEndStatus>(), {});
+  });
+  Receives(PollPath, [this](Wire::Hostile& in) { Poll(in); });
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora
 
@@ -294,6 +400,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One game for the whole run, as the features' state carries from one reply to the next in a session.
   static Features* const features = new Features();
   Wire::Hostile in(data, size);
-  features->Play(in);
+  features->Feed(in);
   return 0;
 }

@@ -19,7 +19,6 @@
 #include "meta/league/view/league_multiplier_view.h"
 #include "meta/live_events/i_event_intro.h"
 #include "meta/live_events/i_live_event_receiver.h"
-#include "protocol/messages.h"
 #include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::League {
@@ -67,19 +66,6 @@ class LeagueStreakEntry final : public Object, public Popups::ILostContentEntry 
       if (auto* strip = child->TryGet<LeagueMultiplierView>()) strip->ResetAnim();
     }
   }
-};
-
-// The tiered league's event, and its replies to the league calls.
-class LeagueEventReceiver final : public EventLeagueReceiver {
- public:
-  LeagueEventReceiver() : EventLeagueReceiver(Wire::EventType::LEAGUE) {}
-
- private:
-  BaseLeagueModel& EventModel() const override { return *_league; }
-  ILeagueCacheHelper& Cache() const override { return *_cache; }
-
-  Inject<LeagueModel> _league{this};
-  Inject<ILeagueCacheHelper> _cache{this};
 };
 
 // What the league hears of a level. A level shown parks the streak and stores 1, so that a level which the game did

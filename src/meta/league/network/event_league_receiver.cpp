@@ -1,6 +1,7 @@
 #include "meta/league/network/event_league_receiver.h"
 
 #include "meta/league/model/base_league_model.h"
+#include "meta/league/model/league_model.h"
 #include "meta/league/network/league_cache_helper.h"
 #include "protocol/messages.h"
 
@@ -39,5 +40,9 @@ int EventLeagueReceiver::CachedScore() const { return Cache().GetScore(); }
 int EventLeagueReceiver::CachedMultiplier() const { return Cache().GetMultiplier(); }
 
 void EventLeagueReceiver::ResetCache() { Cache().Reset(); }
+
+LeagueEventReceiver::LeagueEventReceiver() : EventLeagueReceiver(Wire::EventType::LEAGUE) {}
+
+BaseLeagueModel& LeagueEventReceiver::EventModel() const { return *_league; }
 
 }  // namespace Kelvo::Lumora::League

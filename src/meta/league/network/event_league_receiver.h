@@ -7,6 +7,7 @@
 namespace Kelvo::Lumora::League {
 
 class ILeagueCacheHelper;
+class LeagueModel;
 
 // Takes a league's event and the player's state in it from the live-events hub, and is the league that the league
 // calls serve for its replies. Both leagues share one kind of state and tell theirs by the event id; the state is
@@ -29,6 +30,19 @@ class EventLeagueReceiver : public Object, public LiveEvents::LiveEventReceiver,
 
   virtual BaseLeagueModel& EventModel() const = 0;
   virtual ILeagueCacheHelper& Cache() const = 0;
+};
+
+// The tiered league's event, and its replies to the league calls.
+class LeagueEventReceiver final : public EventLeagueReceiver {
+ public:
+  LeagueEventReceiver();
+
+ private:
+  BaseLeagueModel& EventModel() const override;
+  ILeagueCacheHelper& Cache() const override { return *_cache; }
+
+  Inject<LeagueModel> _league{this};
+  Inject<ILeagueCacheHelper> _cache{this};
 };
 
 }  // namespace Kelvo::Lumora::League
