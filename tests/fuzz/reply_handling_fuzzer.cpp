@@ -161,8 +161,9 @@ class Features final : public Network::CommandTest {
 
   // Each call of the input answers one command with a reply of the kind that it expects.
   void Feed(Wire::Hostile& in) {
-    // The game's log of the last input only, so that a long run holds no more than one.
+    // The game's log and the server's record of the last input only, so that a long run holds no more than one.
     log.Clear();
+    server.ForgetRequests();
     while (!in.Done()) {
       const Row& row = _rows[in.Pick(static_cast<int>(_rows.size())) % _rows.size()];
       _path = row.path;

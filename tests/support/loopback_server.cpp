@@ -117,4 +117,9 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string&
   return _state->requests[path];
 }
 
+void LoopbackServer::ForgetRequests() {
+  const std::lock_guard lock(_state->mutex);
+  _state->requests.clear();
+}
+
 }  // namespace Kelvo::Testing

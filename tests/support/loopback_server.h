@@ -45,6 +45,8 @@ class LoopbackServer {
 
   // In order of arrival, parked ones included.
   std::vector<Request> Requests(const std::string& path) const;
+  // Drops the record of every request so far, for a run that asks more than it could keep.
+  void ForgetRequests();
 
  private:
   struct State;
