@@ -54,6 +54,7 @@
 #include "meta/profile/network/profile_web_commands.h"
 #include "meta/town/model/town_model.h"
 #include "protocol/realtime/matchmaking_controller.h"
+#include "protocol/realtime/matchmaking_model.h"
 #include "tests/fuzz/hostile.h"
 #include "tests/fuzz/hostile_tables.h"
 #include "tests/meta/cards/silent_card_collection_analytics.h"
@@ -249,6 +250,7 @@ class Features final : public Network::CommandTest {
       }
       Wire::RealtimeEvent event{.id = in.Make<int64_t>()};
       in.Fill(event.update);
+      if (in.Pick(2) == 0) Address(event.update);
       auto packed = std::make_unique<Wire::RealtimeUpdateEventFlatT>(Wire::PackRealtimeEvent(event));
       if (kind == 1 && !packed->update.empty()) {
         packed->update[static_cast<size_t>(in.Make<uint16_t>()) % packed->update.size()] ^= in.Make<uint8_t>() | 1;
@@ -263,6 +265,25 @@ class Features final : public Network::CommandTest {
       std::abort();
     }
     Play(FrameSeconds);
+  }
+
+  // Names in the update what the game holds, which hostile ids seldom hit: the ticket of its search, its match and
+  // its opponent.
+  void Address(Wire::RealtimeUpdateValueUnion& update) {
+    const Duel::DuelMatchModel& match = Get<Duel::DuelMatchModel>();
+    if (Wire::MatchFoundT* found = update.AsMatchFound()) {
+      for (const auto type : {Network::MatchmakingType::InstantDuel, Network::MatchmakingType::KnightsChallenge}) {
+        if (const auto ticket = Get<Network::MatchmakingModel>().GetTicketId(type)) found->ticket_id = *ticket;
+      }
+    } else if (Wire::InstantDuelStartedT* started = update.AsInstantDuelStarted()) {
+      started->duel_id = match.id;
+    } else if (Wire::InstantDuelMoveT* move = update.AsInstantDuelMove()) {
+      move->duel_id = match.id;
+      move->player_id = match.opponent.userId;
+    } else if (Wire::InstantDuelEndT* end = update.AsInstantDuelEnd()) {
+      end->duel_id = match.id;
+      end->player_id = match.opponent.userId;
+    }
   }
 
   static constexpr const char* PollPath = "/get-realtime-updates";
