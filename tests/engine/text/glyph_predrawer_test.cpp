@@ -141,16 +141,16 @@ TEST_F(GlyphPredrawerTest, DrawsTheCharactersOfTextsAskedForNextAsPlainText) {
 // The time that a screen spends on its own glyphs in a frame counts against the frame's, so that a screen that opens
 // with new words does not pay for those drawn ahead on top.
 TEST_F(GlyphPredrawerTest, LeavesLessToAFrameWhoseScreenDrewGlyphs) {
-  Load(R"({"Fish": "鱈鰤鰹鰆"})", R"({"Title": "鯉"})");
+  Load(R"({"Fish": "鰊鰤鰹鰆"})", R"({"Title": "鯉"})");
   predrawer->Start();
   predrawer->DrawAheadTerms({"Fish"});
   std::vector<Glyph> fish;
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
-    for (const Glyph& glyph : ShapedAll(weight, {"鱈", "鰤", "鰹", "鰆"})) fish.push_back(glyph);
+    for (const Glyph& glyph : ShapedAll(weight, {"鰊", "鰤", "鰹", "鰆"})) fish.push_back(glyph);
   }
   // The screen's two take more than a frame's time.
   predrawer->SetFrameBudget(std::chrono::nanoseconds(1));
-  for (const Glyph& own : ShapedAll(FontWeight::Bold, {"鰯", "鮪"})) Font::Get(own.weight).Picture(own.id);
+  for (const Glyph& own : ShapedAll(FontWeight::Bold, {"鯵", "鮪"})) Font::Get(own.weight).Picture(own.id);
   Step();
   EXPECT_EQ(CountDrawn(fish), 0);
   Step();
