@@ -64,6 +64,8 @@ void RootController::Initialize() {
 
 Task<> RootController::Run() {
   _project->SetSwitchSceneProgressState(true);
+  // What is built behind the splash opens out of sight, so glyphs are drawn in those frames all the same.
+  _glyphs->SetHoldsBack(false);
   Log("Root Started");
   _networkLogger->LogNetworkMessage("RootStarted", _player->Id());
   _prepareLocalPlayer->Execute();
@@ -196,6 +198,7 @@ Task<> RootController::OpenTown(bool isTownInit) {
 
 void RootController::ReleaseIntro(std::string_view contextType) {
   _glyphs->SetFrameBudget(GlyphPredrawer::FrameBudget);
+  _glyphs->SetHoldsBack(true);
   _scenes->ReleaseSceneAsync("Intro");
   _panels->InitialPanelDidVisible();
   _queue->SwitchContext(contextType);

@@ -210,11 +210,13 @@ Element& Templates::Styled(std::string_view key) {
 
 bool Templates::Prepare(std::string_view key) {
   if (_styled.contains(key)) return false;
+  ++_buildCount;
   Styled(key);
   return true;
 }
 
 Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* parent) {
+  ++_buildCount;
   const Element& element = Styled(key);
 
   const Ref<Node> root = scope.Make<Node>();

@@ -30,6 +30,9 @@ class Templates final : public Object {
   // Reads the template and applies its styles, as its first instantiation would, so that a caller can give that a
   // frame of its own. Returns whether it was yet to be done. Throws as `Instantiate` does.
   bool Prepare(std::string_view key);
+  // How many times a template has been read ahead or built so far: a count that moved since the last frame tells
+  // that a screen or a part of one is opening.
+  uint64_t BuildCount() const { return _buildCount; }
   // Adds a template that is no asset, or replaces one that has not been used yet.
   void Define(std::string key, std::string xml) { _sources[std::move(key)] = std::move(xml); }
 
@@ -64,6 +67,7 @@ class Templates final : public Object {
   ByName<std::unique_ptr<Element>> _styles;
   ByName<Color> _palette;
   bool _hasStyles = false;
+  uint64_t _buildCount = 0;
 };
 
 // One of these in a view's .cpp file lets templates name the view: `const ViewRegistration<HeaderView> Registration;`.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/runtime/runtime.h"
+#include "engine/scene/templates.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/terms.h"
 
@@ -47,6 +48,7 @@ void GlyphPredrawer::Start() {
     GetRuntime().WatchDue(*this, [this] { return IsDone() ? std::numeric_limits<double>::infinity() : 0; });
     _terms->LanguageChanged.Subscribe(this, &GlyphPredrawer::Plan);
     _drawingTimeAtFrameEnd = DrawingTime();
+    _buildCountAtFrameEnd = _templates->BuildCount();
   }
   Plan();
 }
@@ -123,6 +125,14 @@ std::chrono::nanoseconds GlyphPredrawer::DrawingTime() {
 }
 
 void GlyphPredrawer::DrawSome() {
+  const uint64_t buildCount = _templates->BuildCount();
+  const bool isOpening = std::exchange(_buildCountAtFrameEnd, buildCount) != buildCount;
+  if (_holdsBack && isOpening && _framesHeldBack < MaxFramesHeldBack) {
+    ++_framesHeldBack;
+    _drawingTimeAtFrameEnd = DrawingTime();
+    return;
+  }
+  _framesHeldBack = 0;
   // What the screen spent on its own glyphs in this frame counts first.
   const auto spent = [this] { return DrawingTime() - _drawingTimeAtFrameEnd; };
   while (!IsDone() && spent() <= _frameBudget) {

@@ -9,19 +9,24 @@
 
 namespace Kelvo::Engine {
 
+class Templates;
 class Terms;
 
 // Draws the glyphs of the player's texts before a screen asks for them, a few each frame: first the characters of the
 // terms that a feature has asked for, in both weights, then those of the language's terms that the screens show most,
 // then the Latin letters, digits and punctuation of both weights. A glyph takes up to a millisecond to draw, so a
 // screen of new words would otherwise cost a frame of its own. A frame whose screen draws glyphs of its own gets less
-// time here.
+// time here, and one that builds a screen none at all.
 class GlyphPredrawer final : public Object {
  public:
   // The time that a frame may spend on new glyphs, those that the screen drew itself included; the glyph that crosses
   // it is the frame's last. A Latin letter takes 0.4 to 0.6 ms and a Japanese character up to 1.2 ms, so a frame
   // spends at most about 2.5 ms, which leaves room for the rest of a frame in which a screen opens.
   static constexpr std::chrono::microseconds FrameBudget{1300};
+  // A frame that builds from a template, as one in which a scene or popup opens, draws no glyphs ahead, since its
+  // screen's own first frame takes most of the time; but after this many such frames in a row the next one draws as
+  // any other, so that a screen that waits for its words still gets them while others keep opening.
+  static constexpr int MaxFramesHeldBack = 3;
 
   // Starts with the terms of the current language, and follows the language from then on. Starting again is harmless.
   void Start();
@@ -39,6 +44,9 @@ class GlyphPredrawer final : public Object {
   // A frame's time in place of `FrameBudget`, as while a screen that stands still shows; with none, as in tests, a
   // frame draws one glyph, or none after its screen's.
   void SetFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }
+  // Whether a frame that builds from a template holds back, as it does unless told otherwise: not while a screen that
+  // stands still hides what is built behind it.
+  void SetHoldsBack(bool holdsBack) { _holdsBack = holdsBack; }
 
  private:
   struct Character {
@@ -52,6 +60,7 @@ class GlyphPredrawer final : public Object {
   static std::chrono::nanoseconds DrawingTime();
 
   Inject<Terms> _terms{this};
+  Inject<Templates> _templates{this};
   bool _isStarted = false;
   std::vector<std::string> _aheadKeys;
   std::vector<Character> _planned;
@@ -59,6 +68,10 @@ class GlyphPredrawer final : public Object {
   std::chrono::nanoseconds _frameBudget = FrameBudget;
   // The time that all glyphs had taken when the last frame ended, so that the next can tell what its screen spent.
   std::chrono::nanoseconds _drawingTimeAtFrameEnd{};
+  bool _holdsBack = true;
+  // The templates' count of builds when the last frame ended, and how many frames in a row have held back since.
+  uint64_t _buildCountAtFrameEnd = 0;
+  int _framesHeldBack = 0;
 };
 
 }  // namespace Kelvo::Engine

@@ -4,6 +4,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
 #include "engine/text/terms.h"
 #include "engine/text/text_layout.h"
@@ -33,6 +35,8 @@ class GlyphPredrawerTest : public RuntimeTest {
     scope.Bind<Settings>();
     scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
     scope.Bind<Terms>();
+    scope.Bind<Stage>();
+    scope.Bind<Templates>();
     scope.Bind<GlyphPredrawer>();
     scope.Build();
     terms = &scope.Resolve<Terms>();
@@ -159,6 +163,47 @@ TEST_F(GlyphPredrawerTest, LeavesLessToAFrameWhoseScreenDrewGlyphs) {
   predrawer->SetFrameBudget(std::chrono::seconds(1));
   Step();
   EXPECT_EQ(CountDrawn(fish), std::ssize(fish)) << "a frame with time draws them all";
+}
+
+// A frame that builds from a template is left to its screen, and a run of them still lets the predrawer through now
+// and then, so that a screen that keeps opening parts while it waits for its words gets them.
+TEST_F(GlyphPredrawerTest, HoldsBackInFramesThatBuildFromTemplates) {
+  Load(R"({"Birds": "鵜鷽鶉鴎"})", R"({"Title": "鯉"})");
+  Templates& templates = scope.Resolve<Templates>();
+  templates.Define("Panel", "<Node/>");
+  templates.Define("Row", "<Node/>");
+  predrawer->SetFrameBudget({});
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Birds"});
+  std::vector<Glyph> birds;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const Glyph& glyph : ShapedAll(weight, {"鵜", "鷽", "鶉", "鴎"})) birds.push_back(glyph);
+  }
+
+  EXPECT_TRUE(templates.Prepare("Panel"));
+  Step();
+  EXPECT_EQ(CountDrawn(birds), 0) << "a template read ahead opens a screen too";
+  InstantiateNode(*probe, "Panel", nullptr)->Destroy();
+  Step();
+  Step();
+  EXPECT_EQ(CountDrawn(birds), 1) << "only the frames that built hold back";
+
+  long drawn = CountDrawn(birds);
+  std::vector<long> perFrame;
+  for (int frame = 0; frame < 2 * (GlyphPredrawer::MaxFramesHeldBack + 1); ++frame) {
+    InstantiateNode(*probe, "Row", nullptr)->Destroy();
+    Step();
+    perFrame.push_back(CountDrawn(birds) - std::exchange(drawn, CountDrawn(birds)));
+  }
+  std::vector<long> expected(perFrame.size());
+  expected[GlyphPredrawer::MaxFramesHeldBack] = expected[(2 * GlyphPredrawer::MaxFramesHeldBack) + 1] = 1;
+  EXPECT_EQ(perFrame, expected) << "every frame builds, and each one after a full run of held-back frames draws";
+
+  // Behind the splash.
+  predrawer->SetHoldsBack(false);
+  InstantiateNode(*probe, "Row", nullptr)->Destroy();
+  Step();
+  EXPECT_EQ(CountDrawn(birds), drawn + 1);
 }
 
 TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {

@@ -5,6 +5,7 @@
 #include "app/queue_tasks/action_queue_installer.h"
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
+#include "engine/scene/templates.h"
 #include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "foundation/queue/i_queue_controller.h"
@@ -47,6 +48,7 @@ class CardCollectionAssetsTest : public Player::PlayerTest {
     root.Bind<BookshelfCommand>();
     root.Bind<CardCollectionInteractor>();
     root.Bind<Terms>();
+    root.Bind<Templates>();
     root.Bind<GlyphPredrawer>();
     root.Bind<CardCache>();
     root.Bind<CardCollectionProjectController, ICardCollectionProjectController>().Eager();

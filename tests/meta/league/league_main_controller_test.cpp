@@ -9,6 +9,7 @@
 #include "app/shop/i_chest_animation_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
+#include "engine/scene/templates.h"
 #include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "kit/icons/i_main_icon_controller.h"
@@ -96,6 +97,7 @@ class LeagueAssetsTest : public Player::PlayerTest {
     root.Bind<Town::TownModel>();
     root.Bind<Analytics::FirebaseRecommendedAnalytics>();
     root.Bind<Terms>();
+    root.Bind<Templates>();
     root.Bind<GlyphPredrawer>();
     InstallLeague(root);
   }
