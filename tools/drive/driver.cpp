@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 
 #include "engine/runtime/scope.h"
 #include "engine/scene/node.h"
@@ -18,6 +19,10 @@ namespace fs = std::filesystem;
 constexpr float RestingPixelsPerFrame = 1.5f;
 constexpr int RestingFrames = 12;
 
+// The log is read this often while the game runs, in frames. The game removes a file only once several newer ones
+// hold megabytes, far more than it logs in a second.
+constexpr int FramesBetweenLogReads = 60;
+
 // Thrown between frames when the game reaches its kill point, to end the command that runs it.
 struct KillPointReached {};
 
@@ -31,7 +36,40 @@ void CopySettingsFiles(const fs::path& from, const fs::path& to) {
   }
 }
 
+// [time] T-thread, level : message. A message's further lines do not begin so.
+bool IsErrorLine(std::string_view line) {
+  const size_t thread = line.find("] T-");
+  if (!line.starts_with('[') || thread == std::string_view::npos) return false;
+  const size_t level = line.find_first_not_of("0123456789", thread + 4);
+  return level != std::string_view::npos && line.substr(level).starts_with(", E :");
+}
+
 }  // namespace
+
+void ErrorLineTally::Read(const fs::path& logFolder) {
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(logFolder, missing)) {
+    const fs::path& file = entry.path();
+    std::error_code removed;
+    const std::uintmax_t size = fs::file_size(file, removed);
+    if (removed) continue;
+    std::uintmax_t& read = _read[file];
+    // A file of the same name that has been made afresh.
+    if (size < read) read = 0;
+    if (size == read) continue;
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(read));
+    std::string text(size - read, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(stream.gcount()));
+    // A line still being written is read the next time.
+    const size_t end = text.rfind('\n');
+    if (end == std::string::npos) continue;
+    std::istringstream lines(text.substr(0, end));
+    for (std::string line; std::getline(lines, line);) _count += IsErrorLine(line);
+    read += end + 1;
+  }
+}
 
 bool Arguments::HasMore() { return !(_words >> std::ws).eof(); }
 
@@ -99,6 +137,7 @@ void Driver::Start() {
     GetRuntime().ProcessScope().Resolve<HttpClient>().StopAt(_killPoint->path, _killPoint->moment);
   }
   _host->SetAfterFrame([this] {
+    if (++_framesSinceLogRead >= FramesBetweenLogReads) ErrorLines();
     if (_killPoint && !_killPoint->hasCome && GetRuntime().ProcessScope().Resolve<HttpClient>().HasStopped()) {
       throw KillPointReached{};
     }
@@ -111,6 +150,15 @@ void Driver::Stop() {
                       .zoneOffset = GetRuntime().GetWallClock().SimulatedZone()};
   _host.reset();
   _application.reset();
+  // The game has saved its whole log as it quit.
+  ErrorLines();
+}
+
+int Driver::ErrorLines() {
+  _framesSinceLogRead = 0;
+  ErrorLineTally& tally = _errorLines[_options.dataFolder];
+  tally.Read(_options.dataFolder / "logs");
+  return tally.Count();
 }
 
 void Driver::Run(const std::string& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,20 @@
 #include "engine/http/http_client.h"
 
 namespace Kelvo::Tools {
+
+// Counts the error lines of the game's log as its files grow, so that none is missed when the game removes its oldest
+// files: it keeps only the last few starts' worth.
+class ErrorLineTally {
+ public:
+  // Reads what the files of the folder have gained since the last call; only whole lines count.
+  void Read(const std::filesystem::path& logFolder);
+  int Count() const { return _count; }
+
+ private:
+  // How far each file has been read, up to the end of its last whole line.
+  std::map<std::filesystem::path, std::uintmax_t> _read;
+  int _count = 0;
+};
 
 // What follows a command's name on its line. Each getter throws if its word is missing or malformed.
 class Arguments {
@@ -74,6 +89,11 @@ class Driver {
   // Fails if a kill is still awaited.
   void EndScript() const;
 
+  // The lines of the game's log at the error level on this device: those of every session on its data folder since the
+  // driver began, and of the files that the folder held then. A line counts once it is saved, a moment after it is
+  // logged, and the whole log is saved when the game quits.
+  int ErrorLines();
+
  private:
   void Start();
   void Stop();
@@ -91,6 +111,9 @@ class Driver {
   int _newDevices = 0;
   Commands _commands;
   std::optional<KillPoint> _killPoint;
+  // By data folder.
+  std::map<std::filesystem::path, ErrorLineTally> _errorLines;
+  int _framesSinceLogRead = 0;
   std::unique_ptr<Lumora::App::Application> _application;
   std::optional<HeadlessHost> _host;
 };

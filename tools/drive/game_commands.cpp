@@ -18,7 +18,6 @@
 #include "engine/runtime/scope.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/settings_file.h"
-#include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
 #include "foundation/queue/i_queue_controller.h"
@@ -89,7 +88,7 @@ State Holdings(const Player::PlayerRecord& record) {
   return state;
 }
 
-// The same holdings as the local server has stored them.
+// The same holdings as the local server has stored them, but for the cards.
 State ServerHoldings(const Wire::PlayerT& stored) {
   State state{
       {"level", std::to_string(stored.level)},
@@ -103,14 +102,78 @@ State ServerHoldings(const Wire::PlayerT& stored) {
         stored.boosters, [&](const auto& each) { return each->type == static_cast<Wire::BoosterType>(type); });
     state[key] = std::to_string(booster == stored.boosters.end() ? 0 : (*booster)->amount);
   }
-  int cards = 0;
-  for (const auto& card : stored.cards) cards += card ? card->count : 0;
-  state["cards"] = std::to_string(cards);
   return state;
 }
 
-// "same", or the keys in which the two differ.
-std::string Differences(const State& mine, const State& theirs) {
+// "ID:COPIES", and "new" after a card not yet seen, in the order of the ids.
+template <class Cards, class Projection>
+std::string CardList(const Cards& cards, Projection project) {
+  std::map<int, std::string> byId;
+  for (const auto& card : cards) {
+    const auto [id, copies, isNew] = project(card);
+    byId[id] = fmt::format("{}:{}{}", id, copies, isNew ? "new" : "");
+  }
+  std::vector<std::string> listed;
+  for (auto& [id, text] : byId) listed.push_back(std::move(text));
+  return fmt::format("{}", fmt::join(listed, ","));
+}
+
+template <class Numbers>
+std::string SortedList(const Numbers& numbers) {
+  std::vector<int64_t> sorted(numbers.begin(), numbers.end());
+  std::ranges::sort(sorted);
+  return fmt::format("{}", fmt::join(sorted, ","));
+}
+
+// The server counts an infinite life down on its own clock, and is told it with a float's precision.
+constexpr int64_t InfiniteLifeToleranceMilliseconds = 2000;
+
+// Everything that both the game's save and the local server's record of the player hold, each side as it stands now:
+// the holdings, the cards by id with their copies, the town's build levels, the lives, the time left of an infinite
+// life, the profile and the avatar bundles.
+std::pair<State, State> RecordsCompared(const PlayerModel& player, const Wire::PlayerT& stored) {
+  const Player::PlayerRecord& record = player.Record();
+  State mine = Holdings(record);
+  State theirs = ServerHoldings(stored);
+  mine["cards"] = CardList(record.cards.Cards(), [](const Player::CardData& card) {
+    return std::tuple(card.cardId, card.amount, card.isNew);
+  });
+  theirs["cards"] = CardList(stored.cards, [](const auto& card) {
+    return card ? std::tuple<int, int, bool>(card->card_id, card->count, card->is_new) : std::tuple(0, 0, false);
+  });
+  mine["town-levels"] = fmt::format("{}", fmt::join(record.townData.levels, ","));
+  theirs["town-levels"] = stored.town ? fmt::format("{}", fmt::join(stored.town->items, ",")) : "none";
+  mine["lives"] = std::to_string(record.life);
+  theirs["lives"] = std::to_string(stored.life);
+
+  int64_t serverInfiniteLife = 0;
+  for (const auto& mod : stored.mods) {
+    if (const auto* life = mod ? mod->data.AsInfiniteLife() : nullptr) serverInfiniteLife = life->duration;
+  }
+  const int64_t infiniteLife = player.InfiniteLifeMillisecondsLeft();
+  mine["infinite-life"] = std::to_string(infiniteLife);
+  theirs["infinite-life"] = std::abs(serverInfiniteLife - infiniteLife) <= InfiniteLifeToleranceMilliseconds
+                                ? mine["infinite-life"]
+                                : std::to_string(serverInfiniteLife);
+
+  const Wire::UserInfoT* user = stored.user.get();
+  mine["name"] = record.name;
+  theirs["name"] = user ? user->name : "none";
+  mine["last-name"] = record.lastName;
+  theirs["last-name"] = user ? user->last_name : "none";
+  mine["profile"] = record.profileIsSetup ? "done" : "due";
+  theirs["profile"] = user && user->profile_is_setup ? "done" : "due";
+  mine["avatar"] = fmt::format("{0}/{1}", record.avatarData.avatarId, record.avatarData.bundleId);
+  theirs["avatar"] =
+      user && user->avatar ? fmt::format("{0}/{1}", user->avatar->avatar_id, user->avatar->avatar_bundle_id) : "none";
+  mine["avatar-bundles"] = SortedList(record.avatarData.playerAvatarBundleIds);
+  theirs["avatar-bundles"] = SortedList(stored.avatar_bundle_ids);
+  return {std::move(mine), std::move(theirs)};
+}
+
+// "same", or the keys in which the game's record and the server's differ.
+std::string Differences(const PlayerModel& player, const Wire::PlayerT& stored) {
+  const auto [mine, theirs] = RecordsCompared(player, stored);
   std::string keys;
   for (const auto& [key, value] : mine) {
     if (theirs.at(key) != value) keys += (keys.empty() ? "" : ",") + key;
@@ -122,21 +185,6 @@ size_t CountLines(std::istream&& text) {
   size_t lines = 0;
   for (std::string line; std::getline(text, line);) lines += !line.empty();
   return lines;
-}
-
-// The lines of the game's log at the error level. The log saves its lines a moment after they are written, and when
-// the game quits, so a count that must be complete follows a restart.
-std::string CountErrorLines() {
-  size_t count = 0;
-  std::istringstream logs(KelvoLib::KelvoLogger::ReadLogs().value_or(""));
-  for (std::string line; std::getline(logs, line);) {
-    // [time] T-thread, level : message
-    const size_t thread = line.find("] T-");
-    if (!line.starts_with('[') || thread == std::string::npos) continue;
-    const size_t level = line.find_first_not_of("0123456789", thread + 4);
-    count += level != std::string::npos && line.compare(level, 5, ", E :") == 0;
-  }
-  return std::to_string(count);
 }
 
 // Whether the live-events hub polls: "polling", "paused", or "none" outside the main scene.
@@ -205,7 +253,7 @@ State ReadState(Driver& driver, Scope& root) {
            ? fmt::format("{0}/{1}", stored->user->avatar->avatar_id, stored->user->avatar->avatar_bundle_id)
            : "none"},
       {"server-avatar-bundles", stored ? fmt::format("{}", fmt::join(stored->avatar_bundle_ids, ",")) : "none"},
-      {"server-record", stored ? Differences(Holdings(player.Record()), ServerHoldings(*stored)) : "none"},
+      {"server-record", stored ? Differences(player, *stored) : "none"},
       {"sold", std::to_string(ledger.sold)},
       {"unconfirmed", std::to_string(ledger.unconfirmed)},
       {"granted", std::to_string(CountLines(std::istringstream(granted)))},
@@ -218,7 +266,7 @@ State ReadState(Driver& driver, Scope& root) {
 void PrintState(Driver& driver, Arguments&) {
   nlohmann::json state;
   State values = ReadState(driver, AwaitRoot(driver));
-  values["errors"] = CountErrorLines();
+  values["errors"] = std::to_string(driver.ErrorLines());
   for (const auto& [key, value] : values) {
     const auto number = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
     state[key] = number.is_number() ? number : nlohmann::json(value);
@@ -237,7 +285,7 @@ void Expect(Driver& driver, Arguments& arguments) {
   std::string value;
   const auto isAsExpected = [&] {
     Scope* root = FindRoot(driver);
-    value = isLog ? CountErrorLines() : root ? ReadState(driver, *root).at(key) : "unknown";
+    value = isLog ? std::to_string(driver.ErrorLines()) : root ? ReadState(driver, *root).at(key) : "unknown";
     return value == expected;
   };
   if (!driver.Host().RunUntil(isAsExpected, Driver::Patience)) {
