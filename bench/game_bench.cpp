@@ -962,21 +962,22 @@ void EventScenes(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(EventScenes, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EventScenes, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A screen that an event opens at a poll or at the end of its round, first seen after `setup`: the lost race's retry
-// popup, the won race's collect with its flight to the header, the knights' result, the league's result and its
-// rank-down, the stars week's result with the winner's chest or a later place's prize, and the journey's season ending
-// with its road open and paying its gold chest; the budget is 8 ms.
-void EventResults(benchmark::State& state, const std::string& language, const Script& setup, const Script& watched) {
+// A screen first seen after `setup`, such as one that an event opens at a poll or at the end of its round: the lost
+// race's retry popup, the won race's collect with its flight to the header, the knights' result, the league's result
+// and its rank-down, the stars week's result with the winner's chest or a later place's prize, and the journey's season
+// ending with its road open and paying its gold chest; then the tutorials, the panels and the popups below. The budget
+// is 8 ms.
+void FirstOpenings(benchmark::State& state, const std::string& language, const Script& setup, const Script& watched) {
   ReturningPlayer player;
   player.Run({"language " + language});
   player.Run(setup);
   WatchFrames(state, player, [&] { player.Run(watched); });
 }
 #define EVENT_RESULT(name, setup, ...)                                                      \
-  BENCHMARK_CAPTURE(EventResults, name, "English", setup, Script{__VA_ARGS__})              \
-      ->Iterations(1)                                                                       \
-      ->Unit(benchmark::kMillisecond);                                                      \
-  BENCHMARK_CAPTURE(EventResults, name##InJapanese, "Japanese", setup, Script{__VA_ARGS__}) \
+  BENCHMARK_CAPTURE(FirstOpenings, name, "English", setup, Script{__VA_ARGS__})              \
+      ->Iterations(1)                                                                        \
+      ->Unit(benchmark::kMillisecond);                                                       \
+  BENCHMARK_CAPTURE(FirstOpenings, name##InJapanese, "Japanese", setup, Script{__VA_ARGS__}) \
       ->Iterations(1)                                                                       \
       ->Unit(benchmark::kMillisecond)
 // The player's device holds the race's pictures from an earlier session, so that its offer comes first.
@@ -1136,6 +1137,49 @@ Script JourneyGoldChestFilled() {
 EVENT_RESULT(JourneySeasonEnd, JourneyGoldChestFilled(), "advance 1209600", "gone Journey/Footer",
              "until ChestAnimation/Claim/Holder/Prompt 30", "wait 1", "tap 540 960", "gone ChestAnimation",
              "expect context Town", "wait 2");
+
+// The popups that open in the town's first seconds, closed.
+const std::string TownPopups =
+    "close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup "
+    "CarRacePopup LeaguePopup LadyBugLeaguePopup Endless1 LadyBugIntroPopup";
+// The leaderboard's tutorial after the win that reaches level 8: the star counter, the stars popup's button and the
+// scene's tabs, from the tap on the win's claim.
+EVENT_RESULT(LeaderboardTutorial,
+             Script({"device new", "set tutorials opening", "set level 7", "restart", "expect started yes", TownPopups,
+                     "press PlayButton", "solve"}),
+             "press Claim", "wait 3", "press Claim", "until StarButtonTooltip 30", "wait 1", "press Stars/Parent",
+             "until LeaderboardButtonArrow", "wait 1", "press StarsPopup/Leaderboard", "until LeaderboardTooltip/GotIt",
+             "wait 1", "press LeaderboardTooltip/GotIt", "press Header/Dismiss", "expect context Town", "wait 1");
+// The profile's tutorial after two wins of a later session: the menu's button, the profile's details, its button to
+// more avatars and the avatar shop, from the tap on the second win's claim.
+EVENT_RESULT(ProfileTutorial,
+             Script({"device new", "set tutorials done", "set profile due", "set level 11", "restart",
+                     "until PlayerSetupProfilePopup/Save", "press PlayerSetupProfilePopup/Name/Field", "type Tama",
+                     "press PlayerSetupProfilePopup/Save", "gone PlayerSetupProfilePopup", "play 2", "restart",
+                     "expect started yes", "play 2"}),
+             "press Claim", "wait 3", "press Claim", "until ProfileButtonTooltip 60", "wait 1",
+             "press MainMenuView/Profile", "until DetailsTooltip/Continue", "wait 1", "press DetailsTooltip/Continue",
+             "until AddMoreTooltip", "wait 1", "press PlayerProfilePopup/AddMore", "until BrowseTooltip/Continue",
+             "wait 1", "press BrowseTooltip/Continue", "press ShopAvatars/Back", "press PlayerProfilePopup/Close",
+             "gone PlayerProfilePopup", "wait 1");
+// The shop's card packs from the collection's header, and back.
+EVENT_RESULT(CardCollectionShop,
+             Script({"set level 30", "restart", "expect started yes", TownPopups, "wait 12", TownPopups,
+                     "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 2"}),
+             "press Bookshelf/Shop", "until CardPacks/Buy", "wait 2", "press CloseShop", "until Bookshelf/Books",
+             "wait 1");
+// The lucky spin's wheel turning after a watched ad, and the prize that it lands on.
+EVENT_RESULT(LuckySpinTurn,
+             Script({"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2"}),
+             "press LuckySpinPopup/Price", "press WatchToEnd", "wait 5", "until LuckySpinPopup/Price 20", "wait 1");
+// The invitation to link a social account, after the win that ends the tutorials' levels.
+EVENT_RESULT(SocialLink, Script({"set level 6", "restart", "expect started yes", "play 1", "wait 8"}), "press Claim",
+             "until FbConnectPopup/Connect", "wait 1", "press FbConnectPopup/Close", "gone FbConnectPopup", "wait 1");
+// The testers' panel, behind the town's button in a developer build.
+EVENT_RESULT(TestersPanel,
+             Script({"set level 20", "restart", "expect started yes", TownPopups, "wait 11", TownPopups}),
+             "press DeveloperButton", "until DeveloperPanelPopup", "wait 2", "press DeveloperPanelPopup/Close",
+             "gone DeveloperPanelPopup", "wait 1");
 
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");

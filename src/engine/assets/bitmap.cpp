@@ -23,6 +23,61 @@ std::pair<int, int> Covered(int64_t index, int from, int to) {
   return {index * from / to, ((index + 1) * from + to - 1) / to};
 }
 
+uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at, size_t count) {
+  uint32_t value = 0;
+  for (size_t index = at; index < at + count; ++index) value = value << CHAR_BIT | bytes[index];
+  return value;
+}
+
+struct Sides {
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
+// The sides that a PNG's header declares: the signature, then the header chunk's length and type, its width and its
+// height.
+std::optional<Sides> PngSides(std::span<const uint8_t> bytes) {
+  constexpr std::array<uint8_t, 16> Start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  constexpr size_t HeaderEnd = 24;
+  if (bytes.size() < HeaderEnd || !std::equal(Start.begin(), Start.end(), bytes.begin())) return std::nullopt;
+  return Sides{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+// The sides of a JPEG's frame, from the first start-of-frame marker among the segments before its image data.
+std::optional<Sides> JpegSides(std::span<const uint8_t> bytes) {
+  constexpr uint8_t Marker = 0xff;
+  constexpr uint8_t StartOfImage = 0xd8;
+  constexpr uint8_t StartOfScan = 0xda;
+  if (bytes.size() < 2 || bytes[0] != Marker || bytes[1] != StartOfImage) return std::nullopt;
+  size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (bytes[at] != Marker) return std::nullopt;
+    const uint8_t kind = bytes[at + 1];
+    // A marker may be padded with any number of fill bytes.
+    if (kind == Marker) {
+      ++at;
+      continue;
+    }
+    // Restart markers and the temporary marker stand alone, without a length.
+    if ((kind >= 0xd0 && kind <= 0xd7) || kind == 0x01) {
+      at += 2;
+      continue;
+    }
+    if (kind == StartOfScan) return std::nullopt;
+    const size_t length = BigEndian(bytes, at + 2, 2);
+    // 0xc0 to 0xcf start a frame, but for the Huffman table (0xc4), the extension (0xc8) and the arithmetic coding's
+    // conditions (0xcc). The frame's length and precision come before its height and width.
+    const bool isFrame = kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc;
+    if (isFrame) {
+      if (at + 9 > bytes.size()) return std::nullopt;
+      return Sides{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
 size_t AppendToVector(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   auto& bytes = *static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
   bytes.insert(bytes.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size * count);
@@ -51,10 +106,17 @@ Bitmap Bitmap::Blank(int width, int height) {
 std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!stream) return std::nullopt;
+  // A decoder makes room for the pixels that the header declares before it reads them, so a file of a few bytes could
+  // ask for gigabytes: its sides are checked first.
+  const auto within = [](std::optional<Sides> sides) {
+    return sides && std::max(sides->width, sides->height) <= static_cast<uint32_t>(LargestSide);
+  };
   Surface decoded;
   if (IMG_isPNG(stream.get())) {
+    if (!within(PngSides(bytes))) return std::nullopt;
     decoded.reset(IMG_LoadPNG_RW(stream.get()));
   } else if (IMG_isJPG(stream.get())) {
+    if (!within(JpegSides(bytes))) return std::nullopt;
     decoded.reset(IMG_LoadJPG_RW(stream.get()));
   }
   if (!decoded || std::max(decoded->w, decoded->h) > LargestSide) return std::nullopt;

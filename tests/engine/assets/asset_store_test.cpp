@@ -1,7 +1,9 @@
 #include "engine/assets/asset_store.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -304,6 +306,71 @@ TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {
   const Bitmap photo = Bitmap::Decode(solid.EncodeJpeg(95)).value();
   ASSERT_EQ(glm::ivec2(photo.width, photo.height), glm::ivec2(16, 8));
   for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(photo.At(15, 7)[channel], solid.At(15, 7)[channel], 4);
+}
+
+// Notes SDL's largest request for memory while it lives, and refuses any over a limit, so that a decoder that trusts a
+// hostile header fails here rather than taking the machine's memory.
+class LargestAllocation {
+ public:
+  LargestAllocation() {
+    SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, _free);
+    _largest = 0;
+  }
+  ~LargestAllocation() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
+  static size_t Bytes() { return _largest; }
+
+ private:
+  static constexpr size_t Limit = size_t{1} << 30;
+  static bool Note(size_t size) {
+    _largest = std::max(_largest, size);
+    return size <= Limit;
+  }
+  static void* Malloc(size_t size) { return Note(size) ? _malloc(size) : nullptr; }
+  static void* Calloc(size_t count, size_t size) { return Note(count * size) ? _calloc(count, size) : nullptr; }
+  static void* Realloc(void* memory, size_t size) { return Note(size) ? _realloc(memory, size) : nullptr; }
+
+  static inline SDL_malloc_func _malloc = nullptr;
+  static inline SDL_calloc_func _calloc = nullptr;
+  static inline SDL_realloc_func _realloc = nullptr;
+  static inline SDL_free_func _free = nullptr;
+  static inline size_t _largest = 0;
+};
+
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+  uint32_t crc = 0xffffffff;
+  for (const uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBigEndian(Bytes& bytes, size_t at, uint32_t value, int count) {
+  for (int index = 0; index < count; ++index) bytes[at + index] = value >> (8 * (count - 1 - index)) & 0xff;
+}
+
+TEST(BitmapTest, RefusesAHeaderOfAHugePictureBeforeDecodingIt) {
+  const Bitmap small = Bitmap::Blank(16, 8);
+  // The PNG's header chunk follows its signature: length, type, width, height, five bytes more and its checksum.
+  Bytes png = small.EncodePng();
+  PutBigEndian(png, 16, 60000, 4);
+  PutBigEndian(png, 20, 60000, 4);
+  PutBigEndian(png, 29, Crc32(std::span(png).subspan(12, 17)), 4);
+  // The JPEG's frame gives its height and then its width after its length and precision.
+  Bytes jpeg = small.EncodeJpeg(90);
+  const size_t frame = std::ranges::search(jpeg, Bytes{0xff, 0xc0}).begin() - jpeg.begin();
+  ASSERT_LT(frame, jpeg.size());
+  PutBigEndian(jpeg, frame + 5, 60000, 2);
+  PutBigEndian(jpeg, frame + 7, 60000, 2);
+
+  for (const Bytes& hostile : {png, jpeg}) {
+    const LargestAllocation allocations;
+    EXPECT_FALSE(Bitmap::Decode(hostile));
+    EXPECT_LT(LargestAllocation::Bytes(), size_t{1} << 20);
+  }
+  // A picture at the largest side still decodes.
+  EXPECT_EQ(Bitmap::Decode(Bitmap::Blank(8192, 1).EncodePng()).value().width, 8192);
 }
 
 TEST(BitmapTest, HalvesEachSideDownToOnePixel) {
