@@ -973,12 +973,12 @@ void FirstOpenings(benchmark::State& state, const std::string& language, const S
   player.Run(setup);
   WatchFrames(state, player, [&] { player.Run(watched); });
 }
-#define EVENT_RESULT(name, setup, ...)                                                      \
+#define EVENT_RESULT(name, setup, ...)                                                       \
   BENCHMARK_CAPTURE(FirstOpenings, name, "English", setup, Script{__VA_ARGS__})              \
       ->Iterations(1)                                                                        \
       ->Unit(benchmark::kMillisecond);                                                       \
   BENCHMARK_CAPTURE(FirstOpenings, name##InJapanese, "Japanese", setup, Script{__VA_ARGS__}) \
-      ->Iterations(1)                                                                       \
+      ->Iterations(1)                                                                        \
       ->Unit(benchmark::kMillisecond)
 // The player's device holds the race's pictures from an earlier session, so that its offer comes first.
 const Script JoinedRace{
@@ -1168,16 +1168,17 @@ EVENT_RESULT(CardCollectionShop,
                      "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 2"}),
              "press Bookshelf/Shop", "until CardPacks/Buy", "wait 2", "press CloseShop", "until Bookshelf/Books",
              "wait 1");
-// The lucky spin's wheel turning after a watched ad, and the prize that it lands on.
+// The lucky spin's wheel turning after a watched ad, and the prize that it lands on. The frames are watched from the
+// end of the ad, since the sheet that stands in for the phone's own ad screen is not the game's.
 EVENT_RESULT(LuckySpinTurn,
-             Script({"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2"}),
-             "press LuckySpinPopup/Price", "press WatchToEnd", "wait 5", "until LuckySpinPopup/Price 20", "wait 1");
+             Script({"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2",
+                     "press LuckySpinPopup/Price", "until WatchToEnd"}),
+             "press WatchToEnd", "wait 5", "until LuckySpinPopup/Price 20", "wait 1");
 // The invitation to link a social account, after the win that ends the tutorials' levels.
 EVENT_RESULT(SocialLink, Script({"set level 6", "restart", "expect started yes", "play 1", "wait 8"}), "press Claim",
              "until FbConnectPopup/Connect", "wait 1", "press FbConnectPopup/Close", "gone FbConnectPopup", "wait 1");
 // The testers' panel, behind the town's button in a developer build.
-EVENT_RESULT(TestersPanel,
-             Script({"set level 20", "restart", "expect started yes", TownPopups, "wait 11", TownPopups}),
+EVENT_RESULT(TestersPanel, Script({"set level 20", "restart", "expect started yes", TownPopups, "wait 11", TownPopups}),
              "press DeveloperButton", "until DeveloperPanelPopup", "wait 2", "press DeveloperPanelPopup/Close",
              "gone DeveloperPanelPopup", "wait 1");
 

@@ -33,6 +33,34 @@ constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
 // The stars boards that the panel fills, in the order of the type's values from the world's, each with its label.
 constexpr const char* StarsBoardTerms[] = {"Developer/stars_global", "Developer/stars_local", "Developer/stars_weekly"};
 constexpr int FirstStarsBoard = 1;
+// The panel's words, more than its first frame could draw in Japanese.
+const std::vector<std::string> PanelTerms{"Developer/title",
+                                          "Developer/boards",
+                                          "Developer/book",
+                                          "Developer/card",
+                                          "Developer/cards",
+                                          "Developer/complete_book",
+                                          "Developer/complete_two_books",
+                                          "Developer/day_ahead",
+                                          "Developer/endless_rewards",
+                                          "Developer/fill_league",
+                                          "Developer/fill_stars",
+                                          "Developer/grant_card",
+                                          "Developer/hour_ahead",
+                                          "Developer/league",
+                                          "Developer/ladybug_league",
+                                          "Developer/leagues",
+                                          "Developer/offers",
+                                          "Developer/open_pack",
+                                          "Developer/open_three_packs",
+                                          "Developer/play_book",
+                                          "Developer/race_bots",
+                                          "Developer/score",
+                                          "Developer/send_score",
+                                          "Developer/stars_global",
+                                          "Developer/stars_local",
+                                          "Developer/stars_weekly",
+                                          "Developer/time"};
 
 int Wrapped(int value, int count) { return (value + count - 1) % count + 1; }
 
@@ -48,6 +76,8 @@ void DeveloperPanelController::Initialize() {
 Task<> DeveloperPanelController::Show(float) {
   _iconsShown = true;
   _button->GetNode().SetActive(!_inLevel);
+  // Drawn while the town shows, after the town's own words; asking again adds nothing.
+  _glyphs->DrawAheadTerms(PanelTerms);
   return Completed();
 }
 
