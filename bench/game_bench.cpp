@@ -973,7 +973,7 @@ void FirstOpenings(benchmark::State& state, const std::string& language, const S
   player.Run(setup);
   WatchFrames(state, player, [&] { player.Run(watched); });
 }
-#define EVENT_RESULT(name, setup, ...)                                                       \
+#define FIRST_OPENING(name, setup, ...)                                                      \
   BENCHMARK_CAPTURE(FirstOpenings, name, "English", setup, Script{__VA_ARGS__})              \
       ->Iterations(1)                                                                        \
       ->Unit(benchmark::kMillisecond);                                                       \
@@ -999,38 +999,38 @@ Script Then(Script script, const Script& more) {
   return script;
 }
 // The ladybug's next round, the journey and the league open at the same poll, ahead of the retry.
-EVENT_RESULT(CarRaceRetry, Then(JoinedRace, {"ads fill", "advance 21600"}), "wait 12",
-             "close LadyBugIntroPopup Journey JourneyGoldPassPopup LeaguePopup LadyBugLeaguePopup",
-             "until CarRaceRetryPopup/Ad", "wait 2");
-EVENT_RESULT(CarRaceCollect,
-             Then(JoinedRace, {"play 2", "until Claim", "wait 1", "press Claim", "expect context Town"}),
-             "until Track/Collect 20", "wait 1", "press Track/Collect", "until TapToContinue/Prompt", "wait 1",
-             "tap 540 1400", "expect context Town", "wait 2");
-EVENT_RESULT(KnightsResult,
-             Script({"set level 36",
-                     "set coins 500",
-                     "downloads fetch CarRaceEvent",
-                     "restart",
-                     "expect started yes",
-                     "close LuckySpinPopup VideoMeterPopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",
-                     "until CarRacePopup 20",
-                     "press CarRacePopup/Close",
-                     "close LeaguePopup LadyBugIntroPopup LadyBugLeaguePopup Journey JourneyGoldPassPopup",
-                     "until KnightsChallengeIntroPopup",
-                     "press KnightsChallengeIntroPopup/StartButton",
-                     "until KnightsChallengeIntroPopup/Play 40",
-                     "press KnightsChallengeIntroPopup/Play",
-                     "solve",
-                     "until KnightsChallengeLevelEndAnim/Points",
-                     "wait 1.5",
-                     "tap 540 1400",
-                     "until Claim",
-                     "wait 1",
-                     "press Claim",
-                     "expect context Town",
-                     "close LeaguePopup LadyBugLeaguePopup Journey JourneyGoldPassPopup CarRacePopup",
-                     "advance 3700"}),
-             "wait 12", "until KnightsChallengeResultPopup", "wait 2");
+FIRST_OPENING(CarRaceRetry, Then(JoinedRace, {"ads fill", "advance 21600"}), "wait 12",
+              "close LadyBugIntroPopup Journey JourneyGoldPassPopup LeaguePopup LadyBugLeaguePopup",
+              "until CarRaceRetryPopup/Ad", "wait 2");
+FIRST_OPENING(CarRaceCollect,
+              Then(JoinedRace, {"play 2", "until Claim", "wait 1", "press Claim", "expect context Town"}),
+              "until Track/Collect 20", "wait 1", "press Track/Collect", "until TapToContinue/Prompt", "wait 1",
+              "tap 540 1400", "expect context Town", "wait 2");
+FIRST_OPENING(KnightsResult,
+              Script({"set level 36",
+                      "set coins 500",
+                      "downloads fetch CarRaceEvent",
+                      "restart",
+                      "expect started yes",
+                      "close LuckySpinPopup VideoMeterPopup Journey JourneyGoldPassPopup LadyBugLeaguePopup",
+                      "until CarRacePopup 20",
+                      "press CarRacePopup/Close",
+                      "close LeaguePopup LadyBugIntroPopup LadyBugLeaguePopup Journey JourneyGoldPassPopup",
+                      "until KnightsChallengeIntroPopup",
+                      "press KnightsChallengeIntroPopup/StartButton",
+                      "until KnightsChallengeIntroPopup/Play 40",
+                      "press KnightsChallengeIntroPopup/Play",
+                      "solve",
+                      "until KnightsChallengeLevelEndAnim/Points",
+                      "wait 1.5",
+                      "tap 540 1400",
+                      "until Claim",
+                      "wait 1",
+                      "press Claim",
+                      "expect context Town",
+                      "close LeaguePopup LadyBugLeaguePopup Journey JourneyGoldPassPopup CarRacePopup",
+                      "advance 3700"}),
+              "wait 12", "until KnightsChallengeResultPopup", "wait 2");
 
 // The scenarios' calendars are timed from the driver's first day, a fortnight after the benchmark's.
 constexpr const char* ToTheDriversDay = "advance 1289088";
@@ -1064,13 +1064,13 @@ const Script LeagueResultClaimed{"advance 245000",
                                  "tap 540 1400",
                                  "wait 2",
                                  "gone LeaguePopup"};
-EVENT_RESULT(LeagueResult, WonLeague, LeagueResultClaimed);
+FIRST_OPENING(LeagueResult, WonLeague, LeagueResultClaimed);
 // Two leagues let pass after the one won drop the player back to Bronze; the league's popup follows.
-EVENT_RESULT(LeagueRankDown,
-             Then(Then(WonLeague, LeagueResultClaimed),
-                  {"advance 530000", "restart", "expect started yes", LeaguePopupsBesides + " LeaguePopup"}),
-             "wait 12", LeaguePopupsBesides, "until LeagueRankDownPopup/Info 40", "wait 1",
-             "press LeagueRankDownPopup/Ok", "gone LeagueRankDownPopup", "wait 2");
+FIRST_OPENING(LeagueRankDown,
+              Then(Then(WonLeague, LeagueResultClaimed),
+                   {"advance 530000", "restart", "expect started yes", LeaguePopupsBesides + " LeaguePopup"}),
+              "wait 12", LeaguePopupsBesides, "until LeagueRankDownPopup/Info 40", "wait 1",
+              "press LeagueRankDownPopup/Ok", "gone LeagueRankDownPopup", "wait 2");
 // A week of the stars leaderboard with so many stars won in it; 66 place between second and tenth in every week.
 const std::string StarsPopups =
     "close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup "
@@ -1090,13 +1090,13 @@ Script StarsWeek(int stars) {
           "wait 11",
           "advance 605000"};
 }
-EVENT_RESULT(StarsWeekWon, StarsWeek(30000), "wait 12", StarsPopups, "until LeaderboardIcon/Dot 30",
-             "press LeaderboardIcon/Button", "until Footer/Button", "wait 1", "press Footer/Button", "wait 5.5",
-             "tap 540 1400", "wait 6", "expect context Leaderboard", "press Header/Dismiss", "expect context Town");
-EVENT_RESULT(StarsWeekPrize, StarsWeek(66), "wait 12", StarsPopups, "until LeaderboardIcon/Dot 30",
-             "press LeaderboardIcon/Button", "until Footer/Button", "wait 1", "press Footer/Button",
-             "until TapToContinue/Prompt", "wait 1", "tap 540 960", "wait 4", "expect context Leaderboard",
-             "press Header/Dismiss", "expect context Town");
+FIRST_OPENING(StarsWeekWon, StarsWeek(30000), "wait 12", StarsPopups, "until LeaderboardIcon/Dot 30",
+              "press LeaderboardIcon/Button", "until Footer/Button", "wait 1", "press Footer/Button", "wait 5.5",
+              "tap 540 1400", "wait 6", "expect context Leaderboard", "press Header/Dismiss", "expect context Town");
+FIRST_OPENING(StarsWeekPrize, StarsWeek(66), "wait 12", StarsPopups, "until LeaderboardIcon/Dot 30",
+              "press LeaderboardIcon/Button", "until Footer/Button", "wait 1", "press Footer/Button",
+              "until TapToContinue/Prompt", "wait 1", "tap 540 960", "wait 4", "expect context Leaderboard",
+              "press Header/Dismiss", "expect context Town");
 // A gold pass holder past the road's last step, whose gold chest holds 800 coins, with the road open; the testers'
 // panel takes the player there.
 Script JourneyGoldChestFilled() {
@@ -1134,9 +1134,9 @@ Script JourneyGoldChestFilled() {
                        "press JourneyIcon-Winter/Button", "expect context Journey", "press Journey/Footer/CollectAll",
                        "gone Journey/Footer/CollectAll 30", "settle", "text JourneyGoldChestCell/Tooltip/Coins 800"});
 }
-EVENT_RESULT(JourneySeasonEnd, JourneyGoldChestFilled(), "advance 1209600", "gone Journey/Footer",
-             "until ChestAnimation/Claim/Holder/Prompt 30", "wait 1", "tap 540 960", "gone ChestAnimation",
-             "expect context Town", "wait 2");
+FIRST_OPENING(JourneySeasonEnd, JourneyGoldChestFilled(), "advance 1209600", "gone Journey/Footer",
+              "until ChestAnimation/Claim/Holder/Prompt 30", "wait 1", "tap 540 960", "gone ChestAnimation",
+              "expect context Town", "wait 2");
 
 // The popups that open in the town's first seconds, closed.
 const std::string TownPopups =
@@ -1144,43 +1144,45 @@ const std::string TownPopups =
     "CarRacePopup LeaguePopup LadyBugLeaguePopup Endless1 LadyBugIntroPopup";
 // The leaderboard's tutorial after the win that reaches level 8: the star counter, the stars popup's button and the
 // scene's tabs, from the tap on the win's claim.
-EVENT_RESULT(LeaderboardTutorial,
-             Script({"device new", "set tutorials opening", "set level 7", "restart", "expect started yes", TownPopups,
-                     "press PlayButton", "solve"}),
-             "press Claim", "wait 3", "press Claim", "until StarButtonTooltip 30", "wait 1", "press Stars/Parent",
-             "until LeaderboardButtonArrow", "wait 1", "press StarsPopup/Leaderboard", "until LeaderboardTooltip/GotIt",
-             "wait 1", "press LeaderboardTooltip/GotIt", "press Header/Dismiss", "expect context Town", "wait 1");
+FIRST_OPENING(LeaderboardTutorial,
+              Script({"device new", "set tutorials opening", "set level 7", "restart", "expect started yes", TownPopups,
+                      "press PlayButton", "solve"}),
+              "press Claim", "wait 3", "press Claim", "until StarButtonTooltip 30", "wait 1", "press Stars/Parent",
+              "until LeaderboardButtonArrow", "wait 1", "press StarsPopup/Leaderboard",
+              "until LeaderboardTooltip/GotIt", "wait 1", "press LeaderboardTooltip/GotIt", "press Header/Dismiss",
+              "expect context Town", "wait 1");
 // The profile's tutorial after two wins of a later session: the menu's button, the profile's details, its button to
 // more avatars and the avatar shop, from the tap on the second win's claim.
-EVENT_RESULT(ProfileTutorial,
-             Script({"device new", "set tutorials done", "set profile due", "set level 11", "restart",
-                     "until PlayerSetupProfilePopup/Save", "press PlayerSetupProfilePopup/Name/Field", "type Tama",
-                     "press PlayerSetupProfilePopup/Save", "gone PlayerSetupProfilePopup", "play 2", "restart",
-                     "expect started yes", "play 2"}),
-             "press Claim", "wait 3", "press Claim", "until ProfileButtonTooltip 60", "wait 1",
-             "press MainMenuView/Profile", "until DetailsTooltip/Continue", "wait 1", "press DetailsTooltip/Continue",
-             "until AddMoreTooltip", "wait 1", "press PlayerProfilePopup/AddMore", "until BrowseTooltip/Continue",
-             "wait 1", "press BrowseTooltip/Continue", "press ShopAvatars/Back", "press PlayerProfilePopup/Close",
-             "gone PlayerProfilePopup", "wait 1");
+FIRST_OPENING(ProfileTutorial,
+              Script({"device new", "set tutorials done", "set profile due", "set level 11", "restart",
+                      "until PlayerSetupProfilePopup/Save", "press PlayerSetupProfilePopup/Name/Field", "type Tama",
+                      "press PlayerSetupProfilePopup/Save", "gone PlayerSetupProfilePopup", "play 2", "restart",
+                      "expect started yes", "play 2"}),
+              "press Claim", "wait 3", "press Claim", "until ProfileButtonTooltip 60", "wait 1",
+              "press MainMenuView/Profile", "until DetailsTooltip/Continue", "wait 1", "press DetailsTooltip/Continue",
+              "until AddMoreTooltip", "wait 1", "press PlayerProfilePopup/AddMore", "until BrowseTooltip/Continue",
+              "wait 1", "press BrowseTooltip/Continue", "press ShopAvatars/Back", "press PlayerProfilePopup/Close",
+              "gone PlayerProfilePopup", "wait 1");
 // The shop's card packs from the collection's header, and back.
-EVENT_RESULT(CardCollectionShop,
-             Script({"set level 30", "restart", "expect started yes", TownPopups, "wait 12", TownPopups,
-                     "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 2"}),
-             "press Bookshelf/Shop", "until CardPacks/Buy", "wait 2", "press CloseShop", "until Bookshelf/Books",
-             "wait 1");
+FIRST_OPENING(CardCollectionShop,
+              Script({"set level 30", "restart", "expect started yes", TownPopups, "wait 12", TownPopups,
+                      "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 2"}),
+              "press Bookshelf/Shop", "until CardPacks/Buy", "wait 2", "press CloseShop", "until Bookshelf/Books",
+              "wait 1");
 // The lucky spin's wheel turning after a watched ad, and the prize that it lands on. The frames are watched from the
 // end of the ad, since the sheet that stands in for the phone's own ad screen is not the game's.
-EVENT_RESULT(LuckySpinTurn,
-             Script({"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2",
-                     "press LuckySpinPopup/Price", "until WatchToEnd"}),
-             "press WatchToEnd", "wait 5", "until LuckySpinPopup/Price 20", "wait 1");
+FIRST_OPENING(LuckySpinTurn,
+              Script({"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2",
+                      "press LuckySpinPopup/Price", "until WatchToEnd"}),
+              "press WatchToEnd", "wait 5", "until LuckySpinPopup/Price 20", "wait 1");
 // The invitation to link a social account, after the win that ends the tutorials' levels.
-EVENT_RESULT(SocialLink, Script({"set level 6", "restart", "expect started yes", "play 1", "wait 8"}), "press Claim",
-             "until FbConnectPopup/Connect", "wait 1", "press FbConnectPopup/Close", "gone FbConnectPopup", "wait 1");
+FIRST_OPENING(SocialLink, Script({"set level 6", "restart", "expect started yes", "play 1", "wait 8"}), "press Claim",
+              "until FbConnectPopup/Connect", "wait 1", "press FbConnectPopup/Close", "gone FbConnectPopup", "wait 1");
 // The testers' panel, behind the town's button in a developer build.
-EVENT_RESULT(TestersPanel, Script({"set level 20", "restart", "expect started yes", TownPopups, "wait 11", TownPopups}),
-             "press DeveloperButton", "until DeveloperPanelPopup", "wait 2", "press DeveloperPanelPopup/Close",
-             "gone DeveloperPanelPopup", "wait 1");
+FIRST_OPENING(TestersPanel,
+              Script({"set level 20", "restart", "expect started yes", TownPopups, "wait 11", TownPopups}),
+              "press DeveloperButton", "until DeveloperPanelPopup", "wait 2", "press DeveloperPanelPopup/Close",
+              "gone DeveloperPanelPopup", "wait 1");
 
 // Every text on the screen is laid out and drawn afresh, and then the glyphs of the new language are drawn ahead.
 FRAMES(SwitchingLanguage, "language Japanese", "wait 3");
