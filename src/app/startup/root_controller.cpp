@@ -18,7 +18,6 @@
 #include "app/startup/project_controller.h"
 #include "app/startup/startup_login_task.h"
 #include "app/startup/startup_tasks.h"
-#include "engine/runtime/runtime.h"
 #include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
@@ -44,11 +43,9 @@ using Tutorials::TutorialType;
 
 constexpr float IconEntranceSeconds = 0.35f;
 // The words and numbers of the town's buttons and header, which its first frame shows together: in Japanese they take
-// more than a frame to draw, so they are drawn first, and the splash waits for them.
+// more than a frame to draw, so they are drawn first, while the splash shows.
 const std::vector<std::string> TownTerms{"Town/play", "Town/town", "Header/full"};
 const std::vector<std::string> TownTexts{"0123456789"};
-// The splash may stay this long for the town's words, so that a slow machine is not held on it.
-constexpr double MaxSecondsWaitingForTownWords = 1;
 // The splash stands still while the game loads behind it, so its frames can give more time to glyphs than a screen
 // that moves.
 constexpr std::chrono::microseconds SplashGlyphBudget{4000};
@@ -177,14 +174,6 @@ Task<> RootController::OpenTutorialLevel(TutorialType tutorial) {
 }
 
 Task<> RootController::OpenTown(bool isTownInit) {
-  // The splash can be gone before the town's words are drawn, and the town's first frame would then draw them itself.
-  // The numbers, asked for after them, come before them, so they are drawn by then too.
-  const double waitingSince = GetRuntime().Time(Clock::Unscaled);
-  const auto isReady = [this, waitingSince] {
-    return _glyphs->HasDrawnTerms(TownTerms) ||
-           GetRuntime().Time(Clock::Unscaled) - waitingSince >= MaxSecondsWaitingForTownWords;
-  };
-  if (!isReady()) co_await WaitUntil(isReady);
   ReleaseIntro(QueueContexts::Town);
   _audio->PlayMainThemeMusic();
   _prepareLevel->Execute().RunSilent();
