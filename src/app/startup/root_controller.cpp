@@ -174,6 +174,13 @@ Task<> RootController::OpenTutorialLevel(TutorialType tutorial) {
 }
 
 Task<> RootController::OpenTown(bool isTownInit) {
+  // The splash can end before the town's words are drawn, and the town's first frame would then draw them itself: what
+  // is left of them is drawn at once, and the splash, which stands still, shows one frame more. A wait for the glyphs
+  // to be drawn a few a frame would hold the start back by as long as a slow machine takes.
+  if (!_glyphs->HasDrawnTerms(TownTerms)) {
+    _glyphs->DrawTermsNow(TownTerms);
+    co_await NextFrame();
+  }
   ReleaseIntro(QueueContexts::Town);
   _audio->PlayMainThemeMusic();
   _prepareLevel->Execute().RunSilent();

@@ -108,6 +108,11 @@ bool GlyphPredrawer::HasDrawnTerms(const std::vector<std::string>& keys) const {
   });
 }
 
+void GlyphPredrawer::DrawTermsNow(const std::vector<std::string>& keys) {
+  if (!_isStarted) return;
+  for (const Character& character : CharactersOf(keys)) Draw(character);
+}
+
 std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const std::vector<std::string>& keys) const {
   std::vector<Character> characters;
   for (const std::string& key : keys) {
@@ -135,14 +140,15 @@ void GlyphPredrawer::DrawSome() {
   _framesHeldBack = 0;
   // What the screen spent on its own glyphs in this frame counts first.
   const auto spent = [this] { return DrawingTime() - _drawingTimeAtFrameEnd; };
-  while (!IsDone() && spent() <= _frameBudget) {
-    const Character& character = _planned[_next++];
-    Font& font = Font::Get(character.weight);
-    for (const ShapedGlyph& glyph : font.Shape(character.utf8)) {
-      if (!font.HasPicture(glyph.id)) font.Picture(glyph.id);
-    }
-  }
+  while (!IsDone() && spent() <= _frameBudget) Draw(_planned[_next++]);
   _drawingTimeAtFrameEnd = DrawingTime();
+}
+
+void GlyphPredrawer::Draw(const Character& character) {
+  Font& font = Font::Get(character.weight);
+  for (const ShapedGlyph& glyph : font.Shape(character.utf8)) {
+    if (!font.HasPicture(glyph.id)) font.Picture(glyph.id);
+  }
 }
 
 }  // namespace Kelvo::Engine

@@ -41,6 +41,9 @@ class GlyphPredrawer final : public Object {
   // Whether the characters of these terms are drawn in both weights, as for a screen that waits for them; so too while
   // it is not started, since nothing would draw them then.
   bool HasDrawnTerms(const std::vector<std::string>& keys) const;
+  // Draws what is left of these terms' characters in both weights at once, whatever it takes: in a frame that a screen
+  // standing still covers, for the screen that shows next. Nothing while it is not started.
+  void DrawTermsNow(const std::vector<std::string>& keys);
   // A frame's time in place of `FrameBudget`, as while a screen that stands still shows; with none, as in tests, a
   // frame draws one glyph, or none after its screen's.
   void SetFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }
@@ -57,6 +60,7 @@ class GlyphPredrawer final : public Object {
   void Plan();
   std::vector<Character> CharactersOf(const std::vector<std::string>& keys) const;
   void DrawSome();
+  static void Draw(const Character& character);
   static std::chrono::nanoseconds DrawingTime();
 
   Inject<Terms> _terms{this};

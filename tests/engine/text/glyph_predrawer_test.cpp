@@ -128,6 +128,26 @@ TEST_F(GlyphPredrawerTest, TellsWhenTheTermsAskedForAreDrawn) {
   EXPECT_TRUE(predrawer->HasDrawnTerms({"Rare", "Unknown"}));
 }
 
+// A screen about to show behind one that stands still has what is left of its words drawn at once, in both weights,
+// however little time a frame has; not while no predrawer runs.
+TEST_F(GlyphPredrawerTest, DrawsWhatIsLeftOfTermsAtOnceWhenTold) {
+  Load(R"({"Title": "Café", "Rare": "鯰 鮫"})", R"({"Title": "鯛"})");
+  std::vector<Glyph> asked;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const Glyph& glyph : ShapedAll(weight, {"鯰", "鮫"})) asked.push_back(glyph);
+  }
+  predrawer->DrawTermsNow({"Rare"});
+  EXPECT_EQ(CountDrawn(asked), 0);
+  predrawer->SetFrameBudget({});
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Rare"});
+  Step();
+  EXPECT_EQ(CountDrawn(asked), 1);
+  predrawer->DrawTermsNow({"Rare", "Unknown"});
+  EXPECT_EQ(CountDrawn(asked), 4);
+  EXPECT_TRUE(predrawer->HasDrawnTerms({"Rare"}));
+}
+
 // Players' names are no terms: each character once, markup-looking ones as they are.
 TEST_F(GlyphPredrawerTest, DrawsTheCharactersOfTextsAskedForNextAsPlainText) {
   Load(R"({"Title": "Café"})", R"({"Title": "鯛"})");
