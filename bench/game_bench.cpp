@@ -1169,11 +1169,11 @@ FIRST_OPENING(CardCollectionShop,
                       "press CardCollectionIcon/Button", "until Bookshelf/Books", "wait 2"}),
               "press Bookshelf/Shop", "until CardPacks/Buy", "wait 2", "press CloseShop", "until Bookshelf/Books",
               "wait 1");
-// The lucky spin's wheel turning after a watched ad, and the prize that it lands on. The frames are watched from the
-// end of the ad, since the sheet that stands in for the phone's own ad screen is not the game's.
-FIRST_OPENING(LuckySpinTurn,
-              Script({"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2",
-                      "press LuckySpinPopup/Price", "until WatchToEnd"}),
+const Script LuckySpinOpen{"set level 60", "restart", "expect started yes", "until LuckySpinPopup 40", "wait 2"};
+// The sheet that stands in for the phone's own ad screen, from the wheel's button to watch an ad.
+FIRST_OPENING(LuckySpinAdSheet, LuckySpinOpen, "press LuckySpinPopup/Price", "until WatchToEnd", "wait 1");
+// The lucky spin's wheel turning after a watched ad, and the prize that it lands on, from the end of the ad.
+FIRST_OPENING(LuckySpinTurn, Then(LuckySpinOpen, {"press LuckySpinPopup/Price", "until WatchToEnd"}),
               "press WatchToEnd", "wait 5", "until LuckySpinPopup/Price 20", "wait 1");
 // The invitation to link a social account, after the win that ends the tutorials' levels.
 FIRST_OPENING(SocialLink, Script({"set level 6", "restart", "expect started yes", "play 1", "wait 8"}), "press Claim",
