@@ -7,10 +7,20 @@
 
 namespace Kelvo::Platform {
 
+namespace {
+
+const Sheet AdSheet{
+    "Platform/ad_heading", "Platform/ad_message", {"WatchToEnd", "Skip", "VisitAdvertiser", "FailToPlay"}};
+
+}  // namespace
+
 DesktopAdUnit::DesktopAdUnit(AdFormat format, std::string adUnitId)
     : _format(format), _description{"TestNetwork", 0, std::move(adUnitId), EnumName(format)} {}
 
 void DesktopAdUnit::Load() {
+  // The sheet may be asked for just as a screen of new words opens: its own words are drawn from now on, while
+  // nothing waits for them.
+  DrawAhead(*this, AdSheet);
   const auto answer = [this] {
     _isReady = !LoadState(*this, "ads", Json::object()).value("no_fill", false);
     if (_isReady) {
@@ -24,9 +34,7 @@ void DesktopAdUnit::Load() {
 
 Task<> DesktopAdUnit::Play() {
   _isReady = false;
-  const Sheet sheet{
-      "Platform/ad_heading", "Platform/ad_message", {"WatchToEnd", "Skip", "VisitAdvertiser", "FailToPlay"}};
-  const std::string choice = co_await Ask(*this, sheet);
+  const std::string choice = co_await Ask(*this, AdSheet);
   if (choice == "FailToPlay") {
     DisplayFailed.Raise({"DisplayFailed", "The test ad was told to fail"}, _description);
     co_return;

@@ -3,6 +3,7 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/text/glyph_predrawer.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
 
@@ -34,9 +35,36 @@ class PlatformSheet final : public Component {
 
 const ViewRegistration<PlatformSheet> Registration;
 
+// The longest that a sheet waits for its words.
+constexpr float GlyphWaitSeconds = 1;
+
+std::vector<std::string> TermsOf(const Sheet& sheet) {
+  std::vector<std::string> keys{sheet.headingTerm, sheet.message};
+  for (const std::string& choice : sheet.choices) keys.push_back("Platform/" + choice);
+  return keys;
+}
+
 }  // namespace
 
+void DrawAhead(Object& owner, const Sheet& sheet) {
+  auto& glyphs = owner.GetScope().Resolve<GlyphPredrawer>();
+  glyphs.DrawAheadTerms(TermsOf(sheet));
+  if (!owner.GetScope().Resolve<Terms>().Find(sheet.message)) glyphs.DrawAheadTexts({sheet.message});
+}
+
 Task<std::string> Ask(Object& owner, Sheet sheet) {
+  auto& glyphs = owner.GetScope().Resolve<GlyphPredrawer>();
+  const std::vector<std::string> keys = TermsOf(sheet);
+  if (!glyphs.HasDrawnTerms(keys)) {
+    // Those asked for earlier may still wait behind others: the words in the player's language come first.
+    Terms& terms = owner.GetScope().Resolve<Terms>();
+    std::vector<std::string> texts;
+    for (const std::string& key : keys) texts.push_back(terms.Get(key));
+    glyphs.DrawAheadTerms(keys);
+    glyphs.DrawAheadTexts(texts);
+    co_await WhenAny(owner.WaitUntil([&glyphs, keys] { return glyphs.HasDrawnTerms(keys); }),
+                     owner.DelayUnscaled(GlyphWaitSeconds));
+  }
   const Ref<Node> root = owner.GetScope().Resolve<Stage>().AddRoot(owner.GetScope(), "Platform");
   const std::string choice = co_await Instantiate<PlatformSheet>(owner, "PlatformSheet", *root)->Present(sheet);
   root->Destroy();

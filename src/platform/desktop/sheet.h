@@ -16,7 +16,11 @@ struct Sheet {
   std::vector<std::string> choices;
 };
 
-// Yields the choice that was tapped, once the sheet is gone.
+// Has the sheet's words drawn ahead, for a sheet that will open later, such as an ad's once it is loaded.
+void DrawAhead(Object& owner, const Sheet& sheet);
+
+// Yields the choice that was tapped, once the sheet is gone. A sheet whose words are not drawn yet opens once they
+// are, or after a second at the latest, so that its first frame need not draw them.
 Task<std::string> Ask(Object& owner, Sheet sheet);
 
 }  // namespace Kelvo::Platform

@@ -4,6 +4,8 @@
 #include "app/services/ads/interstitial_ad_controller.h"
 #include "app/services/ads/max_ad_monetization_service.h"
 #include "engine/http/http_client.h"
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "kit/ads/ad_mon_model.h"
 #include "kit/ads/ad_tasks.h"
 #include "kit/time/time_model.h"
@@ -53,6 +55,32 @@ TEST_F(AdsTest, OnlyAnAdWatchedToTheEndPaysAndOnlyOnce) {
   EXPECT_EQ(Press("FailToPlay"), "not watched");
   EXPECT_EQ(LifeAdsCounted(), 1);
   EXPECT_EQ(server.RequestCount("/ad-watched"), 1);
+}
+
+// The glyphs are drawn ahead a frame at a time from the start; the sheet's first frame would otherwise draw them all.
+TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
+  LogIn();
+  scope.Resolve<Terms>().SetLanguage(Terms::Japanese);
+  GlyphPredrawer& glyphs = scope.Resolve<GlyphPredrawer>();
+  glyphs.Start();
+  const std::vector<std::string> words{"Platform/ad_heading", "Platform/ad_message",      "Platform/WatchToEnd",
+                                       "Platform/Skip",       "Platform/VisitAdvertiser", "Platform/FailToPlay"};
+  ASSERT_FALSE(glyphs.HasDrawnTerms(words));
+  const Task<> press = root->Make<ShowAndConsumeRewardedAdTask>("life_refill", Ref(&Get<AdWatchTask>()),
+                                                                ShowAndConsumeRewardedAdCallbacks{})
+                           ->Execute();
+  // As of the frame before the sheet shows.
+  bool wereDrawn = false;
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        if (host.FindVisible("WatchToEnd")) return true;
+        wereDrawn = glyphs.HasDrawnTerms(words);
+        return false;
+      },
+      5));
+  EXPECT_TRUE(wereDrawn);
+  Tap("WatchToEnd");
+  Finish(press);
 }
 
 TEST_F(AdsTest, AnUnconfirmedRewardIsPaidByTheNextPressWithoutAnAd) {
