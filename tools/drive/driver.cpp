@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 constexpr float RestingPixelsPerFrame = 1.5f;
 constexpr int RestingFrames = 12;
 
-// The log is read this often while the game runs, in frames. The game removes a file only once several newer ones
-// hold megabytes, far more than it logs in a second.
+// The log is read this often while the game runs, in frames, and once more after the game has closed. The game
+// removes old files only as it opens a new one, at its start or once the open file holds a megabyte, and then only
+// those past the ten newest, past the first 10 MB counted from the newest, or a fortnight old by the real clock (not
+// the driver's). So a file has been read to its end long before it goes.
 constexpr int FramesBetweenLogReads = 60;
 
 // Thrown between frames when the game reaches its kill point, to end the command that runs it.
