@@ -232,7 +232,8 @@ TEST_F(DuelNetworkTest, EventsThatEndBeforeTheFirstIsSettledArePaidEach) {
   }
   EXPECT_EQ(paid(), std::pair(int64_t{0}, 0)) << "nothing is paid while the server cannot be asked";
 
-  // A game killed after any save holds either a grant and the end of its entry, or neither.
+  // At each grant the entry that it pays is already gone from the stored list, so the save that follows the grant
+  // commits the prize and the entry's end together.
   std::vector<size_t> leftAtGrants;
   Me().OnPlayerModelUpdated.Subscribe(probe.Get(), [&] {
     leftAtGrants.push_back(Get<KelvoLib::IDataPersistenceWithDeletionList>()
