@@ -5,10 +5,6 @@
 namespace Kelvo::Lumora::App {
 
 Task<> PopupTask::Execute() {
-  if (!_terms.empty()) {
-    _glyphs->DrawAheadTerms(_terms);
-    co_await WaitUntil([this] { return _glyphs->HasDrawnTerms(_terms); });
-  }
   const Ref<Ui::IPopup> popup = co_await _popupProvider->Create(itemName, _creation.Token());
   _popup = popup;
   _created.Resolve(popup);

@@ -3,9 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/text/glyph_predrawer.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/popups/popup_type.h"
 #include "kit/popups/queue_contexts.h"
@@ -41,9 +39,6 @@ class PopupTask : public QueueTask {
   }
   // Ends once the popup has been dismissed, or as soon as it is clear that there will be none.
   Task<> WaitForDismissal();
-  // When its turn comes, the popup waits for the glyphs of these terms before it is made, holding the queue: for one
-  // that opens by itself soon after the start with more new words than its first frame could draw.
-  void WaitForTerms(std::vector<std::string> keys) { _terms = std::move(keys); }
 
   void OnRemove() override;
   void OnCancel() override;
@@ -53,8 +48,6 @@ class PopupTask : public QueueTask {
 
  private:
   Lazy<Ui::IPopupProvider> _popupProvider{this};
-  Lazy<Engine::GlyphPredrawer> _glyphs{this};
-  std::vector<std::string> _terms;
   std::unique_ptr<Ui::IPopupData> _popupData;
   Completion<Ref<Ui::IPopup>> _created;
   CancellationSource _creation;

@@ -7,8 +7,6 @@
 #include "board/blockers/i_timer_blocker_controller.h"
 #include "board/session/i_game_controller_listener.h"
 #include "board/session/i_single_player_blockers_controller.h"
-#include "engine/text/glyph_predrawer.h"
-#include "engine/text/terms.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
 #include "meta/knights/i_knights_challenge_main_controller.h"
 #include "meta/knights/knights_challenge_game_model.h"
@@ -241,32 +239,6 @@ TEST_F(LevelPopupsTest, LeavingLosesTheKnightsPointsAndWhatCannotBeLostIsNotAske
 
 // The streak's popup tells its play-on as the ladybug league's, bought for the multiplier; the events' panel tells the
 // jar's with the bugs at stake, and leaves the league to the jar's routing.
-// A popup told to wait for its words is made only once their glyphs are drawn, and holds the queue meanwhile.
-TEST_F(LevelPopupsTest, APopupThatWaitsForItsWordsIsMadeOnceTheyAreDrawn) {
-  StartQueue(App::QueueContexts::Game);
-  scope.Resolve<Terms>().SetLanguage(Terms::Japanese);
-  GlyphPredrawer& glyphs = scope.Resolve<GlyphPredrawer>();
-  glyphs.Start();
-  const std::vector<std::string> words{"Popup/lucky_spin_title", "Popup/lucky_spin_tooltip"};
-  ASSERT_FALSE(glyphs.HasDrawnTerms(words));
-  const auto task = game->Make<App::PopupTask>(PopupType::PlayOnPopup, PlayOnPopupData{});
-  task->WaitForTerms(words);
-  auto& queue = game->Resolve<IQueueController>();
-  queue.Enqueue(App::QueueContexts::Game, App::PebblemoorQueueItemType::Popup, task);
-  const auto next = game->Make<App::PopupTask>(PopupType::GameExitConfirmationPopup, GameExitConfirmationPopupData{});
-  queue.Enqueue(App::QueueContexts::Game, App::PebblemoorQueueItemType::Popup, next);
-  const Task<Ref<LostContentPopup>> made = task->GetPopup<LostContentPopup>();
-  const Task<Ref<LostContentPopup>> madeNext = next->GetPopup<LostContentPopup>();
-  bool wereDrawn = false;
-  ASSERT_TRUE(RunUntil([&] {
-    if (made.IsDone()) return true;
-    EXPECT_FALSE(madeNext.IsDone()) << "the next popup came first";
-    wereDrawn = glyphs.HasDrawnTerms(words);
-    return false;
-  }));
-  EXPECT_TRUE(wereDrawn);
-}
-
 TEST_F(LevelPopupsTest, TheLadyBugPlayOnsSayWhatWasAtStake) {
   game->Resolve<LadyBug::LadyBugMatchModel>().capturedBugs = 3;
   auto& stakes = game->Resolve<LevelStakes>();

@@ -128,7 +128,8 @@ Task<> LuckySpinController::OnEventResponse() {
   }
   // The wheel opens by itself, before the town's other popups, with more new words than its first frame could draw:
   // its glyphs come ahead of those that the features asked for as the game started.
-  _glyphs->DrawAheadTerms(LuckySpinPopupController::FirstFrameTerms);
+  _glyphs->DrawAheadTerms({"Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
+                           "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"});
   UpdateCost();
   const bool isReady = co_await IsAssetReady();
   if (!isReady || !_luckySpinModel->IsEventActive()) co_return;

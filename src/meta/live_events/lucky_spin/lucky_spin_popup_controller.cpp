@@ -60,10 +60,6 @@ Shop::RewardBaseModel Load(const StoredPrize& prize) {
 
 }  // namespace
 
-const std::vector<std::string> LuckySpinPopupController::FirstFrameTerms{
-    "Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
-    "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"};
-
 Ref<ILuckySpinPopupView> LuckySpinPopupController::View() const { return _luckySpinPopupViewView.Lock(); }
 
 void LuckySpinPopupController::FillPopupData() {
@@ -82,8 +78,6 @@ Task<> LuckySpinPopupController::TryToShow() {
   FillPopupData();
   const auto task = Make<App::ConditionalPopupTask>([this] { return CanExecutePopup(); },
                                                     Popups::PopupType::LuckySpinPopup, _popupData);
-  // It opens by itself, before the town's other popups, with more new words than its first frame could draw.
-  task->WaitForTerms(FirstFrameTerms);
   _queueController->Enqueue(App::QueueContexts::Town, App::PebblemoorQueueItemType::Popup, task);
   const Ref<ILuckySpinPopupView> view = co_await task->GetPopup<ILuckySpinPopupView>();
   _luckySpinPopupViewView = view;
