@@ -87,7 +87,7 @@ Task<> RootController::Run() {
   co_await LogWhenDone(InitPanels(), "PanelInitComplete");
   // After what the features of the panels asked for as they started, so that the town's words come first; the splash
   // has long shown its first picture by now.
-  _glyphs->DrawAheadTerms(TownTerms);
+  _glyphs->DrawAheadForStart(TownTerms);
   _glyphs->DrawAheadTexts(TownTexts);
   _glyphs->SetFrameBudget(SplashGlyphBudget);
   co_await LogWhenDone(gameConfig, "FetchGameConfigTask");
@@ -174,11 +174,12 @@ Task<> RootController::OpenTutorialLevel(TutorialType tutorial) {
 }
 
 Task<> RootController::OpenTown(bool isTownInit) {
-  // The splash can end before the town's words are drawn, and the town's first frame would then draw them itself: what
-  // is left of them is drawn at once, and the splash, which stands still, shows one frame more. A wait for the glyphs
-  // to be drawn a few a frame would hold the start back by as long as a slow machine takes.
-  if (!_glyphs->HasDrawnTerms(TownTerms)) {
-    _glyphs->DrawTermsNow(TownTerms);
+  // The splash can end before the town's words and those of the popups that open by themselves are drawn, and their
+  // first frames would then draw them: what is left of them is drawn at once, and the splash, which stands still, shows
+  // one frame more. A wait for the glyphs to be drawn a few a frame would hold the start back by as long as a slow
+  // machine takes, and move what the start sets off later.
+  if (!_glyphs->HasDrawnStartTerms()) {
+    _glyphs->DrawStartTermsNow();
     co_await NextFrame();
   }
   ReleaseIntro(QueueContexts::Town);

@@ -108,7 +108,15 @@ bool GlyphPredrawer::HasDrawnTerms(const std::vector<std::string>& keys) const {
   });
 }
 
-void GlyphPredrawer::DrawTermsNow(const std::vector<std::string>& keys) {
+void GlyphPredrawer::DrawAheadForStart(const std::vector<std::string>& keys) {
+  DrawAheadTerms(keys);
+  for (const std::string& key : keys) {
+    if (std::ranges::find(_startKeys, key) == _startKeys.end()) _startKeys.push_back(key);
+  }
+}
+
+void GlyphPredrawer::DrawStartTermsNow() {
+  const std::vector<std::string> keys = std::exchange(_startKeys, {});
   if (!_isStarted) return;
   for (const Character& character : CharactersOf(keys)) Draw(character);
 }

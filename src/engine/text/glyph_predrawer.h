@@ -41,9 +41,13 @@ class GlyphPredrawer final : public Object {
   // Whether the characters of these terms are drawn in both weights, as for a screen that waits for them; so too while
   // it is not started, since nothing would draw them then.
   bool HasDrawnTerms(const std::vector<std::string>& keys) const;
-  // Draws what is left of these terms' characters in both weights at once, whatever it takes: in a frame that a screen
-  // standing still covers, for the screen that shows next. Nothing while it is not started.
-  void DrawTermsNow(const std::vector<std::string>& keys);
+  // The terms of a screen that shows as the start ends, or opens by itself right after: they come next, as with
+  // `DrawAheadTerms`, and what is left of them when the splash is about to go is drawn at once by `DrawStartTermsNow`.
+  void DrawAheadForStart(const std::vector<std::string>& keys);
+  bool HasDrawnStartTerms() const { return HasDrawnTerms(_startKeys); }
+  // Draws what is left of the start's terms in both weights at once, whatever it takes, and forgets them: in a frame
+  // that the still splash covers, as the start ends. Nothing while it is not started.
+  void DrawStartTermsNow();
   // A frame's time in place of `FrameBudget`, as while a screen that stands still shows; with none, as in tests, a
   // frame draws one glyph, or none after its screen's.
   void SetFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }
@@ -67,6 +71,7 @@ class GlyphPredrawer final : public Object {
   Inject<Templates> _templates{this};
   bool _isStarted = false;
   std::vector<std::string> _aheadKeys;
+  std::vector<std::string> _startKeys;
   std::vector<Character> _planned;
   size_t _next = 0;
   std::chrono::nanoseconds _frameBudget = FrameBudget;

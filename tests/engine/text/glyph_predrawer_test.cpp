@@ -128,24 +128,26 @@ TEST_F(GlyphPredrawerTest, TellsWhenTheTermsAskedForAreDrawn) {
   EXPECT_TRUE(predrawer->HasDrawnTerms({"Rare", "Unknown"}));
 }
 
-// A screen about to show behind one that stands still has what is left of its words drawn at once, in both weights,
-// however little time a frame has; not while no predrawer runs.
-TEST_F(GlyphPredrawerTest, DrawsWhatIsLeftOfTermsAtOnceWhenTold) {
+// The words of what shows as the start ends are drawn at once, in both weights, however little time a frame has, and
+// then forgotten; not while no predrawer runs.
+TEST_F(GlyphPredrawerTest, DrawsWhatIsLeftOfTheStartsTermsAtOnce) {
   Load(R"({"Title": "Café", "Rare": "鯰 鮫"})", R"({"Title": "鯛"})");
   std::vector<Glyph> asked;
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     for (const Glyph& glyph : ShapedAll(weight, {"鯰", "鮫"})) asked.push_back(glyph);
   }
-  predrawer->DrawTermsNow({"Rare"});
+  predrawer->DrawAheadForStart({"Rare"});
+  predrawer->DrawStartTermsNow();
   EXPECT_EQ(CountDrawn(asked), 0);
   predrawer->SetFrameBudget({});
   predrawer->Start();
-  predrawer->DrawAheadTerms({"Rare"});
+  predrawer->DrawAheadForStart({"Rare", "Unknown"});
   Step();
   EXPECT_EQ(CountDrawn(asked), 1);
-  predrawer->DrawTermsNow({"Rare", "Unknown"});
+  EXPECT_FALSE(predrawer->HasDrawnStartTerms());
+  predrawer->DrawStartTermsNow();
   EXPECT_EQ(CountDrawn(asked), 4);
-  EXPECT_TRUE(predrawer->HasDrawnTerms({"Rare"}));
+  EXPECT_TRUE(predrawer->HasDrawnStartTerms());
 }
 
 // Players' names are no terms: each character once, markup-looking ones as they are.

@@ -54,6 +54,9 @@ void LuckySpinIconController::Log(std::string_view message) {
 void LuckySpinController::Log(std::string_view message) { KelvoLogger::Info("[LuckySpinController] {0}", message); }
 
 void LuckySpinController::Initialize() {
+  // The wheel opens by itself first of all, a few frames after the town shows, with more new words than its first
+  // frame could draw: they are drawn before the splash goes. Its round's state comes only after the start.
+  _glyphs->DrawAheadForStart(LuckySpinPopupController::FirstFrameTerms);
   _playerSyncController->OnPlayerSyncSuccess.Subscribe(this, &LuckySpinController::OnPlayerSyncSuccess);
   _networkChecker->OnConnectionStatusChanged.Subscribe(this, &LuckySpinController::OnConnectionStatusChanged);
   _luckySpinPopupController->SpinCompleted.Subscribe(this, &LuckySpinController::OnSpinCompleted);
@@ -126,10 +129,6 @@ Task<> LuckySpinController::OnEventResponse() {
     _interactor->ClearCache();
     co_return;
   }
-  // The wheel opens by itself, before the town's other popups, with more new words than its first frame could draw:
-  // its glyphs come ahead of those that the features asked for as the game started.
-  _glyphs->DrawAheadTerms({"Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
-                           "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"});
   UpdateCost();
   const bool isReady = co_await IsAssetReady();
   if (!isReady || !_luckySpinModel->IsEventActive()) co_return;

@@ -60,6 +60,10 @@ Shop::RewardBaseModel Load(const StoredPrize& prize) {
 
 }  // namespace
 
+const std::vector<std::string> LuckySpinPopupController::FirstFrameTerms{
+    "Popup/lucky_spin_title", "Popup/lucky_spin_daily_spin_limit", "Popup/lucky_spin_tooltip",
+    "Popup/lucky_spin_piece_minutes", "Popup/lucky_spin_piece_hours"};
+
 Ref<ILuckySpinPopupView> LuckySpinPopupController::View() const { return _luckySpinPopupViewView.Lock(); }
 
 void LuckySpinPopupController::FillPopupData() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core.h"
 #include "foundation/net/i_network_checker.h"
 #include "foundation/persistence/i_data_persistence_with_deletion_list.h"
@@ -48,6 +51,9 @@ class LuckySpinModel;
 // prepares the next spin in the same popup or closes it. A paid spin is granted exactly once, also across a kill.
 class LuckySpinPopupController final : public Object, public ILuckySpinPopupDelegate, public IDisposable {
  public:
+  // The words of the wheel's first frame.
+  static const std::vector<std::string> FirstFrameTerms;
+
   // Queues the popup in the town.
   Task<> TryToShow();
   // Pays out a spin that was paid for when the game stopped before its prize. One of the loaded round is counted in
