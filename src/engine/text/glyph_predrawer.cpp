@@ -74,6 +74,7 @@ void GlyphPredrawer::Plan() {
       _planned.push_back({weight, std::string(1, character)});
     }
   }
+  Planned.Raise();
 }
 
 void GlyphPredrawer::DrawAheadTerms(const std::vector<std::string>& keys) {

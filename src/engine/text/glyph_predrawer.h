@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/inject.h"
 #include "engine/runtime/object.h"
 #include "engine/text/font.h"
@@ -38,6 +39,9 @@ class GlyphPredrawer final : public Object {
   // The characters of texts that no term holds, such as other players' names, come next, in both weights: for a list
   // that brings them in as it scrolls. They are read as plain text, and are not drawn again for another language.
   void DrawAheadTexts(const std::vector<std::string>& texts);
+  // Raised once the plan is made anew, as when the language changes: the texts asked for before are not in it, and a
+  // screen whose texts come from terms asks for them again, as they now read.
+  Event<> Planned;
   // Whether the characters of these terms are drawn in both weights, as for a screen that waits for them; so too while
   // it is not started, since nothing would draw them then.
   bool HasDrawnTerms(const std::vector<std::string>& keys) const;

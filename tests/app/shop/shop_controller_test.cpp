@@ -5,6 +5,9 @@
 #include "app/shop/model/popup_offer_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "kit/popups/flow_task.h"
 #include "kit/popups/queue_contexts.h"
 #include "protocol/messages.h"
@@ -153,6 +156,27 @@ class ShopControllerTest : public Services::ServicesTest {
   Ref<Neighbours> around = root->Make<Neighbours>();
   Ref<Node> screen;
 };
+
+// The shop's words, as they read in the player's language, are drawn ahead of its first frames once the prices are
+// known and again after the language changes, which asks for every word anew: the bold weight of the hours' word
+// comes from nothing else that is drawn ahead.
+TEST_F(ShopControllerTest, ItsWordsAreDrawnAheadInThePlayersLanguage) {
+  GlyphPredrawer& glyphs = scope.Resolve<GlyphPredrawer>();
+  glyphs.SetFrameBudget({});
+  glyphs.Start();
+  const auto isDrawn = [](std::string_view character) {
+    Font& font = Font::Get(FontWeight::Bold);
+    return font.HasPicture(font.Shape(character).at(0).id);
+  };
+  purchases->OnProductsFetched.Raise();
+  host.RunFor(1);
+  EXPECT_TRUE(isDrawn("€") || isDrawn("E")) << "the price";
+  ASSERT_FALSE(isDrawn("時"));
+  scope.Resolve<Terms>().SetLanguage(Terms::Japanese);
+  host.RunFor(1);
+  EXPECT_TRUE(isDrawn("時"));
+  EXPECT_TRUE(isDrawn("間"));
+}
 
 TEST_F(ShopControllerTest, AShowingThatTheQueueDropsReleasesItsCaller) {
   const Completion<> hold = HoldQueue();

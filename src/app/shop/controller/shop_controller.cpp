@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/runtime/scope.h"
+#include "engine/text/glyph_predrawer.h"
+#include "engine/text/terms.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/header/game_header_builder.h"
 #include "kit/popups/flow_task.h"
@@ -22,11 +24,28 @@ constexpr float CardPackScale = 0.35f;
 }  // namespace
 
 void ShopController::Initialize() {
+  _purchases->OnProductsFetched.Subscribe(this, &ShopController::DrawWordsAhead);
+  _glyphs->Planned.Subscribe(this, &ShopController::DrawWordsAhead);
   _view->PurchaseItemClicked.Subscribe(this, &ShopController::OnPurchaseItemClicked);
   _view->CardPackClicked.Subscribe(this, &ShopController::OnCardPackClicked);
   _view->JourneyCellClicked.Subscribe(this, &ShopController::OnJourneyCellClicked);
   _view->RemoveAdOfferClicked.Subscribe(this, &ShopController::OnRemoveAdOfferClicked);
   _view->Dismissing.Subscribe(this, [this] { _closing = OnDismiss(); });
+}
+
+// The shop opens with more new words than its first frames could draw, in Japanese above all: its packs' names,
+// prices and counts, as they read in the player's language, come next as soon as the prices are known and again when
+// the predrawer plans anew, as the language changes.
+void ShopController::DrawWordsAhead() {
+  const PMPurchaseModel::Offerings& offerings = _model->Current();
+  std::vector<std::string> texts{"0123456789,x", _terms->Find("Common/duration_hours").value_or("")};
+  for (const PurchaseItems* items : {&offerings.coinItems, &offerings.bundleItems}) {
+    for (const std::shared_ptr<PMPurchaseItem>& item : *items) {
+      texts.push_back(_terms->Find("Shop/" + item->ProductId()).value_or(item->product.title));
+      texts.push_back(item->FullPrice());
+    }
+  }
+  _glyphs->DrawAheadTexts(texts);
 }
 
 Task<> ShopController::ShowInternalFromMenu(std::function<void()> onShown) {

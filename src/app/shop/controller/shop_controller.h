@@ -16,6 +16,11 @@
 #include "meta/town/i_town_controller.h"
 #include "ui/panels/panel_manager.h"
 
+namespace Kelvo::Engine {
+class GlyphPredrawer;
+class Terms;
+}  // namespace Kelvo::Engine
+
 namespace Kelvo::Lumora::Shop {
 
 class ShopController final : public Object,
@@ -51,7 +56,11 @@ class ShopController final : public Object,
   void OnRemoveAdOfferClicked(const std::string& productId);
   void CheckRemoveAdOfferPurchase(const PMPurchaseItem* item);
 
+  void DrawWordsAhead();
+
   Inject<ShopView> _view{this};
+  Inject<GlyphPredrawer> _glyphs{this};
+  Inject<Terms> _terms{this};
   Inject<INetworkChecker> _network{this};
   Inject<IQueueController> _queue{this};
   Inject<Ui::PanelManager> _panels{this};
