@@ -62,6 +62,9 @@ TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
   LogIn();
   scope.Resolve<Terms>().SetLanguage(Terms::Japanese);
   GlyphPredrawer& glyphs = scope.Resolve<GlyphPredrawer>();
+  // Room for a few Japanese glyphs a frame even in a build some times slower, so that the words are drawn well within
+  // the longest that the sheet waits, yet take more than the frames between the ad's loading and its sheet.
+  glyphs.SetFrameBudget(std::chrono::milliseconds(30));
   glyphs.Start();
   const std::vector<std::string> words{"Platform/ad_heading", "Platform/ad_message",      "Platform/WatchToEnd",
                                        "Platform/Skip",       "Platform/VisitAdvertiser", "Platform/FailToPlay"};
