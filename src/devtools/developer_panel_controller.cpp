@@ -3,9 +3,9 @@
 #include <fmt/chrono.h>
 
 #include "app/player/i_player_reward_applier.h"
-#include "app/shop/model/random_reward_generator.h"
 #include "devtools/car_race_cheat_command.h"
 #include "devtools/card_pack_animation_debugger.h"
+#include "devtools/chest_animation_debugger.h"
 #include "devtools/leaderboard_cheat_panel.h"
 #include "devtools/league_cheat_command.h"
 #include "devtools/stored_clock_skip.h"
@@ -33,6 +33,16 @@ constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
 // The stars boards that the panel fills, in the order of the type's values from the world's, each with its label.
 constexpr const char* StarsBoardTerms[] = {"Developer/stars_global", "Developer/stars_local", "Developer/stars_weekly"};
 constexpr int FirstStarsBoard = 1;
+// The pack types to choose from, random first, each with its label.
+constexpr const char* PackTypeTerms[] = {"Developer/pack_random", "Developer/pack_classic", "Developer/pack_big",
+                                         "Developer/pack_jumbo"};
+// A flown-in pack shows the header; a pack opened from a point starts there, from the screen's top left, at this scale.
+constexpr bool FlightShowsHeader = true;
+constexpr float FlightDelay = 0.2f;
+constexpr Vec2 PackFrom{200, 1650};
+constexpr float OpenPackScale = 0.5f;
+// Where the test chests start their flight: low in the screen's middle, from its centre.
+constexpr Vec2 ChestFrom{0, -740};
 // The panel's words, more than its first frame could draw in Japanese.
 const std::vector<std::string> PanelTerms{"Developer/title",
                                           "Developer/boards",
@@ -51,8 +61,17 @@ const std::vector<std::string> PanelTerms{"Developer/title",
                                           "Developer/ladybug_league",
                                           "Developer/leagues",
                                           "Developer/offers",
-                                          "Developer/open_pack",
+                                          "Developer/fly_in_pack",
+                                          "Developer/open_pack_from",
                                           "Developer/open_three_packs",
+                                          "Developer/pack_random",
+                                          "Developer/pack_classic",
+                                          "Developer/pack_big",
+                                          "Developer/pack_jumbo",
+                                          "Developer/chest_red",
+                                          "Developer/chest_white",
+                                          "Developer/chest_gold",
+                                          "Developer/chest_wood",
                                           "Developer/play_book",
                                           "Developer/race_bots",
                                           "Developer/score",
@@ -152,6 +171,9 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
           CheatLeagueFillRequestCommand::Timeout)
           .RunSilent();
       break;
+    case SwitchPackType:
+      _packType = (_packType + 1) % static_cast<int>(std::size(PackTypeTerms));
+      break;
     case SwitchStarsBoard:
       _starsBoard = (_starsBoard + 1) % static_cast<int>(std::size(StarsBoardTerms));
       break;
@@ -170,9 +192,14 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
     case CompleteBook:
     case CompleteTwoBooks:
     case PlayBook:
-    case OpenPack:
+    case FlyInPack:
+    case OpenPackFrom:
     case OpenThreePacks:
     case EndlessRewards:
+    case RedChest:
+    case WhiteChest:
+    case GoldChest:
+    case WoodChest:
       _afterDismissal = action;
       if (const Ref<DeveloperPanelPopup> popup = _popup.Lock()) popup->Dismiss().RunSilent();
       return;
@@ -184,6 +211,7 @@ void DeveloperPanelController::Refresh() {
   const Ref<DeveloperPanelPopup> popup = _popup.Lock();
   if (!popup) return;
   popup->ShowCard(_book, _card);
+  popup->ShowPackType(PackTypeTerms[_packType]);
   popup->ShowLeague(_ladyBug ? "Developer/ladybug_league" : "Developer/league", _row.Amount());
   popup->ShowStarsBoard(StarsBoardTerms[_starsBoard]);
   popup->ShowClock(fmt::format("{:%Y-%m-%d %H:%M} UTC",
@@ -193,30 +221,19 @@ void DeveloperPanelController::Refresh() {
 // One common card, in a pack of one.
 void DeveloperPanelController::GrantCard() {
   Shop::CardPackRewardModel pack{
-      .packType = static_cast<CardPackType>(
-          GetRandom().Range(static_cast<int>(CardPackType::Classic), static_cast<int>(CardPackType::Jumbo) + 1)),
+      .packType = _packs->RandomPackType(),
       .cards = {{.id = (_book - 1) * AlbumCardCount + _card, .amount = 1, .book = _book, .number = _card}},
       .cardAmount = 1};
   _rewards->ApplyReward(RewardBaseModel::CardPack(std::move(pack)));
 }
 
-// Each of the test books pays its coins and a test pack. A test pack's cards are numbered within random books; each is
-// one copy under the id that its book gives it, as a card granted above is, since a card of no book's id could never be
-// seen or traded.
-void DeveloperPanelController::CompleteBooks(int count) {
-  Shop::RewardList rewards{RewardBaseModel::Coins(static_cast<int64_t>(BookCoins) * count)};
-  for (int book = 0; book < count; ++book) {
-    const auto type = static_cast<CardPackType>(
-        GetRandom().Range(static_cast<int>(CardPackType::Classic), static_cast<int>(CardPackType::Jumbo) + 1));
-    Shop::CardPackRewardModel pack = Shop::RandomRewardGenerator::GetPack(GetRandom(), GetRandom().Range(1, 9), type);
-    for (Cards::CardModel& card : pack.cards) {
-      card.id = (card.book - 1) * AlbumCardCount + card.number;
-      card.amount = 1;
-    }
-    rewards.push_back(RewardBaseModel::CardPack(std::move(pack)));
-  }
-  _rewards->ApplyRewardsList(rewards);
-  _packs->ShowBook({RewardBaseModel::Coins(BookCoins)}, GetRandom().Range(1, BookCount));
+Shop::CardPackType DeveloperPanelController::PackType() const {
+  return _packType == 0 ? _packs->RandomPackType() : static_cast<CardPackType>(_packType);
+}
+
+Task<> DeveloperPanelController::CompleteBooks(std::vector<SetCompleteModel> books) {
+  _cardRewards->TestBookComplete(std::move(books));
+  co_await _cardRewards->ShowRewardAnimations({}, MainScene::HeaderState::Show, MainScene::HeaderState::KeepPrevState);
 }
 
 Task<> DeveloperPanelController::CompleteOneBook() {
@@ -226,8 +243,7 @@ Task<> DeveloperPanelController::CompleteOneBook() {
                               .lastCardCount = GetRandom().Range(1, MostCardsBefore + 1),
                               .totalCardCount = AlbumCardCount,
                               .rewards = {RewardBaseModel::Coins(BookCoins)}};
-  _cardRewards->TestBookComplete({book});
-  co_await _cardRewards->ShowRewardAnimations({}, MainScene::HeaderState::Show, MainScene::HeaderState::KeepPrevState);
+  co_await CompleteBooks({book});
 }
 
 Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
@@ -235,14 +251,20 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
     case CompleteBook:
       co_await CompleteOneBook();
       break;
+    // Each test book pays its coins and a test pack.
     case CompleteTwoBooks:
-      CompleteBooks(2);
+      co_await CompleteBooks(_packs->TestBooks());
       break;
     case PlayBook:
-      _packs->DebugRandomComplete();
+      co_await _packs->DebugRandomComplete();
       break;
-    case OpenPack:
-      co_await _packs->DebugShow(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1));
+    case FlyInPack:
+      co_await _packs->DebugShowPackType(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1), PackType(),
+                                         FlightShowsHeader, FlightDelay);
+      break;
+    case OpenPackFrom:
+      co_await _packs->DebugShowPackTypeFrom(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1),
+                                             PackType(), PackFrom, OpenPackScale);
       break;
     case OpenThreePacks:
       co_await _packs->DebugShowThree();
@@ -253,6 +275,18 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
       co_await task->WaitForDismissal();
       break;
     }
+    case RedChest:
+      co_await _chests->Debug_Red_Chest(ChestFrom);
+      break;
+    case WhiteChest:
+      co_await _chests->Debug_White_Chest(ChestFrom);
+      break;
+    case GoldChest:
+      co_await _chests->Debug_Gold_Chest(ChestFrom);
+      break;
+    case WoodChest:
+      co_await _chests->Debug_Wood_Chest(ChestFrom);
+      break;
     default:
       break;
   }

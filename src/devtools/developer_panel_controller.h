@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "board/session/i_level_lifecycle.h"
 #include "devtools/cheat_row.h"
 #include "devtools/developer_panel_popup.h"
 #include "engine/core.h"
 #include "foundation/queue/i_queue_controller.h"
+#include "kit/rewards/reward_base_model.h"
+#include "meta/cards/model/card_book_model.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 
 namespace Kelvo::Engine {
@@ -35,16 +38,17 @@ namespace Kelvo::Lumora::Devtools {
 
 class CarRaceCheatCommand;
 class CardPackAnimationDebugger;
+class ChestAnimationDebugger;
 class CheatLeagueFillRequestCommand;
 class LeaderboardCheatPanel;
 
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
-// card of a chosen book, pays test books and plays their completion, plays a test book's completion alone, plays the
-// opening of one test pack or of three, changes the local
-// score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a chosen
-// stars board with the server's made-up players, moves the bots of the running race on, moves the game's clock ahead,
-// which the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its button
-// comes and goes with the town's icons, and stays away while a level is on, whose board it would cover.
+// card of a chosen book, pays test books and plays their completion, plays a test book's completion alone, flies in or
+// opens a test pack of a chosen type, plays the opening of three test packs and of the four test chests, changes the
+// local score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a
+// chosen stars board with the server's made-up players, moves the bots of the running race on, moves the game's clock
+// ahead, which the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its
+// button comes and goes with the town's icons, and stays away while a level is on, whose board it would cover.
 class DeveloperPanelController final : public Object,
                                        public IInitializable,
                                        public MainScene::IIconsPanelPart,
@@ -74,8 +78,10 @@ class DeveloperPanelController final : public Object,
   void GrantCard();
   // A test book of a random place and progress, presented and paid by the collection's own reward flow.
   Task<> CompleteOneBook();
-  // Pays `count` test books and plays the first one's completion once the panel has gone.
-  void CompleteBooks(int count);
+  // Test books, presented and paid by the collection's own reward flow, one after another.
+  Task<> CompleteBooks(std::vector<Cards::SetCompleteModel> books);
+  // The chosen type, or a random one.
+  Shop::CardPackType PackType() const;
   Task<> AfterDismissal(DeveloperAction action);
   Task<> SendScore(bool ladyBug, int diff);
 
@@ -86,6 +92,7 @@ class DeveloperPanelController final : public Object,
   Inject<Settings> _settings{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<CardPackAnimationDebugger> _packs{this};
+  Inject<ChestAnimationDebugger> _chests{this};
   Inject<Cards::ICardRewardController> _cardRewards{this};
   Inject<League::LeagueModel> _league{this};
   Inject<League::ILeagueNetworkController> _leagueNetwork{this};
@@ -100,6 +107,8 @@ class DeveloperPanelController final : public Object,
   CheatRow _row{MaxIncreaseAmount};
   int _book = 1;
   int _card = 1;
+  // Random first, then each type of pack.
+  int _packType = 0;
   bool _ladyBug = false;
   // From the first of the stars boards.
   int _starsBoard = 0;

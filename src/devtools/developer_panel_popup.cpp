@@ -21,7 +21,9 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Books/One", CompleteBook},
     {"Books/Two", CompleteTwoBooks},
     {"Books/Play", PlayBook},
-    {"Packs/One", OpenPack},
+    {"Packs/Type", SwitchPackType},
+    {"Packs/Fly", FlyInPack},
+    {"Packs/From", OpenPackFrom},
     {"Packs/Three", OpenThreePacks},
     {"Leagues/Kind", SwitchLeague},
     {"Leagues/Score/Minus", DecreaseScore},
@@ -34,6 +36,10 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Time/Hour", HourAhead},
     {"Time/Day", DayAhead},
     {"Offers/Endless", EndlessRewards},
+    {"Chests/Red", RedChest},
+    {"Chests/White", WhiteChest},
+    {"Chests/Gold", GoldChest},
+    {"Chests/Wood", WoodChest},
 };
 
 }  // namespace
@@ -57,6 +63,8 @@ void DeveloperPanelPopup::ShowLeague(std::string_view term, int amount) {
   _league->SetTerm(std::string(term));
   _amount->SetText(std::to_string(amount));
 }
+
+void DeveloperPanelPopup::ShowPackType(std::string_view term) { _packType->SetTerm(std::string(term)); }
 
 void DeveloperPanelPopup::ShowStarsBoard(std::string_view term) { _starsBoard->SetTerm(std::string(term)); }
 

@@ -17,7 +17,9 @@ enum class DeveloperAction {
   CompleteBook,
   CompleteTwoBooks,
   PlayBook,
-  OpenPack,
+  SwitchPackType,
+  FlyInPack,
+  OpenPackFrom,
   OpenThreePacks,
   SwitchLeague,
   DecreaseScore,
@@ -30,15 +32,19 @@ enum class DeveloperAction {
   HourAhead,
   DayAhead,
   EndlessRewards,
+  RedChest,
+  WhiteChest,
+  GoldChest,
+  WoodChest,
 };
 
-// The testers' panel: cards and books, the leagues' scores and groups, the race's bots, the stars boards, the clock and
-// the endless offer's reward layouts.
-// Its template is "DeveloperPanelPopup".
+// The testers' panel: cards, books, packs and chests, the leagues' scores and groups, the race's bots, the stars
+// boards, the clock and the endless offer's reward layouts. Its template is "DeveloperPanelPopup".
 class DeveloperPanelPopup final : public Ui::Popup {
  public:
   void ShowCard(int book, int number);
   void ShowLeague(std::string_view term, int amount);
+  void ShowPackType(std::string_view term);
   void ShowStarsBoard(std::string_view term);
   void ShowClock(std::string text);
 
@@ -49,6 +55,7 @@ class DeveloperPanelPopup final : public Ui::Popup {
 
   Child<Text> _book{this, "Cards/Book/Value"};
   Child<Text> _card{this, "Cards/Card/Value"};
+  Child<Text> _packType{this, "Packs/Type/Label"};
   Child<Text> _league{this, "Leagues/Kind/Label"};
   Child<Text> _amount{this, "Leagues/Score/Value"};
   Child<Text> _starsBoard{this, "Boards/Kind/Label"};
