@@ -388,12 +388,21 @@ Task<> CardPackAnimation::Dismiss() {
   if (_data.onDismissClicked) _data.onDismissClicked();
   _tapToContinue->Hide(0).RunSilent();
   const MainScene::GameHeaderSettings previous = _header->Settings();
+  // What was already showing before the pack opened stays showing after it.
+  const bool headerWasVisible = _header->IsVisible();
+  const bool footerWasVisible = _footer->IsVisible();
   _cardsGone = false;
   HideCardViews();
   _pack->DisableSpine();
 
   if (_shouldShowHeader) {
-    _header->SetGameHeaderSettings(MainScene::GameHeaderBuilder().Star().StarDrawOnTop().Build());
+    MainScene::GameHeaderSettings during = MainScene::GameHeaderBuilder().Star().StarDrawOnTop().Build();
+    if (headerWasVisible) {
+      during = previous;
+      during.enableStar = true;
+      during.starDrawOnTop = true;
+    }
+    _header->SetGameHeaderSettings(during);
     _header->ShowHeader(HeaderSlide, HeaderSlideDelay).RunSilent();
   }
   if (_shouldShowCollectionIcon) {
@@ -403,8 +412,9 @@ Task<> CardPackAnimation::Dismiss() {
   const float fade = _shouldShowCollectionIcon ? 0.35f : 0.2f;
   const float fadeDelay = _shouldShowCollectionIcon ? 1.f : 0.2f;
   if (_data.showOverlay) Tweens::Fade(_overlay, 0, fade).From(OverlayAlpha).SetDelay(fadeDelay);
-  if (_shouldShowHeader) HideHeaderAndReset(fade, fadeDelay, previous).RunSilent();
-  if (_shouldShowCollectionIcon) co_await _footer->TrySetLeftSideVisibility(false, fade, fadeDelay);
+  if (_shouldShowHeader) HideHeaderAndReset(fade, fadeDelay, previous, !headerWasVisible).RunSilent();
+  if (_shouldShowCollectionIcon && !footerWasVisible)
+    co_await _footer->TrySetLeftSideVisibility(false, fade, fadeDelay);
   co_await WaitUntil([this] { return _cardsGone; });
   _dismissed.Resolve();
 }
@@ -453,8 +463,13 @@ void CardPackAnimation::AnimateStars(const CardPackCardAnimation& item) {
   }
 }
 
-Task<> CardPackAnimation::HideHeaderAndReset(float duration, float delay, MainScene::GameHeaderSettings previous) {
-  co_await _header->HideHeader(duration, delay);
+Task<> CardPackAnimation::HideHeaderAndReset(float duration, float delay, MainScene::GameHeaderSettings previous,
+                                             bool hide) {
+  if (hide) {
+    co_await _header->HideHeader(duration, delay);
+  } else {
+    co_await Delay(duration + delay);
+  }
   _header->SetGameHeaderSettings(previous);
 }
 

@@ -149,7 +149,7 @@ class CardPackAnimation final : public Component, public ICardPackAnimation {
   Task<> Dismiss();
   void HideCardViews();
   void AnimateStars(const CardPackCardAnimation& item);
-  Task<> HideHeaderAndReset(float duration, float delay, MainScene::GameHeaderSettings previous);
+  Task<> HideHeaderAndReset(float duration, float delay, MainScene::GameHeaderSettings previous, bool hide);
   void ClearAnimations();
   void Finish();
 
