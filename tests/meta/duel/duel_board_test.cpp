@@ -4,6 +4,7 @@
 #include "board/core/board_core.h"
 #include "board/core/core_controller.h"
 #include "board/core/game_input.h"
+#include "board/core/i_interaction_controller.h"
 #include "board/core/level_fail_controller.h"
 #include "board/model/collectable_area_model.h"
 #include "board/model/game_model.h"
@@ -135,6 +136,24 @@ TEST_F(DuelBoardTest, TheNextMatchsBoardKeepsNothingOfABombThatEndedTheLastOne) 
     EXPECT_TRUE(TapAnyTile(*board)) << "the first tap of the next match is refused";
     EXPECT_TRUE(next.state->IsInProgress()) << "the first tap of the next match fails its board";
     EXPECT_EQ(next.logicTray->OccupiedCellCount(), 1);
+    board->Drop();
+  }
+}
+
+// A popup or a booster over the duel shuts the player's board only: the rival's board is played by the replay, whose
+// taps must all land or its board parts from the rival's own.
+TEST_F(DuelBoardTest, OnlyThePlayersBoardIsShutByWhatBlocksInteraction) {
+  for (const DuelSide side : {DuelSide::Player, DuelSide::Opponent}) {
+    SCOPED_TRACE(side == DuelSide::Player ? "the player's board" : "the opponent's board");
+    const Ref<DuelBoard> board = MakeBoard(side);
+    board->Rebuild(*screen);
+    Load(*board, "duel_1");
+    Game::BoardCore& core = board->Core();
+    core.interaction->AddBlocker(Game::GameInteractionBlocker::Popup);
+    EXPECT_EQ(core.inputListener->IsLayerDeactive(), side == DuelSide::Player);
+    EXPECT_EQ(TapAnyTile(*board), side == DuelSide::Opponent);
+    core.interaction->RemoveBlocker(Game::GameInteractionBlocker::Popup);
+    EXPECT_FALSE(core.inputListener->IsLayerDeactive());
     board->Drop();
   }
 }

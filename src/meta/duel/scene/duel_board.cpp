@@ -6,6 +6,7 @@
 #include "board/blockers/tile_maker_controller.h"
 #include "board/core/board_core.h"
 #include "board/core/board_presentation.h"
+#include "board/core/core_interaction_controller.h"
 #include "board/core/game_input.h"
 #include "board/core/i_interaction_controller.h"
 #include "board/core/level_generator.h"
@@ -74,8 +75,10 @@ void DuelBoard::Rebuild(Node& anchor) {
   _scope->Bind<DuelCoreController, Game::CoreController>();
   _scope->Bind<LoadDuelLevelTask>();
   if (isOpponent) {
-    // Only the replay taps this board, and its tiles' tweens must not meet the player's.
+    // Only the replay taps this board, nothing of the player's blocks it, and its tiles' tweens must not meet the
+    // player's.
     _scope->Bind<Game::DummyInputAdapter, Game::IInputAdapter>();
+    _scope->Bind<Game::DummyInteractionController, Game::IInteractionController>();
     _scope->Bind<Game::AnimationCommonParameters>(DuelConstants::OpponentAnimationTweenOffset);
   }
   _scope->Build();
