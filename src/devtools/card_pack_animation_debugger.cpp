@@ -1,5 +1,6 @@
 #include "devtools/card_pack_animation_debugger.h"
 
+#include "app/shop/model/random_reward_generator.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/log/kelvo_logger.h"
 #include "kit/rewards/i_reward_claim_controller.h"
@@ -10,14 +11,14 @@ namespace {
 
 using MainScene::HeaderState;
 
-constexpr int BookCount = 12;
 constexpr int CardsInBook = 9;
 constexpr int PackCount = 3;
-// A flown-in pack comes from low on the screen's left, small, as from a won reward.
+// Points of the screen from its bottom left, y up. A flown-in pack comes from a little above the screen's middle,
+// small, as from a won reward.
 constexpr Vec2 FlightSpawnPoint{500, 1300};
 constexpr float FlightSpeed = 1;
 constexpr float FlightScale = 0.35f;
-// Three packs, and the driver's, come from the screen's top right, tilted, as from a reward's icon.
+// Three packs, and the driver's, come from high on the screen's right, tilted, as from a reward's icon.
 constexpr Vec2 ThreePacksFrom{1000, 1300};
 constexpr float ThreePacksScale = 0.2f;
 constexpr float StartRotation = -30;
@@ -31,14 +32,8 @@ constexpr int TestBooksCount = 2;
 constexpr int BookLastCardCount = 8;
 constexpr std::size_t ShownRewards = 4;
 
-Cards::Rarity RarityOf(int number) {
-  if (number <= 4) return Cards::Rarity::Common;
-  if (number <= 6) return Cards::Rarity::Uncommon;
-  return number <= 8 ? Cards::Rarity::Rare : Cards::Rarity::Epic;
-}
-
-// From the screen's top left to the centred space that the pack opening places in.
-Vec2 Centred(Vec2 screen) { return {screen.x - ScreenSize.x / 2, ScreenSize.y / 2 - screen.y}; }
+// From the screen's bottom left to the centred space, y up as well, that the pack opening places in.
+Vec2 Centred(Vec2 screen) { return screen - ScreenSize / 2.0f; }
 
 }  // namespace
 
@@ -52,19 +47,12 @@ std::shared_ptr<Shop::CardPackRewardModel> CardPackAnimationDebugger::TestPack(i
 }
 
 std::shared_ptr<Shop::CardPackRewardModel> CardPackAnimationDebugger::TestPack(int count, Shop::CardPackType type) {
-  Random& random = GetRandom();
-  auto pack = std::make_shared<Shop::CardPackRewardModel>();
-  pack->packType = type;
-  pack->cardAmount = count;
-  for (int i = 0; i < count; ++i) {
-    const int book = random.Range(1, BookCount + 1);
-    const int number = random.Range(1, CardsInBook + 1);
-    pack->cards.push_back({.id = (book - 1) * CardsInBook + number,
-                           .amount = 1,
-                           .book = book,
-                           .number = number,
-                           .isNew = random.Value() < 0.5f,
-                           .rarity = RarityOf(number)});
+  auto pack =
+      std::make_shared<Shop::CardPackRewardModel>(Shop::RandomRewardGenerator::GetPack(GetRandom(), count, type));
+  // The generator leaves a card's id to whoever names it; a test book's pack is granted, and a card of id 0 is none.
+  for (Cards::CardModel& card : pack->cards) {
+    card.id = (card.book - 1) * CardsInBook + card.number;
+    card.amount = 1;
   }
   return pack;
 }
@@ -108,19 +96,19 @@ Task<> CardPackAnimationDebugger::DebugShowPackTypeFrom(int cardCount, Shop::Car
       HeaderState::Show, HeaderState::KeepPrevState);
 }
 
-Cards::CardPackAnimationData CardPackAnimationDebugger::FromTopRight() {
+Cards::CardPackAnimationData CardPackAnimationDebugger::FromHighRight() {
   return {.startScreenPos = Centred(ThreePacksFrom), .startRotation = StartRotation, .startScale = ThreePacksScale};
 }
 
 Task<> CardPackAnimationDebugger::DebugShow(int count) {
-  Cards::CardPackAnimationData data = FromTopRight();
+  Cards::CardPackAnimationData data = FromHighRight();
   const auto pack = TestPack(count);
   data.packs = {pack};
   co_await _animation->Show(pack, std::move(data), HeaderState::KeepPrevState);
 }
 
 Task<> CardPackAnimationDebugger::DebugShowThree() {
-  Cards::CardPackAnimationData data = FromTopRight();
+  Cards::CardPackAnimationData data = FromHighRight();
   for (int i = 0; i < PackCount; ++i) data.packs.push_back(TestPack(GetRandom().Range(1, MaxPackCards + 1)));
   co_await _cardRewards->ShowRewardAnimations(std::move(data), HeaderState::Show, HeaderState::KeepPrevState);
 }

@@ -26,14 +26,14 @@ class CardPackAnimationDebugger final : public Object {
   // A test pack of a random type flies in as a won pack does, and opens; ends when it has been dismissed.
   Task<> DebugRandomShow(int cardCount, bool showHeader, float delay);
   Task<> DebugShowPackType(int cardCount, Shop::CardPackType packType, bool showHeader, float delay);
-  // A test pack opens from `from`, a point of the screen from its top left, tilted and at `startScale`.
+  // A test pack opens from `from`, a point of the screen from its bottom left with y up, tilted and at `startScale`.
   Task<> DebugShowPackTypeFrom(int cardCount, Shop::CardPackType packType, Vec2 from, float startScale);
   // Three test packs of 1 to 11 cards, one after another; ends when the last has been dismissed.
   Task<> DebugShowThree();
   // The completion of the first of the test books; ends when it has been dismissed.
   Task<> DebugRandomComplete();
-  // A test pack of a random type opened straight from the screen's top right, as the driver's packs are; ends when it
-  // has been dismissed.
+  // A test pack of a random type opened straight from high on the screen's right, as the driver's packs are; ends when
+  // it has been dismissed.
   Task<> DebugShow(int count);
   // A book of the collection as completed from 8 to 9 cards, with the first four of its rewards.
   void ShowBook(const Shop::RewardList& rewards, int id);
@@ -46,7 +46,7 @@ class CardPackAnimationDebugger final : public Object {
   Shop::CardPackType RandomPackType();
 
  private:
-  static Cards::CardPackAnimationData FromTopRight();
+  static Cards::CardPackAnimationData FromHighRight();
   Task<> Present(Cards::SetCompleteModel book);
 
   Inject<MainScene::IRewardClaimController> _claims{this};
