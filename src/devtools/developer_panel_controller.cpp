@@ -9,6 +9,7 @@
 #include "devtools/leaderboard_cheat_panel.h"
 #include "devtools/league_cheat_command.h"
 #include "devtools/stored_clock_skip.h"
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
@@ -30,19 +31,19 @@ using Shop::RewardBaseModel;
 
 constexpr char PopupKey[] = "DeveloperPanelPopup";
 constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
-// The stars boards that the panel fills, in the order of the type's values from the world's, each with its label.
-constexpr const char* StarsBoardTerms[] = {"Developer/stars_global", "Developer/stars_local", "Developer/stars_weekly"};
-constexpr int FirstStarsBoard = 1;
+// The choices of the stars board, by the type's values, each with its label: none, which fills nothing, then the
+// world's, the country's and the week's.
+constexpr const char* StarsBoardTerms[] = {"Developer/stars_none", "Developer/stars_global", "Developer/stars_local",
+                                           "Developer/stars_weekly"};
 // The pack types to choose from, random first, each with its label.
 constexpr const char* PackTypeTerms[] = {"Developer/pack_random", "Developer/pack_classic", "Developer/pack_big",
                                          "Developer/pack_jumbo"};
-// A flown-in pack shows the header; a pack opened from a point starts there, from the screen's top left, at this scale.
+// A flown-in pack shows the header; the corner pack starts near the screen's bottom left corner (a point of the screen
+// from there, y up), at this scale.
 constexpr bool FlightShowsHeader = true;
 constexpr float FlightDelay = 0.2f;
-constexpr Vec2 PackFrom{200, 1650};
+constexpr Vec2 PackFrom{200, 270};
 constexpr float OpenPackScale = 0.5f;
-// Where the test chests start their flight: low in the screen's middle, from its centre.
-constexpr Vec2 ChestFrom{0, -740};
 // The panel's words, more than its first frame could draw in Japanese.
 const std::vector<std::string> PanelTerms{"Developer/title",
                                           "Developer/boards",
@@ -55,6 +56,7 @@ const std::vector<std::string> PanelTerms{"Developer/title",
                                           "Developer/endless_rewards",
                                           "Developer/fill_league",
                                           "Developer/fill_stars",
+                                          "Developer/stars_count",
                                           "Developer/grant_card",
                                           "Developer/hour_ahead",
                                           "Developer/league",
@@ -76,6 +78,7 @@ const std::vector<std::string> PanelTerms{"Developer/title",
                                           "Developer/race_bots",
                                           "Developer/score",
                                           "Developer/send_score",
+                                          "Developer/stars_none",
                                           "Developer/stars_global",
                                           "Developer/stars_local",
                                           "Developer/stars_weekly",
@@ -178,7 +181,8 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
       _starsBoard = (_starsBoard + 1) % static_cast<int>(std::size(StarsBoardTerms));
       break;
     case FillStars:
-      _stars->Send(FirstStarsBoard + _starsBoard, std::to_string(StarsFillCount)).RunSilent();
+      if (const Ref<DeveloperPanelPopup> popup = _popup.Lock())
+        _stars->Send(_starsBoard, popup->StarsCount()).RunSilent();
       break;
     case MoveRaceBots:
       Network::SucceedsWithin(*this, _race->Send(RaceBotPoints), CarRaceCheatCommand::Timeout).RunSilent();
@@ -200,6 +204,8 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
     case WhiteChest:
     case GoldChest:
     case WoodChest:
+      // The chest flies from where the tester pressed it, which the panel no longer covers once it opens.
+      _chestFrom = _input->Position();
       _afterDismissal = action;
       if (const Ref<DeveloperPanelPopup> popup = _popup.Lock()) popup->Dismiss().RunSilent();
       return;
@@ -258,10 +264,14 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
     case PlayBook:
       co_await _packs->DebugRandomComplete();
       break;
-    case FlyInPack:
-      co_await _packs->DebugShowPackType(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1), PackType(),
-                                         FlightShowsHeader, FlightDelay);
+    case FlyInPack: {
+      const int cards = GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1);
+      if (_packType == 0)
+        co_await _packs->DebugRandomShow(cards, FlightShowsHeader, FlightDelay);
+      else
+        co_await _packs->DebugShowPackType(cards, static_cast<CardPackType>(_packType), FlightShowsHeader, FlightDelay);
       break;
+    }
     case OpenPackFrom:
       co_await _packs->DebugShowPackTypeFrom(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1),
                                              PackType(), PackFrom, OpenPackScale);
@@ -276,16 +286,16 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
       break;
     }
     case RedChest:
-      co_await _chests->Debug_Red_Chest(ChestFrom);
+      co_await _chests->Debug_Red_Chest(_chestFrom);
       break;
     case WhiteChest:
-      co_await _chests->Debug_White_Chest(ChestFrom);
+      co_await _chests->Debug_White_Chest(_chestFrom);
       break;
     case GoldChest:
-      co_await _chests->Debug_Gold_Chest(ChestFrom);
+      co_await _chests->Debug_Gold_Chest(_chestFrom);
       break;
     case WoodChest:
-      co_await _chests->Debug_Wood_Chest(ChestFrom);
+      co_await _chests->Debug_Wood_Chest(_chestFrom);
       break;
     default:
       break;

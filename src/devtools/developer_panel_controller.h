@@ -14,6 +14,7 @@
 
 namespace Kelvo::Engine {
 class GlyphPredrawer;
+class Input;
 class Settings;
 }  // namespace Kelvo::Engine
 
@@ -44,11 +45,12 @@ class LeaderboardCheatPanel;
 
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test book's completion alone, flies in or
-// opens a test pack of a chosen type, plays the opening of three test packs and of the four test chests, changes the
-// local score of the league or the ladybug league by a stepped amount and syncs it, fills that league's group and a
-// chosen stars board with the server's made-up players, moves the bots of the running race on, moves the game's clock
-// ahead, which the local server runs on (also across a relaunch), and lays out the endless offer's cell rewards. Its
-// button comes and goes with the town's icons, and stays away while a level is on, whose board it would cover.
+// opens a test pack of a chosen type, plays the opening of three test packs and of the four test chests from where
+// each was pressed, changes the local score of the league or the ladybug league by a stepped amount and syncs it, fills
+// that league's group, and a chosen stars board with as many of the server's made-up players as typed, moves the bots
+// of the running race on, moves the game's clock ahead, which the local server runs on (also across a relaunch), and
+// lays out the endless offer's cell rewards. Its button comes and goes with the town's icons, and stays away while a
+// level is on, whose board it would cover.
 class DeveloperPanelController final : public Object,
                                        public IInitializable,
                                        public MainScene::IIconsPanelPart,
@@ -58,7 +60,6 @@ class DeveloperPanelController final : public Object,
   static constexpr int BookCount = 12;
   static constexpr int MaxIncreaseAmount = 40;
   static constexpr int BookCoins = 100000;
-  static constexpr int StarsFillCount = 100;
   static constexpr int RaceBotPoints = 5;
 
   explicit DeveloperPanelController(Ref<Node> overlay) : _overlay(std::move(overlay)) {}
@@ -90,6 +91,7 @@ class DeveloperPanelController final : public Object,
   Inject<IQueueController> _queue{this};
   Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<Settings> _settings{this};
+  Inject<Input> _input{this};
   Inject<Player::IPlayerRewardApplier> _rewards{this};
   Inject<CardPackAnimationDebugger> _packs{this};
   Inject<ChestAnimationDebugger> _chests{this};
@@ -110,8 +112,10 @@ class DeveloperPanelController final : public Object,
   // Random first, then each type of pack.
   int _packType = 0;
   bool _ladyBug = false;
-  // From the first of the stars boards.
+  // By the board type's value, from "None", which fills nothing.
   int _starsBoard = 0;
+  // Where the pointer pressed the chest that opens once the panel has gone.
+  Vec2 _chestFrom{0, 0};
   bool _inLevel = false;
   bool _iconsShown = false;
   std::optional<DeveloperAction> _afterDismissal;

@@ -11,6 +11,8 @@ const ViewRegistration<DeveloperPanelPopup> Registration;
 
 using enum DeveloperAction;
 
+constexpr char DefaultStarsCount[] = "100";
+
 // Each button of the template and what it asks.
 constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Cards/Book/Minus", PreviousBook},
@@ -32,10 +34,10 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Leagues/Fill", FillLeague},
     {"Boards/Kind", SwitchStarsBoard},
     {"Boards/Stars", FillStars},
-    {"Boards/Race", MoveRaceBots},
     {"Time/Hour", HourAhead},
     {"Time/Day", DayAhead},
     {"Offers/Endless", EndlessRewards},
+    {"Offers/Race", MoveRaceBots},
     {"Chests/Red", RedChest},
     {"Chests/White", WhiteChest},
     {"Chests/Gold", GoldChest},
@@ -52,6 +54,7 @@ void DeveloperPanelPopup::OnAwake() {
     button->Clicked.Subscribe(this, [this, action] { Chosen.Raise(action); });
   }
   _close->Clicked.Subscribe(this, [this] { Dismiss().RunSilent(); });
+  _starsCount->SetText(DefaultStarsCount);
 }
 
 void DeveloperPanelPopup::ShowCard(int book, int number) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/widgets/text_field.h"
 #include "ui/popups/popup.h"
 
 namespace Kelvo::Lumora::Devtools {
@@ -47,6 +48,8 @@ class DeveloperPanelPopup final : public Ui::Popup {
   void ShowPackType(std::string_view term);
   void ShowStarsBoard(std::string_view term);
   void ShowClock(std::string text);
+  // What the tester typed as the number of made-up players for the stars board, 100 until then.
+  const std::string& StarsCount() const { return _starsCount->GetText(); }
 
   Event<DeveloperAction> Chosen;
 
@@ -59,6 +62,7 @@ class DeveloperPanelPopup final : public Ui::Popup {
   Child<Text> _league{this, "Leagues/Kind/Label"};
   Child<Text> _amount{this, "Leagues/Score/Value"};
   Child<Text> _starsBoard{this, "Boards/Kind/Label"};
+  Child<TextField> _starsCount{this, "Boards/Count"};
   Child<Text> _clock{this, "Time/Now"};
   Child<Button> _close{this, "Close"};
 };
