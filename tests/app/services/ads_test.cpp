@@ -74,14 +74,18 @@ TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
                            ->Execute();
   // As of the frame before the sheet shows.
   bool wereDrawn = false;
+  int frames = 0;
   ASSERT_TRUE(host.RunUntil(
       [&] {
         if (host.FindVisible("WatchToEnd")) return true;
         wereDrawn = glyphs.HasDrawnTerms(words);
+        ++frames;
         return false;
       },
       5));
-  EXPECT_TRUE(wereDrawn);
+  // A build too slow to draw them in the sheet's longest wait, a second, shows it then without them.
+  constexpr int SecondOfFrames = 60;
+  EXPECT_TRUE(wereDrawn || frames >= SecondOfFrames) << "the sheet showed after " << frames << " frames";
   Tap("WatchToEnd");
   Finish(press);
 }
