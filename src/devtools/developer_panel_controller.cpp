@@ -130,6 +130,8 @@ Task<> DeveloperPanelController::Open() {
   if (!popup) co_return;
   _popup = popup;
   _afterDismissal.reset();
+  // Each opening starts the score's row afresh, one below its most.
+  _row = CheatRow{MaxIncreaseAmount};
   popup->Chosen.Subscribe(this, &DeveloperPanelController::OnChosen);
   Refresh();
   co_await task->WaitForDismissal();

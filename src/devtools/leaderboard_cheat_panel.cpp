@@ -28,8 +28,6 @@ Task<Network::WebResult> LeaderboardCheatFillCommand::Send(LeaderboardEnums::Lea
   co_return reply;
 }
 
-std::vector<std::string> LeaderboardCheatPanel::BoardNames() { return {"None", "Global", "Local", "Weekly"}; }
-
 Task<bool> LeaderboardCheatPanel::Send(int selectedBoard, std::string count) {
   int value = 0;
   const char* end = count.data() + count.size();

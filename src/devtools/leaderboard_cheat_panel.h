@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
@@ -24,9 +23,8 @@ class LeaderboardCheatPanel final : public Object {
   static constexpr int MaxCount = 1000;
   static constexpr float Timeout = 5;
 
-  // The choices of the board, by the type's value: "None", "Global", "Local", "Weekly".
-  static std::vector<std::string> BoardNames();
-  // False, and nothing sent, unless a board is chosen and the count is a whole number from 1 to 1000.
+  // `selectedBoard` is the board type's value, 0 for none. False, and nothing sent, unless a board is chosen and the
+  // count is a whole number from 1 to 1000.
   Task<bool> Send(int selectedBoard, std::string count);
 
  private:

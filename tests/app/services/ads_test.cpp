@@ -83,9 +83,13 @@ TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
         return false;
       },
       5));
-  // A build too slow to draw them in the sheet's longest wait, a second, shows it then without them.
+#if __has_feature(address_sanitizer)
+  // The sanitizers' build may be too slow to draw them in the sheet's longest wait, a second; it shows the sheet then.
   constexpr int SecondOfFrames = 60;
   EXPECT_TRUE(wereDrawn || frames >= SecondOfFrames) << "the sheet showed after " << frames << " frames";
+#else
+  EXPECT_TRUE(wereDrawn) << "the sheet showed after " << frames << " frames";
+#endif
   Tap("WatchToEnd");
   Finish(press);
 }
