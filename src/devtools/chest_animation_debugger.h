@@ -13,10 +13,9 @@ class ChestAnimationDebugger final : public Object {
   Task<> Debug_White_Chest(Vec2 pointer) { return Open(Shop::ChestType::White, pointer); }
   Task<> Debug_Gold_Chest(Vec2 pointer) { return Open(Shop::ChestType::Gold, pointer); }
   Task<> Debug_Wood_Chest(Vec2 pointer) { return Open(Shop::ChestType::Wood, pointer); }
-
- private:
   Task<> Open(Shop::ChestType type, Vec2 pointer);
 
+ private:
   Inject<Shop::IChestAnimationPlayer> _chests{this};
 };
 

@@ -86,6 +86,19 @@ const std::vector<std::string> PanelTerms{"Developer/title",
 
 int Wrapped(int value, int count) { return (value + count - 1) % count + 1; }
 
+Shop::ChestType ChestOf(DeveloperAction action) {
+  switch (action) {
+    case WhiteChest:
+      return Shop::ChestType::White;
+    case GoldChest:
+      return Shop::ChestType::Gold;
+    case WoodChest:
+      return Shop::ChestType::Wood;
+    default:
+      return Shop::ChestType::Red;
+  }
+}
+
 }  // namespace
 
 void DeveloperPanelController::Initialize() {
@@ -288,16 +301,10 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
       break;
     }
     case RedChest:
-      co_await _chests->Debug_Red_Chest(_chestFrom);
-      break;
     case WhiteChest:
-      co_await _chests->Debug_White_Chest(_chestFrom);
-      break;
     case GoldChest:
-      co_await _chests->Debug_Gold_Chest(_chestFrom);
-      break;
     case WoodChest:
-      co_await _chests->Debug_Wood_Chest(_chestFrom);
+      co_await _chests->Open(ChestOf(action), _chestFrom);
       break;
     default:
       break;

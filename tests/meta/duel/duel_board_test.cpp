@@ -56,6 +56,16 @@ class DuelBoardTest : public Testing::SceneTest {
   }
 
   Ref<DuelBoard> MakeBoard(DuelSide side) { return _duel->Make<DuelBoard>(side); }
+  // A board built on the screen and loaded with `level`.
+  Ref<DuelBoard> LoadedBoard(DuelSide side, std::string level) {
+    const Ref<DuelBoard> board = MakeBoard(side);
+    board->Rebuild(*screen);
+    Load(*board, std::move(level));
+    return board;
+  }
+  static const char* NameOf(DuelSide side) {
+    return side == DuelSide::Player ? "the player's board" : "the opponent's board";
+  }
 
   void Load(DuelBoard& board, std::string level) {
     _duel->Resolve<DuelMatchModel>().level = std::move(level);
@@ -118,10 +128,8 @@ TEST_F(DuelBoardTest, ALevelThatCannotBeLoadedBuildsNoBoard) {
 // reason and its input layer shut; the next match's board, on either side, must take its first tap as any other.
 TEST_F(DuelBoardTest, TheNextMatchsBoardKeepsNothingOfABombThatEndedTheLastOne) {
   for (const DuelSide side : {DuelSide::Player, DuelSide::Opponent}) {
-    SCOPED_TRACE(side == DuelSide::Player ? "the player's board" : "the opponent's board");
-    const Ref<DuelBoard> board = MakeBoard(side);
-    board->Rebuild(*screen);
-    Load(*board, "duel_1");
+    SCOPED_TRACE(NameOf(side));
+    const Ref<DuelBoard> board = LoadedBoard(side, "duel_1");
     Game::BoardCore& first = board->Core();
     // What an exploding bomb does to its board.
     board->BoardScope().Resolve<Game::LevelFailController>().OnBombExploded();
@@ -144,10 +152,8 @@ TEST_F(DuelBoardTest, TheNextMatchsBoardKeepsNothingOfABombThatEndedTheLastOne) 
 // taps must all land or its board parts from the rival's own.
 TEST_F(DuelBoardTest, OnlyThePlayersBoardIsShutByWhatBlocksInteraction) {
   for (const DuelSide side : {DuelSide::Player, DuelSide::Opponent}) {
-    SCOPED_TRACE(side == DuelSide::Player ? "the player's board" : "the opponent's board");
-    const Ref<DuelBoard> board = MakeBoard(side);
-    board->Rebuild(*screen);
-    Load(*board, "duel_1");
+    SCOPED_TRACE(NameOf(side));
+    const Ref<DuelBoard> board = LoadedBoard(side, "duel_1");
     Game::BoardCore& core = board->Core();
     core.interaction->AddBlocker(Game::GameInteractionBlocker::Popup);
     EXPECT_EQ(core.inputListener->IsLayerDeactive(), side == DuelSide::Player);
@@ -162,9 +168,7 @@ TEST_F(DuelBoardTest, OnlyThePlayersBoardIsShutByWhatBlocksInteraction) {
 // The board must end as failed and take no more of the list, or the results, which wait for the replay to run dry,
 // would wait for ever.
 TEST_F(DuelBoardTest, AListThatFillsTheRivalsTrayFailsItsBoardAndEndsTheReplay) {
-  const Ref<DuelBoard> board = MakeBoard(DuelSide::Opponent);
-  board->Rebuild(*screen);
-  Load(*board, "duel_1");
+  const Ref<DuelBoard> board = LoadedBoard(DuelSide::Opponent, "duel_1");
   Game::BoardCore& core = board->Core();
   DuelOpponentMoveController& replay = _duel->Resolve<DuelOpponentMoveController>();
   replay.StartSync(Weak<DuelBoard>(board.Get()));
