@@ -62,13 +62,18 @@ TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
   LogIn();
   scope.Resolve<Terms>().SetLanguage(Terms::Japanese);
   GlyphPredrawer& glyphs = scope.Resolve<GlyphPredrawer>();
-  // Room for a few Japanese glyphs a frame even in a build some times slower, so that the words are drawn well within
-  // the longest that the sheet waits, yet take more than the frames between the ad's loading and its sheet.
-  glyphs.SetFrameBudget(std::chrono::milliseconds(30));
+  // Room for a few Japanese glyphs a frame, so that the words take more than the frames between the ad's loading and
+  // its sheet, and are drawn well within the longest that the sheet waits, a second, unless the machine is too busy.
+  constexpr std::chrono::milliseconds Budget{30};
+  glyphs.SetFrameBudget(Budget);
   glyphs.Start();
   const std::vector<std::string> words{"Platform/ad_heading", "Platform/ad_message",      "Platform/WatchToEnd",
                                        "Platform/Skip",       "Platform/VisitAdvertiser", "Platform/FailToPlay"};
   ASSERT_FALSE(glyphs.HasDrawnTerms(words));
+  const auto drawingTime = [] {
+    return Font::Get(FontWeight::Black).DrawingTime() + Font::Get(FontWeight::Bold).DrawingTime();
+  };
+  const std::chrono::nanoseconds drawnBefore = drawingTime();
   const Task<> press = root->Make<ShowAndConsumeRewardedAdTask>("life_refill", Ref(&Get<AdWatchTask>()),
                                                                 ShowAndConsumeRewardedAdCallbacks{})
                            ->Execute();
@@ -83,13 +88,15 @@ TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
         return false;
       },
       5));
-#if __has_feature(address_sanitizer)
-  // The sanitizers' build may be too slow to draw them in the sheet's longest wait, a second; it shows the sheet then.
+  // A machine busy enough to make each glyph many times slower fills the frames' room and still leaves words undrawn
+  // when the second is up; the sheet shows then. A sheet that showed sooner, or a second in which the glyphs were not
+  // drawn at the pace allowed, would leave them undrawn too.
   constexpr int SecondOfFrames = 60;
-  EXPECT_TRUE(wereDrawn || frames >= SecondOfFrames) << "the sheet showed after " << frames << " frames";
-#else
-  EXPECT_TRUE(wereDrawn) << "the sheet showed after " << frames << " frames";
-#endif
+  const bool waitedOnBusyMachine =
+      frames >= SecondOfFrames && drawingTime() - drawnBefore >= SecondOfFrames / 2 * Budget;
+  EXPECT_TRUE(wereDrawn || waitedOnBusyMachine)
+      << "the sheet showed after " << frames << " frames, with "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(drawingTime() - drawnBefore).count() << " ms of drawing";
   Tap("WatchToEnd");
   Finish(press);
 }
