@@ -2,12 +2,12 @@
 
 #include <fmt/chrono.h>
 
-#include "app/player/i_player_reward_applier.h"
 #include "devtools/car_race_cheat_command.h"
-#include "devtools/card_pack_animation_debugger.h"
+#include "devtools/card_pack_debugger.h"
+#include "devtools/card_reward_debugger.h"
 #include "devtools/chest_animation_debugger.h"
 #include "devtools/leaderboard_cheat_panel.h"
-#include "devtools/league_cheat_command.h"
+#include "devtools/league_cheat_panel.h"
 #include "devtools/stored_clock_skip.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -15,19 +15,13 @@
 #include "engine/storage/settings.h"
 #include "engine/text/glyph_predrawer.h"
 #include "kit/popups/popup_task.h"
-#include "meta/cards/i_card_reward_controller.h"
-#include "meta/ladybug/model/lady_bug_league_model.h"
-#include "meta/league/lady_bug/lady_bug_league_network.h"
-#include "meta/league/model/league_model.h"
-#include "meta/league/network/league_network_controller.h"
 
 namespace Kelvo::Lumora::Devtools {
 namespace {
 
 using enum DeveloperAction;
-using Cards::SetCompleteModel;
+using League::LeagueType;
 using Shop::CardPackType;
-using Shop::RewardBaseModel;
 
 constexpr char PopupKey[] = "DeveloperPanelPopup";
 constexpr char EndlessRewardsKey[] = "EndlessOfferRewardDebugView";
@@ -143,8 +137,6 @@ Task<> DeveloperPanelController::Open() {
   if (!popup) co_return;
   _popup = popup;
   _afterDismissal.reset();
-  // Each opening starts the score's row afresh, one below its most.
-  _row = CheatRow{MaxIncreaseAmount};
   popup->Chosen.Subscribe(this, &DeveloperPanelController::OnChosen);
   Refresh();
   co_await task->WaitForDismissal();
@@ -163,31 +155,16 @@ void DeveloperPanelController::OnChosen(DeveloperAction action) {
       _book = Wrapped(_book + 1, BookCount);
       break;
     case PreviousCard:
-      _card = Wrapped(_card - 1, AlbumCardCount);
+      _card = Wrapped(_card - 1, CardPackDebugger::AlbumCardCount);
       break;
     case NextCard:
-      _card = Wrapped(_card + 1, AlbumCardCount);
+      _card = Wrapped(_card + 1, CardPackDebugger::AlbumCardCount);
       break;
-    case DeveloperAction::GrantCard:
-      GrantCard();
+    case GrantCard:
+      _packs->AddCardToInventory(_book, _card);
       break;
     case SwitchLeague:
-      _ladyBug = !_ladyBug;
-      break;
-    case DecreaseScore:
-      _row.OnDecrease();
-      break;
-    case IncreaseScore:
-      _row.OnIncrease();
-      break;
-    case DeveloperAction::SendScore:
-      SendScore(_ladyBug, _row.Amount()).RunSilent();
-      break;
-    case FillLeague:
-      Network::SucceedsWithin(
-          *this, _leagueCheat->Send(_ladyBug ? League::LeagueType::LadyBugLeague : League::LeagueType::DefaultLeague),
-          CheatLeagueFillRequestCommand::Timeout)
-          .RunSilent();
+      _leagueType = _leagueType == LeagueType::DefaultLeague ? LeagueType::LadyBugLeague : LeagueType::DefaultLeague;
       break;
     case SwitchPackType:
       _packType = (_packType + 1) % static_cast<int>(std::size(PackTypeTerms));
@@ -233,54 +210,31 @@ void DeveloperPanelController::Refresh() {
   if (!popup) return;
   popup->ShowCard(_book, _card);
   popup->ShowPackType(PackTypeTerms[_packType]);
-  popup->ShowLeague(_ladyBug ? "Developer/ladybug_league" : "Developer/league", _row.Amount());
+  popup->ShowLeague(_leagueType == LeagueType::LadyBugLeague ? "Developer/ladybug_league" : "Developer/league");
+  popup->Leagues().SetLeagueType(_leagueType);
   popup->ShowStarsBoard(StarsBoardTerms[_starsBoard]);
   popup->ShowClock(fmt::format("{:%Y-%m-%d %H:%M} UTC",
                                std::chrono::floor<std::chrono::minutes>(GetRuntime().GetWallClock().UtcNow())));
 }
 
-// One common card, in a pack of one.
-void DeveloperPanelController::GrantCard() {
-  Shop::CardPackRewardModel pack{
-      .packType = _packs->RandomPackType(),
-      .cards = {{.id = (_book - 1) * AlbumCardCount + _card, .amount = 1, .book = _book, .number = _card}},
-      .cardAmount = 1};
-  _rewards->ApplyReward(RewardBaseModel::CardPack(std::move(pack)));
-}
-
 Shop::CardPackType DeveloperPanelController::PackType() const {
-  return _packType == 0 ? _packs->RandomPackType() : static_cast<CardPackType>(_packType);
-}
-
-Task<> DeveloperPanelController::CompleteBooks(std::vector<SetCompleteModel> books) {
-  _cardRewards->TestBookComplete(std::move(books));
-  co_await _cardRewards->ShowRewardAnimations({}, MainScene::HeaderState::Show, MainScene::HeaderState::KeepPrevState);
-}
-
-Task<> DeveloperPanelController::CompleteOneBook() {
-  constexpr int TestBookCount = 11;
-  constexpr int MostCardsBefore = 5;
-  const SetCompleteModel book{.id = GetRandom().Range(1, TestBookCount + 1),
-                              .lastCardCount = GetRandom().Range(1, MostCardsBefore + 1),
-                              .totalCardCount = AlbumCardCount,
-                              .rewards = {RewardBaseModel::Coins(BookCoins)}};
-  co_await CompleteBooks({book});
+  return _packType == 0 ? CardRewardDebugger::RandomPackType(GetRandom()) : static_cast<CardPackType>(_packType);
 }
 
 Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
   switch (action) {
     case CompleteBook:
-      co_await CompleteOneBook();
+      co_await _cardRewards->DebugSingleBookComplete();
       break;
     // Each test book pays its coins and a test pack.
     case CompleteTwoBooks:
-      co_await CompleteBooks(_packs->TestBooks());
+      co_await _cardRewards->DebugDoubleBookComplete();
       break;
     case PlayBook:
       co_await _packs->DebugRandomComplete();
       break;
     case FlyInPack: {
-      const int cards = GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1);
+      const int cards = GetRandom().Range(1, CardRewardDebugger::MaxPackCards + 1);
       if (_packType == 0)
         co_await _packs->DebugRandomShow(cards, FlightShowsHeader, FlightDelay);
       else
@@ -288,11 +242,11 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
       break;
     }
     case OpenPackFrom:
-      co_await _packs->DebugShowPackTypeFrom(GetRandom().Range(1, CardPackAnimationDebugger::MaxPackCards + 1),
-                                             PackType(), PackFrom, OpenPackScale);
+      co_await _packs->DebugShowPackTypeFrom(GetRandom().Range(1, CardRewardDebugger::MaxPackCards + 1), PackType(),
+                                             PackFrom, OpenPackScale);
       break;
     case OpenThreePacks:
-      co_await _packs->DebugShowThree();
+      co_await _cardRewards->DebugMultiplePackOpen();
       break;
     case EndlessRewards: {
       const auto task = Make<App::PopupTask>(std::string(EndlessRewardsKey));
@@ -308,17 +262,6 @@ Task<> DeveloperPanelController::AfterDismissal(DeveloperAction action) {
       break;
     default:
       break;
-  }
-}
-
-// The league's own sync sends the score when its conditions hold; its outcome is only logged.
-Task<> DeveloperPanelController::SendScore(bool ladyBug, int diff) {
-  if (ladyBug) {
-    _ladyBugLeague->AddScore(diff);
-    co_await _ladyBugNetwork->TrySyncData();
-  } else {
-    _league->AddScore(diff);
-    co_await _leagueNetwork->TrySyncData();
   }
 }
 

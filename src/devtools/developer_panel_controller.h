@@ -1,15 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "board/session/i_level_lifecycle.h"
-#include "devtools/cheat_row.h"
 #include "devtools/developer_panel_popup.h"
 #include "engine/core.h"
 #include "foundation/queue/i_queue_controller.h"
 #include "kit/rewards/reward_base_model.h"
-#include "meta/cards/model/card_book_model.h"
+#include "meta/league/model/league_multiplier_view_data.h"
 #include "meta/main_scene/i_icons_panel_controller.h"
 
 namespace Kelvo::Engine {
@@ -18,36 +16,19 @@ class Input;
 class Settings;
 }  // namespace Kelvo::Engine
 
-namespace Kelvo::Lumora {
-namespace Cards {
-class ICardRewardController;
-}
-namespace League {
-class LeagueModel;
-class ILeagueNetworkController;
-}  // namespace League
-namespace LadyBug {
-class LadyBugLeagueModel;
-class LadyBugLeagueNetworkController;
-}  // namespace LadyBug
-namespace Player {
-class IPlayerRewardApplier;
-}
-}  // namespace Kelvo::Lumora
-
 namespace Kelvo::Lumora::Devtools {
 
 class CarRaceCheatCommand;
-class CardPackAnimationDebugger;
+class CardPackDebugger;
+class CardRewardDebugger;
 class ChestAnimationDebugger;
-class CheatLeagueFillRequestCommand;
 class LeaderboardCheatPanel;
 
 // Opens the testers' panel from the button that it puts at the town's edge, and does what is chosen there: grants a
 // card of a chosen book, pays test books and plays their completion, plays a test book's completion alone, flies in or
 // opens a test pack of a chosen type, plays the opening of three test packs and of the four test chests from where
-// each was pressed, changes the local score of the league or the ladybug league by a stepped amount and syncs it, fills
-// that league's group, and a chosen stars board with as many of the server's made-up players as typed, moves the bots
+// each was pressed, chooses the league of the panel's league cheats (which change its local score and fill its group
+// themselves), fills a chosen stars board with as many of the server's made-up players as typed, moves the bots
 // of the running race on, moves the game's clock ahead, which the local server runs on (also across a relaunch), and
 // lays out the endless offer's cell rewards. Its button comes and goes with the town's icons, and stays away while a
 // level is on, whose board it would cover.
@@ -56,10 +37,7 @@ class DeveloperPanelController final : public Object,
                                        public MainScene::IIconsPanelPart,
                                        public Game::ILevelLifecycle {
  public:
-  static constexpr int AlbumCardCount = 9;
   static constexpr int BookCount = 12;
-  static constexpr int MaxIncreaseAmount = 40;
-  static constexpr int BookCoins = 100000;
   static constexpr int RaceBotPoints = 5;
 
   explicit DeveloperPanelController(Ref<Node> overlay) : _overlay(std::move(overlay)) {}
@@ -76,15 +54,9 @@ class DeveloperPanelController final : public Object,
  private:
   void OnChosen(DeveloperAction action);
   void Refresh();
-  void GrantCard();
-  // A test book of a random place and progress, presented and paid by the collection's own reward flow.
-  Task<> CompleteOneBook();
-  // Test books, presented and paid by the collection's own reward flow, one after another.
-  Task<> CompleteBooks(std::vector<Cards::SetCompleteModel> books);
   // The chosen type, or a random one.
   Shop::CardPackType PackType() const;
   Task<> AfterDismissal(DeveloperAction action);
-  Task<> SendScore(bool ladyBug, int diff);
 
   Ref<Node> _overlay;
   Ref<Button> _button;
@@ -92,26 +64,20 @@ class DeveloperPanelController final : public Object,
   Inject<Engine::GlyphPredrawer> _glyphs{this};
   Inject<Settings> _settings{this};
   Inject<Input> _input{this};
-  Inject<Player::IPlayerRewardApplier> _rewards{this};
-  Inject<CardPackAnimationDebugger> _packs{this};
+  Inject<CardPackDebugger> _packs{this};
+  Inject<CardRewardDebugger> _cardRewards{this};
   Inject<ChestAnimationDebugger> _chests{this};
-  Inject<Cards::ICardRewardController> _cardRewards{this};
-  Inject<League::LeagueModel> _league{this};
-  Inject<League::ILeagueNetworkController> _leagueNetwork{this};
-  Inject<LadyBug::LadyBugLeagueModel> _ladyBugLeague{this};
-  Inject<LadyBug::LadyBugLeagueNetworkController> _ladyBugNetwork{this};
   Inject<LeaderboardCheatPanel> _stars{this};
-  Inject<CheatLeagueFillRequestCommand> _leagueCheat{this};
   Inject<CarRaceCheatCommand> _race{this};
   Weak<DeveloperPanelPopup> _popup;
   // From the tap that asks for the panel until it has gone, also while it waits in the queue.
   bool _isOpen = false;
-  CheatRow _row{MaxIncreaseAmount};
   int _book = 1;
   int _card = 1;
   // Random first, then each type of pack.
   int _packType = 0;
-  bool _ladyBug = false;
+  // The league of the panel's league cheats, kept from one opening to the next.
+  League::LeagueType _leagueType = League::LeagueType::DefaultLeague;
   // By the board type's value, from "None", which fills nothing.
   int _starsBoard = 0;
   // Where the pointer pressed the chest that opens once the panel has gone.

@@ -28,10 +28,6 @@ constexpr std::pair<const char*, DeveloperAction> Buttons[] = {
     {"Packs/From", OpenPackFrom},
     {"Packs/Three", OpenThreePacks},
     {"Leagues/Kind", SwitchLeague},
-    {"Leagues/Score/Minus", DecreaseScore},
-    {"Leagues/Score/Plus", IncreaseScore},
-    {"Leagues/Send", SendScore},
-    {"Leagues/Fill", FillLeague},
     {"Boards/Kind", SwitchStarsBoard},
     {"Boards/Stars", FillStars},
     {"Time/Hour", HourAhead},
@@ -62,10 +58,7 @@ void DeveloperPanelPopup::ShowCard(int book, int number) {
   _card->SetText(std::to_string(number));
 }
 
-void DeveloperPanelPopup::ShowLeague(std::string_view term, int amount) {
-  _league->SetTerm(std::string(term));
-  _amount->SetText(std::to_string(amount));
-}
+void DeveloperPanelPopup::ShowLeague(std::string_view term) { _league->SetTerm(std::string(term)); }
 
 void DeveloperPanelPopup::ShowPackType(std::string_view term) { _packType->SetTerm(std::string(term)); }
 

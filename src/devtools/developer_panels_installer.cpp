@@ -1,7 +1,8 @@
 #include "devtools/developer_panels_installer.h"
 
 #include "devtools/car_race_cheat_command.h"
-#include "devtools/card_pack_animation_debugger.h"
+#include "devtools/card_pack_debugger.h"
+#include "devtools/card_reward_debugger.h"
 #include "devtools/chest_animation_debugger.h"
 #include "devtools/developer_panel_controller.h"
 #include "devtools/journey_cheats.h"
@@ -20,7 +21,8 @@ void InstallDeveloperPanels(Scope& main, Node& parent) {
   main.Bind<CheatLeagueFillRequestCommand>();
   main.Bind<LeaderboardCheatFillCommand>();
   main.Bind<LeaderboardCheatPanel>().Export();
-  main.Bind<CardPackAnimationDebugger>().Export();
+  main.Bind<CardPackDebugger>().Export();
+  main.Bind<CardRewardDebugger>();
   main.Bind<ChestAnimationDebugger>().Export();
 }
 

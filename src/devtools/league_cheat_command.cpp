@@ -5,6 +5,7 @@
 #include "meta/league/model/base_league_model.h"
 #include "protocol/messages.h"
 #include "protocol/transport/web_call.h"
+#include "protocol/transport/web_reply.h"
 
 namespace Kelvo::Lumora::Devtools {
 
@@ -19,6 +20,10 @@ Task<Network::WebResult> CheatLeagueFillRequestCommand::Send(League::LeagueType 
     KelvoLogger::Info("{0} CheatLeagueFillRequestCommand Fail, statusCode: {1}", name, reply.Failure().statusCode);
   }
   co_return reply;
+}
+
+Task<bool> LeagueFillCheatTask::Execute(League::LeagueType type) {
+  return Network::SucceedsWithin(*this, _command->Send(type), Timeout);
 }
 
 }  // namespace Kelvo::Lumora::Devtools

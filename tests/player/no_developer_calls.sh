@@ -49,8 +49,9 @@ done
 # The panels' views are registered by name and their tools log under theirs, so the names are in a binary that has
 # them; so are the paths of the cheat calls that the game sends, and the line that a test book logs as it shows.
 tools=(DeveloperPanelPopup LeaderboardCheatPanel LeaderboardCheatFillCommand CheatLeagueFillRequestCommand
-  CardPackAnimationDebugger ChestAnimationDebugger LadyBugCheatPanel JourneyCheatPanel EndlessOfferRewardDebugView
-  CarRaceCheatCommand "Debug: {0} with {1} rewards" "${paths[@]}")
+  LeagueCheatPanel LeagueFillCheatTask CarRaceCheatPlayer CardPackDebugger CardRewardDebugger ChestAnimationDebugger
+  LadyBugCheatPanel JourneyCheatPanel EndlessOfferRewardDebugView CarRaceCheatCommand "Debug: {0} with {1} rewards"
+  "${paths[@]}")
 for tool in "${tools[@]}"; do
   ! grep -qF -- "$tool" "$player/pebblemoor" || fail "the player's game holds the testers' $tool"
   grep -qF -- "$tool" "$developer/pebblemoor" || fail "the testers' game lacks its $tool"

@@ -37,7 +37,7 @@
 #include "ui/panels/scene_loader.h"
 #include "ui/popups/popup.h"
 #if PEBBLEMOOR_DEVELOPER
-#include "devtools/card_pack_animation_debugger.h"
+#include "devtools/card_pack_debugger.h"
 #include "devtools/chest_animation_debugger.h"
 #endif
 
@@ -478,13 +478,13 @@ void PresentBook(Driver& driver, Arguments& arguments) {
   const int id = static_cast<int>(arguments.Number());
   const auto book = root.Resolve<Cards::CardCollectionModel>().GetModelById(id);
   if (!book) throw std::runtime_error(fmt::format("The collection has no book {}.", id));
-  root.Resolve<Lumora::Devtools::CardPackAnimationDebugger>().ShowBook(book->rewards, id);
+  root.Resolve<Lumora::Devtools::CardPackDebugger>().ShowBook(book->rewards, id);
 }
 
 // A test pack of so many random cards, which are given to nobody. Only the testers' build has the debugger.
 void OpenCardPack(Driver& driver, Arguments& arguments) {
   const int count = static_cast<int>(arguments.Number());
-  AwaitRoot(driver).Resolve<Lumora::Devtools::CardPackAnimationDebugger>().DebugShow(count).RunSilent();
+  AwaitRoot(driver).Resolve<Lumora::Devtools::CardPackDebugger>().DebugShow(count).RunSilent();
 }
 #endif
 

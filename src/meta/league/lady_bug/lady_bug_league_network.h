@@ -34,6 +34,10 @@ class LadyBugLeagueNetworkController final : public League::BaseLeagueNetworkCon
 
   void OnEventFetched() override { ResendPendingClaim().RunSilent(); }
   void TrySyncEventDataOnAuth() override { TrySyncData().RunSilent(); }
+#if PEBBLEMOOR_DEVELOPER
+  // For the testers' panel: the ladybug league's group filled by the server.
+  Task<bool> LeagueFillCheat() { return FillCheat(); }
+#endif
 
  private:
   League::BaseLeagueModel& Model() const override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "developer_build.h"
 #include "engine/core.h"
 #include "meta/league/model/league_leader_board_model.h"
 #include "meta/league/model/league_multiplier_view_data.h"
@@ -48,6 +49,10 @@ class BaseLeagueModel : public Object {
   // A won level scores with the streak, which then grows.
   void UpdateScore(int score);
   void AddScore(int score) { currentScore += score; }
+#if PEBBLEMOOR_DEVELOPER
+  // For the testers' panel: the score moves by `delta`, which may be negative, and nothing else changes.
+  void DebugUpdateScore(int delta) { currentScore += delta; }
+#endif
   LeagueMultiplierViewData GetMultiplierViewData(int multiplier) const;
 
   // Null, or 0, when the group or the row is missing.

@@ -6,6 +6,9 @@
 #include "meta/league/model/league_model.h"
 #include "meta/league/network/league_cache_helper.h"
 #include "meta/league/network/league_commands.h"
+#if PEBBLEMOOR_DEVELOPER
+#include "devtools/league_cheat_command.h"
+#endif
 
 namespace Kelvo::Lumora::League {
 
@@ -73,6 +76,13 @@ Task<LeagueClaimOutcome> BaseLeagueNetworkController::ClaimAndExitRequest(std::f
   if (ILeagueNetworkLister* listener = Listener()) listener->LeagueNetworkOnClaimAndExitResponse();
   co_return outcome;
 }
+
+#if PEBBLEMOOR_DEVELOPER
+// A task of its own for each fill, as the testers' calls are rare; its command is bound with the testers' panel.
+Task<bool> BaseLeagueNetworkController::FillCheat() {
+  co_return co_await Make<Devtools::LeagueFillCheatTask>()->Execute(_type);
+}
+#endif
 
 BaseLeagueModel& LeagueNetworkController::Model() const { return *_league; }
 

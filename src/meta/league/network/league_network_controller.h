@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "developer_build.h"
 #include "engine/core.h"
 #include "kit/rewards/reward_base_model.h"
 #include "meta/league/model/league_multiplier_view_data.h"
@@ -50,6 +51,11 @@ class ILeagueNetworkController {
   virtual Task<bool> TrySyncData() = 0;
   virtual Task<bool> FetchLeaderBoard() = 0;
   virtual Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) = 0;
+#if PEBBLEMOOR_DEVELOPER
+  // For the testers' panel: the server fills the player's group of the league with its made-up players. True when it
+  // answered with success in time.
+  virtual Task<bool> FillCheat() = 0;
+#endif
 };
 
 // A league's side of the server: its syncs, its group and its claim, each bounded by a time-out; a late reply is
@@ -61,6 +67,9 @@ class BaseLeagueNetworkController : public Object, public ILeagueNetworkControll
   Task<bool> TrySyncData() override;
   Task<bool> FetchLeaderBoard() override;
   Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) override;
+#if PEBBLEMOOR_DEVELOPER
+  Task<bool> FillCheat() override;
+#endif
 
  protected:
   // `logTag` opens the log lines, as "[League]".

@@ -1,8 +1,9 @@
-#include "devtools/card_pack_animation_debugger.h"
+#include "devtools/card_pack_debugger.h"
 
 #include <gtest/gtest.h>
 
-#include "app/shop/model/random_reward_generator.h"
+#include "app/player/i_player_reward_applier.h"
+#include "devtools/card_reward_debugger.h"
 #include "kit/rewards/i_reward_claim_controller.h"
 #include "meta/cards/i_card_reward_controller.h"
 #include "tests/support/runtime_test.h"
@@ -36,6 +37,10 @@ struct FakeSetComplete final : Object, Cards::ISetCompleteController {
   void Disable() override {}
 };
 
+struct FakeRewardApplier final : Object, Player::IPlayerRewardApplier {
+  void ApplyRewardsList(std::span<const Shop::RewardBaseModel>) override {}
+};
+
 struct FakePackAnimation final : Object, Cards::ICardPackAnimation {
   Task<> Show(std::shared_ptr<Shop::CardPackRewardModel>, Cards::CardPackAnimationData, HeaderState) override {
     return Completed();
@@ -43,31 +48,34 @@ struct FakePackAnimation final : Object, Cards::ICardPackAnimation {
   void Disable() override {}
 };
 
-class CardPackAnimationDebuggerTest : public Testing::RuntimeTest {
+class CardPackDebuggerTest : public Testing::RuntimeTest {
  protected:
-  CardPackAnimationDebuggerTest() {
+  CardPackDebuggerTest() {
     scope.Bind<FakeClaims, MainScene::IRewardClaimController>();
     scope.Bind<FakeCardRewards, Cards::ICardRewardController>();
     scope.Bind<FakeSetComplete, Cards::ISetCompleteController>();
     scope.Bind<FakePackAnimation, Cards::ICardPackAnimation>();
-    scope.Bind<CardPackAnimationDebugger>();
+    scope.Bind<FakeRewardApplier, Player::IPlayerRewardApplier>();
+    scope.Bind<CardPackDebugger>();
+    scope.Bind<CardRewardDebugger>();
     scope.Build();
   }
 
-  CardPackAnimationDebugger& Debugger() { return scope.Resolve<CardPackAnimationDebugger>(); }
+  CardPackDebugger& Debugger() { return scope.Resolve<CardPackDebugger>(); }
+  CardRewardDebugger& Rewards() { return scope.Resolve<CardRewardDebugger>(); }
   FakeClaims& Claims() { return scope.Resolve<FakeClaims>(); }
   FakeCardRewards& CardRewards() { return scope.Resolve<FakeCardRewards>(); }
 };
 
 // The screen's points are from its bottom left with y up, as the centred space that the packs are placed in: the
 // fly-in and the three packs start above the middle, the corner pack low on the left.
-TEST_F(CardPackAnimationDebuggerTest, StartsThePacksWhereTheScreenPointsAre) {
+TEST_F(CardPackDebuggerTest, StartsThePacksWhereTheScreenPointsAre) {
   Await(Debugger().DebugShowPackType(3, CardPackType::Big, true, 0.2f));
   ASSERT_EQ(Claims().played.size(), 1u);
   EXPECT_EQ(Claims().played[0].spawnPoint, Vec2(-40, 340));
   EXPECT_EQ(Claims().played[0].reward.cardPack->packType, CardPackType::Big);
 
-  Await(Debugger().DebugShowThree());
+  Await(Rewards().DebugMultiplePackOpen());
   Await(Debugger().DebugShowPackTypeFrom(2, CardPackType::Jumbo, {200, 270}, 0.5f));
   ASSERT_EQ(CardRewards().shown.size(), 2u);
   EXPECT_EQ(CardRewards().shown[0].startScreenPos, Vec2(460, 340));
@@ -77,9 +85,9 @@ TEST_F(CardPackAnimationDebuggerTest, StartsThePacksWhereTheScreenPointsAre) {
 
 // Each card of a test pack is one copy under the id that its book and number give it, so that a granted test book's
 // pack gives real cards; the pack's type is a real one, and the rarity follows the number.
-TEST_F(CardPackAnimationDebuggerTest, TestPacksHoldCardsOfTheirBooksUnderTheirIds) {
+TEST_F(CardPackDebuggerTest, TestPacksHoldCardsOfTheirBooksUnderTheirIds) {
   for (int round = 0; round < 50; ++round) {
-    const auto pack = Debugger().TestPack(11);
+    const auto pack = CardRewardDebugger::GetStampPack(runtime.GetRandom(), 11);
     EXPECT_NE(pack->packType, CardPackType::None);
     EXPECT_EQ(pack->cardAmount, 11);
     ASSERT_EQ(pack->cards.size(), 11u);
@@ -90,7 +98,7 @@ TEST_F(CardPackAnimationDebuggerTest, TestPacksHoldCardsOfTheirBooksUnderTheirId
       ASSERT_LE(card.number, 9);
       EXPECT_EQ(card.id, (card.book - 1) * 9 + card.number);
       EXPECT_EQ(card.amount, 1);
-      EXPECT_EQ(card.rarity, Shop::RandomRewardGenerator::GetRarity(card.number));
+      EXPECT_EQ(card.rarity, CardRewardDebugger::GetRarity(card.number));
     }
   }
   Await(Debugger().DebugRandomShow(4, false, 0));
