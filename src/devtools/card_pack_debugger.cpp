@@ -16,13 +16,9 @@ using MainScene::HeaderState;
 constexpr Vec2 FlightSpawnPoint{500, 1300};
 constexpr float FlightSpeed = 1;
 constexpr float FlightScale = 0.35f;
-constexpr float StartRotation = -30;
 // A book of the collection: as completed by its last card, with the rewards that its panel has room for.
 constexpr int BookLastCardCount = 8;
 constexpr std::size_t ShownRewards = 4;
-
-// From the screen's bottom left to the centred space, y up as well, that the pack opening places in.
-Vec2 Centred(Vec2 screen) { return screen - ScreenSize / 2.0f; }
 
 }  // namespace
 
@@ -33,7 +29,7 @@ Task<> CardPackDebugger::DebugRandomShow(int cardCount, bool showHeader, float d
 Task<> CardPackDebugger::DebugShowPackType(int cardCount, Shop::CardPackType packType, bool showHeader, float delay) {
   co_await _rewardClaimController->PlayParticleAnimation(
       {.reward = Shop::RewardBaseModel::CardPack(*CardRewardDebugger::GetStampPack(GetRandom(), cardCount, packType)),
-       .spawnPoint = Centred(FlightSpawnPoint),
+       .spawnPoint = CardRewardDebugger::Centred(FlightSpawnPoint),
        .speed = FlightSpeed,
        .setToModelValues = true,
        .isContextTown = false,
@@ -45,9 +41,11 @@ Task<> CardPackDebugger::DebugShowPackType(int cardCount, Shop::CardPackType pac
 Task<> CardPackDebugger::DebugShowPackTypeFrom(int cardCount, Shop::CardPackType packType, Vec2 from,
                                                float startScale) {
   const auto pack = CardRewardDebugger::GetStampPack(GetRandom(), cardCount, packType);
-  co_await _cardRewardController->ShowRewardAnimations(
-      {.packs = {pack}, .startScreenPos = Centred(from), .startRotation = StartRotation, .startScale = startScale},
-      HeaderState::Show, HeaderState::KeepPrevState);
+  co_await _cardRewardController->ShowRewardAnimations({.packs = {pack},
+                                                        .startScreenPos = CardRewardDebugger::Centred(from),
+                                                        .startRotation = CardRewardDebugger::StartRotation,
+                                                        .startScale = startScale},
+                                                       HeaderState::Show, HeaderState::KeepPrevState);
 }
 
 Task<> CardPackDebugger::DebugShow(int count) {
@@ -74,10 +72,12 @@ void CardPackDebugger::ShowBook(const Shop::RewardList& rewards, int id) {
 }
 
 void CardPackDebugger::AddCardToInventory(int bookId, int cardNumber) {
-  Shop::CardPackRewardModel pack{
-      .packType = CardRewardDebugger::RandomPackType(GetRandom()),
-      .cards = {{.id = (bookId - 1) * AlbumCardCount + cardNumber, .amount = 1, .book = bookId, .number = cardNumber}},
-      .cardAmount = 1};
+  Shop::CardPackRewardModel pack{.packType = CardRewardDebugger::RandomPackType(GetRandom()),
+                                 .cards = {{.id = CardRewardDebugger::CardId(bookId, cardNumber),
+                                            .amount = 1,
+                                            .book = bookId,
+                                            .number = cardNumber}},
+                                 .cardAmount = 1};
   _playerRewardApplier->ApplyReward(Shop::RewardBaseModel::CardPack(std::move(pack)));
 }
 

@@ -1,6 +1,7 @@
 #include "devtools/card_reward_debugger.h"
 
 #include "app/shop/model/random_reward_generator.h"
+#include "devtools/card_pack_debugger.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/log/kelvo_logger.h"
 
@@ -9,30 +10,27 @@ namespace {
 
 using MainScene::HeaderState;
 
-constexpr int AlbumCardCount = 9;
 constexpr int PackCount = 3;
 // Points of the screen from its bottom left, y up: the three packs come from high on its right, tilted, as from a
 // reward's icon.
 constexpr Vec2 ThreePacksFrom{1000, 1300};
 constexpr float ThreePacksScale = 0.2f;
-constexpr float StartRotation = -30;
 // A test book: completed by its last cards, from 1 to 5 of them.
 constexpr int TestBookIds = 11;
 constexpr int MostLastCards = 5;
 constexpr int MaxBookPackCards = 8;
 constexpr int TestBooksCount = 2;
 
-// From the screen's bottom left to the centred space, y up as well, that the pack opening places in.
-Vec2 Centred(Vec2 screen) { return screen - ScreenSize / 2.0f; }
-
 Cards::SetCompleteModel TestBook(Random& random, Shop::RewardList rewards) {
   return {.id = random.Range(1, TestBookIds + 1),
           .lastCardCount = random.Range(1, MostLastCards + 1),
-          .totalCardCount = AlbumCardCount,
+          .totalCardCount = CardPackDebugger::AlbumCardCount,
           .rewards = std::move(rewards)};
 }
 
 }  // namespace
+
+int CardRewardDebugger::CardId(int book, int number) { return (book - 1) * CardPackDebugger::AlbumCardCount + number; }
 
 Shop::CardPackType CardRewardDebugger::RandomPackType(Random& random) {
   return static_cast<Shop::CardPackType>(
@@ -49,7 +47,7 @@ std::shared_ptr<Shop::CardPackRewardModel> CardRewardDebugger::GetStampPack(Rand
       std::make_shared<Shop::CardPackRewardModel>(Shop::RandomRewardGenerator::GetPack(random, cardCount, packType));
   // The generator leaves a card's id to whoever names it; a test book's pack is granted, and a card of id 0 is none.
   for (Cards::CardModel& card : pack->cards) {
-    card.id = (card.book - 1) * AlbumCardCount + card.number;
+    card.id = CardId(card.book, card.number);
     card.amount = 1;
   }
   return pack;

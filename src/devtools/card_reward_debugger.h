@@ -15,6 +15,8 @@ class CardRewardDebugger final : public Object {
  public:
   static constexpr int MaxPackCards = 11;
   static constexpr int BookCoins = 100000;
+  // The tilt of a pack that opens from a point of the screen.
+  static constexpr float StartRotation = -30;
 
   // Three test packs of 1 to 11 cards, one after another, from high on the screen's right; ends when the last has been
   // dismissed.
@@ -35,6 +37,10 @@ class CardRewardDebugger final : public Object {
   static std::vector<Cards::SetCompleteModel> GetSetCompleteModels(Random& random);
   // Classic, Big or Jumbo.
   static Shop::CardPackType RandomPackType(Random& random);
+  // A card's id in the collection: the cards of the books before its own, then its number.
+  static int CardId(int book, int number);
+  // From the screen's bottom left, y up, to the centred space, y up as well, that the pack opening places in.
+  static Vec2 Centred(Vec2 screen) { return screen - ScreenSize / 2.0f; }
   // An opening from high on the screen's right, tilted and small, as from a reward's icon; without packs.
   static Cards::CardPackAnimationData FromHighRight();
 
