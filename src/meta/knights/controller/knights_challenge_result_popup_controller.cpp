@@ -1,6 +1,7 @@
 #include "meta/knights/controller/knights_challenge_result_popup_controller.h"
 
 #include "analytics/firebase_recommended_analytics.h"
+#include "foundation/log/kelvo_logger.h"
 #include "kit/popups/popup_task.h"
 #include "meta/knights/controller/knights_challenge_icon_controller.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
@@ -56,6 +57,16 @@ Task<bool> KnightsChallengeResultPopupController::Claim() {
   _icon->UpdateIcon();
   _events->FetchEventsImmediately();
   co_return response.isSuccess;
+}
+
+Task<> KnightsChallengeResultPopupController::ClaimLostAnswer() {
+  const std::string sent = _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey);
+  // A challenge still shown is claimed from its popup.
+  if (sent.empty() || !_model->challengeId.empty() || _isClaimingLostAnswer || !_network->IsConnected()) co_return;
+  _isClaimingLostAnswer = true;
+  const Finally done([this] { _isClaimingLostAnswer = false; });
+  KelvoLogger::Info("[KnightsChallenge] The claim of {0} is sent again", sent);
+  co_await Claim();
 }
 
 Shop::RewardList KnightsChallengeResultPopupController::GetRewards() const { return _model->rewards; }
