@@ -46,17 +46,21 @@ Task<bool> KnightsChallengeResultPopupController::Claim() {
   _claimedRewards = response.rewards;
   if (response.isSuccess) {
     _model->Reset();
-    for (const Shop::RewardBaseModel& reward : response.rewards) {
-      if (reward.type == Shop::PMPurchaseItemType::Coin) {
-        _currency->EarnVirtualCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
-      } else if (reward.type == Shop::PMPurchaseItemType::Star) {
-        _currency->EarnStarCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
-      }
-    }
+    ReportEarned(response.rewards);
   }
   _icon->UpdateIcon();
   _events->FetchEventsImmediately();
   co_return response.isSuccess;
+}
+
+void KnightsChallengeResultPopupController::ReportEarned(const Shop::RewardList& rewards) {
+  for (const Shop::RewardBaseModel& reward : rewards) {
+    if (reward.type == Shop::PMPurchaseItemType::Coin) {
+      _currency->EarnVirtualCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
+    } else if (reward.type == Shop::PMPurchaseItemType::Star) {
+      _currency->EarnStarCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
+    }
+  }
 }
 
 Task<> KnightsChallengeResultPopupController::ClaimLostAnswer() {
@@ -66,7 +70,9 @@ Task<> KnightsChallengeResultPopupController::ClaimLostAnswer() {
   _isClaimingLostAnswer = true;
   const Finally done([this] { _isClaimingLostAnswer = false; });
   KelvoLogger::Info("[KnightsChallenge] The claim of {0} is sent again", sent);
-  co_await Claim();
+  // Without a fetch of its own: one that fails is sent again after the next.
+  const KCClaimResponse response = co_await _claimTask->Execute();
+  if (response.isSuccess) ReportEarned(response.rewards);
 }
 
 Shop::RewardList KnightsChallengeResultPopupController::GetRewards() const { return _model->rewards; }

@@ -36,6 +36,7 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
 
  private:
   void LogResult();
+  void ReportEarned(const Shop::RewardList& rewards);
 
   Inject<KnightsChallengeClaimTask> _claimTask{this};
   Inject<KnightsChallengeModel> _model{this};
