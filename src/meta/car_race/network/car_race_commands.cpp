@@ -73,6 +73,13 @@ Task<Network::WebResult> CarRaceClaimAndExitCommand::SendLost() {
     }
     co_return reply;
   }
+  // The server answers the last race that it paid this device: one whose claim never reached it is another race.
+  if (!reply->user_state || !reply->user_state->race || std::to_string(reply->user_state->race->race_id) != race) {
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] The claim of race {0} never reached the server", race);
+    _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, "", true);
+    _persistence->Persist();
+    co_return reply;
+  }
   // The answer is of the ended round: the model of the running one keeps its own state.
   const bool paidBefore = _persistence->GetString(CarRaceEventReceiver::ClaimedRaceKey) == race;
   _persistence->SetString(CarRaceEventReceiver::ClaimedRaceKey, race, true);

@@ -65,8 +65,12 @@ void KnightsChallengeResultPopupController::ReportEarned(const Shop::RewardList&
 
 Task<> KnightsChallengeResultPopupController::ClaimLostAnswer() {
   const std::string sent = _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey);
-  // A challenge still shown is claimed from its popup.
-  if (sent.empty() || !_model->challengeId.empty() || _isClaimingLostAnswer || !_network->IsConnected()) co_return;
+  // A challenge still shown is claimed from its popup. One whose claim may never have reached the server is not asked
+  // again: the server would answer an earlier claim.
+  if (sent.empty() || _persistence->GetString(KnightsChallengeClaimCommand::LostAnswerKey) != sent ||
+      !_model->challengeId.empty() || _isClaimingLostAnswer || !_network->IsConnected()) {
+    co_return;
+  }
   _isClaimingLostAnswer = true;
   const Finally done([this] { _isClaimingLostAnswer = false; });
   KelvoLogger::Info("[KnightsChallenge] The claim of {0} is sent again", sent);

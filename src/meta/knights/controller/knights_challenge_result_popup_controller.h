@@ -26,8 +26,9 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
   Task<> Show();
 
   Task<bool> Claim() override;
-  // A claim sent from this device whose answer never came, of a challenge that the server no longer shows: its round
-  // has ended since the answer was lost. The server answers it again as it did the first, and it pays without a popup.
+  // A claim sent from this device that the server took but whose answer never came, of a challenge that the server no
+  // longer shows: its round has ended since. The server answers it again as it did the first, and it pays without a
+  // popup.
   Task<> ClaimLostAnswer();
   Shop::RewardList GetRewards() const override;
   Shop::RewardList GetClaimedRewards() const override;
