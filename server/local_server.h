@@ -30,6 +30,9 @@ struct ServerOptions {
   int port = 0;
   // Makes card draws and opponents repeatable. Tokens are random regardless.
   std::optional<std::uint32_t> seed;
+  // How long a request may take to arrive whole, headers and body, before it is answered 408 (a large body may take
+  // longer, at no less than 64 KB a second).
+  std::chrono::milliseconds requestArrival = std::chrono::seconds(10);
   // How long a poll for real-time updates waits when there are none.
   std::chrono::milliseconds pollHold = std::chrono::seconds(20);
   // The time since the Unix epoch, by default the system's. Called on the server's threads, as is `log`.

@@ -29,7 +29,7 @@ Reply ServerTest::Send(const std::string& method, std::string target, const std:
   request.body = body;
   if (!bearer.empty()) request.set_header("Authorization", "Bearer " + bearer);
   httplib::Client client(base);
-  client.set_read_timeout(std::chrono::seconds(30));
+  client.set_read_timeout(_readTimeout);
   const httplib::Result result = client.send(request);
   return result ? Reply{.status = result->status, .body = result->body} : Reply{.status = 0};
 }

@@ -58,6 +58,8 @@ class ServerTest : public testing::Test {
 
   TempFolder _folder;
   std::atomic<std::int64_t> _now = 1'800'000'000'000;
+  // How long Send() waits for an answer.
+  std::chrono::seconds _readTimeout{30};
   // As the developers' builds run it; a production server does not answer their calls.
   bool _developerCalls = true;
   std::optional<LocalServer> _server;
