@@ -20,51 +20,6 @@ namespace {
 using namespace Wire;
 using namespace std::chrono_literals;
 
-// A connection from one of the loopback addresses, which sends what it is told when it is told.
-class RawClient {
- public:
-  RawClient(const char* from, int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in local{.sin_family = AF_INET};
-    inet_pton(AF_INET, from, &local.sin_addr);
-    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
-                           connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
-    if (!connected) throw std::runtime_error(fmt::format("Cannot connect from {}", from));
-  }
-  RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-  ~RawClient() {
-    if (_socket >= 0) close(_socket);
-  }
-
-  bool Send(std::string_view bytes) const {
-    return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-  }
-  // What the server has sent by now, without waiting.
-  std::string Received() const {
-    std::string answer(4096, '\0');
-    const ssize_t received = recv(_socket, answer.data(), answer.size(), MSG_DONTWAIT);
-    return answer.substr(0, std::max<ssize_t>(received, 0));
-  }
-  // Whether the server has closed the connection, what it said before it did, once it has or the wait is over.
-  std::pair<bool, std::string> Ending(std::chrono::milliseconds wait) const {
-    std::string said;
-    const auto until = std::chrono::steady_clock::now() + wait;
-    while (std::chrono::steady_clock::now() < until) {
-      pollfd readable{.fd = _socket, .events = POLLIN, .revents = 0};
-      if (poll(&readable, 1, 10) <= 0) continue;
-      char chunk[4096];
-      const ssize_t received = recv(_socket, chunk, sizeof chunk, 0);
-      if (received <= 0) return {true, said};
-      said.append(chunk, static_cast<std::size_t>(received));
-    }
-    return {false, said};
-  }
-
- private:
-  int _socket;
-};
-
 class ServerHttp : public ServerTest {
  protected:
   std::vector<RealtimeEvent> Poll(const std::string& bearer, std::int64_t after) {
