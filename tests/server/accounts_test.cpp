@@ -256,9 +256,10 @@ TEST_F(ServerAccounts, StoresOnlyNamesThatCanBeShownAsTheyAre) {
 TEST_F(ServerAccounts, StoresNothingLargerThanTheGameSends) {
   const std::string bearer = PlayerAt(3);
   const auto push = [&](std::size_t id, std::size_t token) {
-    return Post("/push-credentials",
-                UpdatePushCredentialsRequestT{.one_signal_id = std::string(id, 'i'), .push_token = std::string(token, 't')},
-                bearer);
+    return Post(
+        "/push-credentials",
+        UpdatePushCredentialsRequestT{.one_signal_id = std::string(id, 'i'), .push_token = std::string(token, 't')},
+        bearer);
   };
   int counter = 1;
   const auto sync = [&](std::size_t items, std::size_t mods, std::vector<int> bundles) {
