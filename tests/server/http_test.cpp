@@ -205,6 +205,13 @@ TEST_F(ServerHttp, TurnsAwayLateRequestsAndAnAddressBeyondItsShare) {
 
   options.requestArrival = 10s;
   _server.emplace(options);
+  // A body sent in chunks is read to its last.
+  const RawClient chunked("127.0.0.1", _server->Port());
+  chunked.Send("POST /diagnostics HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n");
+  chunked.Send("2\r\n1}\r\n0\r\n\r\n");
+  EXPECT_TRUE(chunked.Ending(5s).second.starts_with("HTTP/1.1 200"));
+  EXPECT_EQ(ReadWhole(_folder.Path() / "data/diagnostics.jsonl"), "{\"a\":1}\n");
+
   std::vector<RawClient> held;
   for (int index = 0; index < 64; ++index) held.emplace_back("127.0.0.2", _server->Port());
   const RawClient beyond("127.0.0.2", _server->Port());
