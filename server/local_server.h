@@ -74,6 +74,7 @@ class LocalServer {
   //   duel-level         duel_N | off     new duels are played on "duel_N", whether or not the game has such a level
   //   league-tier        bronze | silver | golden | platinum | diamond | off     the tier that every player plays the
   //                      tiered league's unclaimed rounds in, and moves from when claiming them
+  //   new-player-limit   on | off     whether one address makes a few new players an hour at most (on at the start)
   // A PATH that ends in * stands for all that begin so. Delays run on the options' clock.
   void SetSwitch(std::string_view name, std::string_view value);
 

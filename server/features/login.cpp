@@ -13,6 +13,7 @@ constexpr std::int64_t MaxNewAccountsPerAddress = 10;
 constexpr Milliseconds NewAccountWindow = std::chrono::hours(1);
 
 std::int64_t CreateAccount(Call& call) {
+  if (!call.switches.LimitsNewPlayers()) return CreatePlayer(call);
   const std::string address = DigestOf(call.request.address);
   call.database.Run("DELETE FROM new_accounts WHERE made_at <= ?", {(call.now - NewAccountWindow).count()});
   if (call.database.First("SELECT count(*) FROM new_accounts WHERE address = ?", {address})->Integer(0) >=

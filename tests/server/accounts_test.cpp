@@ -308,6 +308,9 @@ TEST_F(ServerAccounts, AnAddressMakesAFewNewPlayersAnHour) {
 
   Advance(1h);
   EXPECT_EQ(LogIn("later").player->user->user_id, 12);
+  // As for the driver's devices, which all come from one machine.
+  _server->SetSwitch("new-player-limit", "off");
+  for (int player = 1; player <= 10; ++player) LogIn(fmt::format("tablet {}", player));
 }
 
 // The committed table allows one change after the set-up: its reply, and every login after it, say that the name is
