@@ -156,8 +156,8 @@ TEST_F(ServerHttp, AWaitingPollIsAnsweredBeforeTheCallThatGaveItNews) {
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
 }
 
-// Connections that send their requests a byte at a time take no worker: another player's syncs are answered as fast
-// as ever while 200 of them wait, 20 from each of ten addresses.
+// Connections that send their requests' headers or bodies a byte at a time take no worker: another player's syncs are
+// answered as fast as ever while 200 of them wait, 20 from each of ten addresses.
 TEST_F(ServerHttp, SlowClientsHoldUpNobodyElse) {
   const std::string bearer = PlayerAt(3);
   int counter = 1;
@@ -172,7 +172,9 @@ TEST_F(ServerHttp, SlowClientsHoldUpNobodyElse) {
   std::vector<RawClient> slow;
   for (int index = 0; index < 200; ++index) {
     slow.emplace_back(fmt::format("127.0.0.{}", 2 + index / 20).c_str(), _server->Port());
-    slow.back().Send("POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9000\r\n\r\n");
+    // Half of them trickle a header, half a body.
+    slow.back().Send(index % 2 == 0 ? "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "
+                                    : "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9000\r\n\r\n");
   }
   std::atomic<bool> done = false;
   std::thread trickle([&] {
