@@ -121,5 +121,15 @@ TEST_F(SetCompleteViewTest, TheFullSliderLeavesByItsOwnClipAndComesBackForTheNex
   EXPECT_EQ(bar.Alpha(), 1) << "the next book's slider starts hidden";
 }
 
+// The log tells of a completed book in the collection's own words, its rewards joined without brackets.
+TEST(SetCompleteModelTest, TellsTheLogOfTheBookInTheCollectionsWords) {
+  SetCompleteModel book{.id = 2, .lastCardCount = 8, .totalCardCount = 9};
+  EXPECT_EQ(book.ToString(), "{ Id: 2, LastStampCount: 8, TotalStampCount: 9, Rewards: }");
+  book.rewards = {Shop::RewardBaseModel::Coins(100), Shop::RewardBaseModel::Stars(2)};
+  EXPECT_EQ(book.ToString(),
+            "{ Id: 2, LastStampCount: 8, TotalStampCount: 9, Rewards: { Type: Coin, Amount: 100 },"
+            "{ Type: Star, Amount: 2 }}");
+}
+
 }  // namespace
 }  // namespace Kelvo::Lumora::Cards
