@@ -135,9 +135,9 @@ TEST_F(ContentTest, EveryTermThatATableOrTheCodeAsksForHasBothLanguages) {
     std::ifstream in(file.path());
     std::string line;
     while (std::getline(in, line)) {
-      if (line.find_first_not_of(' ') != std::string::npos && line.substr(line.find_first_not_of(' ')).starts_with("//")) {
-        continue;
-      }
+      // A comment may name a key as an example.
+      const std::size_t start = line.find_first_not_of(' ');
+      if (start != std::string::npos && line.compare(start, 2, "//") == 0) continue;
       re2::StringPiece rest(line);
       std::string child, prefix, name;
       while (RE2::FindAndConsume(&rest, literal, &child, &prefix, &name)) {

@@ -131,8 +131,12 @@ TEST(CollectionLogTextsTest, TellTheRecordsInTheCollectionsWords) {
   EXPECT_EQ(book.ToString(),
             "{ Id: 2, LastStampCount: 8, TotalStampCount: 9, Rewards: { Type: Coin, Amount: 100 },"
             "{ Type: Star, Amount: 2 }}");
-  const GiftBoxModel box{.type = TradeBoxType::Medium, .state = TradeBoxState::WaitTimer, .starCost = 40,
-                         .minLevel = 30, .remainingTimeSeconds = 600, .nextCost = 50};
+  const GiftBoxModel box{.type = TradeBoxType::Medium,
+                         .state = TradeBoxState::WaitTimer,
+                         .starCost = 40,
+                         .minLevel = 30,
+                         .remainingTimeSeconds = 600,
+                         .nextCost = 50};
   EXPECT_EQ(box.ToString(),
             "Type: Medium, State: WaitTimer, MinLeveL: 30, StarCost: 40RemainingTimeSeconds: 600, "
             "NextCostCategory:COMMON, NextCost:50");

@@ -40,7 +40,8 @@ class IOpenLeaderboardSceneTask;
 class LeaderboardMainController;
 
 // Shows a player of the first town who has won level 8 or a later one the way to the stars leaderboard, once: the star
-// counter, the stars popup's button, and the scene's tabs. Opening the scene, or closing the stars popup, counts as seen.
+// counter, the stars popup's button, and the scene's tabs. Opening the scene, or closing the stars popup, counts as
+// seen.
 class LeaderboardTutorialMainController final : public Object,
                                                 public ILeaderboardTutorialMainController,
                                                 public Game::ILevelLifecycle {
