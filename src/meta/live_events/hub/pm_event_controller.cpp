@@ -5,8 +5,6 @@
 #include "app/player/auth_model.h"
 #include "app/player/i_player_sync_controller.h"
 #include "app/player/i_time_service.h"
-#include "app/player/player_model.h"
-#include "app/player/web_auth_player_model.h"
 #include "app/startup/i_scene_switch_state.h"
 #include "engine/runtime/scope.h"
 #include "engine/runtime/signal_bus.h"
@@ -16,7 +14,6 @@
 #include "meta/live_events/hub/pm_event_presenter.h"
 #include "meta/live_events/i_event_network_controller.h"
 #include "protocol/commands/auth_command_response_signal.h"
-#include "protocol/messages.h"
 
 namespace Kelvo::Lumora::LiveEvents {
 namespace {
@@ -89,12 +86,7 @@ Task<> PMEventController::OnAuthCompleted() {
   const bool isContextValid = IsContextValid();
   KelvoLogger::Info("{0}[OnAuthCompleted] *** isContextValid: {1}", Prefix, BoolText(isContextValid));
   if (!isContextValid) co_return;
-  _fetchAfterFirstSync = IsServerRecordBehind();
   if (co_await FetchEventsAndStates(false)) _isActive = true;
-}
-
-bool PMEventController::IsServerRecordBehind() const {
-  return _serverRecord->playerData && _serverRecord->playerData->level < _player->NextLevel();
 }
 
 void PMEventController::OnConnectionStatusChanged(NetworkStatus status) {
@@ -108,10 +100,6 @@ void PMEventController::OnPlayerSyncSuccess(bool isFirstSync) {
   if (!isFirstSync) return;
   KelvoLogger::Info("[PMEventController] TrySyncEventData");
   for (const auto& controller : _eventNetworkControllers) controller->TrySyncEventDataOnAuth();
-  if (std::exchange(_fetchAfterFirstSync, false)) {
-    KelvoLogger::Info("{0} the server has caught up with the player's level", Prefix);
-    FetchEventsImmediately();
-  }
 }
 
 Task<> PMEventController::FetchWeeklyUserState() {

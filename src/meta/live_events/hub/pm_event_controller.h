@@ -19,8 +19,6 @@ namespace Kelvo::Lumora::Player {
 class AuthModel;
 class IPlayerSyncController;
 class ITimeService;
-class PlayerModel;
-struct WebAuthPlayerModel;
 }  // namespace Kelvo::Lumora::Player
 
 namespace Kelvo::Lumora::Leaderboard {
@@ -37,9 +35,7 @@ class IPMEventPresenter;
 // Keeps the game's view of the server's live events current. Every 10 s while active it fetches the event list and
 // the weekly leaderboard state, then the player's state in every joinable event, tells every event feature, and lets
 // the presenter show the intros that are due. Polling starts after a login in the town; the flows that leave the town
-// pause it and resume it on their way back. Offline, the cached list and states are served once. A login whose
-// server record is behind the player's level, as after levels won offline, lists the events of that older level: the
-// first sync brings the server up to date, and the events are fetched again at once.
+// pause it and resume it on their way back. Offline, the cached list and states are served once.
 class PMEventController final : public Object,
                                 public IPMEventController,
                                 public IInitializable,
@@ -69,7 +65,6 @@ class PMEventController final : public Object,
   Task<bool> FetchEventsAndStates(bool fromCache);
   Task<> FetchCycle(bool fromCache);
   Task<> FetchWeeklyUserState();
-  bool IsServerRecordBehind() const;
 
   Inject<SignalBus> _signalBus{this};
   Inject<FetchAllEventsTask> _fetchAllEventsTask{this};
@@ -82,10 +77,7 @@ class PMEventController final : public Object,
   Lazy<Leaderboard::ILeaderboardNetwork> _leaderboardNetwork{this};
   Inject<Player::IPlayerSyncController> _playerSyncController{this};
   Inject<App::ISceneSwitchState> _sceneSwitch{this};
-  Inject<Player::WebAuthPlayerModel> _serverRecord{this};
-  Inject<Player::PlayerModel> _player{this};
   std::vector<Ref<IEventNetworkController>> _eventNetworkControllers;
-  bool _fetchAfterFirstSync = false;
   float _elapsedTime = 0;
   bool _isActive = false;
 };
