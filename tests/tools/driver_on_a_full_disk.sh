@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A script that fills the disk fills it for the game only: the driver's own output still reaches a file, and a kill
-# still puts back the settings that the game had committed.
+# A script that fills the disk fills it for the game only: the driver's own output still reaches a file, a kill still
+# puts back the settings that the game had committed, and the driver still reads them.
 # Usage: driver_on_a_full_disk.sh DRIVER
 set -euo pipefail
 driver=$1
@@ -17,7 +17,7 @@ expect started yes
 disk full
 state
 kill offline
-expect started yes
+loads
 expect level 11
 state
 disk free

@@ -43,20 +43,15 @@ std::vector<std::optional<Bytes>> ReadSettingsFiles(const fs::path& folder) {
   return files;
 }
 
-// Puts back what `ReadSettingsFiles` read. The game is gone, so a disk that a script has filled for it does not stop
-// the driver's own writes.
+// Puts back what `ReadSettingsFiles` read, while the game is gone.
 void PutBackSettingsFiles(const fs::path& folder, const std::vector<std::optional<Bytes>>& files) {
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  rlimit lifted = limit;
-  lifted.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_FSIZE, &lifted);
-  const Finally restore([&] { setrlimit(RLIMIT_FSIZE, &limit); });
-  for (size_t i = 0; i < files.size(); ++i) {
-    const fs::path file = folder / SettingsFiles[i];
-    fs::remove(file);
-    if (files[i]) WriteFileAtomically(file, *files[i]);
-  }
+  WriteAsDriver([&] {
+    for (size_t i = 0; i < files.size(); ++i) {
+      const fs::path file = folder / SettingsFiles[i];
+      fs::remove(file);
+      if (files[i]) WriteFileAtomically(file, *files[i]);
+    }
+  });
 }
 
 // [time] T-thread, level : message. A message's further lines do not begin so.
@@ -68,6 +63,16 @@ bool IsErrorLine(std::string_view line) {
 }
 
 }  // namespace
+
+void WriteAsDriver(const std::function<void()>& write) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  rlimit lifted = limit;
+  lifted.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &lifted);
+  const Finally restore([&] { setrlimit(RLIMIT_FSIZE, &limit); });
+  write();
+}
 
 void ErrorLineTally::Read(const fs::path& logFolder) {
   std::error_code missing;
