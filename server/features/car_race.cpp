@@ -5,6 +5,7 @@
 
 #include "developer_build.h"
 #include "protocol/messages.h"
+#include "server/core/accounts.h"
 #include "server/core/roster.h"
 #include "server/features/features.h"
 #include "server/features/live_events.h"
@@ -59,6 +60,8 @@ struct Standing {
   int adRetriesUsed = 0;
   std::int64_t raceId = 0;
   Milliseconds joined{0};
+  // The player's stored level then: the race scores a point for each level won since.
+  std::int64_t joinedAtLevel = 0;
   int score = 0;
   // When the player's score reached the finish; 0 while it has not.
   Milliseconds finished{0};
@@ -80,6 +83,7 @@ void to_json(Json& json, const Standing& standing) {
           {"ad_retries_used", standing.adRetriesUsed},
           {"race", standing.raceId},
           {"joined", standing.joined.count()},
+          {"joined_at_level", standing.joinedAtLevel},
           {"score", standing.score},
           {"finished", standing.finished.count()},
           {"claimed", standing.claimed},
@@ -96,6 +100,7 @@ void from_json(const Json& json, Standing& standing) {
   standing.adRetriesUsed = json.at("ad_retries_used");
   standing.raceId = json.at("race");
   standing.joined = Milliseconds(json.at("joined").get<std::int64_t>());
+  standing.joinedAtLevel = json.value<std::int64_t>("joined_at_level", 0);
   standing.score = json.at("score");
   standing.finished = Milliseconds(json.at("finished").get<std::int64_t>());
   standing.claimed = json.at("claimed");
@@ -138,6 +143,7 @@ class CarRace {
     standing.raceId = event.id * 1000 + call.Tally(RacesTally(event)) + 1;
     call.CountUp(RacesTally(event));
     standing.joined = call.now;
+    standing.joinedAtLevel = LoadPlayer(call).level;
     standing.score = 0;
     standing.finished = Milliseconds(0);
     standing.claimed = false;
@@ -156,6 +162,11 @@ class CarRace {
     Standing standing = Load(call, event);
     if (standing.raceId == 0 || standing.claimed) throw Refusal::Invalid("The player is in no race");
     const Rules rules(*event.config);
+    // A point for each level won since joining, and for the one just won, as the game may send its score before the
+    // snapshot that holds the level; levels won offline arrive with the snapshot that the game sends on connecting.
+    if (request.score > LoadPlayer(call).level - standing.joinedAtLevel + 1) {
+      throw Refusal::Invalid("The score is more than the levels won since joining");
+    }
     // A race that is decided takes no more points, and a score never goes back.
     if (Decide(call, event, standing).first == RaceState::ACTIVE) {
       standing.score = std::clamp(request.score, standing.score, rules.FinishScore(standing.raceStage));

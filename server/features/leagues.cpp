@@ -36,7 +36,7 @@ struct Prize {
 
 // What one kind of league pays and how fast its bots score.
 struct LeagueRules {
-  LeagueRules(const Json& table, bool tiered) : tiered(tiered) {
+  LeagueRules(const Json& table, bool tiered, int topMultiplier) : tiered(tiered), topMultiplier(topMultiplier) {
     growth = {.step = std::chrono::hours(ReadPositive(table.at("growth"), "hours")),
               .points = table.at("growth").at("points")};
     for (const Json& entry : table.at("tiers")) {
@@ -58,6 +58,8 @@ struct LeagueRules {
   }
 
   bool tiered;
+  // A won level scores at most this: its points, times the top of the game's ladder of multipliers for a streak.
+  int topMultiplier;
   Growth growth;
   std::vector<Tier> tiers;
   std::vector<Prize> prizes;
@@ -77,14 +79,15 @@ class Leagues {
       : _calendar(calendar),
         _roster(std::move(roster)),
         _groupSize(ReadPositive(table, "group_size")),
-        _league(table.at("LEAGUE"), true),
-        _ladyBugLeague(table.at("LADY_BUG_LEAGUE"), false) {
+        _league(table.at("LEAGUE"), true, ReadPositive(table, "top_multiplier")),
+        _ladyBugLeague(table.at("LADY_BUG_LEAGUE"), false, ReadPositive(table, "top_multiplier")) {
     if (_groupSize > MaxGroupSize) throw std::invalid_argument("a group holds at most 127 players");
     if (std::cmp_greater(_groupSize, _roster->Bots().size() + 1)) throw std::invalid_argument("too few bots");
   }
 
   UserLeagueEventStateT State(const Call& call, const ScheduledEvent& event) const {
     DropForMissedLeagues(call, event);
+    MarkFirstLevel(call, event);
     UserLeagueEventStateT state;
     state.league_event_id = event.id;
     state.leader_board_id = call.Tally(GroupTally(event));
@@ -104,7 +107,9 @@ class Leagues {
     const ScheduledEvent event = FindLeague(call, request.league_event_id);
     if (request.score < 0 || request.score > MaxScore) throw Refusal::Invalid("The score is out of range");
     DropForMissedLeagues(call, event);
+    MarkFirstLevel(call, event);
     if (event.eligible && !event.ended) {
+      if (request.score > MostScoreBy(call, event)) throw Refusal::Invalid("The score is more than the levels won give");
       // The game sends its whole score, which only grows.
       call.SetTally(ScoreTally(event), std::max<std::int64_t>(call.Tally(ScoreTally(event)), request.score));
       if (request.score > 0) Join(call, event);
@@ -205,6 +210,35 @@ class Leagues {
     call.SetTally(DropFromTally(event), tier + 1);
     call.SetTally(DropToTally(event), to);
     call.SetTally(DropMissedTally(event), missed);
+  }
+
+  static std::string FirstLevelTally(const ScheduledEvent& event) {
+    return fmt::format("league {} first level", event.id);
+  }
+
+  // A won level scores at most this.
+  std::int64_t MostPerLevel(const ScheduledEvent& event) const {
+    const std::int64_t most = RulesOf(event).topMultiplier;
+    // A ladybug league counts the bugs caught, up to so many in a level.
+    if (event.kind == EventKind::LadyBugLeague) return most * event.config->at("bug_limit_per_level").get<int>();
+    return most;
+  }
+
+  // The level that the player had when the server first heard of them in this league, or from which a score kept from
+  // before was won: every point is won from there.
+  void MarkFirstLevel(const Call& call, const ScheduledEvent& event) const {
+    if (call.Tally(FirstLevelTally(event)) != 0) return;
+    const std::int64_t perLevel = MostPerLevel(event);
+    const std::int64_t scoredLevels = (call.Tally(ScoreTally(event)) + perLevel - 1) / perLevel;
+    call.SetTally(FirstLevelTally(event), std::max<std::int64_t>(LoadPlayer(call).level - scoredLevels, 1));
+  }
+
+  // What the levels won since then can have scored, each at the top of the ladder, and the one just won too, as the
+  // game may send its score before the snapshot that holds the level. A score won offline arrives with the levels
+  // that won it.
+  std::int64_t MostScoreBy(const Call& call, const ScheduledEvent& event) const {
+    const std::int64_t won = LoadPlayer(call).level - call.Tally(FirstLevelTally(event)) + 1;
+    return std::max<std::int64_t>(won, 1) * MostPerLevel(event);
   }
 
   ScheduledEvent FindLeague(const Call& call, std::int64_t id) const {

@@ -32,6 +32,12 @@ class ServerLeagues : public ServerTest {
                 .state;
   }
 
+  // The game's snapshot after so many more won levels.
+  void Win(int levels) {
+    _level += levels;
+    Sync(_bearer, ++_counter, _level);
+  }
+
   LeagueLeaderBoardResponseT Table(std::int64_t id) {
     return Ask<LeagueLeaderBoardResponseT>("/league/leaderboard", LeagueLeaderBoardRequestT{.league_event_id = id},
                                            _bearer);
@@ -45,6 +51,8 @@ class ServerLeagues : public ServerTest {
   LeagueClaimExitResponseT PlayToTheEnd(int score) {
     const EventT& league = League();
     const std::int64_t id = _played = league.event_id;
+    ListedState(id);
+    Win((score + MostPerLevel - 1) / MostPerLevel);
     Send(id, score);
     Advance(std::chrono::seconds(league.event_duration_seconds + 1));
     EXPECT_EQ(League().event_id, id) << "an ended league stays listed until it is claimed";
@@ -54,7 +62,14 @@ class ServerLeagues : public ServerTest {
     return paid;
   }
 
+  // The top of the game's ladder of multipliers.
+  static constexpr int MostPerLevel = 10;
+  // What beats every bot of a group.
+  static constexpr int Best = 3000;
+
   std::string _bearer;
+  int _level = 40;
+  int _counter = 1;
   ListEventResponseT _list;
   std::int64_t _played = 0;
 };
@@ -67,6 +82,7 @@ TEST_F(ServerLeagues, TheFirstScoreJoinsAGroupOfBotsRankedAroundThePlayer) {
   EXPECT_EQ(Send(id, 0).leader_board_id, 0) << "no score, no group";
   EXPECT_EQ(Table(id).ranking.size(), 0U);
 
+  Win(12);
   const UserLeagueEventStateT joined = Send(id, 120);
   EXPECT_GT(joined.leader_board_id, 0);
   EXPECT_EQ(joined.score, 120);
@@ -105,7 +121,7 @@ TEST_F(ServerLeagues, AResultIsPaidOnceAndMovesTheTierUpAndDown) {
   Send(id, 9);
   EXPECT_EQ(ErrorOf(Claim(id)), Invalid) << "the league runs";
 
-  const LeagueClaimExitResponseT first = PlayToTheEnd(30000);
+  const LeagueClaimExitResponseT first = PlayToTheEnd(Best);
   EXPECT_FALSE(first.item.empty());
   EXPECT_EQ(first.league_event_id, _played);
   const auto again = Decode<LeagueClaimExitResponseT>(Claim(first.league_event_id));
@@ -132,15 +148,15 @@ TEST_F(ServerLeagues, ATestSwitchPlaysTheUnclaimedRoundsInItsTier) {
   EXPECT_EQ(Table(id).tier_up_limit, 0) << "the rules are Diamond's";
 
   // The claim moves the player from the tier that the round was played in, and the best is kept.
-  PlayToTheEnd(30000);
+  PlayToTheEnd(Best);
   _server->SetSwitch("league-tier", "off");
   EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::DIAMOND);
 }
 
 TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
   EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a new player has missed nothing";
-  PlayToTheEnd(30000);
-  PlayToTheEnd(30000);
+  PlayToTheEnd(Best);
+  PlayToTheEnd(Best);
   ASSERT_EQ(ListedState(League().event_id).tier, LeagueTier::GOLD);
   // Two leagues go by unplayed; the third tells of the drop, as long as it runs.
   Advance(std::chrono::hours(2 * 72));
@@ -154,14 +170,37 @@ TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
     EXPECT_EQ(state.tier_down_update->missed_event_count, 2);
   }
   EXPECT_EQ(Send(id, 5).tier, LeagueTier::BRONZE) << "the drop is not taken twice";
-  PlayToTheEnd(30000);
+  PlayToTheEnd(Best);
   EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a league played in turn drops nothing";
+}
+
+// A won level scores at most the top of the ladder; levels won offline arrive with their snapshot, before or after the
+// score that they won.
+TEST_F(ServerLeagues, AScoreIsNoMoreThanTheLevelsWonCanGive) {
+  const std::int64_t id = League().event_id;
+  ListedState(id);
+  const auto refused = [&](int score) {
+    return ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = score}, _bearer));
+  };
+  EXPECT_EQ(Send(id, 1).score, 1) << "the level just won, whose snapshot comes after";
+  EXPECT_EQ(refused(MostPerLevel + 1), Invalid);
+  Win(1);
+  EXPECT_EQ(Send(id, 3).score, 3);
+  EXPECT_EQ(refused(2 * MostPerLevel + 1), Invalid);
+  // Eight more won offline: the streak climbs the ladder (4, 6, 10, ...), and the whole score arrives at once.
+  Win(8);
+  EXPECT_EQ(Send(id, 3 + 4 + 6 + 10 * 6).score, 73);
+  EXPECT_EQ(Send(id, 10 * MostPerLevel).score, 100);
+  EXPECT_EQ(refused(10 * MostPerLevel + 1), Invalid);
+  EXPECT_EQ(ListedState(id).score, 100) << "a refused score leaves the stored one";
 }
 
 TEST_F(ServerLeagues, RefusesWhatNoLeagueAsksFor) {
   const std::int64_t id = League().event_id;
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = -1}, _bearer)), Invalid);
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = 40000}, _bearer)), Invalid);
+  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = 32767}, _bearer)), Invalid)
+      << "more than the levels won can give";
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id + 1, .score = 1}, _bearer)), Invalid);
   EXPECT_EQ(ErrorOf(Claim(12345)), Invalid);
   EXPECT_EQ(ErrorOf(Claim(id)), Invalid) << "not in the league";
