@@ -122,7 +122,8 @@ struct Entry {
 
 class CarRace {
  public:
-  CarRace(const Setup& setup) : _calendar(setup.calendar), _roster(setup.roster) {
+  CarRace(const Setup& setup)
+      : _calendar(setup.calendar), _roster(setup.roster), _practiceLevels(ReadPracticeLevels(setup)) {
     setup.database.Run(
         "CREATE TABLE IF NOT EXISTS car_races (player INTEGER, event INTEGER, standing TEXT, PRIMARY KEY (player, "
         "event))");
@@ -164,7 +165,8 @@ class CarRace {
     const Rules rules(*event.config);
     // A point for each level won since joining, and for the one just won, as the game may send its score before the
     // snapshot that holds the level; levels won offline arrive with the snapshot that the game sends on connecting.
-    if (request.score > LoadPlayer(call).level - standing.joinedAtLevel + 1) {
+    const std::int64_t won = LoadPlayer(call).level - standing.joinedAtLevel + 1;
+    if (!CanHaveWon(call, "car race", standing.raceId, request.score, won, _practiceLevels)) {
       throw Refusal::Invalid("The score is more than the levels won since joining");
     }
     // A race that is decided takes no more points, and a score never goes back.
@@ -395,6 +397,7 @@ class CarRace {
 
   EventCalendar& _calendar;
   std::shared_ptr<const Roster> _roster;
+  std::int64_t _practiceLevels;
 };
 
 }  // namespace

@@ -75,10 +75,12 @@ struct Standing {
 // their tier; the group is ranked by score, and the result is claimed once the league has ended.
 class Leagues {
  public:
-  Leagues(const Json& table, const EventCalendar& calendar, std::shared_ptr<const Roster> roster)
+  Leagues(const Json& table, const EventCalendar& calendar, std::shared_ptr<const Roster> roster,
+          std::int64_t practiceLevels)
       : _calendar(calendar),
         _roster(std::move(roster)),
         _groupSize(ReadPositive(table, "group_size")),
+        _practiceLevels(practiceLevels),
         _league(table.at("LEAGUE"), true, ReadPositive(table, "top_multiplier")),
         _ladyBugLeague(table.at("LADY_BUG_LEAGUE"), false, ReadPositive(table, "top_multiplier")) {
     if (_groupSize > MaxGroupSize) throw std::invalid_argument("a group holds at most 127 players");
@@ -109,7 +111,7 @@ class Leagues {
     DropForMissedLeagues(call, event);
     MarkFirstLevel(call, event);
     if (event.eligible && !event.ended) {
-      if (request.score > MostScoreBy(call, event)) throw Refusal::Invalid("The score is more than the levels won give");
+      if (!CanHaveScored(call, event, request.score)) throw Refusal::Invalid("The score is more than the levels won give");
       // The game sends its whole score, which only grows.
       call.SetTally(ScoreTally(event), std::max<std::int64_t>(call.Tally(ScoreTally(event)), request.score));
       if (request.score > 0) Join(call, event);
@@ -233,12 +235,12 @@ class Leagues {
     call.SetTally(FirstLevelTally(event), std::max<std::int64_t>(LoadPlayer(call).level - scoredLevels, 1));
   }
 
-  // What the levels won since then can have scored, each at the top of the ladder, and the one just won too, as the
-  // game may send its score before the snapshot that holds the level. A score won offline arrives with the levels
-  // that won it.
-  std::int64_t MostScoreBy(const Call& call, const ScheduledEvent& event) const {
+  // Each point is won by a level, at most the top of the ladder, and the level just won may come before the snapshot
+  // that holds it. A score won offline arrives after the snapshot with the levels that won it.
+  bool CanHaveScored(const Call& call, const ScheduledEvent& event, std::int64_t score) const {
+    const std::int64_t perLevel = MostPerLevel(event);
     const std::int64_t won = LoadPlayer(call).level - call.Tally(FirstLevelTally(event)) + 1;
-    return std::max<std::int64_t>(won, 1) * MostPerLevel(event);
+    return CanHaveWon(call, "league", event.id, (score + perLevel - 1) / perLevel, won, _practiceLevels);
   }
 
   ScheduledEvent FindLeague(const Call& call, std::int64_t id) const {
@@ -319,6 +321,7 @@ class Leagues {
   const EventCalendar& _calendar;
   std::shared_ptr<const Roster> _roster;
   int _groupSize;
+  std::int64_t _practiceLevels;
   LeagueRules _league;
   LeagueRules _ladyBugLeague;
 };
@@ -327,8 +330,10 @@ class Leagues {
 
 void AddLeagues(const Setup& setup) {
   std::shared_ptr<const Leagues> leagues;
-  setup.ReadTable("leagues",
-                  [&](const Json& table) { leagues = std::make_shared<Leagues>(table, setup.calendar, setup.roster); });
+  const std::int64_t practiceLevels = ReadPracticeLevels(setup);
+  setup.ReadTable("leagues", [&](const Json& table) {
+    leagues = std::make_shared<Leagues>(table, setup.calendar, setup.roster, practiceLevels);
+  });
   const auto state = [leagues](const Call& call, const ScheduledEvent& event) {
     UserEventStateDataUnion data;
     data.Set(leagues->State(call, event));

@@ -69,12 +69,13 @@ TEST_F(ServerCarRace, AWonRacePaysItsRankOnceAndMovesToTheNextStage) {
   EXPECT_EQ(State().stage, 1);
   EXPECT_EQ(ErrorOf(Post("/car-race-exit", CarRaceClaimExitRequestT(), bearer)), Invalid) << "still running";
 
-  // A point a level won since joining, and one for the level just won, whose snapshot may come after.
-  for (const int unplayed : {2, 30'000}) EXPECT_EQ(ErrorOf(PostScore(unplayed)), Invalid) << unplayed;
+  // A point a level won since joining, one for the level just won, whose snapshot may come after, and one for each
+  // practice level before a new blocker, which wins without moving the player on.
+  constexpr int Practice = 21;
+  for (const int unplayed : {2 + Practice, 30'000}) EXPECT_EQ(ErrorOf(PostScore(unplayed)), Invalid) << unplayed;
   EXPECT_EQ(Sync(1).state, RaceState::ACTIVE);
   Win(2);
   EXPECT_EQ(Sync(3).state, RaceState::ACTIVE);
-  EXPECT_EQ(ErrorOf(PostScore(4)), Invalid);
   EXPECT_EQ(Sync(1).racers.size(), 5u) << "a score never goes back";
   // Levels won offline come with the snapshot that the game sends on connecting.
   Win(9);

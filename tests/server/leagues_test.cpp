@@ -62,8 +62,9 @@ class ServerLeagues : public ServerTest {
     return paid;
   }
 
-  // The top of the game's ladder of multipliers.
+  // The top of the game's ladder of multipliers, and the levels played before new blockers.
   static constexpr int MostPerLevel = 10;
+  static constexpr int Practice = 21;
   // What beats every bot of a group.
   static constexpr int Best = 3000;
 
@@ -174,8 +175,8 @@ TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
   EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a league played in turn drops nothing";
 }
 
-// A won level scores at most the top of the ladder; levels won offline arrive with their snapshot, before or after the
-// score that they won.
+// A won level scores at most the top of the ladder. Levels won offline arrive with their snapshot before the score that
+// they won, and the practice levels before new blockers win without moving the player on, once in a player's life.
 TEST_F(ServerLeagues, AScoreIsNoMoreThanTheLevelsWonCanGive) {
   const std::int64_t id = League().event_id;
   ListedState(id);
@@ -183,24 +184,27 @@ TEST_F(ServerLeagues, AScoreIsNoMoreThanTheLevelsWonCanGive) {
     return ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = score}, _bearer));
   };
   EXPECT_EQ(Send(id, 1).score, 1) << "the level just won, whose snapshot comes after";
-  EXPECT_EQ(refused(MostPerLevel + 1), Invalid);
-  Win(1);
-  EXPECT_EQ(Send(id, 3).score, 3);
-  EXPECT_EQ(refused(2 * MostPerLevel + 1), Invalid);
-  // Eight more won offline: the streak climbs the ladder (4, 6, 10, ...), and the whole score arrives at once.
+  EXPECT_EQ(refused(MostPerLevel * (1 + Practice) + 1), Invalid);
+  EXPECT_EQ(refused(32767), Invalid);
+  EXPECT_EQ(Send(id, MostPerLevel * (1 + Practice)).score, 220) << "with every practice level";
   Win(8);
-  EXPECT_EQ(Send(id, 3 + 4 + 6 + 10 * 6).score, 73);
-  EXPECT_EQ(Send(id, 10 * MostPerLevel).score, 100);
-  EXPECT_EQ(refused(10 * MostPerLevel + 1), Invalid);
-  EXPECT_EQ(ListedState(id).score, 100) << "a refused score leaves the stored one";
+  EXPECT_EQ(Send(id, MostPerLevel * (9 + Practice)).score, 300) << "eight won offline, at once";
+  EXPECT_EQ(refused(MostPerLevel * (9 + Practice) + 1), Invalid);
+  EXPECT_EQ(ListedState(id).score, 300) << "a refused score leaves the stored one";
+
+  PlayToTheEnd(Best);
+  const std::int64_t next = League().event_id;
+  ListedState(next);
+  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = next, .score = MostPerLevel + 1},
+                         _bearer)),
+            Invalid)
+      << "the practice levels were counted in the league before";
 }
 
 TEST_F(ServerLeagues, RefusesWhatNoLeagueAsksFor) {
   const std::int64_t id = League().event_id;
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = -1}, _bearer)), Invalid);
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = 40000}, _bearer)), Invalid);
-  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = 32767}, _bearer)), Invalid)
-      << "more than the levels won can give";
   EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id + 1, .score = 1}, _bearer)), Invalid);
   EXPECT_EQ(ErrorOf(Claim(12345)), Invalid);
   EXPECT_EQ(ErrorOf(Claim(id)), Invalid) << "not in the league";
