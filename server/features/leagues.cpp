@@ -111,7 +111,8 @@ class Leagues {
     DropForMissedLeagues(call, event);
     MarkFirstLevel(call, event);
     if (event.eligible && !event.ended) {
-      if (!CanHaveScored(call, event, request.score)) throw Refusal::Invalid("The score is more than the levels won give");
+      if (!CanHaveScored(call, event, request.score))
+        throw Refusal::Invalid("The score is more than the levels won give");
       // The game sends its whole score, which only grows.
       call.SetTally(ScoreTally(event), std::max<std::int64_t>(call.Tally(ScoreTally(event)), request.score));
       if (request.score > 0) Join(call, event);

@@ -1,5 +1,5 @@
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "protocol/messages.h"
@@ -67,8 +67,8 @@ void CheckSnapshot(const SyncRequestT& snapshot, const Limits& limits) {
   }
 }
 
-// A bundle is the player's once it is stored with the player (a new player's first one, and those that the shop's unlock
-// puts there), or once the player has bought a product that grants it, which the game adds itself.
+// A bundle is the player's once it is stored with the player (a new player's first one, and those that the shop's
+// unlock puts there), or once the player has bought a product that grants it, which the game adds itself.
 void CheckBundles(const Call& call, const SyncRequestT& snapshot, const PlayerT& stored, const Limits& limits) {
   if (!snapshot.should_update_avatar_bundle_ids) return;
   std::set<int> owned(stored.avatar_bundle_ids.begin(), stored.avatar_bundle_ids.end());
@@ -77,7 +77,8 @@ void CheckBundles(const Call& call, const SyncRequestT& snapshot, const PlayerT&
   }
   for (const int bundle : snapshot.avatar_bundle_ids) {
     if (!limits.bundles.contains(bundle)) throw Refusal::Invalid(fmt::format("There is no avatar bundle {}", bundle));
-    if (!owned.contains(bundle)) throw Refusal::Invalid(fmt::format("The player does not own avatar bundle {}", bundle));
+    if (!owned.contains(bundle))
+      throw Refusal::Invalid(fmt::format("The player does not own avatar bundle {}", bundle));
   }
 }
 
@@ -167,7 +168,8 @@ void AddSync(const Setup& setup) {
   setup.ReadTable("shop", [&](const Json& table) {
     for (const auto& [product, row] : table.at("products").items()) {
       for (const ItemT& good : ReadGoods(row.at("goods"))) {
-        if (const AvatarBundleT* bundle = good.data.AsAvatarBundle()) limits.bundleProducts[product].push_back(bundle->id);
+        if (const AvatarBundleT* bundle = good.data.AsAvatarBundle())
+          limits.bundleProducts[product].push_back(bundle->id);
       }
     }
   });

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/catalogue.h"
 #include "engine/runtime/task.h"
@@ -515,9 +515,9 @@ struct Flow {
 
 // What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
 // the events' listing, a duel from its matchmaking to its end and the outcomes that follow, the lucky spin's sync
-// after an ad, the stars' sync and a league's claim after its round has ended, a race from its start to its claim, a knights' challenge
-// from its matchmaking through a level to its claim, a card trade of the duplicates that the corner proposes, and an
-// avatar bundle's unlock after its ads ("+" lets a few days pass, "~" a few seconds of play).
+// after an ad, the stars' sync and a league's claim after its round has ended, a race from its start to its claim, a
+// knights' challenge from its matchmaking through a level to its claim, a card trade of the duplicates that the corner
+// proposes, and an avatar bundle's unlock after its ads ("+" lets a few days pass, "~" a few seconds of play).
 const std::vector<Flow> Flows = {
     {Lumora::Wire::EventType::JOURNEY, {"/list-events", "/multiple-user-event-state", "/journey/user/sync"}},
     {std::nullopt,

@@ -144,7 +144,8 @@ TEST_F(ServerAccounts, LinkingPaysOnceAndLetsAnotherDeviceSwitch) {
   EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, phone).reward.empty());
   EXPECT_TRUE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, phone).reward.empty());
   // A game that lost the answer to its own link asks again, and hears of the reward that the link paid.
-  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann"), .repeat = true}, phone).reward.empty());
+  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann"), .repeat = true}, phone)
+                   .reward.empty());
   const auto state = Ask<FbUserStateResponseT>("/fb-state", FbUserStateRequestT(), phone);
   EXPECT_EQ(state.facebook_id, "ann");
   EXPECT_TRUE(Send("GET", fmt::format(fmt::runtime(state.picture_url), 100, 100)).body.starts_with("\x89PNG"));

@@ -122,7 +122,8 @@ TEST_F(ServerStarsLeaderboard, TheDevelopersFillABoardWithMadeUpPlayers) {
 
 TEST_F(ServerStarsLeaderboard, RefusesStarsThatTheGameCannotHoldAndUnknownBoards) {
   for (const std::int64_t stars : {std::int64_t{-5}, std::int64_t{65536}, std::int64_t{1} << 62}) {
-    EXPECT_EQ(ErrorOf(Post("/leaderboard/sync/v2", LeaderboardSyncRequestT{.score = stars}, _bearer)), Invalid) << stars;
+    EXPECT_EQ(ErrorOf(Post("/leaderboard/sync/v2", LeaderboardSyncRequestT{.score = stars}, _bearer)), Invalid)
+        << stars;
   }
   SendStars(65535);
   EXPECT_EQ(Board(LeaderboardType::GLOBAL).ranking.at(0)->score, 65535) << "as many as the game holds";

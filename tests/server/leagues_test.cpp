@@ -195,9 +195,9 @@ TEST_F(ServerLeagues, AScoreIsNoMoreThanTheLevelsWonCanGive) {
   PlayToTheEnd(Best);
   const std::int64_t next = League().event_id;
   ListedState(next);
-  EXPECT_EQ(ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = next, .score = MostPerLevel + 1},
-                         _bearer)),
-            Invalid)
+  EXPECT_EQ(
+      ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = next, .score = MostPerLevel + 1}, _bearer)),
+      Invalid)
       << "the practice levels were counted in the league before";
 }
 
