@@ -66,6 +66,7 @@ struct Values {
     flowLongs.clear();
     flowTexts.clear();
     duelId.reset();
+    runningIds.clear();
     bundleIds.clear();
     tradeChoice.clear();
   }
@@ -91,7 +92,7 @@ struct Values {
   // The kinds and ids of the events last listed.
   using EventEntry = std::pair<Lumora::Wire::EventType, std::int64_t>;
   std::vector<EventEntry> events;
-  // Those of them that the player may play now.
+  // Those of them that the flow's player may play now, as the flow's own listing said at the clock's time.
   std::set<std::int64_t> runningIds;
   // What the replies of the flow that runs have said: the ids that they named (the lucky spin's round), their other
   // numbers and their texts (the duel just matched).
@@ -645,10 +646,12 @@ class Run {
     for (const std::string_view step : flow.steps) {
       if (step == "+") {
         _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+        _heard.runningIds.clear();
         continue;
       }
       if (step == "~") {
         _now += _input.ConsumeIntegralInRange(1, 40) * 1'000LL;
+        _heard.runningIds.clear();
         continue;
       }
       const auto route = std::ranges::find_if(_routes, [&](const Route* candidate) { return candidate->path == step; });
