@@ -24,8 +24,8 @@ struct Limits {
   std::int64_t maxLevel = 0;
   std::int64_t maxTown = 0;
   std::int64_t maxCardId = 0;
-  // Every town has so many items, each built in so many steps.
-  std::size_t townItems = 0;
+  std::size_t bundleCount = 0;
+  // Each item of a town is built in so many steps.
   std::int64_t itemSteps = 0;
   // The avatar bundles that exist.
   std::set<int> bundles;
@@ -39,15 +39,24 @@ void Require(std::int64_t value, std::int64_t lowest, std::int64_t highest, std:
   }
 }
 
+void RequireAtMost(std::size_t count, std::size_t most, std::string_view what) {
+  if (count > most) throw Refusal::Invalid(fmt::format("The snapshot holds {} {}, more than {}", count, what, most));
+}
+
+// The lists that are stored as they come hold no more than the game has: the items of one town, one mod of each
+// kind and each avatar bundle once.
+void CheckSizes(const SyncRequestT& snapshot, const Limits& limits) {
+  if (snapshot.town) RequireAtMost(snapshot.town->items.size(), TownItemCount, "town items");
+  RequireAtMost(snapshot.mods.size(), std::size(EnumValuesModData()) - 1, "mods");
+  RequireAtMost(snapshot.avatar_bundle_ids.size(), limits.bundleCount, "avatar bundles");
+}
+
 // A snapshot that the game could not hold is refused whole, so that nothing wrapped is ever stored or sent back.
 void CheckSnapshot(const SyncRequestT& snapshot, const Limits& limits) {
   if (!snapshot.town) throw Refusal::Invalid("The snapshot lacks its town");
   // The level after the last is that of a player who has played them all.
   Require(snapshot.level, 1, limits.maxLevel + 1, "level");
   Require(snapshot.town->town_id, 1, limits.maxTown, "town");
-  if (snapshot.town->items.size() > limits.townItems) {
-    throw Refusal::Invalid(fmt::format("The snapshot's town holds {} items", snapshot.town->items.size()));
-  }
   for (const std::int8_t step : snapshot.town->items) Require(step, 0, limits.itemSteps, "build level");
   Require(snapshot.coin, 0, std::numeric_limits<std::int64_t>::max(), "coins");
   Require(snapshot.star, 0, MostStarsOrHammers, "stars");
@@ -118,6 +127,7 @@ void TakeSnapshot(PlayerT& player, SyncRequestT snapshot) {
 }
 
 SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits) {
+  CheckSizes(request, limits);
   CheckSnapshot(request, limits);
   Database& database = call.database;
   const Session& session = call.session;
@@ -159,11 +169,11 @@ void AddSync(const Setup& setup) {
   setup.ReadTable("configuration", [&](const Json& table) {
     limits.maxLevel = table.at("max_level");
     limits.maxTown = table.at("max_town");
-    limits.townItems = static_cast<std::size_t>(ReadPositive(table.at("town"), "items"));
-    limits.itemSteps = ReadPositive(table.at("town"), "steps");
+    limits.itemSteps = ReadPositive(table, "item_steps");
   });
   setup.ReadTable("avatars", [&](const Json& table) {
     for (const Json& bundle : table.at("bundles")) limits.bundles.insert(bundle.at("id").get<int>());
+    limits.bundleCount = table.at("bundles").size();
   });
   setup.ReadTable("shop", [&](const Json& table) {
     for (const auto& [product, row] : table.at("products").items()) {

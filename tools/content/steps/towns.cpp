@@ -169,10 +169,9 @@ class TownMaker {
 // The server refuses a town that the game could not hold by its table, which must agree with the towns made here.
 void CheckServerTable(const Path& table, std::size_t townCount) {
   const Json configuration = Json::parse(std::ifstream(table));
-  const Json& town = configuration.at("town");
-  if (configuration.at("max_town") != townCount || town.at("items") != ItemCount || town.at("steps") != StepCount) {
-    throw std::runtime_error(fmt::format("{} must say max_town {} and town {{\"items\": {}, \"steps\": {}}}",
-                                         table.string(), townCount, ItemCount, StepCount));
+  if (configuration.at("max_town") != townCount || configuration.at("item_steps") != StepCount) {
+    throw std::runtime_error(
+        fmt::format("{} must say max_town {} and item_steps {}", table.string(), townCount, StepCount));
   }
 }
 
