@@ -312,6 +312,12 @@ TEST_F(ServerAccounts, StoresNothingLargerThanTheGameSends) {
                 bearer);
   };
   const Outcome badReceipt{Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED};
+  // The avatar offer's product grants the other bundles, so that the player owns every one.
+  ASSERT_EQ(Post("/payment",
+                 ProcessPaymentRequestT{.transaction_id = "bundles", .payload = R"({"productId": "avatar_offer_pm"})"},
+                 bearer)
+                .status,
+            Http::Ok);
   const std::tuple<const char*, std::function<Reply()>, std::function<Reply()>, Outcome> limits[] = {
       {"push id", [&] { return push(64, 1); }, [&] { return push(65, 1); }, Invalid},
       {"push token", [&] { return push(1, 512); }, [&] { return push(1, 513); }, Invalid},
