@@ -21,8 +21,8 @@ struct ServerOptions {
   // The built content's "remote" folder, served below AssetsUrl(). May be empty.
   std::filesystem::path assetsFolder;
   std::string host = "127.0.0.1";
-  // The server believes the game's stand-ins for the store and the social network, so whoever reaches it can log in
-  // as any linked player and be paid for any product. An address other than loopback needs this.
+  // The server believes the game's stand-in for the store, so whoever reaches it can be paid for any product. An
+  // address other than loopback needs this.
   bool allowForgedLogins = false;
   // Answers the calls with which developers fill leagues and leaderboards with made-up players.
   bool developerCalls = false;

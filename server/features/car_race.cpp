@@ -60,6 +60,8 @@ struct Standing {
   int adRetriesUsed = 0;
   std::int64_t raceId = 0;
   Milliseconds joined{0};
+  // The player's stored level then: the race scores a point for each level won since.
+  std::int64_t joinedAtLevel = 0;
   int score = 0;
   // When the player's score reached the finish; 0 while it has not.
   Milliseconds finished{0};
@@ -81,6 +83,7 @@ void to_json(Json& json, const Standing& standing) {
           {"ad_retries_used", standing.adRetriesUsed},
           {"race", standing.raceId},
           {"joined", standing.joined.count()},
+          {"joined_at_level", standing.joinedAtLevel},
           {"score", standing.score},
           {"finished", standing.finished.count()},
           {"claimed", standing.claimed},
@@ -97,6 +100,7 @@ void from_json(const Json& json, Standing& standing) {
   standing.adRetriesUsed = json.at("ad_retries_used");
   standing.raceId = json.at("race");
   standing.joined = Milliseconds(json.at("joined").get<std::int64_t>());
+  standing.joinedAtLevel = json.value<std::int64_t>("joined_at_level", 0);
   standing.score = json.at("score");
   standing.finished = Milliseconds(json.at("finished").get<std::int64_t>());
   standing.claimed = json.at("claimed");
@@ -118,7 +122,8 @@ struct Entry {
 
 class CarRace {
  public:
-  CarRace(const Setup& setup) : _calendar(setup.calendar), _roster(setup.roster) {
+  CarRace(const Setup& setup)
+      : _calendar(setup.calendar), _roster(setup.roster), _practiceLevels(ReadPracticeLevels(setup)) {
     setup.database.Run(
         "CREATE TABLE IF NOT EXISTS car_races (player INTEGER, event INTEGER, standing TEXT, PRIMARY KEY (player, "
         "event))");
@@ -139,6 +144,7 @@ class CarRace {
     standing.raceId = event.id * 1000 + call.Tally(RacesTally(event)) + 1;
     call.CountUp(RacesTally(event));
     standing.joined = call.now;
+    standing.joinedAtLevel = LoadPlayer(call).level;
     standing.score = 0;
     standing.finished = Milliseconds(0);
     standing.claimed = false;
@@ -157,6 +163,12 @@ class CarRace {
     Standing standing = Load(call, event);
     if (standing.raceId == 0 || standing.claimed) throw Refusal::Invalid("The player is in no race");
     const Rules rules(*event.config);
+    // A point for each level won since joining, and for the one just won, as the game may send its score before the
+    // snapshot that holds the level; levels won offline arrive with the snapshot that the game sends on connecting.
+    const std::int64_t won = LoadPlayer(call).level - standing.joinedAtLevel + 1;
+    if (!CanHaveWon(call, "car race", standing.raceId, request.score, won, _practiceLevels)) {
+      throw Refusal::Invalid("The score is more than the levels won since joining");
+    }
     // A race that is decided takes no more points, and a score never goes back.
     if (Decide(call, event, standing).first == RaceState::ACTIVE) {
       standing.score = std::clamp(request.score, standing.score, rules.FinishScore(standing.raceStage));
@@ -381,6 +393,7 @@ class CarRace {
 
   EventCalendar& _calendar;
   std::shared_ptr<const Roster> _roster;
+  std::int64_t _practiceLevels;
 };
 
 }  // namespace

@@ -60,6 +60,25 @@ Reply FileReply(const std::filesystem::path& file, std::string contentType) {
   return {.contentType = std::move(contentType), .body = std::move(*content)};
 }
 
+bool CanHaveWon(const Call& call, std::string_view feature, std::int64_t round, std::int64_t needed, std::int64_t won,
+                std::int64_t practice) {
+  const std::int64_t excess = needed - won;
+  const std::string roundTally = fmt::format("{} {} practice levels", feature, round);
+  const std::int64_t more = excess - call.Tally(roundTally);
+  if (more <= 0) return true;
+  const std::string lifeTally = fmt::format("{} practice levels", feature);
+  if (call.Tally(lifeTally) + more > practice) return false;
+  call.SetTally(roundTally, excess);
+  call.SetTally(lifeTally, call.Tally(lifeTally) + more);
+  return true;
+}
+
+std::int64_t ReadPracticeLevels(const Setup& setup) {
+  std::int64_t practice = 0;
+  setup.ReadTable("configuration", [&](const Json& table) { practice = table.at("practice_levels"); });
+  return practice;
+}
+
 std::string PurchasesTally(std::string_view productId) { return fmt::format("purchases of {}", productId); }
 
 std::string AvatarAdsTally(int bundleId) { return fmt::format("ads for avatar bundle {}", bundleId); }

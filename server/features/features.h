@@ -99,6 +99,15 @@ inline constexpr char AdsRemovedTally[] = "ads removed";
 std::string PurchasesTally(std::string_view productId);
 std::string AvatarAdsTally(int bundleId);
 
+// Whether the player can have won `needed` levels in a round of a feature that counts won levels: `won` by the stored
+// level, and the practice levels before each new blocker, which win without moving the player on. A player plays each
+// of those once, so a round's excess is drawn from the `practice` levels that the feature has not counted yet in the
+// player's life.
+bool CanHaveWon(const Call& call, std::string_view feature, std::int64_t round, std::int64_t needed, std::int64_t won,
+                std::int64_t practice);
+// The table "configuration"'s count of those practice levels.
+std::int64_t ReadPracticeLevels(const Setup& setup);
+
 // Queues an update for the caller's long poll. `topic` names it to WithdrawUpdates, which says whether any was left.
 void QueueUpdate(const Call& call, const std::string& topic, Wire::RealtimeUpdateValueUnion update);
 bool WithdrawUpdates(const Call& call, const std::string& topic);

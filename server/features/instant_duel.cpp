@@ -204,6 +204,10 @@ class InstantDuels {
       moves = ReadMoves(moves);
       if (moves.size() >= duel.playerMoves.size()) duel.playerMoves = std::move(moves);
     }
+    // Only a board that the player's moves have emptied is won: they have tapped every tile of the level.
+    if (status == InstantDuelEndStatus::WIN && !duel.playerEnd && !HasEmptiedBoard(duel)) {
+      throw Refusal::Invalid("The moves have not emptied the board");
+    }
     // The game's word is taken once; it cannot take back a loss, nor win after the bot.
     if (!duel.playerEnd) {
       Advance(call, duel, call.now);
@@ -259,6 +263,16 @@ class InstantDuels {
       times.emplace_back(static_cast<std::int64_t>(at * 1000));
     }
     return times;
+  }
+
+  // Every tile leaves the board by a tap of its own, so the moves that emptied it hold each tile of the level's winning
+  // taps, in any order.
+  bool HasEmptiedBoard(const Duel& duel) const {
+    Moves played = duel.playerMoves;
+    Moves tiles = Solution(duel);
+    std::ranges::sort(played);
+    std::ranges::sort(tiles);
+    return std::ranges::includes(played, tiles);
   }
 
   const Moves& Solution(const Duel& duel) const {

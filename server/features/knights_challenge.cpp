@@ -141,10 +141,11 @@ class KnightsChallenge {
     const std::string level = std::to_string(ReadLevel(request.level));
     const int retryCount = ReadRetryCount(request.retry_count);
     auto [event, challenge] = Running(call);
+    // Points come only from a level whose start the challenge heard, once.
     const auto tries = challenge.tries.find(level);
-    challenge.points +=
-        Rules(*event.config).PointsFor(std::max(retryCount, tries == challenge.tries.end() ? 0 : tries->second));
-    if (tries != challenge.tries.end()) challenge.tries.erase(tries);
+    if (tries == challenge.tries.end()) throw Refusal::Invalid("This level was not started in the challenge");
+    challenge.points += Rules(*event.config).PointsFor(std::max(retryCount, tries->second));
+    challenge.tries.erase(tries);
     Store(call, event, challenge);
     KnightsChallengeEndProgressResponseT reply;
     reply.state = Boxed(StateOf(call, event, challenge));

@@ -15,6 +15,10 @@ using namespace Wire;
 // The stars the player last synced; never sent back, only ranked.
 constexpr char StarsTally[] = "stars";
 constexpr char SyncedTally[] = "stars synced";
+// The most stars ever synced: a week counts only what rises above it, as stars are won and never taken back.
+constexpr char MostStarsTally[] = "stars most";
+// The game holds its stars in 16 bits.
+constexpr std::int64_t MostStars = std::numeric_limits<std::uint16_t>::max();
 // The last week paid, and the place it paid for, which a repeated claim is answered with.
 constexpr char ClaimedWeekTally[] = "weekly stars claimed week";
 constexpr char ClaimedRankTally[] = "weekly stars claimed rank";
@@ -61,10 +65,14 @@ class StarsLeaderboard {
   }
 
   void Sync(const Call& call, const LeaderboardSyncRequestT& request) const {
-    if (request.score < 0) throw Refusal::Invalid("The stars are negative");
-    // The first sync only sets where the player stands.
-    const std::int64_t gained = call.Tally(SyncedTally) ? request.score - call.Tally(StarsTally) : 0;
+    if (request.score < 0 || request.score > MostStars) throw Refusal::Invalid("The stars are out of range");
+    // The first sync only sets where the player stands. Stars that come back after a lower sync, as from a device
+    // that was behind, were counted when they were first won.
+    const bool isFirst = call.Tally(SyncedTally) == 0;
+    const std::int64_t most = std::max(call.Tally(MostStarsTally), call.Tally(StarsTally));
+    const std::int64_t gained = isFirst ? 0 : request.score - most;
     call.SetTally(StarsTally, request.score);
+    call.SetTally(MostStarsTally, std::max(most, request.score));
     call.SetTally(SyncedTally, 1);
     // The stars count for the week that runs, even while the last one's result waits to be collected.
     const std::optional<ScheduledEvent> week = _calendar.Running(call, EventKind::WeeklyLeaderboard);

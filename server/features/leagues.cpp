@@ -36,7 +36,7 @@ struct Prize {
 
 // What one kind of league pays and how fast its bots score.
 struct LeagueRules {
-  LeagueRules(const Json& table, bool tiered) : tiered(tiered) {
+  LeagueRules(const Json& table, bool tiered, int topMultiplier) : tiered(tiered), topMultiplier(topMultiplier) {
     growth = {.step = std::chrono::hours(ReadPositive(table.at("growth"), "hours")),
               .points = table.at("growth").at("points")};
     for (const Json& entry : table.at("tiers")) {
@@ -58,6 +58,8 @@ struct LeagueRules {
   }
 
   bool tiered;
+  // A won level scores at most this: its points, times the top of the game's ladder of multipliers for a streak.
+  int topMultiplier;
   Growth growth;
   std::vector<Tier> tiers;
   std::vector<Prize> prizes;
@@ -73,18 +75,21 @@ struct Standing {
 // their tier; the group is ranked by score, and the result is claimed once the league has ended.
 class Leagues {
  public:
-  Leagues(const Json& table, const EventCalendar& calendar, std::shared_ptr<const Roster> roster)
+  Leagues(const Json& table, const EventCalendar& calendar, std::shared_ptr<const Roster> roster,
+          std::int64_t practiceLevels)
       : _calendar(calendar),
         _roster(std::move(roster)),
         _groupSize(ReadPositive(table, "group_size")),
-        _league(table.at("LEAGUE"), true),
-        _ladyBugLeague(table.at("LADY_BUG_LEAGUE"), false) {
+        _practiceLevels(practiceLevels),
+        _league(table.at("LEAGUE"), true, ReadPositive(table, "top_multiplier")),
+        _ladyBugLeague(table.at("LADY_BUG_LEAGUE"), false, ReadPositive(table, "top_multiplier")) {
     if (_groupSize > MaxGroupSize) throw std::invalid_argument("a group holds at most 127 players");
     if (std::cmp_greater(_groupSize, _roster->Bots().size() + 1)) throw std::invalid_argument("too few bots");
   }
 
   UserLeagueEventStateT State(const Call& call, const ScheduledEvent& event) const {
     DropForMissedLeagues(call, event);
+    MarkFirstLevel(call, event);
     UserLeagueEventStateT state;
     state.league_event_id = event.id;
     state.leader_board_id = call.Tally(GroupTally(event));
@@ -104,7 +109,10 @@ class Leagues {
     const ScheduledEvent event = FindLeague(call, request.league_event_id);
     if (request.score < 0 || request.score > MaxScore) throw Refusal::Invalid("The score is out of range");
     DropForMissedLeagues(call, event);
+    MarkFirstLevel(call, event);
     if (event.eligible && !event.ended) {
+      if (!CanHaveScored(call, event, request.score))
+        throw Refusal::Invalid("The score is more than the levels won give");
       // The game sends its whole score, which only grows.
       call.SetTally(ScoreTally(event), std::max<std::int64_t>(call.Tally(ScoreTally(event)), request.score));
       if (request.score > 0) Join(call, event);
@@ -207,6 +215,35 @@ class Leagues {
     call.SetTally(DropMissedTally(event), missed);
   }
 
+  static std::string FirstLevelTally(const ScheduledEvent& event) {
+    return fmt::format("league {} first level", event.id);
+  }
+
+  // A won level scores at most this.
+  std::int64_t MostPerLevel(const ScheduledEvent& event) const {
+    const std::int64_t most = RulesOf(event).topMultiplier;
+    // A ladybug league counts the bugs caught, up to so many in a level.
+    if (event.kind == EventKind::LadyBugLeague) return most * event.config->at("bug_limit_per_level").get<int>();
+    return most;
+  }
+
+  // The level that the player had when the server first heard of them in this league, or from which a score kept from
+  // before was won: every point is won from there.
+  void MarkFirstLevel(const Call& call, const ScheduledEvent& event) const {
+    if (call.Tally(FirstLevelTally(event)) != 0) return;
+    const std::int64_t perLevel = MostPerLevel(event);
+    const std::int64_t scoredLevels = (call.Tally(ScoreTally(event)) + perLevel - 1) / perLevel;
+    call.SetTally(FirstLevelTally(event), std::max<std::int64_t>(LoadPlayer(call).level - scoredLevels, 1));
+  }
+
+  // Each point is won by a level, at most the top of the ladder, and the level just won may come before the snapshot
+  // that holds it. A score won offline arrives after the snapshot with the levels that won it.
+  bool CanHaveScored(const Call& call, const ScheduledEvent& event, std::int64_t score) const {
+    const std::int64_t perLevel = MostPerLevel(event);
+    const std::int64_t won = LoadPlayer(call).level - call.Tally(FirstLevelTally(event)) + 1;
+    return CanHaveWon(call, "league", event.id, (score + perLevel - 1) / perLevel, won, _practiceLevels);
+  }
+
   ScheduledEvent FindLeague(const Call& call, std::int64_t id) const {
     std::optional<ScheduledEvent> event = _calendar.Find(call, id);
     if (!event || (event->kind != EventKind::League && event->kind != EventKind::LadyBugLeague)) {
@@ -285,6 +322,7 @@ class Leagues {
   const EventCalendar& _calendar;
   std::shared_ptr<const Roster> _roster;
   int _groupSize;
+  std::int64_t _practiceLevels;
   LeagueRules _league;
   LeagueRules _ladyBugLeague;
 };
@@ -293,8 +331,10 @@ class Leagues {
 
 void AddLeagues(const Setup& setup) {
   std::shared_ptr<const Leagues> leagues;
-  setup.ReadTable("leagues",
-                  [&](const Json& table) { leagues = std::make_shared<Leagues>(table, setup.calendar, setup.roster); });
+  const std::int64_t practiceLevels = ReadPracticeLevels(setup);
+  setup.ReadTable("leagues", [&](const Json& table) {
+    leagues = std::make_shared<Leagues>(table, setup.calendar, setup.roster, practiceLevels);
+  });
   const auto state = [leagues](const Call& call, const ScheduledEvent& event) {
     UserEventStateDataUnion data;
     data.Set(leagues->State(call, event));

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
+#include "protocol/wire/social_token.h"
 #include "server/core/accounts.h"
 #include "server/core/tokens.h"
 #include "server/features/features.h"
@@ -13,11 +14,18 @@ using namespace Wire;
 constexpr Milliseconds SwitchOfferLife = std::chrono::hours(1);
 constexpr char LinkRewardTally[] = "social link rewarded";
 
-// There is no social network to ask. The game's stand-in for it issues tokens of the form "<user id>:<anything>".
-std::string SocialIdIn(const std::string& token) {
-  std::string id = token.substr(0, token.find(':'));
-  if (id.empty() || id == token) throw Refusal::Invalid("The social network does not know this token");
-  return id;
+// A token issued a little ahead of the server's clock is still believed: the two clocks need not agree to the second.
+constexpr Milliseconds IssuedAheadAllowance = std::chrono::minutes(5);
+
+// The game's stand-in for the social network signs its tokens with the key that it shares with the server alone.
+std::string SocialIdIn(const Call& call, const Wire::SocialKey& key, const std::string& token) {
+  const std::optional<Wire::SocialClaim> claim = ReadSocialToken(key, token);
+  if (!claim || claim->userId.empty()) throw Refusal::Invalid("The social network does not know this token");
+  const Milliseconds issued = claim->issued;
+  if (issued > call.now + IssuedAheadAllowance || call.now - issued > Wire::SocialTokenLife) {
+    throw Refusal::Invalid("The social token has expired");
+  }
+  return claim->userId;
 }
 
 std::optional<std::int64_t> OwnerOf(const Call& call, const std::string& socialId) {
@@ -106,8 +114,8 @@ class Social {
   int _offerBelowLevel;
 };
 
-void CheckCredentials(Call&, const FbTokenRequestT& request) {
-  if (SocialIdIn(request.fb_token) != request.fb_uid) throw Refusal::Invalid("The token is another user's");
+void CheckCredentials(const Call& call, const Wire::SocialKey& key, const FbTokenRequestT& request) {
+  if (SocialIdIn(call, key, request.fb_token) != request.fb_uid) throw Refusal::Invalid("The token is another user's");
 }
 
 }  // namespace
@@ -118,11 +126,14 @@ void AddSocial(const Setup& setup) {
   std::shared_ptr<const Social> social;
   setup.ReadTable("social", [&](const Json& table) { social = std::make_shared<Social>(table); });
 
+  const Wire::SocialKey key = Wire::LoadOrMakeSocialKey(setup.options.dataFolder);
+
   Router& router = setup.router;
   router.On<FbUserStateRequestT>("/fb-state", [social](Call& call, const auto&) { return social->State(call); });
-  router.On<FbTokenRequestT>("/fb-token", CheckCredentials);
-  router.On<LinkRequestT>("/fb-link", [social](Call& call, const auto& request) {
-    return social->LinkOrOfferSwitch(call, SocialIdIn(request.fb_token), request.repeat);
+  router.On<FbTokenRequestT>("/fb-token",
+                             [key](Call& call, const auto& request) { CheckCredentials(call, key, request); });
+  router.On<LinkRequestT>("/fb-link", [social, key](Call& call, const auto& request) {
+    return social->LinkOrOfferSwitch(call, SocialIdIn(call, key, request.fb_token), request.repeat);
   });
   router.On<SwitchRequestT>(
       "/switch-user", [social](Call& call, const auto& request) { return social->Switch(call, request.switch_token); });

@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -24,6 +25,12 @@ struct Limits {
   std::int64_t maxTown = 0;
   std::int64_t maxCardId = 0;
   std::size_t bundleCount = 0;
+  // Each item of a town is built in so many steps.
+  std::int64_t itemSteps = 0;
+  // The avatar bundles that exist.
+  std::set<int> bundles;
+  // The products whose purchase grants bundles, with those bundles.
+  std::map<std::string, std::vector<int>, std::less<>> bundleProducts;
 };
 
 void Require(std::int64_t value, std::int64_t lowest, std::int64_t highest, std::string_view what) {
@@ -50,6 +57,7 @@ void CheckSnapshot(const SyncRequestT& snapshot, const Limits& limits) {
   // The level after the last is that of a player who has played them all.
   Require(snapshot.level, 1, limits.maxLevel + 1, "level");
   Require(snapshot.town->town_id, 1, limits.maxTown, "town");
+  for (const std::int8_t step : snapshot.town->items) Require(step, 0, limits.itemSteps, "build level");
   Require(snapshot.coin, 0, std::numeric_limits<std::int64_t>::max(), "coins");
   Require(snapshot.star, 0, MostStarsOrHammers, "stars");
   Require(snapshot.hammer, 0, MostStarsOrHammers, "hammers");
@@ -65,6 +73,21 @@ void CheckSnapshot(const SyncRequestT& snapshot, const Limits& limits) {
     if (!cardIds.insert(card->card_id).second) {
       throw Refusal::Invalid(fmt::format("The snapshot holds card {} twice", card->card_id));
     }
+  }
+}
+
+// A bundle is the player's once it is stored with the player (a new player's first one, and those that the shop's
+// unlock puts there), or once the player has bought a product that grants it, which the game adds itself.
+void CheckBundles(const Call& call, const SyncRequestT& snapshot, const PlayerT& stored, const Limits& limits) {
+  if (!snapshot.should_update_avatar_bundle_ids) return;
+  std::set<int> owned(stored.avatar_bundle_ids.begin(), stored.avatar_bundle_ids.end());
+  for (const auto& [product, granted] : limits.bundleProducts) {
+    if (call.Tally(PurchasesTally(product)) > 0) owned.insert(granted.begin(), granted.end());
+  }
+  for (const int bundle : snapshot.avatar_bundle_ids) {
+    if (!limits.bundles.contains(bundle)) throw Refusal::Invalid(fmt::format("There is no avatar bundle {}", bundle));
+    if (!owned.contains(bundle))
+      throw Refusal::Invalid(fmt::format("The player does not own avatar bundle {}", bundle));
   }
 }
 
@@ -127,6 +150,7 @@ SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits
     return OtherDevicesData(std::move(player));
   }
 
+  CheckBundles(call, request, player, limits);
   TakeSnapshot(player, request);
   StorePlayer(call, player);
   database.Run("UPDATE players SET has_synced = 1 WHERE id = ?", {session.playerId});
@@ -145,11 +169,23 @@ void AddSync(const Setup& setup) {
   setup.ReadTable("configuration", [&](const Json& table) {
     limits.maxLevel = table.at("max_level");
     limits.maxTown = table.at("max_town");
+    limits.itemSteps = ReadPositive(table, "item_steps");
+  });
+  setup.ReadTable("avatars", [&](const Json& table) {
+    for (const Json& bundle : table.at("bundles")) limits.bundles.insert(bundle.at("id").get<int>());
+    limits.bundleCount = table.at("bundles").size();
+  });
+  setup.ReadTable("shop", [&](const Json& table) {
+    for (const auto& [product, row] : table.at("products").items()) {
+      for (const ItemT& good : ReadGoods(row.at("goods"))) {
+        if (const AvatarBundleT* bundle = good.data.AsAvatarBundle())
+          limits.bundleProducts[product].push_back(bundle->id);
+      }
+    }
   });
   setup.ReadTable("cards", [&](const Json& table) {
     limits.maxCardId = static_cast<std::int64_t>(table.at("books").size()) * CardsPerBook;
   });
-  setup.ReadTable("avatars", [&](const Json& table) { limits.bundleCount = table.at("bundles").size(); });
   setup.router.On<SyncRequestT>(
       "/sync", [limits](Call& call, const SyncRequestT& request) { return Sync(call, request, limits); });
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/catalogue.h"
 #include "engine/runtime/task.h"
@@ -74,13 +75,20 @@ struct Values {
     flowLongs.clear();
     flowTexts.clear();
     duelId.reset();
+    runningIds.clear();
     bundleIds.clear();
     tradeChoice.clear();
   }
   // A listing of events takes the place of the one before.
   void ListEvents(const std::vector<std::unique_ptr<Lumora::Wire::EventT>>& listed) {
     events.clear();
-    for (const auto& event : listed) events.emplace_back(event->event_type, event->event_id);
+    runningIds.clear();
+    for (const auto& event : listed) {
+      events.emplace_back(event->event_type, event->event_id);
+      if (event->eligible_to_join && event->event_duration_seconds > 0 && event->event_start_seconds <= 0) {
+        runningIds.insert(event->event_id);
+      }
+    }
   }
 
   std::vector<std::int64_t> numbers;
@@ -93,6 +101,8 @@ struct Values {
   // The kinds and ids of the events last listed.
   using EventEntry = std::pair<Lumora::Wire::EventType, std::int64_t>;
   std::vector<EventEntry> events;
+  // Those of them that the flow's player may play now, as the flow's own listing said at the clock's time.
+  std::set<std::int64_t> runningIds;
   // What the replies of the flow that runs have said: the ids that they named (the lucky spin's round), their other
   // numbers and their texts (the duel just matched).
   std::vector<std::int64_t> flowIds;
@@ -413,6 +423,13 @@ void HearUpdates(const Wire::GetRealtimeUpdatesResponseT& reply, Values& heard) 
 }
 
 // The limits within which the game holds a player (as the server's sync checks them).
+// What the game's content holds: a town's items and their steps, and the avatar bundles.
+constexpr std::size_t TownItems = 5;
+constexpr std::int64_t ItemSteps = 5;
+constexpr int Bundles = 4;
+// The most a won level scores in a league: the top of the multipliers' ladder.
+constexpr int MostPerLevel = 10;
+
 void CheckRecord(Backend& backend, std::int64_t id) {
   std::unique_ptr<Wire::PlayerT> player;
   try {
@@ -431,6 +448,11 @@ void CheckRecord(Backend& backend, std::int64_t id) {
   require(player->hammer >= 0 && player->hammer <= Most16Bits, "hammers", player->hammer);
   require(player->life >= 0, "lives", player->life);
   for (const auto& booster : player->boosters) require(booster->amount >= 0, "a booster's amount", booster->amount);
+  if (player->town) {
+    require(player->town->items.size() <= TownItems, "town items", std::ssize(player->town->items));
+    for (const std::int8_t step : player->town->items) require(step >= 0 && step <= ItemSteps, "a build level", step);
+  }
+  for (const int bundle : player->avatar_bundle_ids) require(bundle >= 1 && bundle <= Bundles, "avatar bundle", bundle);
   try {
     Wire::AuthResponseT login;
     login.player = std::move(player);
@@ -503,9 +525,9 @@ struct Flow {
 
 // What the game sends in turn for the deeper features, which random calls seldom line up: the journey's sync after
 // the events' listing, a duel from its matchmaking to its end and the outcomes that follow, the lucky spin's sync
-// after an ad, a league's claim after its round has ended, a race from its start to its claim, a knights' challenge
-// from its matchmaking through a level to its claim, a card trade of the duplicates that the corner proposes, and an
-// avatar bundle's unlock after its ads ("+" lets a few days pass, "~" a few seconds of play).
+// after an ad, the stars' sync and a league's claim after its round has ended, a race from its start to its claim, a
+// knights' challenge from its matchmaking through a level to its claim, a card trade of the duplicates that the corner
+// proposes, and an avatar bundle's unlock after its ads ("+" lets a few days pass, "~" a few seconds of play).
 const std::vector<Flow> Flows = {
     {Lumora::Wire::EventType::JOURNEY, {"/list-events", "/multiple-user-event-state", "/journey/user/sync"}},
     {std::nullopt,
@@ -513,9 +535,9 @@ const std::vector<Flow> Flows = {
       "/instant-duel-move", "/instant-duel-end", "~", "/get-realtime-updates"}},
     {std::nullopt, {"/lucky-spin-state", "/ad-watched", "/lucky-spin-sync"}},
     {Lumora::Wire::EventType::LEAGUE,
-     {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
+     {"/leaderboard/sync/v2", "/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
     {Lumora::Wire::EventType::LADY_BUG_LEAGUE,
-     {"/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
+     {"/leaderboard/sync/v2", "/list-events", "/league/sync", "+", "/league/leaderboard", "/league/claim-exit"}},
     {Lumora::Wire::EventType::CAR_RACE,
      {"/list-events", "/car-race-join", "~", "/car-race/sync", "+", "/car-race-exit", "/car-race-join"}},
     {Lumora::Wire::EventType::KNIGHTS_CHALLENGE,
@@ -603,7 +625,12 @@ class Run {
       snapshot.cards.push_back(std::make_unique<Wire::CardSlimT>(
           Wire::CardSlimT{.card_id = card, .count = _input.ConsumeIntegralInRange<std::int16_t>(1, 6)}));
     }
-    Answer(_backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))}));
+    snapshot.should_update_avatar_bundle_ids = true;
+    snapshot.avatar_bundle_ids = {1};
+    const Reply reply =
+        _backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))});
+    Answer(reply);
+    if (reply.status != Http::Ok) Fault(fmt::format("a snapshot that the game could hold was refused: {}", _lastLog));
   }
 
   // Calls at the edges of what the server stores: taken, as the game's own are, up to each limit, and refused beyond
@@ -696,10 +723,12 @@ class Run {
     for (const std::string_view step : flow.steps) {
       if (step == "+") {
         _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+        _heard.runningIds.clear();
         continue;
       }
       if (step == "~") {
         _now += _input.ConsumeIntegralInRange(1, 40) * 1'000LL;
+        _heard.runningIds.clear();
         continue;
       }
       const auto route = std::ranges::find_if(_routes, [&](const Route* candidate) { return candidate->path == step; });
@@ -718,6 +747,7 @@ class Run {
                      : bearer < 6 && !_bearers.empty() ? _bearers[bearer % _bearers.size()]
                      : bearer == 6                     ? _maker.Text()
                                                        : "";
+    _mustAccept = false;
     if (std::optional<std::string> played = FlowCall(route.path)) {
       request.body = std::move(*played);
     } else {
@@ -728,6 +758,9 @@ class Run {
     const Reply reply = _backend.Handle(request);
     Tally::Get().Count(route.path, reply.status);
     Answer(reply);
+    if (_mustAccept && reply.status != Http::Ok) {
+      Fault(fmt::format("{} was refused though the game could have sent it: {}", route.path, _lastLog));
+    }
     for (const std::int64_t player : _players) CheckRecord(_backend, player);
   }
 
@@ -745,6 +778,7 @@ class Run {
     // From the first update, as a game that has just started to listen.
     if (path == "/get-realtime-updates") return Packed(Wire::GetRealtimeUpdatesRequestT{.last_seen_id = 0});
     if (std::optional<std::string> body = ChallengeCall(path)) return body;
+    if (std::optional<std::string> body = ScoreCall(path)) return body;
     if (std::optional<std::string> body = CollectionCall(path)) return body;
     if (path == "/car-race/sync") {
       const auto race = std::ranges::find(_heard.events, Wire::EventType::CAR_RACE, &Values::EventEntry::first);
@@ -783,6 +817,21 @@ class Run {
       return Packed(std::move(end));
     }
     return std::nullopt;
+  }
+
+  // Stars that the game can hold, and a league's score of one level won, each at the top of the ladder, which are
+  // never refused: the stars always, the score while the league that the listing has just named runs for the player.
+  std::optional<std::string> ScoreCall(std::string_view path) {
+    if (path == "/leaderboard/sync/v2") {
+      _mustAccept = true;
+      return Packed(Wire::LeaderboardSyncRequestT{.score = _input.ConsumeIntegralInRange<std::int64_t>(0, 65535)});
+    }
+    if (path != "/league/sync") return std::nullopt;
+    const auto league = std::ranges::find(_heard.events, *_flowKind, &Values::EventEntry::first);
+    if (league == _heard.events.end()) return std::nullopt;
+    _mustAccept = _heard.runningIds.contains(league->second);
+    return Packed(Wire::LeagueSyncRequestT{.league_event_id = league->second,
+                                           .score = _input.ConsumeIntegralInRange(0, MostPerLevel)});
   }
 
   // A level of the challenge, started and won, and its claim after the challenge's end.
@@ -863,6 +912,8 @@ class Run {
   std::optional<Wire::EventType> _flowKind;
   // The moves of the duel that the flow plays, the level of its challenge and the box of its trade.
   std::vector<int> _duelMoves;
+  // The call just made is one that the game could have sent within the server's limits.
+  bool _mustAccept = false;
   int _flowLevel = 1;
   std::int8_t _tradeBox = 0;
   std::string _furthest;

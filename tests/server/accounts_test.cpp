@@ -1,4 +1,5 @@
 #include "protocol/messages.h"
+#include "protocol/wire/social_token.h"
 #include "server/core/files.h"
 #include "server/core/goods.h"
 #include "tests/server/server_test.h"
@@ -80,6 +81,10 @@ TEST_F(ServerAccounts, ASnapshotThatTheGameCouldNotHoldIsRefusedWhole) {
       {"level 0", [](SyncRequestT& s) { s.level = 0; }},
       {"town past the last", [](SyncRequestT& s) { s.town->town_id = 51; }},
       {"town 0", [](SyncRequestT& s) { s.town->town_id = 0; }},
+      {"build level -5", [](SyncRequestT& s) { s.town->items[1] = -5; }},
+      {"build level past the item's steps", [](SyncRequestT& s) { s.town->items[4] = 6; }},
+      {"build level 100", [](SyncRequestT& s) { s.town->items[0] = 100; }},
+      {"more items than a town has", [](SyncRequestT& s) { s.town->items.push_back(0); }},
       {"no town", [](SyncRequestT& s) { s.town.reset(); }},
       {"lives", [](SyncRequestT& s) { s.life = 1000; }},
       {"hammers", [](SyncRequestT& s) { s.hammer = 70000; }},
@@ -103,6 +108,7 @@ TEST_F(ServerAccounts, ASnapshotThatTheGameCouldNotHoldIsRefusedWhole) {
 
   SyncRequestT lastOfAll = Snapshot(++counter, 4529);
   lastOfAll.town->town_id = 50;
+  lastOfAll.town->items = {5, 5, 5, 5, 5};
   lastOfAll.hammer = lastOfAll.star = 65535;
   lastOfAll.life = 8;
   SpoilCards(lastOfAll, {{1, 0}, {108, 3}});
@@ -135,16 +141,17 @@ TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
 TEST_F(ServerAccounts, LinkingPaysOnceAndLetsAnotherDeviceSwitch) {
   const std::string phone = PlayerAt(30);
   EXPECT_EQ(ErrorOf(Post("/fb-link", LinkRequestT{.fb_token = "forged"}, phone)), Invalid);
-  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:1"}, phone).reward.empty());
-  EXPECT_TRUE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:2"}, phone).reward.empty());
+  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, phone).reward.empty());
+  EXPECT_TRUE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, phone).reward.empty());
   // A game that lost the answer to its own link asks again, and hears of the reward that the link paid.
-  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:2", .repeat = true}, phone).reward.empty());
+  EXPECT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann"), .repeat = true}, phone)
+                   .reward.empty());
   const auto state = Ask<FbUserStateResponseT>("/fb-state", FbUserStateRequestT(), phone);
   EXPECT_EQ(state.facebook_id, "ann");
   EXPECT_TRUE(Send("GET", fmt::format(fmt::runtime(state.picture_url), 100, 100)).body.starts_with("\x89PNG"));
 
   const std::string tablet = PlayerAt(2, "tablet");
-  const auto link = Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:3"}, tablet);
+  const auto link = Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, tablet);
   ASSERT_TRUE(link.switch_info);
   const SwitchRequestT accept{.switch_token = link.switch_info->token};
   EXPECT_EQ(ErrorOf(Post("/switch-user", accept, phone)), Invalid);
@@ -156,10 +163,38 @@ TEST_F(ServerAccounts, LinkingPaysOnceAndLetsAnotherDeviceSwitch) {
   EXPECT_FALSE(Sync(switched.token, 1, 31).inventory);
 
   // A second social account gets a new player.
-  const auto second = Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "bob:1"}, switched.token);
+  const auto second = Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("bob")}, switched.token);
   const SwitchRequestT toNew{.switch_token = second.switch_info->token};
   EXPECT_FALSE(Ask<SwitchResponseT>("/switch-user", toNew, switched.token).reward.empty());
   EXPECT_EQ(LogIn("tablet").player->level, 1);
+}
+
+// Whoever names a linked account without its network's signature, or with one too old, takes nobody over.
+TEST_F(ServerAccounts, BelievesOnlySocialTokensThatItsKeySignedLately) {
+  const std::string phone = PlayerAt(30);
+  ASSERT_FALSE(Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, phone).reward.empty());
+  const std::string tablet = PlayerAt(2, "tablet");
+  const std::string genuine = SocialToken("ann");
+  const auto issued = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(_now.load()));
+  struct Case {
+    std::string token;
+    const char* what;
+  };
+  for (const Case& forged : {Case{"ann:anything", "unsigned"},
+                             Case{SignSocialToken(std::string(64, '0'), "ann", issued), "signed with another key"},
+                             Case{"bob" + genuine.substr(3), "another id under the signature"},
+                             Case{genuine.substr(0, genuine.size() - 1), "a signature cut short"},
+                             Case{SocialToken("ann", std::chrono::days(61)), "too old"},
+                             Case{SocialToken("ann", -std::chrono::minutes(10)), "issued ahead of the clock"}}) {
+    EXPECT_EQ(ErrorOf(Post("/fb-link", LinkRequestT{.fb_token = forged.token}, tablet)), Invalid) << forged.what;
+    EXPECT_EQ(ErrorOf(Post("/fb-token", FbTokenRequestT{.fb_token = forged.token, .fb_uid = "ann"}, tablet)), Invalid)
+        << forged.what;
+  }
+  EXPECT_EQ(Sync(phone, 2, 31).level, 0);
+  EXPECT_EQ(Post("/fb-token", FbTokenRequestT{.fb_token = genuine, .fb_uid = "ann"}, tablet).status, Http::Ok);
+  const auto link =
+      Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann", std::chrono::days(59))}, tablet);
+  EXPECT_TRUE(link.switch_info);
 }
 
 TEST_F(ServerAccounts, RemembersTheProfileTutorialsAndReview) {
@@ -208,7 +243,7 @@ TEST_F(ServerAccounts, StoresOnlyAvatarsThatThePlayerHas) {
   EXPECT_EQ(change(1, 8).status, Http::Ok);
   EXPECT_EQ(LogIn("phone").player->user->avatar->avatar_id, 8);
 
-  Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = "ann:1"}, bearer);
+  Ask<LinkResponseT>("/fb-link", LinkRequestT{.fb_token = SocialToken("ann")}, bearer);
   EXPECT_EQ(ErrorOf(change(0, 3)), Invalid);
   EXPECT_EQ(change(0, 0).status, Http::Ok);
 }
@@ -277,6 +312,12 @@ TEST_F(ServerAccounts, StoresNothingLargerThanTheGameSends) {
                 bearer);
   };
   const Outcome badReceipt{Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED};
+  // The avatar offer's product grants the other bundles, so that the player owns every one.
+  ASSERT_EQ(Post("/payment",
+                 ProcessPaymentRequestT{.transaction_id = "bundles", .payload = R"({"productId": "avatar_offer_pm"})"},
+                 bearer)
+                .status,
+            Http::Ok);
   const std::tuple<const char*, std::function<Reply()>, std::function<Reply()>, Outcome> limits[] = {
       {"push id", [&] { return push(64, 1); }, [&] { return push(65, 1); }, Invalid},
       {"push token", [&] { return push(1, 512); }, [&] { return push(1, 513); }, Invalid},

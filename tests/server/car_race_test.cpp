@@ -23,11 +23,16 @@ class ServerCarRace : public ServerTest {
     throw std::runtime_error("no car race is listed");
   }
 
-  CarRaceT Sync(int score) {
-    CarRaceSyncRequestT request;
-    request.car_race_event_id = eventId;
-    request.score = score;
-    return std::move(*Ask<CarRaceSyncResponseT>("/car-race/sync", request, bearer).state->race);
+  Reply PostScore(int score) {
+    return Post("/car-race/sync", CarRaceSyncRequestT{.car_race_event_id = eventId, .score = score}, bearer);
+  }
+
+  CarRaceT Sync(int score) { return std::move(*Decode<CarRaceSyncResponseT>(PostScore(score)).state->race); }
+
+  // The game's snapshot after so many more won levels.
+  void Win(int levels) {
+    level += levels;
+    ServerTest::Sync(bearer, ++counter, level);
   }
 
   CarRaceClaimExitResponseT Exit(CostType retry, bool repeat = false, const std::string& as = {}) {
@@ -46,6 +51,8 @@ class ServerCarRace : public ServerTest {
   }
 
   std::string bearer = PlayerAt(20);
+  int level = 20;
+  int counter = 1;
   int64_t eventId = 0;
 };
 
@@ -68,9 +75,17 @@ TEST_F(ServerCarRace, AWonRacePaysItsRankOnceAndMovesToTheNextStage) {
   EXPECT_EQ(State().stage, 1);
   EXPECT_EQ(ErrorOf(Post("/car-race-exit", CarRaceClaimExitRequestT(), bearer)), Invalid) << "still running";
 
+  // A point a level won since joining, one for the level just won, whose snapshot may come after, and one for each
+  // practice level before a new blocker, which wins without moving the player on.
+  constexpr int Practice = 21;
+  for (const int unplayed : {2 + Practice, 30'000}) EXPECT_EQ(ErrorOf(PostScore(unplayed)), Invalid) << unplayed;
+  EXPECT_EQ(Sync(1).state, RaceState::ACTIVE);
+  Win(2);
   EXPECT_EQ(Sync(3).state, RaceState::ACTIVE);
   EXPECT_EQ(Sync(1).racers.size(), 5u) << "a score never goes back";
-  const CarRaceT finished = Sync(99);
+  // Levels won offline come with the snapshot that the game sends on connecting.
+  Win(9);
+  const CarRaceT finished = Sync(12);
   EXPECT_EQ(finished.state, RaceState::FINISH);
   EXPECT_EQ(finished.racer_state, RacerState::WIN);
   EXPECT_EQ(finished.racers.at(0)->profile->user_id > 0, true) << "first over the line";

@@ -1,4 +1,6 @@
+#include <fstream>
 #include <future>
+#include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
 #include "tests/server/server_test.h"
@@ -74,11 +76,26 @@ class ServerInstantDuel : public ServerTest {
     return Post("/instant-duel-move", InstantDuelMoveRequestT{.duel_id = match.duel_id, .moves = std::move(moves)},
                 bearer);
   }
-  Reply End(InstantDuelEndStatus status) {
+  Reply End(InstantDuelEndStatus status, const std::vector<int>& replay = {}) {
     InstantDuelEndRequestT request;
     request.duel_id = match.duel_id;
     request.status = status;
+    if (!replay.empty()) {
+      request.replay = std::make_unique<InstantDuelReplayT>();
+      for (const int tile : replay) {
+        request.replay->actions.push_back(std::make_unique<InstantDuelActionT>(InstantDuelActionT{.tile = tile}));
+      }
+    }
     return Post("/instant-duel-end", request, bearer);
+  }
+
+  // The taps that empty the duel's board, these first.
+  std::vector<int> Emptying(std::vector<int> first = {}) {
+    const auto table = nlohmann::json::parse(std::ifstream(Options().tablesFolder / "duel.json"));
+    for (const int tile : table.at("levels").at(match.level - 1).get<std::vector<int>>()) {
+      if (std::ranges::find(first, tile) == first.end()) first.push_back(tile);
+    }
+    return first;
   }
 
   std::optional<InstantDuelEndStatus> EndOf(std::int64_t playerId) const {
@@ -138,14 +155,19 @@ TEST_F(ServerInstantDuel, TheBotTapsAtAHumanPaceAndLosesToAQuickerPlayer) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), now.begin()));
   }
 
+  EXPECT_EQ(ErrorOf(End(InstantDuelEndStatus::WIN)), Invalid) << "no move has emptied the board";
+  const std::vector<int> emptying = Emptying({4, 9});
   ASSERT_EQ(Move({4, 9}).status, 200);
+  ASSERT_EQ(Move({4}).status, 200) << "a late call of an earlier list";
+  EXPECT_EQ(ErrorOf(End(InstantDuelEndStatus::WIN)), Invalid) << "tiles are left on the board";
+  ASSERT_EQ(Move(emptying).status, 200);
   ASSERT_EQ(Move({4}).status, 200) << "a late call of an earlier list";
   ASSERT_EQ(End(InstantDuelEndStatus::WIN).status, 200);
   Listen(1s);
   EXPECT_FALSE(heard.echoed) << "the player's own moves are not sent back";
   ASSERT_EQ(heard.ends.size(), 2u);
   EXPECT_EQ(EndOf(1), InstantDuelEndStatus::WIN);
-  EXPECT_EQ(heard.ends[0].second.moves, (std::vector<int>{4, 9})) << "with the longest list of moves";
+  EXPECT_EQ(heard.ends[0].second.moves, emptying) << "with the longest list of moves";
   EXPECT_EQ(EndOf(botId), InstantDuelEndStatus::LOSE);
   EXPECT_EQ(heard.ends[1].second.moves, heard.botMoves.back()) << "the bot's end holds its moves";
   EXPECT_EQ(WinCount(), 1);
@@ -167,7 +189,8 @@ TEST_F(ServerInstantDuel, AnEndedRoundsWinsAreAnsweredWhenAskedForByItsId) {
   ASSERT_EQ(Ready().status, 200);
   Listen(1s);
   ASSERT_EQ(Move({4}).status, 200);
-  ASSERT_EQ(End(InstantDuelEndStatus::WIN).status, 200);
+  // The end's replay holds every move, which a game that lost its last moves' calls sends all the same.
+  ASSERT_EQ(End(InstantDuelEndStatus::WIN, Emptying()).status, 200);
   Listen(1s);
   ASSERT_EQ(EndOf(1), InstantDuelEndStatus::WIN);
 

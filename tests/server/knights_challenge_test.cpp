@@ -74,9 +74,14 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
   ASSERT_TRUE(won.state);
   EXPECT_EQ(won.state->user_point, 1) << "the third try earns the last of 3, 2, 1";
   EXPECT_EQ(won.retry_count, 0);
+  EXPECT_EQ(ErrorOf(EndLevel(40, 0)), Invalid) << "a level's win counts once";
+  EXPECT_EQ(ErrorOf(EndLevel(41, 0)), Invalid) << "a level that was not started";
+  StartLevel(41, 0);
   EXPECT_EQ(Decode<KnightsChallengeEndProgressResponseT>(EndLevel(41, 0)).state->user_point, 4);
+  StartLevel(42, 0);
   EXPECT_EQ(Decode<KnightsChallengeEndProgressResponseT>(EndLevel(42, 7)).state->user_point, 5)
       << "tries beyond the list earn its last entry";
+  StartLevel(43, 0);
   for (const int badRetry : {-1, 1001}) EXPECT_EQ(ErrorOf(EndLevel(43, badRetry)), Invalid) << badRetry;
   EXPECT_EQ(ErrorOf(EndLevel(0, 0)), Invalid);
   EXPECT_EQ(ErrorOf(Post("/knights-challenge/claim", KnightsChallengeClaimRequestT(), bearer)), Invalid)
@@ -88,7 +93,7 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
   const KnightsChallengeUserEventStateT over = State();
   EXPECT_EQ(over.challenge_duration_seconds, 0);
   EXPECT_GE(over.opponent_point, opponentMidway) << "the bot scores on the server's clock";
-  EXPECT_EQ(ErrorOf(EndLevel(44, 0)), Invalid) << "no points after the deadline";
+  EXPECT_EQ(ErrorOf(EndLevel(43, 0)), Invalid) << "no points after the deadline";
   const KnightsChallengeVersusState expected = over.user_point > over.opponent_point ? KnightsChallengeVersusState::WIN
                                                : over.user_point == over.opponent_point
                                                    ? KnightsChallengeVersusState::TIE

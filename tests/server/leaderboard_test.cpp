@@ -56,6 +56,15 @@ TEST_F(ServerStarsLeaderboard, ThreeBoardsRankThePlayerAmongTheBots) {
   const LeaderboardT played = Board(LeaderboardType::WEEKLY_EVENT);
   ASSERT_GE(played.player_index, 0);
   EXPECT_EQ(played.ranking[played.player_index]->score, 40) << "the stars won this week";
+
+  // Stars sent down and up again, as by a device that was behind, were won once.
+  for (int push = 0; push < 20; ++push) {
+    SendStars(0);
+    SendStars(540);
+  }
+  SendStars(545);
+  const LeaderboardT pushed = Board(LeaderboardType::WEEKLY_EVENT);
+  EXPECT_EQ(pushed.ranking[pushed.player_index]->score, 45);
 }
 
 // The trophy opens the boards at any level: below the week's own level the running week shows as it stands, and the
@@ -123,8 +132,13 @@ TEST_F(ServerStarsLeaderboard, TheDevelopersFillABoardWithMadeUpPlayers) {
   EXPECT_EQ(Fill(LeaderboardType::GLOBAL, 10).status, Http::NotFound) << "a production server has no such call";
 }
 
-TEST_F(ServerStarsLeaderboard, RefusesNegativeStarsAndUnknownBoards) {
-  EXPECT_EQ(ErrorOf(Post("/leaderboard/sync/v2", LeaderboardSyncRequestT{.score = -5}, _bearer)), Invalid);
+TEST_F(ServerStarsLeaderboard, RefusesStarsThatTheGameCannotHoldAndUnknownBoards) {
+  for (const std::int64_t stars : {std::int64_t{-5}, std::int64_t{65536}, std::int64_t{1} << 62}) {
+    EXPECT_EQ(ErrorOf(Post("/leaderboard/sync/v2", LeaderboardSyncRequestT{.score = stars}, _bearer)), Invalid)
+        << stars;
+  }
+  SendStars(65535);
+  EXPECT_EQ(Board(LeaderboardType::GLOBAL).ranking.at(0)->score, 65535) << "as many as the game holds";
   EXPECT_EQ(ErrorOf(Post("/leaderboard", LeaderboardRequestT{.type = LeaderboardType::NONE}, _bearer)), Invalid);
 }
 

@@ -32,6 +32,12 @@ class ServerLeagues : public ServerTest {
                 .state;
   }
 
+  // The game's snapshot after so many more won levels.
+  void Win(int levels) {
+    _level += levels;
+    Sync(_bearer, ++_counter, _level);
+  }
+
   LeagueLeaderBoardResponseT Table(std::int64_t id) {
     return Ask<LeagueLeaderBoardResponseT>("/league/leaderboard", LeagueLeaderBoardRequestT{.league_event_id = id},
                                            _bearer);
@@ -45,6 +51,8 @@ class ServerLeagues : public ServerTest {
   LeagueClaimExitResponseT PlayToTheEnd(int score) {
     const EventT& league = League();
     const std::int64_t id = _played = league.event_id;
+    ListedState(id);
+    Win((score + MostPerLevel - 1) / MostPerLevel);
     Send(id, score);
     Advance(std::chrono::seconds(league.event_duration_seconds + 1));
     EXPECT_EQ(League().event_id, id) << "an ended league stays listed until it is claimed";
@@ -54,7 +62,15 @@ class ServerLeagues : public ServerTest {
     return paid;
   }
 
+  // The top of the game's ladder of multipliers, and the levels played before new blockers.
+  static constexpr int MostPerLevel = 10;
+  static constexpr int Practice = 21;
+  // What beats every bot of a group.
+  static constexpr int Best = 3000;
+
   std::string _bearer;
+  int _level = 40;
+  int _counter = 1;
   ListEventResponseT _list;
   std::int64_t _played = 0;
 };
@@ -67,6 +83,7 @@ TEST_F(ServerLeagues, TheFirstScoreJoinsAGroupOfBotsRankedAroundThePlayer) {
   EXPECT_EQ(Send(id, 0).leader_board_id, 0) << "no score, no group";
   EXPECT_EQ(Table(id).ranking.size(), 0U);
 
+  Win(12);
   const UserLeagueEventStateT joined = Send(id, 120);
   EXPECT_GT(joined.leader_board_id, 0);
   EXPECT_EQ(joined.score, 120);
@@ -105,7 +122,7 @@ TEST_F(ServerLeagues, AResultIsPaidOnceAndMovesTheTierUpAndDown) {
   Send(id, 9);
   EXPECT_EQ(ErrorOf(Claim(id)), Invalid) << "the league runs";
 
-  const LeagueClaimExitResponseT first = PlayToTheEnd(30000);
+  const LeagueClaimExitResponseT first = PlayToTheEnd(Best);
   EXPECT_FALSE(first.item.empty());
   EXPECT_EQ(first.league_event_id, _played);
   const auto again = Decode<LeagueClaimExitResponseT>(Claim(first.league_event_id));
@@ -132,15 +149,15 @@ TEST_F(ServerLeagues, ATestSwitchPlaysTheUnclaimedRoundsInItsTier) {
   EXPECT_EQ(Table(id).tier_up_limit, 0) << "the rules are Diamond's";
 
   // The claim moves the player from the tier that the round was played in, and the best is kept.
-  PlayToTheEnd(30000);
+  PlayToTheEnd(Best);
   _server->SetSwitch("league-tier", "off");
   EXPECT_EQ(ListedState(League().event_id).tier, LeagueTier::DIAMOND);
 }
 
 TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
   EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a new player has missed nothing";
-  PlayToTheEnd(30000);
-  PlayToTheEnd(30000);
+  PlayToTheEnd(Best);
+  PlayToTheEnd(Best);
   ASSERT_EQ(ListedState(League().event_id).tier, LeagueTier::GOLD);
   // Two leagues go by unplayed; the third tells of the drop, as long as it runs.
   Advance(std::chrono::hours(2 * 72));
@@ -154,8 +171,34 @@ TEST_F(ServerLeagues, LeaguesLetPassDropATierEach) {
     EXPECT_EQ(state.tier_down_update->missed_event_count, 2);
   }
   EXPECT_EQ(Send(id, 5).tier, LeagueTier::BRONZE) << "the drop is not taken twice";
-  PlayToTheEnd(30000);
+  PlayToTheEnd(Best);
   EXPECT_FALSE(ListedState(League().event_id).tier_down_update) << "a league played in turn drops nothing";
+}
+
+// A won level scores at most the top of the ladder. Levels won offline arrive with their snapshot before the score that
+// they won, and the practice levels before new blockers win without moving the player on, once in a player's life.
+TEST_F(ServerLeagues, AScoreIsNoMoreThanTheLevelsWonCanGive) {
+  const std::int64_t id = League().event_id;
+  ListedState(id);
+  const auto refused = [&](int score) {
+    return ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = score}, _bearer));
+  };
+  EXPECT_EQ(Send(id, 1).score, 1) << "the level just won, whose snapshot comes after";
+  EXPECT_EQ(refused(MostPerLevel * (1 + Practice) + 1), Invalid);
+  EXPECT_EQ(refused(32767), Invalid);
+  EXPECT_EQ(Send(id, MostPerLevel * (1 + Practice)).score, 220) << "with every practice level";
+  Win(8);
+  EXPECT_EQ(Send(id, MostPerLevel * (9 + Practice)).score, 300) << "eight won offline, at once";
+  EXPECT_EQ(refused(MostPerLevel * (9 + Practice) + 1), Invalid);
+  EXPECT_EQ(ListedState(id).score, 300) << "a refused score leaves the stored one";
+
+  PlayToTheEnd(Best);
+  const std::int64_t next = League().event_id;
+  ListedState(next);
+  EXPECT_EQ(
+      ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = next, .score = MostPerLevel + 1}, _bearer)),
+      Invalid)
+      << "the practice levels were counted in the league before";
 }
 
 TEST_F(ServerLeagues, RefusesWhatNoLeagueAsksFor) {

@@ -9,6 +9,7 @@
 
 #include "engine/assets/catalogue.h"
 #include "protocol/messages.h"
+#include "protocol/wire/social_token.h"
 
 namespace Kelvo::Server {
 
@@ -81,6 +82,11 @@ AuthResponseT ServerTest::LogIn(std::string_view device, const std::string& idTo
   // A bearer left from an earlier session is ignored.
   return Ask<AuthResponseT>("/auth", AuthRequestT{.id_token = idToken, .device = {device.begin(), device.end()}},
                             "old");
+}
+
+std::string ServerTest::SocialToken(std::string_view userId, std::chrono::seconds age) const {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(_now.load()));
+  return SignSocialToken(LoadOrMakeSocialKey(_folder.Path() / "data"), userId, now - age);
 }
 
 SyncRequestT ServerTest::Snapshot(int counter, int level) {

@@ -73,6 +73,8 @@ class ServerTest : public testing::Test {
   static Outcome ErrorOf(const Reply& reply) { return {reply.status, Decode<Wire::ErrorResponseT>(reply).error_type}; }
 
   Wire::AuthResponseT LogIn(std::string_view device, const std::string& idToken = {});
+  // A token of the game's social network for this user, signed with the data folder's key `age` before now.
+  std::string SocialToken(std::string_view userId, std::chrono::seconds age = {}) const;
   static Wire::SyncRequestT Snapshot(int counter, int level);
   Wire::SyncResponseT Sync(const std::string& bearer, int counter, int level);
   // The bearer of a player who has reached the level.

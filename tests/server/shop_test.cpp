@@ -376,6 +376,31 @@ TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
   EXPECT_EQ(unlocked.unlockable_avatar_bundles.size(), onSale.avatar_bundles.size() - 1);
 }
 
+// A snapshot's bundles exist and are the player's: stored, or granted by a product bought, which the game adds itself;
+// only those can then be worn.
+TEST_F(ServerShop, ASnapshotHoldsOnlyTheBundlesThatThePlayerOwns) {
+  int counter = 1;
+  const auto withBundles = [&](std::vector<int> bundles) {
+    SyncRequestT snapshot = Snapshot(++counter, 50);
+    snapshot.should_update_avatar_bundle_ids = true;
+    snapshot.avatar_bundle_ids = std::move(bundles);
+    return Post("/sync", std::move(snapshot), _bearer);
+  };
+  const auto wear = [&](int bundle) {
+    return Post("/change-avatar", ChangeAvatarRequestT{.avatar_bundle_id = bundle, .avatar_id = 0}, _bearer);
+  };
+  for (const std::vector<int>& refused : {std::vector{1, 99}, std::vector{-4}, std::vector{1, 3}}) {
+    EXPECT_EQ(ErrorOf(withBundles(refused)), Invalid) << fmt::format("{}", fmt::join(refused, ","));
+  }
+  EXPECT_EQ(_server->StoredPlayer(1)->avatar_bundle_ids, std::vector{1});
+  EXPECT_EQ(ErrorOf(wear(3)), Invalid);
+
+  ASSERT_EQ(Post("/payment", Receipt("t1", "avatar_offer_pm"), _bearer).status, Http::Ok);
+  EXPECT_EQ(withBundles({1, 2, 3, 4}).status, Http::Ok);
+  EXPECT_EQ(wear(3).status, Http::Ok);
+  EXPECT_EQ(withBundles({1, 2, 3, 4}).status, Http::Ok) << "and in every snapshot after";
+}
+
 // The coins leave the stored player with the bundle; a repeat, as after a kill that lost the answer, takes none.
 TEST_F(ServerShop, ACoinBundleTakesTheSyncedCoinsOnce) {
   const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   app.add_option("--host", options.host, "The address to listen on; one other than loopback needs the flag below")
       ->capture_default_str();
   app.add_flag("--allow-forged-logins", options.allowForgedLogins,
-               "Listen beyond loopback although anyone who reaches the server can then log in as any linked player and "
-               "be paid for any product, since it believes the game's stand-ins");
+               "Listen beyond loopback although anyone who reaches the server can then be paid for any product, since "
+               "it believes the game's stand-in for the store");
 #if PEBBLEMOOR_DEVELOPER
   app.add_flag("--developer-calls", options.developerCalls,
                "Answer the calls that fill leagues and leaderboards with made-up players and move a race's bots on");

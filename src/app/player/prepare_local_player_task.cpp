@@ -10,8 +10,10 @@
 #include "app/player/player_switch_model.h"
 #include "app/services/diagnostics/i_network_logger.h"
 #include "app/startup/game_config.h"
+#include "engine/assets/asset_store.h"
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
+#include "meta/town/model/town_model.h"
 #include "protocol/transport/user_credentials_model.h"
 
 namespace Kelvo::Lumora::Player {
@@ -49,6 +51,13 @@ std::optional<PlayerRecord> PrepareLocalPlayerTask::ReadSavedPlayer() {
   }
 }
 
+int PrepareLocalPlayerTask::FurthestHeldTown(int town) const {
+  for (int id = town; id > 1; --id) {
+    if (_assets->IsPresent(Town::TownKey(id)) && _assets->IsPresent(Town::TownDataKey(id))) return id;
+  }
+  return 1;
+}
+
 void PrepareLocalPlayerTask::LoadPlayer(PlayerRecord record) {
   KelvoLogger::Info("[PrepareLocalPlayerTask][ReadLocalPlayerData] local player save found.");
   const bool needsCoinRepair = record.coin > PlayerModel::MaxPlausibleCoin;
@@ -57,7 +66,17 @@ void PrepareLocalPlayerTask::LoadPlayer(PlayerRecord record) {
     _networkLogger->LogIntToLong(record.coin, _player->Id());
   }
   // A save edited by hand would otherwise show negative balances or open a town or level that does not exist.
-  const std::vector<std::string> repairs = record.Repair(_limits->Bounds());
+  const bool isBeyondLastTown = record.townData.id > _limits->Bounds().maxTown;
+  std::vector<std::string> repairs = record.Repair(_limits->Bounds());
+  // No game has gone beyond the last town, and the last may be one still to download, which an offline start could
+  // never open: such a player stands in the furthest town that the device holds.
+  if (isBeyondLastTown) {
+    const int held = FurthestHeldTown(record.townData.id);
+    if (held != record.townData.id) {
+      repairs.push_back(fmt::format("town {} became {}, which the device holds", record.townData.id, held));
+      record.townData = {.id = held};
+    }
+  }
   for (const std::string& repair : repairs)
     KelvoLogger::Warn("[PrepareLocalPlayerTask] Saved player repaired: {0}", repair);
   _player->InitForLocalSave(std::move(record));

@@ -5,6 +5,10 @@
 #include "app/player/player_record.h"
 #include "engine/core.h"
 
+namespace Kelvo::Engine {
+class AssetStore;
+}
+
 namespace Kelvo::Lumora::Services {
 class INetworkLogger;
 }
@@ -29,6 +33,8 @@ class PrepareLocalPlayerTask final : public Object {
  private:
   std::optional<PlayerRecord> ReadSavedPlayer();
   void LoadPlayer(PlayerRecord record);
+  // This town or the furthest before it whose view and data are on the device; the first is shipped.
+  int FurthestHeldTown(int town) const;
 
   Inject<PlayerController> _playerController{this};
   Inject<PlayerModel> _player{this};
@@ -39,6 +45,7 @@ class PrepareLocalPlayerTask final : public Object {
   Inject<ILifeCountdownService> _lifeCountdown{this};
   Inject<OutOfSyncProgressLostTracker> _progressLossTracker{this};
   Inject<Services::INetworkLogger> _networkLogger{this};
+  Inject<Engine::AssetStore> _assets{this};
 };
 
 }  // namespace Kelvo::Lumora::Player

@@ -13,6 +13,7 @@
 #include "engine/runtime/scope.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/log/log_settings.h"
+#include "protocol/wire/social_token.h"
 #include "server/local_server.h"
 #include "ui/panels/scene_loader.h"
 #if PEBBLEMOOR_DEVELOPER
@@ -47,7 +48,7 @@ class ServerClock final : public Object, public IInitializable {
 std::unique_ptr<Server::LocalServer> StartLocalServer(Scope& process, const std::filesystem::path& dataFolder,
                                                       const RuntimeOptions& runtime, bool developerCalls) {
   const ContentLayout content = ContentLayout::BesideProgram();
-  Server::ServerOptions options{.dataFolder = dataFolder / "server",
+  Server::ServerOptions options{.dataFolder = dataFolder / Wire::GameServerFolder,
                                 .tablesFolder = content.ServerFiles(),
                                 .assetsFolder = content.RemoteFiles().parent_path(),
                                 .developerCalls = developerCalls,

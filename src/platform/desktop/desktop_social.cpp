@@ -2,17 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/host/engine_installer.h"
 #include "engine/runtime/runtime.h"
-#include "foundation/util/guid.h"
+#include "engine/runtime/scope.h"
 #include "platform/desktop/record_file.h"
 #include "platform/desktop/sheet.h"
+#include "protocol/wire/social_token.h"
 
 namespace Kelvo::Platform {
 
 namespace {
 
+namespace Wire = Lumora::Wire;
+
 constexpr char Session[] = "social_session";
-constexpr std::chrono::days TokenLife{60};
 
 }  // namespace
 
@@ -37,7 +40,11 @@ Task<SocialResult> DesktopSocial::LogIn(std::vector<std::string> permissions) {
   if (const auto former = CurrentToken()) {
     permissions.insert(permissions.end(), former->permissions.begin(), former->permissions.end());
   }
-  IssueToken(choice == "LogInAsAlex" ? "Alex" : "Sam", permissions);
+  try {
+    IssueToken(Wire::SocialMemberId(Key(), choice == "LogInAsAlex" ? "alex" : "sam"), permissions);
+  } catch (const std::runtime_error& error) {
+    co_return SocialResult{.error = error.what()};
+  }
   co_return SocialResult();
 }
 
@@ -45,16 +52,25 @@ Task<SocialResult> DesktopSocial::RefreshToken() {
   co_await NextFrame();
   const auto token = CurrentToken();
   if (!token) co_return SocialResult{.error = "There is no session"};
-  IssueToken(token->userId, token->permissions);
+  try {
+    IssueToken(token->userId, token->permissions);
+  } catch (const std::runtime_error& error) {
+    co_return SocialResult{.error = error.what()};
+  }
   co_return SocialResult();
 }
 
 void DesktopSocial::LogOut() { SaveState(*this, Session, Json::object()); }
 
+Lumora::Wire::SocialKey DesktopSocial::Key() const {
+  return Wire::LoadOrMakeSocialKey(GetScope().Resolve<AppFolders>().Data() / Wire::GameServerFolder);
+}
+
 void DesktopSocial::IssueToken(const std::string& userId, const std::vector<std::string>& permissions) {
-  const int64_t expiry = ToTicks(GetRuntime().GetWallClock().LocalNow() + TokenLife);
-  SaveState(*this, Session,
-            {{"token", userId + ":" + NewGuid()}, {"expiry", expiry}, {"permissions", permissions}, {"user", userId}});
+  const auto now = std::chrono::floor<std::chrono::seconds>(GetRuntime().GetWallClock().UtcNow().time_since_epoch());
+  const std::string token = Wire::SignSocialToken(Key(), userId, now);
+  const int64_t expiry = ToTicks(GetRuntime().GetWallClock().LocalNow() + Wire::SocialTokenLife);
+  SaveState(*this, Session, {{"token", token}, {"expiry", expiry}, {"permissions", permissions}, {"user", userId}});
 }
 
 }  // namespace Kelvo::Platform

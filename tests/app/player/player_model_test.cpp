@@ -162,7 +162,8 @@ TEST_F(PlayerTest, ASaveEditedByHandIsRepairedWhereItIsReadAndTheRepairIsSaved) 
     record.townData.id = 9999;
     record.boosters.GetBoosterModel(BoosterType::Shuffle)->amount = -3;
   });
-  const auto repaired = std::tuple(0, 4529, 50, 0);
+  // A town beyond the last becomes the furthest that the device holds, which here is the first alone.
+  const auto repaired = std::tuple(0, 4529, 1, 0);
   EXPECT_EQ(
       std::tuple(Me().Coin(), Me().NextLevel(), Me().TownData().id, Me().PlayerBooster().Amount(BoosterType::Shuffle)),
       repaired);

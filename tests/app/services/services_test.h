@@ -71,6 +71,12 @@ class ServicesTest : protected Testing::WithDataFolder, public Testing::RuntimeT
     options.dataFolder = dataFolder.Path() / "server";
     options.tablesFolder = ContentLayout::BesideProgram().ServerFiles();
     options.assetsFolder = ContentLayout::BesideProgram().SecondaryCatalogue().parent_path();
+    // From the game's own start, as the game's server keeps the game's time: the social network's stand-in signs its
+    // tokens by that.
+    options.clock = [start = std::chrono::steady_clock::now()] {
+      return std::chrono::floor<std::chrono::milliseconds>(StartTime.time_since_epoch() +
+                                                           (std::chrono::steady_clock::now() - start));
+    };
     return options;
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/firebase_recommended_analytics.h"
+#include "app/player/i_player_sync_controller.h"
 #include "app/queue_tasks/action_queue_installer.h"
 #include "app/services/analytics/i_apps_flyer_service.h"
 #include "app/services/analytics/i_firebase_controller.h"
@@ -38,7 +39,8 @@ struct LeagueSurroundings final : Object,
                                   LiveEvents::IPMEventController,
                                   Shop::IChestAnimationController,
                                   Cards::SilentCardCollectionAnalytics,
-                                  Network::IRewardResponseHelper {
+                                  Network::IRewardResponseHelper,
+                                  Player::IPlayerSyncController {
   Task<bool> AwaitInitializationTask() override { return Completed(true); }
   void LogUserIdToFirebase(int64_t) override {}
   void LogEvent(std::string, Platform::Parameters) override {}
@@ -91,8 +93,8 @@ class LeagueAssetsTest : public Player::PlayerTest {
     App::InstallActionQueue(root);
     root.BindInstance<Services::IFirebaseController, Services::IAppsFlyerService, MainScene::IMainIconController,
                       MainScene::IIconScoreAnimationManager, LiveEvents::IPMEventController,
-                      Shop::IChestAnimationController, Cards::ICardCollectionAnalytics, Network::IRewardResponseHelper>(
-        root.Make<LeagueSurroundings>());
+                      Shop::IChestAnimationController, Cards::ICardCollectionAnalytics, Network::IRewardResponseHelper,
+                      Player::IPlayerSyncController>(root.Make<LeagueSurroundings>());
     root.Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
     root.Bind<Town::TownModel>();
     root.Bind<Analytics::FirebaseRecommendedAnalytics>();

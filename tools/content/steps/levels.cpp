@@ -134,6 +134,17 @@ void MakeDuelLevels(const DuelLevels& levels, const Path& serverTable, JobOutput
   output.Add({.key = "Solutions/duel", .labels = {"solutions"}}, solutions);
 }
 
+// The server lets a league or a race count the levels played before a new blocker, which win without moving the player
+// on, so its table names as many as the tutorials play.
+void CheckPracticeLevels(const Path& tutorials, const Path& serverTable) {
+  const Json table = Json::parse(std::ifstream(tutorials));
+  std::size_t count = 0;
+  for (const Json& run : table.at("tutorials")) count += run.at("levelIds").size();
+  if (Json::parse(std::ifstream(serverTable)).at("practice_levels") != count) {
+    throw std::runtime_error(fmt::format("{} must say practice_levels {}", serverTable.string(), count));
+  }
+}
+
 // Checks that the tutorials' tables fit the levels that they play on.
 class TutorialFit {
  public:
@@ -220,6 +231,9 @@ void PlanLevels(ContentBuild& build) {
     build.AddJob(fmt::format("levels from {}", numbers.front()), inputs,
                  [recipe, numbers](JobOutput& output) { MakeLevels(*recipe, numbers, output); });
   }
+
+  CheckPracticeLevels(folder / "tables/NewBlockerTutorialConfig.json",
+                      build.Project() / "content/server/configuration.json");
 
   const Path duelTable = build.Project() / "content/server/duel.json";
   const auto duels = std::make_shared<const DuelLevels>(folder, DuelSeed);

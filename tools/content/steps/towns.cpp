@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/player/schemas/town_data_generated.h"
 #include "engine/assets/files.h"
@@ -16,6 +18,7 @@ namespace {
 
 namespace Save = Lumora::Save;
 using Engine::ReadAssetFile;
+using Json = nlohmann::json;
 using Placeholders = std::map<std::string, std::string>;
 
 constexpr int ItemCount = 5;
@@ -163,10 +166,21 @@ class TownMaker {
   std::vector<SpriteArt> _sprites;
 };
 
+// The server refuses a town that the game could not hold by its table, which must agree with the towns made here.
+void CheckServerTable(const Path& table, std::size_t townCount) {
+  const Json configuration = Json::parse(std::ifstream(table));
+  if (configuration.at("max_town") != townCount || configuration.at("item_steps") != StepCount) {
+    throw std::runtime_error(
+        fmt::format("{} must say max_town {} and item_steps {}", table.string(), townCount, StepCount));
+  }
+}
+
 void PlanTowns(ContentBuild& build) {
   const Path folder = build.Project() / "content/town/towns";
   const Stamp inputs = Stamp().AddPath(folder).AddPath(build.Project() / "src/app/player/schemas");
-  for (const SourceLine& line : ReadSourceLines(folder / "towns.txt")) {
+  const std::vector<SourceLine> lines = ReadSourceLines(folder / "towns.txt");
+  CheckServerTable(build.Project() / "content/server/configuration.json", lines.size());
+  for (const SourceLine& line : lines) {
     build.AddJob("town " + line.Words().front(), inputs,
                  [=](JobOutput& output) { TownMaker(folder, line).Make(output); });
   }

@@ -103,8 +103,9 @@ void LeagueMainController::LeagueNetworkOnLeaderBoardUpdated() { _icon->OnRankUp
 void LeagueMainController::LeagueNetworkOnRankUpdate() { _icon->OnRankUpdate(); }
 
 void LeagueMainController::OnConnectionChanged(NetworkStatus status) {
-  // A score earned offline goes to the server as soon as the connection is back.
-  if (status == NetworkStatus::Connected) _network->TrySyncData().RunSilent();
+  // A score earned offline goes to the server as soon as the connection is back, after the snapshot with the levels
+  // that won it.
+  if (status == NetworkStatus::Connected) _network->TrySyncDataAfterNextSnapshot();
   _icon->Update().RunSilent();
 }
 

@@ -159,8 +159,9 @@ void LadyBugLeagueController::LeagueNetworkOnEventUpdateResponse() {
 }
 
 void LadyBugLeagueController::OnConnectionChanged(NetworkStatus status) {
-  // A score earned offline goes to the server as soon as the connection is back.
-  if (status == NetworkStatus::Connected) _network->TrySyncData().RunSilent();
+  // A score earned offline goes to the server as soon as the connection is back, after the snapshot with the levels
+  // that won it.
+  if (status == NetworkStatus::Connected) _network->TrySyncDataAfterNextSnapshot();
   _icon->UpdateNetworkStatus();
 }
 

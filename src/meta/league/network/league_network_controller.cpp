@@ -1,5 +1,6 @@
 #include "meta/league/network/league_network_controller.h"
 
+#include "app/player/i_player_sync_controller.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/net/i_network_checker.h"
 #include "meta/league/controller/league_analytics.h"
@@ -47,6 +48,14 @@ Task<bool> BaseLeagueNetworkController::TrySyncData() {
   const bool synced = co_await Network::SucceedsWithin(*this, _sync->Send(_type), Timeout);
   TrySendJoin(synced);
   co_return synced;
+}
+
+void BaseLeagueNetworkController::TrySyncDataAfterNextSnapshot() {
+  _playerSync->OnPlayerSyncSuccess.Unsubscribe(this);
+  _playerSync->OnPlayerSyncSuccess.Subscribe(this, [this](bool) {
+    _playerSync->OnPlayerSyncSuccess.Unsubscribe(this);
+    TrySyncData().RunSilent();
+  });
 }
 
 void BaseLeagueNetworkController::TrySendJoin(bool synced) {

@@ -12,6 +12,10 @@ namespace Kelvo::KelvoLib::inline Net {
 class INetworkChecker;
 }
 
+namespace Kelvo::Lumora::Player {
+class IPlayerSyncController;
+}
+
 namespace Kelvo::Lumora::League {
 
 class BaseLeagueModel;
@@ -49,6 +53,9 @@ class ILeagueNetworkController {
 
   // Sends the score only when the server has a lower one. True when a reply came in time.
   virtual Task<bool> TrySyncData() = 0;
+  // Sends it once the player's next snapshot has reached the server: a score won offline is worth as much as the
+  // levels that won it, which the server learns from that snapshot.
+  virtual void TrySyncDataAfterNextSnapshot() = 0;
   virtual Task<bool> FetchLeaderBoard() = 0;
   virtual Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) = 0;
 #if PEBBLEMOOR_DEVELOPER
@@ -65,6 +72,7 @@ class BaseLeagueNetworkController : public Object, public ILeagueNetworkControll
   static constexpr float Timeout = 15;
 
   Task<bool> TrySyncData() override;
+  void TrySyncDataAfterNextSnapshot() override;
   Task<bool> FetchLeaderBoard() override;
   Task<LeagueClaimOutcome> ClaimAndExitRequest(std::function<void()> onBeforeReset) override;
 #if PEBBLEMOOR_DEVELOPER
@@ -94,6 +102,7 @@ class BaseLeagueNetworkController : public Object, public ILeagueNetworkControll
   void TrySendJoin(bool synced);
 
   Inject<KelvoLib::INetworkChecker> _network{this};
+  Inject<Player::IPlayerSyncController> _playerSync{this};
   Inject<LeagueStateSyncRequestCommand> _sync{this};
   Inject<FetchEventLeagueWebCommand> _fetch{this};
   Inject<ClaimAndExitRequestCommand> _claim{this};
