@@ -56,7 +56,12 @@ void CountdownTimer::SetEndDate(DateTime endDate, bool showMinuteFormat) {
 }
 
 void CountdownTimer::OnEnable() {
-  Repeat(1, [this] { Update(); });
+  Update();
+  if (std::exchange(_isTicking, true)) return;
+  // The subscription ends with the timer; while it is disabled, it shows what it showed.
+  _timeModel->Ticked.Subscribe(this, [this] {
+    if (IsActiveAndEnabled()) Update();
+  });
 }
 
 void CountdownTimer::Update() {
