@@ -56,12 +56,7 @@ void CountdownTimer::SetEndDate(DateTime endDate, bool showMinuteFormat) {
 }
 
 void CountdownTimer::OnEnable() {
-  Update();
-  if (std::exchange(_isTicking, true)) return;
-  // The subscription ends with the timer; while it is disabled, it shows what it showed.
-  _timeModel->Ticked.Subscribe(this, [this] {
-    if (IsActiveAndEnabled()) Update();
-  });
+  Repeat(1, [this] { Update(); });
 }
 
 void CountdownTimer::Update() {

@@ -36,8 +36,7 @@ class ClockAnimation final : public Component {
   Tween _tick;
 };
 
-// Shows the time left until an end date in the text "Time", at each second of the game clock while it is enabled, as
-// every other timer on the screen does. Optional nodes: "Days"
+// Shows the time left until an end date in the text "Time", once a second while it is enabled. Optional nodes: "Days"
 // (takes its place while a day or more is left), "Clock" (a `ClockAnimation`) and "EndMessage".
 //
 // Attribute: show-end-message (in place of a zero time).
@@ -67,7 +66,6 @@ class CountdownTimer final : public Component {
   bool _isEndDateSet = false;
   bool _showEndMessage = false;
   bool _showMinuteFormat = false;
-  bool _isTicking = false;
 };
 
 }  // namespace Kelvo::Lumora::MainScene

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/runtime/event.h"
 #include "engine/runtime/object.h"
 #include "engine/runtime/wall_clock.h"
 
@@ -38,14 +37,7 @@ class TimeModel final : public Object {
   DateTime Now() const { return _now; }
   // Read afresh.
   DateTime NowUnbiased() const;
-  void UpdateTime() {
-    _now = NowUnbiased();
-    Ticked.Raise();
-  }
-
-  // After each tick, once Now has moved: whatever shows a time left shows the new one in the same frame, so that the
-  // screen changes once a second and not once for each of its timers.
-  Event<> Ticked;
+  void UpdateTime() { _now = NowUnbiased(); }
 
  private:
   DateTime _now;

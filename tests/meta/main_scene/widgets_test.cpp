@@ -65,29 +65,6 @@ TEST_F(WidgetsTest, ACountdownReportsEachEndDateOnce) {
   EXPECT_EQ(completions, 3);
 }
 
-TEST_F(WidgetsTest, TimersShownAtOtherMomentsChangeTogetherAtTheGameClocksTick) {
-  const auto first = ShowTimer();
-  first->SetEndDate(StartTime + 1h);
-  RunFor(0.4f);
-  const auto second = ShowTimer();
-  second->SetEndDate(StartTime + 2h);
-  RunFor(0.3f);
-  const auto time = [](const CountdownTimer& timer) { return timer.GetNode().Find("Time")->Get<Text>().GetText(); };
-  runtime.GetWallClock().Advance(1s);
-  game->Resolve<Player::TimeModel>().UpdateTime();
-  // In the frame of the tick, 1.7 s on, so that the screen changes once a second and not once for each timer.
-  EXPECT_EQ(time(*first), "00:59:58");
-  EXPECT_EQ(time(*second), "01:59:58");
-
-  second->SetEnabled(false);
-  runtime.GetWallClock().Advance(1s);
-  game->Resolve<Player::TimeModel>().UpdateTime();
-  EXPECT_EQ(time(*first), "00:59:57");
-  EXPECT_EQ(time(*second), "01:59:58") << "a disabled timer shows what it showed";
-  second->SetEnabled(true);
-  EXPECT_EQ(time(*second), "01:59:57") << "and the time left as it is enabled again";
-}
-
 TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
   const auto badge = ShowXml<RedBadgeView>(R"(<RedBadgeView size="60"><Text name="Count"/></RedBadgeView>)");
   const Text& count = badge->GetNode().Find("Count")->Get<Text>();
