@@ -441,8 +441,8 @@ Probe ReadProbe(const std::string& text) {
 }
 
 // The budgets (docs/performance.md): the first picture within twice the bare window's first frame, at most 80 MB more
-// resident in the town, next to no CPU while minimised, and in a town standing still at most three times the bare
-// window's CPU at the same rate; the shop's and a level's CPU are recorded with their ratio.
+// resident in the town, next to no CPU while minimised, and in a town standing still and in the shop as it scrolls at
+// most three times the bare window's CPU at the same rate; a level's CPU is recorded with its ratio.
 bool HasDisplay(benchmark::State& state) {
   if (IsDisplayed()) return true;
   state.SkipWithError("There is no display; run it under Xvfb.");
