@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "app/startup/application.h"
+#include "bench/process_figures.h"
 #include "bench/window_probe.h"
 #include "board/core/board_core.h"
 #include "board/core/i_interaction_controller.h"
@@ -37,13 +38,13 @@
 #include "tools/drive/driver.h"
 #include "tools/levels/players.h"
 #include "ui/panels/scene_loader.h"
+#include "ui/popups/popup.h"
 
 namespace Kelvo::Tools {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int GlClearColorBit = 0x4000;
 // How long the game runs in the town before its memory is read, and how long it is then minimised.
 constexpr std::chrono::seconds InTown(8);
 constexpr std::chrono::seconds Minimised(5);
@@ -55,75 +56,38 @@ constexpr std::chrono::milliseconds BetweenTaps(700);
 constexpr std::chrono::milliseconds DragTime(400);
 constexpr float DragFrom = 1400;
 constexpr float DragTo = 500;
+// How long a popup takes to close, and how long a screen is shown before it is closed.
+constexpr std::chrono::milliseconds BetweenClosings(1500);
+constexpr std::chrono::seconds Showing(4);
+// How long a returning player is in the town before its memory is read, the start's popups closed as they came, and
+// how long after the last screen has closed.
+constexpr std::chrono::seconds TownMemoryAt(20);
+constexpr std::chrono::seconds AfterVisits(5);
+// The screen of every feature from its icon, the footer or the menu (with the node that opens it from there), as far as
+// the calendar has them on the town at this hour.
+const std::vector<std::vector<std::string>> Visits{{"LuckySpinIcon/Button"},
+                                                   {"VideoMeterIcon/Button"},
+                                                   {"AvatarOfferIcon/Button"},
+                                                   {"RemoveInterstitialAdOfferIcon/Button"},
+                                                   {"SaleIcon-Endless/Button"},
+                                                   {"JourneyIcon-Spring/Button"},
+                                                   {"JourneyIcon-Summer/Button"},
+                                                   {"JourneyIcon-Fall/Button"},
+                                                   {"JourneyIcon-Winter/Button"},
+                                                   {"CardCollectionIcon/Button"},
+                                                   {"LeagueIcon/Button"},
+                                                   {"LeaderboardIcon/Button"},
+                                                   {"LadyBugLeagueIconView/Button"},
+                                                   {"CarRaceIcon/Button"},
+                                                   {"KnightsChallengeIcon/Button"},
+                                                   {"DuelIcon/Button"},
+                                                   {"Coins/Parent"},
+                                                   {"Menu/Parent", "MainMenuView/Profile"},
+                                                   {"Menu/Parent", "MainMenuView/Friends"},
+                                                   {"Menu/Parent", "MainMenuView/Settings"}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
-double StatusMegabytes(std::string_view name) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(name) && line[name.size()] == ':') return std::stod(line.substr(name.size() + 1)) / 1024;
-  }
-  return 0;
-}
-
-double ProcessCpuSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
-}
-
-// As large as the game's window, which takes nine tenths of the desktop's height, and with the same pixels. With a
-// rate, it then redraws at that many frames a second and prints the CPU that it took, in cores.
-int ProbeBareWindow(Clock::time_point start, std::optional<double> rate) {
-  const auto failed = [] {
-    fmt::print(stderr, "{}\n", SDL_GetError());
-    return 1;
-  };
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed();
-  Vec2 size = ScreenSize / 6.0f;
-  if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-    size = Letterbox(Vec2(desktop.w, desktop.h) * 0.9f).size;
-  }
-  RequestGameContext();
-  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context) return failed();
-  SDL_GL_SetSwapInterval(1);
-  const auto clearColor = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
-  const auto clear = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
-  clearColor(0.06f, 0.08f, 0.18f, 1);
-  clear(GlClearColorBit);
-  SDL_GL_SwapWindow(window);
-  const double firstFrame = MillisecondsSince(start);
-  for (int frame = 0; frame < 60; ++frame) {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) continue;
-    clear(GlClearColorBit);
-    SDL_GL_SwapWindow(window);
-  }
-  if (rate) {
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / *rate));
-    const double before = ProcessCpuSeconds();
-    const auto end = Clock::now() + Measured;
-    for (auto next = Clock::now(); *rate > 0 && next < end; next += period) {
-      std::this_thread::sleep_until(next);
-      for (SDL_Event event; SDL_PollEvent(&event) != 0;) continue;
-      clear(GlClearColorBit);
-      SDL_GL_SwapWindow(window);
-    }
-    std::this_thread::sleep_until(end);
-    fmt::print("{:.4f}\n", (ProcessCpuSeconds() - before) / static_cast<double>(Measured.count()));
-  } else {
-    fmt::print("{:.1f} {:.1f} {:.1f} 0 {:.1f}\n", firstFrame, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
-               firstFrame);
-  }
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return 0;
 }
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
@@ -181,16 +145,57 @@ class Player {
 
   // Waits until the node can be tapped, and clicks it.
   void Press(const std::string& path) {
-    for (auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
+    if (!TryPress(path, std::chrono::seconds(20))) throw std::runtime_error(fmt::format("{} cannot be pressed.", path));
+  }
+
+  // The same, or false if it cannot be tapped within that time.
+  bool TryPress(const std::string& path, Clock::duration patience) {
+    for (auto end = Clock::now() + patience;;) {
       const std::optional<Vec2> at = OnGameThread<std::optional<Vec2>>([&]() -> std::optional<Vec2> {
         const Node* node = _host.FindVisible(path);
         if (!node || !_host.IsTappable(*node)) return std::nullopt;
         return node->WorldRect().Center();
       });
-      if (at) return Click(*at);
+      if (at) {
+        Click(*at);
+        return true;
+      }
+      if (Clock::now() >= end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    throw std::runtime_error(fmt::format("{} cannot be pressed.", path));
+  }
+
+  // The topmost popup's name, or none.
+  std::optional<std::string> TopPopup() {
+    return OnGameThread<std::optional<std::string>>([this]() -> std::optional<std::string> {
+      const Node* canvas = _host.FindVisible("PopupCanvas");
+      const auto popups = canvas ? canvas->FindAll<Lumora::Ui::Popup>() : std::vector<Ref<Lumora::Ui::Popup>>();
+      if (popups.empty()) return std::nullopt;
+      return popups.back()->GetNode().Name();
+    });
+  }
+
+  // Closes the popup on top, or else a scene with a way back, and returns whether there was one.
+  bool CloseTop() {
+    std::vector<std::string> ways;
+    if (const std::optional<std::string> popup = TopPopup()) ways.push_back(*popup + "/Close");
+    ways.insert(ways.end(), {"Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop"});
+    return std::ranges::any_of(ways, [this](const std::string& way) { return TryPress(way, {}); });
+  }
+
+  // Closes whatever opens by itself, as the popups of a start do, until nothing has for so long, or so many have.
+  void CloseOpened(Clock::duration quiet) {
+    constexpr int MostClosed = 12;
+    int closed = 0;
+    for (auto last = Clock::now(); Clock::now() - last < quiet && closed < MostClosed;) {
+      if (CloseTop()) {
+        ++closed;
+        last = Clock::now();
+        std::this_thread::sleep_for(BetweenClosings);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      }
+    }
   }
 
   // A tile that the simple player would take, or none while the board takes no taps.
@@ -299,9 +304,58 @@ InWindow PlayInWindow(Player& player) {
   return measured;
 }
 
+// What the memory probe reads: in the town, and after the screen of every feature has opened and closed once.
+struct Resident {
+  double townMb = 0;
+  double afterVisitsMb = 0;
+  int visited = 0;
+  // The town's CPU, standing still but for what moves or ticks on it by itself.
+  Load town;
+};
+
+Resident PlayForMemory(Player& player, Clock::time_point firstPicture) {
+  Resident measured;
+  const auto town = firstPicture + TownMemoryAt;
+  while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
+  measured.townMb = StatusMegabytes("VmRSS");
+  measured.town = player.Measure();
+  for (const std::vector<std::string>& visit : Visits) {
+    if (!player.TryPress(visit.front(), {})) continue;
+    for (size_t step = 1; step < visit.size(); ++step) {
+      std::this_thread::sleep_for(BetweenClosings);
+      player.Press(visit[step]);
+    }
+    ++measured.visited;
+    std::this_thread::sleep_for(Showing);
+    player.CloseOpened(Settling);
+  }
+  std::this_thread::sleep_for(AfterVisits);
+  measured.afterVisitsMb = StatusMegabytes("VmRSS");
+  return measured;
+}
+
+// Runs the game's window loop while `play` plays it from another thread, until that ends, and gives what it gave.
+template <class T>
+T PlayAlongside(Runtime& runtime, Window& window, const std::function<T()>& play) {
+  T played{};
+  std::exception_ptr failure;
+  std::thread events([&] {
+    try {
+      played = play();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    PushWindowEvent(SDL_QUIT);
+  });
+  RunInWindow(runtime, window);
+  events.join();
+  if (failure) std::rethrow_exception(failure);
+  return played;
+}
+
 // The game as tools/game starts it, on a data folder that the benchmark has prepared. Unless it is to play on, it ends
 // once it has shown its first picture, and prints when that and the first frame came.
-int ProbeGame(Clock::time_point start, const std::filesystem::path& data, bool playsOn) {
+int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::string_view kind) {
   Lumora::App::LaunchOptions options{.dataFolder = data};
   // As tools/game does.
   Lumora::App::ReadContentAhead(options);
@@ -322,25 +376,20 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, bool p
   runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(false);
   const double firstPicture = MillisecondsSince(start);
   const double firstFrame = std::chrono::duration<double, std::milli>(window.FirstShown().value() - start).count();
-  if (!playsOn) {
+  if (kind == "first") {
     fmt::print("{:.1f} {:.1f}\n", firstFrame, firstPicture);
     return 0;
   }
 
   Player player(runtime, window);
-  InWindow measured;
-  std::exception_ptr failure;
-  std::thread events([&] {
-    try {
-      measured = PlayInWindow(player);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    PushWindowEvent(SDL_QUIT);
-  });
-  RunInWindow(runtime, window);
-  events.join();
-  if (failure) std::rethrow_exception(failure);
+  if (kind == "memory") {
+    const Resident resident = PlayAlongside<Resident>(
+        runtime, window, [&player, shown = Clock::now()] { return PlayForMemory(player, shown); });
+    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f}\n", resident.townMb, resident.afterVisitsMb, resident.visited,
+               resident.town.cores, resident.town.framesPerSecond, resident.town.stepsPerSecond);
+    return 0;
+  }
+  const InWindow measured = PlayAlongside<InWindow>(runtime, window, [&player] { return PlayInWindow(player); });
   const auto print = [](const Load& load) {
     return fmt::format("{:.4f} {:.2f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond);
   };
@@ -361,10 +410,18 @@ struct Probe {
   Load level;
 };
 
-// The last line that the probe printed.
+bool IsDisplayed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// The last line that the probe printed. The bare window is a program of its own beside this one, so that its memory is
+// that of a window and not of this program; the game's probe is this program again.
 std::string RunProbe(const std::string& arguments) {
-  const std::string command = fmt::format("{} --window-probe {} 2>/dev/null",
-                                          std::filesystem::read_symlink("/proc/self/exe").string(), arguments);
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  // Without a display, as in CI, the windows are drawn by the same driver off the screen.
+  const std::string command =
+      fmt::format("{}{} {} 2>/dev/null", IsDisplayed() ? "" : "SDL_VIDEODRIVER=offscreen ",
+                  arguments.starts_with("bare") ? (self.parent_path() / "pebblemoor-bare-window").string()
+                                                : fmt::format("{} --window-probe", self.string()),
+                  arguments.starts_with("bare") ? arguments.substr(4) : arguments);
   FILE* output = popen(command.c_str(), "r");
   if (!output) throw std::runtime_error("The probe cannot be started.");
   std::string text;
@@ -384,21 +441,33 @@ Probe ReadProbe(const std::string& text) {
 }
 
 // The budgets (docs/performance.md): the first picture within twice the bare window's first frame, at most 80 MB more
-// resident in the town, next to no CPU while minimised, and in a town standing still at most three times the bare
-// window's CPU at the same rate; the shop's and a level's CPU are recorded with their ratio.
+// resident in the town, next to no CPU while minimised, and in a town standing still and in the shop as it scrolls at
+// most three times the bare window's CPU at the same rate; a level's CPU is recorded with its ratio.
 bool HasDisplay(benchmark::State& state) {
-  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+  if (IsDisplayed()) return true;
   state.SkipWithError("There is no display; run it under Xvfb.");
   return false;
 }
 
-// A returning player's data folder.
-void PrepareReturningPlayer(const std::filesystem::path& data, const std::string& language = "English") {
-  Driver driver({.dataFolder = data, .isAudible = false});
-  for (const std::string& line : std::vector<std::string>{"language " + language, "set tutorials done", "set level 5",
-                                                          "set town 7", "restart", "expect started yes"}) {
-    driver.Run(line);
+// The popups and the road that the events' first rounds and a new season open once, by themselves.
+constexpr std::string_view OpenedOnce =
+    "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup "
+    "LadyBugIntroPopup Journey JourneyGoldPassPopup DuelPopup Endless1 Endless2";
+
+// A returning player's data folder. From level 60 every event reaches the player: the data folder is made on the
+// machine's clock, as the window's game runs, and what the events' first rounds open once is seen and closed there.
+void PrepareReturningPlayer(const std::filesystem::path& data, const std::string& language = "English", int level = 5) {
+  Lumora::App::LaunchOptions options{.dataFolder = data, .isAudible = false};
+  options.runtime.now =
+      DateTime(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()));
+  Driver driver(std::move(options));
+  std::vector<std::string> lines{
+      "language " + language, "set tutorials done", fmt::format("set level {}", level), "set town 7", "restart",
+      "expect started yes"};
+  if (level >= 60) {
+    for (int round = 0; round < 3; ++round) lines.insert(lines.end(), {std::string(OpenedOnce), "wait 14"});
   }
+  for (const std::string& line : lines) driver.Run(line);
 }
 
 void WindowedGame(benchmark::State& state, const std::string& language) {
@@ -433,6 +502,45 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
+// 20 s after the first picture; then, at level 60, after the screen of every feature that is there has opened and
+// closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5, and
+// within 10 MB of it once every screen has come and gone. It needs no display: without one, both windows are drawn off
+// the screen. The town of every event's CPU is measured too, before the screens open.
+void WindowedMemory(benchmark::State& state) {
+  const TempFolder early;
+  const TempFolder late;
+  PrepareReturningPlayer(early.Path(), "English", 5);
+  PrepareReturningPlayer(late.Path(), "English", 60);
+  Probe bare;
+  std::array<double, 6> level5{};
+  std::array<double, 6> level60{};
+  for (auto _ : state) {
+    bare = ReadProbe(RunProbe("bare"));
+    for (auto& [folder, resident] : {std::pair(&early, &level5), {&late, &level60}}) {
+      std::istringstream line(RunProbe("memory " + folder->Path().string()));
+      for (double& figure : *resident) line >> figure;
+    }
+  }
+  state.counters["bare_resident_mb"] = bare.residentMb;
+  state.counters["town_resident_mb"] = level5[0];
+  state.counters["town_extra_mb"] = level5[0] - bare.residentMb;
+  state.counters["events_town_resident_mb"] = level60[0];
+  state.counters["events_town_extra_mb"] = level60[0] - bare.residentMb;
+  state.counters["events_over_town_mb"] = level60[0] - level5[0];
+  state.counters["after_visits_resident_mb"] = level60[1];
+  state.counters["after_visits_growth_mb"] = level60[1] - level60[0];
+  state.counters["screens_visited"] = level60[2];
+  // The town of every event, where countdowns tick and a sale icon sparkles, against the bare window at its rate.
+  const double bareCores = std::stod(RunProbe(fmt::format("bare {:.2f}", level60[4])));
+  state.counters["events_town_cores"] = level60[3];
+  state.counters["events_town_fps"] = level60[4];
+  state.counters["events_town_steps_per_second"] = level60[5];
+  state.counters["events_town_bare_cores"] = bareCores;
+  state.counters["events_town_ratio"] = level60[3] / bareCores;
+}
+BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The first picture alone, in several runs that alternate with the bare window's, each held to the bare window's
 // first frame of the run before it: on a loaded machine the ratio of one run says little.
 void WindowedFirstPicture(benchmark::State& state) {
@@ -466,9 +574,8 @@ BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::k
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if (kind == "bare") return ProbeBareWindow(start, argc > 1 ? std::optional(std::stod(argv[1])) : std::nullopt);
-  if ((kind == "game" || kind == "first") && argc > 1) return ProbeGame(start, argv[1], kind == "game");
-  fmt::print(stderr, "The probe is bare, or game or first DATA_FOLDER.\n");
+  if ((kind == "game" || kind == "first" || kind == "memory") && argc > 1) return ProbeGame(start, argv[1], kind);
+  fmt::print(stderr, "The probe is game, first or memory DATA_FOLDER.\n");
   return 1;
 }
 

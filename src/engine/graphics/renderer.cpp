@@ -302,6 +302,8 @@ class Renderer::Device {
 
   void Forget() { _shown.isKept = false; }
 
+  bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
+
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
     if (FindUploaded(*texture)) return true;
@@ -1260,6 +1262,7 @@ class Renderer::Device {
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
+        _hasGivenBack = true;
       }
       return true;
     });
@@ -1432,6 +1435,8 @@ class Renderer::Device {
   // What has been uploaded, and the frames drawn.
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;
   int64_t _frame = 0;
+  // Whether a texture has been given back since TakeTexturesGivenBack last asked.
+  bool _hasGivenBack = false;
   // What is being uploaded ahead, and what a frame of those uploads may still take.
   std::vector<PartUpload> _parts;
   int64_t _stripFrame = -1;
@@ -1465,6 +1470,8 @@ void Renderer::Upload(const DrawList& list, int width, int height) { _device->Up
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
 
 void Renderer::Forget() { _device->Forget(); }
+
+bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);

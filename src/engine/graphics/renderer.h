@@ -60,6 +60,9 @@ class Renderer {
   Bitmap Capture(const DrawList& list, int width, int height);
   // What the surface now shows.
   Bitmap Read(int width, int height);
+  // Whether it has given a texture back since the last call, as it does once no frame has drawn a screen's pictures
+  // for a while: that screen has gone.
+  bool TakeTexturesGivenBack();
 
  private:
   class Device;

@@ -24,4 +24,10 @@ void SetUpAllocator() {
 #endif
 }
 
+void GiveFreeMemoryBack() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace Kelvo::Engine

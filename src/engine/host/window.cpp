@@ -466,6 +466,11 @@ bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame)
   return _state->renderer->UploadAhead(texture, frame);
 }
 
+bool Window::TakeTexturesGivenBack() {
+  const State& state = Opened();
+  return state.renderer && state.renderer->TakeTexturesGivenBack();
+}
+
 void Window::StartTextInput(const Rect& field) {
   const Vec2 size = Opened().Size();
   const Letterbox box(size);

@@ -65,6 +65,8 @@ class Window {
   Bitmap Capture(const DrawList& list, int width, int height);
   // See Renderer::UploadAhead.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
+  // See Renderer::TakeTexturesGivenBack.
+  bool TakeTexturesGivenBack();
 
   // Text events come only between these. The input method shows its candidates beside `field`.
   void StartTextInput(const Rect& field);

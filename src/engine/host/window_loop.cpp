@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/picture_gate.h"
+#include "engine/host/allocator.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -72,7 +73,10 @@ bool WindowFrames::Run(float elapsedSeconds) {
   const DrawList& list = _renderer.Build(_stage);
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
-  return _window.Present(list);
+  const bool isShown = _window.Present(list);
+  // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
+  if (_window.TakeTexturesGivenBack()) _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
+  return isShown;
 }
 
 double WindowFrames::StillSeconds() const {

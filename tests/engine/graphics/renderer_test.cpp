@@ -404,8 +404,8 @@ TEST(Presenting, AWindowThatOpensOnItsOwnThreadDrawsOnTheOneThatMadeIt) {
 }
 
 // A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
-// screens keep; one drawn in every list keeps it, and the other is decoded again when it is drawn again. One kept
-// drawn, as the rays behind rewards are, keeps it too.
+// screens keep, and the renderer tells so; one drawn in every list keeps it, and the other is decoded again when it is
+// drawn again. One kept drawn, as the rays behind rewards are, keeps it too.
 TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
@@ -442,7 +442,11 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   draw(true);
   for (int64_t frame = 0; frame < Renderer::UnlistedFrames; ++frame) draw(false);
   EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"rays", 1}, {"splash", 1}}));
+  EXPECT_FALSE(renderer.TakeTexturesGivenBack()) << "the splash may still be drawn again";
   draw(false);
+  // So the window knows when a screen's memory is free to go back to the system, once.
+  EXPECT_TRUE(renderer.TakeTexturesGivenBack());
+  EXPECT_FALSE(renderer.TakeTexturesGivenBack());
   draw(true);
   EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"rays", 1}, {"splash", 2}}));
   EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);

@@ -1,0 +1,99 @@
+// A bare SDL window with an OpenGL ES 2 context that shows cleared frames: what the game's window is measured
+// against. It is a small program of its own, linked with SDL alone, so that its memory is a window's and not that of
+// the program that measures it.
+//   pebblemoor-bare-window        prints when its first frame showed, from its start, and its resident memory
+//   pebblemoor-bare-window RATE   redraws RATE times a second for ten seconds, and prints the CPU that took, in cores
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "bench/process_figures.h"
+
+namespace {
+
+using Kelvo::Tools::ProcessCpuSeconds;
+using Kelvo::Tools::StatusMegabytes;
+using Clock = std::chrono::steady_clock;
+
+constexpr unsigned GlClearColorBit = 0x4000;
+// As long as the game's CPU is measured for.
+constexpr std::chrono::seconds Measured(10);
+// Frames shown before memory is read, as a window that has settled.
+constexpr int SettlingFrames = 60;
+// The game's virtual screen, which its window shows whole in nine tenths of the desktop's height.
+constexpr float ScreenWidth = 1080;
+constexpr float ScreenHeight = 1920;
+constexpr float DesktopShare = 0.9f;
+
+int Failed() {
+  std::fprintf(stderr, "%s\n", SDL_GetError());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point start = Clock::now();
+  const double rate = argc > 1 ? std::strtod(argv[1], nullptr) : -1;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed();
+  // The game's window: the largest box of the screen's shape in nine tenths of the desktop, with the same context.
+  float width = ScreenWidth / 6;
+  float height = ScreenHeight / 6;
+  if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+    const float scale = std::min(static_cast<float>(desktop.w) * DesktopShare / ScreenWidth,
+                                 static_cast<float>(desktop.h) * DesktopShare / ScreenHeight);
+    width = std::round(ScreenWidth * scale);
+    height = std::round(ScreenHeight * scale);
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(width),
+                       static_cast<int>(height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) return Failed();
+  SDL_GL_SetSwapInterval(1);
+  const auto clearColor = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
+  const auto clear = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
+  if (!clearColor || !clear) return Failed();
+  const auto showFrame = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) continue;
+    clear(GlClearColorBit);
+    SDL_GL_SwapWindow(window);
+  };
+  clearColor(0.06f, 0.08f, 0.18f, 1);
+  clear(GlClearColorBit);
+  SDL_GL_SwapWindow(window);
+  const double firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  for (int frame = 0; frame < SettlingFrames; ++frame) showFrame();
+  if (rate >= 0) {
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
+    const double before = ProcessCpuSeconds();
+    const auto end = Clock::now() + Measured;
+    for (auto next = Clock::now(); rate > 0 && next < end; next += period) {
+      std::this_thread::sleep_until(next);
+      showFrame();
+    }
+    std::this_thread::sleep_until(end);
+    std::printf("%.4f\n", (ProcessCpuSeconds() - before) / static_cast<double>(Measured.count()));
+  } else {
+    std::printf("%.1f %.1f %.1f 0 %.1f\n", firstFrameMs, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
+                firstFrameMs);
+  }
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return 0;
+}

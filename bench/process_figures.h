@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace Kelvo::Tools {
+
+// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
+inline double StatusMegabytes(std::string_view name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name) && line[name.size()] == ':') return std::stod(line.substr(name.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+// The CPU that the process has taken, its threads' included.
+inline double ProcessCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
+}  // namespace Kelvo::Tools
