@@ -6,13 +6,15 @@
 
 #include "protocol/messages.h"
 #include "server/core/backend.h"
+#include "server/gated_http.h"
 
 namespace Kelvo::Server {
 namespace {
 
 constexpr std::size_t ThreadCount = 2 * Backend::MaxWaitingPolls;
 constexpr std::size_t MaxPathLength = 256;
-constexpr std::time_t IdleConnectionSeconds = 2;
+// A game sends its calls after a login all at once, each on a connection of its own.
+constexpr int ConnectionsPerAddress = 64;
 
 void Send(const Reply& reply, httplib::Response& response) {
   response.status = reply.status;
@@ -53,7 +55,8 @@ ServerOptions Checked(ServerOptions options) {
 
 class LocalServer::Impl {
  public:
-  explicit Impl(ServerOptions options) : host(options.host), port(options.port), backend(std::move(options)) {}
+  explicit Impl(ServerOptions options)
+      : host(options.host), port(options.port), requestArrival(options.requestArrival), backend(std::move(options)) {}
   ~Impl() { Stop(); }
 
   void Start() {
@@ -79,14 +82,16 @@ class LocalServer::Impl {
 
   const std::string host;
   int port;
+  const std::chrono::milliseconds requestArrival;
   Backend backend;
 
  private:
   std::unique_ptr<httplib::Server> MakeHttpServer() {
-    auto http = std::make_unique<httplib::Server>();
-    http->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
-    // An idle connection would hold a thread, and hold up Stop().
-    http->set_keep_alive_max_count(1).set_keep_alive_timeout(IdleConnectionSeconds).set_tcp_nodelay(true);
+    std::unique_ptr<httplib::Server> http = MakeGatedServer({.workers = ThreadCount,
+                                                             .maxBody = Backend::MaxBodySize,
+                                                             .arrival = requestArrival,
+                                                             .connectionsPerAddress = ConnectionsPerAddress});
+    http->set_tcp_nodelay(true);
     http->set_pre_routing_handler(Screen);
     http->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       Send(backend.Handle(ToIncoming(request)), response);
@@ -119,6 +124,7 @@ class LocalServer::Impl {
     return {.method = request.method,
             .path = request.path,
             .bearer = authorization.starts_with(Scheme) ? authorization.substr(Scheme.size()) : "",
+            .address = request.remote_addr,
             .origin = request.has_header("Host") ? "http://" + request.get_header_value("Host") : BaseUrl()};
   }
 

@@ -30,6 +30,9 @@ struct ServerOptions {
   int port = 0;
   // Makes card draws and opponents repeatable. Tokens are random regardless.
   std::optional<std::uint32_t> seed;
+  // How long a request may take to arrive whole, headers and body, before it is answered 408 (a large body may take
+  // longer, at no less than 64 KB a second).
+  std::chrono::milliseconds requestArrival = std::chrono::seconds(10);
   // How long a poll for real-time updates waits when there are none.
   std::chrono::milliseconds pollHold = std::chrono::seconds(20);
   // The time since the Unix epoch, by default the system's. Called on the server's threads, as is `log`.
@@ -71,6 +74,7 @@ class LocalServer {
   //   duel-level         duel_N | off     new duels are played on "duel_N", whether or not the game has such a level
   //   league-tier        bronze | silver | golden | platinum | diamond | off     the tier that every player plays the
   //                      tiered league's unclaimed rounds in, and moves from when claiming them
+  //   new-player-limit   on | off     whether one address makes a few new players an hour at most (on at the start)
   // A PATH that ends in * stands for all that begin so. Delays run on the options' clock.
   void SetSwitch(std::string_view name, std::string_view value);
 

@@ -17,7 +17,6 @@ constexpr std::int64_t SessionsKeptPerDevice = 4;
 // A new player, as the game makes one offline.
 constexpr int StartingCoins = 20;
 constexpr int StartingLives = 5;
-constexpr int TownItemCount = 5;
 constexpr int DefaultAvatarBundle = 1;
 
 constexpr Milliseconds LongestInfiniteLife = std::chrono::years(100);

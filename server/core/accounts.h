@@ -6,6 +6,9 @@
 
 namespace Kelvo::Server {
 
+// Every town of the game has five items.
+inline constexpr std::size_t TownItemCount = 5;
+
 // Whether a device's copy of the player may replace the server's.
 enum DeviceState : std::int64_t {
   InStep,

@@ -63,6 +63,9 @@ Reply Backend::Handle(const Incoming& request) {
   } catch (const Refusal& refusal) {
     Log(request, refusal.status, refusal.what());
     reply = refusal.ToReply();
+  } catch (const DiskFull& error) {
+    Log(request, Http::InsufficientStorage, error.what());
+    reply = Refusal(Http::InsufficientStorage, Wire::ErrorType::RETRY_REQUEST, "The disk is full").ToReply();
   } catch (const std::exception& error) {
     Log(request, Http::InternalError, error.what());
     reply = Refusal(Http::InternalError, Wire::ErrorType::RETRY_REQUEST, "Internal error").ToReply();

@@ -1,12 +1,26 @@
 #include "server/core/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Kelvo::Server {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+// Room for the write-ahead log between two of its checkpoints, which come every thousand pages, twice over.
+constexpr off_t LogRoom = 8 << 20;
+
+// Takes the disk's room for the log before it is needed, without changing the file, so that the players known go on
+// writing to it when the disk has filled. It may already have it, or find no room.
+void ReserveLogRoom(const std::filesystem::path& log) {
+  const int descriptor = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return;
+  [[maybe_unused]] const int ignored = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, LogRoom);
+  close(descriptor);
+}
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *integer);
@@ -37,6 +51,10 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
   using std::filesystem::perms;
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+  // The log is kept from one run to the next with its room, so that a restart takes none of a full disk.
+  int persist = 1;
+  sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  ReserveLogRoom(file.string() + "-wal");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
 }
@@ -84,7 +102,10 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 void Database::Check(bool succeeded) const {
-  if (!succeeded) throw std::runtime_error(fmt::format("Server database: {}", sqlite3_errmsg(_connection.get())));
+  if (succeeded) return;
+  const std::string message = fmt::format("Server database: {}", sqlite3_errmsg(_connection.get()));
+  if (sqlite3_errcode(_connection.get()) == SQLITE_FULL) throw DiskFull(message);
+  throw std::runtime_error(message);
 }
 
 }  // namespace Kelvo::Server

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,11 @@ struct Row {
   const Blob& Bytes(std::size_t column) const { return std::get<Blob>(values.at(column)); }
 
   std::vector<SqlValue> values;
+};
+
+// Thrown when the disk has no room for a change, of which nothing is then kept.
+struct DiskFull : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // The server's SQLite file, for one thread at a time. Failures throw std::runtime_error.

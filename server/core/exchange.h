@@ -19,9 +19,11 @@ enum Status {
   Conflict = 409,
   TooLarge = 413,
   UpgradeRequired = 426,
+  TooManyRequests = 429,
   InternalError = 500,
   BadGateway = 502,
   Unavailable = 503,
+  InsufficientStorage = 507,
 };
 }
 
@@ -31,6 +33,8 @@ struct Incoming {
   std::string method;
   std::string path;
   std::string bearer;
+  // The client's address, as the connection came from it.
+  std::string address;
   // The server's address as the client knows it, for links in replies.
   std::string origin;
   std::string body;

@@ -1,5 +1,6 @@
 #include "server/core/names.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Kelvo::Server {
@@ -34,11 +35,24 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
   return point;
 }
 
+struct Span {
+  char32_t first;
+  char32_t last;
+};
+
+// The format characters, which show nothing themselves and change how the text around them is joined, ordered or
+// hidden, and the line and paragraph separators, which break a list's row.
+constexpr Span Invisible[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
 bool IsControl(char32_t point) {
   const bool controls = point < 0x20 || (point >= 0x7F && point <= 0x9F);
-  const bool marks = point == 0x200E || point == 0x200F || point == 0x061C;
-  const bool embeddings = (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-  return controls || marks || embeddings;
+  return controls ||
+         std::ranges::any_of(Invisible, [point](Span span) { return point >= span.first && point <= span.last; });
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace Kelvo::Server {
 inline constexpr std::size_t MaxNameUnits = 12;
 
 // What is wrong with a name, as a sentence, or nothing: it must be UTF-8, not empty, no longer than the game allows,
-// and free of control characters and of the marks that turn the direction of the text around it.
+// and free of control and format characters (the marks that turn the direction of the text around them among them)
+// and of line and paragraph separators.
 std::optional<std::string> NameFault(std::string_view name);
 
 }  // namespace Kelvo::Server

@@ -108,6 +108,8 @@ void Switches::Set(std::string_view name, std::string_view value) {
     _duelLevel = ParseDuelLevel(value);
   } else if (name == "league-tier") {
     _leagueTier = ParseLeagueTier(value);
+  } else if (name == "new-player-limit") {
+    _limitsNewPlayers = IsOn(value);
   } else {
     throw std::invalid_argument(fmt::format("The server has no switch \"{}\"", name));
   }

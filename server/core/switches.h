@@ -24,6 +24,8 @@ class Switches {
   std::optional<int> DuelLevel() const { return _duelLevel; }
   // The tier, from 0 for Bronze, that every player plays the tiered league in, where a round has not been claimed.
   std::optional<int> LeagueTier() const { return _leagueTier; }
+  // Whether one address makes a few new players an hour at most.
+  bool LimitsNewPlayers() const { return _limitsNewPlayers; }
 
  private:
   template <class Value>
@@ -31,6 +33,7 @@ class Switches {
 
   bool _maintenance = false;
   bool _forceUpdate = false;
+  bool _limitsNewPlayers = true;
   ByPath<std::chrono::milliseconds> _delays;
   ByPath<Refusal> _errors;
   ByPath<bool> _lostReplies;

@@ -21,8 +21,6 @@ constexpr std::int64_t MaxReportsADay = 5;
 constexpr std::int64_t MaxBytesADay = std::int64_t{32} << 20;
 constexpr std::uintmax_t MaxStoredBytes = std::uintmax_t{256} << 20;
 constexpr std::uintmax_t ReservedSpace = std::uintmax_t{64} << 20;
-constexpr int TooManyRequests = 429;
-constexpr int InsufficientStorage = 507;
 
 std::int64_t Today(const Call& call) { return std::chrono::floor<std::chrono::days>(call.now).count(); }
 
@@ -34,7 +32,7 @@ void Spend(const Call& call, std::int64_t player, std::int64_t reports, std::int
          SET reports = reports + ?3, bytes = bytes + ?4 RETURNING reports, bytes)",
       {player, Today(call), reports, bytes});
   if (spent->Integer(0) > MaxReportsADay || spent->Integer(1) > MaxBytesADay) {
-    throw Refusal(TooManyRequests, ErrorType::TOO_MANY_REQUESTS,
+    throw Refusal(Http::TooManyRequests, ErrorType::TOO_MANY_REQUESTS,
                   fmt::format("Player {} has sent as much feedback as a day allows", player));
   }
 }
@@ -58,7 +56,7 @@ std::uintmax_t FreeSpace(const ServerOptions& options, const std::filesystem::pa
 void RequireRoom(const ServerOptions& options, const std::filesystem::path& folder, std::uintmax_t bytes) {
   if (FreeSpace(options, folder.parent_path()) < bytes + ReservedSpace ||
       StoredBytes(folder) + bytes > MaxStoredBytes) {
-    throw Refusal(InsufficientStorage, ErrorType::RETRY_REQUEST, "There is no room for more feedback");
+    throw Refusal(Http::InsufficientStorage, ErrorType::RETRY_REQUEST, "There is no room for more feedback");
   }
 }
 
@@ -69,7 +67,7 @@ void Store(const std::filesystem::path& file, std::string_view content) {
   } catch (const std::exception&) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    throw Refusal(InsufficientStorage, ErrorType::RETRY_REQUEST, "The feedback could not be stored");
+    throw Refusal(Http::InsufficientStorage, ErrorType::RETRY_REQUEST, "The feedback could not be stored");
   }
 }
 

@@ -166,7 +166,10 @@ class Journey {
   // Progress never goes back, and a claim stays made: a reply overtaken by a later sync changes nothing here.
   JourneyUserStateResponseT Sync(const Call& call, const JourneySyncRequestT& request) const {
     const std::optional<ScheduledEvent> event = _calendar.Find(call, request.event_id);
-    if (!event || event->kind != EventKind::Journey || !event->eligible) {
+    // Below the season's level the season is only announced: the player's state is told as it stands, and nothing
+    // that the call sends counts yet.
+    if (event && event->kind == EventKind::Journey && !event->eligible) return ReplyOf(*event, Load(call, *event));
+    if (!event || event->kind != EventKind::Journey) {
       // A closed season leaves the calendar; a repeated close, its reply lost, is answered as the first was.
       const ScheduledEvent closed{.id = request.event_id, .kind = EventKind::Journey};
       if (const Progress stored = Load(call, closed); stored.finished) return ReplyOf(closed, stored);

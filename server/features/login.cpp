@@ -8,6 +8,22 @@ namespace {
 
 using namespace Wire;
 
+// A game makes an account when it is first installed, so an address makes no more than a few in an hour.
+constexpr std::int64_t MaxNewAccountsPerAddress = 10;
+constexpr Milliseconds NewAccountWindow = std::chrono::hours(1);
+
+std::int64_t CreateAccount(Call& call) {
+  if (!call.switches.LimitsNewPlayers()) return CreatePlayer(call);
+  const std::string address = DigestOf(call.request.address);
+  call.database.Run("DELETE FROM new_accounts WHERE made_at <= ?", {(call.now - NewAccountWindow).count()});
+  if (call.database.First("SELECT count(*) FROM new_accounts WHERE address = ?", {address})->Integer(0) >=
+      MaxNewAccountsPerAddress) {
+    throw Refusal(Http::TooManyRequests, ErrorType::TOO_MANY_REQUESTS, "This address has made enough new players");
+  }
+  call.database.Run("INSERT INTO new_accounts VALUES (?, ?)", {address, call.now.count()});
+  return CreatePlayer(call);
+}
+
 // The identity token names the account; without a known one the device does; an unknown device gets a new account.
 AuthResponseT LogIn(Call& call, const AuthRequestT& request) {
   if (request.device.empty()) throw Refusal::Invalid("The device id is empty");
@@ -17,7 +33,7 @@ AuthResponseT LogIn(Call& call, const AuthRequestT& request) {
   const auto byDevice = database.First("SELECT player, state FROM devices WHERE device = ?", {device});
   const std::int64_t playerId = byIdentity ? byIdentity->Integer(0)
                                 : byDevice ? byDevice->Integer(0)
-                                           : CreatePlayer(call);
+                                           : CreateAccount(call);
   const bool hasSynced = database.First("SELECT has_synced FROM players WHERE id = ?", {playerId})->Integer(0);
 
   // A game that holds no identity token takes over the record in this reply; any other keeps its own.
@@ -37,6 +53,11 @@ AuthResponseT LogIn(Call& call, const AuthRequestT& request) {
 
 }  // namespace
 
-void AddLogin(const Setup& setup) { setup.router.On<AuthRequestT>("/auth", LogIn, Access::Anyone); }
+void AddLogin(const Setup& setup) {
+  // The addresses are kept as digests, and only for the hour that they count.
+  setup.database.Run("CREATE TABLE IF NOT EXISTS new_accounts (address TEXT, made_at INTEGER)");
+  setup.database.Run("CREATE INDEX IF NOT EXISTS new_accounts_by_address ON new_accounts (address)");
+  setup.router.On<AuthRequestT>("/auth", LogIn, Access::Anyone);
+}
 
 }  // namespace Kelvo::Server

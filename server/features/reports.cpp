@@ -20,7 +20,14 @@ Reply TakeDiagnostic(const Call& call, const std::filesystem::path& journal) {
   return {};
 }
 
+// The push service names the subscriber by a GUID, and a phone's push token is a few hundred characters at most.
+constexpr std::size_t MaxPushIdSize = 64;
+constexpr std::size_t MaxPushTokenSize = 512;
+
 void TakePushCredentials(Call& call, const UpdatePushCredentialsRequestT& request) {
+  if (request.one_signal_id.size() > MaxPushIdSize || request.push_token.size() > MaxPushTokenSize) {
+    throw Refusal::Invalid("The push credentials are longer than a push service gives");
+  }
   call.database.Run(
       "REPLACE INTO push_credentials VALUES (?, ?, ?, ?, ?)",
       {call.session.device, call.session.playerId, request.one_signal_id, request.push_token, request.time_zone});

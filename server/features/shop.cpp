@@ -15,6 +15,8 @@ namespace {
 using namespace Wire;
 
 constexpr std::size_t MaxPayloadSize = 4 << 10;
+// The stores' transaction ids, which are kept with each payment, are a few dozen characters.
+constexpr std::size_t MaxTransactionIdSize = 128;
 
 Refusal BadReceipt(const std::string& reason) {
   return {Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED, reason};
@@ -61,7 +63,9 @@ struct Shop {
 
   // The goods are only named: the game adds them, and they come back with its next sync.
   ProcessPaymentResponseT Pay(const Call& call, const ProcessPaymentRequestT& request) const {
-    if (request.transaction_id.empty()) throw BadReceipt("The receipt names no transaction");
+    if (request.transaction_id.empty() || request.transaction_id.size() > MaxTransactionIdSize) {
+      throw BadReceipt("The receipt names no transaction");
+    }
     const std::string productId = ProductIn(request.payload);
 
     // The store delivers a purchase until the game has finished it, and each time the answer must be the same.

@@ -23,12 +23,25 @@ struct Limits {
   std::int64_t maxLevel = 0;
   std::int64_t maxTown = 0;
   std::int64_t maxCardId = 0;
+  std::size_t bundleCount = 0;
 };
 
 void Require(std::int64_t value, std::int64_t lowest, std::int64_t highest, std::string_view what) {
   if (value < lowest || value > highest) {
     throw Refusal::Invalid(fmt::format("The snapshot's {} {} is not between {} and {}", what, value, lowest, highest));
   }
+}
+
+void RequireAtMost(std::size_t count, std::size_t most, std::string_view what) {
+  if (count > most) throw Refusal::Invalid(fmt::format("The snapshot holds {} {}, more than {}", count, what, most));
+}
+
+// The lists that are stored as they come hold no more than the game has: the items of one town, one mod of each
+// kind and each avatar bundle once.
+void CheckSizes(const SyncRequestT& snapshot, const Limits& limits) {
+  if (snapshot.town) RequireAtMost(snapshot.town->items.size(), TownItemCount, "town items");
+  RequireAtMost(snapshot.mods.size(), std::size(EnumValuesModData()) - 1, "mods");
+  RequireAtMost(snapshot.avatar_bundle_ids.size(), limits.bundleCount, "avatar bundles");
 }
 
 // A snapshot that the game could not hold is refused whole, so that nothing wrapped is ever stored or sent back.
@@ -91,6 +104,7 @@ void TakeSnapshot(PlayerT& player, SyncRequestT snapshot) {
 }
 
 SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits) {
+  CheckSizes(request, limits);
   CheckSnapshot(request, limits);
   Database& database = call.database;
   const Session& session = call.session;
@@ -135,6 +149,7 @@ void AddSync(const Setup& setup) {
   setup.ReadTable("cards", [&](const Json& table) {
     limits.maxCardId = static_cast<std::int64_t>(table.at("books").size()) * CardsPerBook;
   });
+  setup.ReadTable("avatars", [&](const Json& table) { limits.bundleCount = table.at("bundles").size(); });
   setup.router.On<SyncRequestT>(
       "/sync", [limits](Call& call, const SyncRequestT& request) { return Sync(call, request, limits); });
 }

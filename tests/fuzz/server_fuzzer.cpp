@@ -22,6 +22,7 @@
 #include "protocol/messages.h"
 #include "protocol/wire/envelope.h"
 #include "server/core/backend.h"
+#include "server/core/goods.h"
 #include "server/core/router.h"
 
 namespace {
@@ -37,6 +38,14 @@ constexpr int MostDepth = 4;
 constexpr int MostElements = 4;
 constexpr std::size_t MostTextSize = 24;
 constexpr std::size_t MostHeard = 512;
+
+// What the server stores at most, as docs/server.md tells it: the new accounts that one address makes in an hour,
+// the lengths of a push subscriber's id and token and of a transaction id, and a town's items.
+constexpr std::int64_t MostNewAccounts = 10;
+constexpr std::size_t MostPushIdSize = 64;
+constexpr std::size_t MostPushTokenSize = 512;
+constexpr std::size_t MostTransactionIdSize = 128;
+constexpr std::size_t MostTownItems = 5;
 
 [[noreturn]] void Fault(const std::string& what) {
   std::fprintf(stderr, "server fault: %s\n", what.c_str());
@@ -540,6 +549,7 @@ class Run {
       Reach(bearer, level);
       if (level > highest) std::tie(highest, _furthest) = std::pair(level, bearer);
     }
+    TryLimits();
     for (int call = 0; call < MostCalls && _input.remaining_bytes() > 0; ++call) {
       switch (_input.ConsumeIntegralInRange(0, 7)) {
         case 0: {
@@ -594,6 +604,73 @@ class Run {
           Wire::CardSlimT{.card_id = card, .count = _input.ConsumeIntegralInRange<std::int16_t>(1, 6)}));
     }
     Answer(_backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))}));
+  }
+
+  // Calls at the edges of what the server stores: taken, as the game's own are, up to each limit, and refused beyond
+  // it. The sessions' two players made the first accounts of this address's hour.
+  void TryLimits() {
+    const bool beyond = _input.ConsumeBool();
+    const auto expect = [&](const Reply& reply, std::string_view what) {
+      Answer(reply);
+      if ((reply.status == Http::Ok) == beyond) {
+        Fault(fmt::format("{} {} was answered {}", beyond ? "beyond" : "within", what, reply.status));
+      }
+    };
+    const auto sizeOf = [&](std::size_t most) {
+      return beyond ? most + 1 : _input.ConsumeIntegralInRange<std::size_t>(1, most);
+    };
+    switch (_input.ConsumeIntegralInRange(0, 3)) {
+      case 0: {
+        const std::int64_t accounts =
+            beyond ? MostNewAccounts - 1 : _input.ConsumeIntegralInRange<std::int64_t>(1, MostNewAccounts - 2);
+        for (std::int64_t account = 1; account < accounts; ++account) LogIn(fmt::format("limits {}", account));
+        Wire::AuthRequestT login;
+        login.device = {'n', 'e', 'w'};
+        expect(_backend.Handle({.method = "POST", .path = "/auth", .body = Packed(std::move(login))}), "a new account");
+        break;
+      }
+      case 1: {
+        Wire::UpdatePushCredentialsRequestT push;
+        push.one_signal_id =
+            std::string(beyond && _input.ConsumeBool() ? MostPushIdSize + 1
+                                                       : _input.ConsumeIntegralInRange<std::size_t>(1, MostPushIdSize),
+                        'i');
+        push.push_token = std::string(sizeOf(MostPushTokenSize), 't');
+        if (beyond && push.one_signal_id.size() > MostPushIdSize) push.push_token.resize(1);
+        expect(_backend.Handle({.method = "POST",
+                                .path = "/push-credentials",
+                                .bearer = _bearers.front(),
+                                .body = Packed(std::move(push))}),
+               "push credentials");
+        break;
+      }
+      case 2: {
+        // The first player's record as it stands, with one mod, the most there is, and the town's five items.
+        std::unique_ptr<Wire::PlayerT> player = _backend.StoredPlayer(_players.front());
+        Wire::SyncRequestT snapshot;
+        snapshot.counter = 2;
+        snapshot.level = player->level;
+        snapshot.coin = player->coin;
+        snapshot.hammer = player->hammer;
+        snapshot.town = std::move(player->town);
+        snapshot.town->items.resize(beyond ? MostTownItems + 1 : MostTownItems);
+        snapshot.mods.push_back(Boxed(InfiniteLifeMod(std::chrono::minutes(_input.ConsumeIntegralInRange(0, 60)))));
+        expect(
+            _backend.Handle(
+                {.method = "POST", .path = "/sync", .bearer = _bearers.front(), .body = Packed(std::move(snapshot))}),
+            "a town's items");
+        break;
+      }
+      default: {
+        Wire::ProcessPaymentRequestT payment;
+        payment.transaction_id = std::string(sizeOf(MostTransactionIdSize), 'x');
+        payment.payload = R"({"productId": "mini_coin_pack_pm"})";
+        expect(
+            _backend.Handle(
+                {.method = "POST", .path = "/payment", .bearer = _bearers.front(), .body = Packed(std::move(payment))}),
+            "a transaction id");
+      }
+    }
   }
 
   static std::string Packed(auto body) {

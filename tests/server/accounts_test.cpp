@@ -221,6 +221,12 @@ TEST_F(ServerAccounts, StoresOnlyNamesThatCanBeShownAsTheyAre) {
                                  "Ann\u202Eevil",
                                  "Ann\u2066x",
                                  "Ann\u200Fx",
+                                 "Ann\u2028x",
+                                 "Ann\u2029x",
+                                 "Ann\u200Bx",
+                                 "Ann\uFEFFx",
+                                 "Ann\u00ADx",
+                                 "Ann\U000E0041x",
                                  "Ann\x7f",
                                  "Ann\xC3\x28",
                                  "Ann\xC0\x80",
@@ -244,6 +250,67 @@ TEST_F(ServerAccounts, StoresOnlyNamesThatCanBeShownAsTheyAre) {
     Ask<ChangeNameResponseT>("/change-name", ChangeNameRequestT{.name = name}, PlayerAt(3, device));
     EXPECT_EQ(LogIn(device).player->user->name, name);
   }
+}
+
+// Everything stored is no larger than what the game sends: each call at a limit is taken, and one beyond it refused.
+TEST_F(ServerAccounts, StoresNothingLargerThanTheGameSends) {
+  const std::string bearer = PlayerAt(3);
+  const auto push = [&](std::size_t id, std::size_t token) {
+    return Post(
+        "/push-credentials",
+        UpdatePushCredentialsRequestT{.one_signal_id = std::string(id, 'i'), .push_token = std::string(token, 't')},
+        bearer);
+  };
+  int counter = 1;
+  const auto sync = [&](std::size_t items, std::size_t mods, std::vector<int> bundles) {
+    SyncRequestT snapshot = Snapshot(++counter, 3);
+    snapshot.town->items.resize(items);
+    for (std::size_t mod = 0; mod < mods; ++mod) snapshot.mods.push_back(Boxed(InfiniteLifeMod(1min)));
+    snapshot.avatar_bundle_ids = std::move(bundles);
+    snapshot.should_update_avatar_bundle_ids = true;
+    return Post("/sync", std::move(snapshot), bearer);
+  };
+  const auto pay = [&](std::size_t id) {
+    return Post("/payment",
+                ProcessPaymentRequestT{.transaction_id = std::string(id, std::to_string(counter++).back()),
+                                       .payload = R"({"productId": "mini_coin_pack_pm"})"},
+                bearer);
+  };
+  const Outcome badReceipt{Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED};
+  const std::tuple<const char*, std::function<Reply()>, std::function<Reply()>, Outcome> limits[] = {
+      {"push id", [&] { return push(64, 1); }, [&] { return push(65, 1); }, Invalid},
+      {"push token", [&] { return push(1, 512); }, [&] { return push(1, 513); }, Invalid},
+      {"town items", [&] { return sync(5, 1, {1}); }, [&] { return sync(6, 1, {1}); }, Invalid},
+      {"mods", [&] { return sync(5, 1, {1}); }, [&] { return sync(5, 2, {1}); }, Invalid},
+      {"bundles", [&] { return sync(5, 0, {1, 2, 3, 4}); }, [&] { return sync(5, 0, {1, 2, 3, 4, 1}); }, Invalid},
+      {"transaction id", [&] { return pay(128); }, [&] { return pay(129); }, badReceipt},
+  };
+  for (const auto& [what, within, beyond, refusal] : limits) {
+    EXPECT_EQ(within().status, Http::Ok) << what;
+    EXPECT_EQ(ErrorOf(beyond()), refusal) << what;
+  }
+  EXPECT_EQ(_server->StoredPlayer(1)->avatar_bundle_ids.size(), 4u);
+}
+
+// An address makes a few new players an hour; the players that it knows log in as ever, and so does a new one from
+// another address.
+TEST_F(ServerAccounts, AnAddressMakesAFewNewPlayersAnHour) {
+  for (int player = 1; player <= 10; ++player) LogIn(fmt::format("phone {}", player));
+  const Outcome tooMany{Http::TooManyRequests, ErrorType::TOO_MANY_REQUESTS};
+  EXPECT_EQ(ErrorOf(Post("/auth", AuthRequestT{.device = {'n', 'e', 'w'}}, "")), tooMany);
+  EXPECT_EQ(LogIn("phone 1").player->user->user_id, 1);
+
+  const Buffer body = PackRequest(AuthRequestT{.device = {'n', 'e', 'w'}});
+  const RawClient elsewhere("127.0.0.2", _server->Port());
+  elsewhere.Send(fmt::format("POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(),
+                             std::string(body.begin(), body.end())));
+  EXPECT_TRUE(elsewhere.Ending(5s).second.starts_with("HTTP/1.1 200"));
+
+  Advance(1h);
+  EXPECT_EQ(LogIn("later").player->user->user_id, 12);
+  // As for the driver's devices, which all come from one machine.
+  _server->SetSwitch("new-player-limit", "off");
+  for (int player = 1; player <= 10; ++player) LogIn(fmt::format("tablet {}", player));
 }
 
 // The committed table allows one change after the set-up: its reply, and every login after it, say that the name is

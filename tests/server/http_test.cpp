@@ -1,8 +1,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -134,29 +137,98 @@ TEST_F(ServerHttp, APollWaitsForItsMatchAndIdsRiseAcrossRestarts) {
 // A game that reads its replies as they come sees what a call queued no later than the call's own reply.
 TEST_F(ServerHttp, AWaitingPollIsAnsweredBeforeTheCallThatGaveItNews) {
   const std::string bearer = PlayerAt(40);
-  const int poll = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(_server->Port()))};
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(poll, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const RawClient poll("127.0.0.1", _server->Port());
   const Wire::Buffer body = PackRequest(GetRealtimeUpdatesRequestT{});
   const std::string request = fmt::format(
       "POST /get-realtime-updates HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
       "Content-Length: {}\r\n\r\n{}",
       bearer, body.size(), std::string(body.begin(), body.end()));
-  ASSERT_EQ(send(poll, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+  ASSERT_TRUE(poll.Send(request));
   // Until the poll has reached the server and waits there, however slow the machine.
   const auto given = std::chrono::steady_clock::now() + 20s;
   while (_server->WaitingPolls() == 0 && std::chrono::steady_clock::now() < given) std::this_thread::sleep_for(5ms);
   ASSERT_EQ(_server->WaitingPolls(), 1) << "the poll did not reach the server";
-  char waiting = 0;
-  EXPECT_LT(recv(poll, &waiting, 1, MSG_DONTWAIT), 0) << "the poll waits for news";
+  EXPECT_EQ(poll.Received(), "") << "the poll waits for news";
 
   FindDuel(bearer);
-  std::string answer(4096, '\0');
-  const ssize_t received = recv(poll, answer.data(), answer.size(), MSG_DONTWAIT);
-  close(poll);
-  ASSERT_GT(received, 0) << "the match was not sent before the call's reply";
+  const std::string answer = poll.Received();
+  ASSERT_NE(answer, "") << "the match was not sent before the call's reply";
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
+}
+
+// Connections that send their requests' headers or bodies a byte at a time take no worker: another player's syncs are
+// answered as fast as ever while 200 of them wait, 20 from each of ten addresses.
+TEST_F(ServerHttp, SlowClientsHoldUpNobodyElse) {
+  const std::string bearer = PlayerAt(3);
+  int counter = 1;
+  const auto syncTime = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post("/sync", Snapshot(++counter, 3), bearer).status, Http::Ok);
+    return std::chrono::steady_clock::now() - start;
+  };
+  std::chrono::steady_clock::duration usual{};
+  for (int sync = 0; sync < 10; ++sync) usual = std::max(usual, syncTime());
+
+  std::vector<RawClient> slow;
+  for (int index = 0; index < 200; ++index) {
+    slow.emplace_back(fmt::format("127.0.0.{}", 2 + index / 20).c_str(), _server->Port());
+    // Half of them trickle a header, half a body.
+    slow.back().Send(index % 2 == 0 ? "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "
+                                    : "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9000\r\n\r\n");
+  }
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    for (int round = 0; round < 100 && !done; ++round) {
+      for (const RawClient& client : slow) client.Send("x");
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  _readTimeout = 3s;
+  for (int sync = 0; sync < 20; ++sync)
+    EXPECT_LT(syncTime(), std::max<std::chrono::steady_clock::duration>(10 * usual, 500ms));
+  done = true;
+  trickle.join();
+  for (const RawClient& client : slow) EXPECT_FALSE(client.Ending(0ms).first) << "a slow client was turned away";
+}
+
+// A request must arrive whole in time, and one address holds no more than its share of connections.
+TEST_F(ServerHttp, TurnsAwayLateRequestsAndAnAddressBeyondItsShare) {
+  ServerOptions options = Options();
+  options.requestArrival = 300ms;
+  _server.emplace(options);
+  for (const char* partial : {"POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+                              "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 50\r\n\r\n{}"}) {
+    const RawClient late("127.0.0.1", _server->Port());
+    late.Send(partial);
+    const auto [closed, said] = late.Ending(5s);
+    EXPECT_TRUE(closed) << partial;
+    EXPECT_TRUE(said.starts_with("HTTP/1.1 408")) << said;
+  }
+
+  options.requestArrival = 10s;
+  _server.emplace(options);
+  // A body sent in chunks is read to its last.
+  const RawClient chunked("127.0.0.1", _server->Port());
+  chunked.Send("POST /diagnostics HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n");
+  chunked.Send("2\r\n1}\r\n0\r\n\r\n");
+  EXPECT_TRUE(chunked.Ending(5s).second.starts_with("HTTP/1.1 200"));
+  EXPECT_EQ(ReadWhole(_folder.Path() / "data/diagnostics.jsonl"), "{\"a\":1}\n");
+
+  std::vector<RawClient> held;
+  for (int index = 0; index < 64; ++index) held.emplace_back("127.0.0.2", _server->Port());
+  const RawClient beyond("127.0.0.2", _server->Port());
+  EXPECT_TRUE(beyond.Ending(2s).first);
+  EXPECT_EQ(Send("GET", "/ping").status, Http::Ok);
+  for (const RawClient& client : held) EXPECT_FALSE(client.Ending(0ms).first);
+  // The share comes back as soon as the server has seen a connection close.
+  held.pop_back();
+  std::string answer;
+  for (int attempt = 0; attempt < 50 && !answer.starts_with("HTTP/1.1 200"); ++attempt) {
+    const RawClient again("127.0.0.2", _server->Port());
+    again.Send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    answer = again.Ending(5s).second;
+  }
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
 }
 
 TEST_F(ServerHttp, AnUploadAddressTakesOneFile) {
@@ -237,6 +309,57 @@ TEST_F(ServerHttp, FeedbackLeavesTheLastOfTheDiskToTheDatabase) {
   Sync(bearer, 2, 4);
   EXPECT_EQ(_server->StoredPlayer(1)->level, 4);
   EXPECT_FALSE(LogIn("tablet").token.empty());
+}
+
+// A small disk of its own, where the system lets the test mount one.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::filesystem::path folder) : _folder(std::move(folder)) {
+    std::filesystem::create_directories(_folder);
+    _mounted = mount("pebblemoor-test", _folder.c_str(), "tmpfs", 0, "size=32m") == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
+  }
+
+  bool IsMounted() const { return _mounted; }
+  // Takes every byte that is left.
+  void Fill() {
+    std::FILE* filler = std::fopen((_folder / fmt::format("filler-{}", ++_fillers)).c_str(), "wb");
+    const std::string block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+
+ private:
+  std::filesystem::path _folder;
+  bool _mounted = false;
+  int _fillers = 0;
+};
+
+// The players that the server knows go on logging in and syncing when the disk is full, after a restart too; a new
+// player, for whom there may be no room, is told to try again later.
+TEST_F(ServerHttp, KnownPlayersPlayOnWhenTheDiskIsFull) {
+  SmallDisk disk(_folder.Path() / "disk");
+  if (!disk.IsMounted()) GTEST_SKIP() << "This system lets the test mount no disk of its own";
+  ServerOptions options = Options();
+  options.dataFolder = _folder.Path() / "disk/data";
+  _server.emplace(options);
+  PlayerAt(3);
+  for (int counter = 2; counter < 6; counter += 2) {
+    // Whatever a stop gives back goes too.
+    _server.reset();
+    disk.Fill();
+    _server.emplace(options);
+    Sync(LogIn("phone").token, counter, counter + 3);
+    EXPECT_EQ(_server->StoredPlayer(1)->level, counter + 3);
+    const Reply stranger =
+        Post("/auth", AuthRequestT{.device = {'n', 'e', 'w', static_cast<std::int8_t>(counter)}}, "");
+    if (stranger.status != Http::Ok) EXPECT_EQ(ErrorOf(stranger), Outcome(507, ErrorType::RETRY_REQUEST));
+  }
 }
 
 TEST_F(ServerHttp, ListensBeyondLoopbackOnlyWhenToldWhatThatOpens) {

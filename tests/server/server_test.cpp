@@ -1,6 +1,11 @@
 #include "tests/server/server_test.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/assets/catalogue.h"
 #include "protocol/messages.h"
@@ -8,6 +13,44 @@
 namespace Kelvo::Server {
 
 using namespace Wire;
+
+RawClient::RawClient(const char* from, int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  sockaddr_in local{.sin_family = AF_INET};
+  inet_pton(AF_INET, from, &local.sin_addr);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool connected = bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+                         connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+  if (!connected) throw std::runtime_error(fmt::format("Cannot connect from {}", from));
+}
+
+RawClient::~RawClient() {
+  if (_socket >= 0) close(_socket);
+}
+
+bool RawClient::Send(std::string_view bytes) const {
+  return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+std::string RawClient::Received() const {
+  std::string answer(4096, '\0');
+  const ssize_t received = recv(_socket, answer.data(), answer.size(), MSG_DONTWAIT);
+  return answer.substr(0, std::max<ssize_t>(received, 0));
+}
+
+std::pair<bool, std::string> RawClient::Ending(std::chrono::milliseconds wait) const {
+  std::string said;
+  const auto until = std::chrono::steady_clock::now() + wait;
+  while (std::chrono::steady_clock::now() < until) {
+    pollfd readable{.fd = _socket, .events = POLLIN, .revents = 0};
+    if (poll(&readable, 1, 10) <= 0) continue;
+    char chunk[4096];
+    const ssize_t received = recv(_socket, chunk, sizeof chunk, 0);
+    if (received <= 0) return {true, said};
+    said.append(chunk, static_cast<std::size_t>(received));
+  }
+  return {false, said};
+}
 
 ServerOptions ServerTest::Options() {
   return {.dataFolder = _folder.Path() / "data",
@@ -29,7 +72,7 @@ Reply ServerTest::Send(const std::string& method, std::string target, const std:
   request.body = body;
   if (!bearer.empty()) request.set_header("Authorization", "Bearer " + bearer);
   httplib::Client client(base);
-  client.set_read_timeout(std::chrono::seconds(30));
+  client.set_read_timeout(_readTimeout);
   const httplib::Result result = client.send(request);
   return result ? Reply{.status = result->status, .body = result->body} : Reply{.status = 0};
 }

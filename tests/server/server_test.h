@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <string>
+#include <utility>
 
 #include "protocol/wire/envelope.h"
 #include "server/core/exchange.h"
@@ -10,6 +13,25 @@
 #include "tests/support/temp_folder.h"
 
 namespace Kelvo::Server {
+
+// A connection from one of the loopback addresses, which sends what it is told when it is told.
+class RawClient {
+ public:
+  RawClient(const char* from, int port);
+  RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  ~RawClient();
+
+  bool Send(std::string_view bytes) const;
+  // What the server has sent by now, without waiting.
+  std::string Received() const;
+  // Whether the server has closed the connection, and what it said before, once it has or the wait is over.
+  std::pair<bool, std::string> Ending(std::chrono::milliseconds wait) const;
+
+ private:
+  int _socket;
+};
 
 // A server with the game's own tables and a clock that the test moves, reached over HTTP.
 class ServerTest : public testing::Test {
@@ -58,6 +80,8 @@ class ServerTest : public testing::Test {
 
   TempFolder _folder;
   std::atomic<std::int64_t> _now = 1'800'000'000'000;
+  // How long Send() waits for an answer.
+  std::chrono::seconds _readTimeout{30};
   // As the developers' builds run it; a production server does not answer their calls.
   bool _developerCalls = true;
   std::optional<LocalServer> _server;

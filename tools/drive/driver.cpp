@@ -131,8 +131,10 @@ Driver::~Driver() {
 void Driver::Start() {
   _application = std::make_unique<Lumora::App::Application>(_options);
   _host.emplace(GetRuntime());
-  if (const Server::LocalServer* server = _application->GetLocalServer()) {
+  if (Server::LocalServer* server = _application->GetLocalServer()) {
     GetRuntime().ProcessScope().Resolve<HttpClient>().SetHeldPolls([server] { return server->RequestsInHand(); });
+    // Its devices, new ones as often as a script asks, all come from this machine.
+    server->SetSwitch("new-player-limit", "off");
   }
   // A kill point outlives the restarts before it comes.
   if (_killPoint && !_killPoint->hasCome) {

@@ -412,8 +412,8 @@ void Set(Driver& driver, Arguments& arguments) {
   }
 
   std::string value = arguments.Word();
-  // Only the opening tutorials: the stars leaderboard's is still to come at the next win. Or every one but the card
-  // collection's, which then comes once the level is past its unlock.
+  // Only the opening tutorials: the stars leaderboard's is still to come at a win from level 8 on. Or every one but the
+  // card collection's, which then comes once the level is past its unlock.
   const bool openingOnly = key == "tutorials" && value == "opening";
   const bool cardsDue = key == "tutorials" && value == "cards";
   if (openingOnly || cardsDue) value = "done";

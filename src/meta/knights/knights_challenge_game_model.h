@@ -27,6 +27,9 @@ class KnightsChallengeGameModel final : public Object {
   // The last win's, as it was scored.
   int ScoreAtWin() const { return _scoreAtWin; }
   int TryCountAtWin() const { return _tryCountAtWin; }
+  // Whether the level-complete screen tells of the last win: the try count may have been reset since, by the server's
+  // answer to the win.
+  bool CanShowLevelEndOfWin() const { return _tryCountAtWin < ScoringTries; }
   // How many wins were scored; a report's answer finds out by it whether a later win came meanwhile.
   int Wins() const { return _wins; }
   // The server has the points of the win counted `wins`: they are no longer pending, unless a later win's are.

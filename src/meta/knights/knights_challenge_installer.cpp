@@ -32,7 +32,7 @@ class KnightsChallengeLevelEndContext final : public Object, public Game::ILevel
  public:
   bool ShouldPlay() const override {
     return _network->IsConnected() && _challenge->userState == KnightsChallengeUserState::InChallenge &&
-           _challengeLevel->CanShowLevelEnd();
+           _challengeLevel->CanShowLevelEndOfWin();
   }
   std::string ContextKey() const override { return std::string(LevelEndKey); }
 

@@ -136,11 +136,11 @@ class CardCollectionTutorialTest : public Player::PlayerTest {
   }
 
   CardCollectionTutorialMainController& Tutorial() { return Get<CardCollectionTutorialMainController>(); }
-  // Whether the town's queue holds the tutorial; empties it.
+  // Whether the town's queue holds the tutorial; takes it out as the queue would to run it.
   bool TakeQueued() {
-    auto& queue = Get<KelvoLib::IQueueController>();
-    const bool isQueued = !queue.CurrentContext()->IsQueueEmpty();
-    queue.ClearQueueContext(App::QueueContexts::Town);
+    const Ref<KelvoLib::QueueContext> town = Get<KelvoLib::IQueueController>().CurrentContext();
+    bool isQueued = false;
+    while (town->TryDequeue()) isQueued = true;
     return isQueued;
   }
 
@@ -165,6 +165,15 @@ TEST_F(CardCollectionTutorialTest, CancellingLetsTheNextStartQueueItAgainAndStop
     Tutorial().TryShowTutorial();
     EXPECT_TRUE(TakeQueued()) << "the cancel clears the queued mark";
   }
+}
+
+// The town's queue is cleared as a level opens: a tutorial dropped so, before it ran, is queued again at the next
+// chance rather than kept out by its mark for the rest of the run.
+TEST_F(CardCollectionTutorialTest, AQueueClearedBeforeItRanLetsTheNextChanceQueueItAgain) {
+  Tutorial().TryShowTutorial();
+  Get<KelvoLib::IQueueController>().ClearQueueContext(App::QueueContexts::Town);
+  Tutorial().TryShowTutorial();
+  EXPECT_TRUE(TakeQueued());
 }
 
 }  // namespace

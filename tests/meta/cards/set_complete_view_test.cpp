@@ -4,6 +4,7 @@
 
 #include "engine/http/http_client.h"
 #include "meta/cards/card_cache.h"
+#include "meta/cards/model/trade_with_system_model.h"
 #include "tests/support/built_asset_host.h"
 #include "tests/support/scene_test.h"
 
@@ -119,6 +120,26 @@ TEST_F(SetCompleteViewTest, TheFullSliderLeavesByItsOwnClipAndComesBackForTheNex
 
   slider->ResetState();
   EXPECT_EQ(bar.Alpha(), 1) << "the next book's slider starts hidden";
+}
+
+// The log tells of the collection's records in their own words: a completed book, its rewards joined without
+// brackets, and a box of the trade corner.
+TEST(CollectionLogTextsTest, TellTheRecordsInTheCollectionsWords) {
+  SetCompleteModel book{.id = 2, .lastCardCount = 8, .totalCardCount = 9};
+  EXPECT_EQ(book.ToString(), "{ Id: 2, LastStampCount: 8, TotalStampCount: 9, Rewards: }");
+  book.rewards = {Shop::RewardBaseModel::Coins(100), Shop::RewardBaseModel::Stars(2)};
+  EXPECT_EQ(book.ToString(),
+            "{ Id: 2, LastStampCount: 8, TotalStampCount: 9, Rewards: { Type: Coin, Amount: 100 },"
+            "{ Type: Star, Amount: 2 }}");
+  const GiftBoxModel box{.type = TradeBoxType::Medium,
+                         .state = TradeBoxState::WaitTimer,
+                         .starCost = 40,
+                         .minLevel = 30,
+                         .remainingTimeSeconds = 600,
+                         .nextCost = 50};
+  EXPECT_EQ(box.ToString(),
+            "Type: Medium, State: WaitTimer, MinLeveL: 30, StarCost: 40RemainingTimeSeconds: 600, "
+            "NextCostCategory:COMMON, NextCost:50");
 }
 
 }  // namespace

@@ -230,8 +230,15 @@ TEST_F(JourneySceneViewTest, TheGoldChestHidesAnEmptyAmountAndAbbreviatesWhatItW
     ASSERT_NE(amount, nullptr) << each.coins << " coins are not shown";
     EXPECT_EQ(amount->Get<Text>().GetText(), each.shown);
   }
-  EXPECT_EQ(host.FindVisible("JourneyGoldChestCell/Detail")->Get<Text>().GetText(),
-            "Each win adds 200 coins to the chest.");
+  // One payout's coins, and the wins past the last step that one payout takes.
+  for (const auto& [points, detail] : {std::pair{10, "Every 10 wins add 200 coins to the chest."},
+                                       std::pair{1, "Each win adds 200 coins to the chest."}}) {
+    JourneyFooterChestCellModel model;
+    model.spinMultiplier = 200;
+    model.pointsPerPayout = points;
+    cell->SetData(model);
+    EXPECT_EQ(host.FindVisible("JourneyGoldChestCell/Detail")->Get<Text>().GetText(), detail) << points;
+  }
 }
 
 TEST_F(JourneySceneViewTest, TheSkipsSummaryFillsItsRowsInTurnAndStandsWhatItShowsAboutTheMiddle) {

@@ -17,8 +17,8 @@ TEST(PlayerNameValidator, LetsTypeOnlyLettersAndDigitsOfTheAdmittedScripts) {
     EXPECT_TRUE(InputNameView::ValidateAddedChar(accepted)) << static_cast<int>(accepted);
   }
   // The prolonged sound mark lies in the katakana range, but it is a modifier letter; the radicals are symbols.
-  for (const char32_t refused :
-       {U'-', U'{', U'\\', U'é', U' ', U'ー', U'・', U'⺀', U'７', U'\0', U'\x1b', U'\u202E'}) {
+  for (const char32_t refused : {U'-', U'{', U'\\', U'é', U' ', U'ー', U'・', U'⺀', U'７', U'\0', U'\x1b', U'\u202E',
+                                 U'\u2028', U'\u2029', U'\u200B', U'\uFEFF'}) {
     EXPECT_FALSE(InputNameView::ValidateAddedChar(refused)) << static_cast<int>(refused);
   }
   EXPECT_TRUE(PlayerNameValidator::IsValid(U'é'));

@@ -3,7 +3,6 @@
 #include "app/player/i_player_reward_applier.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
-#include "foundation/util/join_texts.h"
 #include "kit/header/i_game_header_controller.h"
 #include "meta/cards/controller/i_card_pack_open_animation_controller.h"
 #include "meta/cards/controller/i_set_complete_controller.h"
@@ -19,11 +18,6 @@ SetCompleteModel ToSetComplete(const CardBookModel& book) {
           .lastCardCount = book.lastCardCount,
           .totalCardCount = book.totalCardCount,
           .rewards = book.rewards};
-}
-
-std::string Describe(const SetCompleteModel& set) {
-  return fmt::format("Id: {0}, LastCardCount: {1}, TotalCardCount: {2}, Rewards: [{3}]", set.id, set.lastCardCount,
-                     set.totalCardCount, JoinTexts(set.rewards, ","));
 }
 
 bool IsOwed(const Player::PlayerModel& player, int bookId) {
@@ -58,7 +52,7 @@ void CardRewardController::CheckSetComplete() {
   if (sets.empty()) return;
   _analytics->LogSetComplete(sets);
   for (size_t i = 0; i < sets.size(); ++i) {
-    KelvoLogger::Info("[CardRewardController] Set Complete{0}:  {1}", i, Describe(sets[i]));
+    KelvoLogger::Info("[CardRewardController] Set Complete{0}:  {1}", i, sets[i].ToString());
   }
   std::ranges::move(sets, std::back_inserter(_completedSets));
   _collection->ResetUnclaimedBooks();
@@ -85,7 +79,7 @@ Task<> CardRewardController::ShowSetCompleteAnimation(MainScene::HeaderState pos
     std::vector<SetCompleteModel> shown = tests;
     shown.insert(shown.end(), sets.begin(), sets.end());
     for (const auto& set : shown) {
-      KelvoLogger::Info("[CardRewardController] Show {0} Complete Animation", Describe(set));
+      KelvoLogger::Info("[CardRewardController] Show {0} Complete Animation", set.ToString());
       co_await presenter->Show(set, postHeaderState, 0);
     }
   }
@@ -100,7 +94,7 @@ void CardRewardController::ApplyBookCompleteRewards(const std::vector<SetComplet
   for (const auto& set : sets) {
     // Paid already, by this run or an earlier one.
     if (!IsOwed(*_player, set.id)) continue;
-    KelvoLogger::Info("Completed Booked: {0}. Applying player rewards", Describe(set));
+    KelvoLogger::Info("Completed Booked: {0}. Applying player rewards", set.ToString());
     _player->PlayerCard().RemoveUnpaidBook(set.id);
     paysAny = true;
     rewards.insert(rewards.end(), set.rewards.begin(), set.rewards.end());

@@ -38,6 +38,9 @@ struct CardBookModel {
 
 // A completed book that is waiting to be presented.
 struct SetCompleteModel {
+  // For the log: "{ Id: 2, LastStampCount: 8, TotalStampCount: 9, Rewards: ...}".
+  std::string ToString() const;
+
   int id = 0;
   int lastCardCount = 0;
   int totalCardCount = 0;

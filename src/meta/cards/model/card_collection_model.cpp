@@ -1,6 +1,7 @@
 #include "meta/cards/model/card_collection_model.h"
 
 #include "foundation/log/kelvo_logger.h"
+#include "foundation/util/join_texts.h"
 #include "kit/rewards/reward_unpack_helper.h"
 #include "protocol/messages.h"
 
@@ -19,6 +20,11 @@ CardModel* FindCard(CardBookModel& book, int cardId) {
 }
 
 }  // namespace
+
+std::string SetCompleteModel::ToString() const {
+  return fmt::format("{{ Id: {0}, LastStampCount: {1}, TotalStampCount: {2}, Rewards: {3}}}", id, lastCardCount,
+                     totalCardCount, JoinTexts(rewards, ","));
+}
 
 CardBookModel CardBookModel::From(const Wire::BookT& book, int playerLevel) {
   return {.id = book.book_id,

@@ -28,8 +28,11 @@ GiftBoxModel& GiftBoxModel::PrepareForNextCost() {
 }
 
 std::string GiftBoxModel::ToString() const {
-  return fmt::format("Type: {0}, State: {1}, MinLevel: {2}, StarCost: {3}, RemainingTimeSeconds: {4}, NextCost: {5}",
-                     EnumName(type), EnumName(state), minLevel, starCost, remainingTimeSeconds, nextCost);
+  // Every box's next cost is of the common category.
+  return fmt::format(
+      "Type: {0}, State: {1}, MinLeveL: {2}, StarCost: {3}RemainingTimeSeconds: {4}, NextCostCategory:COMMON, "
+      "NextCost:{5}",
+      EnumName(type), EnumName(state), minLevel, starCost, remainingTimeSeconds, nextCost);
 }
 
 void TradeWithSystemModel::UpdateGift(const GiftBoxModel& gift) {

@@ -243,6 +243,11 @@ Task<> CardCollectionTutorialShowTask::Execute() {
   Complete();
 }
 
+void CardCollectionTutorialShowTask::OnRemove() {
+  _mainController->OnShowTaskDropped();
+  QueueTask::OnRemove();
+}
+
 void CardCollectionMainTutorialView::ShowPointer(Vec2 icon) {
   _arrowPointer->GetNode().SetWorldPosition(icon);
   _arrowPointer->Play();

@@ -71,6 +71,8 @@ class CardCollectionTutorialMainController final : public Object,
 
   Task<> StartTutorial();
   void TryCancelTutorial() override;
+  // The show task left the queue unrun, as when the town's queue is cleared: the next chance may queue it again.
+  void OnShowTaskDropped() { _inQueue = false; }
   void OnIconClicked() override { IconClicked.Raise(); }
   Event<> IconClicked;
 
@@ -92,6 +94,9 @@ class CardCollectionTutorialMainController final : public Object,
 
 // Holds the town's queue while the tutorial runs.
 class CardCollectionTutorialShowTask final : public QueueTask {
+ public:
+  void OnRemove() override;
+
  protected:
   Task<> Execute() override;
 

@@ -260,6 +260,8 @@ Task<bool> DuelSceneController::AskToWatch() {
 }
 
 void DuelSceneController::OnDuelEnd() {
+  // The end messages of a match that the player has left, and so reset, may still come: they are no one's now.
+  if (_leaving) return;
   if (!_duelNetwork->endResult || !ParseEndGame()) return;
   ProcessEndGameResponse();
 }

@@ -16,6 +16,7 @@ void JourneyModelGenerator::SetFooterCells(JourneyCells& cells, const JourneyMai
   auto chest = std::make_shared<JourneyFooterChestCellModel>();
   chest->ticketType = user.ticketType;
   chest->spinMultiplier = model.GoldChestModel().multiplier;
+  chest->pointsPerPayout = model.GoldChestModel().starMultiplier;
   chest->didFinishAllSteps = user.DidFinishAllSteps();
   chest->collectableCoin = model.GoldChestModel().GetCollectableCoinCount();
 

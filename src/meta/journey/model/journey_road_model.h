@@ -54,7 +54,9 @@ struct JourneyProgressCellModel final : BaseJourneyCellModel {
 struct JourneyFooterChestCellModel final : BaseJourneyCellModel {
   JourneyFooterChestCellModel() : BaseJourneyCellModel(JourneyCellKind::GoldChest) {}
 
+  // The coins of one payout, and the points past the last step that make one.
   std::int64_t spinMultiplier = 1;
+  int pointsPerPayout = 1;
   std::int64_t collectableCoin = 0;
   bool didFinishAllSteps = false;
 };

@@ -332,7 +332,13 @@ void JourneyGoldChestCell::SetData(const JourneyFooterChestCellModel& model) {
   const bool hasPass = model.ticketType != JourneyTicket::None;
   _chest->GetNode().SetScale(1);
   if (!_isUnlocking) _lock->SetActive(!hasPass);
-  _detail->SetTerm("Journey/gold_chest_reward_detail_text", std::to_string(model.spinMultiplier));
+  // One payout takes so many wins past the last step.
+  if (model.pointsPerPayout > 1) {
+    _detail->SetTerm("Journey/gold_chest_reward_detail_text_every", std::to_string(model.pointsPerPayout),
+                     std::to_string(model.spinMultiplier));
+  } else {
+    _detail->SetTerm("Journey/gold_chest_reward_detail_text", std::to_string(model.spinMultiplier));
+  }
   // The coin amount shows only once there is something to pay.
   _tooltip->SetActive(model.collectableCoin > 0);
   _coins->SetText(SFormat(model.collectableCoin, 0));

@@ -224,6 +224,11 @@ Task<> LeaderboardTutorialShowTask::Execute() {
   Complete();
 }
 
+void LeaderboardTutorialShowTask::OnRemove() {
+  _mainController->OnShowTaskDropped();
+  QueueTask::OnRemove();
+}
+
 void LeaderboardTutorialShowTask::OnCancel() {
   _mainController->EndTutorial();
   QueueTask::OnCancel();

@@ -39,8 +39,9 @@ namespace Kelvo::Lumora::Leaderboard {
 class IOpenLeaderboardSceneTask;
 class LeaderboardMainController;
 
-// Shows a player of the first town who has reached level 8 the way to the stars leaderboard, once: the star counter,
-// the stars popup's button, and the scene's tabs. Opening the scene, or closing the stars popup, counts as seen.
+// Shows a player of the first town who has won level 8 or a later one the way to the stars leaderboard, once: the star
+// counter, the stars popup's button, and the scene's tabs. Opening the scene, or closing the stars popup, counts as
+// seen.
 class LeaderboardTutorialMainController final : public Object,
                                                 public ILeaderboardTutorialMainController,
                                                 public Game::ILevelLifecycle {
@@ -49,12 +50,13 @@ class LeaderboardTutorialMainController final : public Object,
   static constexpr int FromLevel = 8;
 
   std::string_view LifecycleName() const override { return "LeaderboardTutorial"; }
+  // While the player's next level is still the one just won.
   void OnLevelCompleted() override;
-  // A win is heard again once the level has advanced, since the next level decides.
-  void OnLevelAdvanced(int) override { OnLevelCompleted(); }
   Task<> StartTutorial() override;
   // What `StartTutorial` paused runs again.
   void EndTutorial();
+  // The show task left the queue unrun, as when the town's queue is cleared: the next win may queue it again.
+  void OnShowTaskDropped() { _inQueue = false; }
 
  private:
   bool MayQueue() const;
@@ -81,6 +83,9 @@ class LeaderboardTutorialMainController final : public Object,
 
 // Holds the town's queue while the tutorial runs.
 class LeaderboardTutorialShowTask final : public QueueTask {
+ public:
+  void OnRemove() override;
+
  protected:
   Task<> Execute() override;
   void OnCancel() override;
