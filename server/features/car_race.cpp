@@ -5,6 +5,7 @@
 
 #include "developer_build.h"
 #include "protocol/messages.h"
+#include "server/core/accounts.h"
 #include "server/core/roster.h"
 #include "server/features/features.h"
 #include "server/features/live_events.h"
@@ -337,12 +338,8 @@ class CarRace {
       auto racer = std::make_unique<RacerT>();
       racer->rank = static_cast<std::int8_t>(++rank);
       racer->score = static_cast<std::int16_t>(entry.score);
-      if (entry.bot) {
-        racer->profile = Boxed(Roster::Profile(*entry.bot));
-      } else {
-        racer->profile = std::make_unique<UserProfileSlimT>();
-        racer->profile->user_id = entry.userId;
-      }
+      // The player's own racer wears the player's name and avatar, as the bots wear theirs.
+      racer->profile = Boxed(entry.bot ? Roster::Profile(*entry.bot) : Roster::RowProfile(nullptr, LoadPlayer(call)));
       race.racers.push_back(std::move(racer));
     }
     for (const Goods& goods : rules.rankRewards) {

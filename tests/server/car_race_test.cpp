@@ -50,13 +50,19 @@ class ServerCarRace : public ServerTest {
 };
 
 TEST_F(ServerCarRace, AWonRacePaysItsRankOnceAndMovesToTheNextStage) {
+  Post("/setup-profile", SetupUserProfileRequestT{.avatar_bundle_id = 1, .avatar_id = 3, .user_name = "Tama"}, bearer);
   EXPECT_EQ(State().stage, 0);
   const auto joined = Ask<CarRaceStartResponseT>("/car-race-join", CarRaceStartRequestT(), bearer);
   ASSERT_TRUE(joined.race);
   EXPECT_EQ(joined.race->racers.size(), 5u) << "the player and four bots";
   EXPECT_LE(joined.race->rank_rewards.size(), 3u);
   for (const auto& racer : joined.race->racers) {
-    if (racer->profile->user_id < 0) EXPECT_FALSE(racer->profile->name.empty());
+    const UserProfileSlimT& profile = *racer->profile;
+    if (profile.user_id < 0) EXPECT_FALSE(profile.name.empty());
+    if (profile.user_id < 0) continue;
+    ASSERT_TRUE(profile.avatar) << "the player's own racer shows the player's avatar";
+    EXPECT_EQ(std::tuple(profile.name, profile.avatar->avatar_bundle_id, profile.avatar->avatar_id),
+              std::tuple("Tama", 1, 3));
   }
   EXPECT_EQ(ErrorOf(Post("/car-race-join", CarRaceStartRequestT(), bearer)), Invalid) << "one race at a time";
   EXPECT_EQ(State().stage, 1);

@@ -58,6 +58,18 @@ TEST_F(ServerStarsLeaderboard, ThreeBoardsRankThePlayerAmongTheBots) {
   EXPECT_EQ(played.ranking[played.player_index]->score, 40) << "the stars won this week";
 }
 
+// The trophy opens the boards at any level: below the week's own level the running week shows as it stands, and the
+// player's stars join it only from that level on.
+TEST_F(ServerStarsLeaderboard, APlayerBelowTheWeeksLevelSeesTheWeekWithoutJoiningIt) {
+  _bearer = PlayerAt(3);
+  SendStars(10);
+  SendStars(30);
+  EXPECT_GT(State().weekly_leaderboard_duration, 0) << "the week's time left";
+  const LeaderboardT weekly = Board(LeaderboardType::WEEKLY_EVENT);
+  EXPECT_FALSE(weekly.ranking.empty());
+  EXPECT_EQ(weekly.player_index, -1);
+}
+
 TEST_F(ServerStarsLeaderboard, AnEndedWeekPaysItsPlaceOnce) {
   const std::int64_t left = State().weekly_leaderboard_duration;
   EXPECT_GT(left, 0);

@@ -10,8 +10,10 @@ namespace Kelvo::Lumora::Duel::DuelConstants {
 inline constexpr std::string_view AssetLabel = "Duel";
 inline constexpr std::string_view SceneKey = "Duel";
 inline constexpr std::string_view DuelTransitionViewKey = "DuelTransitionCanvas";
-// Seconds of the search for an opponent, and of the wait for the server's start message.
+// Seconds of the popup's countdown while an opponent is searched for; the search itself ends at the matchmaking's own
+// deadline, a moment later.
 inline constexpr int MatchmakingDuration = 30;
+// Seconds of the wait for the server's start message.
 inline constexpr int ReadyTimeout = 10;
 // Added to a cell id to name its tile's animations, so that the two boards' tweens never meet.
 inline constexpr int OpponentAnimationTweenOffset = 1000000;

@@ -31,13 +31,15 @@ void DuelPlayer::Reset() {
   *this = std::move(blank);
 }
 
-void DuelMatchModel::SetPlayer(const Player::PlayerModel& playerModel) {
-  player.userId = playerModel.Id();
-  player.name = AbbreviateMiddleAndLastName(playerModel.Name(), playerModel.LastName());
-  player.avatarId = playerModel.AvatarData().avatarId;
-  player.bundleId = playerModel.AvatarData().bundleId;
-  player.facebookImageUrl = playerModel.PictureUrl();
+void DuelPlayer::Update(const Player::PlayerModel& playerModel) {
+  userId = playerModel.Id();
+  name = AbbreviateMiddleAndLastName(playerModel.Name(), playerModel.LastName());
+  avatarId = playerModel.AvatarData().avatarId;
+  bundleId = playerModel.AvatarData().bundleId;
+  facebookImageUrl = playerModel.PictureUrl();
 }
+
+void DuelMatchModel::SetPlayer(const Player::PlayerModel& playerModel) { player.Update(playerModel); }
 
 void DuelMatchModel::SetMatch(const Wire::InstantDuelMatchT& duelMatch, const Wire::MatchFoundT& matchFound) {
   if (!matchFound.opponents.empty()) opponent.Update(*matchFound.opponents.front());

@@ -19,6 +19,8 @@ enum class DuelPlayerMatchState { InProgress, Win, Lose, Timeout, Fail, Exit };
 // One side of a duel.
 struct DuelPlayer {
   void Update(const Wire::UserProfileSlimT& profile);
+  // The player of this device, as their profile stands now.
+  void Update(const Player::PlayerModel& playerModel);
   // A status that this version does not know changes nothing.
   void UpdateNetworkState(Wire::InstantDuelEndStatus status);
   // Keeps the picture.

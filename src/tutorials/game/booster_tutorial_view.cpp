@@ -12,8 +12,10 @@ constexpr float IntroButtonDelay = 0.1f;
 constexpr float IntroHideDelay = 0.23f;
 constexpr float GuideOverlayAlpha = 0.7f;
 constexpr float GuideFadeDuration = 0.2f;
-// From the middle of the button to the arrow's tip.
-constexpr Vec2 ArrowOffset{0, 100};
+// From the middle of the button to the arrow's tip, beside it: above it the arrow would hide the tray's tiles.
+constexpr float ArrowSideOffset = 110;
+// The arrow's drawing points down.
+constexpr float QuarterTurn = 90;
 constexpr float PopupWidth = 670;
 
 const ViewRegistration<BoosterTutorialView> Registration;
@@ -79,7 +81,10 @@ void BoosterTutorialView::HighlightTray(int tileCount) {
 }
 
 void BoosterTutorialView::PointAt(Vec2 button, const BoosterTutorialData& data) {
-  _arrow->GetNode().SetWorldPosition(button + ArrowOffset);
+  // On the side towards the middle of the screen, where there is room, pointing back at the button.
+  const float side = button.x > 0 ? -1.f : 1.f;
+  _arrow->GetNode().SetWorldPosition(button + Vec2{side * ArrowSideOffset, 0});
+  _arrow->GetNode().SetRotation(-side * QuarterTurn);
   _arrow->Play();
   _popup->Show(data.tapLocalizationKey, false, PopupWidth);
   _popup->Place(button + Units(1) * Vec2(data.tapPopupHorizontalOffset, data.tapPopupVerticalOffset), false);

@@ -204,11 +204,9 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
          .initialScale = CardPackScale,
          .inShop = true,
          .duringAnimationHeaderState = _request.placement == ShopPlacement::CardCollection ? Show : KeepPrevState});
-  } else {
-    // Refused, unanswered in time or no longer paid for: told as any other purchase that did not complete.
-    RestoreHeader();
-    co_await _messages->ShowInternal(Popups::GenericTextPopupType::PurchaseFailed);
   }
+  // Refused, unanswered in time or no longer paid for, the shop only comes back: nothing was taken. A pack that the
+  // server deals after the wait opens when it comes, and is paid for then.
   SetShopHeader();
   co_await _view->PlayShowAnimation();
 }

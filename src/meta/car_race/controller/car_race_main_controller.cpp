@@ -6,6 +6,7 @@
 #include "meta/car_race/controller/car_race_show_scene_controller.h"
 #include "meta/car_race/model/car_race_event_model.h"
 #include "meta/car_race/network/car_race_cache_helper.h"
+#include "meta/car_race/network/car_race_commands.h"
 #include "ui/assets/remote_assets.h"
 
 namespace Kelvo::Lumora::CarRace {
@@ -53,6 +54,7 @@ Task<> CarRaceMainController::ProcessOnEventUpdateResponse() {
     co_await WhenAll(std::move(downloads));
   }
   _icon->ReloadEvent();
+  if (_claim->HasLostClaim()) co_await Network::SucceedsWithin(*this, _claim->SendLost(), CarRaceCallTimeout);
 }
 
 bool CarRaceMainController::CanShow() const {

@@ -8,6 +8,7 @@
 
 namespace Kelvo::Lumora::CarRace {
 
+class CarRaceClaimAndExitCommand;
 class CarRaceEventModel;
 class CarRaceIconController;
 class CarRacePopupController;
@@ -56,6 +57,7 @@ class CarRaceMainController final : public Object,
   Inject<CarRaceIconController> _icon{this};
   Inject<CarRacePopupController> _popup{this};
   Inject<CarRaceShowSceneController> _sceneOpener{this};
+  Inject<CarRaceClaimAndExitCommand> _claim{this};
 };
 
 }  // namespace Kelvo::Lumora::CarRace

@@ -48,6 +48,48 @@ Task<Network::WebResult> CarRaceStateSyncCommand::Send() {
   co_return reply;
 }
 
+bool CarRaceClaimAndExitCommand::HasLostClaim() const {
+  const std::string sent = _persistence->GetString(CarRaceEventReceiver::SentClaimRaceKey);
+  // A race still held is claimed from its scene, and a race of the running round would be claimed instead.
+  return !sent.empty() && _eventModel->raceModel.raceId == 0 && !_eventModel->claiming;
+}
+
+Task<Network::WebResult> CarRaceClaimAndExitCommand::SendLost() {
+  const std::string race = _persistence->GetString(CarRaceEventReceiver::SentClaimRaceKey);
+  KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] The claim of race {0} is sent again", race);
+  Wire::CarRaceClaimExitRequestT request;
+  request.retry_cost_type = Wire::CostType::NONE;
+  request.repeat = true;
+  _eventModel->claiming = true;
+  const auto reply = co_await Post<Wire::CarRaceClaimExitResponseT>("/car-race-exit", request);
+  _eventModel->claiming = false;
+  if (!reply) {
+    const int status = reply.Failure().statusCode;
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] Request Fail, statusCode: {0}", status);
+    // Refused: the server has nothing to answer again, so nothing is asked again.
+    if (status >= 400 && status < 500) {
+      _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, "", true);
+      _persistence->Persist();
+    }
+    co_return reply;
+  }
+  // The server answers the last race that it paid this device: one whose claim never reached it is another race.
+  if (!reply->user_state || !reply->user_state->race || std::to_string(reply->user_state->race->race_id) != race) {
+    KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] The claim of race {0} never reached the server", race);
+    _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, "", true);
+    _persistence->Persist();
+    co_return reply;
+  }
+  // The answer is of the ended round: the model of the running one keeps its own state.
+  const bool paidBefore = _persistence->GetString(CarRaceEventReceiver::ClaimedRaceKey) == race;
+  _persistence->SetString(CarRaceEventReceiver::ClaimedRaceKey, race, true);
+  _persistence->SetString(CarRaceEventReceiver::SentClaimRaceKey, "", true);
+  const Shop::RewardList rewards = paidBefore ? Shop::RewardList() : _rewards->Apply(reply->reward, true);
+  _persistence->Persist();
+  KelvoLogger::Info("[CarRace]-[ClaimAndExitRequestCommand] The lost answer pays {0} rewards", rewards.size());
+  co_return reply;
+}
+
 Task<Network::WebResult> CarRaceClaimAndExitCommand::Send() {
   Wire::CarRaceClaimExitRequestT request;
   switch (_eventModel->raceModel.userRetryState) {

@@ -54,6 +54,10 @@ class CarRaceStateSyncCommand final : public Network::AbstractWebCommand {
 class CarRaceClaimAndExitCommand final : public Network::AbstractWebCommand {
  public:
   Task<Network::WebResult> Send();
+  // A claim sent from this device whose answer never came, of a race that the model no longer holds: its round has
+  // ended since the answer was lost. The server answers it again as it did the first, and its rewards are paid here.
+  bool HasLostClaim() const;
+  Task<Network::WebResult> SendLost();
 
  private:
   Inject<CarRaceEventModel> _eventModel{this};

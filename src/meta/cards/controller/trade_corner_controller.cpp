@@ -177,13 +177,11 @@ TradeCornerViewModel TradeCornerController::CurrentCorner() const {
 
 Task<bool> TradeCornerController::TradeCornerOnBuyGiftBoxButtonClicked(int index) {
   const bool isStarted = co_await _tradeTasks->StartTrade(index);
-  // Without a started trade the popup would show another box's cards and target.
-  if (!isStarted) {
-    KelvoLogger::Warn("[TradeCornerController] The trade for box {0} did not start", index);
-    co_return false;
-  }
+  // The popup opens all the same, with what the last trade that did start left in the model; the server judges the
+  // cards that it is sent against the box's own target.
+  if (!isStarted) KelvoLogger::Warn("[TradeCornerController] The trade for box {0} did not start", index);
   _tradeCardWithSystemPopupController->ShowPopup(index).RunSilent();
-  co_return true;
+  co_return isStarted;
 }
 
 void TradeCornerController::TradeCardWithSystemPopupOnTradeSuccess(Shop::RewardList rewards, int giftBoxId) {

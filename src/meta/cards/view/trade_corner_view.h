@@ -48,7 +48,7 @@ class ITradeCornerViewDelegate {
   virtual void TradeCornerOnBackPressed() = 0;
   virtual void TradeCornerOnExitScenePressed() = 0;
   virtual void TradeCornerDidOpen() = 0;
-  // Ends once the trade's popup has been asked for, or the start has failed.
+  // Ends once the trade's popup has been asked for, whether or not the trade started; true when it did.
   virtual Task<bool> TradeCornerOnBuyGiftBoxButtonClicked(int index) = 0;
   // Nothing when the fetch fails.
   virtual Task<std::optional<TradeCornerViewModel>> FetchTradeCorner() = 0;

@@ -43,15 +43,14 @@ Task<bool> DuelMatchmakingTask::Execute() {
   _cts.emplace();
   const Task<bool> search =
       _matchmaking->StartMatchmaking(Network::MatchmakingType::InstantDuel, Weak<Object>(this), {}, {});
-  const int first = co_await WhenAny(search, SearchTimeout(_cts->Token()));
+  // The search gives up by itself at its own deadline, a moment after the popup's countdown has run out.
+  const int first = co_await WhenAny(search, UntilCancelled(_cts->Token(), search));
   co_return first == 0 && search.Result();
 }
 
-Task<> DuelMatchmakingTask::SearchTimeout(CancellationToken token) {
+Task<> DuelMatchmakingTask::UntilCancelled(CancellationToken token, Task<bool> search) {
   // A dismissed popup ends the wait early, and without an error.
-  for (float waited = 0; waited < DuelConstants::MatchmakingDuration && !token.IsCancelled(); waited += 0.1f) {
-    co_await Delay(0.1f);
-  }
+  co_await WaitUntil([token, search] { return token.IsCancelled() || search.IsDone(); });
 }
 
 Task<> DuelMatchmakingTask::Cancel() {

@@ -50,14 +50,14 @@ class InstantDuelReadyRemoteTask;
 // How the ready handshake ended.
 enum class DuelReadyStatus { Success, PlayerFailed, OpponentFailed };
 
-// Searches an opponent for at most the search's time; a dismissed popup ends the search at once.
+// Searches an opponent until the matchmaking's own deadline; a dismissed popup ends the search at once.
 class DuelMatchmakingTask final : public Object {
  public:
   Task<bool> Execute();
   Task<> Cancel();
 
  private:
-  Task<> SearchTimeout(CancellationToken token);
+  Task<> UntilCancelled(CancellationToken token, Task<bool> search);
 
   Inject<Network::MatchmakingController> _matchmaking{this};
   std::optional<CancellationSource> _cts;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/player/player_model.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/templates.h"
 #include "meta/duel/controller/duel_popup_controller.h"
@@ -45,11 +46,13 @@ void DuelPopup::SetData(const Ui::IPopupData& data) {
   _reward->SetTerm(std::string(RewardKey), DuelConstants::GroupedNumber(duel->reward));
   const std::string amount = duel->cost == 0 ? _terms->Get(CostFreeKey) : std::to_string(duel->cost);
   _cost->SetText(fmt::format("<sprite name=coin> {0}", amount));
-  _playerProfile->SetAvatar({.avatarId = _match->player.avatarId,
-                             .bundleId = _match->player.bundleId,
-                             .pictureUrl = _match->player.facebookImageUrl},
+  // The player as they are now: the match's record of them is blank between duels, when the popup also opens by
+  // itself.
+  DuelPlayer me;
+  me.Update(*_player);
+  _playerProfile->SetAvatar({.avatarId = me.avatarId, .bundleId = me.bundleId, .pictureUrl = me.facebookImageUrl},
                             *_pictures);
-  _playerProfile->SetName(_match->player.name);
+  _playerProfile->SetName(me.name);
   if (duel->isPreview) {
     _footer->SetActive(false);
     _preview->ConfigureButtonText(duel->previewLimit, duel->previewLocalizationId);

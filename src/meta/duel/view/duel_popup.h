@@ -7,6 +7,10 @@
 #include "ui/popups/popup.h"
 #include "ui/widgets/reel_view.h"
 
+namespace Kelvo::Lumora::Player {
+class PlayerModel;
+}
+
 namespace Kelvo::Lumora::Duel {
 
 class DuelMatchModel;
@@ -44,6 +48,7 @@ class DuelPopup final : public Ui::Popup {
   void OnDestroy() override;
 
   Inject<DuelMatchModel> _match{this};
+  Inject<Player::PlayerModel> _player{this};
   Inject<Terms> _terms{this};
   Inject<Ui::IPMProfilePictureProvider> _pictures{this};
   Child<Button> _play{this, "Footer/Play"};

@@ -283,8 +283,10 @@ void JourneySceneView::OnBeforeRecycleOrDisableViewsHolder(ListHolder& holder, i
 void JourneySceneView::ReloadFooter() {
   const JourneyUserStateModel& user = _model->UserStateModel();
   const bool finishedSteps = user.DidFinishAllSteps();
-  const int target = finishedSteps ? 0 : _model->GetCurrentStepFinishPoint();
-  const int points = _model->CurrentStepProgress();
+  // Past the last step the player's points go to the gold chest; the bar rests where the progress model leaves it.
+  const JourneyProgressModel& progress = _model->ProgressModel();
+  const int target = finishedSteps ? progress.finishPoints : _model->GetCurrentStepFinishPoint();
+  const int points = finishedSteps ? progress.points : _model->CurrentStepProgress();
   _bar->SetValue(target > 0 ? std::clamp(static_cast<float>(points) / target, 0.f, 1.f) : 1.f);
   _barText->SetText(target > 0 ? fmt::format("{0}/{1}", points, target) : std::to_string(points));
   _stepText->SetTerm("Journey/footer_step", std::to_string(std::min(_model->CurrentStep(), user.totalStepCount)),

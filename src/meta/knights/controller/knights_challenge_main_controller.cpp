@@ -142,6 +142,7 @@ Task<> KnightsChallengeMainController::ProcessOnEventUpdateResponse() {
                   hasState, activeForMe, assetsReady));
   if (activeForMe && !assetsReady) co_await Services::DownloadRemoteAsset(*this, std::string(AssetLabel));
   _icon->ReloadEvent();
+  co_await _resultPopup->ClaimLostAnswer();
 }
 
 }  // namespace Kelvo::Lumora::Knights

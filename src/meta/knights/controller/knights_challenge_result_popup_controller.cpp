@@ -1,6 +1,7 @@
 #include "meta/knights/controller/knights_challenge_result_popup_controller.h"
 
 #include "analytics/firebase_recommended_analytics.h"
+#include "foundation/log/kelvo_logger.h"
 #include "kit/popups/popup_task.h"
 #include "meta/knights/controller/knights_challenge_icon_controller.h"
 #include "meta/knights/i_knights_challenge_analytics.h"
@@ -45,17 +46,37 @@ Task<bool> KnightsChallengeResultPopupController::Claim() {
   _claimedRewards = response.rewards;
   if (response.isSuccess) {
     _model->Reset();
-    for (const Shop::RewardBaseModel& reward : response.rewards) {
-      if (reward.type == Shop::PMPurchaseItemType::Coin) {
-        _currency->EarnVirtualCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
-      } else if (reward.type == Shop::PMPurchaseItemType::Star) {
-        _currency->EarnStarCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
-      }
-    }
+    ReportEarned(response.rewards);
   }
   _icon->UpdateIcon();
   _events->FetchEventsImmediately();
   co_return response.isSuccess;
+}
+
+void KnightsChallengeResultPopupController::ReportEarned(const Shop::RewardList& rewards) {
+  for (const Shop::RewardBaseModel& reward : rewards) {
+    if (reward.type == Shop::PMPurchaseItemType::Coin) {
+      _currency->EarnVirtualCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
+    } else if (reward.type == Shop::PMPurchaseItemType::Star) {
+      _currency->EarnStarCurrency(Analytics::EarnLocation::KnightsChallenge, reward.amount);
+    }
+  }
+}
+
+Task<> KnightsChallengeResultPopupController::ClaimLostAnswer() {
+  const std::string sent = _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey);
+  // A challenge still shown is claimed from its popup. One whose claim may never have reached the server is not asked
+  // again: the server would answer an earlier claim.
+  if (sent.empty() || _persistence->GetString(KnightsChallengeClaimCommand::LostAnswerKey) != sent ||
+      !_model->challengeId.empty() || _isClaimingLostAnswer || !_network->IsConnected()) {
+    co_return;
+  }
+  _isClaimingLostAnswer = true;
+  const Finally done([this] { _isClaimingLostAnswer = false; });
+  KelvoLogger::Info("[KnightsChallenge] The claim of {0} is sent again", sent);
+  // Without a fetch of its own: one that fails is sent again after the next.
+  const KCClaimResponse response = co_await _claimTask->Execute();
+  if (response.isSuccess) ReportEarned(response.rewards);
 }
 
 Shop::RewardList KnightsChallengeResultPopupController::GetRewards() const { return _model->rewards; }

@@ -26,6 +26,10 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
   Task<> Show();
 
   Task<bool> Claim() override;
+  // A claim sent from this device that the server took but whose answer never came, of a challenge that the server no
+  // longer shows: its round has ended since. The server answers it again as it did the first, and it pays without a
+  // popup.
+  Task<> ClaimLostAnswer();
   Shop::RewardList GetRewards() const override;
   Shop::RewardList GetClaimedRewards() const override;
   Shop::RewardBaseModel GetTieReward() const override;
@@ -33,6 +37,7 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
 
  private:
   void LogResult();
+  void ReportEarned(const Shop::RewardList& rewards);
 
   Inject<KnightsChallengeClaimTask> _claimTask{this};
   Inject<KnightsChallengeModel> _model{this};
@@ -44,6 +49,7 @@ class KnightsChallengeResultPopupController final : public Object, public IKnigh
   Inject<IKnightsChallengeAnalytics> _analytics{this};
   Inject<Analytics::FirebaseRecommendedAnalytics> _currency{this};
   Shop::RewardList _claimedRewards;
+  bool _isClaimingLostAnswer = false;
 };
 
 }  // namespace Kelvo::Lumora::Knights

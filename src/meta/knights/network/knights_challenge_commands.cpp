@@ -60,6 +60,12 @@ Task<Network::WebResult> KnightsChallengeClaimCommand::Send() {
   const auto reply = co_await Post<Wire::KnightsChallengeClaimRewardResponseT>("/knights-challenge/claim", request);
   if (!reply) {
     KelvoLogger::Error("[KnightsChallenge][ClaimCommand] Error: {0}", reply.Failure().ToString());
+    // A refused claim of a challenge that is no longer shown is not asked again: the server has nothing to pay.
+    const int status = reply.Failure().statusCode;
+    if (_model->challengeId.empty() && status >= 400 && status < 500) {
+      _persistence->SetString(SentClaimKey, "", true);
+      _persistence->Persist();
+    }
     co_return reply;
   }
   _rewards.clear();

@@ -52,6 +52,9 @@ class KnightsChallengeClaimCommand final : public Network::AbstractWebCommand {
   static constexpr std::string_view ClaimedChallengeKey = "KCClaimedChallenge";
   // The challenge that this game last sent a claim for, saved before the claim goes.
   static constexpr std::string_view SentClaimKey = "KCSentClaim";
+  // The challenge whose claim from this game the server took, as its state showed, while the answer never came: the
+  // one claim that asking again after its round has ended pays, since the server then answers its last claim.
+  static constexpr std::string_view LostAnswerKey = "KCLostClaimAnswer";
 
   Task<Network::WebResult> Send();
   // What the last successful claim granted, already given to the player.

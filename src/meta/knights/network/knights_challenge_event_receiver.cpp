@@ -36,9 +36,13 @@ void KnightsChallengeEventReceiver::ApplyUserState(const Wire::UserEventStateDat
                                     static_cast<int>(_model->entranceCost->amount));
   }
   if (!_model->HasResult()) return;
-  if (challenge->claimed &&
-      _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey) != _model->challengeId) {
+  const std::string sent = _persistence->GetString(KnightsChallengeClaimCommand::SentClaimKey);
+  if (challenge->claimed && sent != _model->challengeId) {
     _persistence->SetString(KnightsChallengeClaimCommand::ClaimedChallengeKey, _model->challengeId, true);
+    _persistence->Persist();
+  } else if (challenge->claimed && !sent.empty() &&
+             _persistence->GetString(KnightsChallengeClaimCommand::LostAnswerKey) != sent) {
+    _persistence->SetString(KnightsChallengeClaimCommand::LostAnswerKey, sent, true);
     _persistence->Persist();
   }
   if (_persistence->GetString(KnightsChallengeClaimCommand::ClaimedChallengeKey) == _model->challengeId) {

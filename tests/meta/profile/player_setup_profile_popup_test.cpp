@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/text.h"
+#include "engine/text/terms.h"
+#include "tests/meta/main_scene/fake_device.h"
+#include "tests/support/scene_test.h"
+#include "ui/audio/i_main_audio_controller.h"
+#include "ui/panels/gesture_swipe_manager.h"
+#include "ui/views/view_hierarchy_manager.h"
+
+namespace Kelvo::Lumora::Profile {
+namespace {
+
+class PlayerSetupProfilePopupTest : public Testing::SceneTest {
+ protected:
+  PlayerSetupProfilePopupTest() {
+    game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
+    game->Bind<Ui::ViewHierarchyManager>();
+    game->BindInstance<Ui::IMainAudioController, Services::IHaptic>(device);
+    game->Build();
+  }
+
+  Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
+};
+
+// The words over the avatar lie on the card, clear of its edge, in either language.
+TEST_F(PlayerSetupProfilePopupTest, TheMessageLiesOnTheCard) {
+  for (const std::string_view language : {Terms::English, Terms::Japanese}) {
+    scope.Resolve<Terms>().SetLanguage(language);
+    const Ref<Node> popup = Show("PlayerSetupProfilePopup");
+    host.RunFor(0.1f);
+    Text& message = popup->Find("Message")->Get<Text>();
+    const Rect card = popup->Find("Card")->WorldRect();
+    ASSERT_GT(message.GlyphCount(), 0);
+    const float top = message.GetNode().ToWorld(message.GlyphBounds(0).max).y;
+    constexpr float ClearGap = 16;
+    EXPECT_LT(top + ClearGap, card.max.y) << language;
+    popup->Destroy();
+    host.RunFor(0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace Kelvo::Lumora::Profile
