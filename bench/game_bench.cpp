@@ -396,7 +396,7 @@ void DuelOpening(benchmark::State& state, const std::string& language) {
 BENCHMARK_CAPTURE(DuelOpening, English, "English")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DuelOpening, Japanese, "Japanese")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The collection's shelf of twelve books flung down and up (2 ms); and, after six packs, the trade corner's first
+// The collection's shelf of twelve books flung down and up (2 ms); and, after five packs, the trade corner's first
 // opening with its popup of the cards to trade, and the traded box's first opening with the pack that it pays (8 ms).
 void CardCollectionPanels(benchmark::State& state, bool scrolling, const std::string& language) {
   ReturningPlayer player;
@@ -407,7 +407,7 @@ void CardCollectionPanels(benchmark::State& state, bool scrolling, const std::st
        "wait 12", "close LadyBugLeaguePopup CarRacePopup LeaguePopup Journey JourneyGoldPassPopup LadyBugIntroPopup"});
   if (!scrolling) {
     player.Run({"press Coins/Parent", "wait 1", "drag 540 1500 540 300 0.3", "drag 540 1500 540 300 0.3", "wait 1"});
-    for (int pack = 0; pack < 6; ++pack) {
+    for (int pack = 0; pack < 5; ++pack) {
       player.Run({"press CardPacks/Buy", "until CardPackAnimation/Continue/Prompt", "wait 1", "tap 540 960",
                   "gone CardPackAnimation"});
     }

@@ -15,6 +15,11 @@ constexpr const char* CounterKey = "SessionCounter";
 constexpr const char* SkipCounterKey = "ShouldSkipSessionCounter";
 constexpr const char* ColdCounterKey = "ColdSessionCounter";
 
+// The pause is stored as its ticks with its kind of date, UTC, in their two top bits. Ticks stored without it read
+// the same.
+constexpr std::int64_t UtcDateBits = std::int64_t{1} << 62;
+constexpr std::int64_t TickBits = UtcDateBits - 1;
+
 }  // namespace
 
 void SessionManager::Initialize() {
@@ -37,12 +42,13 @@ void SessionManager::Dispose() {
 void SessionManager::OnResume() {
   // The cached time is still that of the pause.
   const DateTime now = _time->NowUnbiased();
-  const TimeSpan absence = now - _persistence->GetDateTime(PauseTimeKey, now - SessionPeriod);
+  const std::int64_t paused = _persistence->GetLong(PauseTimeKey, ToTicks(now - SessionPeriod)) & TickBits;
+  const TimeSpan absence = now - FromTicks(paused);
   _isNewSessionRequired = absence >= SessionPeriod || absence < TimeSpan(0);
 }
 
 void SessionManager::OnPauseOrQuit() {
-  if (_enablePauseOrQuit) _persistence->SetDateTime(PauseTimeKey, _time->NowUnbiased(), true);
+  if (_enablePauseOrQuit) _persistence->SetLong(PauseTimeKey, ToTicks(_time->NowUnbiased()) | UtcDateBits, true);
 }
 
 void SessionManager::StartSession(bool isTutorialFinished, const std::function<void()>& onSessionStart,

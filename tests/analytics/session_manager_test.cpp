@@ -2,6 +2,8 @@
 
 #include "app/installers/project_installer.h"
 #include "engine/host/engine_installer.h"
+#include "foundation/persistence/i_data_persistence_with_deletion_list.h"
+#include "kit/time/time_model.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Analytics {
@@ -40,6 +42,22 @@ TEST_F(SessionManagerTest, ASessionBeginsAfterFiveMinutesAwayAndOnlyTheFirstTenA
   for (int number = 2; number <= 10; ++number) EXPECT_EQ(ComeBackAfter(300s), fmt::format("start {}", number));
   EXPECT_EQ(ComeBackAfter(1h), "start");
   EXPECT_EQ(ComeBackAfter(-1h), "start") << "a clock that was put back";
+}
+
+TEST_F(SessionManagerTest, ThePauseIsStoredWithItsKindOfDateAndAnEarlierFormStillReads) {
+  auto& stored = scope.Resolve<KelvoLib::IDataPersistenceWithDeletionList>();
+  const auto now = [&] { return scope.Resolve<Player::TimeModel>().NowUnbiased(); };
+  EXPECT_EQ(Start(false), "start 1");
+  runtime.Pause();
+  EXPECT_EQ(stored.GetString("PauseTime"), std::to_string(ToTicks(now()) | (std::int64_t{1} << 62)));
+  runtime.GetWallClock().Advance(299s);
+  runtime.Resume();
+  EXPECT_EQ(Start(true), "");
+
+  runtime.Pause();
+  stored.SetString("PauseTime", std::to_string(ToTicks(now() - 301s)), true);
+  runtime.Resume();
+  EXPECT_EQ(Start(true), "start 2") << "plain ticks";
 }
 
 }  // namespace

@@ -487,6 +487,8 @@ TEST_F(ServerShop, ACardPackHoldsDifferentCardsOfOpenBooks) {
       EXPECT_LE(card->book_id, 7);
     }
     EXPECT_EQ(std::ssize(ids), bought.card_pack->amount);
+    // As many as the shop's tooltip tells of a jumbo pack.
+    EXPECT_EQ(bought.card_pack->amount, 8);
   }
   EXPECT_EQ(ErrorOf(Post("/buy-card-pack", BuyCardPackRequestT(), _bearer)), Invalid);
 }

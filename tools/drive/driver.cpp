@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +9,7 @@
 
 #include "engine/runtime/scope.h"
 #include "engine/scene/node.h"
+#include "engine/storage/files.h"
 #include "server/local_server.h"
 
 namespace Kelvo::Tools {
@@ -30,12 +32,26 @@ struct KillPointReached {};
 
 std::string_view NameOf(HttpClient::Moment moment) { return moment == HttpClient::Moment::Sent ? "sent" : "answered"; }
 
-void CopySettingsFiles(const fs::path& from, const fs::path& to) {
-  fs::create_directories(to);
-  for (const char* name : {"settings.db", "settings.db-wal"}) {
-    fs::remove(to / name);
-    if (fs::exists(from / name)) fs::copy_file(from / name, to / name);
+constexpr const char* SettingsFiles[] = {"settings.db", "settings.db-wal"};
+
+// The settings files as they are on the disk, the game's commits and no more; none for a file that is not there.
+std::vector<std::optional<Bytes>> ReadSettingsFiles(const fs::path& folder) {
+  std::vector<std::optional<Bytes>> files;
+  for (const char* name : SettingsFiles) {
+    files.push_back(fs::exists(folder / name) ? std::optional(ReadFile(folder / name)) : std::nullopt);
   }
+  return files;
+}
+
+// Puts back what `ReadSettingsFiles` read, while the game is gone.
+void PutBackSettingsFiles(const fs::path& folder, const std::vector<std::optional<Bytes>>& files) {
+  WriteAsDriver([&] {
+    for (size_t i = 0; i < files.size(); ++i) {
+      const fs::path file = folder / SettingsFiles[i];
+      fs::remove(file);
+      if (files[i]) WriteFileAtomically(file, *files[i]);
+    }
+  });
 }
 
 // [time] T-thread, level : message. A message's further lines do not begin so.
@@ -47,6 +63,16 @@ bool IsErrorLine(std::string_view line) {
 }
 
 }  // namespace
+
+void WriteAsDriver(const std::function<void()>& write) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  rlimit lifted = limit;
+  lifted.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &lifted);
+  const Finally restore([&] { setrlimit(RLIMIT_FSIZE, &limit); });
+  write();
+}
 
 void ErrorLineTally::Read(const fs::path& logFolder) {
   std::error_code missing;
@@ -230,17 +256,14 @@ void Driver::Press(const std::string& path, float seconds) {
 
 void Driver::Restart(Ending ending) {
   // Closing the game commits its settings, so a kill puts back the files as they were before.
-  const fs::path committed = _options.dataFolder / "committed";
+  std::vector<std::optional<Bytes>> committed;
   if (ending == Ending::Kill) {
-    CopySettingsFiles(_options.dataFolder, committed);
+    committed = ReadSettingsFiles(_options.dataFolder);
   } else {
     GetRuntime().Quit();
   }
   Stop();
-  if (ending == Ending::Kill) {
-    CopySettingsFiles(committed, _options.dataFolder);
-    fs::remove_all(committed);
-  }
+  if (ending == Ending::Kill) PutBackSettingsFiles(_options.dataFolder, committed);
   Start();
 }
 

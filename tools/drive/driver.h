@@ -118,6 +118,10 @@ class Driver {
   std::optional<HeadlessHost> _host;
 };
 
+// Runs the driver's own writes to files, which a disk that a script has filled for the game (`disk full`) does not
+// stop. Only while the game runs no frame, so that none of its writes slips through.
+void WriteAsDriver(const std::function<void()>& write);
+
 // The commands that know only the screen.
 void AddScreenCommands(Driver::Commands& commands);
 // Those that know the player and the server.

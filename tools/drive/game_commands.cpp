@@ -298,10 +298,15 @@ SettingValues ReadCommittedSettings(const std::filesystem::path& dataFolder) {
   const std::filesystem::path copy = dataFolder / "read-by-driver";
   std::filesystem::create_directories(copy);
   const Finally removeCopy([&] { std::filesystem::remove_all(copy); });
-  for (const char* name : {"settings.db", "settings.db-wal"}) {
-    if (std::filesystem::exists(dataFolder / name)) std::filesystem::copy_file(dataFolder / name, copy / name);
-  }
-  return SettingsFile(copy / "settings.db").Load();
+  // The copy is the driver's own, also on a disk that a script has filled for the game.
+  SettingValues values;
+  WriteAsDriver([&] {
+    for (const char* name : {"settings.db", "settings.db-wal"}) {
+      if (std::filesystem::exists(dataFolder / name)) std::filesystem::copy_file(dataFolder / name, copy / name);
+    }
+    values = SettingsFile(copy / "settings.db").Load();
+  });
+  return values;
 }
 
 // Reads the player that the data folder holds before the game touches it, lets the game start, and compares.

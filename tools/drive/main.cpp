@@ -1,5 +1,9 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,6 +17,64 @@
 
 namespace Kelvo::Tools {
 namespace {
+
+// A script may fill the disk, which the driver does for its whole process (`disk full`). So the output that goes to a
+// file goes through a pipe to a child process, which the limit does not reach and which writes it there; the driver
+// waits for it as it ends, so that the file is whole once the driver has ended.
+class OutputRelay {
+ public:
+  OutputRelay() {
+    struct stat out{}, err{};
+    const bool isOutFile = fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode);
+    const bool isErrFile = fstat(STDERR_FILENO, &err) == 0 && S_ISREG(err.st_mode);
+    const bool isSameFile = isOutFile && isErrFile && out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+    if (isOutFile) Relay(STDOUT_FILENO, isSameFile);
+    if (isErrFile && !isSameFile) Relay(STDERR_FILENO, false);
+  }
+  ~OutputRelay() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (const int stream : _relayed) close(stream);
+    for (const pid_t child : _children) waitpid(child, nullptr, 0);
+  }
+  OutputRelay(const OutputRelay&) = delete;
+  OutputRelay& operator=(const OutputRelay&) = delete;
+
+ private:
+  // With `alsoErrors`, standard error goes the same way.
+  void Relay(int stream, bool alsoErrors) {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    const pid_t child = fork();
+    if (child < 0) {
+      close(ends[0]);
+      close(ends[1]);
+      return;
+    }
+    if (child == 0) {
+      close(ends[1]);
+      std::array<char, 4096> buffer{};
+      for (ssize_t read; (read = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t written = 0, step; written < read; written += step) {
+          if ((step = write(stream, buffer.data() + written, static_cast<size_t>(read - written))) < 0) _exit(1);
+        }
+      }
+      _exit(0);
+    }
+    close(ends[0]);
+    dup2(ends[1], stream);
+    _relayed.push_back(stream);
+    if (alsoErrors) {
+      dup2(ends[1], STDERR_FILENO);
+      _relayed.push_back(STDERR_FILENO);
+    }
+    close(ends[1]);
+    _children.push_back(child);
+  }
+
+  std::vector<int> _relayed;
+  std::vector<pid_t> _children;
+};
 
 // 2026-01-15, noon.
 constexpr int64_t DefaultNow = 1'768'478'400;
@@ -169,7 +231,12 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace Kelvo::Tools
 
-int main(int argc, char** argv) try { return Kelvo::Tools::Main(argc, argv); } catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
-  return 1;
+int main(int argc, char** argv) {
+  const Kelvo::Tools::OutputRelay relay;
+  try {
+    return Kelvo::Tools::Main(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
 }

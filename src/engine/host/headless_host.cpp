@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
+#include "engine/input/tap_gate.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
@@ -105,6 +106,7 @@ Node* HeadlessHost::FindVisible(std::string_view path) const {
 bool HeadlessHost::IsTappable(const Node& node) const {
   const HitArea* area = _runtime.ProcessScope().Resolve<Input>().HitTest(node.WorldRect().Center());
   if (!area || !area->IsInteractable()) return false;
+  if (const ITapGate* gate = area->GetNode().FindAbove<ITapGate>(); gate && !gate->TakesTaps()) return false;
   return area->GetNode().IsUnder(node) || (!node.TryGet<HitArea>() && node.IsUnder(area->GetNode()));
 }
 

@@ -35,7 +35,8 @@ class HeadlessHost {
 
   // The last node on screen whose name is the path's last part and that lies below nodes named as its other parts.
   Node* FindVisible(std::string_view path) const;
-  // Whether a tap at the node's centre would reach it, or a hit area above or below it in the tree, and be accepted.
+  // Whether a tap at the node's centre would reach it, or a hit area above or below it in the tree, and be accepted:
+  // by the area, and by the gate above it if there is one.
   bool IsTappable(const Node& node) const;
   // The nodes on screen, one a line, with their texts and their rectangles in the pixels of a screenshot.
   std::string DescribeScreen() const;

@@ -1,5 +1,11 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
 #include "engine/storage/file_handle.h"
 
 namespace Kelvo::Engine {
@@ -20,6 +26,16 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteSpan content) {
     std::filesystem::remove(draft, ignored);
     throw;
   }
+}
+
+std::chrono::system_clock::time_point CreationTime(const std::filesystem::path& path) {
+  struct statx status{};
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) {
+    throw std::system_error(errno, std::generic_category(), path.string());
+  }
+  const statx_timestamp& time = status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime;
+  return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)));
 }
 
 }  // namespace Kelvo::Engine

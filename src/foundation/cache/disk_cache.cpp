@@ -28,13 +28,13 @@ void DiskCache::Init() {
   KelvoLogger::Info("Disk cache path : {}", (_folder / "").string());
   fs::create_directories(_folder);
 
-  // Every write makes a new file, so its time of writing is its time of creation.
-  std::multimap<fs::file_time_type, fs::path> oldestFirst;
+  // Both the count and the age go by when each file was made, whenever it was last written.
+  std::multimap<std::chrono::system_clock::time_point, fs::path> oldestFirst;
   for (const auto& entry : fs::directory_iterator(_folder)) {
     if (entry.path().extension() == Extension && entry.is_regular_file())
-      oldestFirst.emplace(entry.last_write_time(), entry.path());
+      oldestFirst.emplace(CreationTime(entry.path()), entry.path());
   }
-  const auto now = fs::file_time_type::clock::now();
+  const auto now = std::chrono::system_clock::now();
   for (const auto& [created, file] : oldestFirst) {
     if (now - created > _expiry) {
       fs::remove(file);

@@ -8,7 +8,8 @@
 
 namespace Kelvo::KelvoLib::inline Cache {
 
-// Keeps at most `size` files; the one written longest ago goes first. Files older than `expiry` go at `Init`.
+// Keeps at most `size` files; the one written longest ago goes first. At `Init` the newest `size` files by when they
+// were made stay, and those made more than `expiry` ago go.
 class DiskCache final : public Object, public IDiskCache {
  public:
   DiskCache(int size, std::filesystem::path folder, std::chrono::seconds expiry)

@@ -37,7 +37,10 @@ std::shared_ptr<PMPopupOffer> Skipped(const Wire::PopupOfferT& source, std::stri
 }
 
 std::shared_ptr<PMPopupOffer> MakeEndless(const Wire::PopupOfferT& source) {
-  if (!source.remote_asset_key) return Skipped(source, "an endless offer without art");
+  // The offer's layout is known only by its art, so without it the catalogue is not read at all.
+  if (!source.remote_asset_key) {
+    throw std::invalid_argument(fmt::format("The endless offer {0} has no RemoteAssetKey.", source.offer_id));
+  }
   const Wire::EndlessOfferT* data = source.offer_data.AsEndlessOffer();
   const std::string& layout = source.remote_asset_key->template_key;
   if (layout == "Endless1") return Configured<Endless1Model>(data);

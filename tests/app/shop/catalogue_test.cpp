@@ -145,15 +145,25 @@ TEST_F(Catalogue, AnOfferThatCannotShowIsLeftOutAndTheRestStands) {
   Wire::ListPurchasePackagesResponseT reply;
   reply.product_ids = {"coins"};
   reply.shop_purchase_packages.push_back(Package("coins"));
-  reply.popup_offers.push_back(Offer(1, Wire::EndlessOfferT()));
   reply.popup_offers.push_back(Offer(2, Wire::ChooseOneOfferT()));
   reply.popup_offers.push_back(Offer(3, Wire::SpecialOfferT()));
   reply.popup_offers.push_back(Offer(4, Wire::AvatarOfferT()));
   Model().Update(reply);
   ASSERT_EQ(Model().Current().popupOfferItems.size(), 1u)
-      << "an endless offer without art, a choose-one without four, an avatar offer that sells coins";
+      << "a choose-one without four, an avatar offer that sells coins";
   EXPECT_EQ(Model().Current().popupOfferItems[0]->offerId, 3);
   EXPECT_EQ(Model().Current().coinItems.size(), 1u);
+
+  // An endless offer without its art leaves the whole reply unread, and the catalogue as it was.
+  Wire::ListPurchasePackagesResponseT unreadable;
+  unreadable.product_ids = {"other"};
+  unreadable.shop_purchase_packages.push_back(Package("other"));
+  unreadable.popup_offers.push_back(Offer(5, Wire::SpecialOfferT()));
+  unreadable.popup_offers.push_back(Offer(1, Wire::EndlessOfferT()));
+  EXPECT_THROW(Model().Update(unreadable), std::invalid_argument);
+  ASSERT_EQ(Model().Current().popupOfferItems.size(), 1u);
+  EXPECT_EQ(Model().Current().popupOfferItems[0]->offerId, 3);
+  EXPECT_EQ(Model().Current().catalog, std::set<std::string>{"coins"});
 }
 
 // A choose-one column shows all that it sells: two rewards that are not boosters and four boosters at most.

@@ -105,18 +105,28 @@ TEST_F(ShopViewTest, WaitsForItsSpinnersPictureToo) {
 }
 
 TEST_F(ShopViewTest, APacksTooltipCountsItsCardsUntilTheNextTap) {
-  PMPurchaseModel::Offerings offerings;
-  // The count is the server's table's, whatever the skin's usual size.
-  offerings.cardPackItems = {Pack(CardPackType::Jumbo, 6)};
-  Open(offerings);
-  Tap("CardPacks/Info");
-  host.RunFor(1);
-  const Node* header = host.FindVisible("Tooltip/Header");
-  ASSERT_TRUE(header);
-  EXPECT_EQ(header->Get<Text>().GetText(), "Get 6 Cards");
-  host.Tap({0, -800});
-  host.RunFor(1);
-  EXPECT_FALSE(host.FindVisible("Tooltip/Header"));
+  const struct {
+    CardPackType type;
+    const char* header;
+  } cases[] = {
+      {CardPackType::Classic, "Get 2 Cards"},
+      {CardPackType::Big, "Get 4 Cards"},
+      {CardPackType::Jumbo, "Get 8 Cards"},
+  };
+  for (const auto& test : cases) {
+    PMPurchaseModel::Offerings offerings;
+    // Each size of pack tells its own count, whatever a reply states.
+    offerings.cardPackItems = {Pack(test.type, 6)};
+    Open(offerings);
+    Tap("CardPacks/Info");
+    host.RunFor(1);
+    const Node* header = host.FindVisible("Tooltip/Header");
+    ASSERT_TRUE(header) << test.header;
+    EXPECT_EQ(header->Get<Text>().GetText(), test.header);
+    host.Tap({0, -800});
+    host.RunFor(1);
+    EXPECT_FALSE(host.FindVisible("Tooltip/Header")) << test.header;
+  }
 }
 
 using CoinPurchases = Services::ServicesTest;

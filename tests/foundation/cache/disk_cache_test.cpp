@@ -1,5 +1,7 @@
 #include "foundation/cache/disk_cache.h"
 
+#include <thread>
+
 #include "engine/storage/files.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temp_folder.h"
@@ -11,8 +13,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct DiskCacheTest : Testing::RuntimeTest {
-  Ref<DiskCache> Open(int size) {
-    const auto cache = scope.Make<DiskCache>(size, folder, 120h);
+  Ref<DiskCache> Open(int size, std::chrono::seconds expiry = 120h) {
+    const auto cache = scope.Make<DiskCache>(size, folder, expiry);
     cache->Init();
     return cache;
   }
@@ -41,16 +43,27 @@ TEST_F(DiskCacheTest, EvictsWhatWasWrittenLongestAgo) {
   EXPECT_THROW(cache->Get("abc"), std::system_error);
 }
 
+// Ages and the order go by when each file was made, which a later write does not change.
 TEST_F(DiskCacheTest, InitKeepsTheNewestUnexpiredFilesAndLeavesOthersAlone) {
   fs::create_directory(folder);
-  for (const auto& [name, age] : {std::pair{"a.cache", 1h}, {"b.cache", 119h}, {"c.cache", 121h}, {"d.txt", 500h}}) {
+  const auto make = [&](const char* name, std::chrono::hours writtenAgo) {
     WriteFileAtomically(folder / name, {});
-    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - writtenAgo);
+    // Apart by more than the file system's tick.
+    std::this_thread::sleep_for(20ms);
+  };
+  make("made_first.cache", 0h);
+  make("d.txt", 0h);
+  std::this_thread::sleep_for(1s);
+  for (const auto& [name, writtenAgo] : {std::pair{"a.cache", 500h}, {"b.cache", 300h}, {"c.cache", 1h}}) {
+    make(name, writtenAgo);
   }
-  Open(3);
-  EXPECT_EQ(Files(), (std::set<std::string>{"a.cache", "b.cache", "d.txt"}));
+  Open(3, 1s);
+  EXPECT_EQ(Files(), (std::set<std::string>{"a.cache", "b.cache", "c.cache", "d.txt"}));
+  Open(2);
+  EXPECT_EQ(Files(), (std::set<std::string>{"b.cache", "c.cache", "d.txt"}));
   const auto cache = Open(1);
-  EXPECT_EQ(Files(), (std::set<std::string>{"a.cache", "d.txt"}));
+  EXPECT_EQ(Files(), (std::set<std::string>{"c.cache", "d.txt"}));
   cache->ClearAll();
   EXPECT_EQ(Files(), std::set<std::string>{"d.txt"});
 }

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/settings.h"
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
 #include "foundation/persistence/stored_settings_data_persistence.h"
@@ -77,6 +79,35 @@ TEST_F(OfferLimitsTest, OneRecordServesAllOffers) {
 
   second->Reset();
   EXPECT_EQ(Checker()->GetShowCount(1, end), 0);
+}
+
+TEST_F(OfferLimitsTest, TheCountIsStoredAsJsonAndACountOfTheEarlierFormSurvives) {
+  IDataPersistenceWithDeletionList& stored = scope.Resolve<IDataPersistenceWithDeletionList>();
+  const DateTime end = At(10, 10h + 30min);
+  Checker()->IncreaseShowCount(7, end);
+  Checker()->IncreaseShowCount(7, end);
+  EXPECT_EQ(stored.GetString(OfferLimitChecker::OfferLimitCountKey),
+            R"({"OfferId":7,"ShowCount":2,"Month":3,"Day":10,"Year":2026,"Hour":10})");
+
+  const std::string earlier = EncodeObject(
+      nlohmann::json{{"offerId", 7}, {"showCount", 3}, {"month", 3}, {"day", 10}, {"year", 2026}, {"hour", 10}});
+  const struct {
+    const char* name;
+    std::string text;
+    int count;
+    std::string after;
+  } cases[] = {
+      {"the earlier form, written afresh", earlier, 3,
+       R"({"OfferId":7,"ShowCount":3,"Month":3,"Day":10,"Year":2026,"Hour":10})"},
+      {"fields left out", R"({"OfferId":7,"Month":3,"Day":10,"Year":2026,"Hour":10})", 0,
+       R"({"OfferId":7,"Month":3,"Day":10,"Year":2026,"Hour":10})"},
+      {"unreadable text", "{not json", 0, "{not json"},
+  };
+  for (const auto& test : cases) {
+    stored.SetString(OfferLimitChecker::OfferLimitCountKey, test.text, true);
+    EXPECT_EQ(Checker()->GetShowCount(7, end), test.count) << test.name;
+    EXPECT_EQ(stored.GetString(OfferLimitChecker::OfferLimitCountKey), test.after) << test.name;
+  }
 }
 
 TEST_F(OfferLimitsTest, ThePickerShowsEachReadyOfferOnceBeforeAnyTwice) {

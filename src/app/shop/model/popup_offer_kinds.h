@@ -17,7 +17,8 @@ namespace Kelvo::Lumora::Shop {
 // without one is read as a plain offer.
 class PopupOfferKinds final : public Object {
  public:
-  // Null when the server's record cannot be shown, which skips that offer alone.
+  // Null when the server's record cannot be shown, which skips that offer alone. Throws std::invalid_argument for a
+  // record that makes the whole reply unreadable.
   using Maker = std::function<std::shared_ptr<Offers::PMPopupOffer>(const Wire::PopupOfferT& source)>;
 
   // `kind` is the number of the server's offer data.

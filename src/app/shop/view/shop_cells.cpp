@@ -18,6 +18,13 @@ constexpr float EntryScale = 0.7f;
 constexpr float LoneBoostersScale = 1.33f;
 constexpr float ArrowOffset = 85;
 
+// The cards that a pack of each size deals.
+int CardCountOf(CardPackType type) {
+  if (type == CardPackType::Jumbo) return 8;
+  if (type == CardPackType::Big) return 4;
+  return 2;
+}
+
 }  // namespace
 
 void ShopCell::OnAwake() {
@@ -99,8 +106,7 @@ void ShopCardPackTooltip::OnAwake() {
 
 void ShopCardPackTooltip::ShowFor(const RewardBaseModel& pack, Vec2 position) {
   _icon->Configure(pack, false, false);
-  // The count is the one the server's table gives each pack, as the shop's reply states it.
-  _textHeader->SetTerm("Shop/cardPack_tooltip_header", pack.cardPack->cardAmount);
+  _textHeader->SetTerm("Shop/cardPack_tooltip_header", CardCountOf(pack.cardPack->packType));
 
   // The bubble reaches towards the middle of the screen, so that no edge cuts it.
   const float width = GetNode().Size().x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/tap_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "ui/widgets/tap_to_continue_view.h"
@@ -29,7 +30,7 @@ class SpriteButtonParent final : public Component {
 
 // The claim button, the ad button and the prompt, which all level-end pages share. A layout leaves the buttons unseen
 // until their show animation. Taps count only after `SetButtonInteraction(true)`, and then only the first.
-class LevelCompleteButtonManager final : public Component {
+class LevelCompleteButtonManager final : public Component, public ITapGate {
  public:
   void SetDelegate(Weak<ILevelViewDelegate> levelDelegate) { _delegate = std::move(levelDelegate); }
 
@@ -39,6 +40,7 @@ class LevelCompleteButtonManager final : public Component {
   void SetButtonAlignment(bool showAdButton, bool isBottom);
   void SetClaimButtonText(std::string text) { _claimButton->SetText(std::move(text)); }
   void SetButtonInteraction(bool isEnabled) { _enableButtonClick = isEnabled; }
+  bool TakesTaps() const override { return _enableButtonClick; }
 
   void PlayClaimButtonShowAnimation() { _claimButton->PlayShowAnimation(); }
   void PlayAdButtonShowAnimation() { _adButton->PlayShowAnimation(); }

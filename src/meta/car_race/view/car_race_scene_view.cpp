@@ -212,7 +212,8 @@ void CarRaceSceneView::AnimateResultText(MyRacerState state) {
 bool CarRaceSceneView::ShouldAnyCarMove() const {
   for (const Ref<CarWayPoint>& lane : _lanes) {
     const auto* car = lane->GetNode().Find("Car")->TryGet<RaceCar>();
-    if (car && car->GetNode().IsActive() && car->ShouldMove()) return true;
+    // Asked before the scene shows, while no node of it is active yet: a car that is switched off has no racer.
+    if (car && car->GetNode().IsActiveSelf() && car->ShouldMove()) return true;
   }
   return false;
 }

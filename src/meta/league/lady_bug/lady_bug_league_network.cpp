@@ -11,6 +11,8 @@ League::BaseLeagueModel& LadyBugLeagueNetworkController::Model() const { return 
 
 void LadyBugLeagueNetworkController::OnJoined() { _analytics->OnLeagueJoin(); }
 
+int LadyBugLeagueNetworkController::LeastScoreToSync() const { return std::max(1, int{_league->minBugCatchToJoin}); }
+
 LadyBugLeagueEventReceiver::LadyBugLeagueEventReceiver() : EventLeagueReceiver(Wire::EventType::LADY_BUG_LEAGUE) {}
 
 void LadyBugLeagueEventReceiver::ApplyEvent(const Wire::EventT& event) {

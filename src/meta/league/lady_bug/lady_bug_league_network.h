@@ -45,6 +45,8 @@ class LadyBugLeagueNetworkController final : public League::BaseLeagueNetworkCon
   League::ILeagueNetworkLister* Listener() const override { return _listener.Lock().Get(); }
   void OnJoined() override;
   bool MaySync() const override { return CanSyncEvent(); }
+  // The bugs caught before the minimum stay on this device.
+  int LeastScoreToSync() const override;
 
   Inject<LadyBugLeagueModel> _league{this};
   Inject<LadyBugLeagueCacheHelper> _cache{this};

@@ -38,7 +38,7 @@ Task<bool> BaseLeagueNetworkController::TrySyncData() {
     KelvoLogger::Warn("{0} [Sync] Skip request... League is up to date. => {1}", _logTag, league.ToString());
     co_return false;
   }
-  if (!league.IsEventActive() || league.currentScore <= 0) {
+  if (!league.IsEventActive() || league.currentScore < LeastScoreToSync()) {
     KelvoLogger::Warn("{0} [Sync] Can not sync league state. CurrentScore:{1}, IsEventActive: {2}", _logTag,
                       league.currentScore, league.IsEventActive());
     co_return false;

@@ -83,6 +83,8 @@ class BaseLeagueNetworkController : public Object, public ILeagueNetworkControll
   virtual void OnJoined() = 0;
   // Whether the hub lets the league send its syncs.
   virtual bool MaySync() const = 0;
+  // The least score that the server hears of: below it the player has not joined.
+  virtual int LeastScoreToSync() const { return 1; }
 
   // A claim whose answer never came, sent again after each poll until it is answered.
   Task<> ResendPendingClaim();

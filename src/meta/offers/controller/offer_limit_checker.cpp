@@ -7,9 +7,31 @@
 
 namespace Kelvo::Lumora::Offers {
 
+// Before the record was kept as JSON text it was stored in the encoding of objects, with its fields by these names.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OfferLimitCacheModel, offerId, showCount, month, day, year, hour)
 
 namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+std::string ToJson(const OfferLimitCacheModel& record) {
+  return OrderedJson{{"OfferId", record.offerId}, {"ShowCount", record.showCount}, {"Month", record.month},
+                     {"Day", record.day},         {"Year", record.year},           {"Hour", record.hour}}
+      .dump();
+}
+
+// A field left out keeps its default. Throws nlohmann::json::exception.
+OfferLimitCacheModel FromJson(std::string_view text) {
+  const nlohmann::json stored = nlohmann::json::parse(text);
+  OfferLimitCacheModel record;
+  record.offerId = stored.value("OfferId", record.offerId);
+  record.showCount = stored.value("ShowCount", record.showCount);
+  record.month = stored.value("Month", record.month);
+  record.day = stored.value("Day", record.day);
+  record.year = stored.value("Year", record.year);
+  record.hour = stored.value("Hour", record.hour);
+  return record;
+}
 
 // Two hours apart is another run of the offer.
 constexpr int SameRunHours = 2;
@@ -56,14 +78,28 @@ std::string OfferLimitCacheModel::ToString() const {
                      month, day, year, hour);
 }
 
-void OfferLimitChecker::Init(int64_t offerId, DateTime endDate) {
-  if (_isInitialized) return;
-  OfferLimitCacheModel stored;
+OfferLimitCacheModel OfferLimitChecker::Load() {
+  const std::string text = _persistence->GetString(OfferLimitCountKey);
+  if (text.empty()) return {};
   try {
-    stored = _persistence->GetObject<OfferLimitCacheModel>(OfferLimitCountKey).value_or(OfferLimitCacheModel());
-  } catch (const std::invalid_argument& error) {
+    if (text.starts_with('{')) return FromJson(text);
+    // A count saved by an earlier version is kept, and from now on stored as JSON.
+    const auto earlier = DecodeObject<OfferLimitCacheModel>(text);
+    Save(earlier);
+    return earlier;
+  } catch (const std::exception& error) {
     KelvoLogger::Error("[SpecialOffer] The stored show count cannot be read: {0}", error.what());
   }
+  return {};
+}
+
+void OfferLimitChecker::Save(const OfferLimitCacheModel& record) {
+  _persistence->SetString(OfferLimitCountKey, ToJson(record), true);
+}
+
+void OfferLimitChecker::Init(int64_t offerId, DateTime endDate) {
+  if (_isInitialized) return;
+  const OfferLimitCacheModel stored = Load();
   const bool isSameRun = stored.offerId == offerId && offerId != 0 && stored.IsSameDate(endDate);
   _limitCache = isSameRun ? stored : OfferLimitCacheModel(offerId, endDate);
   KelvoLogger::Info("[SpecialOffer] LimitCache: {0}", _limitCache.ToString());
@@ -78,7 +114,7 @@ int OfferLimitChecker::GetShowCount(int64_t offerId, DateTime endDate) {
 void OfferLimitChecker::IncreaseShowCount(int64_t offerId, DateTime endDate) {
   Init(offerId, endDate);
   _limitCache.IncreaseCount(endDate);
-  _persistence->SetObject(OfferLimitCountKey, _limitCache, true);
+  Save(_limitCache);
   KelvoLogger::Info("[SpecialOffer] Mark offer Shown => saved: {0}", _limitCache.ToString());
 }
 

@@ -12,7 +12,8 @@ class IDataPersistenceWithDeletionList;
 namespace Kelvo::Lumora::Offers {
 
 // The automatic opens of one offer in one run of it, which is known by the offer's id and the date and hour of its
-// end. One record is stored for all offers: each save replaces whatever offer it held.
+// end. One record is stored for all offers, as JSON text with its fields by name: each save replaces whatever offer it
+// held.
 struct OfferLimitCacheModel {
   OfferLimitCacheModel() = default;
   OfferLimitCacheModel(int64_t offerId, DateTime endDate);
@@ -44,6 +45,9 @@ class OfferLimitChecker final : public Object {
 
  private:
   void Init(int64_t offerId, DateTime endDate);
+  // An empty record when none is stored or it cannot be read.
+  OfferLimitCacheModel Load();
+  void Save(const OfferLimitCacheModel& record);
 
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
   OfferLimitCacheModel _limitCache;
