@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <csignal>
+#include <iterator>
+#include <optional>
 
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/image.h"
@@ -46,6 +48,38 @@ void AwaitText(Driver& driver, Arguments& arguments) {
   if (!driver.Host().RunUntil(isShown, Driver::Patience)) {
     throw std::runtime_error(fmt::format("{} does not show \"{}\".", path, expected));
   }
+}
+
+// Lets game time pass, and fails if the node leaves the screen meanwhile.
+void Stays(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const float seconds = arguments.Number();
+  if (driver.Host().RunUntil([&] { return driver.Host().FindVisible(path) == nullptr; }, seconds)) {
+    throw std::runtime_error(fmt::format("{} left the screen.", path));
+  }
+}
+
+// Lets game time pass, and fails if the node's number went down meanwhile: a counter that trails an amount only ever
+// catches up. Frames in which the node is away or shows no digits are passed over.
+void Rises(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const float seconds = arguments.Number();
+  std::optional<int64_t> last;
+  std::string fall;
+  const auto watch = [&] {
+    const Node* node = driver.Host().FindVisible(path);
+    if (!node || !fall.empty()) return false;
+    const std::string text = node->Get<Text>().GetText();
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.empty() || digits.size() > 18) return false;
+    const int64_t value = std::stoll(digits);
+    if (last && value < *last) fall = fmt::format("{} showed {} and then \"{}\".", path, *last, text);
+    last = value;
+    return false;
+  };
+  driver.Host().RunUntil(watch, seconds);
+  if (!fall.empty()) throw std::runtime_error(fall);
 }
 
 // Checks now, without waiting, whether the node's pictures are drawn grey, as a button that takes no tap is.
@@ -290,6 +324,8 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"text", AwaitText},
       {"tap", Tap},
       {"looks", Looks},
+      {"rises", Rises},
+      {"stays", Stays},
       {"press", Press},
       {"close", ClosePopups},
       {"drag", Drag},

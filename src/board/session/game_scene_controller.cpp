@@ -132,6 +132,8 @@ void GameSceneController::CommitWin() {
   _resultListener->OnLevelCompleted();
   _currencyAnalytics->EarnVirtualCurrency(Analytics::EarnLocation::LevelComplete, App::GameConfig::LevelWinRewardCoin);
   _header->SetToModelValues();
+  // The celebration flies the win's coins and hammer in: until they land the header shows the amounts without them.
+  _header->ShowAwaitingFlights(App::GameConfig::LevelWinRewardCoin, App::GameConfig::LevelWinRewardHammer);
   _boosterCounts->SetToModelValues();
   AdvanceLevel();
   _levelAnalytics->LevelEnd(Analytics::LevelEndReason::Win);

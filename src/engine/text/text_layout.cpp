@@ -77,10 +77,38 @@ bool StartsPhrase(std::string_view text, size_t at) {
   return previous != next && next != Script::Hiragana;
 }
 
+size_t LengthAt(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  return std::min<size_t>(lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size() - at);
+}
+
+bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); }
+
+// Japanese counts with a counter written right after the number ("1ステップ", "15分", "3時間"), and a line that ends
+// between them reads as a number alone. The number keeps its counter: a katakana word whole, up to two kanji, or one
+// kana.
+void KeepNumbersWithCounters(std::string_view text, std::string& breaks) {
+  constexpr int LongestKanjiCounter = 2;
+  for (size_t at = 0; at < text.size(); at += LengthAt(text, at)) {
+    size_t next = at + LengthAt(text, at);
+    if (!IsDigit(DecodeAt(text, at)) || next >= text.size()) continue;
+    const Script counter = ScriptOf(DecodeAt(text, next));
+    if (counter == Script::Other) continue;
+    const int longest = counter == Script::Katakana ? std::numeric_limits<int>::max()
+                        : counter == Script::Kanji  ? LongestKanjiCounter
+                                                    : 1;
+    for (int taken = 0; taken < longest && next < text.size() && ScriptOf(DecodeAt(text, next)) == counter; ++taken) {
+      breaks[next - 1] = LINEBREAK_NOBREAK;
+      next += LengthAt(text, next);
+    }
+  }
+}
+
 std::vector<Item> Shape(const RichText& text, const Font& font) {
   const std::string_view characters = text.characters;
   std::string breaks(characters.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(characters.data()), characters.size(), nullptr, breaks.data());
+  KeepNumbersWithCounters(characters, breaks);
 
   std::vector<Item> items;
   for (const RichText::Run& run : text.runs) {

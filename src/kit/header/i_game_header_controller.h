@@ -42,6 +42,14 @@ class IGameHeaderController {
   // All four go to the player's amounts at once; `SetToModelValues` refreshes the life countdown too.
   virtual void UpdateAll() = 0;
   virtual void SetToModelValues() = 0;
+  // The coins and hammers show the player's amounts less those that are still to fly in, whatever they showed
+  // before: the flights count them up to the player's, so the counters never go down on the way.
+  void ShowAwaitingFlights(int64_t coins, int64_t hammers) {
+    UpdateCoin(false).RunSilent();
+    UpdateCoin(-coins, false).RunSilent();
+    UpdateHammer(false).RunSilent();
+    UpdateHammer(-hammers, false).RunSilent();
+  }
 
   // Swaps the life counter for the hammers, or back.
   virtual Task<> SwitchHeaderToHammer(bool showHammer) = 0;

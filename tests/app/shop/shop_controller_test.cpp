@@ -259,8 +259,9 @@ TEST_F(ShopControllerTest, OverTheBuildViewOnlyBoostersBringBackThePlayButtonThe
     Tap("Coins1/Buy");
     host.RunFor(0.5f);
     purchases->OnSuccess.Raise("coins", Get<PMPurchaseModel>().ItemByProductId("coins"), rewards);
-    ASSERT_TRUE(host.RunUntil(
-        [&] { return host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")); }, 10));
+    // The shop stays while the rewards fly.
+    host.RunFor(0.5f);
+    ASSERT_TRUE(host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")));
   };
 
   buy({RewardBaseModel::Coins(500)});

@@ -37,6 +37,11 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
       // Between phrases, so that a word stays whole: not inside a kanji or katakana word, nor its kana.
       {"この順位は上のリーグへ昇格。", "この順位は上のリーグへ昇", {11, 3}},
       {"たびにポイントがもらえる。", "たびにポイ", {3, 5, 5}},
+      // A number keeps its counter: a katakana word, kanji or a kana.
+      {"ポイントで列車が1ステップずつ進む。", "ポイントで列車が1ス", {8, 10}},
+      {"あと15分で", "あと15", {2, 4}},
+      {"あと3時間だけ", "あと3時", {2, 4, 1}},
+      {"これで2つめ", "これで2", {3, 3}},
   };
   for (const auto& [text, widthOf, lines] : cases) {
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, {.wraps = true}, {WidthOf(widthOf), 0})), lines) << text;

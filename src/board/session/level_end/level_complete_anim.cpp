@@ -107,7 +107,6 @@ Task<> LevelCompleteAnim::Complete() {
 Task<> LevelCompleteAnim::PlayEntranceAnimHammerHeader() {
   co_await PlayEntranceAnim();
   ShowEarnedCoins();
-  _header->UpdateHammer(-WinHammers, false).RunSilent();
 }
 
 Task<> LevelCompleteAnim::PlayEntranceAnim() {
@@ -122,7 +121,9 @@ Task<> LevelCompleteAnim::PlayEntranceAnim() {
 
 void LevelCompleteAnim::ShowEarnedCoins() {
   _earnedCoinCount = WinCoins;
-  _header->UpdateCoin(-WinCoins, false).RunSilent();
+  // The player holds the coins and the hammer already. The win's commit left them out of the header as this does, so
+  // the header never shows them and then takes them back.
+  _header->ShowAwaitingFlights(WinCoins, WinHammers);
   _rewardView->Show();
 }
 

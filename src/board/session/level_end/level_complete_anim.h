@@ -57,6 +57,7 @@ class LevelCompleteAnim final : public LevelEndPage {
 
  private:
   Task<> PlayEntranceAnim();
+  // The header shows the win's coins and hammer only as they land.
   void ShowEarnedCoins();
   void SetOverlay(bool show);
   Task<> LaunchCoins(bool setToModel);

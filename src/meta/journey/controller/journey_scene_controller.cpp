@@ -64,8 +64,8 @@ void JourneySceneController::OnSceneDidStart() { _events->Pause(); }
 void JourneySceneController::OnSeasonCountdownEnded() { _icon->OnIconTimerExpired(); }
 
 Task<> JourneySceneController::Dismiss() {
-  // The first close of a new season offers the pass once.
-  if (_main->IsNewEventStarted() && _model->EventActive()) ActivateGoldPass("ticket").RunSilent();
+  // The first close of a new season offers the pass once, unless the player has just been offered it on the road.
+  if (_main->IsNewEventStarted() && _model->EventActive() && !_isPassOffered) ActivateGoldPass("ticket").RunSilent();
   _icon->OnUserStateUpdated();
   _persistence->SetString(NewSeasonShownKey, std::to_string(_model->EventId()), true);
   co_await _switchScenes->ExecuteSwitchScenes("Journey", "Town");
@@ -74,6 +74,7 @@ Task<> JourneySceneController::Dismiss() {
 
 Task<> JourneySceneController::ActivateGoldPass(std::string location) {
   if (_model->UserStateModel().HasGoldPass()) co_return;
+  _isPassOffered = true;
   const Weak<JourneySceneView> view = _view.Get();
   co_await _main->OnActivateGoldPassButtonClicked(std::move(location), false, [view](bool isSuccess, JourneyTicket) {
     if (isSuccess && view) view->OnUnlockTicketUpdated();

@@ -102,6 +102,8 @@ class JourneySceneController final : public Object,
   Inject<Cards::ICardCollectionProjectController> _collection{this};
   Inject<Shop::IChestAnimationController> _chests{this};
   Inject<KelvoLib::IDataPersistenceWithDeletionList> _persistence{this};
+  // The passes have been offered on this visit, so leaving does not offer them again.
+  bool _isPassOffered = false;
 };
 
 }  // namespace Kelvo::Lumora::Journey
