@@ -259,9 +259,8 @@ TEST_F(ShopControllerTest, OverTheBuildViewOnlyBoostersBringBackThePlayButtonThe
     Tap("Coins1/Buy");
     host.RunFor(0.5f);
     purchases->OnSuccess.Raise("coins", Get<PMPurchaseModel>().ItemByProductId("coins"), rewards);
-    // The shop stays while the rewards fly.
-    host.RunFor(0.5f);
-    ASSERT_TRUE(host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")));
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return host.FindVisible("CloseShop") && host.IsTappable(*host.FindVisible("CloseShop")); }, 10));
   };
 
   buy({RewardBaseModel::Coins(500)});

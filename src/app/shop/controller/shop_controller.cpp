@@ -162,16 +162,26 @@ Task<> ShopController::OnPurchaseSuccess(std::shared_ptr<PMPurchaseItem> item, R
   CheckRemoveAdOfferPurchase(item.get());
 
   const std::string context = _queue->CurrentContextType();
-  // The rewards fly over the shop to its header, and the shop stays: hidden, it would bare the town, or the board of a
-  // lost level whose popup waits for the shop to close, for as long as they fly. Boosters land on the town's Play
-  // button, which the build view hides; without them its buttons stay away.
+  // In a level there is nothing below to watch the rewards land on, and hiding the shop would bare the board of a
+  // lost level, whose popup waits for the shop to close; so they fly over the shop to the header.
+  if (context == Contexts::Game) {
+    co_await Delay(RewardDelay);
+    co_await _rewardAnimations->AutoPlayParticlesOnly(rewards, false, true, false);
+    co_return;
+  }
+  _view->PlayHideAnimation().RunSilent();
+  // Boosters land on the Play button, which the build view hides; without them its buttons stay away.
   const bool isInTown = context == Contexts::Town || context == Contexts::TownBuild;
   const bool hasBoosters = std::ranges::any_of(
       rewards, [](const RewardBaseModel& reward) { return reward.type == PMPurchaseItemType::Booster; });
   const bool showsBottom = isInTown && _town->BuildViewActive() && hasBoosters;
+  if (context == Contexts::Town) RestoreHeader();
   if (showsBottom) co_await _town->ShowBottomContainer();
   co_await Delay(RewardDelay);
   co_await _rewardAnimations->AutoPlayParticlesOnly(rewards, false, true, isInTown);
+
+  if (context == Contexts::Town) SetShopHeader();
+  co_await _view->PlayShowAnimation();
   if (showsBottom) co_await _town->HideBottomContainer();
 }
 
