@@ -83,14 +83,22 @@ TEST_F(ContentTest, EveryTermThatATableOrTheCodeAsksForHasBothLanguages) {
   std::set<std::string, std::less<>> complete;
   std::set<std::string, std::less<>> prefixes;
   for (const auto& [key, text] : terms.All()) prefixes.insert(key.substr(0, key.find('/')));
+  std::map<std::string, std::string, std::less<>> english;
+  size_t translated = 0;
   for (const std::string_view language : {Terms::English, Terms::Japanese}) {
     terms.SetLanguage(language);
     std::set<std::string, std::less<>> here;
     for (const auto& [key, text] : terms.All()) {
       if (!text.empty() && (language == Terms::English || complete.contains(key))) here.insert(key);
+      if (language == Terms::English)
+        english.emplace(key, text);
+      else if (const auto found = english.find(key); found == english.end() || found->second != text)
+        ++translated;
     }
     complete = std::move(here);
   }
+  // A language whose table is missing reads as English, which would leave every key above complete.
+  ASSERT_GT(translated, english.size() / 2) << "the Japanese terms read as the English ones";
 
   const AssetStore& assets = scope.Resolve<AssetStore>();
   for (const std::string& key : assets.AllKeys()) Downloaded(key);

@@ -62,9 +62,8 @@ class CardCollectionMenuEntry final : public Object, public MainScene::IMainMenu
   Inject<MainScene::ILoadingViewController> _loading{this};
 };
 
-// The shop's card packs, which the server opens. A pack whose reply comes after the shop has said that the purchase
-// did not complete is the player's all the same, so it opens, with the books it completes, once the player is back
-// where packs open.
+// The shop's card packs, which the server opens. A pack whose reply comes after the shop has given up waiting for it
+// is the player's all the same, so it opens, with the books it completes, once the player is back where packs open.
 class CardPackShopSeller final : public Object, public Shop::IShopCardPackSeller {
  public:
   Task<std::optional<Shop::RewardBaseModel>> BuyCardPack(Shop::PMCardPackPurchaseItem item) override {

@@ -202,9 +202,10 @@ Task<> ShopController::OnCardPackClicked(Ref<ShopCardPackCell> cell) {
   const Ref<IShopCardPackSeller> seller = CardPackSeller();
   if (!seller) co_return;
   _view->SetLoading(true);
+  SetShopHeader();
   const std::optional<RewardBaseModel> pack = co_await seller->BuyCardPack(item);
-  _view->SetLoading(false);
   co_await _view->PlayHideAnimation();
+  _view->SetLoading(false);
   if (pack) {
     seller->OnCardPackSold(*pack, AnalyticsLocation);
     using enum MainScene::HeaderState;
