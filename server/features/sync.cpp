@@ -43,8 +43,8 @@ void RequireAtMost(std::size_t count, std::size_t most, std::string_view what) {
   if (count > most) throw Refusal::Invalid(fmt::format("The snapshot holds {} {}, more than {}", count, what, most));
 }
 
-// The lists that are stored as they come hold no more than the game has: the items of one town, one mod of each
-// kind and each avatar bundle once.
+// The lists that are stored as they come hold no more than the game has: the items of one town, as many mods as
+// there are kinds and as many avatar bundles as there are.
 void CheckSizes(const SyncRequestT& snapshot, const Limits& limits) {
   if (snapshot.town) RequireAtMost(snapshot.town->items.size(), TownItemCount, "town items");
   RequireAtMost(snapshot.mods.size(), std::size(EnumValuesModData()) - 1, "mods");

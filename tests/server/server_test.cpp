@@ -42,14 +42,15 @@ std::string RawClient::Received() const {
 std::pair<bool, std::string> RawClient::Ending(std::chrono::milliseconds wait) const {
   std::string said;
   const auto until = std::chrono::steady_clock::now() + wait;
-  while (std::chrono::steady_clock::now() < until) {
+  // Looked at once at least, so that a wait of nothing still sees a connection that has already ended.
+  do {
     pollfd readable{.fd = _socket, .events = POLLIN, .revents = 0};
     if (poll(&readable, 1, 10) <= 0) continue;
     char chunk[4096];
     const ssize_t received = recv(_socket, chunk, sizeof chunk, 0);
     if (received <= 0) return {true, said};
     said.append(chunk, static_cast<std::size_t>(received));
-  }
+  } while (std::chrono::steady_clock::now() < until);
   return {false, said};
 }
 
