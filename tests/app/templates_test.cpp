@@ -55,7 +55,8 @@ std::vector<std::string> Numbers(int first, int last) {
 std::vector<std::string> ServerIds(const std::filesystem::path& table, std::string_view list) {
   std::ifstream file(table);
   std::vector<std::string> ids;
-  for (const nlohmann::json& entry : nlohmann::json::parse(file).at(list)) {
+  const nlohmann::json json = nlohmann::json::parse(file);
+  for (const nlohmann::json& entry : json.at(list)) {
     ids.push_back(std::to_string(entry.at("id").get<int>()));
   }
   return ids;
