@@ -66,6 +66,8 @@ char32_t DecodeAt(std::string_view text, size_t at) {
   return c;
 }
 
+bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); }
+
 // Japanese writes no spaces, so every kana or kanji may start a line, and a line may end inside a word. A phrase
 // rarely does: it runs on through a word and its particles and ends where kanji or katakana follow hiragana.
 bool StartsPhrase(std::string_view text, size_t at) {
@@ -73,6 +75,7 @@ bool StartsPhrase(std::string_view text, size_t at) {
   while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) --before;
   const Script previous = ScriptOf(DecodeAt(text, before));
   const Script next = ScriptOf(DecodeAt(text, at));
+  if (IsDigit(DecodeAt(text, at)) && (previous == Script::Katakana || previous == Script::Kanji)) return false;
   if (previous == Script::Other || next == Script::Other) return true;
   return previous != next && next != Script::Hiragana;
 }
@@ -82,21 +85,24 @@ size_t LengthAt(std::string_view text, size_t at) {
   return std::min<size_t>(lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size() - at);
 }
 
-bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); }
-
 // Japanese counts with a counter written right after the number ("1ステップ", "15分", "3時間"), and a line that ends
-// between them reads as a number alone. The number keeps its counter: a katakana word whole, up to two kanji, or one
-// kana.
+// between them reads as a number alone. The number keeps its counter: a katakana word whole, up to two kanji, or up to
+// two kana. A word that the number follows ("レベル8", "タウン3") keeps it too, and the line rather breaks before it.
 void KeepNumbersWithCounters(std::string_view text, std::string& breaks) {
   constexpr int LongestKanjiCounter = 2;
-  for (size_t at = 0; at < text.size(); at += LengthAt(text, at)) {
+  constexpr int LongestKanaCounter = 2;
+  size_t previous = text.size();
+  for (size_t at = 0; at < text.size(); previous = at, at += LengthAt(text, at)) {
     size_t next = at + LengthAt(text, at);
-    if (!IsDigit(DecodeAt(text, at)) || next >= text.size()) continue;
+    if (!IsDigit(DecodeAt(text, at))) continue;
+    const Script word = previous < text.size() ? ScriptOf(DecodeAt(text, previous)) : Script::Other;
+    if (word == Script::Katakana || word == Script::Kanji) breaks[at - 1] = LINEBREAK_NOBREAK;
+    if (next >= text.size()) continue;
     const Script counter = ScriptOf(DecodeAt(text, next));
     if (counter == Script::Other) continue;
     const int longest = counter == Script::Katakana ? std::numeric_limits<int>::max()
                         : counter == Script::Kanji  ? LongestKanjiCounter
-                                                    : 1;
+                                                    : LongestKanaCounter;
     for (int taken = 0; taken < longest && next < text.size() && ScriptOf(DecodeAt(text, next)) == counter; ++taken) {
       breaks[next - 1] = LINEBREAK_NOBREAK;
       next += LengthAt(text, next);

@@ -42,6 +42,10 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
       {"あと15分で", "あと15", {2, 4}},
       {"あと3時間だけ", "あと3時", {2, 4, 1}},
       {"これで2つめ", "これで2", {3, 3}},
+      {"ここで9まいもらう", "ここで9ま", {3, 5, 1}},
+      // A number keeps the word that counts before it.
+      {"レベル8でもらえる", "レベル8でも", {6, 3}},
+      {"ステージ12でもらえる", "ステージ12でも", {8, 3}},
   };
   for (const auto& [text, widthOf, lines] : cases) {
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, {.wraps = true}, {WidthOf(widthOf), 0})), lines) << text;

@@ -28,7 +28,9 @@ constexpr std::string_view HoursTermKey = "Popup/lucky_spin_piece_hours";
 constexpr std::string_view MinutesTermKey = "Popup/lucky_spin_piece_minutes";
 constexpr float PauseBeforeConfetti = 0.25f;
 constexpr float ConfettiTime = 1.25f;
-// The reward swap of a stage change, by the piece's place in the sweep, with a pop.
+// The reward swap of a stage change: out, then in by the piece's place in the sweep, with a pop.
+constexpr float RewardFadeDelay = 0.1f;
+constexpr float RewardFadeSeconds = 4.f / 15;
 constexpr float SweepStepSeconds = 3.f / 60;
 constexpr float SweepFirstSeconds = 1.f / 6;
 constexpr float PopScale = 0.6959f;
@@ -104,13 +106,28 @@ void LuckSpinPieceView::KillAnimations() {
   _refreshSequence = {};
 }
 
-Task<> LuckSpinPieceView::PlayUpdateReward(int order, Shop::RewardBaseModel newReward) {
+// The infinite life's time is a label of the piece beside its reward, and fades and changes with it.
+void LuckSpinPieceView::FadeOut() {
   Node& reward = _rewardView->GetNode();
   _refreshSequence = Tweens::Sequence(*this)
-                         .AppendInterval(order * SweepStepSeconds + SweepFirstSeconds)
-                         .AppendCallback([this, newReward] { SetReward(newReward); })
-                         .Append(Tweens::Scale(reward, PopScale / RestScale, PopSeconds))
-                         .Append(Tweens::Scale(reward, 1, SettleSeconds));
+                         .AppendInterval(RewardFadeDelay)
+                         .Append(Tweens::Fade(reward, 0, RewardFadeSeconds))
+                         .Join(Tweens::Fade(_modDurationText->GetNode(), 0, RewardFadeSeconds));
+}
+
+void LuckSpinPieceView::UpdateReward(int order, Shop::RewardBaseModel newReward) {
+  Node& reward = _rewardView->GetNode();
+  _refreshSequence.AppendInterval(order * SweepStepSeconds + SweepFirstSeconds)
+      .AppendCallback([this, newReward] { SetReward(newReward); })
+      .Append(Tweens::Fade(reward, 1, 0))
+      .Join(Tweens::Fade(_modDurationText->GetNode(), 1, 0))
+      .Append(Tweens::Scale(reward, PopScale / RestScale, PopSeconds))
+      .Append(Tweens::Scale(reward, 1, SettleSeconds));
+}
+
+Task<> LuckSpinPieceView::PlayUpdateReward(int order, Shop::RewardBaseModel newReward) {
+  FadeOut();
+  UpdateReward(order, std::move(newReward));
   co_await _refreshSequence;
 }
 

@@ -30,9 +30,10 @@ class LuckSpinPieceView final : public Component {
   void EnableCollider() { _dotCollider->SetActive(true); }
   void DisableCollider() { _dotCollider->SetActive(false); }
   Ref<Node> Pin() const { return Ref(&*_dotCollider); }
-  // Swaps the reward after a delay by its place in the sweep, and pops the new one. The piece shows the old reward
-  // until then, so the wheel keeps its labels.
+  // Fades the reward out, swaps it, and pops it back after a delay by its place in the sweep.
   Task<> PlayUpdateReward(int order, Shop::RewardBaseModel newReward);
+  void FadeOut();
+  void UpdateReward(int order, Shop::RewardBaseModel newReward);
   // "1.5h", or the whole minutes over a line break.
   // In the terms' language when given, else in English.
   static std::string GetDurationFormat(std::chrono::milliseconds duration, Terms* terms = nullptr);

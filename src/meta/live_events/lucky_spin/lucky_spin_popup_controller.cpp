@@ -307,10 +307,9 @@ Task<> LuckySpinPopupController::OnSpinCompleted() {
     view->PrepareNewSpin();
     view->UpdatePopupData(_popupData);
     TryToSubscribeAdEvents();
-    // The next spin's price comes back uncovered, and takes a tap while a new stage's pieces are swept in.
-    view->EnableTouch();
     co_await ShowContent();
-    if (const auto again = View()) again->UpdateForNewSpin().RunSilent();
+    if (const auto again = View()) co_await again->UpdateForNewSpin();
+    if (const auto again = View()) again->EnableTouch();
   } else {
     co_await _badNetworkPopupController->ShowNoNetwork(/*isInternal=*/true);
     co_await DismissPopup();
