@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/bitmap.h"
+#include "engine/host/game_context.h"
 #include "engine/host/window_event.h"
 
 namespace Kelvo::Engine {
@@ -19,9 +20,6 @@ class DisplayError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Asks SDL for the pixels and context of the game's window: OpenGL ES 2, eight bits a colour and no depth.
-void RequestGameContext();
 
 // The desktop window, which shows the virtual screen letterboxed at the display's full resolution. One at a time.
 //
