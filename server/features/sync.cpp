@@ -160,7 +160,13 @@ void TakeSnapshot(PlayerT& player, SyncRequestT snapshot) {
     if (sent != snapshot.boosters.end()) booster->amount = (*sent)->amount;
   }
   if (snapshot.should_update_cards) player.cards = std::move(snapshot.cards);
-  if (snapshot.should_update_avatar_bundle_ids) player.avatar_bundle_ids = std::move(snapshot.avatar_bundle_ids);
+  // A bundle is never taken back, and one that the shop unlocked after the game sent this snapshot is not in it.
+  if (snapshot.should_update_avatar_bundle_ids) {
+    for (const int bundle : snapshot.avatar_bundle_ids) {
+      if (std::ranges::find(player.avatar_bundle_ids, bundle) == player.avatar_bundle_ids.end())
+        player.avatar_bundle_ids.push_back(bundle);
+    }
+  }
 }
 
 SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits) {
