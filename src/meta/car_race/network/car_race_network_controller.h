@@ -9,7 +9,7 @@
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
 class IPlayerSyncController;
-}
+}  // namespace Kelvo::Lumora::Player
 
 namespace Kelvo::Lumora::CarRace {
 
