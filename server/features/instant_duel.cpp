@@ -125,6 +125,8 @@ InstantDuelEndStatus ReadStatus(InstantDuelEndStatus status) {
 }
 
 std::string WinsTally(std::int64_t event) { return fmt::format("duel wins in {}", event); }
+// The duels of a round that the player played to their end, which is all that is kept of them once they are decided.
+std::string PlayedTally(std::int64_t event) { return fmt::format("duels played in {}", event); }
 
 class InstantDuels {
  public:
@@ -399,7 +401,8 @@ class InstantDuels {
   // A decided duel, or one that was never started, takes no more calls: its ends are queued already, and its wins
   // counted.
   static void Close(const Call& call, const Duel& duel) {
-    call.database.Run("DELETE FROM duels WHERE id = ?", {duel.id});
+    const bool wasOpen = call.database.First("DELETE FROM duels WHERE id = ? RETURNING id", {duel.id}).has_value();
+    if (wasOpen && duel.playerEnd) call.CountUp(PlayedTally(duel.event));
   }
 
   EventCalendar& _calendar;

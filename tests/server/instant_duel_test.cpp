@@ -274,18 +274,24 @@ TEST_F(ServerInstantDuel, OnlyTheCallersRunningDuelTakesCalls) {
   EXPECT_EQ(ErrorOf(End(static_cast<InstantDuelEndStatus>(9))), Invalid);
 }
 
-// Nothing is kept of a duel once it is decided or can no longer start, nor of those that earlier versions kept.
+// Nothing is kept of a duel once it is decided or can no longer start, nor of those that earlier versions kept, but
+// the count of the round's duels that the player played to their end.
 TEST_F(ServerInstantDuel, ADuelIsForgottenOnceItCanTakeNoMoreCalls) {
+  // The duels kept, and those counted as played.
   const auto duels = [this] {
     _server.reset();
-    std::int64_t count = 0;
+    std::pair<std::int64_t, std::int64_t> counts;
     {
       Database database(_folder.Path() / "data/server.sqlite");
-      count = database.First("SELECT count(*) FROM duels")->Integer(0);
+      const Row row = database
+                          .First(R"(SELECT (SELECT count(*) FROM duels),
+                                           (SELECT sum(value) FROM tallies WHERE name LIKE 'duels played in %'))")
+                          .value();
+      counts = {row.Integer(0), row.Integer(1)};
       database.Run("INSERT INTO duels VALUES ('kept', 1, 1, '{}')");
     }
     Restart();
-    return count;
+    return counts;
   };
   Match();
   ASSERT_EQ(Ready().status, 200);
@@ -298,8 +304,8 @@ TEST_F(ServerInstantDuel, ADuelIsForgottenOnceItCanTakeNoMoreCalls) {
   Match();
   Listen(2min);
   EXPECT_EQ(ErrorOf(Ready()), Invalid) << "not started in time";
-  EXPECT_EQ(duels(), 0);
-  EXPECT_EQ(duels(), 0) << "the row of an earlier version";
+  EXPECT_EQ(duels(), (std::pair<std::int64_t, std::int64_t>(0, 2)));
+  EXPECT_EQ(duels().first, 0) << "the row of an earlier version";
 }
 
 TEST_F(ServerInstantDuel, AWaitingPollWakesWhenTheBotsNextTapFallsDue) {
