@@ -356,6 +356,7 @@ TEST_F(ServerShop, TheVideoMeterPaysEachCheckpointOnce) {
   EXPECT_EQ(ErrorOf(Post("/video-meter-watched", VideoMeterAdWatchRequestT(), _bearer)), Invalid);
 }
 
+// Ads count only for a bundle that is sold for them: one sold otherwise, or none at all, is refused.
 TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
   const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",
                                                                GetUnlockableAvatarBundlesRequestT(), _bearer);
@@ -363,9 +364,19 @@ TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
                                           [](const auto& bundle) { return bundle->cost->cost_type == CostType::AD; });
   ASSERT_NE(found, onSale.avatar_bundles.end());
   const UnlockAvatarBundleRequestT unlock{.bundle_id = (*found)->bundle_id};
-  AdMonSeenRequestT ad;
-  ad.placement_type = PlacementType::AVATAR_BUNDLE;
-  ad.extra_data = std::make_unique<PlacementExtraDataT>(PlacementExtraDataT{.bundle_id = unlock.bundle_id});
+  const auto adFor = [](int bundle) {
+    AdMonSeenRequestT ad;
+    ad.placement_type = PlacementType::AVATAR_BUNDLE;
+    ad.extra_data = std::make_unique<PlacementExtraDataT>(PlacementExtraDataT{.bundle_id = bundle});
+    return ad;
+  };
+  std::vector<int> notForAds = {0, -4, 99, 1};
+  for (const auto& bundle : onSale.avatar_bundles) {
+    if (bundle->cost->cost_type != CostType::AD) notForAds.push_back(bundle->bundle_id);
+  }
+  ASSERT_GT(notForAds.size(), 4u) << "bundles on sale for coins or a purchase";
+  for (const int bundle : notForAds) EXPECT_EQ(ErrorOf(Post("/ad-watched", adFor(bundle), _bearer)), Invalid) << bundle;
+  const AdMonSeenRequestT ad = adFor(unlock.bundle_id);
 
   for (int watched = 0; watched < (*found)->cost->cost_data.AsAdCost()->required_ad_watch_count; ++watched) {
     EXPECT_EQ(ErrorOf(Post("/unlock-avatar-bundle", unlock, _bearer)), Invalid);
@@ -399,6 +410,21 @@ TEST_F(ServerShop, ASnapshotHoldsOnlyTheBundlesThatThePlayerOwns) {
   EXPECT_EQ(withBundles({1, 2, 3, 4}).status, Http::Ok);
   EXPECT_EQ(wear(3).status, Http::Ok);
   EXPECT_EQ(withBundles({1, 2, 3, 4}).status, Http::Ok) << "and in every snapshot after";
+}
+
+// A snapshot that the game sent before an unlock may arrive after it. The bundle stays the player's, so that the game's
+// next snapshot, which holds it, is taken.
+TEST_F(ServerShop, ALateSnapshotKeepsABundleUnlockedMeanwhile) {
+  const auto withBundles = [&](int counter, std::vector<int> bundles) {
+    SyncRequestT snapshot = Snapshot(counter, 50);
+    snapshot.should_update_avatar_bundle_ids = true;
+    snapshot.avatar_bundle_ids = std::move(bundles);
+    return Post("/sync", std::move(snapshot), _bearer);
+  };
+  ASSERT_EQ(Post("/unlock-avatar-bundle", UnlockAvatarBundleRequestT{.bundle_id = 3}, _bearer).status, Http::Ok);
+  EXPECT_EQ(withBundles(2, {1}).status, Http::Ok);
+  EXPECT_EQ(_server->StoredPlayer(1)->avatar_bundle_ids, (std::vector{1, 3}));
+  EXPECT_EQ(withBundles(3, {1, 3}).status, Http::Ok);
 }
 
 // The coins leave the stored player with the bundle; a repeat, as after a kill that lost the answer, takes none.
