@@ -890,6 +890,8 @@ class Run {
     std::int64_t id;
     bool isRunning;
     bool hasEnded;
+    // A journey's road: the points that each step needs.
+    std::vector<int> steps;
   };
 
   std::vector<Listed> ListEvents() {
@@ -897,11 +899,14 @@ class Run {
     const Wire::ResponseDataUnion reply = Game("/list-events", Packed(Wire::ListEventRequestT{}));
     std::vector<Listed> listed;
     for (const auto& event : reply.AsListEventResponse()->events) {
-      listed.push_back(
-          {.type = event->event_type,
-           .id = event->event_id,
-           .isRunning = event->eligible_to_join && event->event_duration_seconds > 0 && event->event_start_seconds <= 0,
-           .hasEnded = event->eligible_to_join && event->event_duration_seconds == 0});
+      Listed& entry = listed.emplace_back(Listed{
+          .type = event->event_type,
+          .id = event->event_id,
+          .isRunning = event->eligible_to_join && event->event_duration_seconds > 0 && event->event_start_seconds <= 0,
+          .hasEnded = event->eligible_to_join && event->event_duration_seconds == 0});
+      if (const auto* road = event->config.AsJourneyEventConfig()) {
+        for (const auto& step : road->steps) entry.steps.push_back(step->points);
+      }
     }
     return listed;
   }
@@ -929,22 +934,34 @@ class Run {
     return nullptr;
   }
 
+  // Levels won, each a point on the journey's road, the progress synced as it stands, and the rewards that it has won
+  // claimed now and then.
   void PlayJourney() {
     const std::vector<Listed> listed = ListEvents();
     const std::optional<Listed> journey = Find(listed, Wire::EventType::JOURNEY);
     const auto states = States(listed);
     const auto* state = StateIn<Wire::JourneyUserEventStateT>(states);
-    if (!journey || !state) return;
-    // The game sends its progress as it stands, with the rewards that it has claimed and now and then those that it
-    // claims now.
-    Step("the journey's sync");
+    if (!journey || !journey->isRunning || !state || journey->steps.empty()) return;
     Wire::JourneySyncRequestT sync{.event_id = journey->id,
                                    .step = std::max(state->current_step, 1),
                                    .points = state->current_points,
                                    .claimed_reward_ids = state->claimed_reward_ids};
-    if (_input.ConsumeBool()) {
-      for (const int id : state->claimable_reward_ids) sync.claimed_reward_ids.push_back(id);
+    const int levels = _input.ConsumeIntegralInRange(0, 6);
+    for (int level = 0; level < levels; ++level) {
+      WinLevel();
+      ++sync.points;
+      // A step's points move the player on to the next, up to the last.
+      if (std::cmp_less(sync.step, journey->steps.size()) && sync.points >= journey->steps[sync.step]) {
+        sync.points -= journey->steps[sync.step];
+        ++sync.step;
+      }
     }
+    Step("the journey's sync");
+    Wire::ResponseDataUnion reply = Game("/journey/user/sync", Packed(Wire::JourneySyncRequestT(sync)));
+    const auto* synced = reply.AsJourneyUserStateResponse()->user_state.get();
+    if (!synced || synced->claimable_reward_ids.empty() || !_input.ConsumeBool()) return;
+    for (const int id : synced->claimable_reward_ids) sync.claimed_reward_ids.push_back(id);
+    Step("the journey's claim");
     Game("/journey/user/sync", Packed(std::move(sync)));
   }
 
@@ -1058,11 +1075,14 @@ class Run {
     std::int64_t score = state->score;
     const int levels = _input.ConsumeIntegralInRange(1, 3);
     for (int level = 0; level < levels; ++level) {
-      WinLevel();
+      // The game may send the score of the level just won before the snapshot that holds it.
+      const bool isScoreFirst = _input.ConsumeBool();
+      if (!isScoreFirst) WinLevel();
       score += _input.ConsumeIntegralInRange<std::int64_t>(1, Limits().PerLevel(kind));
       Step("a league's score");
       Game("/league/sync",
            Packed(Wire::LeagueSyncRequestT{.league_event_id = league->id, .score = static_cast<std::int32_t>(score)}));
+      if (isScoreFirst) WinLevel();
     }
     _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
     const std::vector<Listed> relisted = ListEvents();
@@ -1085,9 +1105,11 @@ class Run {
     Game("/car-race-join", Packed(Wire::CarRaceStartRequestT{}));
     const int levels = _input.ConsumeIntegralInRange(1, 4);
     for (int level = 1; level <= levels; ++level) {
-      WinLevel();
+      const bool isScoreFirst = _input.ConsumeBool();
+      if (!isScoreFirst) WinLevel();
       Step("a race's score");
       Game("/car-race/sync", Packed(Wire::CarRaceSyncRequestT{.car_race_event_id = race->id, .score = level}));
+      if (isScoreFirst) WinLevel();
     }
     _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
     listed = ListEvents();
