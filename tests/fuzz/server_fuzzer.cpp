@@ -1159,10 +1159,16 @@ class Run {
         _now += _input.ConsumeIntegralInRange(30, 180) * 1'000LL;
       }
       if (_now >= *deadline) break;
+      // The level's snapshot may come before its end or after it.
+      const bool isEndFirst = _input.ConsumeBool();
+      if (!isEndFirst) {
+        WinLevel();
+        if (_now >= *deadline) break;
+      }
       Step("a challenge level's win");
       Game("/knights-challenge/end-progress",
            Packed(Wire::KnightsChallengeEndProgressRequestT{.level = next, .retry_count = tries}));
-      WinLevel();
+      if (isEndFirst) WinLevel();
     }
     _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
     const std::vector<Listed> listed = ListEvents();
