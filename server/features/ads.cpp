@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "protocol/messages.h"
 #include "server/features/features.h"
@@ -34,9 +35,14 @@ AdSettings ReadAdSettings(const Json& table) {
   return settings;
 }
 
-AdMonEligibilityResponseT CountAd(Call& call, const AdMonSeenRequestT& request) {
+// An ad watched for an avatar bundle counts towards the bundle's price, so only a bundle that the shop sells for ads
+// keeps a count.
+AdMonEligibilityResponseT CountAd(Call& call, const AdMonSeenRequestT& request, const std::set<int>& adPricedBundles) {
   if (request.placement_type == PlacementType::AVATAR_BUNDLE) {
     if (!request.extra_data) throw Refusal::Invalid("The ad names no avatar bundle");
+    if (!adPricedBundles.contains(request.extra_data->bundle_id)) {
+      throw Refusal::Invalid("No avatar bundle of that id is sold for ads");
+    }
     call.CountUp(AvatarAdsTally(request.extra_data->bundle_id));
   }
   call.CountUp(fmt::format("ads at {}", EnumNamePlacementType(request.placement_type)));
@@ -71,7 +77,15 @@ void AddAds(const Setup& setup) {
     response.config = Boxed(settings.config);
     return response;
   });
-  setup.router.On<AdMonSeenRequestT>("/ad-watched", CountAd);
+  std::set<int> adPricedBundles;
+  setup.ReadTable("shop", [&](const Json& table) {
+    for (const Json& bundle : table.at("avatar_bundles")) {
+      if (ReadCost(bundle).cost_type == CostType::AD) adPricedBundles.insert(bundle.at("id").get<int>());
+    }
+  });
+  setup.router.On<AdMonSeenRequestT>("/ad-watched", [adPricedBundles](Call& call, const auto& request) {
+    return CountAd(call, request, adPricedBundles);
+  });
 }
 
 }  // namespace Kelvo::Server

@@ -22,8 +22,6 @@ constexpr Milliseconds StartDelay{5267};
 constexpr Milliseconds SilenceGrace = std::chrono::seconds(5);
 // A duel that was never started is forgotten after this.
 constexpr Milliseconds ReadyWindow = std::chrono::minutes(1);
-// More moves than any level has tiles.
-constexpr std::size_t MaxMoveCount = 1000;
 constexpr int MaxCellId = 100000;
 constexpr double SlowestPace = 0.75;
 constexpr double FastestPace = 1.5;
@@ -110,8 +108,9 @@ void from_json(const nlohmann::json& json, Duel& duel) {
   duel.botMovesSent = json.at("bot_sent");
 }
 
-Moves ReadMoves(const std::vector<int>& moves) {
-  if (moves.size() > MaxMoveCount) throw Refusal::Invalid("Too many moves");
+// Each accepted tap takes a tile off the board, so a board takes no more moves than the taps that empty it.
+Moves ReadMoves(const std::vector<int>& moves, std::size_t mostMoves) {
+  if (moves.size() > mostMoves) throw Refusal::Invalid("More moves than the board has tiles");
   for (const int cell : moves) {
     if (cell < 0 || cell > MaxCellId) throw Refusal::Invalid("There is no such cell");
   }
@@ -126,6 +125,8 @@ InstantDuelEndStatus ReadStatus(InstantDuelEndStatus status) {
 }
 
 std::string WinsTally(std::int64_t event) { return fmt::format("duel wins in {}", event); }
+// The duels of a round that the player played to their end, which is all that is kept of them once they are decided.
+std::string PlayedTally(std::int64_t event) { return fmt::format("duels played in {}", event); }
 
 class InstantDuels {
  public:
@@ -133,6 +134,8 @@ class InstantDuels {
       : _calendar(setup.calendar), _roster(setup.roster), _rules(std::move(rules)) {
     setup.database.Run(
         "CREATE TABLE IF NOT EXISTS duels (id TEXT PRIMARY KEY, player INTEGER, finished INTEGER, duel TEXT)");
+    // A duel is forgotten once it is decided; earlier versions kept every one.
+    setup.database.Run("DELETE FROM duels WHERE finished != 0");
   }
 
   UserEventStateDataUnion UserState(const Call& call, const ScheduledEvent& event) const {
@@ -187,7 +190,7 @@ class InstantDuels {
 
   InstantDuelMoveResponseT Move(const Call& call, const InstantDuelMoveRequestT& request) const {
     Duel duel = Playing(call, request.duel_id);
-    Moves moves = ReadMoves(request.moves);
+    Moves moves = ReadMoves(request.moves, Solution(duel).size());
     // Calls overtake one another; every one holds all the moves before it, so the longest is the newest.
     if (moves.size() >= duel.playerMoves.size()) duel.playerMoves = std::move(moves);
     Advance(call, duel, call.now);
@@ -201,7 +204,7 @@ class InstantDuels {
     if (request.replay) {
       Moves moves;
       for (const auto& action : request.replay->actions) moves.push_back(action ? action->tile : -1);
-      moves = ReadMoves(moves);
+      moves = ReadMoves(moves, Solution(duel).size());
       if (moves.size() >= duel.playerMoves.size()) duel.playerMoves = std::move(moves);
     }
     // Only a board that the player's moves have emptied is won: they have tapped every tile of the level.
@@ -395,8 +398,11 @@ class InstantDuels {
     call.database.Run("UPDATE duels SET duel = ? WHERE id = ?", {nlohmann::json(duel).dump(), duel.id});
   }
 
+  // A decided duel, or one that was never started, takes no more calls: its ends are queued already, and its wins
+  // counted.
   static void Close(const Call& call, const Duel& duel) {
-    call.database.Run("UPDATE duels SET duel = ?, finished = 1 WHERE id = ?", {nlohmann::json(duel).dump(), duel.id});
+    const bool wasOpen = call.database.First("DELETE FROM duels WHERE id = ? RETURNING id", {duel.id}).has_value();
+    if (wasOpen && duel.playerEnd) call.CountUp(PlayedTally(duel.event));
   }
 
   EventCalendar& _calendar;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
+#include "server/core/accounts.h"
 #include "server/core/roster.h"
 #include "server/features/features.h"
 #include "server/features/live_events.h"
@@ -44,6 +45,10 @@ struct Challenge {
   Milliseconds started{0};
   Milliseconds deadline{0};
   std::int64_t points = 0;
+  // The player's stored level when the challenge began, and the levels that have scored since: no more can score than
+  // the player has won meanwhile.
+  std::int64_t joinedAtLevel = 0;
+  std::int64_t levelsScored = 0;
   // The failed tries of each level begun in the challenge and not yet won.
   std::map<std::string, int> tries;
   bool claimed = false;
@@ -60,6 +65,8 @@ void to_json(Json& json, const Challenge& challenge) {
           {"started", challenge.started.count()},
           {"deadline", challenge.deadline.count()},
           {"points", challenge.points},
+          {"joined_at_level", challenge.joinedAtLevel},
+          {"levels_scored", challenge.levelsScored},
           {"tries", challenge.tries},
           {"claimed", challenge.claimed},
           {"opened_by", challenge.openedBy},
@@ -73,15 +80,13 @@ void from_json(const Json& json, Challenge& challenge) {
   challenge.started = Milliseconds(json.at("started").get<std::int64_t>());
   challenge.deadline = Milliseconds(json.at("deadline").get<std::int64_t>());
   challenge.points = json.at("points");
+  // A challenge begun before these were kept counts the player's every level, as it did then.
+  challenge.joinedAtLevel = json.value<std::int64_t>("joined_at_level", 0);
+  challenge.levelsScored = json.value<std::int64_t>("levels_scored", 0);
   challenge.tries = json.at("tries").get<std::map<std::string, int>>();
   challenge.claimed = json.at("claimed");
   challenge.openedBy = json.value("opened_by", "");
   challenge.claimedBy = json.value("claimed_by", "");
-}
-
-int ReadLevel(int level) {
-  if (level < 1) throw Refusal::Invalid("There is no such level");
-  return level;
 }
 
 int ReadRetryCount(int retryCount) {
@@ -91,7 +96,9 @@ int ReadRetryCount(int retryCount) {
 
 class KnightsChallenge {
  public:
-  KnightsChallenge(const Setup& setup) : _calendar(setup.calendar), _roster(setup.roster) {
+  KnightsChallenge(const Setup& setup)
+      : _calendar(setup.calendar), _roster(setup.roster), _practiceLevels(ReadPracticeLevels(setup)) {
+    setup.ReadTable("configuration", [&](const Json& table) { _maxLevel = table.at("max_level"); });
     setup.database.Run(
         "CREATE TABLE IF NOT EXISTS knights_challenges (player INTEGER, event INTEGER, challenge TEXT, PRIMARY KEY "
         "(player, event))");
@@ -114,6 +121,7 @@ class KnightsChallenge {
     challenge.serial = previous ? previous->serial + 1 : 1;
     challenge.botId = opponent.userId;
     challenge.started = call.now;
+    challenge.joinedAtLevel = LoadPlayer(call).level;
     challenge.openedBy = call.session.device;
     challenge.deadline = std::min(call.now + length, event->end);
     Store(call, *event, challenge);
@@ -141,9 +149,16 @@ class KnightsChallenge {
     const std::string level = std::to_string(ReadLevel(request.level));
     const int retryCount = ReadRetryCount(request.retry_count);
     auto [event, challenge] = Running(call);
-    // Points come only from a level whose start the challenge heard, once.
+    // Points come only from a level whose start the challenge heard, once, and from no more levels than the player
+    // has won since joining: by the stored level, with the one just won, whose snapshot may come after this call, and
+    // the practice levels, which win without moving the player on.
     const auto tries = challenge.tries.find(level);
     if (tries == challenge.tries.end()) throw Refusal::Invalid("This level was not started in the challenge");
+    const std::int64_t won = LoadPlayer(call).level - challenge.joinedAtLevel + 1;
+    if (!CanHaveWon(call, "knights challenge", RoundOf(challenge), challenge.levelsScored + 1, won, _practiceLevels)) {
+      throw Refusal::Invalid("More levels have scored than the player has won since joining");
+    }
+    ++challenge.levelsScored;
     challenge.points += Rules(*event.config).PointsFor(std::max(retryCount, tries->second));
     challenge.tries.erase(tries);
     Store(call, event, challenge);
@@ -207,6 +222,16 @@ class KnightsChallenge {
     return {*event, std::move(*challenge)};
   }
 
+  // A level that the game has, or the one after the last, which a player who has won them all stands at.
+  int ReadLevel(int level) const {
+    if (level < 1 || level > _maxLevel + 1) throw Refusal::Invalid("There is no such level");
+    return level;
+  }
+
+  // Names the challenge among all of the player's, for the count of its practice levels: a challenge begins only
+  // once the one before has ended, so no two begin at the same moment.
+  static std::int64_t RoundOf(const Challenge& challenge) { return challenge.started.count(); }
+
   static bool IsOver(const Call& call, const Challenge& challenge) { return call.now >= challenge.deadline; }
 
   static std::int64_t SecondsLeft(const Call& call, const Challenge& challenge) {
@@ -264,6 +289,8 @@ class KnightsChallenge {
 
   EventCalendar& _calendar;
   std::shared_ptr<const Roster> _roster;
+  std::int64_t _practiceLevels;
+  int _maxLevel = 0;
 };
 
 }  // namespace

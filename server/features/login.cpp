@@ -12,6 +12,29 @@ using namespace Wire;
 constexpr std::int64_t MaxNewAccountsPerAddress = 10;
 constexpr Milliseconds NewAccountWindow = std::chrono::hours(1);
 
+// A player plays on a few devices, and an install whose device id could not be saved comes back under a new one at
+// each start, with the identity token that it holds. Beyond the newest few, a device is forgotten, with its sessions
+// and what it left, once one that logged in after it holds the same token: it comes back by that token, as any device
+// does, and syncs as one that is behind. A device with a token of its own is kept, since nothing else lets it back in;
+// such a token comes only from a login by the device's own id or after a social switch, which add no rows.
+constexpr std::int64_t DevicesKeptPerPlayer = 8;
+
+void ForgetOldDevices(Database& database, std::int64_t playerId) {
+  // A login replaces its device's row, which so takes the highest rowid.
+  for (const Row& row : database.Run(R"(SELECT device FROM devices AS old WHERE player = ?1
+                                          AND rowid NOT IN (SELECT rowid FROM devices WHERE player = ?1
+                                                            ORDER BY rowid DESC LIMIT ?2)
+                                          AND EXISTS (SELECT 1 FROM devices WHERE player = ?1
+                                                      AND identity = old.identity AND rowid > old.rowid))",
+                                     {playerId, DevicesKeptPerPlayer})) {
+    const std::string& device = row.Text(0);
+    database.Run("DELETE FROM sessions WHERE device = ?", {device});
+    database.Run("DELETE FROM push_credentials WHERE device = ?", {device});
+    database.Run("DELETE FROM switch_offers WHERE device = ?", {device});
+    database.Run("DELETE FROM devices WHERE device = ?", {device});
+  }
+}
+
 std::int64_t CreateAccount(Call& call) {
   if (!call.switches.LimitsNewPlayers()) return CreatePlayer(call);
   const std::string address = DigestOf(call.request.address);
@@ -44,6 +67,7 @@ AuthResponseT LogIn(Call& call, const AuthRequestT& request) {
   AuthResponseT response;
   response.id_token = byIdentity ? request.id_token : NewToken();
   database.Run("REPLACE INTO devices VALUES (?, ?, ?, ?)", {device, DigestOf(response.id_token), playerId, state});
+  ForgetOldDevices(database, playerId);
   response.token = OpenSession(database, playerId, device);
   response.player = Boxed(FindPlayer(database, playerId, call.now).value());
   // Still fresh when the creating login's reply was lost: the empty record must not replace what was played offline.

@@ -1,5 +1,6 @@
 #include "protocol/messages.h"
 #include "protocol/wire/social_token.h"
+#include "server/core/database.h"
 #include "server/core/files.h"
 #include "server/core/goods.h"
 #include "tests/server/server_test.h"
@@ -136,6 +137,43 @@ TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
 
   EXPECT_FALSE(Sync(LogIn("phone", phone.id_token).token, 1, 10).inventory);
   EXPECT_EQ(_server->StoredPlayer(1)->level, 10);
+}
+
+// An install whose device id is new at each start logs in by its identity token every time; the server keeps the
+// player's newest devices and forgets the others that a later one shares a token with, which come back by it.
+TEST_F(ServerAccounts, KeepsAFewDevicesOfAPlayerAndLetsAForgottenOneBackIn) {
+  const AuthResponseT phone = LogIn("phone");
+  Sync(phone.token, 1, 5);
+  LogIn("tablet", phone.id_token);
+  const std::string tabletsOwn = LogIn("tablet").id_token;
+  ASSERT_NE(tabletsOwn, phone.id_token);
+  for (int start = 1; start <= 30; ++start) {
+    const AuthResponseT install = LogIn(fmt::format("install {}", start), phone.id_token);
+    ASSERT_EQ(install.player->user->user_id, 1);
+    Post("/push-credentials", UpdatePushCredentialsRequestT{.one_signal_id = "id", .push_token = "token"},
+         install.token);
+  }
+  const auto rows = [this] {
+    _server.reset();
+    std::vector<std::int64_t> counts;
+    {
+      Database database(_folder.Path() / "data/server.sqlite");
+      for (const Row& row : database.Run(R"(SELECT (SELECT count(*) FROM devices), (SELECT count(*) FROM sessions),
+                                                   (SELECT count(*) FROM push_credentials))")) {
+        counts = {row.Integer(0), row.Integer(1), row.Integer(2)};
+      }
+    }
+    Restart();
+    return counts;
+  };
+  EXPECT_EQ(rows(), (std::vector<std::int64_t>{9, 10, 8})) << "the tablet's token is its own; it logged in twice";
+  EXPECT_EQ(LogIn("tablet", tabletsOwn).player->user->user_id, 1);
+
+  const AuthResponseT back = LogIn("phone", phone.id_token);
+  EXPECT_EQ(back.player->user->user_id, 1);
+  EXPECT_EQ(back.player->level, 5);
+  EXPECT_EQ(Sync(back.token, 1, 9).level, 5) << "it takes over what is stored";
+  EXPECT_EQ(rows(), (std::vector<std::int64_t>{8, 10, 6}));
 }
 
 TEST_F(ServerAccounts, LinkingPaysOnceAndLetsAnotherDeviceSwitch) {

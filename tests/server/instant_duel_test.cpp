@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
+#include "server/core/database.h"
 #include "tests/server/server_test.h"
 
 namespace Kelvo::Server {
@@ -260,11 +261,51 @@ TEST_F(ServerInstantDuel, OnlyTheCallersRunningDuelTakesCalls) {
   EXPECT_EQ(ErrorOf(Post("/instant-duel-ready", InstantDuelReadyRequestT{.duel_id = match.duel_id}, other)), Invalid);
   ASSERT_EQ(Ready().status, 200);
   EXPECT_EQ(ErrorOf(End(InstantDuelEndStatus::LOSE)), Invalid) << "only the server decides a loss";
-  EXPECT_EQ(ErrorOf(Move(std::vector<int>(1001, 1))), Invalid);
   EXPECT_EQ(ErrorOf(Move({-3})), Invalid);
+  // No more moves than the board has tiles, each of which leaves it by a tap of its own.
+  std::vector<int> moves = Emptying();
+  moves.push_back(moves.front());
+  EXPECT_EQ(ErrorOf(Move(moves)), Invalid);
+  EXPECT_EQ(ErrorOf(End(InstantDuelEndStatus::FAIL, moves)), Invalid) << "nor in the end's replay";
+  moves.pop_back();
+  EXPECT_EQ(Move(moves).status, Http::Ok);
   EXPECT_EQ(ErrorOf(Post("/instant-duel-move", InstantDuelMoveRequestT{.duel_id = "guess", .moves = {1}}, bearer)),
             Invalid);
   EXPECT_EQ(ErrorOf(End(static_cast<InstantDuelEndStatus>(9))), Invalid);
+}
+
+// Nothing is kept of a duel once it is decided or can no longer start, nor of those that earlier versions kept, but
+// the count of the round's duels that the player played to their end.
+TEST_F(ServerInstantDuel, ADuelIsForgottenOnceItCanTakeNoMoreCalls) {
+  // The duels kept, and those counted as played.
+  const auto duels = [this] {
+    _server.reset();
+    std::pair<std::int64_t, std::int64_t> counts;
+    {
+      Database database(_folder.Path() / "data/server.sqlite");
+      const Row row = database
+                          .First(R"(SELECT (SELECT count(*) FROM duels),
+                                           (SELECT sum(value) FROM tallies WHERE name LIKE 'duels played in %'))")
+                          .value();
+      counts = {row.Integer(0), row.Integer(1)};
+      database.Run("INSERT INTO duels VALUES ('kept', 1, 1, '{}')");
+    }
+    Restart();
+    return counts;
+  };
+  Match();
+  ASSERT_EQ(Ready().status, 200);
+  ASSERT_EQ(End(InstantDuelEndStatus::EXIT).status, 200);
+  heard = {};
+  Match();
+  ASSERT_EQ(Ready().status, 200);
+  Listen(135s);
+  ASSERT_EQ(heard.ends.size(), 2u) << "decided by the clock";
+  Match();
+  Listen(2min);
+  EXPECT_EQ(ErrorOf(Ready()), Invalid) << "not started in time";
+  EXPECT_EQ(duels(), (std::pair<std::int64_t, std::int64_t>(0, 2)));
+  EXPECT_EQ(duels().first, 0) << "the row of an earlier version";
 }
 
 TEST_F(ServerInstantDuel, AWaitingPollWakesWhenTheBotsNextTapFallsDue) {

@@ -1,4 +1,9 @@
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "protocol/messages.h"
+#include "server/core/database.h"
 #include "tests/server/server_test.h"
 
 namespace Kelvo::Server {
@@ -120,6 +125,50 @@ TEST_F(ServerKnightsChallenge, AChallengeScoresItsLevelsByTheirTriesAndIsDecided
   ASSERT_EQ(Matchmake().status, 200);
   EXPECT_NE(State().challenge_id, over.challenge_id);
   EXPECT_EQ(State().user_point, 0);
+}
+
+// A level scores once for each time that it is won, and the server knows how many levels the player has won since
+// joining: by the stored level, with the one just won and the practice levels, which win without moving the player on.
+TEST_F(ServerKnightsChallenge, ScoresNoMoreLevelsThanThePlayerHasWonSinceJoining) {
+  const auto configuration = nlohmann::json::parse(std::ifstream(Options().tablesFolder / "configuration.json"));
+  const int maxLevel = configuration.at("max_level");
+  const int practice = configuration.at("practice_levels");
+  ASSERT_EQ(Matchmake().status, 200);
+  for (const int level : {0, -1, maxLevel + 2, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(ErrorOf(StartLevel(level, 0)), Invalid) << level;
+  }
+  for (const int level : {1, maxLevel + 1}) EXPECT_EQ(StartLevel(level, 0).status, Http::Ok) << level;
+
+  int scored = 0;
+  for (int repeat = 0; repeat < practice + 5; ++repeat) {
+    StartLevel(40, 0);
+    if (EndLevel(40, 0).status == Http::Ok) ++scored;
+  }
+  EXPECT_EQ(scored, 1 + practice);
+  EXPECT_EQ(State().user_point, 3 * scored);
+  Sync(bearer, 2, 41);
+  StartLevel(41, 0);
+  EXPECT_EQ(EndLevel(41, 0).status, Http::Ok) << "a level won since";
+  StartLevel(42, 0);
+  EXPECT_EQ(ErrorOf(EndLevel(42, 0)), Invalid) << "its snapshot has not come";
+}
+
+// A challenge stored before the server counted its levels goes on, counting the player's every level.
+TEST_F(ServerKnightsChallenge, AChallengeStoredWithoutItsLevelAtJoiningPlaysOn) {
+  ASSERT_EQ(Matchmake().status, 200);
+  StartLevel(40, 1);
+  _server.reset();
+  {
+    Database database(_folder.Path() / "data/server.sqlite");
+    const Row row = database.First("SELECT player, event, challenge FROM knights_challenges").value();
+    nlohmann::json challenge = nlohmann::json::parse(row.Text(2));
+    ASSERT_EQ(challenge.erase("joined_at_level") + challenge.erase("levels_scored"), 2u);
+    database.Run("UPDATE knights_challenges SET challenge = ? WHERE player = ? AND event = ?",
+                 {challenge.dump(), row.Integer(0), row.Integer(1)});
+  }
+  Restart();
+  EXPECT_EQ(State().state, KnightsChallengeVersusState::IN_PROGRESS);
+  EXPECT_EQ(Decode<KnightsChallengeEndProgressResponseT>(EndLevel(40, 1)).state->user_point, 2);
 }
 
 TEST_F(ServerKnightsChallenge, AnIdlePlayerLosesToAScoringBotAndIsPaidNothing) {

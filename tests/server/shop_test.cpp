@@ -356,6 +356,7 @@ TEST_F(ServerShop, TheVideoMeterPaysEachCheckpointOnce) {
   EXPECT_EQ(ErrorOf(Post("/video-meter-watched", VideoMeterAdWatchRequestT(), _bearer)), Invalid);
 }
 
+// Ads count only for a bundle that is sold for them: one sold otherwise, or none at all, is refused.
 TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
   const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",
                                                                GetUnlockableAvatarBundlesRequestT(), _bearer);
@@ -363,9 +364,19 @@ TEST_F(ServerShop, AnAvatarBundleUnlocksOnceItsAdsAreWatched) {
                                           [](const auto& bundle) { return bundle->cost->cost_type == CostType::AD; });
   ASSERT_NE(found, onSale.avatar_bundles.end());
   const UnlockAvatarBundleRequestT unlock{.bundle_id = (*found)->bundle_id};
-  AdMonSeenRequestT ad;
-  ad.placement_type = PlacementType::AVATAR_BUNDLE;
-  ad.extra_data = std::make_unique<PlacementExtraDataT>(PlacementExtraDataT{.bundle_id = unlock.bundle_id});
+  const auto adFor = [](int bundle) {
+    AdMonSeenRequestT ad;
+    ad.placement_type = PlacementType::AVATAR_BUNDLE;
+    ad.extra_data = std::make_unique<PlacementExtraDataT>(PlacementExtraDataT{.bundle_id = bundle});
+    return ad;
+  };
+  std::vector<int> notForAds = {0, -4, 99, 1};
+  for (const auto& bundle : onSale.avatar_bundles) {
+    if (bundle->cost->cost_type != CostType::AD) notForAds.push_back(bundle->bundle_id);
+  }
+  ASSERT_GT(notForAds.size(), 4u) << "bundles on sale for coins or a purchase";
+  for (const int bundle : notForAds) EXPECT_EQ(ErrorOf(Post("/ad-watched", adFor(bundle), _bearer)), Invalid) << bundle;
+  const AdMonSeenRequestT ad = adFor(unlock.bundle_id);
 
   for (int watched = 0; watched < (*found)->cost->cost_data.AsAdCost()->required_ad_watch_count; ++watched) {
     EXPECT_EQ(ErrorOf(Post("/unlock-avatar-bundle", unlock, _bearer)), Invalid);

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <thread>
 
 #include "app/player/auth_model.h"
 #include "app/player/player_controller.h"
@@ -48,6 +50,9 @@ using namespace Lumora;
 using Player::PlayerModel;
 
 using State = std::map<std::string, std::string>;
+
+// Well beyond the interval at which the game saves its log.
+constexpr std::chrono::seconds LogSavedWithin{2};
 
 const std::map<std::string, BoosterType> Boosters{{"undo", BoosterType::Undo},
                                                   {"shuffle", BoosterType::Shuffle},
@@ -288,9 +293,17 @@ void Expect(Driver& driver, Arguments& arguments) {
     value = isLog ? std::to_string(driver.ErrorLines()) : root ? ReadState(driver, *root).at(key) : "unknown";
     return value == expected;
   };
-  if (!driver.Host().RunUntil(isAsExpected, Driver::Patience)) {
-    throw std::runtime_error(fmt::format("{} is {}, not {}.", key, value, expected));
+  if (driver.Host().RunUntil(isAsExpected, Driver::Patience)) return;
+  // The game saves its log on a thread of its own a moment after a line, by the wall's clock, and the frames above can
+  // pass in less than that moment: the saving is awaited too.
+  if (isLog) {
+    const auto deadline = std::chrono::steady_clock::now() + LogSavedWithin;
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (isAsExpected()) return;
+    }
   }
+  throw std::runtime_error(fmt::format("{} is {}, not {}.", key, value, expected));
 }
 
 // The game holds its settings file locked, so a copy of it and of its log is read.
