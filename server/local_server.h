@@ -75,6 +75,8 @@ class LocalServer {
   //   league-tier        bronze | silver | golden | platinum | diamond | off     the tier that every player plays the
   //                      tiered league's unclaimed rounds in, and moves from when claiming them
   //   new-player-limit   on | off     whether one address makes a few new players an hour at most (on at the start)
+  //   level-pace         on | off     whether a snapshot's level rises only by the levels that could have been won
+  //                                   since it last rose (on at the start); off, any rise counts as won
   // A PATH that ends in * stands for all that begin so. Delays run on the options' clock.
   void SetSwitch(std::string_view name, std::string_view value);
 

@@ -110,6 +110,8 @@ void Switches::Set(std::string_view name, std::string_view value) {
     _leagueTier = ParseLeagueTier(value);
   } else if (name == "new-player-limit") {
     _limitsNewPlayers = IsOn(value);
+  } else if (name == "level-pace") {
+    _pacesLevels = IsOn(value);
   } else {
     throw std::invalid_argument(fmt::format("The server has no switch \"{}\"", name));
   }

@@ -26,6 +26,8 @@ class Switches {
   std::optional<int> LeagueTier() const { return _leagueTier; }
   // Whether one address makes a few new players an hour at most.
   bool LimitsNewPlayers() const { return _limitsNewPlayers; }
+  // Whether a snapshot's level rises only by the levels that could have been won since it last rose.
+  bool PacesLevels() const { return _pacesLevels; }
 
  private:
   template <class Value>
@@ -34,6 +36,7 @@ class Switches {
   bool _maintenance = false;
   bool _forceUpdate = false;
   bool _limitsNewPlayers = true;
+  bool _pacesLevels = true;
   ByPath<std::chrono::milliseconds> _delays;
   ByPath<Refusal> _errors;
   ByPath<bool> _lostReplies;

@@ -60,7 +60,7 @@ struct Standing {
   int adRetriesUsed = 0;
   std::int64_t raceId = 0;
   Milliseconds joined{0};
-  // The player's stored level then: the race scores a point for each level won since.
+  // The player's counted level then: the race scores a point for each level won since.
   std::int64_t joinedAtLevel = 0;
   int score = 0;
   // When the player's score reached the finish; 0 while it has not.
@@ -144,7 +144,7 @@ class CarRace {
     standing.raceId = event.id * 1000 + call.Tally(RacesTally(event)) + 1;
     call.CountUp(RacesTally(event));
     standing.joined = call.now;
-    standing.joinedAtLevel = LoadPlayer(call).level;
+    standing.joinedAtLevel = CountedLevel(call);
     standing.score = 0;
     standing.finished = Milliseconds(0);
     standing.claimed = false;
@@ -165,7 +165,7 @@ class CarRace {
     const Rules rules(*event.config);
     // A point for each level won since joining, and for the one just won, as the game may send its score before the
     // snapshot that holds the level; levels won offline arrive with the snapshot that the game sends on connecting.
-    const std::int64_t won = LoadPlayer(call).level - standing.joinedAtLevel + 1;
+    const std::int64_t won = CountedLevel(call) - standing.joinedAtLevel + 1;
     if (!CanHaveWon(call, "car race", standing.raceId, request.score, won, _practiceLevels)) {
       throw Refusal::Invalid("The score is more than the levels won since joining");
     }

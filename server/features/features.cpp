@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/messages.h"
+#include "server/core/accounts.h"
 #include "server/core/files.h"
 
 namespace Kelvo::Server {
@@ -58,6 +59,11 @@ Reply FileReply(const std::filesystem::path& file, std::string contentType) {
   std::optional<std::string> content = ReadWhole(file);
   if (!content) throw Refusal::NotFound();
   return {.contentType = std::move(contentType), .body = std::move(*content)};
+}
+
+std::int64_t CountedLevel(const Call& call) {
+  const std::int64_t counted = call.Tally(CountedLevelTally);
+  return counted > 0 ? counted : LoadPlayer(call).level;
 }
 
 bool CanHaveWon(const Call& call, std::string_view feature, std::int64_t round, std::int64_t needed, std::int64_t won,

@@ -94,12 +94,24 @@ InstantDuelOpener OpenInstantDuels(const Setup& setup);
 // Throws a Refusal when there is no such file.
 Reply FileReply(const std::filesystem::path& file, std::string contentType);
 
+// The longest texts of the game's that are stored: the push service names a subscriber by a GUID, and a phone's push
+// token is a few hundred characters at most; a store's transaction id, kept with each payment, is a few dozen.
+inline constexpr std::size_t MaxPushIdSize = 64;
+inline constexpr std::size_t MaxPushTokenSize = 512;
+inline constexpr std::size_t MaxTransactionIdSize = 128;
+
 // The tallies that one feature keeps and another reads.
 inline constexpr char AdsRemovedTally[] = "ads removed";
 std::string PurchasesTally(std::string_view productId);
 std::string AvatarAdsTally(int bundleId);
 
-// Whether the player can have won `needed` levels in a round of a feature that counts won levels: `won` by the stored
+// The player's level as the features that count won levels see it: it rises with the levels that a snapshot may have
+// won (server/features/sync.cpp) and never falls, so that a level is counted once. The stored level until the first
+// snapshot that counts.
+inline constexpr char CountedLevelTally[] = "counted level";
+std::int64_t CountedLevel(const Call& call);
+
+// Whether the player can have won `needed` levels in a round of a feature that counts won levels: `won` by the counted
 // level, and the practice levels before each new blocker, which win without moving the player on. A player plays each
 // of those once, so a round's excess is drawn from the `practice` levels that the feature has not counted yet in the
 // player's life.

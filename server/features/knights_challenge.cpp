@@ -45,7 +45,7 @@ struct Challenge {
   Milliseconds started{0};
   Milliseconds deadline{0};
   std::int64_t points = 0;
-  // The player's stored level when the challenge began, and the levels that have scored since: no more can score than
+  // The player's counted level when the challenge began, and the levels that have scored since: no more can score than
   // the player has won meanwhile.
   std::int64_t joinedAtLevel = 0;
   std::int64_t levelsScored = 0;
@@ -121,7 +121,7 @@ class KnightsChallenge {
     challenge.serial = previous ? previous->serial + 1 : 1;
     challenge.botId = opponent.userId;
     challenge.started = call.now;
-    challenge.joinedAtLevel = LoadPlayer(call).level;
+    challenge.joinedAtLevel = CountedLevel(call);
     challenge.openedBy = call.session.device;
     challenge.deadline = std::min(call.now + length, event->end);
     Store(call, *event, challenge);
@@ -150,11 +150,11 @@ class KnightsChallenge {
     const int retryCount = ReadRetryCount(request.retry_count);
     auto [event, challenge] = Running(call);
     // Points come only from a level whose start the challenge heard, once, and from no more levels than the player
-    // has won since joining: by the stored level, with the one just won, whose snapshot may come after this call, and
+    // has won since joining: by the counted level, with the one just won, whose snapshot may come after this call, and
     // the practice levels, which win without moving the player on.
     const auto tries = challenge.tries.find(level);
     if (tries == challenge.tries.end()) throw Refusal::Invalid("This level was not started in the challenge");
-    const std::int64_t won = LoadPlayer(call).level - challenge.joinedAtLevel + 1;
+    const std::int64_t won = CountedLevel(call) - challenge.joinedAtLevel + 1;
     if (!CanHaveWon(call, "knights challenge", RoundOf(challenge), challenge.levelsScored + 1, won, _practiceLevels)) {
       throw Refusal::Invalid("More levels have scored than the player has won since joining");
     }

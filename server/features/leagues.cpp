@@ -233,14 +233,14 @@ class Leagues {
     if (call.Tally(FirstLevelTally(event)) != 0) return;
     const std::int64_t perLevel = MostPerLevel(event);
     const std::int64_t scoredLevels = (call.Tally(ScoreTally(event)) + perLevel - 1) / perLevel;
-    call.SetTally(FirstLevelTally(event), std::max<std::int64_t>(LoadPlayer(call).level - scoredLevels, 1));
+    call.SetTally(FirstLevelTally(event), std::max<std::int64_t>(CountedLevel(call) - scoredLevels, 1));
   }
 
   // Each point is won by a level, at most the top of the ladder, and the level just won may come before the snapshot
   // that holds it. A score won offline arrives after the snapshot with the levels that won it.
   bool CanHaveScored(const Call& call, const ScheduledEvent& event, std::int64_t score) const {
     const std::int64_t perLevel = MostPerLevel(event);
-    const std::int64_t won = LoadPlayer(call).level - call.Tally(FirstLevelTally(event)) + 1;
+    const std::int64_t won = CountedLevel(call) - call.Tally(FirstLevelTally(event)) + 1;
     return CanHaveWon(call, "league", event.id, (score + perLevel - 1) / perLevel, won, _practiceLevels);
   }
 

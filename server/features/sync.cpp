@@ -20,6 +20,10 @@ constexpr std::int64_t MostLives = 8;
 // A book of the table "cards" holds nine cards, numbered on from the book before.
 constexpr std::int64_t CardsPerBook = 9;
 
+// The most that the stored level has been, and when it last rose.
+constexpr char HighestLevelTally[] = "highest level";
+constexpr char LevelRoseTally[] = "level rose at";
+
 struct Limits {
   std::int64_t maxLevel = 0;
   std::int64_t maxTown = 0;
@@ -27,6 +31,8 @@ struct Limits {
   std::size_t bundleCount = 0;
   // Each item of a town is built in so many steps.
   std::int64_t itemSteps = 0;
+  // The least time in which a level is won, with the way from one level to the next.
+  Milliseconds fastestLevel{0};
   // The avatar bundles that exist.
   std::set<int> bundles;
   // The products whose purchase grants bundles, with those bundles.
@@ -91,6 +97,37 @@ void CheckBundles(const Call& call, const SyncRequestT& snapshot, const PlayerT&
   }
 }
 
+// The level rises only by the levels that could have been won since it last rose, and those count as won. A level
+// below the highest reached, and the climb back to it, count nothing, as those levels were counted once already. The
+// levels that a new player's first snapshot brings were won before the server knew the player, so they count nothing
+// either.
+void CountLevels(const Call& call, std::int64_t level, const PlayerT& stored, const Limits& limits) {
+  std::int64_t highest = call.Tally(HighestLevelTally);
+  if (highest == 0) {
+    // A new player, or one stored before the server kept these counts.
+    highest = stored.level;
+    call.SetTally(CountedLevelTally, CountedLevel(call));
+    call.SetTally(HighestLevelTally, highest);
+  }
+  const bool isFirst =
+      call.database.First("SELECT has_synced FROM players WHERE id = ?", {call.session.playerId})->Integer(0) == 0;
+  const bool isPaced = call.switches.PacesLevels();
+  const std::int64_t rise = level - highest;
+  if (rise > 0 && isPaced && !isFirst) {
+    const Milliseconds since = call.now - Milliseconds(call.Tally(LevelRoseTally));
+    if (since < rise * limits.fastestLevel) {
+      throw Refusal::Invalid(fmt::format("The level cannot have risen by {} in {} s", rise,
+                                         std::chrono::floor<std::chrono::seconds>(since).count()));
+    }
+  }
+  if (rise > 0) {
+    if (!isFirst || !isPaced) call.SetTally(CountedLevelTally, CountedLevel(call) + rise);
+    call.SetTally(HighestLevelTally, level);
+  }
+  // The first snapshot starts the clock.
+  if (rise > 0 || isFirst) call.SetTally(LevelRoseTally, call.now.count());
+}
+
 SyncResponseT OtherDevicesData(PlayerT player) {
   SyncResponseT response;
   response.level = static_cast<std::int32_t>(player.level);
@@ -123,7 +160,13 @@ void TakeSnapshot(PlayerT& player, SyncRequestT snapshot) {
     if (sent != snapshot.boosters.end()) booster->amount = (*sent)->amount;
   }
   if (snapshot.should_update_cards) player.cards = std::move(snapshot.cards);
-  if (snapshot.should_update_avatar_bundle_ids) player.avatar_bundle_ids = std::move(snapshot.avatar_bundle_ids);
+  // A bundle is never taken back, and one that the shop unlocked after the game sent this snapshot is not in it.
+  if (snapshot.should_update_avatar_bundle_ids) {
+    for (const int bundle : snapshot.avatar_bundle_ids) {
+      if (std::ranges::find(player.avatar_bundle_ids, bundle) == player.avatar_bundle_ids.end())
+        player.avatar_bundle_ids.push_back(bundle);
+    }
+  }
 }
 
 SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits) {
@@ -151,6 +194,7 @@ SyncResponseT Sync(Call& call, const SyncRequestT& request, const Limits& limits
   }
 
   CheckBundles(call, request, player, limits);
+  CountLevels(call, request.level, player, limits);
   TakeSnapshot(player, request);
   StorePlayer(call, player);
   database.Run("UPDATE players SET has_synced = 1 WHERE id = ?", {session.playerId});
@@ -170,6 +214,7 @@ void AddSync(const Setup& setup) {
     limits.maxLevel = table.at("max_level");
     limits.maxTown = table.at("max_town");
     limits.itemSteps = ReadPositive(table, "item_steps");
+    limits.fastestLevel = std::chrono::seconds(ReadPositive(table, "fastest_level_seconds"));
   });
   setup.ReadTable("avatars", [&](const Json& table) {
     for (const Json& bundle : table.at("bundles")) limits.bundles.insert(bundle.at("id").get<int>());

@@ -52,6 +52,7 @@ TEST_F(ServerAccounts, SyncStoresTheNewestSnapshot) {
   EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(2, 4), bearer)), outOfOrder);
   EXPECT_EQ(ErrorOf(Post("/sync", SyncRequestT(), bearer)), Invalid);
 
+  Advance(1min);
   snapshot = Snapshot(1, 6);
   snapshot.mods.push_back(Boxed(InfiniteLifeMod(10min)));
   Ask<SyncResponseT>("/sync", snapshot, LogIn("phone").token);
@@ -121,6 +122,7 @@ TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
   const AuthResponseT phone = LogIn("phone");
   Sync(phone.token, 1, 5);
   LogIn("tablet", phone.id_token);
+  Advance(1min);
   EXPECT_FALSE(Sync(LogIn("tablet").token, 1, 9).inventory);
   EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(2, 6), phone.token)), Outcome(Http::Conflict, ErrorType::DUPLICATE_SESSION));
 
@@ -135,8 +137,39 @@ TEST_F(ServerAccounts, ADeviceLearnsOfAnothersProgressBeforeItMayWriteAgain) {
   // Closed before it took that over, the game comes back with its own stale player.
   EXPECT_EQ(Sync(LogIn("phone", phone.id_token).token, 1, 6).level, 9);
 
+  Advance(1min);
   EXPECT_FALSE(Sync(LogIn("phone", phone.id_token).token, 1, 10).inventory);
   EXPECT_EQ(_server->StoredPlayer(1)->level, 10);
+}
+
+// A new player's first snapshot brings what was won before the server knew them. After it the level rises by a level
+// in no less than the fastest level's time since it last rose, however many arrive at once; a fall, and the climb back
+// to the highest level reached, are stored as sent.
+TEST_F(ServerAccounts, TheLevelRisesNoFasterThanLevelsAreWon) {
+  const std::string bearer = LogIn("phone").token;
+  int counter = 0;
+  const auto sync = [&](int level) { return Post("/sync", Snapshot(++counter, level), bearer); };
+  ASSERT_EQ(sync(40).status, Http::Ok) << "won offline before the first login";
+  EXPECT_EQ(ErrorOf(sync(41)), Invalid);
+  Advance(FastestLevel - 1ms);
+  EXPECT_EQ(ErrorOf(sync(41)), Invalid);
+  Advance(1ms);
+  EXPECT_EQ(sync(41).status, Http::Ok);
+  Advance(1min);
+  EXPECT_EQ(ErrorOf(sync(4529)), Invalid) << "every level at once";
+  EXPECT_EQ(ErrorOf(sync(54)), Invalid);
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 41) << "nothing of a refused snapshot is stored";
+  EXPECT_EQ(sync(53).status, Http::Ok);
+
+  Advance(24h);
+  EXPECT_EQ(sync(83).status, Http::Ok) << "a day offline";
+  EXPECT_EQ(sync(20).status, Http::Ok);
+  EXPECT_EQ(_server->StoredPlayer(1)->level, 20);
+  EXPECT_EQ(sync(83).status, Http::Ok) << "the climb back";
+  EXPECT_EQ(ErrorOf(sync(84)), Invalid);
+
+  _server->SetSwitch("level-pace", "off");
+  EXPECT_EQ(sync(4529).status, Http::Ok) << "as the driver's set level";
 }
 
 // An install whose device id is new at each start logs in by its identity token every time; the server keeps the
@@ -198,6 +231,7 @@ TEST_F(ServerAccounts, LinkingPaysOnceAndLetsAnotherDeviceSwitch) {
 
   const AuthResponseT switched = LogIn("tablet");
   EXPECT_EQ(switched.player->level, 30);
+  Advance(1min);
   EXPECT_FALSE(Sync(switched.token, 1, 31).inventory);
 
   // A second social account gets a new player.
@@ -228,6 +262,7 @@ TEST_F(ServerAccounts, BelievesOnlySocialTokensThatItsKeySignedLately) {
     EXPECT_EQ(ErrorOf(Post("/fb-token", FbTokenRequestT{.fb_token = forged.token, .fb_uid = "ann"}, tablet)), Invalid)
         << forged.what;
   }
+  Advance(1min);
   EXPECT_EQ(Sync(phone, 2, 31).level, 0);
   EXPECT_EQ(Post("/fb-token", FbTokenRequestT{.fb_token = genuine, .fb_uid = "ann"}, tablet).status, Http::Ok);
   const auto link =

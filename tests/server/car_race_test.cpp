@@ -29,8 +29,9 @@ class ServerCarRace : public ServerTest {
 
   CarRaceT Sync(int score) { return std::move(*Decode<CarRaceSyncResponseT>(PostScore(score)).state->race); }
 
-  // The game's snapshot after so many more won levels.
+  // The game's snapshot after so many more levels, won as fast as levels are.
   void Win(int levels) {
+    Advance(levels * FastestLevel);
     level += levels;
     ServerTest::Sync(bearer, ++counter, level);
   }

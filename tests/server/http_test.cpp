@@ -91,6 +91,7 @@ TEST_F(ServerHttp, SwitchesMakeItMisbehaveUntilTurnedOff) {
   EXPECT_THROW(_server->SetSwitch("weather", "on"), std::invalid_argument);
 
   _server->SetSwitch("lose-reply", "/sync=on");
+  Advance(1min);
   EXPECT_EQ(Post("/sync", Snapshot(99, 8), bearer).status, Http::BadGateway);
   EXPECT_EQ(_server->StoredPlayer(1)->level, 8);
 
@@ -260,6 +261,7 @@ TEST_F(ServerHttp, FeedbackIsLimitedForEachPlayerAndKeptPrivate) {
   for (int report = 2; report <= 5; ++report) EXPECT_EQ(ask().status, Http::Ok) << report;
   EXPECT_EQ(ErrorOf(ask()).second, ErrorType::TOO_MANY_REQUESTS) << "past the reports of a day";
   EXPECT_EQ(Post("/feedback", FeedbackRequestT(), PlayerAt(2, "tablet")).status, Http::Ok) << "another player";
+  Advance(1min);
   Sync(bearer, 2, 4);
 
   Advance(24h);
@@ -287,6 +289,7 @@ TEST_F(ServerHttp, FeedbackStopsAtTheCeilingOfAllStoredUploads) {
 
   std::filesystem::resize_file(others, (std::uintmax_t{256} << 20) - (1 << 20));
   EXPECT_EQ(Post("/feedback", FeedbackRequestT{.message = "Again"}, bearer).status, Http::Ok);
+  Advance(1min);
   Sync(bearer, 2, 4);
 }
 
@@ -306,6 +309,7 @@ TEST_F(ServerHttp, FeedbackLeavesTheLastOfTheDiskToTheDatabase) {
   EXPECT_EQ(ErrorOf(Post("/feedback", FeedbackRequestT{.message = "Again"}, bearer)),
             Outcome(507, ErrorType::RETRY_REQUEST));
   // The database still takes what the players send.
+  Advance(1min);
   Sync(bearer, 2, 4);
   EXPECT_EQ(_server->StoredPlayer(1)->level, 4);
   EXPECT_FALSE(LogIn("tablet").token.empty());
@@ -354,6 +358,7 @@ TEST_F(ServerHttp, KnownPlayersPlayOnWhenTheDiskIsFull) {
     _server.reset();
     disk.Fill();
     _server.emplace(options);
+    Advance(1min);
     Sync(LogIn("phone").token, counter, counter + 3);
     EXPECT_EQ(_server->StoredPlayer(1)->level, counter + 3);
     const Reply stranger =

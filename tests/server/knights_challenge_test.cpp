@@ -146,11 +146,27 @@ TEST_F(ServerKnightsChallenge, ScoresNoMoreLevelsThanThePlayerHasWonSinceJoining
   }
   EXPECT_EQ(scored, 1 + practice);
   EXPECT_EQ(State().user_point, 3 * scored);
+  Advance(FastestLevel);
   Sync(bearer, 2, 41);
   StartLevel(41, 0);
   EXPECT_EQ(EndLevel(41, 0).status, Http::Ok) << "a level won since";
   StartLevel(42, 0);
   EXPECT_EQ(ErrorOf(EndLevel(42, 0)), Invalid) << "its snapshot has not come";
+}
+
+// A snapshot that falls before the challenge begins, and one that climbs back after, win it nothing.
+TEST_F(ServerKnightsChallenge, TheClimbBackFromAFallScoresNothing) {
+  Sync(bearer, 2, 35);
+  ASSERT_EQ(Matchmake().status, 200);
+  Sync(bearer, 3, 40);
+  const int practice =
+      nlohmann::json::parse(std::ifstream(Options().tablesFolder / "configuration.json")).at("practice_levels");
+  int scored = 0;
+  for (int repeat = 0; repeat < practice + 5; ++repeat) {
+    StartLevel(40, 0);
+    if (EndLevel(40, 0).status == Http::Ok) ++scored;
+  }
+  EXPECT_EQ(scored, 1 + practice);
 }
 
 // A challenge stored before the server counted its levels goes on, counting the player's every level.

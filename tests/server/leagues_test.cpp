@@ -32,8 +32,9 @@ class ServerLeagues : public ServerTest {
                 .state;
   }
 
-  // The game's snapshot after so many more won levels.
+  // The game's snapshot after so many more levels, won as fast as levels are.
   void Win(int levels) {
+    Advance(levels * FastestLevel);
     _level += levels;
     Sync(_bearer, ++_counter, _level);
   }
@@ -199,6 +200,23 @@ TEST_F(ServerLeagues, AScoreIsNoMoreThanTheLevelsWonCanGive) {
       ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = next, .score = MostPerLevel + 1}, _bearer)),
       Invalid)
       << "the practice levels were counted in the league before";
+}
+
+// Each level counts once, when it is first reached: a snapshot that falls before the league first hears of the player
+// and climbs back after wins nothing, and one that rises beyond the pace of play is refused.
+TEST_F(ServerLeagues, ALevelCountsOnceInAScore) {
+  Sync(_bearer, ++_counter, 15);
+  const std::int64_t id = League().event_id;
+  ListedState(id);
+  Sync(_bearer, ++_counter, 40);
+  const auto refused = [&](int score) {
+    return ErrorOf(Post("/league/sync", LeagueSyncRequestT{.league_event_id = id, .score = score}, _bearer));
+  };
+  EXPECT_EQ(refused(MostPerLevel * (1 + Practice) + 1), Invalid) << "the levels climbed back";
+  EXPECT_EQ(ErrorOf(Post("/sync", Snapshot(++_counter, 4529), _bearer)), Invalid);
+  EXPECT_EQ(refused(MostPerLevel * (1 + Practice) + 1), Invalid);
+  Win(1);
+  EXPECT_EQ(Send(id, MostPerLevel * (2 + Practice)).score, 230);
 }
 
 TEST_F(ServerLeagues, RefusesWhatNoLeagueAsksFor) {

@@ -75,6 +75,9 @@ class ServerTest : public testing::Test {
   Wire::AuthResponseT LogIn(std::string_view device, const std::string& idToken = {});
   // A token of the game's social network for this user, signed with the data folder's key `age` before now.
   std::string SocialToken(std::string_view userId, std::chrono::seconds age = {}) const;
+  // The least time in which a level is won, with the way to the next (`fastest_level_seconds` of the table
+  // "configuration"): a snapshot's level rises by no more than one level in so much time since it last rose.
+  static constexpr std::chrono::seconds FastestLevel{5};
   static Wire::SyncRequestT Snapshot(int counter, int level);
   Wire::SyncResponseT Sync(const std::string& bearer, int counter, int level);
   // The bearer of a player who has reached the level.

@@ -412,6 +412,21 @@ TEST_F(ServerShop, ASnapshotHoldsOnlyTheBundlesThatThePlayerOwns) {
   EXPECT_EQ(withBundles({1, 2, 3, 4}).status, Http::Ok) << "and in every snapshot after";
 }
 
+// A snapshot that the game sent before an unlock may arrive after it. The bundle stays the player's, so that the game's
+// next snapshot, which holds it, is taken.
+TEST_F(ServerShop, ALateSnapshotKeepsABundleUnlockedMeanwhile) {
+  const auto withBundles = [&](int counter, std::vector<int> bundles) {
+    SyncRequestT snapshot = Snapshot(counter, 50);
+    snapshot.should_update_avatar_bundle_ids = true;
+    snapshot.avatar_bundle_ids = std::move(bundles);
+    return Post("/sync", std::move(snapshot), _bearer);
+  };
+  ASSERT_EQ(Post("/unlock-avatar-bundle", UnlockAvatarBundleRequestT{.bundle_id = 3}, _bearer).status, Http::Ok);
+  EXPECT_EQ(withBundles(2, {1}).status, Http::Ok);
+  EXPECT_EQ(_server->StoredPlayer(1)->avatar_bundle_ids, (std::vector{1, 3}));
+  EXPECT_EQ(withBundles(3, {1, 3}).status, Http::Ok);
+}
+
 // The coins leave the stored player with the bundle; a repeat, as after a kill that lost the answer, takes none.
 TEST_F(ServerShop, ACoinBundleTakesTheSyncedCoinsOnce) {
   const auto onSale = Ask<GetUnlockableAvatarBundlesResponseT>("/get-unlock-able-avatar-bundles",

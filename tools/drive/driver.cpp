@@ -159,8 +159,10 @@ void Driver::Start() {
   _host.emplace(GetRuntime());
   if (Server::LocalServer* server = _application->GetLocalServer()) {
     GetRuntime().ProcessScope().Resolve<HttpClient>().SetHeldPolls([server] { return server->RequestsInHand(); });
-    // Its devices, new ones as often as a script asks, all come from this machine.
+    // Its devices, new ones as often as a script asks, all come from this machine; and its `set level` moves the
+    // player to any level at once, which the next start syncs.
     server->SetSwitch("new-player-limit", "off");
+    server->SetSwitch("level-pace", "off");
   }
   // A kill point outlives the restarts before it comes.
   if (_killPoint && !_killPoint->hasCome) {

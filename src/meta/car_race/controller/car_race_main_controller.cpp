@@ -15,6 +15,7 @@ using Services::RemoteAssetHelpers::IsAssetDownloaded;
 
 void CarRaceMainController::Initialize() {
   _network->SetListener(Weak<ICarRaceNetworkLister>(this));
+  _network->WatchConnection();
   _icon->SetDelegate(Weak<CarRaceMainController>(this));
 }
 

@@ -1,5 +1,6 @@
 #include "meta/car_race/network/car_race_network_controller.h"
 
+#include "app/player/i_player_sync_controller.h"
 #include "app/player/player_model.h"
 #include "foundation/log/kelvo_logger.h"
 #include "meta/car_race/controller/car_race_analytics.h"
@@ -9,6 +10,12 @@
 #include "protocol/messages.h"
 
 namespace Kelvo::Lumora::CarRace {
+namespace {
+
+// How long a sync waits for the snapshot that follows a new connection.
+constexpr float SnapshotWait = 5;
+
+}  // namespace
 
 Task<bool> CarRaceNetworkController::TrySyncData() {
   if (!CanSyncEvent()) co_return false;
@@ -24,7 +31,22 @@ Task<bool> CarRaceNetworkController::TrySyncData() {
     KelvoLogger::Warn("[CarRace] [Sync] Can not sync car race state. {0}", _eventModel->ToString());
     co_return false;
   }
+  if (_nextSnapshot && !_nextSnapshot->IsDone()) {
+    KelvoLogger::Info("[CarRace] [Sync] Waiting for the player's snapshot");
+    const Task<> snapshot = *_nextSnapshot;
+    co_await EndsWithin(snapshot, SnapshotWait);
+  }
   co_return co_await _syncTask->Execute();
+}
+
+void CarRaceNetworkController::WatchConnection() {
+  _networkChecker->OnConnectionStatusChanged.Subscribe(this, &CarRaceNetworkController::OnConnectionStatusChanged);
+}
+
+void CarRaceNetworkController::OnConnectionStatusChanged(KelvoLib::NetworkStatus status) {
+  if (status == KelvoLib::NetworkStatus::Connected && !(_nextSnapshot && !_nextSnapshot->IsDone())) {
+    _nextSnapshot = _playerSync->OnPlayerSyncSuccess.Next(this);
+  }
 }
 
 Task<bool> CarRaceNetworkController::StartMyRace() { return _startTask->Execute(); }

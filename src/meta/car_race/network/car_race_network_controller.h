@@ -8,7 +8,8 @@
 
 namespace Kelvo::Lumora::Player {
 class PlayerModel;
-}
+class IPlayerSyncController;
+}  // namespace Kelvo::Lumora::Player
 
 namespace Kelvo::Lumora::CarRace {
 
@@ -37,8 +38,16 @@ class CarRaceNetworkController final
   // False, without a call, when syncing is not allowed yet, offline, outside a stage or after the event.
   Task<bool> TrySyncData() override;
   Task<bool> StartMyRace();
+  // From now on hears when the connection comes back.
+  void WatchConnection();
 
  private:
+  // A score won offline is worth as much as the levels that won it, which the server learns from the snapshot that the
+  // game sends when the connection is back: a sync waits for that snapshot, a while at most.
+  void OnConnectionStatusChanged(KelvoLib::NetworkStatus status);
+
+  std::optional<Task<>> _nextSnapshot;
+  Inject<Player::IPlayerSyncController> _playerSync{this};
   Inject<CarRaceStartMyRaceTask> _startTask{this};
   Inject<CarRaceStateSyncTask> _syncTask{this};
   Inject<CarRaceEventModel> _eventModel{this};
