@@ -9,6 +9,9 @@ namespace Kelvo::Server {
 // Every town of the game has five items.
 inline constexpr std::size_t TownItemCount = 5;
 
+// A game makes an account when it is first installed, so an address makes no more than a few in an hour.
+inline constexpr std::int64_t MaxNewAccountsPerAddress = 10;
+
 // Whether a device's copy of the player may replace the server's.
 enum DeviceState : std::int64_t {
   InStep,

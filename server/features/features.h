@@ -94,6 +94,12 @@ InstantDuelOpener OpenInstantDuels(const Setup& setup);
 // Throws a Refusal when there is no such file.
 Reply FileReply(const std::filesystem::path& file, std::string contentType);
 
+// The longest texts of the game's that are stored: the push service names a subscriber by a GUID, and a phone's push
+// token is a few hundred characters at most; a store's transaction id, kept with each payment, is a few dozen.
+inline constexpr std::size_t MaxPushIdSize = 64;
+inline constexpr std::size_t MaxPushTokenSize = 512;
+inline constexpr std::size_t MaxTransactionIdSize = 128;
+
 // The tallies that one feature keeps and another reads.
 inline constexpr char AdsRemovedTally[] = "ads removed";
 std::string PurchasesTally(std::string_view productId);

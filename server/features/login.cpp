@@ -8,8 +8,6 @@ namespace {
 
 using namespace Wire;
 
-// A game makes an account when it is first installed, so an address makes no more than a few in an hour.
-constexpr std::int64_t MaxNewAccountsPerAddress = 10;
 constexpr Milliseconds NewAccountWindow = std::chrono::hours(1);
 
 // A player plays on a few devices, and an install whose device id could not be saved comes back under a new one at

@@ -20,10 +20,6 @@ Reply TakeDiagnostic(const Call& call, const std::filesystem::path& journal) {
   return {};
 }
 
-// The push service names the subscriber by a GUID, and a phone's push token is a few hundred characters at most.
-constexpr std::size_t MaxPushIdSize = 64;
-constexpr std::size_t MaxPushTokenSize = 512;
-
 void TakePushCredentials(Call& call, const UpdatePushCredentialsRequestT& request) {
   if (request.one_signal_id.size() > MaxPushIdSize || request.push_token.size() > MaxPushTokenSize) {
     throw Refusal::Invalid("The push credentials are longer than a push service gives");

@@ -15,8 +15,6 @@ namespace {
 using namespace Wire;
 
 constexpr std::size_t MaxPayloadSize = 4 << 10;
-// The stores' transaction ids, which are kept with each payment, are a few dozen characters.
-constexpr std::size_t MaxTransactionIdSize = 128;
 
 Refusal BadReceipt(const std::string& reason) {
   return {Http::BadRequest, ErrorType::PURCHASE_VERIFICATION_FAILED, reason};

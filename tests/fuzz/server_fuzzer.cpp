@@ -2,7 +2,8 @@
 // moves: no call may crash or hang the server, be answered with an internal error or with bytes that are no message,
 // or leave a player's record outside what the game can hold. Each call's fields are random but well formed, and often
 // take the numbers and texts that the server's tables and earlier replies hold, so that calls meet real events,
-// products and opponents.
+// products and opponents. Between them, new players play the deeper features exactly as the game does, and every one
+// of those calls must be taken: a limit of the server's that refuses what a real game sends fails here.
 
 #include <flatbuffers/minireflect.h>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -14,17 +15,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
+#include "board/core/headless_board.h"
+#include "board/format/level_file.h"
 #include "engine/assets/catalogue.h"
+#include "engine/assets/files.h"
 #include "engine/runtime/task.h"
 #include "protocol/messages.h"
 #include "protocol/wire/envelope.h"
+#include "server/core/accounts.h"
 #include "server/core/backend.h"
 #include "server/core/goods.h"
 #include "server/core/router.h"
+#include "server/features/features.h"
 
 namespace {
 
@@ -39,14 +47,6 @@ constexpr int MostDepth = 4;
 constexpr int MostElements = 4;
 constexpr std::size_t MostTextSize = 24;
 constexpr std::size_t MostHeard = 512;
-
-// What the server stores at most, as docs/server.md tells it: the new accounts that one address makes in an hour,
-// the lengths of a push subscriber's id and token and of a transaction id, and a town's items.
-constexpr std::int64_t MostNewAccounts = 10;
-constexpr std::size_t MostPushIdSize = 64;
-constexpr std::size_t MostPushTokenSize = 512;
-constexpr std::size_t MostTransactionIdSize = 128;
-constexpr std::size_t MostTownItems = 5;
 
 [[noreturn]] void Fault(const std::string& what) {
   std::fprintf(stderr, "server fault: %s\n", what.c_str());
@@ -75,6 +75,7 @@ struct Values {
     flowLongs.clear();
     flowTexts.clear();
     duelId.reset();
+    duelLevel = 0;
     runningIds.clear();
     bundleIds.clear();
     tradeChoice.clear();
@@ -108,8 +109,9 @@ struct Values {
   std::vector<std::int64_t> flowIds;
   std::vector<std::int64_t> flowLongs;
   std::vector<std::string> flowTexts;
-  // The duel that the flow's matchmaking found.
+  // The duel that the flow's matchmaking found, and its level.
   std::optional<std::string> duelId;
+  int duelLevel = 0;
   // The avatar bundles on sale, and the duplicates that the trade corner proposed, as the flow heard them.
   std::vector<int> bundleIds;
   std::vector<std::unique_ptr<Lumora::Wire::SelectedCardT>> tradeChoice;
@@ -417,18 +419,84 @@ void HearUpdates(const Wire::GetRealtimeUpdatesResponseT& reply, Values& heard) 
     if (const auto* duel = found->match.AsInstantDuelMatch()) {
       heard.AddText(duel->duel_id);
       heard.duelId = duel->duel_id;
+      heard.duelLevel = duel->level;
     }
     if (const auto* challenge = found->match.AsKnightsChallengeMatch()) heard.AddText(challenge->challenge_id);
   }
 }
 
-// The limits within which the game holds a player (as the server's sync checks them).
-// What the game's content holds: a town's items and their steps, and the avatar bundles.
-constexpr std::size_t TownItems = 5;
-constexpr std::int64_t ItemSteps = 5;
-constexpr int Bundles = 4;
-// The most a won level scores in a league: the top of the multipliers' ladder.
-constexpr int MostPerLevel = 10;
+// What the committed content allows, from the server's copy of it: the steps in which a town's item is built, the
+// avatar bundles that exist, the last level, and what one won level may score in each league.
+struct ContentLimits {
+  std::int64_t itemSteps = 0;
+  std::set<int> bundles;
+  std::int64_t maxLevel = 0;
+  std::int64_t leaguePerLevel = 0;
+  std::int64_t ladyBugPerLevel = 0;
+
+  std::int64_t PerLevel(Wire::EventType league) const {
+    return league == Wire::EventType::LADY_BUG_LEAGUE ? ladyBugPerLevel : leaguePerLevel;
+  }
+};
+
+const ContentLimits& Limits() {
+  static const ContentLimits limits = [] {
+    const std::filesystem::path folder = Engine::ContentLayout::BesideProgram().ServerFiles();
+    const auto table = [&](std::string_view name) {
+      return nlohmann::json::parse(std::ifstream(folder / fmt::format("{}.json", name)));
+    };
+    ContentLimits read;
+    const nlohmann::json configuration = table("configuration");
+    read.itemSteps = configuration.at("item_steps");
+    read.maxLevel = configuration.at("max_level");
+    const nlohmann::json avatars = table("avatars");
+    for (const auto& bundle : avatars.at("bundles")) read.bundles.insert(bundle.at("id").get<int>());
+    read.leaguePerLevel = table("leagues").at("top_multiplier");
+    read.ladyBugPerLevel =
+        read.leaguePerLevel * table("events").at("LADY_BUG_LEAGUE").at("config").at("bug_limit_per_level").get<int>();
+    return read;
+  }();
+  return limits;
+}
+
+// The taps that win each of the duel's levels, at its number less one: the solutions that come with the game's duel
+// levels, played on the board by the game's own rules, so that each is known to empty its board.
+const std::vector<std::vector<int>>& DuelWins() {
+  static const std::vector<std::vector<int>> wins = [] {
+    const Engine::ContentLayout content = Engine::ContentLayout::BesideProgram();
+    std::map<std::string, Engine::CatalogueEntry, std::less<>> entries;
+    for (Engine::CatalogueEntry& entry :
+         Engine::ParseCatalogue(Engine::ReadAssetFile(content.MainCatalogue()), content.MainCatalogue().string())) {
+      entries.emplace(entry.key, std::move(entry));
+    }
+    const auto load = [&](const std::string& key) {
+      const auto entry = entries.find(key);
+      if (entry == entries.end()) Fault(fmt::format("the game's content has no {}", key));
+      return Engine::ReadAssetFile(content.ShippedFiles() / entry->second.digest);
+    };
+    std::vector<std::vector<int>> found;
+    Lumora::Game::HeadlessBoard board;
+    std::istringstream lines(load("Solutions/duel"));
+    for (std::string name; lines >> name;) {
+      std::string rest;
+      std::getline(lines, rest);
+      std::istringstream numbers(rest);
+      const std::vector<int> taps{std::istream_iterator<int>(numbers), {}};
+      const std::string bytes = load(name);
+      board.Load(Lumora::Game::DecodeLevel({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, name));
+      for (const int cell : taps) {
+        if (!board.Tap(cell)) Fault(fmt::format("the board of {} refuses the tap on {}", name, cell));
+      }
+      if (board.Outcome() != Lumora::Game::BoardOutcome::Won) Fault(fmt::format("{}'s solution does not win", name));
+      const int number = std::stoi(name.substr(name.find('_') + 1));
+      if (std::cmp_less(found.size(), number)) found.resize(number);
+      found[number - 1] = taps;
+    }
+    if (found.empty()) Fault("the game's content has no duel levels");
+    return found;
+  }();
+  return wins;
+}
 
 void CheckRecord(Backend& backend, std::int64_t id) {
   std::unique_ptr<Wire::PlayerT> player;
@@ -449,10 +517,12 @@ void CheckRecord(Backend& backend, std::int64_t id) {
   require(player->life >= 0, "lives", player->life);
   for (const auto& booster : player->boosters) require(booster->amount >= 0, "a booster's amount", booster->amount);
   if (player->town) {
-    require(player->town->items.size() <= TownItems, "town items", std::ssize(player->town->items));
-    for (const std::int8_t step : player->town->items) require(step >= 0 && step <= ItemSteps, "a build level", step);
+    require(player->town->items.size() <= TownItemCount, "town items", std::ssize(player->town->items));
+    for (const std::int8_t step : player->town->items)
+      require(step >= 0 && step <= Limits().itemSteps, "a build level", step);
   }
-  for (const int bundle : player->avatar_bundle_ids) require(bundle >= 1 && bundle <= Bundles, "avatar bundle", bundle);
+  for (const int bundle : player->avatar_bundle_ids)
+    require(Limits().bundles.contains(bundle), "avatar bundle", bundle);
   try {
     Wire::AuthResponseT login;
     login.player = std::move(player);
@@ -573,7 +643,7 @@ class Run {
     }
     TryLimits();
     for (int call = 0; call < MostCalls && _input.remaining_bytes() > 0; ++call) {
-      switch (_input.ConsumeIntegralInRange(0, 7)) {
+      switch (_input.ConsumeIntegralInRange(0, 8)) {
         case 0: {
           static constexpr std::int64_t Steps[] = {1'000, 60'000, 3'600'000, 86'400'000, 7 * 86'400'000LL};
           _now += Steps[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Steps) - 1)] *
@@ -583,6 +653,10 @@ class Run {
         case 1:
         case 2:
           call += PlayFlow(Flows[_input.ConsumeIntegralInRange<std::size_t>(0, Flows.size() - 1)]);
+          break;
+        case 3:
+        case 4:
+          call += PlayGame();
           break;
         default:
           Send(*_routes[_input.ConsumeIntegralInRange<std::size_t>(0, _routes.size() - 1)]);
@@ -613,8 +687,17 @@ class Run {
   }
 
   void Reach(const std::string& bearer, int level) {
-    Wire::SyncRequestT snapshot;
+    Wire::SyncRequestT snapshot = FirstSnapshot(level);
     snapshot.counter = 1;
+    const Reply reply =
+        _backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))});
+    Answer(reply);
+    if (reply.status != Http::Ok) Fault(fmt::format("a snapshot that the game could hold was refused: {}", _lastLog));
+  }
+
+  // A player's first snapshot at a level.
+  Wire::SyncRequestT FirstSnapshot(int level) {
+    Wire::SyncRequestT snapshot;
     snapshot.level = level;
     snapshot.coin = 2000;
     snapshot.hammer = 30;
@@ -627,10 +710,7 @@ class Run {
     }
     snapshot.should_update_avatar_bundle_ids = true;
     snapshot.avatar_bundle_ids = {1};
-    const Reply reply =
-        _backend.Handle({.method = "POST", .path = "/sync", .bearer = bearer, .body = Packed(std::move(snapshot))});
-    Answer(reply);
-    if (reply.status != Http::Ok) Fault(fmt::format("a snapshot that the game could hold was refused: {}", _lastLog));
+    return snapshot;
   }
 
   // Calls at the edges of what the server stores: taken, as the game's own are, up to each limit, and refused beyond
@@ -649,7 +729,8 @@ class Run {
     switch (_input.ConsumeIntegralInRange(0, 3)) {
       case 0: {
         const std::int64_t accounts =
-            beyond ? MostNewAccounts - 1 : _input.ConsumeIntegralInRange<std::int64_t>(1, MostNewAccounts - 2);
+            beyond ? MaxNewAccountsPerAddress - 1
+                   : _input.ConsumeIntegralInRange<std::int64_t>(1, MaxNewAccountsPerAddress - 2);
         for (std::int64_t account = 1; account < accounts; ++account) LogIn(fmt::format("limits {}", account));
         Wire::AuthRequestT login;
         login.device = {'n', 'e', 'w'};
@@ -659,11 +740,11 @@ class Run {
       case 1: {
         Wire::UpdatePushCredentialsRequestT push;
         push.one_signal_id =
-            std::string(beyond && _input.ConsumeBool() ? MostPushIdSize + 1
-                                                       : _input.ConsumeIntegralInRange<std::size_t>(1, MostPushIdSize),
+            std::string(beyond && _input.ConsumeBool() ? MaxPushIdSize + 1
+                                                       : _input.ConsumeIntegralInRange<std::size_t>(1, MaxPushIdSize),
                         'i');
-        push.push_token = std::string(sizeOf(MostPushTokenSize), 't');
-        if (beyond && push.one_signal_id.size() > MostPushIdSize) push.push_token.resize(1);
+        push.push_token = std::string(sizeOf(MaxPushTokenSize), 't');
+        if (beyond && push.one_signal_id.size() > MaxPushIdSize) push.push_token.resize(1);
         expect(_backend.Handle({.method = "POST",
                                 .path = "/push-credentials",
                                 .bearer = _bearers.front(),
@@ -680,7 +761,7 @@ class Run {
         snapshot.coin = player->coin;
         snapshot.hammer = player->hammer;
         snapshot.town = std::move(player->town);
-        snapshot.town->items.resize(beyond ? MostTownItems + 1 : MostTownItems);
+        snapshot.town->items.resize(beyond ? TownItemCount + 1 : TownItemCount);
         snapshot.mods.push_back(Boxed(InfiniteLifeMod(std::chrono::minutes(_input.ConsumeIntegralInRange(0, 60)))));
         expect(
             _backend.Handle(
@@ -690,7 +771,7 @@ class Run {
       }
       default: {
         Wire::ProcessPaymentRequestT payment;
-        payment.transaction_id = std::string(sizeOf(MostTransactionIdSize), 'x');
+        payment.transaction_id = std::string(sizeOf(MaxTransactionIdSize), 'x');
         payment.payload = R"({"productId": "mini_coin_pack_pm"})";
         expect(
             _backend.Handle(
@@ -698,6 +779,461 @@ class Run {
             "a transaction id");
       }
     }
+  }
+
+  // A player of the game's own, new on an address of its own so that no random call has touched it, plays one of the
+  // deeper features as the game does: every call is one that the game sends at that point, made from what the earlier
+  // replies said, and each must be answered with success. Returns how many calls it made.
+  int PlayGame() {
+    _gameCalls = 0;
+    static constexpr int Levels[] = {15, 40, 160};
+    NewGamer(Levels[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Levels) - 1)]);
+    switch (_input.ConsumeIntegralInRange(0, 8)) {
+      case 0:
+        PlayJourney();
+        break;
+      case 1:
+        PlayDuel();
+        break;
+      case 2:
+        PlayLuckySpin();
+        break;
+      case 3:
+        PlayLeague(Wire::EventType::LEAGUE);
+        break;
+      case 4:
+        PlayLeague(Wire::EventType::LADY_BUG_LEAGUE);
+        break;
+      case 5:
+        PlayRace();
+        break;
+      case 6:
+        PlayChallenge();
+        break;
+      case 7:
+        PlayTrade();
+        break;
+      default:
+        PlayAvatarBundle();
+    }
+    return _gameCalls;
+  }
+
+  struct Gamer {
+    std::string device;
+    std::string address;
+    std::string bearer;
+    std::int64_t id = 0;
+    std::int64_t counter = 0;
+  };
+
+  // Shown on a refusal: which of the game's runs it was, and where in it.
+  void Step(std::string_view what) { _gameStep = what; }
+
+  // One call of the game's run, which must be taken; answers the reply's message.
+  Wire::ResponseDataUnion Game(std::string_view path, std::string body) {
+    const Incoming request{.method = "POST",
+                           .path = std::string(path),
+                           .bearer = _gamer.bearer,
+                           .address = _gamer.address,
+                           .origin = "http://127.0.0.1:1",
+                           .body = std::move(body)};
+    const Reply reply = _backend.Handle(request);
+    ++_gameCalls;
+    Tally::Get().Count(request.path, reply.status);
+    Tally::Get().Count(fmt::format("the game's {}", _gameStep), reply.status);
+    Answer(reply);
+    if (reply.status != Http::Ok) {
+      Fault(fmt::format("the game's {} ({}) was answered {}: {}", path, _gameStep, reply.status, _lastLog));
+    }
+    for (const std::int64_t player : _players) CheckRecord(_backend, player);
+    return Wire::UnpackResponse(
+        Wire::BufferView(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size()));
+  }
+
+  void NewGamer(int level) {
+    ++_gamers;
+    _gamer = {.device = fmt::format("game {}", _gamers),
+              .address = fmt::format("10.0.{}.{}", _gamers / 200, _gamers % 200)};
+    Step("a new player's login");
+    Wire::AuthRequestT login;
+    login.device.assign(_gamer.device.begin(), _gamer.device.end());
+    const Wire::ResponseDataUnion reply = Game("/auth", Packed(std::move(login)));
+    _gamer.bearer = reply.AsAuthResponse()->token;
+    _gamer.id = reply.AsAuthResponse()->player->user->user_id;
+    Step("the first snapshot");
+    Wire::SyncRequestT snapshot = FirstSnapshot(level);
+    snapshot.counter = ++_gamer.counter;
+    Game("/sync", Packed(std::move(snapshot)));
+  }
+
+  // A level played to its win, and the snapshot that follows.
+  void WinLevel() {
+    _now += _input.ConsumeIntegralInRange(30, 180) * 1'000LL;
+    Step("the snapshot after a won level");
+    std::unique_ptr<Wire::PlayerT> player = _backend.StoredPlayer(_gamer.id);
+    Wire::SyncRequestT snapshot;
+    snapshot.counter = ++_gamer.counter;
+    snapshot.level = std::min<std::int64_t>(player->level + 1, Limits().maxLevel + 1);
+    snapshot.coin = player->coin;
+    snapshot.star = player->star;
+    snapshot.hammer = player->hammer;
+    snapshot.life = player->life;
+    snapshot.town = std::move(player->town);
+    Game("/sync", Packed(std::move(snapshot)));
+  }
+
+  int GamerLevel() { return static_cast<int>(_backend.StoredPlayer(_gamer.id)->level); }
+
+  struct Listed {
+    Wire::EventType type;
+    std::int64_t id;
+    bool isRunning;
+    bool hasEnded;
+    // A journey's road: the points that each step needs.
+    std::vector<int> steps;
+  };
+
+  std::vector<Listed> ListEvents() {
+    Step("the listing of events");
+    const Wire::ResponseDataUnion reply = Game("/list-events", Packed(Wire::ListEventRequestT{}));
+    std::vector<Listed> listed;
+    for (const auto& event : reply.AsListEventResponse()->events) {
+      Listed& entry = listed.emplace_back(Listed{
+          .type = event->event_type,
+          .id = event->event_id,
+          .isRunning = event->eligible_to_join && event->event_duration_seconds > 0 && event->event_start_seconds <= 0,
+          .hasEnded = event->eligible_to_join && event->event_duration_seconds == 0});
+      if (const auto* road = event->config.AsJourneyEventConfig()) {
+        for (const auto& step : road->steps) entry.steps.push_back(step->points);
+      }
+    }
+    return listed;
+  }
+
+  static std::optional<Listed> Find(const std::vector<Listed>& listed, Wire::EventType type) {
+    const auto found = std::ranges::find(listed, type, &Listed::type);
+    return found == listed.end() ? std::nullopt : std::optional(*found);
+  }
+
+  // The player's states in the listed events, as the game asks for them after each listing.
+  std::vector<Wire::UserEventStateDataUnion> States(const std::vector<Listed>& listed) {
+    Step("the states in the listed events");
+    Wire::MultipleUserEventStateRequestT request;
+    for (const Listed& event : listed) request.event_ids.push_back(event.id);
+    Wire::ResponseDataUnion reply = Game("/multiple-user-event-state", Packed(std::move(request)));
+    return std::move(reply.AsMultipleUserEventStateResponse()->event_state);
+  }
+
+  template <class State>
+  static const State* StateIn(const std::vector<Wire::UserEventStateDataUnion>& states) {
+    for (const auto& state : states) {
+      if (state.type == Wire::UserEventStateDataUnionTraits<State>::enum_value)
+        return static_cast<const State*>(state.value);
+    }
+    return nullptr;
+  }
+
+  // Levels won, each a point on the journey's road, the progress synced as it stands, and the rewards that it has won
+  // claimed now and then.
+  void PlayJourney() {
+    const std::vector<Listed> listed = ListEvents();
+    const std::optional<Listed> journey = Find(listed, Wire::EventType::JOURNEY);
+    const auto states = States(listed);
+    const auto* state = StateIn<Wire::JourneyUserEventStateT>(states);
+    if (!journey || !journey->isRunning || !state || journey->steps.empty()) return;
+    Wire::JourneySyncRequestT sync{.event_id = journey->id,
+                                   .step = std::max(state->current_step, 1),
+                                   .points = state->current_points,
+                                   .claimed_reward_ids = state->claimed_reward_ids};
+    const int levels = _input.ConsumeIntegralInRange(0, 6);
+    for (int level = 0; level < levels; ++level) {
+      WinLevel();
+      ++sync.points;
+      // A step's points move the player on to the next, up to the last.
+      if (std::cmp_less(sync.step, journey->steps.size()) && sync.points >= journey->steps[sync.step]) {
+        sync.points -= journey->steps[sync.step];
+        ++sync.step;
+      }
+    }
+    Step("the journey's sync");
+    Wire::ResponseDataUnion reply = Game("/journey/user/sync", Packed(Wire::JourneySyncRequestT(sync)));
+    const auto* synced = reply.AsJourneyUserStateResponse()->user_state.get();
+    if (!synced || synced->claimable_reward_ids.empty() || !_input.ConsumeBool()) return;
+    for (const int id : synced->claimable_reward_ids) sync.claimed_reward_ids.push_back(id);
+    Step("the journey's claim");
+    Game("/journey/user/sync", Packed(std::move(sync)));
+  }
+
+  // A duel played to its end: the taps that empty the duel's board, sent a few at a time while the game listens to
+  // the bot's, and the end with all of them. A WIN that the bot has not beaten is the player's, as the updates say.
+  void PlayDuel() {
+    const std::optional<Listed> duel = Find(ListEvents(), Wire::EventType::INSTANT_DUEL);
+    if (!duel || !duel->isRunning) return;
+    Step("the duel's matchmaking");
+    Game("/start-matchmaking", Packed(Wire::StartMatchmakingRequestT{.type = Wire::MatchmakingType::INSTANT_DUEL}));
+    DuelNews news = ListenToDuel({});
+    if (!news.match) Fault("the duel's matchmaking found no match");
+    const Wire::InstantDuelMatchT match = *news.match;
+    if (match.level < 1 || std::cmp_greater(match.level, DuelWins().size())) {
+      Fault(fmt::format("the duel's level {} is none of the game's", match.level));
+    }
+    const std::vector<int>& taps = DuelWins()[match.level - 1];
+    Step("the duel's start");
+    Game("/instant-duel-ready", Packed(Wire::InstantDuelReadyRequestT{.duel_id = match.duel_id}));
+    std::vector<int> played;
+    const int calls = _input.ConsumeIntegralInRange(0, 3);
+    for (int call = 1; call <= calls && !news.playerEnd; ++call) {
+      _now += _input.ConsumeIntegralInRange(1, 8) * 1'000LL;
+      news = ListenToDuel(match.duel_id);
+      if (news.playerEnd) break;
+      played.assign(taps.begin(), taps.begin() + static_cast<std::ptrdiff_t>(taps.size() * call / (calls + 1)));
+      Step("a duel's moves");
+      Game("/instant-duel-move", Packed(Wire::InstantDuelMoveRequestT{.duel_id = match.duel_id, .moves = played}));
+    }
+    _now += _input.ConsumeIntegralInRange(1, 8) * 1'000LL;
+    news = ListenToDuel(match.duel_id);
+    // The game ends a duel that the bot has not ended for it: mostly by emptying the board, or else by giving up.
+    if (news.playerEnd) return;
+    static constexpr Wire::InstantDuelEndStatus Ends[] = {
+        Wire::InstantDuelEndStatus::WIN,  Wire::InstantDuelEndStatus::WIN,  Wire::InstantDuelEndStatus::WIN,
+        Wire::InstantDuelEndStatus::EXIT, Wire::InstantDuelEndStatus::FAIL, Wire::InstantDuelEndStatus::TIMEOUT};
+    const Wire::InstantDuelEndStatus status = Ends[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Ends) - 1)];
+    Wire::InstantDuelEndRequestT end;
+    end.duel_id = match.duel_id;
+    end.status = status;
+    end.replay = std::make_unique<Wire::InstantDuelReplayT>();
+    const std::size_t tapped = status == Wire::InstantDuelEndStatus::WIN ? taps.size() : played.size();
+    for (std::size_t tap = 0; tap < tapped; ++tap) {
+      end.replay->actions.push_back(std::make_unique<Wire::InstantDuelActionT>(
+          Wire::InstantDuelActionT{.offset_ms = static_cast<int>(tap) * 700, .tile = taps[tap]}));
+    }
+    Step("the duel's end");
+    Game("/instant-duel-end", Packed(std::move(end)));
+    _now += _input.ConsumeIntegralInRange(0, 5) * 1'000LL;
+    news = ListenToDuel(match.duel_id);
+    if (news.playerEnd != status) {
+      Fault(fmt::format("the duel's end {} was heard as {}", Wire::EnumNameInstantDuelEndStatus(status),
+                        news.playerEnd ? Wire::EnumNameInstantDuelEndStatus(*news.playerEnd) : "nothing"));
+    }
+  }
+
+  struct DuelNews {
+    std::optional<Wire::InstantDuelMatchT> match;
+    // The player's end, as the server told it.
+    std::optional<Wire::InstantDuelEndStatus> playerEnd;
+  };
+
+  // A long poll from the first update, as the game's.
+  DuelNews ListenToDuel(const std::string& duelId) {
+    Step("a long poll");
+    const Wire::ResponseDataUnion reply = Game("/get-realtime-updates", Packed(Wire::GetRealtimeUpdatesRequestT{}));
+    DuelNews news;
+    for (const auto& entry : reply.AsGetRealtimeUpdatesResponse()->updates) {
+      const std::optional<Wire::RealtimeEvent> event = Wire::UnpackRealtimeEvent(*entry);
+      if (!event) continue;
+      if (const auto* found = event->update.AsMatchFound()) {
+        if (const auto* match = found->match.AsInstantDuelMatch()) news.match = *match;
+      }
+      if (const auto* end = event->update.AsInstantDuelEnd();
+          end && end->duel_id == duelId && end->player_id == _gamer.id) {
+        news.playerEnd = end->status;
+      }
+    }
+    return news;
+  }
+
+  void PlayLuckySpin() {
+    Step("the lucky spin's state");
+    Wire::ResponseDataUnion reply = Game("/lucky-spin-state", Packed(Wire::LuckySpinStateRequestT{}));
+    const auto* state = reply.AsLuckySpinStateResponse();
+    if (!state->eligible) return;
+    int total = 0;
+    for (const auto& stage : state->stages) total += stage->spin_limit;
+    if (state->spins >= total) return;
+    Step("the lucky spin's ad");
+    Wire::AdMonSeenRequestT ad;
+    ad.placement_type = Wire::PlacementType::LUCKY_SPIN;
+    Game("/ad-watched", Packed(std::move(ad)));
+    Step("the lucky spin's sync");
+    Game("/lucky-spin-sync",
+         Packed(Wire::LuckySpinSyncRequestT{.event_id = state->event_id,
+                                            .spins = _input.ConsumeIntegralInRange(state->spins + 1, total)}));
+  }
+
+  // The stars' sync, levels won with a league's score after each, and once the league has ended its board and claim.
+  void PlayLeague(Wire::EventType kind) {
+    Step("the stars' sync");
+    Game("/leaderboard/sync/v2",
+         Packed(Wire::LeaderboardSyncRequestT{
+             .score = _input.ConsumeIntegralInRange<std::int64_t>(0, std::numeric_limits<std::uint16_t>::max())}));
+    const std::vector<Listed> listed = ListEvents();
+    const std::optional<Listed> league = Find(listed, kind);
+    const auto states = States(listed);
+    const auto* state = StateIn<Wire::UserLeagueEventStateT>(states);
+    if (!league || !league->isRunning || !state) return;
+    std::int64_t score = state->score;
+    const int levels = _input.ConsumeIntegralInRange(1, 3);
+    for (int level = 0; level < levels; ++level) {
+      // The game may send the score of the level just won before the snapshot that holds it.
+      const bool isScoreFirst = _input.ConsumeBool();
+      if (!isScoreFirst) WinLevel();
+      score += _input.ConsumeIntegralInRange<std::int64_t>(1, Limits().PerLevel(kind));
+      Step("a league's score");
+      Game("/league/sync",
+           Packed(Wire::LeagueSyncRequestT{.league_event_id = league->id, .score = static_cast<std::int32_t>(score)}));
+      if (isScoreFirst) WinLevel();
+    }
+    _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+    const std::vector<Listed> relisted = ListEvents();
+    const std::optional<Listed> later = Find(relisted, kind);
+    const auto endedStates = States(relisted);
+    const auto* ended = StateIn<Wire::UserLeagueEventStateT>(endedStates);
+    if (!later || later->id != league->id || !later->hasEnded || !ended || ended->leader_board_id == 0) return;
+    Step("an ended league's board");
+    Game("/league/leaderboard", Packed(Wire::LeagueLeaderBoardRequestT{.league_event_id = league->id}));
+    Step("an ended league's claim");
+    Game("/league/claim-exit", Packed(Wire::LeagueClaimAndExitRequestT{.league_event_id = league->id}));
+  }
+
+  // A race joined, a point for each level won, its claim once it is decided, and the next race joined.
+  void PlayRace() {
+    std::vector<Listed> listed = ListEvents();
+    std::optional<Listed> race = Find(listed, Wire::EventType::CAR_RACE);
+    if (!race || !race->isRunning) return;
+    Step("a race's start");
+    Game("/car-race-join", Packed(Wire::CarRaceStartRequestT{}));
+    const int levels = _input.ConsumeIntegralInRange(1, 4);
+    for (int level = 1; level <= levels; ++level) {
+      const bool isScoreFirst = _input.ConsumeBool();
+      if (!isScoreFirst) WinLevel();
+      Step("a race's score");
+      Game("/car-race/sync", Packed(Wire::CarRaceSyncRequestT{.car_race_event_id = race->id, .score = level}));
+      if (isScoreFirst) WinLevel();
+    }
+    _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+    listed = ListEvents();
+    const std::optional<Listed> later = Find(listed, Wire::EventType::CAR_RACE);
+    const auto states = States(listed);
+    const auto* state = StateIn<Wire::UserCarRaceEventStateT>(states);
+    if (!later || later->id != race->id || !state || !state->race || state->race->claimed ||
+        state->race->state == Wire::RaceState::ACTIVE) {
+      return;
+    }
+    Step("a decided race's claim");
+    Game("/car-race-exit", Packed(Wire::CarRaceClaimExitRequestT{}));
+    race = Find(ListEvents(), Wire::EventType::CAR_RACE);
+    if (!race || !race->isRunning) return;
+    Step("the next race's start");
+    Game("/car-race-join", Packed(Wire::CarRaceStartRequestT{}));
+  }
+
+  // A challenge found, the player's next levels started and won in it, and its claim once it is over.
+  void PlayChallenge() {
+    const std::optional<Listed> challenge = Find(ListEvents(), Wire::EventType::KNIGHTS_CHALLENGE);
+    if (!challenge || !challenge->isRunning) return;
+    Step("the challenge's matchmaking");
+    Game("/start-matchmaking",
+         Packed(Wire::StartMatchmakingRequestT{.type = Wire::MatchmakingType::KNIGHTS_CHALLENGE}));
+    Step("a long poll");
+    const Wire::ResponseDataUnion updates = Game("/get-realtime-updates", Packed(Wire::GetRealtimeUpdatesRequestT{}));
+    std::optional<std::int64_t> deadline;
+    for (const auto& entry : updates.AsGetRealtimeUpdatesResponse()->updates) {
+      const std::optional<Wire::RealtimeEvent> event = Wire::UnpackRealtimeEvent(*entry);
+      const auto* found = event ? event->update.AsMatchFound() : nullptr;
+      if (const auto* match = found ? found->match.AsKnightsChallengeMatch() : nullptr) {
+        deadline = _now + match->challenge_duration_seconds * 1'000LL;
+      }
+    }
+    if (!deadline) Fault("the challenge's matchmaking found no match");
+    const int levels = _input.ConsumeIntegralInRange(1, 3);
+    // Levels are played while the challenge runs; one that ends later scores nothing.
+    for (int level = 0; level < levels && _now < *deadline; ++level) {
+      // The failed tries before the win.
+      const int tries = _input.ConsumeIntegralInRange(0, 2);
+      const int next = GamerLevel();
+      for (int attempt = 0; attempt <= tries; ++attempt) {
+        Step("a challenge level's start");
+        Game("/knights-challenge/start-progress",
+             Packed(Wire::KnightsChallengeStartProgressRequestT{.level = next, .retry_count = attempt}));
+        _now += _input.ConsumeIntegralInRange(30, 180) * 1'000LL;
+      }
+      if (_now >= *deadline) break;
+      // The level's snapshot may come before its end or after it.
+      const bool isEndFirst = _input.ConsumeBool();
+      if (!isEndFirst) {
+        WinLevel();
+        if (_now >= *deadline) break;
+      }
+      Step("a challenge level's win");
+      Game("/knights-challenge/end-progress",
+           Packed(Wire::KnightsChallengeEndProgressRequestT{.level = next, .retry_count = tries}));
+      if (isEndFirst) WinLevel();
+    }
+    _now += _input.ConsumeIntegralInRange(1, 4) * 86'400'000LL;
+    const std::vector<Listed> listed = ListEvents();
+    const std::optional<Listed> later = Find(listed, Wire::EventType::KNIGHTS_CHALLENGE);
+    const auto states = States(listed);
+    const auto* state = StateIn<Wire::KnightsChallengeUserEventStateT>(states);
+    if (!later || later->id != challenge->id || !state || state->claimed ||
+        state->state == Wire::KnightsChallengeVersusState::NONE ||
+        state->state == Wire::KnightsChallengeVersusState::IN_PROGRESS) {
+      return;
+    }
+    Step("an ended challenge's claim");
+    Game("/knights-challenge/claim", Packed(Wire::KnightsChallengeClaimRequestT{}));
+  }
+
+  // The duplicates that the corner proposes for a box that the player can pay, traded for it.
+  void PlayTrade() {
+    Step("the trade corner");
+    Wire::ResponseDataUnion reply = Game("/card-trade-corner", Packed(Wire::CardTradeCornerRequestT{}));
+    const auto* corner = reply.AsCardTradeCornerResponse();
+    std::vector<std::int8_t> affordable;
+    for (std::size_t box = 0; box < corner->trade_box.size(); ++box) {
+      const auto* active = corner->trade_box[box]->state.AsActiveTradeBox();
+      if (active && active->star <= corner->star_count) affordable.push_back(static_cast<std::int8_t>(box));
+    }
+    if (affordable.empty()) return;
+    const std::int8_t box = affordable[_input.ConsumeIntegralInRange<std::size_t>(0, affordable.size() - 1)];
+    Step("a trade's start");
+    Wire::ResponseDataUnion started =
+        Game("/start-card-trade-with-box", Packed(Wire::StartCardTradeWithBoxRequestT{.trade_box = box}));
+    Wire::FinishCardTradeWithBoxRequestT finish;
+    finish.trade_box = box;
+    finish.selected_cards = std::move(started.AsStartCardTradeWithBoxResponse()->auto_selected_cards);
+    Step("a trade's finish");
+    Game("/finish-card-trade-with-box", Packed(std::move(finish)));
+  }
+
+  // A bundle on sale for ads, its ads watched and the bundle unlocked; or one for coins that the player has.
+  void PlayAvatarBundle() {
+    Step("the bundles on sale");
+    Wire::ResponseDataUnion reply =
+        Game("/get-unlock-able-avatar-bundles", Packed(Wire::GetUnlockableAvatarBundlesRequestT{}));
+    const std::int64_t coins = _backend.StoredPlayer(_gamer.id)->coin;
+    std::vector<const Wire::UnlockableAvatarBundleT*> payable;
+    for (const auto& bundle : reply.AsGetUnlockableAvatarBundlesResponse()->avatar_bundles) {
+      const Wire::CostDataUnion& cost = bundle->cost->cost_data;
+      const auto* price = cost.AsItemCost();
+      const auto* coin = price && price->item ? price->item->data.AsCoin() : nullptr;
+      if (cost.AsAdCost() || (coin && coin->amount <= coins)) payable.push_back(bundle.get());
+    }
+    if (payable.empty()) return;
+    const Wire::UnlockableAvatarBundleT& bundle =
+        *payable[_input.ConsumeIntegralInRange<std::size_t>(0, payable.size() - 1)];
+    if (const auto* ads = bundle.cost->cost_data.AsAdCost()) {
+      for (int ad = ads->watched_ad_count; ad < ads->required_ad_watch_count; ++ad) {
+        Step("a bundle's ad");
+        Wire::AdMonSeenRequestT seen;
+        seen.placement_type = Wire::PlacementType::AVATAR_BUNDLE;
+        seen.extra_data =
+            std::make_unique<Wire::PlacementExtraDataT>(Wire::PlacementExtraDataT{.bundle_id = bundle.bundle_id});
+        Game("/ad-watched", Packed(std::move(seen)));
+      }
+    }
+    Step("a bundle's unlock");
+    Game("/unlock-avatar-bundle", Packed(Wire::UnlockAvatarBundleRequestT{.bundle_id = bundle.bundle_id}));
   }
 
   static std::string Packed(auto body) {
@@ -796,10 +1332,18 @@ class Run {
     if (!_heard.duelId) return std::nullopt;
     const std::string& duel = *_heard.duelId;
     if (path == "/instant-duel-ready") return Packed(Wire::InstantDuelReadyRequestT{.duel_id = duel});
+    // Mostly the taps that win the duel's level, a few more with each call; now and then any cells.
+    const std::vector<int>* wins = _heard.duelLevel >= 1 && std::cmp_less_equal(_heard.duelLevel, DuelWins().size())
+                                       ? &DuelWins()[_heard.duelLevel - 1]
+                                       : nullptr;
     if (path == "/instant-duel-move") {
       // Every call holds all of the moves so far.
-      const int count = _input.ConsumeIntegralInRange(1, 6);
-      for (int i = 0; i < count; ++i) _duelMoves.push_back(_input.ConsumeIntegralInRange(0, 200));
+      const int count = _input.ConsumeIntegralInRange(1, 20);
+      for (int i = 0; i < count; ++i) {
+        _duelMoves.push_back(wins && _input.ConsumeIntegralInRange(0, 3) != 0 && _duelMoves.size() < wins->size()
+                                 ? (*wins)[_duelMoves.size()]
+                                 : _input.ConsumeIntegralInRange(0, 200));
+      }
       return Packed(Wire::InstantDuelMoveRequestT{.duel_id = duel, .moves = _duelMoves});
     }
     if (path == "/instant-duel-end") {
@@ -810,6 +1354,7 @@ class Run {
       end.duel_id = duel;
       end.status = Ends[_input.ConsumeIntegralInRange<std::size_t>(0, std::size(Ends) - 1)];
       end.replay = std::make_unique<Wire::InstantDuelReplayT>();
+      if (wins && end.status == Wire::InstantDuelEndStatus::WIN && _input.ConsumeBool()) _duelMoves = *wins;
       for (const int tile : _duelMoves) {
         end.replay->actions.push_back(std::make_unique<Wire::InstantDuelActionT>(
             Wire::InstantDuelActionT{.offset_ms = _input.ConsumeIntegralInRange(0, 60'000), .tile = tile}));
@@ -830,8 +1375,10 @@ class Run {
     const auto league = std::ranges::find(_heard.events, *_flowKind, &Values::EventEntry::first);
     if (league == _heard.events.end()) return std::nullopt;
     _mustAccept = _heard.runningIds.contains(league->second);
-    return Packed(Wire::LeagueSyncRequestT{.league_event_id = league->second,
-                                           .score = _input.ConsumeIntegralInRange(0, MostPerLevel)});
+    return Packed(Wire::LeagueSyncRequestT{
+        .league_event_id = league->second,
+        .score =
+            static_cast<std::int32_t>(_input.ConsumeIntegralInRange<std::int64_t>(0, Limits().PerLevel(*_flowKind)))});
   }
 
   // A level of the challenge, started and won, and its claim after the challenge's end.
@@ -915,6 +1462,11 @@ class Run {
   // The call just made is one that the game could have sent within the server's limits.
   bool _mustAccept = false;
   int _flowLevel = 1;
+  // The player of the game's own run, how many there have been, and the step of the run that is being played.
+  Gamer _gamer;
+  int _gamers = 0;
+  int _gameCalls = 0;
+  std::string_view _gameStep;
   std::int8_t _tradeBox = 0;
   std::string _furthest;
   std::vector<std::int64_t> _players;

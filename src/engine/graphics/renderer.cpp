@@ -157,9 +157,10 @@ enum Feature : unsigned {
   MaskedFeature = 8,
   ShrunkFeature = 16,
   UnderlaidFeature = 32,
-  MaskShrunkFeature = 64
+  MaskShrunkFeature = 64,
+  CopiedFeature = 128
 };
-constexpr unsigned ProgramCount = 128;
+constexpr unsigned ProgramCount = 256;
 
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
@@ -272,6 +273,78 @@ void AddPart(std::vector<Rect>& parts, Rect part) {
   parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.second));
   parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.first));
   AddPart(parts, joined);
+}
+
+// A quad whose sides run along the screen's.
+bool IsUpright(std::span<const DrawList::Vertex> corners) {
+  const auto& at = [&](size_t corner) { return corners[corner].position; };
+  return (at(0).x == at(3).x && at(1).x == at(2).x && at(0).y == at(1).y && at(2).y == at(3).y) ||
+         (at(0).y == at(3).y && at(1).y == at(2).y && at(0).x == at(1).x && at(2).x == at(3).x);
+}
+
+// Splits an area into rectangles that lie each wholly inside the union of the given ones or wholly outside it, the
+// inside ones first, and gives how many those are.
+size_t SplitByUnion(const SurfaceArea& area, std::span<const SurfaceArea> rects, std::vector<SurfaceArea>& split) {
+  const int left = area.origin.x;
+  const int right = area.origin.x + area.size.x;
+  std::vector<int> rows{area.origin.y, area.origin.y + area.size.y};
+  for (const SurfaceArea& rect : rects) {
+    for (const int row : {rect.origin.y, rect.origin.y + rect.size.y}) {
+      rows.push_back(std::clamp(row, area.origin.y, area.origin.y + area.size.y));
+    }
+  }
+  std::ranges::sort(rows);
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  // Each band of rows between two edges is cut into spans across it; a band cut as the one below it makes those taller.
+  std::vector<std::pair<glm::ivec2, bool>> spans;
+  std::vector<std::pair<glm::ivec2, bool>> below;
+  std::vector<SurfaceArea> inside;
+  std::vector<SurfaceArea> outside;
+  std::vector<size_t> growing;
+  for (size_t band = 0; band + 1 < rows.size(); ++band) {
+    const int bottom = rows[band];
+    const int top = rows[band + 1];
+    std::vector<glm::ivec2> covered;
+    for (const SurfaceArea& rect : rects) {
+      if (rect.origin.y <= bottom && rect.origin.y + rect.size.y >= top) {
+        const int from = std::max(rect.origin.x, left);
+        const int to = std::min(rect.origin.x + rect.size.x, right);
+        if (to > from) covered.emplace_back(from, to);
+      }
+    }
+    std::ranges::sort(covered, {}, [](glm::ivec2 span) { return span.x; });
+    spans.clear();
+    int at = left;
+    for (const glm::ivec2 span : covered) {
+      if (span.x > at) spans.push_back({{at, span.x}, false});
+      if (span.y <= at) continue;
+      if (!spans.empty() && spans.back().second && spans.back().first.y >= span.x) {
+        spans.back().first.y = span.y;
+      } else {
+        spans.push_back({{std::max(at, span.x), span.y}, true});
+      }
+      at = span.y;
+    }
+    if (at < right) spans.push_back({{at, right}, false});
+    if (spans == below) {
+      for (const size_t index : growing) {
+        SurfaceArea& rect = index & 1 ? outside[index >> 1] : inside[index >> 1];
+        rect.size.y = top - rect.origin.y;
+      }
+      continue;
+    }
+    below = spans;
+    growing.clear();
+    for (const auto& [span, isInside] : spans) {
+      std::vector<SurfaceArea>& to = isInside ? inside : outside;
+      growing.push_back(to.size() << 1 | (isInside ? 0 : 1));
+      to.push_back({{span.x, bottom}, {span.y - span.x, top - bottom}});
+    }
+  }
+  split = std::move(inside);
+  const size_t insideCount = split.size();
+  split.insert(split.end(), outside.begin(), outside.end());
+  return insideCount;
 }
 
 // Where a pass draws: on the surface, or into a picture whose pixels lie this far from the surface's.
@@ -720,32 +793,49 @@ class Renderer::Device {
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
   }
 
-  // The picture over its window, in the two parts on either side of where the ring turns; over the underlay, in one
-  // pass with it, where nothing is drawn between the two.
-  void DrawLayerPicture(const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
+  // The picture over its window, in parts that do not cross where the ring turns. Where the layer's opaque quads lie,
+  // it hides what is below and is copied as it is, without blending; elsewhere, over the underlay, it is laid over that
+  // in one pass with it where nothing is drawn between the two, and otherwise blended over what was drawn.
+  void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& window = picture.window;
     const int turn = window.size.y - picture.phase;
+    std::vector<SurfaceArea> parts;
+    size_t opaqueParts = SplitByUnion(window, OpaqueInLayer(list, layer, box, window), parts);
+    if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {window}, opaqueParts = 0;
+
     std::vector<DrawList::Vertex> corners;
-    const auto addPart = [&](int fromRow, int toRow, float fromV, float toV) {
-      if (toRow <= fromRow) return;
-      const Vec2 low = box.ToScreen(Vec2(window.origin.x, window.origin.y + fromRow));
-      const Vec2 high = box.ToScreen(Vec2(window.origin.x + window.size.x, window.origin.y + toRow));
-      for (const auto& [position, uv] : {std::pair(low, Vec2(0, fromV)),
-                                         {Vec2(high.x, low.y), Vec2(1, fromV)},
-                                         {high, Vec2(1, toV)},
-                                         {Vec2(low.x, high.y), Vec2(0, toV)}}) {
-        const Vec2 below = isOverUnderlay ? box.ToSurface(position) / Vec2(_underlay.size) : Vec2(0, 0);
-        corners.push_back({.position = position,
-                           .uv = uv,
-                           .color = {255, 255, 255, 255},
-                           .source = 0,
-                           .effect = {below.x, below.y, 0}});
-      }
-    };
-    const float phase = static_cast<float>(picture.phase) / static_cast<float>(window.size.y);
-    addPart(0, turn, phase, 1);
-    addPart(turn, window.size.y, 0, phase);
+    size_t opaqueQuads = 0;
+    const Vec2 texels(window.size);
+    for (size_t index = 0; index < parts.size(); ++index) {
+      const SurfaceArea& part = parts[index];
+      // Rows of the window, from its bottom, that lie in the ring this many rows up.
+      const auto addRows = [&](int fromRow, int toRow, int ringShift) {
+        if (toRow <= fromRow) return;
+        const glm::ivec2 lowPixel(part.origin.x, fromRow);
+        const glm::ivec2 highPixel(part.origin.x + part.size.x, toRow);
+        const Vec2 low = box.ToScreen(Vec2(lowPixel));
+        const Vec2 high = box.ToScreen(Vec2(highPixel));
+        const Vec2 lowUv = Vec2(lowPixel - window.origin + glm::ivec2(0, ringShift)) / texels;
+        const Vec2 highUv = Vec2(highPixel - window.origin + glm::ivec2(0, ringShift)) / texels;
+        for (const auto& [position, uv] : {std::pair(low, lowUv),
+                                           {Vec2(high.x, low.y), Vec2(highUv.x, lowUv.y)},
+                                           {high, highUv},
+                                           {Vec2(low.x, high.y), Vec2(lowUv.x, highUv.y)}}) {
+          const Vec2 below = isOverUnderlay ? box.ToSurface(position) / Vec2(_underlay.size) : Vec2(0, 0);
+          corners.push_back({.position = position,
+                             .uv = uv,
+                             .color = {255, 255, 255, 255},
+                             .source = 0,
+                             .effect = {below.x, below.y, 0}});
+        }
+        if (index < opaqueParts) ++opaqueQuads;
+      };
+      const int turnRow = window.origin.y + turn;
+      const int top = part.origin.y + part.size.y;
+      addRows(part.origin.y, std::min(top, turnRow), picture.phase);
+      addRows(std::max(part.origin.y, turnRow), top, picture.phase - window.size.y);
+    }
 
     if (isOverUnderlay) {
       _gl.ActiveTexture(GL_TEXTURE0 + UnderlayUnit);
@@ -753,18 +843,45 @@ class Renderer::Device {
     }
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, picture.texture);
-    if (std::exchange(_isBlending, !isOverUnderlay) != !isOverUnderlay) {
-      isOverUnderlay ? _gl.Disable(GL_BLEND) : _gl.Enable(GL_BLEND);
-    }
-    Program& program = ProgramFor(PictureFeature | (isOverUnderlay ? UnderlaidFeature : 0));
-    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
-    if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
     SetScissor(layer.window, box);
     _gl.BindBuffer(GL_ARRAY_BUFFER, picture.corners);
     _gl.BufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
-    PointAtVertices(0);
-    _gl.DrawElements(GL_TRIANGLES, corners.size() / 4 * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    const auto draw = [&](size_t firstQuad, size_t endQuad, unsigned features, bool isBlended) {
+      if (endQuad <= firstQuad) return;
+      if (std::exchange(_isBlending, isBlended) != isBlended) isBlended ? _gl.Enable(GL_BLEND) : _gl.Disable(GL_BLEND);
+      Program& program = ProgramFor(features);
+      if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+      if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
+      PointAtVertices(firstQuad);
+      _gl.DrawElements(GL_TRIANGLES, (endQuad - firstQuad) * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    };
+    draw(0, opaqueQuads, CopiedFeature, false);
+    draw(opaqueQuads, corners.size() / 4, PictureFeature | (isOverUnderlay ? UnderlaidFeature : 0), !isOverUnderlay);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  }
+
+  // The pixels of the window that the layer's opaque quads cover whole, each quad's on its own: the picture is opaque
+  // there, whatever is drawn over them.
+  std::vector<SurfaceArea> OpaqueInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
+                                         const SurfaceArea& window) const {
+    std::vector<SurfaceArea> opaque;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const size_t end = std::min(batch.firstQuad + batch.quadCount, layer.endQuad);
+      if (batch.clipping.shape) continue;
+      for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
+        const auto corners = list.Vertices().subspan(quad * 4, 4);
+        if (!IsUpright(corners) || !RunAt(list, batch, quad, box.scale).isOpaque) continue;
+        Rect bounds{glm::min(corners[0].position, corners[2].position),
+                    glm::max(corners[0].position, corners[2].position)};
+        if (batch.clipping.scissor) bounds = bounds.Intersection(*batch.clipping.scissor);
+        if (bounds.IsEmpty()) continue;
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
+        if (high.x > low.x && high.y > low.y) opaque.push_back({low, high - low});
+      }
+    }
+    return opaque;
   }
 
   // A picture to draw into, shown later texel for pixel of the surface.
@@ -888,7 +1005,7 @@ class Renderer::Device {
       // A layer starts and ends a batch: its batches are drawn as its picture.
       if (const DrawList::Layer* layer = quads.fromPicture;
           layer && batch.firstQuad >= layer->firstQuad && batch.firstQuad < layer->endQuad) {
-        if (batch.firstQuad == layer->firstQuad) DrawLayerPicture(*layer, box, isLayerOverUnderlay);
+        if (batch.firstQuad == layer->firstQuad) DrawLayerPicture(list, *layer, box, isLayerOverUnderlay);
         continue;
       }
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
@@ -1011,12 +1128,7 @@ class Renderer::Device {
   static bool IsOpaqueWhereDrawn(const UploadedTexture& uploaded, std::span<const DrawList::Vertex> corners,
                                  float texelsPerPixel) {
     if (uploaded.isOpaque) return true;
-    const bool isUpright =
-        (corners[0].position.x == corners[3].position.x && corners[1].position.x == corners[2].position.x &&
-         corners[0].position.y == corners[1].position.y && corners[2].position.y == corners[3].position.y) ||
-        (corners[0].position.y == corners[3].position.y && corners[1].position.y == corners[2].position.y &&
-         corners[0].position.x == corners[1].position.x && corners[2].position.x == corners[3].position.x);
-    if (!isUpright) return false;
+    if (!IsUpright(corners)) return false;
     const float margin = texelsPerPixel > 0 ? std::exp2(std::ceil(std::log2(texelsPerPixel)) + 2.0f) : 1.0f;
     Vec2 low = corners[0].uv;
     Vec2 high = corners[0].uv;
@@ -1056,7 +1168,8 @@ class Renderer::Device {
                                         {MaskedFeature, "MASKED"},
                                         {ShrunkFeature, "SHRUNK"},
                                         {UnderlaidFeature, "UNDERLAID"},
-                                        {MaskShrunkFeature, "MASK_SHRUNK"}}) {
+                                        {MaskShrunkFeature, "MASK_SHRUNK"},
+                                        {CopiedFeature, "COPIED"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
     for (const auto& [kind, source] :

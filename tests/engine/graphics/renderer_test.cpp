@@ -589,11 +589,12 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
 
 // A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
 // that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
-// picture is drawn again.
+// picture is drawn again. Its opaque cards are copied from the picture and the rest laid over what lies below.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  const Sprite card = MakeSprite([](int x, int y) { return (x / 7 + y / 5) % 2 ? 0xCC2211FF : 0x11AA44FF; });
   const Sprite badge = Solid(Blue);
   // As large as the window; a pixel of the surface is six units of the screen.
   constexpr glm::ivec2 Size{180, 320};
@@ -631,8 +632,14 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     for (int row = 0; row < 16; ++row) {
       const float top = 600 - row * Row + frame.offset;
       const Rect rect{{-380 + row * 7, top - Row + 30}, {380, top}};
+      // Every other row is a card, with a translucent badge on it; the tinted one is not opaque while tinted.
+      const bool isCard = row % 2 == 1;
       list.AddRect({}, rect, {{0, 0}, {1, 1}},
-                   {.texture = stripes.texture.get(), .color = row == 3 ? frame.tint : Color{}});
+                   {.texture = (isCard ? card : stripes).texture.get(), .color = row == 3 ? frame.tint : Color{}});
+      if (isCard) {
+        list.AddRect({}, {rect.min + Vec2(40, 40), rect.min + Vec2(200, 120)}, {{0, 0}, {1, 1}},
+                     {.texture = stripes.texture.get()});
+      }
     }
     list.SetLayer(std::nullopt);
     list.SetClipping({});
