@@ -1142,12 +1142,12 @@ FIRST_OPENING(JourneySeasonEnd, JourneyGoldChestFilled(), "advance 1209600", "go
 const std::string TownPopups =
     "close Journey JourneyGoldPassPopup LuckySpinPopup VideoMeterPopup KnightsChallengeIntroPopup DuelPopup "
     "CarRacePopup LeaguePopup LadyBugLeaguePopup Endless1 LadyBugIntroPopup";
-// The leaderboard's tutorial after the win that reaches level 8: the star counter, the stars popup's button and the
+// The leaderboard's tutorial after a win of level 8: the star counter, the stars popup's button and the
 // scene's tabs, from the tap on the win's claim.
 FIRST_OPENING(LeaderboardTutorial,
-              Script({"device new", "set tutorials opening", "set level 7", "restart", "expect started yes", TownPopups,
-                      "press PlayButton", "solve"}),
-              "press Claim", "wait 3", "press Claim", "until StarButtonTooltip 30", "wait 1", "press Stars/Parent",
+              Script({"device new", "set tutorials opening", "set level 8", "restart", "expect started yes", TownPopups,
+                      "play 1"}),
+              "press Claim", "until StarButtonTooltip 30", "wait 1", "press Stars/Parent",
               "until LeaderboardButtonArrow", "wait 1", "press StarsPopup/Leaderboard",
               "until LeaderboardTooltip/GotIt", "wait 1", "press LeaderboardTooltip/GotIt", "press Header/Dismiss",
               "expect context Town", "wait 1");
@@ -1158,10 +1158,10 @@ FIRST_OPENING(ProfileTutorial,
                       "until PlayerSetupProfilePopup/Save", "press PlayerSetupProfilePopup/Name/Field", "type Tama",
                       "press PlayerSetupProfilePopup/Save", "gone PlayerSetupProfilePopup", "play 2", "restart",
                       "expect started yes", "play 2"}),
-              "press Claim", "wait 3", "press Claim", "until ProfileButtonTooltip 60", "wait 1",
-              "press MainMenuView/Profile", "until DetailsTooltip/Continue", "wait 1", "press DetailsTooltip/Continue",
-              "until AddMoreTooltip", "wait 1", "press PlayerProfilePopup/AddMore", "until BrowseTooltip/Continue",
-              "wait 1", "press BrowseTooltip/Continue", "press ShopAvatars/Back", "press PlayerProfilePopup/Close",
+              "press Claim", "until ProfileButtonTooltip 60", "wait 1", "press MainMenuView/Profile",
+              "until DetailsTooltip/Continue", "wait 1", "press DetailsTooltip/Continue", "until AddMoreTooltip",
+              "wait 1", "press PlayerProfilePopup/AddMore", "until BrowseTooltip/Continue", "wait 1",
+              "press BrowseTooltip/Continue", "press ShopAvatars/Back", "press PlayerProfilePopup/Close",
               "gone PlayerProfilePopup", "wait 1");
 // The shop's card packs from the collection's header, and back.
 FIRST_OPENING(CardCollectionShop,

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/core/database.h"
+
 namespace Kelvo::Server {
 namespace {
 
@@ -53,7 +55,25 @@ void WriteWhole(const fs::path& file, std::string_view content, bool isPrivate) 
 
 void AppendLine(const fs::path& file, std::string_view line) {
   if (fs::exists(file) && fs::file_size(file) > MaxJournalSize) fs::rename(file, file.string() + ".old");
-  Write(file, std::string(line) + '\n', std::ios::app);
+  fs::create_directories(file.parent_path());
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (descriptor < 0) throw std::runtime_error("Cannot open " + file.string());
+  const off_t start = lseek(descriptor, 0, SEEK_END);
+  const std::string content = std::string(line) + '\n';
+  int failure = 0;
+  for (std::size_t offset = 0; failure == 0 && offset < content.size();) {
+    const ssize_t count = write(descriptor, content.data() + offset, content.size() - offset);
+    if (count < 0 && errno == EINTR) continue;
+    failure = count > 0 ? 0 : count < 0 ? errno : ENOSPC;
+    offset += count > 0 ? static_cast<std::size_t>(count) : 0;
+  }
+  // A line written in part would join the next one: the journal keeps whole lines only.
+  if (failure != 0 && start >= 0) {
+    [[maybe_unused]] const int ignored = ftruncate(descriptor, start);
+  }
+  close(descriptor);
+  if (failure == ENOSPC || failure == EDQUOT) throw DiskFull("No room for a line of " + file.string());
+  if (failure != 0) throw std::runtime_error("Cannot write " + file.string());
 }
 
 }  // namespace Kelvo::Server

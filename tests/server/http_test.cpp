@@ -329,13 +329,18 @@ class SmallDisk {
   }
 
   bool IsMounted() const { return _mounted; }
-  // Takes every byte that is left.
-  void Fill() {
-    std::FILE* filler = std::fopen((_folder / fmt::format("filler-{}", ++_fillers)).c_str(), "wb");
+  // Takes every byte that is left, but for `leave`.
+  void Fill(std::uintmax_t leave = 0) {
+    const std::filesystem::path file = _folder / fmt::format("filler-{}", ++_fillers);
+    std::FILE* filler = std::fopen(file.c_str(), "wb");
     const std::string block(4096, 'f');
     while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
     }
     std::fclose(filler);
+    if (leave > 0) std::filesystem::resize_file(file, std::filesystem::file_size(file) - leave);
+  }
+  void Free() {
+    for (; _fillers > 0; --_fillers) std::filesystem::remove(_folder / fmt::format("filler-{}", _fillers));
   }
 
  private:
@@ -365,6 +370,33 @@ TEST_F(ServerHttp, KnownPlayersPlayOnWhenTheDiskIsFull) {
         Post("/auth", AuthRequestT{.device = {'n', 'e', 'w', static_cast<std::int8_t>(counter)}}, "");
     if (stranger.status != Http::Ok) EXPECT_EQ(ErrorOf(stranger), Outcome(507, ErrorType::RETRY_REQUEST));
   }
+}
+
+// A report that finds no room is answered as any change is then, and leaves no part of itself in its journal.
+TEST_F(ServerHttp, AJournalThatFindsNoRoomKeepsOnlyWholeRecords) {
+  SmallDisk disk(_folder.Path() / "disk");
+  if (!disk.IsMounted()) GTEST_SKIP() << "This system lets the test mount no disk of its own";
+  ServerOptions options = Options();
+  options.dataFolder = _folder.Path() / "disk/data";
+  _server.emplace(options);
+  const std::string bearer = PlayerAt(3);
+  EXPECT_EQ(Send("POST", _server->DiagnosticsUrl(), "{\"step\": 1}").status, Http::Ok);
+  EXPECT_EQ(Post("/send-failed-level-replay", SendReplayRequestT{.level = 3, .log = "moves"}, bearer).status, Http::Ok);
+  // Room for a part of a record.
+  disk.Fill(8 << 10);
+  const std::string large(12 << 10, 'x');
+  EXPECT_EQ(ErrorOf(Send("POST", _server->DiagnosticsUrl(), fmt::format("{{\"log\": \"{}\"}}", large))),
+            Outcome(507, ErrorType::RETRY_REQUEST));
+  EXPECT_EQ(ErrorOf(Post("/send-failed-level-replay", SendReplayRequestT{.level = 3, .log = large}, bearer)),
+            Outcome(507, ErrorType::RETRY_REQUEST));
+  disk.Free();
+  EXPECT_EQ(Send("POST", _server->DiagnosticsUrl(), "{\"step\": 2}").status, Http::Ok);
+  EXPECT_TRUE(ReadWhole(options.dataFolder / "diagnostics.jsonl") == "{\"step\": 1}\n{\"step\": 2}\n")
+      << "a part of the refused record is kept";
+  const std::optional<std::string> replays = ReadWhole(options.dataFolder / "replays.jsonl");
+  ASSERT_TRUE(replays);
+  EXPECT_EQ(std::ranges::count(*replays, '\n'), 1);
+  EXPECT_TRUE(replays->ends_with("}\n"));
 }
 
 TEST_F(ServerHttp, ListensBeyondLoopbackOnlyWhenToldWhatThatOpens) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/motion/clip_set.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
@@ -207,7 +209,9 @@ void Animator::OnUpdate() {
 bool Animator::ShowPose() {
   const unsigned run = _run;
   const Clip& clip = *_clip;
-  const float time = _time + Tolerance >= clip.length ? clip.length : _time;
+  float time = _time + Tolerance >= clip.length ? clip.length : _time;
+  // Between two poses of its rate, a clip shows the earlier, so that the screen changes only as often as that.
+  if (clip.rate > 0 && time < clip.length) time = std::floor(time * clip.rate + Tolerance) / clip.rate;
   for (size_t index = 0; run == _run && index < clip.tracks.size(); ++index) {
     const Track& track = clip.tracks[index];
     track.Show(*_nodes[track.NodeIndex()], time, (*_rests)[index]);

@@ -169,6 +169,8 @@ void ClipSet::AddClip(const Attributes& element) {
   if (clip.name.empty() || FindClip(clip.name)) element.Fail("a clip needs a name of its own");
   clip.loops = element.GetBool("loop");
   clip.next = element.GetText("next");
+  clip.rate = element.GetFloat("rate", 0);
+  if (clip.rate < 0) element.Fail("the rate is negative");
 
   for (const Attributes& track : element.GetChildren("track")) {
     clip.tracks.emplace_back(track, IndexOfNode(track), track.GetText("property"), track.GetText("keys"));

@@ -55,6 +55,8 @@ struct Clip {
 
   std::string name;
   float length = 0;
+  // The poses a second that it was made at, shown as they fall due; none shows a pose in each frame.
+  float rate = 0;
   bool loops = false;
   std::string next;
   std::vector<Track> tracks;

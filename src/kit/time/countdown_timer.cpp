@@ -55,11 +55,24 @@ void CountdownTimer::SetEndDate(DateTime endDate, bool showMinuteFormat) {
   SetEndDate(endDate);
 }
 
+void CountdownTimer::OnAwake() {
+  // While it is disabled, it shows what it showed.
+  _timeModel->Ticked.Subscribe(this, [this] {
+    if (IsActiveAndEnabled()) Show();
+  });
+}
+
 void CountdownTimer::OnEnable() {
-  Repeat(1, [this] { Update(); });
+  Show();
+  Repeat(1, [this] { ReportEnd(); });
 }
 
 void CountdownTimer::Update() {
+  Show();
+  ReportEnd();
+}
+
+void CountdownTimer::Show() {
   const bool isOver = _timeModel->Now() > _endDate;
   if (isOver && _showEndMessage && _endMessage) {
     ShowOnly(*_endMessage);
@@ -72,7 +85,10 @@ void CountdownTimer::Update() {
                             : Ui::TimerUtil::GetFormattedString(remaining, _terms.Get()));
     if (_clock && !isOver) _clock->UpdateClock();
   }
-  if (isOver && _isEndDateSet) {
+}
+
+void CountdownTimer::ReportEnd() {
+  if (_timeModel->Now() > _endDate && _isEndDateSet) {
     OnCompleted.Raise();
     _isEndDateSet = false;
   }

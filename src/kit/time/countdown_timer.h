@@ -36,8 +36,11 @@ class ClockAnimation final : public Component {
   Tween _tick;
 };
 
-// Shows the time left until an end date in the text "Time", once a second while it is enabled. Optional nodes: "Days"
-// (takes its place while a day or more is left), "Clock" (a `ClockAnimation`) and "EndMessage".
+// Shows the time left until an end date in the text "Time" while it is enabled, anew at each tick of the game clock, so
+// that all the countdowns on a screen change in one frame. Its end is reported on a second of its own, counted from
+// when it was enabled: a feature that ends with it hears of the end that much after the clock passed it, as what is
+// sent in its last seconds relies on. Optional nodes: "Days" (takes its place while a day or more is left), "Clock" (a
+// `ClockAnimation`) and "EndMessage".
 //
 // Attribute: show-end-message (in place of a zero time).
 class CountdownTimer final : public Component {
@@ -51,8 +54,11 @@ class CountdownTimer final : public Component {
 
  private:
   void Configure(const Attributes& attributes) override { _showEndMessage = attributes.GetBool("show-end-message"); }
+  void OnAwake() override;
   void OnEnable() override;
   void Update();
+  void Show();
+  void ReportEnd();
   // Hides the others.
   void ShowOnly(Text& shown);
 

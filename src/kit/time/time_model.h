@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/object.h"
 #include "engine/runtime/wall_clock.h"
 
@@ -37,7 +38,13 @@ class TimeModel final : public Object {
   DateTime Now() const { return _now; }
   // Read afresh.
   DateTime NowUnbiased() const;
-  void UpdateTime() { _now = NowUnbiased(); }
+  void UpdateTime() {
+    _now = NowUnbiased();
+    Ticked.Raise();
+  }
+
+  // After each tick, once `Now` has moved, for what shows the time: all of it shows the new second in one frame.
+  Event<> Ticked;
 
  private:
   DateTime _now;

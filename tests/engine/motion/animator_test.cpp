@@ -101,11 +101,28 @@ TEST_F(AnimatorTest, WearsSkinsAndLentClips) {
   EXPECT_EQ(lid.Alpha(), 1);
 }
 
+TEST_F(AnimatorTest, AClipOfARateChangesOnlyAtItsPosesAndEndsOnItsLast) {
+  const auto twinkle = ShowXml<Animator>(R"(
+    <Animator play="Twinkle"><Image name="Spark" sprite="coin"/>
+      <clip name="Twinkle" rate="4"><track node="Spark" property="rotation" keys="0: 0; 0.9: 90"/></clip>
+    </Animator>)");
+  const Node& spark = *twinkle->GetNode().Find("Spark");
+  std::vector<float> shown{spark.Rotation()};
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFor(FrameSeconds);
+    if (spark.Rotation() != shown.back()) shown.push_back(spark.Rotation());
+  }
+  // A quarter of a second apart, and the pose at its end though that falls between two.
+  const std::vector<float> poses{0, 25, 50, 75, 90};
+  ASSERT_EQ(shown.size(), poses.size());
+  for (size_t index = 0; index < poses.size(); ++index) EXPECT_NEAR(shown[index], poses[index], 0.01) << index;
+}
+
 TEST_F(AnimatorTest, RefusesFaultyClipsOnLoading) {
   for (const std::string inside :
        {"<track node='Gone' property='x' keys='0: 1'/>", "<track property='fill' keys='0: 1'/>",
         "<track property='spin' keys='0: 1'/>", "<track property='x' keys='0: 1 2'/>",
-        "</clip><clip name='B' next='Gone'>", "</clip><clip name='A'>"}) {
+        "</clip><clip name='B' next='Gone'>", "</clip><clip name='A'>", "</clip><clip name='B' rate='-1'>"}) {
     EXPECT_THROW(ShowXml("<Animator><clip name='A'>" + inside + "</clip></Animator>"), TemplateError) << inside;
   }
 }

@@ -65,6 +65,43 @@ TEST_F(WidgetsTest, ACountdownReportsEachEndDateOnce) {
   EXPECT_EQ(completions, 3);
 }
 
+TEST_F(WidgetsTest, CountdownsChangeTogetherAtTheClocksTickAndEachHearsItsEndOnItsOwnSecond) {
+  Player::TimeModel& clock = game->Resolve<Player::TimeModel>();
+  const auto tick = [&](TimeSpan passed) {
+    runtime.GetWallClock().Advance(passed);
+    clock.UpdateTime();
+  };
+  const auto first = ShowTimer();
+  first->SetEndDate(StartTime + 3s);
+  RunFor(0.4f);
+  const auto second = ShowTimer();
+  second->SetEndDate(StartTime + 1h);
+  RunFor(0.3f);
+  const auto shown = [](const CountdownTimer& timer) {
+    for (const char* clock : {"Time", "EndMessage"}) {
+      if (const Node* node = timer.GetNode().Find(clock); node->IsActive()) return node->Get<Text>().GetText();
+    }
+    return std::string();
+  };
+  // 1.7 s on, in the frame of the tick, neither at the second of the one nor of the other.
+  tick(1s);
+  EXPECT_EQ(shown(*first), "00:00:01");
+  EXPECT_EQ(shown(*second), "00:59:58");
+
+  second->SetEnabled(false);
+  tick(2s);
+  EXPECT_EQ(shown(*first), "Over");
+  EXPECT_EQ(shown(*second), "00:59:58") << "a disabled countdown shows what it showed";
+  second->SetEnabled(true);
+  EXPECT_EQ(shown(*second), "00:59:56") << "and the time left as it is enabled again";
+
+  EXPECT_EQ(completions, 0) << "the end is heard on the countdown's own second, 1 s after it was enabled";
+  RunFor(0.2f);
+  EXPECT_EQ(completions, 0);
+  RunFor(0.2f);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
   const auto badge = ShowXml<RedBadgeView>(R"(<RedBadgeView size="60"><Text name="Count"/></RedBadgeView>)");
   const Text& count = badge->GetNode().Find("Count")->Get<Text>();
