@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -104,8 +105,9 @@ struct UploadedTexture {
   GLuint name = 0;
   // None once the renderer has deleted it.
   std::shared_ptr<std::vector<GLuint>> released;
-  // The last frame whose list had a quad of it.
+  // The last frame whose list had a quad of it, and when that was.
   int64_t frameListed = 0;
+  std::chrono::steady_clock::time_point timeListed;
   // Not given back while no list draws it.
   bool isKept = false;
   // Every texel is, so that what is drawn of it hides what lies below.
@@ -358,7 +360,7 @@ struct Target {
 
 class Renderer::Device {
  public:
-  Device() {
+  explicit Device(std::chrono::milliseconds unlistedTime) : _unlistedTime(unlistedTime) {
     // The others are linked as they are first needed.
     ProgramFor(PictureFeature);
     for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
@@ -1383,16 +1385,24 @@ class Renderer::Device {
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew.
   void DeleteUnlisted(const DrawList& list) {
     ++_frame;
-    const auto listed = [this](Texture* texture) {
-      if (texture && texture->uploaded) static_cast<UploadedTexture*>(texture->uploaded.get())->frameListed = _frame;
+    const auto now = std::chrono::steady_clock::now();
+    const auto listed = [this, now](Texture* texture) {
+      if (!texture || !texture->uploaded) return;
+      auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
+      uploaded.frameListed = _frame;
+      uploaded.timeListed = now;
     };
     for (const DrawList::Batch& batch : list.Batches()) {
       std::ranges::for_each(batch.textures, listed);
       if (batch.clipping.shape) listed(batch.clipping.shape->texture);
     }
-    std::erase_if(_uploads, [this](const std::weak_ptr<UploadedTexture>& weak) {
+    std::erase_if(_uploads, [this, now](const std::weak_ptr<UploadedTexture>& weak) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
-      if (uploaded && (uploaded->isKept || _frame - uploaded->frameListed <= UnlistedFrames)) return false;
+      const auto isListedLately = [&] {
+        const int64_t frames = _frame - uploaded->frameListed;
+        return frames < 2 || (frames <= UnlistedFrames && now - uploaded->timeListed < _unlistedTime);
+      };
+      if (uploaded && (uploaded->isKept || isListedLately())) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         _hasDeleted = true;
@@ -1468,6 +1478,7 @@ class Renderer::Device {
 
   void FinishUpload(Texture& texture, PartUpload& part) {
     part.uploaded->frameListed = _frame;
+    part.uploaded->timeListed = std::chrono::steady_clock::now();
     _uploads.push_back(part.uploaded);
     texture.uploaded = std::move(part.uploaded);
   }
@@ -1573,6 +1584,7 @@ class Renderer::Device {
   // What has been uploaded, and the frames drawn.
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;
   int64_t _frame = 0;
+  std::chrono::milliseconds _unlistedTime;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // Whether a texture has been deleted since the driver was last made to let go of those it drew with.
@@ -1591,7 +1603,7 @@ void DrawBars() noexcept {
   clear(GL_COLOR_BUFFER_BIT);
 }
 
-Renderer::Renderer() : _device(std::make_unique<Device>()) {}
+Renderer::Renderer(std::chrono::milliseconds unlistedTime) : _device(std::make_unique<Device>(unlistedTime)) {}
 
 Renderer::~Renderer() = default;
 
