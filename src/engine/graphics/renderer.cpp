@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -68,6 +69,7 @@ struct Gl {
   GL_FUNCTION(Enable);
   GL_FUNCTION(EnableVertexAttribArray);
   GL_FUNCTION(Finish);
+  GL_FUNCTION(Flush);
   GL_FUNCTION(FramebufferTexture2D);
   GL_FUNCTION(GenBuffers);
   GL_FUNCTION(GenFramebuffers);
@@ -103,8 +105,9 @@ struct UploadedTexture {
   GLuint name = 0;
   // None once the renderer has deleted it.
   std::shared_ptr<std::vector<GLuint>> released;
-  // The last frame whose list had a quad of it.
+  // The last frame whose list had a quad of it, and when that was.
   int64_t frameListed = 0;
+  std::chrono::steady_clock::time_point timeListed;
   // Not given back while no list draws it.
   bool isKept = false;
   // Every texel is, so that what is drawn of it hides what lies below.
@@ -146,6 +149,8 @@ struct UploadedPage {
   int rowsReached = 0;
 };
 constexpr int FewestGlyphRows = 256;
+// More parts than a frame sends the driver, each drawn into a picture of its own or into the window.
+constexpr int DriverSlots = 8;
 
 // What a run of quads asks of the fragment shader. Together they name one of the programs.
 enum Feature : unsigned {
@@ -355,7 +360,7 @@ struct Target {
 
 class Renderer::Device {
  public:
-  Device() {
+  explicit Device(std::chrono::milliseconds unlistedTime) : _unlistedTime(unlistedTime) {
     // The others are linked as they are first needed.
     ProgramFor(PictureFeature);
     for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
@@ -787,6 +792,7 @@ class Renderer::Device {
       _gl.DeleteFramebuffers(1, &_layer.framebuffer);
       _gl.DeleteTextures(1, &_layer.texture);
       _gl.DeleteBuffers(1, &_layer.corners);
+      _hasDeleted = true;
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
   }
@@ -898,6 +904,7 @@ class Renderer::Device {
     if (_underlay.texture != 0) {
       _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
       _gl.DeleteTextures(1, &_underlay.texture);
+      _hasDeleted = true;
     } else {
       _gl.GenBuffers(1, &_underlay.corners);
     }
@@ -949,13 +956,29 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
+  // The software driver's threads keep hold of every texture that a part of a frame sampled or drew into until they
+  // lay out another part in the same slot, and each part takes the first slot that is free. A frame that draws into
+  // pictures of its own has several parts in flight, one slot each; once frames draw none, only the first slot is
+  // taken again, and a deleted texture that the others sampled stays allocated. Empty parts sent off one after
+  // another keep the slots before them busy, so that each goes to the next slot and lets go of what it held.
+  void LetDriverDropDeleted() {
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.Scissor(0, 0, 0, 0);
+    for (int part = 0; part < DriverSlots; ++part) {
+      _gl.Clear(GL_COLOR_BUFFER_BIT);
+      _gl.Flush();
+    }
+  }
+
   // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
   void Render(const DrawList& list, const Letterbox& box, const Quads& quads, const std::optional<SurfaceArea>& area,
               const Target& target = {}) {
     // The driver keeps some of what it builds as it first draws with a program or a state.
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
+    _hasDeleted = _hasDeleted || !_released->empty();
     _released->clear();
+    if (std::exchange(_hasDeleted, false)) LetDriverDropDeleted();
 
     _area = area;
     _shift = target.shift;
@@ -1362,18 +1385,27 @@ class Renderer::Device {
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew.
   void DeleteUnlisted(const DrawList& list) {
     ++_frame;
-    const auto listed = [this](Texture* texture) {
-      if (texture && texture->uploaded) static_cast<UploadedTexture*>(texture->uploaded.get())->frameListed = _frame;
+    const auto now = std::chrono::steady_clock::now();
+    const auto listed = [this, now](Texture* texture) {
+      if (!texture || !texture->uploaded) return;
+      auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
+      uploaded.frameListed = _frame;
+      uploaded.timeListed = now;
     };
     for (const DrawList::Batch& batch : list.Batches()) {
       std::ranges::for_each(batch.textures, listed);
       if (batch.clipping.shape) listed(batch.clipping.shape->texture);
     }
-    std::erase_if(_uploads, [this](const std::weak_ptr<UploadedTexture>& weak) {
+    std::erase_if(_uploads, [this, now](const std::weak_ptr<UploadedTexture>& weak) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
-      if (uploaded && (uploaded->isKept || _frame - uploaded->frameListed <= UnlistedFrames)) return false;
+      const auto isListedLately = [&] {
+        const int64_t frames = _frame - uploaded->frameListed;
+        return frames < 2 || (frames <= UnlistedFrames && now - uploaded->timeListed < _unlistedTime);
+      };
+      if (uploaded && (uploaded->isKept || isListedLately())) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
+        _hasDeleted = true;
         uploaded->released.reset();
         _hasGivenBack = true;
       }
@@ -1446,6 +1478,7 @@ class Renderer::Device {
 
   void FinishUpload(Texture& texture, PartUpload& part) {
     part.uploaded->frameListed = _frame;
+    part.uploaded->timeListed = std::chrono::steady_clock::now();
     _uploads.push_back(part.uploaded);
     texture.uploaded = std::move(part.uploaded);
   }
@@ -1486,7 +1519,10 @@ class Renderer::Device {
       uploaded.rowsReached = std::max(uploaded.rowsReached, rows.first + rows.count);
     }
     if (uploaded.rowsReached > uploaded.rows) {
-      if (uploaded.name != 0) _gl.DeleteTextures(1, &uploaded.name);
+      if (uploaded.name != 0) {
+        _gl.DeleteTextures(1, &uploaded.name);
+        _hasDeleted = true;
+      }
       uploaded.rows =
           std::min<int>(GlyphPage::Side, std::bit_ceil<unsigned>(std::max(FewestGlyphRows, uploaded.rowsReached)));
       uploaded.name = CreateTexture(GL_ALPHA, GlyphPage::Side, uploaded.rows, page.texels.data());
@@ -1548,8 +1584,11 @@ class Renderer::Device {
   // What has been uploaded, and the frames drawn.
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;
   int64_t _frame = 0;
+  std::chrono::milliseconds _unlistedTime;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
+  // Whether a texture has been deleted since the driver was last made to let go of those it drew with.
+  bool _hasDeleted = false;
   // What is being uploaded ahead, and what a frame of those uploads may still take.
   std::vector<PartUpload> _parts;
   int64_t _stripFrame = -1;
@@ -1564,7 +1603,7 @@ void DrawBars() noexcept {
   clear(GL_COLOR_BUFFER_BIT);
 }
 
-Renderer::Renderer() : _device(std::make_unique<Device>()) {}
+Renderer::Renderer(std::chrono::milliseconds unlistedTime) : _device(std::make_unique<Device>(unlistedTime)) {}
 
 Renderer::~Renderer() = default;
 

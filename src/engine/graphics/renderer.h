@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,9 +32,12 @@ class Renderer {
   // A texture that no list has drawn for this many frames, such as the splash's pictures that hidden screens keep for
   // later, gives its copy in the driver back, and is decoded again when it is next drawn; unless it is kept drawn.
   static constexpr int64_t UnlistedFrames = 120;
+  // So does one that no list has drawn for this long, over at least two frames, however few frames the screen asked
+  // for meanwhile: a popup's pictures leave soon after it has closed, but stay for the next popup that opens at once.
+  static constexpr std::chrono::milliseconds UnlistedTime{1000};
 
   // Throws if the context cannot run the game's shader.
-  Renderer();
+  explicit Renderer(std::chrono::milliseconds unlistedTime = UnlistedTime);
   ~Renderer();
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.

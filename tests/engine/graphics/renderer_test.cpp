@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -408,7 +409,8 @@ TEST(Presenting, AWindowThatOpensOnItsOwnThreadDrawsOnTheOneThatMadeIt) {
 // drawn again. One kept drawn, as the rays behind rewards are, keeps it too.
 TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   Window window("Test", Window::Mode::Offscreen);
-  Renderer renderer;
+  // Counted in frames alone here, however slowly they are drawn.
+  Renderer renderer(std::chrono::hours(1));
   std::map<std::string, int> decoded;
   // The first frame decodes its textures side by side.
   std::mutex counting;
@@ -452,6 +454,34 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
   const Bitmap shown = renderer.Read(100, 100);
   EXPECT_EQ(shown.At(62, 50)[0], 0xFF);
+}
+
+// A closed popup's pictures leave once no list has drawn them for a while, however few frames the screen below it
+// asks for meanwhile, but not in the frame that first leaves them out.
+TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr std::chrono::milliseconds Unlisted(50);
+  Renderer renderer(Unlisted);
+  int decoded = 0;
+  Texture popup(1, 1, [&decoded] {
+    ++decoded;
+    return Bitmap::Blank(1, 1);
+  });
+  DrawList list;
+  const auto draw = [&](bool withPopup) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    if (withPopup) list.AddRect({}, {{-200, -200}, {200, 200}}, {}, {.texture = &popup});
+    renderer.DrawChanges(list, 100, 100);
+  };
+  draw(true);
+  std::this_thread::sleep_for(2 * Unlisted);
+  draw(false);
+  EXPECT_FALSE(renderer.TakeTexturesGivenBack()) << "a list has only just left it out";
+  draw(false);
+  EXPECT_TRUE(renderer.TakeTexturesGivenBack());
+  draw(true);
+  EXPECT_EQ(decoded, 2);
 }
 
 // Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
