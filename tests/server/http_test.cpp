@@ -1,11 +1,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -315,20 +318,41 @@ TEST_F(ServerHttp, FeedbackLeavesTheLastOfTheDiskToTheDatabase) {
   EXPECT_FALSE(LogIn("tablet").token.empty());
 }
 
-// A small disk of its own, where the system lets the test mount one.
+// The tests of a full disk mount a small one of their own. A user who may not mount is given, as the program starts
+// and before it has a second thread, namespaces of its own in which it may; the files it makes stay its own outside.
+[[maybe_unused]] const bool MayMount = [] {
+  if (geteuid() == 0) return true;
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  const auto write = [](const char* path, const std::string& text) {
+    std::FILE* file = std::fopen(path, "w");
+    if (file == nullptr) return false;
+    const bool isWritten = std::fputs(text.c_str(), file) >= 0;
+    return std::fclose(file) == 0 && isWritten;
+  };
+  return write("/proc/self/setgroups", "deny") && write("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
+         write("/proc/self/gid_map", fmt::format("0 {} 1", group));
+}();
+
+// A small disk of its own.
 class SmallDisk {
  public:
   explicit SmallDisk(std::filesystem::path folder) : _folder(std::move(folder)) {
     std::filesystem::create_directories(_folder);
-    _mounted = mount("pebblemoor-test", _folder.c_str(), "tmpfs", 0, "size=32m") == 0;
+    if (mount("pebblemoor-test", _folder.c_str(), "tmpfs", 0, "size=32m") != 0) {
+      throw std::runtime_error(fmt::format("No small disk could be mounted: {}", std::strerror(errno)));
+    }
   }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
-  }
+  ~SmallDisk() { umount2(_folder.c_str(), MNT_DETACH); }
 
-  bool IsMounted() const { return _mounted; }
+  // The server's options with its data on this disk.
+  ServerOptions Holding(ServerOptions options) const {
+    options.dataFolder = _folder / "data";
+    return options;
+  }
   // Takes every byte that is left, but for `leave`.
   void Fill(std::uintmax_t leave = 0) {
     const std::filesystem::path file = _folder / fmt::format("filler-{}", ++_fillers);
@@ -345,7 +369,6 @@ class SmallDisk {
 
  private:
   std::filesystem::path _folder;
-  bool _mounted = false;
   int _fillers = 0;
 };
 
@@ -353,9 +376,7 @@ class SmallDisk {
 // player, for whom there may be no room, is told to try again later.
 TEST_F(ServerHttp, KnownPlayersPlayOnWhenTheDiskIsFull) {
   SmallDisk disk(_folder.Path() / "disk");
-  if (!disk.IsMounted()) GTEST_SKIP() << "This system lets the test mount no disk of its own";
-  ServerOptions options = Options();
-  options.dataFolder = _folder.Path() / "disk/data";
+  const ServerOptions options = disk.Holding(Options());
   _server.emplace(options);
   PlayerAt(3);
   for (int counter = 2; counter < 6; counter += 2) {
@@ -375,9 +396,7 @@ TEST_F(ServerHttp, KnownPlayersPlayOnWhenTheDiskIsFull) {
 // A report that finds no room is answered as any change is then, and leaves no part of itself in its journal.
 TEST_F(ServerHttp, AJournalThatFindsNoRoomKeepsOnlyWholeRecords) {
   SmallDisk disk(_folder.Path() / "disk");
-  if (!disk.IsMounted()) GTEST_SKIP() << "This system lets the test mount no disk of its own";
-  ServerOptions options = Options();
-  options.dataFolder = _folder.Path() / "disk/data";
+  const ServerOptions options = disk.Holding(Options());
   _server.emplace(options);
   const std::string bearer = PlayerAt(3);
   EXPECT_EQ(Send("POST", _server->DiagnosticsUrl(), "{\"step\": 1}").status, Http::Ok);
