@@ -966,9 +966,12 @@ class Renderer::Device {
       if (batch.clipping.shape) continue;
       for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
         const auto corners = list.Vertices().subspan(quad * 4, 4);
-        if (!IsUpright(corners) || !RunAt(list, batch, quad, box.scale).isOpaque) continue;
-        Rect bounds{glm::min(corners[0].position, corners[2].position),
-                    glm::max(corners[0].position, corners[2].position)};
+        if (!IsUpright(corners)) continue;
+        std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
+                                        glm::max(corners[0].position, corners[2].position)};
+        if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
+        if (!part) continue;
+        Rect bounds = *part;
         if (batch.clipping.scissor) bounds = bounds.Intersection(*batch.clipping.scissor);
         if (bounds.IsEmpty()) continue;
         const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
@@ -978,6 +981,68 @@ class Renderer::Device {
       }
     }
     return opaque;
+  }
+
+  // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
+  // with one side or the two of a corner cut off: a card's edge without its rim, or its corner without the rounding.
+  // None if that leaves nothing opaque.
+  std::optional<Rect> OpaquePartOf(const DrawList::Batch& batch, std::span<const DrawList::Vertex> corners,
+                                   float pixelScale) const {
+    const float source = corners[0].source;
+    if (source < 0 || source >= GlyphUnit || batch.clipping.shape || corners[0].position.y != corners[1].position.y ||
+        corners[0].uv.y != corners[1].uv.y || corners[0].uv.x != corners[3].uv.x ||
+        !std::ranges::all_of(corners, [](const DrawList::Vertex& corner) { return corner.color[3] == 255; })) {
+      return std::nullopt;
+    }
+    const Texture& texture = *batch.textures[static_cast<size_t>(source)];
+    const UploadedTexture* uploaded = FindUploaded(texture);
+    if (!uploaded) return std::nullopt;
+    const float texelsPerPixel = uploaded->hasMipmaps ? TexelsPerPixel(corners, texture, pixelScale) : 0;
+    const float margin = texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel)) + 2.0f) : 1.0f;
+    const Vec2 fromUv = corners[0].uv;
+    const Vec2 toUv = corners[2].uv;
+    // Between these shares of the quad, across and up from its first corner.
+    const auto isOpaque = [&](Vec2 from, Vec2 to) {
+      const Vec2 a = glm::mix(fromUv, toUv, from);
+      const Vec2 b = glm::mix(fromUv, toUv, to);
+      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
+    };
+    const Vec2 texels = glm::abs(toUv - fromUv) * Vec2(texture.Width(), texture.Height());
+    std::optional<std::pair<Vec2, Vec2>> best;
+    float bestArea = 0;
+    // Each side on its own, and each corner's two sides together, such as a rounded corner's.
+    for (const auto [across, up] : std::initializer_list<std::pair<int, int>>{
+             {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+      const glm::ivec2 sides(across, up);
+      // So many whole texels cut off each of those sides: the fewer cut, the more are in.
+      const auto cut = [&](int count) {
+        std::pair<Vec2, Vec2> shares{Vec2(0), Vec2(1)};
+        for (int axis = 0; axis < 2; ++axis) {
+          if (sides[axis] < 0) shares.first[axis] = static_cast<float>(count) / texels[axis];
+          if (sides[axis] > 0) shares.second[axis] = 1 - static_cast<float>(count) / texels[axis];
+        }
+        return shares;
+      };
+      int steps = std::numeric_limits<int>::max();
+      for (int axis = 0; axis < 2; ++axis) {
+        if (sides[axis] != 0) steps = std::min(steps, static_cast<int>(texels[axis]));
+      }
+      if (steps < 2 || !isOpaque(cut(steps - 1).first, cut(steps - 1).second)) continue;
+      int low = 0;
+      int high = steps - 1;
+      while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        const auto [from, to] = cut(middle);
+        (isOpaque(from, to) ? high : low) = middle;
+      }
+      const auto shares = cut(high);
+      const float area = (shares.second - shares.first).x * (shares.second - shares.first).y;
+      if (area > bestArea) best = shares, bestArea = area;
+    }
+    if (!best) return std::nullopt;
+    const Vec2 a = glm::mix(corners[0].position, corners[2].position, best->first);
+    const Vec2 b = glm::mix(corners[0].position, corners[2].position, best->second);
+    return Rect{glm::min(a, b), glm::max(a, b)};
   }
 
   // The pixels of the window that the layer's quads may draw on, with a pixel more on each side: elsewhere its picture

@@ -596,7 +596,12 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
-  const Sprite card = MakeSprite([](int x, int y) { return (x / 7 + y / 5) % 2 ? 0xCC2211FF : 0x11AA44FF; });
+  // A card with a clear rim along two sides, and a rounded corner between them, such as a card's edge drawn apart.
+  const Sprite card = MakeSprite([](int x, int y) {
+    const bool isRounded = x < 20 && y < 20 && (x - 20) * (x - 20) + (y - 20) * (y - 20) > 64;
+    if (x < 12 || y < 12 || isRounded) return 0x00000000u;
+    return (x / 7 + y / 5) % 2 ? 0xCC2211FFu : 0x11AA44FFu;
+  });
   const Sprite badge = Solid(Blue);
   // As large as the window; a pixel of the surface is six units of the screen.
   constexpr glm::ivec2 Size{180, 320};
