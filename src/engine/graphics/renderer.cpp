@@ -192,6 +192,8 @@ enum Feature : unsigned {
 };
 constexpr unsigned ProgramCount = 256;
 
+// How many levels towards the larger mipmap the shader leans a shrunk picture's sampling (its Sharpen).
+constexpr float SharpenLevels = 0.6f;
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
 constexpr float ShrunkBeyond = 1.5f;
@@ -998,7 +1000,11 @@ class Renderer::Device {
     const UploadedTexture* uploaded = FindUploaded(texture);
     if (!uploaded) return std::nullopt;
     const float texelsPerPixel = uploaded->hasMipmaps ? TexelsPerPixel(corners, texture, pixelScale) : 0;
-    const float margin = texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel)) + 2.0f) : 1.0f;
+    // A shrunk picture is sampled from the mipmap of the level that its texels per pixel name, leaned towards the
+    // larger as the shader leans, and the next smaller, half a level more for how closely the driver works the level
+    // out: a texel of that one holds so many of the picture's on each side, and filtering blends in its neighbours.
+    const float margin =
+        texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel) - SharpenLevels + 0.5f) + 1) : 1;
     const Vec2 fromUv = corners[0].uv;
     const Vec2 toUv = corners[2].uv;
     // Between these shares of the quad, across and up from its first corner.
