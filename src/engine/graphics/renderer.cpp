@@ -103,6 +103,11 @@ struct Gl {
 // OpenGL ES 3's copy between framebuffers, which an ES 2 context may lack.
 using BlitFunction = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 constexpr GLenum ReadFramebuffer = 0x8CA8;
+// Where the window's origin lies, for a driver that can turn it to the top.
+using ClipControlFunction = void (*)(GLenum, GLenum);
+constexpr GLenum LowerLeftOrigin = 0x8CA1;
+constexpr GLenum UpperLeftOrigin = 0x8CA2;
+constexpr GLenum NegativeOneToOne = 0x935E;
 constexpr GLenum BgraFormat = 0x80E1;
 
 // The copy, where the context's version has it.
@@ -1191,6 +1196,11 @@ class Renderer::Device {
                                      ? static_cast<float>(_flippedRows - _shift.y) - box.origin.y - box.size.y
                                      : box.origin.y + static_cast<float>(_shift.y);
     _gl.Viewport(box.origin.x + _shift.x, viewportBottom, box.size.x, box.size.y);
+    // Where the driver turns its origin to the top, it keeps which side of an edge through the centres of a row of
+    // pixels takes the row, as the shader's turning the picture over would not.
+    if (_clipControl && std::exchange(_isOriginAtTop, _flippedRows != 0) != (_flippedRows != 0)) {
+      _clipControl(_flippedRows != 0 ? UpperLeftOrigin : LowerLeftOrigin, NegativeOneToOne);
+    }
     // The parts of a frame draw from the same vertices.
     if (!std::exchange(_isListUploaded, true)) {
       _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
@@ -1428,12 +1438,13 @@ class Renderer::Device {
     return program;
   }
 
-  // Makes it the current program, drawing upside down where the pass does.
+  // Makes it the current program, drawing upside down where the pass does and the driver does not.
   Program& Select(unsigned features) {
     Program& program = ProgramFor(features);
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
-    if (std::exchange(program.isFlipped, _flippedRows != 0) != (_flippedRows != 0)) {
-      _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, (_flippedRows != 0 ? -ScreenSize.y : ScreenSize.y) / 2);
+    const bool isFlipped = _flippedRows != 0 && !_clipControl;
+    if (std::exchange(program.isFlipped, isFlipped) != isFlipped) {
+      _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2);
     }
     return program;
   }
@@ -1791,6 +1802,12 @@ class Renderer::Device {
   // How far the pixels of what is drawn into lie from the surface's, and how many rows it has if it is upside down.
   glm::ivec2 _shift{0, 0};
   int _flippedRows = 0;
+  // How the driver turns what it draws upside down, if it can, and whether it does now.
+  ClipControlFunction _clipControl =
+      HasExtension(_gl, "GL_EXT_clip_control")
+          ? reinterpret_cast<ClipControlFunction>(SDL_GL_GetProcAddress("glClipControlEXT"))
+          : nullptr;
+  bool _isOriginAtTop = false;
   // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
   // driver takes those: then the copy is a plain one.
   BlitFunction _blit = FindBlit(_gl);

@@ -590,8 +590,8 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
 // A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
 // that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
 // picture is drawn again. Its opaque cards are copied from the picture, the gaps around them from what lies below, and
-// the rest laid over that. The picture is kept upside down, so an edge that runs exactly through the centres of a row
-// of pixels may fall on the other side of that row: the layer rests a third of a pixel off, not half.
+// the rest laid over that. The picture is kept upside down, yet an edge that runs exactly through the centres of a row
+// of pixels, as the rows' edges do half a pixel off, takes that row on the same side as the whole list does.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
@@ -620,9 +620,9 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       {.change = "up ten pixels", .offset = 60, .tint = {.a = 0.5f}},
       {.change = "up one pixel as the row changes back", .offset = 66},
       {.change = "down thirty pixels", .offset = -114},
-      {.change = "a third of a pixel", .offset = -112},
-      {.change = "up again", .offset = -82},
-      {.change = "the badge over it goes", .offset = -82, .hasBadge = false},
+      {.change = "half a pixel", .offset = -111},
+      {.change = "up again", .offset = -81},
+      {.change = "the badge over it goes", .offset = -81, .hasBadge = false},
       {.change = "further than the window is high", .offset = 1998, .hasBadge = false},
       {.change = "back in steps", .offset = 1938, .hasBadge = false},
       {.change = "and down", .offset = 1944, .hasBadge = false},
