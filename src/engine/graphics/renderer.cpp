@@ -181,8 +181,6 @@ struct UploadedPage {
   int rowsReached = 0;
 };
 constexpr int FewestGlyphRows = 256;
-// More parts than a frame sends the driver, each drawn into a picture of its own or into the window.
-constexpr int DriverSlots = 8;
 
 // What a run of quads asks of the fragment shader. Together they name one of the programs.
 enum Feature : unsigned {
@@ -624,7 +622,7 @@ class Renderer::Device {
     _underlay.last = *last;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EndPicture();
     return true;
   }
 
@@ -703,7 +701,7 @@ class Renderer::Device {
                {shift - glm::ivec2(0, window.size.y), true, window.size.y});
       }
     }
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EndPicture();
     return layer;
   }
 
@@ -833,7 +831,6 @@ class Renderer::Device {
       _gl.DeleteFramebuffers(1, &_layer.framebuffer);
       _gl.DeleteTextures(1, &_layer.texture);
       _gl.DeleteBuffers(1, &_layer.corners);
-      _hasDeleted = true;
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
   }
@@ -1100,7 +1097,6 @@ class Renderer::Device {
     if (_underlay.texture != 0) {
       _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
       _gl.DeleteTextures(1, &_underlay.texture);
-      _hasDeleted = true;
     } else {
       _gl.GenBuffers(1, &_underlay.corners);
     }
@@ -1151,18 +1147,15 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
-  // The software driver's threads keep hold of every texture that a part of a frame sampled or drew into until they
-  // lay out another part in the same slot, and each part takes the first slot that is free. A frame that draws into
-  // pictures of its own has several parts in flight, one slot each; once frames draw none, only the first slot is
-  // taken again, and a deleted texture that the others sampled stays allocated. Empty parts sent off one after
-  // another keep the slots before them busy, so that each goes to the next slot and lets go of what it held.
-  void LetDriverDropDeleted() {
-    _gl.Enable(GL_SCISSOR_TEST);
-    _gl.Scissor(0, 0, 0, 0);
-    for (int part = 0; part < DriverSlots; ++part) {
-      _gl.Clear(GL_COLOR_BUFFER_BIT);
-      _gl.Flush();
-    }
+  // Goes back to drawing into the window once a kept picture is drawn, when the driver has drawn it. The software
+  // driver's threads keep hold of every texture that a part of a frame sampled until they lay out another part in the
+  // same slot, and each part takes the first slot that is free: with a part for each picture in flight at once, the
+  // slots beyond the first would keep what they last sampled, deleted or not, once frames draw into the window alone.
+  // With each picture drawn before the next part is sent, and the window's part before the next frame by the swap,
+  // every part takes the first slot, and a deleted texture goes as the next part is laid out.
+  void EndPicture() {
+    _gl.Finish();
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
   // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
@@ -1171,9 +1164,7 @@ class Renderer::Device {
     // The driver keeps some of what it builds as it first draws with a program or a state.
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
-    _hasDeleted = _hasDeleted || !_released->empty();
     _released->clear();
-    if (std::exchange(_hasDeleted, false)) LetDriverDropDeleted();
 
     _area = area;
     _shift = target.shift;
@@ -1623,7 +1614,6 @@ class Renderer::Device {
       if (uploaded && (uploaded->isKept || isListedLately())) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
-        _hasDeleted = true;
         uploaded->released.reset();
         _hasGivenBack = true;
       }
@@ -1739,7 +1729,6 @@ class Renderer::Device {
     if (uploaded.rowsReached > uploaded.rows) {
       if (uploaded.name != 0) {
         _gl.DeleteTextures(1, &uploaded.name);
-        _hasDeleted = true;
       }
       uploaded.rows =
           std::min<int>(GlyphPage::Side, std::bit_ceil<unsigned>(std::max(FewestGlyphRows, uploaded.rowsReached)));
@@ -1822,8 +1811,6 @@ class Renderer::Device {
   std::chrono::milliseconds _unlistedTime;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
-  // Whether a texture has been deleted since the driver was last made to let go of those it drew with.
-  bool _hasDeleted = false;
   // What is being uploaded ahead, and what a frame of those uploads may still take.
   std::vector<PartUpload> _parts;
   int64_t _stripFrame = -1;
