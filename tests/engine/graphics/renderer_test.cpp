@@ -602,6 +602,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     if (x < 12 || y < 12 || isRounded) return 0x00000000u;
     return (x / 7 + y / 5) % 2 ? 0xCC2211FFu : 0x11AA44FFu;
   });
+  const Sprite wholeCard = MakeSprite([](int x, int y) { return (x / 7 + y / 5) % 2 ? 0xCC2211FF : 0x11AA44FF; });
   const Sprite badge = Solid(Blue);
   // As large as the window; a pixel of the surface is six units of the screen.
   constexpr glm::ivec2 Size{180, 320};
@@ -639,10 +640,12 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     for (int row = 0; row < 16; ++row) {
       const float top = 600 - row * Row + frame.offset;
       const Rect rect{{-380 + row * 7, top - Row + 30}, {380, top}};
-      // Every other row is a card, with a translucent badge on it; the tinted one is not opaque while tinted.
+      // Every other row is a card, with a translucent badge on it, every other card with a rim; the tinted one is not
+      // opaque while tinted.
       const bool isCard = row % 2 == 1;
       list.AddRect({}, rect, {{0, 0}, {1, 1}},
-                   {.texture = (isCard ? card : stripes).texture.get(), .color = row == 3 ? frame.tint : Color{}});
+                   {.texture = (isCard ? (row % 4 == 1 ? card : wholeCard) : stripes).texture.get(),
+                    .color = row == 3 ? frame.tint : Color{}});
       if (isCard) {
         list.AddRect({}, {rect.min + Vec2(40, 40), rect.min + Vec2(200, 120)}, {{0, 0}, {1, 1}},
                      {.texture = stripes.texture.get()});
