@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/assets/opaque_blocks.h"
 #include "engine/graphics/draw_list.h"
@@ -75,6 +78,7 @@ struct Gl {
   GL_FUNCTION(GenFramebuffers);
   GL_FUNCTION(GenTextures);
   GL_FUNCTION(GetError);
+  GL_FUNCTION(GetString);
   GL_FUNCTION(GetProgramInfoLog);
   GL_FUNCTION(GetProgramiv);
   GL_FUNCTION(GetUniformLocation);
@@ -95,6 +99,34 @@ struct Gl {
   GL_FUNCTION(Viewport);
 #undef GL_FUNCTION
 };
+
+// OpenGL ES 3's copy between framebuffers, which an ES 2 context may lack.
+using BlitFunction = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+constexpr GLenum ReadFramebuffer = 0x8CA8;
+// Where the window's origin lies, for a driver that can turn it to the top.
+using ClipControlFunction = void (*)(GLenum, GLenum);
+constexpr GLenum LowerLeftOrigin = 0x8CA1;
+constexpr GLenum UpperLeftOrigin = 0x8CA2;
+constexpr GLenum NegativeOneToOne = 0x935E;
+constexpr GLenum BgraFormat = 0x80E1;
+
+// The copy, where the context's version has it.
+BlitFunction FindBlit(const Gl& gl) {
+  const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
+  return reinterpret_cast<BlitFunction>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+}
+
+bool HasExtension(const Gl& gl, std::string_view name) {
+  const auto* names = reinterpret_cast<const char*>(gl.GetString(GL_EXTENSIONS));
+  for (std::string_view rest = names ? names : ""; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == name) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
 
 // A texture may outlive the context, so it only hands its name back for the renderer to delete.
 struct UploadedTexture {
@@ -163,6 +195,8 @@ enum Feature : unsigned {
 };
 constexpr unsigned ProgramCount = 256;
 
+// How many levels towards the larger mipmap the shader leans a shrunk picture's sampling (its Sharpen).
+constexpr float SharpenLevels = 0.6f;
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
 constexpr float ShrunkBeyond = 1.5f;
@@ -233,8 +267,10 @@ struct Program {
   GLint maskPositions = -1;
   GLint maskUvs = -1;
   GLint glyphStretch = -1;
+  GLint halfScreen = -1;
   // What its uniforms were last set to.
   int unit = -1;
+  bool isFlipped = false;
   float scale = 0;
   float stretch = 0;
 };
@@ -348,10 +384,12 @@ size_t SplitByUnion(const SurfaceArea& area, std::span<const SurfaceArea> rects,
   return insideCount;
 }
 
-// Where a pass draws: on the surface, or into a picture whose pixels lie this far from the surface's.
+// Where a pass draws: on the surface, or into a picture whose pixels lie this far from the surface's; in a picture
+// stored upside down, of this many rows, the rows run from its top.
 struct Target {
   glm::ivec2 shift{0, 0};
   bool isTransparent = false;
+  int flippedRows = 0;
 };
 
 }  // namespace
@@ -583,7 +621,7 @@ class Renderer::Device {
     _underlay.first = firstShown;
     _underlay.last = *last;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-    Render(list, box, {firstShown, *last + 1}, std::nullopt);
+    Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
     return true;
   }
@@ -655,12 +693,12 @@ class Renderer::Device {
       const glm::ivec2 shift(-window.origin.x, picture.phase - window.origin.y);
       if (area.origin.y < turn) {
         Render(list, box, quads, SurfaceArea{area.origin, {area.size.x, std::min(top, turn) - area.origin.y}},
-               {shift, true});
+               {shift, true, window.size.y});
       }
       if (top > turn) {
         const int bottom = std::max(area.origin.y, turn);
         Render(list, box, quads, SurfaceArea{{area.origin.x, bottom}, {area.size.x, top - bottom}},
-               {shift - glm::ivec2(0, window.size.y), true});
+               {shift - glm::ivec2(0, window.size.y), true, window.size.y});
       }
     }
     EndPicture();
@@ -677,6 +715,9 @@ class Renderer::Device {
     }
     return largest;
   }
+
+  // Where a kept picture, stored upside down, holds what lies here.
+  static Vec2 FlippedUv(Vec2 uv) { return {uv.x, 1 - uv.y}; }
 
   // As a scissor takes the rectangle.
   static SurfaceArea PixelsOf(const Rect& rect, const Letterbox& box) {
@@ -779,7 +820,7 @@ class Renderer::Device {
   void MakeLayerPicture(glm::ivec2 size) {
     ReleaseLayer();
     _layer.size = size;
-    MakeDrawnPicture(size, _layer.texture, _layer.framebuffer);
+    MakeDrawnPicture(size, _layer.texture, _layer.framebuffer, _pictureFormat);
     _gl.GenBuffers(1, &_layer.corners);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
@@ -795,8 +836,11 @@ class Renderer::Device {
   }
 
   // The picture over its window, in parts that do not cross where the ring turns. Where the layer's opaque quads lie,
-  // it hides what is below and is copied as it is, without blending; elsewhere, over the underlay, it is laid over that
-  // in one pass with it where nothing is drawn between the two, and otherwise blended over what was drawn.
+  // it hides what is below and is copied as it is, without blending. Elsewhere, over the underlay, it is laid over that
+  // in one pass with it, and otherwise blended over what was drawn. Over the underlay, where nothing else lies below it
+  // in the frame, the driver's copy between framebuffers does without shading where it has one: it copies the opaque
+  // parts from the picture, and the underlay where none of the layer's quads lie, the gaps between its cards. Both
+  // pictures are stored upside down, as the copy needs them to copy rows as they are.
   void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& window = picture.window;
@@ -804,10 +848,42 @@ class Renderer::Device {
     std::vector<SurfaceArea> parts;
     size_t opaqueParts = SplitByUnion(window, OpaqueInLayer(list, layer, box, window), parts);
     if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {window}, opaqueParts = 0;
+    const bool isCopied = isOverUnderlay && _blit;
+    std::vector<SurfaceArea> gaps;
+    if (isCopied) {
+      const std::vector<SurfaceArea> covered = CoveredInLayer(list, layer, box, window);
+      std::vector<SurfaceArea> shaded(parts.begin(), parts.begin() + static_cast<ptrdiff_t>(opaqueParts));
+      std::vector<SurfaceArea> pieces;
+      std::vector<SurfaceArea> nearby;
+      for (const SurfaceArea& part : std::span(parts).subspan(opaqueParts)) {
+        nearby.clear();
+        std::ranges::copy_if(covered, std::back_inserter(nearby), [&](const SurfaceArea& rect) {
+          return glm::all(glm::lessThan(rect.origin, part.origin + part.size)) &&
+                 glm::all(glm::lessThan(part.origin, rect.origin + rect.size));
+        });
+        const size_t coveredPieces = SplitByUnion(part, nearby, pieces);
+        shaded.insert(shaded.end(), pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(coveredPieces));
+        gaps.insert(gaps.end(), pieces.begin() + static_cast<ptrdiff_t>(coveredPieces), pieces.end());
+      }
+      // The opaque parts are copied, and draw no quads.
+      if ((shaded.size() - opaqueParts) * 2 <= DrawList::QuadsPerBatch) {
+        parts = std::move(shaded);
+      } else {
+        gaps.clear();
+      }
+    }
+    // What the frame draws of the window.
+    glm::ivec2 clipLow = window.origin;
+    glm::ivec2 clipHigh = window.origin + window.size;
+    if (_area) {
+      clipLow = glm::max(clipLow, _area->origin);
+      clipHigh = glm::min(clipHigh, _area->origin + _area->size);
+    }
 
     std::vector<DrawList::Vertex> corners;
     size_t opaqueQuads = 0;
     const Vec2 texels(window.size);
+    if (isCopied) _gl.Disable(GL_SCISSOR_TEST), _gl.BindFramebuffer(ReadFramebuffer, picture.framebuffer);
     for (size_t index = 0; index < parts.size(); ++index) {
       const SurfaceArea& part = parts[index];
       // Rows of the window, from its bottom, that lie in the ring this many rows up.
@@ -815,6 +891,17 @@ class Renderer::Device {
         if (toRow <= fromRow) return;
         const glm::ivec2 lowPixel(part.origin.x, fromRow);
         const glm::ivec2 highPixel(part.origin.x + part.size.x, toRow);
+        if (index < opaqueParts && isCopied) {
+          const glm::ivec2 low = glm::max(lowPixel, clipLow);
+          const glm::ivec2 high = glm::min(highPixel, clipHigh);
+          if (high.x <= low.x || high.y <= low.y) return;
+          // The ring's rows, counted from the picture's top.
+          const int fromTop = window.size.y - (low.y - window.origin.y + ringShift);
+          const int toTop = window.size.y - (high.y - window.origin.y + ringShift);
+          _blit(low.x - window.origin.x, fromTop, high.x - window.origin.x, toTop, low.x + _shift.x, low.y + _shift.y,
+                high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+          return;
+        }
         const Vec2 low = box.ToScreen(Vec2(lowPixel));
         const Vec2 high = box.ToScreen(Vec2(highPixel));
         const Vec2 lowUv = Vec2(lowPixel - window.origin + glm::ivec2(0, ringShift)) / texels;
@@ -823,9 +910,9 @@ class Renderer::Device {
                                            {Vec2(high.x, low.y), Vec2(highUv.x, lowUv.y)},
                                            {high, highUv},
                                            {Vec2(low.x, high.y), Vec2(lowUv.x, highUv.y)}}) {
-          const Vec2 below = isOverUnderlay ? box.ToSurface(position) / Vec2(_underlay.size) : Vec2(0, 0);
+          const Vec2 below = isOverUnderlay ? FlippedUv(box.ToSurface(position) / Vec2(_underlay.size)) : Vec2(0, 0);
           corners.push_back({.position = position,
-                             .uv = uv,
+                             .uv = FlippedUv(uv),
                              .color = {255, 255, 255, 255},
                              .source = 0,
                              .effect = {below.x, below.y, 0}});
@@ -837,6 +924,19 @@ class Renderer::Device {
       addRows(part.origin.y, std::min(top, turnRow), picture.phase);
       addRows(std::max(part.origin.y, turnRow), top, picture.phase - window.size.y);
     }
+    if (isCopied) {
+      _gl.BindFramebuffer(ReadFramebuffer, _underlay.framebuffer);
+      for (const SurfaceArea& gap : gaps) {
+        const glm::ivec2 low = glm::max(gap.origin, clipLow);
+        const glm::ivec2 high = glm::min(gap.origin + gap.size, clipHigh);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, low.y + _shift.y,
+              high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      _gl.Enable(GL_SCISSOR_TEST);
+      _gl.BindFramebuffer(ReadFramebuffer, 0);
+    }
+    if (corners.empty()) return;
 
     if (isOverUnderlay) {
       _gl.ActiveTexture(GL_TEXTURE0 + UnderlayUnit);
@@ -850,8 +950,7 @@ class Renderer::Device {
     const auto draw = [&](size_t firstQuad, size_t endQuad, unsigned features, bool isBlended) {
       if (endQuad <= firstQuad) return;
       if (std::exchange(_isBlending, isBlended) != isBlended) isBlended ? _gl.Enable(GL_BLEND) : _gl.Disable(GL_BLEND);
-      Program& program = ProgramFor(features);
-      if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+      Program& program = Select(features);
       if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
       PointAtVertices(firstQuad);
       _gl.DrawElements(GL_TRIANGLES, (endQuad - firstQuad) * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
@@ -871,9 +970,12 @@ class Renderer::Device {
       if (batch.clipping.shape) continue;
       for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
         const auto corners = list.Vertices().subspan(quad * 4, 4);
-        if (!IsUpright(corners) || !RunAt(list, batch, quad, box.scale).isOpaque) continue;
-        Rect bounds{glm::min(corners[0].position, corners[2].position),
-                    glm::max(corners[0].position, corners[2].position)};
+        if (!IsUpright(corners)) continue;
+        std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
+                                        glm::max(corners[0].position, corners[2].position)};
+        if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
+        if (!part) continue;
+        Rect bounds = *part;
         if (batch.clipping.scissor) bounds = bounds.Intersection(*batch.clipping.scissor);
         if (bounds.IsEmpty()) continue;
         const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
@@ -885,16 +987,110 @@ class Renderer::Device {
     return opaque;
   }
 
-  // A picture to draw into, shown later texel for pixel of the surface.
-  void MakeDrawnPicture(glm::ivec2 size, GLuint& texture, GLuint& framebuffer) {
+  // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
+  // with one side or the two of a corner cut off: a card's edge without its rim, or its corner without the rounding.
+  // None if that leaves nothing opaque.
+  std::optional<Rect> OpaquePartOf(const DrawList::Batch& batch, std::span<const DrawList::Vertex> corners,
+                                   float pixelScale) const {
+    const float source = corners[0].source;
+    if (source < 0 || source >= GlyphUnit || batch.clipping.shape || corners[0].position.y != corners[1].position.y ||
+        corners[0].uv.y != corners[1].uv.y || corners[0].uv.x != corners[3].uv.x ||
+        !std::ranges::all_of(corners, [](const DrawList::Vertex& corner) { return corner.color[3] == 255; })) {
+      return std::nullopt;
+    }
+    const Texture& texture = *batch.textures[static_cast<size_t>(source)];
+    const UploadedTexture* uploaded = FindUploaded(texture);
+    if (!uploaded) return std::nullopt;
+    const float texelsPerPixel = uploaded->hasMipmaps ? TexelsPerPixel(corners, texture, pixelScale) : 0;
+    // A shrunk picture is sampled from the mipmap of the level that its texels per pixel name, leaned towards the
+    // larger as the shader leans, and the next smaller, half a level more for how closely the driver works the level
+    // out: a texel of that one holds so many of the picture's on each side, and filtering blends in its neighbours.
+    const float margin =
+        texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel) - SharpenLevels + 0.5f) + 1) : 1;
+    const Vec2 fromUv = corners[0].uv;
+    const Vec2 toUv = corners[2].uv;
+    // Between these shares of the quad, across and up from its first corner.
+    const auto isOpaque = [&](Vec2 from, Vec2 to) {
+      const Vec2 a = glm::mix(fromUv, toUv, from);
+      const Vec2 b = glm::mix(fromUv, toUv, to);
+      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
+    };
+    const Vec2 texels = glm::abs(toUv - fromUv) * Vec2(texture.Width(), texture.Height());
+    std::optional<std::pair<Vec2, Vec2>> best;
+    float bestArea = 0;
+    // Each side on its own, and each corner's two sides together, such as a rounded corner's.
+    for (const auto [across, up] : std::initializer_list<std::pair<int, int>>{
+             {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+      const glm::ivec2 sides(across, up);
+      // So many whole texels cut off each of those sides: the fewer cut, the more are in.
+      const auto cut = [&](int count) {
+        std::pair<Vec2, Vec2> shares{Vec2(0), Vec2(1)};
+        for (int axis = 0; axis < 2; ++axis) {
+          if (sides[axis] < 0) shares.first[axis] = static_cast<float>(count) / texels[axis];
+          if (sides[axis] > 0) shares.second[axis] = 1 - static_cast<float>(count) / texels[axis];
+        }
+        return shares;
+      };
+      int steps = std::numeric_limits<int>::max();
+      for (int axis = 0; axis < 2; ++axis) {
+        if (sides[axis] != 0) steps = std::min(steps, static_cast<int>(texels[axis]));
+      }
+      if (steps < 2 || !isOpaque(cut(steps - 1).first, cut(steps - 1).second)) continue;
+      int low = 0;
+      int high = steps - 1;
+      while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        const auto [from, to] = cut(middle);
+        (isOpaque(from, to) ? high : low) = middle;
+      }
+      const auto shares = cut(high);
+      const float area = (shares.second - shares.first).x * (shares.second - shares.first).y;
+      if (area > bestArea) best = shares, bestArea = area;
+    }
+    if (!best) return std::nullopt;
+    const Vec2 a = glm::mix(corners[0].position, corners[2].position, best->first);
+    const Vec2 b = glm::mix(corners[0].position, corners[2].position, best->second);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  }
+
+  // The pixels of the window that the layer's quads may draw on, with a pixel more on each side: elsewhere its picture
+  // is clear.
+  std::vector<SurfaceArea> CoveredInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
+                                          const SurfaceArea& window) const {
+    std::vector<SurfaceArea> covered;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const size_t end = std::min(batch.firstQuad + batch.quadCount, layer.endQuad);
+      for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
+        const Rect bounds = QuadLook{.corners = &list.Vertices()[quad * 4], .clipping = &batch.clipping}.Bounds();
+        if (bounds.IsEmpty()) continue;
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(bounds.min))) - 1, window.origin);
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil(box.ToSurface(bounds.max))) + 1, window.origin + window.size);
+        if (high.x > low.x && high.y > low.y) covered.push_back({low, high - low});
+      }
+    }
+    return covered;
+  }
+
+  // A picture to draw into, shown later texel for pixel of the surface. A driver that cannot draw into texels of the
+  // format given gets ordinary ones, from then on.
+  void MakeDrawnPicture(glm::ivec2 size, GLuint& texture, GLuint& framebuffer, GLenum format = GL_RGBA) {
     _gl.ActiveTexture(GL_TEXTURE0);
-    texture = CreateTexture(GL_RGBA, size.x, size.y, nullptr);
+    texture = CreateTexture(format, size.x, size.y, nullptr);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     _gl.GenFramebuffers(1, &framebuffer);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool isComplete = _gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (isComplete || format == GL_RGBA) return;
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &texture);
+    _pictureFormat = GL_RGBA;
+    // The refused texels leave an error behind, which the next texture's mipmaps would be taken for.
+    while (_gl.GetError() != GL_NO_ERROR) continue;
+    MakeDrawnPicture(size, texture, framebuffer);
   }
 
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
@@ -905,7 +1101,7 @@ class Renderer::Device {
       _gl.GenBuffers(1, &_underlay.corners);
     }
     _underlay.size = size;
-    MakeDrawnPicture(size, _underlay.texture, _underlay.framebuffer);
+    MakeDrawnPicture(size, _underlay.texture, _underlay.framebuffer, _pictureFormat);
 
     const Rect screen = Rect::Screen();
     std::array<DrawList::Vertex, 4> corners{};
@@ -913,7 +1109,7 @@ class Renderer::Device {
       const Vec2 position(corner == 1 || corner == 2 ? screen.max.x : screen.min.x,
                           corner >= 2 ? screen.max.y : screen.min.y);
       corners[corner] = {.position = position,
-                         .uv = box.ToSurface(position) / Vec2(size),
+                         .uv = FlippedUv(box.ToSurface(position) / Vec2(size)),
                          .color = {255, 255, 255, 255},
                          .source = 0,
                          .effect = {}};
@@ -928,8 +1124,7 @@ class Renderer::Device {
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _underlay.texture);
     if (std::exchange(_isBlending, false)) _gl.Disable(GL_BLEND);
-    Program& program = ProgramFor(PictureFeature);
-    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+    Program& program = Select(PictureFeature);
     if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _underlay.corners);
     PointAtVertices(0);
@@ -973,9 +1168,10 @@ class Renderer::Device {
 
     _area = area;
     _shift = target.shift;
+    _flippedRows = target.flippedRows;
     if (area) {
       _gl.Enable(GL_SCISSOR_TEST);
-      _gl.Scissor(area->origin.x + _shift.x, area->origin.y + _shift.y, area->size.x, area->size.y);
+      ScissorPixels(area->origin, area->size);
     } else {
       _gl.Disable(GL_SCISSOR_TEST);
     }
@@ -986,7 +1182,16 @@ class Renderer::Device {
       if (target.isTransparent) _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     }
     _gl.Enable(GL_SCISSOR_TEST);
-    _gl.Viewport(box.origin.x + _shift.x, box.origin.y + _shift.y, box.size.x, box.size.y);
+    // Upside down, a row y of the surface is drawn at row flippedRows - shift - y of the picture.
+    const float viewportBottom = _flippedRows != 0
+                                     ? static_cast<float>(_flippedRows - _shift.y) - box.origin.y - box.size.y
+                                     : box.origin.y + static_cast<float>(_shift.y);
+    _gl.Viewport(box.origin.x + _shift.x, viewportBottom, box.size.x, box.size.y);
+    // Where the driver turns its origin to the top, it keeps which side of an edge through the centres of a row of
+    // pixels takes the row, as the shader's turning the picture over would not.
+    if (_clipControl && std::exchange(_isOriginAtTop, _flippedRows != 0) != (_flippedRows != 0)) {
+      _clipControl(_flippedRows != 0 ? UpperLeftOrigin : LowerLeftOrigin, NegativeOneToOne);
+    }
     // The parts of a frame draw from the same vertices.
     if (!std::exchange(_isListUploaded, true)) {
       _gl.BufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
@@ -1007,6 +1212,8 @@ class Renderer::Device {
     // A layer drawn straight over the underlay is drawn with it, in one pass over the layer's window.
     const bool isLayerOverUnderlay =
         quads.isOverUnderlay && quads.fromPicture && quads.fromPicture->firstQuad == quads.first;
+    // The layer's picture first, whose copies would otherwise wait for the underlay around it to be drawn.
+    if (isLayerOverUnderlay) DrawLayerPicture(list, *quads.fromPicture, box, true);
     if (quads.isOverUnderlay) {
       DrawUnderlay(box, isLayerOverUnderlay ? std::optional(_layer.window) : std::nullopt);
     }
@@ -1017,7 +1224,7 @@ class Renderer::Device {
       // A layer starts and ends a batch: its batches are drawn as its picture.
       if (const DrawList::Layer* layer = quads.fromPicture;
           layer && batch.firstQuad >= layer->firstQuad && batch.firstQuad < layer->endQuad) {
-        if (batch.firstQuad == layer->firstQuad) DrawLayerPicture(list, *layer, box, isLayerOverUnderlay);
+        if (batch.firstQuad == layer->firstQuad && !isLayerOverUnderlay) DrawLayerPicture(list, *layer, box, false);
         continue;
       }
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
@@ -1217,7 +1424,19 @@ class Renderer::Device {
     _current = &program;
     _gl.Uniform1i(uniform("uMask"), MaskUnit);
     _gl.Uniform1i(uniform("uUnderlay"), UnderlayUnit);
-    _gl.Uniform2f(uniform("uHalfScreen"), ScreenSize.x / 2, ScreenSize.y / 2);
+    program.halfScreen = uniform("uHalfScreen");
+    _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, ScreenSize.y / 2);
+    return program;
+  }
+
+  // Makes it the current program, drawing upside down where the pass does and the driver does not.
+  Program& Select(unsigned features) {
+    Program& program = ProgramFor(features);
+    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+    const bool isFlipped = _flippedRows != 0 && !_clipControl;
+    if (std::exchange(program.isFlipped, isFlipped) != isFlipped) {
+      _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2);
+    }
     return program;
   }
 
@@ -1236,8 +1455,7 @@ class Renderer::Device {
       if (isShrunk && HasMipmaps(texture)) features |= ShrunkFeature;
     }
     if (mask && IsSampledAsShrunk(*mask->texture)) features |= MaskShrunkFeature;
-    Program& program = ProgramFor(features);
-    if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
+    Program& program = Select(features);
     if (run.unit >= 0 && std::exchange(program.unit, run.unit) != run.unit) _gl.Uniform1i(program.texture, run.unit);
     if ((run.features & GlyphFeature) != 0) {
       if (std::exchange(program.scale, pixelScale) != pixelScale) _gl.Uniform1f(program.pixelScale, pixelScale);
@@ -1542,8 +1760,14 @@ class Renderer::Device {
       high = glm::min(high, Vec2(_area->origin + _area->size));
     }
     high = glm::max(low, high);
-    _gl.Scissor(low.x + _shift.x, low.y + _shift.y, high.x - low.x, high.y - low.y);
+    ScissorPixels(glm::ivec2(low), glm::ivec2(high - low));
     return high.x > low.x && high.y > low.y;
+  }
+
+  // To these pixels of the surface, wherever the pass draws them.
+  void ScissorPixels(glm::ivec2 origin, glm::ivec2 size) {
+    const int bottom = _flippedRows != 0 ? _flippedRows - _shift.y - origin.y - size.y : origin.y + _shift.y;
+    _gl.Scissor(origin.x + _shift.x, bottom, size.x, size.y);
   }
 
   // Whether every pixel of the area has its centre on the virtual screen.
@@ -1564,8 +1788,19 @@ class Renderer::Device {
   Shown _shown;
   // The part of the surface that the frame being drawn draws afresh, if not all.
   std::optional<SurfaceArea> _area;
-  // How far the pixels of what is drawn into lie from the surface's.
+  // How far the pixels of what is drawn into lie from the surface's, and how many rows it has if it is upside down.
   glm::ivec2 _shift{0, 0};
+  int _flippedRows = 0;
+  // How the driver turns what it draws upside down, if it can, and whether it does now.
+  ClipControlFunction _clipControl =
+      HasExtension(_gl, "GL_EXT_clip_control")
+          ? reinterpret_cast<ClipControlFunction>(SDL_GL_GetProcAddress("glClipControlEXT"))
+          : nullptr;
+  bool _isOriginAtTop = false;
+  // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
+  // driver takes those: then the copy is a plain one.
+  BlitFunction _blit = FindBlit(_gl);
+  GLenum _pictureFormat = HasExtension(_gl, "GL_EXT_texture_format_BGRA8888") ? BgraFormat : GL_RGBA;
   Underlay _underlay;
   LayerPicture _layer;
   GLuint _vertexBuffer = 0;

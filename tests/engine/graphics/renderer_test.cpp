@@ -589,12 +589,20 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
 
 // A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
 // that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
-// picture is drawn again. Its opaque cards are copied from the picture and the rest laid over what lies below.
+// picture is drawn again. Its opaque cards are copied from the picture, the gaps around them from what lies below, and
+// the rest laid over that. The picture is kept upside down, yet an edge that runs exactly through the centres of a row
+// of pixels, as the rows' edges do half a pixel off, takes that row on the same side as the whole list does.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
-  const Sprite card = MakeSprite([](int x, int y) { return (x / 7 + y / 5) % 2 ? 0xCC2211FF : 0x11AA44FF; });
+  // A card with a clear rim along two sides, and a rounded corner between them, such as a card's edge drawn apart.
+  const Sprite card = MakeSprite([](int x, int y) {
+    const bool isRounded = x < 20 && y < 20 && (x - 20) * (x - 20) + (y - 20) * (y - 20) > 64;
+    if (x < 12 || y < 12 || isRounded) return 0x00000000u;
+    return (x / 7 + y / 5) % 2 ? 0xCC2211FFu : 0x11AA44FFu;
+  });
+  const Sprite wholeCard = MakeSprite([](int x, int y) { return (x / 7 + y / 5) % 2 ? 0xCC2211FF : 0x11AA44FF; });
   const Sprite badge = Solid(Blue);
   // As large as the window; a pixel of the surface is six units of the screen.
   constexpr glm::ivec2 Size{180, 320};
@@ -625,17 +633,19 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   const auto build = [&](const Frame& frame) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, {{-500, -100}, {500, 100}}, {}, {.color = Color::Rgb(Green)});
+    list.AddRect({}, {{-500, -300}, {500, -100}}, {}, {.color = Color::Rgb(Green)});
     list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
     list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = Window});
     list.SetClipping({.scissor = Window});
     for (int row = 0; row < 16; ++row) {
       const float top = 600 - row * Row + frame.offset;
       const Rect rect{{-380 + row * 7, top - Row + 30}, {380, top}};
-      // Every other row is a card, with a translucent badge on it; the tinted one is not opaque while tinted.
+      // Every other row is a card, with a translucent badge on it, every other card with a rim; the tinted one is not
+      // opaque while tinted.
       const bool isCard = row % 2 == 1;
       list.AddRect({}, rect, {{0, 0}, {1, 1}},
-                   {.texture = (isCard ? card : stripes).texture.get(), .color = row == 3 ? frame.tint : Color{}});
+                   {.texture = (isCard ? (row % 4 == 1 ? card : wholeCard) : stripes).texture.get(),
+                    .color = row == 3 ? frame.tint : Color{}});
       if (isCard) {
         list.AddRect({}, {rect.min + Vec2(40, 40), rect.min + Vec2(200, 120)}, {{0, 0}, {1, 1}},
                      {.texture = stripes.texture.get()});
