@@ -616,6 +616,8 @@ class Renderer::Device {
   bool HoldUnderlay(const DrawList& list, const Letterbox& box, glm::ivec2 size, size_t firstShown,
                     const Changes& changes) {
     const std::optional<size_t> last = LastOverScreen(list, firstShown);
+    // With nothing over the screen, as once the last popup has closed, its picture is made again when one opens.
+    if (!last || *last == firstShown) ReleaseUnderlay();
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
     const bool isKept =
         _underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && last == _underlay.last;
@@ -941,14 +943,20 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
+  void ReleaseUnderlay() {
+    if (_underlay.texture == 0) return;
+    _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
+    _gl.DeleteTextures(1, &_underlay.texture);
+    _hasDeleted = true;
+    _underlay.texture = 0;
+    _underlay.framebuffer = 0;
+    _underlay.size = {0, 0};
+    _underlay.isHeld = false;
+  }
+
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
-    if (_underlay.texture != 0) {
-      _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
-      _gl.DeleteTextures(1, &_underlay.texture);
-      _hasDeleted = true;
-    } else {
-      _gl.GenBuffers(1, &_underlay.corners);
-    }
+    ReleaseUnderlay();
+    if (_underlay.corners == 0) _gl.GenBuffers(1, &_underlay.corners);
     _underlay.size = size;
     MakeDrawnPicture(size, _underlay.texture, _underlay.framebuffer);
 

@@ -545,7 +545,8 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
 // Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
 // list shows, and the parts drawn hold the quads that changed, where they were and where they are, and little else:
 // changes far apart are drawn apart.
-// What lies below the dimming over the whole screen is kept as one picture while it stands still.
+// What lies below the dimming over the whole screen is kept as one picture while it stands still, and is let go while
+// nothing dims it.
 TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
@@ -565,6 +566,7 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     bool hasBadge = false;
     // The texture is freed and another takes its place at its address.
     bool isRemade = false;
+    // None, where it is 0.
     float dimming = 0.5f;
     // The parts of the screen that must be drawn afresh, if any.
     std::vector<Rect> changed{};
@@ -599,6 +601,13 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
        .texture = red,
        .dimming = 0.7f,
        .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
+      {.change = "the dimming goes", .place = Right, .texture = red, .dimming = 0, .changed = {Rect::Screen()}},
+      {.change = "it comes back", .place = Right, .texture = red, .dimming = 0.7f, .changed = {Rect::Screen()}},
+      {.change = "the coin moves below it",
+       .place = Left,
+       .texture = red,
+       .dimming = 0.7f,
+       .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
   };
 
   constexpr glm::ivec2 Size{160, 300};
@@ -608,7 +617,7 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, {{-500, 800}, {500, 900}}, {}, {.color = Color::Rgb(Green)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
+    if (frame.dimming > 0) list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
     list.SetClipping({.scissor = Clip});
     list.AddRect({}, frame.place, {}, {.texture = frame.texture ? frame.texture : red, .color = frame.tint});
     list.SetClipping({});
