@@ -164,8 +164,6 @@ struct UploadedPage {
   int rowsReached = 0;
 };
 constexpr int FewestGlyphRows = 256;
-// More parts than a frame sends the driver, each drawn into a picture of its own or into the window.
-constexpr int DriverSlots = 8;
 
 // What a run of quads asks of the fragment shader. Together they name one of the programs.
 enum Feature : unsigned {
@@ -629,7 +627,7 @@ class Renderer::Device {
     _underlay.last = *last;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     Render(list, box, {firstShown, *last + 1}, std::nullopt);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EndPicture();
     return true;
   }
 
@@ -708,7 +706,7 @@ class Renderer::Device {
                {shift - glm::ivec2(0, window.size.y), true});
       }
     }
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EndPicture();
     return layer;
   }
 
@@ -835,7 +833,6 @@ class Renderer::Device {
       _gl.DeleteFramebuffers(1, &_layer.framebuffer);
       _gl.DeleteTextures(1, &_layer.texture);
       _gl.DeleteBuffers(1, &_layer.corners);
-      _hasDeleted = true;
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
   }
@@ -947,7 +944,6 @@ class Renderer::Device {
     if (_underlay.texture == 0) return;
     _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
     _gl.DeleteTextures(1, &_underlay.texture);
-    _hasDeleted = true;
     _underlay.texture = 0;
     _underlay.framebuffer = 0;
     _underlay.size = {0, 0};
@@ -1005,18 +1001,15 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
-  // The software driver's threads keep hold of every texture that a part of a frame sampled or drew into until they
-  // lay out another part in the same slot, and each part takes the first slot that is free. A frame that draws into
-  // pictures of its own has several parts in flight, one slot each; once frames draw none, only the first slot is
-  // taken again, and a deleted texture that the others sampled stays allocated. Empty parts sent off one after
-  // another keep the slots before them busy, so that each goes to the next slot and lets go of what it held.
-  void LetDriverDropDeleted() {
-    _gl.Enable(GL_SCISSOR_TEST);
-    _gl.Scissor(0, 0, 0, 0);
-    for (int part = 0; part < DriverSlots; ++part) {
-      _gl.Clear(GL_COLOR_BUFFER_BIT);
-      _gl.Flush();
-    }
+  // Goes back to drawing into the window once a kept picture is drawn, when the driver has drawn it. The software
+  // driver's threads keep hold of every texture that a part of a frame sampled until they lay out another part in the
+  // same slot, and each part takes the first slot that is free: with a part for each picture in flight at once, the
+  // slots beyond the first would keep what they last sampled, deleted or not, once frames draw into the window alone.
+  // With each picture drawn before the next part is sent, and the window's part before the next frame by the swap,
+  // every part takes the first slot, and a deleted texture goes as the next part is laid out.
+  void EndPicture() {
+    _gl.Finish();
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
   // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
@@ -1025,9 +1018,7 @@ class Renderer::Device {
     // The driver keeps some of what it builds as it first draws with a program or a state.
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
-    _hasDeleted = _hasDeleted || !_released->empty();
     _released->clear();
-    if (std::exchange(_hasDeleted, false)) LetDriverDropDeleted();
 
     _area = area;
     _shift = target.shift;
@@ -1539,7 +1530,6 @@ class Renderer::Device {
       if (uploaded && (uploaded->isKept || isListedLately())) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
-        _hasDeleted = true;
         uploaded->released.reset();
         _hasGivenBack = true;
       }
@@ -1657,7 +1647,6 @@ class Renderer::Device {
     if (uploaded.rowsReached > uploaded.rows) {
       if (uploaded.name != 0) {
         _gl.DeleteTextures(1, &uploaded.name);
-        _hasDeleted = true;
       }
       uploaded.rows =
           std::min<int>(GlyphPage::Side, std::bit_ceil<unsigned>(std::max(FewestGlyphRows, uploaded.rowsReached)));
@@ -1724,8 +1713,6 @@ class Renderer::Device {
   std::chrono::milliseconds _thinAfter;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
-  // Whether a texture has been deleted since the driver was last made to let go of those it drew with.
-  bool _hasDeleted = false;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
   std::vector<Texture*> _measured;
   int64_t _measurement = 0;
