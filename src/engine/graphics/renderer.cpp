@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 #include <string_view>
 
@@ -149,6 +150,20 @@ struct UploadedTexture {
   bool hasMipmaps = false;
   // Whether the mipmaps are sampled, which costs only where the texture is drawn smaller.
   bool isSampledAsShrunk = false;
+  // The picture's levels, and how many of the finest the driver was not given, as for a texture that every frame has
+  // drawn much smaller (see MatchDetail).
+  int levelCount = 1;
+  int levelsLeftOut = 0;
+  // The least texels a pixel at which the list last measured draws it, and which measurement that was.
+  int64_t measurement = -1;
+  float leastTexelsPerPixel = 0;
+  // How many of the finest levels every frame since then could have done without.
+  int levelsSpared = 0;
+  std::chrono::steady_clock::time_point sparedSince;
+  // Whether it is being decoded again, to be handed over without them.
+  bool isBeingThinned = false;
+  // How often the finer levels had to come back, each time doubling the wait before they leave again.
+  int returns = 0;
 };
 
 // A texture on its way to the driver: the rows of its levels go in up to a level and row.
@@ -200,6 +215,11 @@ constexpr float SharpenLevels = 0.6f;
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
 constexpr float ShrunkBeyond = 1.5f;
+// A texture drawn small is handed over without only those of its finest levels that it would not sample drawn this
+// many times as large, as an icon's pulse or sparkle draws it, so that such a frame need not decode it again; the wait
+// before that doubles at most so many times.
+constexpr float ThinningHeadroom = 2;
+constexpr int MostThinningWaitDoublings = 5;
 // A layer that moved this close to a whole number of pixels moved by that number; a quad's corners this close, on the
 // virtual screen, to where its move took them are where they were.
 constexpr float PixelTolerance = 0.05f;
@@ -225,6 +245,17 @@ float TexelsPerPixel(std::span<const DrawList::Vertex> corners, const Texture& t
     if (pixels > 0) most = std::max(most, glm::length((corners[corner].uv - corners[0].uv) * texels) / pixels);
   }
   return most;
+}
+
+// How many of a texture's finest levels a quad drawn at this many texels a pixel never samples. Drawn smaller, it is
+// sampled from its mipmaps at the level whose texels span as many of the picture's, leaned towards the larger by
+// SharpenLevels, and blended with the next smaller; otherwise from its picture. At least two levels are kept, so that
+// a texture sampled from its mipmaps keeps them.
+int LevelsUnsampled(float texelsPerPixel, int levelCount) {
+  if (texelsPerPixel <= ShrunkBeyond || levelCount < 3) return 0;
+  // A little short of the level, so that a rounding in the driver cannot reach below it.
+  const int unsampled = static_cast<int>(std::floor(std::log2(texelsPerPixel) - SharpenLevels - 0.01f));
+  return std::clamp(unsampled, 0, levelCount - 2);
 }
 
 // The same for a shape mask, in its most squeezed cell: the mask's slices lie over the screen through its transform.
@@ -396,7 +427,8 @@ struct Target {
 
 class Renderer::Device {
  public:
-  explicit Device(std::chrono::milliseconds unlistedTime) : _unlistedTime(unlistedTime) {
+  Device(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter)
+      : _unlistedTime(unlistedTime), _thinAfter(thinAfter) {
     // The others are linked as they are first needed.
     ProgramFor(PictureFeature);
     for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
@@ -420,7 +452,13 @@ class Renderer::Device {
 
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
-    if (FindUploaded(*texture)) return true;
+    // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
+    // that has them keeps them while a screen that asks for it is on its way.
+    if (FindUploaded(*texture)) {
+      auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
+      uploaded.sparedSince = std::chrono::steady_clock::now();
+      if (uploaded.levelsLeftOut == 0) return true;
+    }
     auto part = std::ranges::find(_parts, texture.get(), &PartUpload::Target);
     if (part == _parts.end()) {
       if (!texture->IsReadyAhead()) return false;
@@ -474,7 +512,9 @@ class Renderer::Device {
 
     const Letterbox box(Vec2(width, height));
     _isListUploaded = false;
-    Render(list, box, {UploadShownTextures(list, box.scale), list.Vertices().size() / 4}, std::nullopt);
+    const size_t firstShown = UploadShownTextures(list, box.scale);
+    MatchDetail(list, box.scale, firstShown, /*isFrame=*/false);
+    Render(list, box, {firstShown, list.Vertices().size() / 4}, std::nullopt);
     Bitmap picture = Read(width, height);
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &target);
@@ -577,6 +617,7 @@ class Renderer::Device {
     AddDrawnFrom(fresh, list, 0);
     const Letterbox box{Vec2(size)};
     const size_t firstShown = UploadShownTextures(list, box.scale);
+    MatchDetail(list, box.scale, firstShown, /*isFrame=*/true);
     const Changes changes = Compare(list, firstShown, fresh);
 
     std::vector<SurfaceArea> areas;
@@ -611,6 +652,8 @@ class Renderer::Device {
   bool HoldUnderlay(const DrawList& list, const Letterbox& box, glm::ivec2 size, size_t firstShown,
                     const Changes& changes) {
     const std::optional<size_t> last = LastOverScreen(list, firstShown);
+    // With nothing over the screen, as once the last popup has closed, its picture is made again when one opens.
+    if (!last || *last == firstShown) ReleaseUnderlay();
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
     const bool isKept =
         _underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && last == _underlay.last;
@@ -1093,13 +1136,19 @@ class Renderer::Device {
     MakeDrawnPicture(size, texture, framebuffer);
   }
 
+  void ReleaseUnderlay() {
+    if (_underlay.texture == 0) return;
+    _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
+    _gl.DeleteTextures(1, &_underlay.texture);
+    _underlay.texture = 0;
+    _underlay.framebuffer = 0;
+    _underlay.size = {0, 0};
+    _underlay.isHeld = false;
+  }
+
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
-    if (_underlay.texture != 0) {
-      _gl.DeleteFramebuffers(1, &_underlay.framebuffer);
-      _gl.DeleteTextures(1, &_underlay.texture);
-    } else {
-      _gl.GenBuffers(1, &_underlay.corners);
-    }
+    ReleaseUnderlay();
+    if (_underlay.corners == 0) _gl.GenBuffers(1, &_underlay.corners);
     _underlay.size = size;
     MakeDrawnPicture(size, _underlay.texture, _underlay.framebuffer, _pictureFormat);
 
@@ -1591,6 +1640,91 @@ class Renderer::Device {
     }
   }
 
+  // Gives the driver each texture that the list draws at the detail that it is drawn at. A texture that every frame
+  // has drawn so small that it samples none of its finest levels, such as the town's icons, is decoded again on a
+  // thread and handed over without them (a quarter of its texels for each level left out) once ThinAfter has passed;
+  // what is drawn stays the same to the pixel, since the same levels are sampled. A texture that a frame draws larger
+  // gets them back before that frame draws, decoded in it unless a screen that was about to show it asked for it
+  // ahead. A capture is no frame: it only brings back what it needs.
+  void MatchDetail(const DrawList& list, float pixelScale, size_t firstShown, bool isFrame) {
+    _measured.clear();
+    ++_measurement;
+    const auto measure = [&](Texture* texture, float texelsPerPixel) {
+      auto* uploaded = texture ? static_cast<UploadedTexture*>(texture->uploaded.get()) : nullptr;
+      if (!uploaded || uploaded->released != _released || !uploaded->hasMipmaps) return;
+      if (std::exchange(uploaded->measurement, _measurement) != _measurement) {
+        uploaded->leastTexelsPerPixel = texelsPerPixel;
+        _measured.push_back(texture);
+      } else {
+        uploaded->leastTexelsPerPixel = std::min(uploaded->leastTexelsPerPixel, texelsPerPixel);
+      }
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+      // A mask is always sampled at its finest.
+      if (batch.clipping.shape) measure(batch.clipping.shape->texture, 0);
+      for (size_t quad = std::max(batch.firstQuad, firstShown); quad < batch.firstQuad + batch.quadCount; ++quad) {
+        const auto corners = list.Vertices().subspan(quad * 4, 4);
+        const float source = corners[0].source;
+        if (source < 0 || source >= GlyphUnit) continue;
+        Texture* texture = batch.textures[static_cast<size_t>(source)];
+        if (!texture || !FindUploaded(*texture)) continue;
+        // The driver judges a tilted quad's span along the screen's axes, which may be up to a square root of two
+        // shorter than along its edges.
+        const float texelsPerPixel = TexelsPerPixel(corners, *texture, pixelScale);
+        measure(texture, IsUpright(corners) ? texelsPerPixel : texelsPerPixel / std::numbers::sqrt2_v<float>);
+      }
+    }
+    const auto now = std::chrono::steady_clock::now();
+    for (Texture* texture : _measured) {
+      auto* uploaded = static_cast<UploadedTexture*>(texture->uploaded.get());
+      const int unsampled = LevelsUnsampled(uploaded->leastTexelsPerPixel, uploaded->levelCount);
+      if (unsampled < uploaded->levelsLeftOut) {
+        const int returns = uploaded->returns + 1;
+        if (!FinishUploadAhead(*texture)) Upload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }));
+        static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
+        continue;
+      }
+      if (!isFrame) continue;
+      const int spared = LevelsUnsampled(uploaded->leastTexelsPerPixel / ThinningHeadroom, uploaded->levelCount);
+      if (spared != uploaded->levelsSpared) {
+        uploaded->levelsSpared = spared;
+        uploaded->sparedSince = now;
+      }
+      const auto wait = _thinAfter * (1 << std::min(uploaded->returns, MostThinningWaitDoublings));
+      if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
+          std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
+        Thin(*texture, *uploaded, spared);
+      } else if (std::exchange(uploaded->isBeingThinned, false)) {
+        // Drawn larger meanwhile: what was decoded for it is not held.
+        const TextureLevels dropped = texture->ForgetAhead();
+      }
+    }
+  }
+
+  // Decodes the texture again, on a thread of its own, and once that is done hands it to the driver without its
+  // finest levels.
+  void Thin(Texture& texture, UploadedTexture& uploaded, int leftOut) {
+    if (!std::exchange(uploaded.isBeingThinned, true)) {
+      texture.DecodeAhead();
+      return;
+    }
+    if (!texture.IsReadyAhead()) return;
+    TextureLevels levels = LevelsOrBlank([&] { return texture.DecodeLevels(); });
+    // A damaged file, or one that changed meanwhile, stays as it is.
+    if (static_cast<int>(levels.bitmaps.size()) != uploaded.levelCount) return;
+    const int returns = uploaded.returns;
+    const int levelCount = uploaded.levelCount;
+    levels.bitmaps.erase(levels.bitmaps.begin(), levels.bitmaps.begin() + leftOut);
+    Upload(texture, std::move(levels));
+    auto& thinned = *static_cast<UploadedTexture*>(texture.uploaded.get());
+    thinned.levelCount = levelCount;
+    thinned.levelsLeftOut = leftOut;
+    thinned.levelsSpared = leftOut;
+    thinned.returns = returns;
+    // What the driver and the decoding freed may go back to the system.
+    _hasGivenBack = true;
+  }
+
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew.
   void DeleteUnlisted(const DrawList& list) {
     ++_frame;
@@ -1636,6 +1770,8 @@ class Renderer::Device {
     uploaded.isKept = texture.IsKeptDrawn();
     uploaded.isOpaque = part.levels.isOpaque;
     uploaded.opaqueBlocks = part.levels.opaqueBlocks;
+    uploaded.levelCount = static_cast<int>(part.levels.bitmaps.size());
+    uploaded.sparedSince = std::chrono::steady_clock::now();
     if (!isWhole) return part;
     for (const Bitmap& bitmap : part.levels.bitmaps) MakeLevel(part, bitmap.pixels.data());
     part.level = part.levels.bitmaps.size();
@@ -1809,8 +1945,12 @@ class Renderer::Device {
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;
   int64_t _frame = 0;
   std::chrono::milliseconds _unlistedTime;
+  std::chrono::milliseconds _thinAfter;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
+  // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
+  std::vector<Texture*> _measured;
+  int64_t _measurement = 0;
   // What is being uploaded ahead, and what a frame of those uploads may still take.
   std::vector<PartUpload> _parts;
   int64_t _stripFrame = -1;
@@ -1825,7 +1965,8 @@ void DrawBars() noexcept {
   clear(GL_COLOR_BUFFER_BIT);
 }
 
-Renderer::Renderer(std::chrono::milliseconds unlistedTime) : _device(std::make_unique<Device>(unlistedTime)) {}
+Renderer::Renderer(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter)
+    : _device(std::make_unique<Device>(unlistedTime, thinAfter)) {}
 
 Renderer::~Renderer() = default;
 

@@ -35,9 +35,14 @@ class Renderer {
   // So does one that no list has drawn for this long, over at least two frames, however few frames the screen asked
   // for meanwhile: a popup's pictures leave soon after it has closed, but stay for the next popup that opens at once.
   static constexpr std::chrono::milliseconds UnlistedTime{1000};
+  // A texture that every frame for this long has drawn so small that it samples none of its finest levels, such as
+  // the town's icons, is handed to the driver again without them; it gets them back before a frame draws it larger.
+  // The wait doubles each time that they come back.
+  static constexpr std::chrono::milliseconds ThinAfter{1000};
 
   // Throws if the context cannot run the game's shader.
-  explicit Renderer(std::chrono::milliseconds unlistedTime = UnlistedTime);
+  explicit Renderer(std::chrono::milliseconds unlistedTime = UnlistedTime,
+                    std::chrono::milliseconds thinAfter = ThinAfter);
   ~Renderer();
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.

@@ -30,6 +30,9 @@ void main() {
 }
 )";
 
+// How many levels the fragment shader's Sharpen leans a shrunk picture's sampling towards its larger mipmaps.
+inline constexpr float SharpenLevels = 0.6f;
+
 inline constexpr const char* FragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -49,7 +52,7 @@ varying vec4 vColor;
 varying vec4 vEffect;
 varying vec2 vMaskPosition;
 
-// Leans towards the larger mipmap, which keeps shrunken art crisp.
+// Leans towards the larger mipmap, which keeps shrunken art crisp (SharpenLevels below).
 const float Sharpen = -0.6;
 const vec3 Luminance = vec3(0.299, 0.587, 0.114);
 

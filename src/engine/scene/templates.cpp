@@ -215,6 +215,14 @@ bool Templates::Prepare(std::string_view key) {
   return true;
 }
 
+void Templates::Forget(std::string_view key) {
+  if (const auto styled = _styled.find(key); styled != _styled.end()) _styled.erase(styled);
+  // One being expanded, as when a template that includes it is, stays for that.
+  if (const auto expanded = _expanded.find(key); expanded != _expanded.end() && expanded->second) {
+    _expanded.erase(expanded);
+  }
+}
+
 Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* parent) {
   ++_buildCount;
   const Element& element = Styled(key);

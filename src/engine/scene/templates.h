@@ -30,6 +30,9 @@ class Templates final : public Object {
   // Reads the template and applies its styles, as its first instantiation would, so that a caller can give that a
   // frame of its own. Returns whether it was yet to be done. Throws as `Instantiate` does.
   bool Prepare(std::string_view key);
+  // Lets go of what reading the template kept, as once the popup built from it has closed: building it again reads it
+  // again, as the first building did. The templates that it includes stay read.
+  void Forget(std::string_view key);
   // How many times a template has been read ahead or built so far: a count that moved since the last frame tells
   // that a screen or a part of one is opening.
   uint64_t BuildCount() const { return _buildCount; }

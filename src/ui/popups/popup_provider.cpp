@@ -20,7 +20,22 @@ Task<Ref<IPopup>> PopupProvider::Create(std::string address, CancellationToken t
 
   const Ref<IPopup> popup = Instantiate<IPopup>(*this, address, _popupCanvas->PopupContainer());
   popup->Init(*_popupCanvas);
+  ForgetOnceClosed(popup, address).RunSilent();
   co_return popup;
+}
+
+Task<> PopupProvider::ForgetOnceClosed(Ref<IPopup> popup, std::string address) {
+  ++_open[address];
+  try {
+    co_await popup->GetDismissAwaiter();
+  } catch (const Cancelled&) {
+    // Destroyed with its scope before it was dismissed: closed all the same.
+  }
+  popup = nullptr;
+  if (const auto open = _open.find(address); --open->second == 0) {
+    _open.erase(open);
+    GetScope().Resolve<Templates>().Forget(address);
+  }
 }
 
 bool PopupProvider::IsCached(std::string_view address) const { return _assets->IsPresent(address); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "ui/popups/i_popup.h"
@@ -29,7 +30,12 @@ class PopupProvider final : public Object, public IPopupProvider {
   Task<bool> Cache(std::string address) override;
 
  private:
+  // What reading a popup's template kept goes once the last popup built from it has closed.
+  Task<> ForgetOnceClosed(Ref<IPopup> popup, std::string address);
+
   Inject<AssetStore> _assets{this};
+  // How many popups built from each template are open.
+  std::map<std::string, int, std::less<>> _open;
   Inject<IPopupCanvas> _popupCanvas{this};
 };
 

@@ -484,10 +484,69 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   EXPECT_EQ(decoded, 2);
 }
 
+// A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
+// as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
+// about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
+// it looks as it did; the next wait is longer.
+TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr std::chrono::milliseconds ThinAfter(30);
+  Renderer renderer(Renderer::UnlistedTime, ThinAfter);
+  std::atomic<int> decodes = 0;
+  const auto noise = std::make_shared<Texture>(256, 256, [&decodes] {
+    ++decodes;
+    Bitmap bitmap = Bitmap::Blank(256, 256);
+    uint32_t seed = 1;
+    for (uint8_t& channel : bitmap.pixels) {
+      seed = seed * 1664525 + 1013904223;
+      channel = seed >> 24;
+    }
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0xFF;
+    return bitmap;
+  });
+  DrawList list;
+  // A surface of 540 x 960 shows two units of the screen in a pixel.
+  const auto draw = [&](float halfSide) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, {{-halfSide, -halfSide}, {halfSide, halfSide}}, {{0, 0}, {1, 1}}, {.texture = noise.get()});
+    renderer.Draw(list, 540, 960);
+    return renderer.Read(540, 960).pixels;
+  };
+  constexpr float Small = 32;
+  constexpr float Twice = 2 * Small;
+  constexpr float Large = 128;
+  const auto drawSmallFor = [&](std::chrono::milliseconds time) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+      draw(Small);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  const std::vector<uint8_t> large = draw(Large);
+  const std::vector<uint8_t> twice = draw(Twice);
+  const std::vector<uint8_t> small = draw(Small);
+  EXPECT_TRUE(renderer.UploadAhead(noise, 1));
+  drawSmallFor(10 * ThinAfter);
+  EXPECT_EQ(decodes, 2);
+  EXPECT_EQ(draw(Small), small);
+  EXPECT_EQ(draw(Twice), twice);
+  EXPECT_EQ(decodes, 2) << "drawn twice as large, it needs no more";
+  EXPECT_FALSE(renderer.UploadAhead(noise, 2)) << "left out where it may be drawn larger";
+
+  EXPECT_EQ(draw(Large), large);
+  EXPECT_EQ(decodes, 3);
+  drawSmallFor(ThinAfter + ThinAfter / 2);
+  EXPECT_EQ(decodes, 3) << "waits twice as long";
+  drawSmallFor(10 * ThinAfter);
+  EXPECT_EQ(decodes, 4);
+  EXPECT_EQ(draw(Small), small);
+}
+
 // Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
 // list shows, and the parts drawn hold the quads that changed, where they were and where they are, and little else:
 // changes far apart are drawn apart.
-// What lies below the dimming over the whole screen is kept as one picture while it stands still.
+// What lies below the dimming over the whole screen is kept as one picture while it stands still, and is let go while
+// nothing dims it.
 TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
@@ -507,6 +566,7 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     bool hasBadge = false;
     // The texture is freed and another takes its place at its address.
     bool isRemade = false;
+    // None, where it is 0.
     float dimming = 0.5f;
     // The parts of the screen that must be drawn afresh, if any.
     std::vector<Rect> changed{};
@@ -541,6 +601,13 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
        .texture = red,
        .dimming = 0.7f,
        .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
+      {.change = "the dimming goes", .place = Right, .texture = red, .dimming = 0, .changed = {Rect::Screen()}},
+      {.change = "it comes back", .place = Right, .texture = red, .dimming = 0.7f, .changed = {Rect::Screen()}},
+      {.change = "the coin moves below it",
+       .place = Left,
+       .texture = red,
+       .dimming = 0.7f,
+       .changed = {{{-400, -100}, {-200, 100}}, {{200, -100}, {300, 100}}}},
   };
 
   constexpr glm::ivec2 Size{160, 300};
@@ -550,7 +617,7 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, {{-500, 800}, {500, 900}}, {}, {.color = Color::Rgb(Green)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
+    if (frame.dimming > 0) list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
     list.SetClipping({.scissor = Clip});
     list.AddRect({}, frame.place, {}, {.texture = frame.texture ? frame.texture : red, .color = frame.tint});
     list.SetClipping({});

@@ -220,6 +220,10 @@ TEST_F(SceneTest, ATemplateReadAheadIsBuiltAsItWouldHaveBeenAndABadOneStillFails
   const Text& label = Show("Card")->Find("Label")->Get<Text>();
   EXPECT_EQ(label.GetText(), "Buy");
   EXPECT_EQ(label.GetColor(), Color::Rgb(0xff0000));
+  // As once its popup has closed: read again as it first was.
+  templates.Forget("Card");
+  EXPECT_TRUE(templates.Prepare("Card"));
+  EXPECT_EQ(Show("Card")->Find("Label")->Get<Text>().GetColor(), Color::Rgb(0xff0000));
 
   templates.Define("Broken", "<Node><Node></Node>");
   EXPECT_THROW(templates.Prepare("Broken"), TemplateError);
