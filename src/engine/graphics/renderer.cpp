@@ -210,8 +210,6 @@ enum Feature : unsigned {
 };
 constexpr unsigned ProgramCount = 256;
 
-// How many levels towards the larger mipmap the shader leans a shrunk picture's sampling (its Sharpen).
-constexpr float SharpenLevels = 0.6f;
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
 constexpr float ShrunkBeyond = 1.5f;
