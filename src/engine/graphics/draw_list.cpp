@@ -58,8 +58,12 @@ void DrawList::SetLayer(const std::optional<Layer>& layer) {
   _isAtLayerEdge = !_batches.empty();
   if (!layer) return;
   const size_t quads = _vertices.size() / 4;
-  _layers.push_back(
-      {.owner = layer->owner, .offset = layer->offset, .window = layer->window, .firstQuad = quads, .endQuad = quads});
+  _layers.push_back({.owner = layer->owner,
+                     .offset = layer->offset,
+                     .window = layer->window,
+                     .reach = layer->reach,
+                     .firstQuad = quads,
+                     .endQuad = quads});
 }
 
 void DrawList::Counted() {

@@ -46,6 +46,9 @@ struct Clipping {
   // On the virtual screen.
   std::optional<Rect> scissor;
   std::optional<ShapeMask> shape;
+  // Where the quads show, if that is less than the scissor: a scrolled layer's quads are listed up to a scissor beyond
+  // its window, so that a renderer can draw ahead what the scroll will bring in (see DrawList::Layer).
+  std::optional<Rect> shown;
 
   bool operator==(const Clipping&) const = default;
 };
@@ -100,6 +103,9 @@ class DrawList {
     Vec2 offset{0, 0};
     // On the virtual screen; its quads draw nothing outside it.
     Rect window;
+    // How far beyond the window, above and below, its quads are listed: there they show nothing yet, but may be drawn
+    // into a picture ahead of the move that brings them in. Empty for a layer listed only within its window.
+    Rect reach;
     size_t firstQuad = 0;
     size_t endQuad = 0;
   };

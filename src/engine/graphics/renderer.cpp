@@ -222,6 +222,10 @@ constexpr int MostThinningWaitDoublings = 5;
 // virtual screen, to where its move took them are where they were.
 constexpr float PixelTolerance = 0.05f;
 constexpr float Near = 0.01f;
+// How far ahead, and how many quads in all, a frame compares in search of one that a scrolled layer's quads took in or
+// left out between others.
+constexpr size_t MostAhead = 64;
+constexpr size_t LooksAhead = 4096;
 
 // Quads that one draw call takes: the same program, sampling the same texture unit in the same way.
 struct Run {
@@ -299,7 +303,8 @@ struct Program {
   GLint halfScreen = -1;
   // What its uniforms were last set to.
   int unit = -1;
-  bool isFlipped = false;
+  // Half the screen's height as the vertex shader takes it: negative upside down, larger for a taller viewport.
+  float halfHeight = ScreenSize.y / 2;
   float scale = 0;
   float stretch = 0;
 };
@@ -419,7 +424,13 @@ struct Target {
   glm::ivec2 shift{0, 0};
   bool isTransparent = false;
   int flippedRows = 0;
+  // Into a scrolled layer's picture, whose quads are drawn as far as they are listed, beyond the window and perhaps
+  // beyond the surface's edges, rather than only where they show.
+  bool isAhead = false;
 };
+// A pass ahead may draw rows this many times the surface's height, centred on it: a layer's reach beyond its window
+// is at most half the window's height at each end.
+constexpr int AheadStretch = 3;
 
 }  // namespace
 
@@ -568,6 +579,11 @@ class Renderer::Device {
     }
     // All of the screen that it may draw on.
     Rect Bounds() const {
+      const Rect reach = Reach();
+      return clipping->shown ? reach.Intersection(*clipping->shown) : reach;
+    }
+    // The same as far as it is listed, which for a scrolled layer's quad reaches beyond the window.
+    Rect Reach() const {
       Rect bounds{corners[0].position, corners[0].position};
       for (int corner = 1; corner < 4; ++corner) {
         bounds = {glm::min(bounds.min, corners[corner].position), glm::max(bounds.max, corners[corner].position)};
@@ -576,9 +592,10 @@ class Renderer::Device {
     }
   };
 
-  // What a scrolled layer draws, kept as one picture of its window (see DrawList::Layer). The picture is a ring of
-  // rows: a move by whole pixels only turns which of its rows shows at the bottom of the window, and only the rows that
-  // the move brings in, and the places where the layer's quads changed, are drawn into it afresh.
+  // What a scrolled layer draws, kept as one picture of its window and of its reach beyond it (see DrawList::Layer).
+  // The picture is a ring of rows: a move by whole pixels only turns which of its rows lies at the bottom of the
+  // reach. Rows are drawn into it only once the window would show one that is not drawn, and then all of the reach
+  // that is not, so that most frames of a scroll only turn it; and wherever the layer's quads changed.
   struct LayerPicture {
     GLuint texture = 0;
     GLuint framebuffer = 0;
@@ -587,8 +604,13 @@ class Renderer::Device {
     glm::ivec2 size{0, 0};
     const void* owner = nullptr;
     SurfaceArea window;
+    // The rows of the surface that the ring holds, from below the window to above it, as wide as the window.
+    SurfaceArea reach;
+    // The rows of the surface, within the reach, that hold what the layer now draws there.
+    int drawnLow = 0;
+    int drawnHigh = 0;
     Vec2 offset{0, 0};
-    // The row of the ring that shows at the bottom of the window.
+    // The row of the ring that lies at the bottom of the reach.
     int phase = 0;
     bool isHeld = false;
     // The layer and window that the frame before drew, so that a picture is made only of one that stands still.
@@ -640,6 +662,8 @@ class Renderer::Device {
         for (const SurfaceArea& area : areas) Render(list, box, quads, area);
       }
       _shown.isKept = true;
+    } else {
+      ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
     return areas;
@@ -707,43 +731,94 @@ class Renderer::Device {
       picture.isHeld = false;
       return nullptr;
     }
-    // What moved is turned in the ring; the rows that came in, and whatever changed, are drawn.
+    // What moved is turned in the ring; once the window would show rows that are not drawn, all of the reach that is
+    // not is drawn, and whatever changed.
     const auto shown = std::ranges::find(_shown.layers, layer->owner, &DrawList::Layer::owner);
+    const SurfaceArea reach = ReachPixels(*layer, window, box);
     const bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
-                        picture.size == window.size && shown->offset == picture.offset;
-    std::vector<SurfaceArea> drawn{window};
+                        picture.reach == reach && shown->offset == picture.offset;
+    std::vector<SurfaceArea> drawn;
+    const int reachHigh = reach.origin.y + reach.size.y;
     if (isKept) {
-      drawn = Revealed(window, *moved);
-      if (const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, window, fresh)) {
+      // What is drawn moved with the layer, and holds nothing beyond the reach, where nothing is listed.
+      picture.drawnLow = std::max(picture.drawnLow + *moved, reach.origin.y);
+      picture.drawnHigh = std::min(picture.drawnHigh + *moved, reachHigh);
+      if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
+      const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
+      if (const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh)) {
         drawn.push_back(*changed);
       }
+      if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
+        if (kept.size.y == 0) {
+          drawn = {reach};
+        } else {
+          drawn.push_back({reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}});
+          drawn.push_back({{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}});
+        }
+        picture.drawnLow = reach.origin.y;
+        picture.drawnHigh = reachHigh;
+      }
+    } else {
+      drawn = {reach};
+      picture.drawnLow = reach.origin.y;
+      picture.drawnHigh = reachHigh;
     }
-    if (picture.size != window.size) MakeLayerPicture(window.size);
-    picture.phase = isKept ? ((picture.phase - *moved) % window.size.y + window.size.y) % window.size.y : 0;
+    std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
+    if (picture.size != reach.size) MakeLayerPicture(reach.size);
+    picture.phase = isKept ? ((picture.phase - *moved) % reach.size.y + reach.size.y) % reach.size.y : 0;
     picture.owner = layer->owner;
     picture.window = window;
+    picture.reach = reach;
     picture.offset = layer->offset;
     picture.isHeld = true;
+    // A frame whose move stays within what is drawn draws into the window alone.
+    if (drawn.empty()) return layer;
 
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     const Quads quads{layer->firstQuad, layer->endQuad};
     for (const SurfaceArea& area : drawn) {
       // Split where the ring turns: rows below that lie `phase` rows up the ring, those above one turn less.
-      const int turn = window.origin.y + window.size.y - picture.phase;
+      const int turn = reachHigh - picture.phase;
       const int top = area.origin.y + area.size.y;
-      const glm::ivec2 shift(-window.origin.x, picture.phase - window.origin.y);
+      const glm::ivec2 shift(-reach.origin.x, picture.phase - reach.origin.y);
       if (area.origin.y < turn) {
         Render(list, box, quads, SurfaceArea{area.origin, {area.size.x, std::min(top, turn) - area.origin.y}},
-               {shift, true, window.size.y});
+               {shift, true, reach.size.y, true});
       }
       if (top > turn) {
         const int bottom = std::max(area.origin.y, turn);
         Render(list, box, quads, SurfaceArea{{area.origin.x, bottom}, {area.size.x, top - bottom}},
-               {shift - glm::ivec2(0, window.size.y), true, window.size.y});
+               {shift - glm::ivec2(0, reach.size.y), true, reach.size.y, true});
       }
     }
     EndPicture();
     return layer;
+  }
+
+  // In a frame that draws nothing, the held layer's quads may still have changed beyond its window, where nothing
+  // shows them yet: its picture no longer holds the rows that they lie over.
+  void ForgetChangedAhead(const DrawList& list, const Letterbox& box, std::span<Texture* const> fresh) {
+    LayerPicture& picture = _layer;
+    if (!picture.isHeld) return;
+    const auto layer = std::ranges::find(list.Layers(), picture.owner, &DrawList::Layer::owner);
+    const auto before = std::ranges::find(_shown.layers, picture.owner, &DrawList::Layer::owner);
+    if (layer == list.Layers().end() || before == _shown.layers.end() || layer->offset != picture.offset ||
+        before->offset != picture.offset) {
+      picture.isHeld = false;
+      return;
+    }
+    const SurfaceArea kept{{picture.reach.origin.x, picture.drawnLow},
+                           {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
+    const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
+    if (!changed) return;
+    const SurfaceArea& window = picture.window;
+    if (changed->origin.y >= window.origin.y + window.size.y) {
+      picture.drawnHigh = std::min(picture.drawnHigh, changed->origin.y);
+    } else if (changed->origin.y + changed->size.y <= window.origin.y) {
+      picture.drawnLow = std::max(picture.drawnLow, changed->origin.y + changed->size.y);
+    } else {
+      picture.isHeld = false;
+    }
   }
 
   // The one that holds the most quads, of an owner that has no other layer in the list.
@@ -777,25 +852,29 @@ class Renderer::Device {
     return static_cast<int>(whole);
   }
 
-  // The rows of the window that a move up by this many pixels brings in.
-  static std::vector<SurfaceArea> Revealed(const SurfaceArea& window, int moved) {
-    const int rows = std::min(std::abs(moved), window.size.y);
-    if (rows == 0) return {};
-    const int bottom = moved > 0 ? window.origin.y : window.origin.y + window.size.y - rows;
-    return {SurfaceArea{{window.origin.x, bottom}, {window.size.x, rows}}};
+  // The rows of the surface that the layer's quads are listed over, as wide as its window, which they hold: beyond the
+  // surface's edges too, at most half the window's height at each end.
+  static SurfaceArea ReachPixels(const DrawList::Layer& layer, const SurfaceArea& window, const Letterbox& box) {
+    if (layer.reach.IsEmpty()) return window;
+    const int most = window.size.y / 2;
+    const int low = static_cast<int>(std::round(box.ToSurface(layer.reach.min).y));
+    const int high = static_cast<int>(std::round(box.ToSurface(layer.reach.max).y));
+    const int bottom = std::clamp(low, window.origin.y - most, window.origin.y);
+    const int top = std::clamp(high, window.origin.y + window.size.y, window.origin.y + window.size.y + most);
+    return {{window.origin.x, bottom}, {window.size.x, top - bottom}};
   }
 
   // Where the layer's quads, moved as the layer moved, look other than those that its picture was drawn from, within
-  // its window. A quad that the move took out of the window, or brought into it, is passed over: the one draws
-  // nothing now, and the other lies where the window came in.
+  // the rows of the picture that are kept, which the frame before listed. A quad that lies outside them now, or did,
+  // as one that the move took out of them or brought in, is passed over: whatever it draws is drawn afresh.
   std::optional<SurfaceArea> ChangedInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
-                                            const SurfaceArea& window, std::span<Texture* const> fresh) const {
+                                            const SurfaceArea& kept, std::span<Texture* const> fresh) const {
+    if (kept.size.x <= 0 || kept.size.y <= 0) return std::nullopt;
     const auto before = std::ranges::find(_shown.layers, _layer.owner, &DrawList::Layer::owner);
     const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), layer.firstQuad, fresh, layer.endQuad);
     const std::vector<QuadLook> was = Looks(_shown.vertices, _shown.batches, before->firstQuad, {}, before->endQuad);
     const Vec2 moved = layer.offset - before->offset;
-    const Rect bounds = layer.window;
-    const Rect cameIn{bounds.min + moved, bounds.max + moved};
+    const Rect bounds{box.ToScreen(Vec2(kept.origin)), box.ToScreen(Vec2(kept.origin + kept.size))};
     std::optional<Rect> area;
     const auto add = [&](const Rect& rect) {
       const Rect part = rect.Intersection(bounds);
@@ -803,37 +882,50 @@ class Renderer::Device {
       area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
     };
     const auto movedBounds = [&](const QuadLook& look) {
-      const Rect rect = look.Bounds();
+      const Rect rect = look.Reach();
       return Rect{rect.min + moved, rect.max + moved};
+    };
+    // Quads that came into the listing, or left it, between others are found by looking a little ahead, as far as
+    // so many looks in all: beyond that, as where everything changed, they are taken as changed one by one.
+    size_t looksLeft = LooksAhead;
+    const auto matchAhead = [&](size_t i, size_t j) -> std::pair<size_t, size_t> {
+      for (size_t d = 1; d <= MostAhead && looksLeft >= 2; ++d, looksLeft -= 2) {
+        if (i + d < now.size() && IsMovedLook(now[i + d], was[j], moved, bounds)) return {d, 0};
+        if (j + d < was.size() && IsMovedLook(now[i], was[j + d], moved, bounds)) return {0, d};
+      }
+      return {0, 0};
     };
     size_t i = 0;
     size_t j = 0;
     while (i < now.size() && j < was.size()) {
-      if (IsMovedLook(now[i], was[j], moved)) {
+      if (IsMovedLook(now[i], was[j], moved, bounds)) {
         ++i;
         ++j;
       } else if (movedBounds(was[j]).Intersection(bounds).IsEmpty()) {
         ++j;
-      } else if (now[i].Bounds().Intersection(cameIn).IsEmpty()) {
+      } else if (now[i].Reach().Intersection(bounds).IsEmpty()) {
         ++i;
+      } else if (const auto [quadsIn, quadsOut] = matchAhead(i, j); quadsIn + quadsOut > 0) {
+        for (const size_t end = i + quadsIn; i < end; ++i) add(now[i].Reach());
+        for (const size_t end = j + quadsOut; j < end; ++j) add(movedBounds(was[j]));
       } else {
-        add(now[i++].Bounds());
+        add(now[i++].Reach());
         add(movedBounds(was[j++]));
       }
     }
-    for (; i < now.size(); ++i) add(now[i].Bounds());
+    for (; i < now.size(); ++i) add(now[i].Reach());
     for (; j < was.size(); ++j) add(movedBounds(was[j]));
     if (!area) return std::nullopt;
     // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(area->min))) - 1, window.origin);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.ToSurface(area->max))) + 1, window.origin + window.size);
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(area->min))) - 1, kept.origin);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.ToSurface(area->max))) + 1, kept.origin + kept.size);
     if (high.x <= low.x || high.y <= low.y) return std::nullopt;
     return SurfaceArea{low, high - low};
   }
 
-  // Whether the quad looks as the one before does, moved by so much. A glyph's field is worked out from its corners,
-  // so it may differ in its last bits as they move.
-  static bool IsMovedLook(const QuadLook& now, const QuadLook& before, Vec2 moved) {
+  // Whether the quad looks as the one before does, moved by so much, within the part of the screen that is kept. A
+  // glyph's field is worked out from its corners, so it may differ in its last bits as they move.
+  static bool IsMovedLook(const QuadLook& now, const QuadLook& before, Vec2 moved, const Rect& kept) {
     if (now.isFresh || before.isFresh || now.source != before.source) return false;
     const auto isNear = [](Vec2 at, Vec2 was) { return glm::all(glm::lessThan(glm::abs(at - was), Vec2(Near))); };
     const auto isAlike = [](float a, float b) { return std::abs(a - b) <= 1e-5f * std::max(1.0f, std::abs(a)); };
@@ -855,7 +947,12 @@ class Renderer::Device {
       return isNear(clipping.scissor->min, was.scissor->min + shift) &&
              isNear(clipping.scissor->max, was.scissor->max + shift);
     };
-    return !clipping.scissor || isScissoredAs({0, 0}) || isScissoredAs(moved);
+    if (!clipping.scissor || isScissoredAs({0, 0}) || isScissoredAs(moved)) return true;
+    // One inside the layer that the listing's own scissor cuts, at an end of the reach, moves with it where the
+    // picture is kept.
+    const Rect cut = clipping.scissor->Intersection(kept);
+    const Rect wasCut = Rect{was.scissor->min + moved, was.scissor->max + moved}.Intersection(kept);
+    return (cut.IsEmpty() && wasCut.IsEmpty()) || (isNear(cut.min, wasCut.min) && isNear(cut.max, wasCut.max));
   }
 
   void MakeLayerPicture(glm::ivec2 size) {
@@ -885,7 +982,9 @@ class Renderer::Device {
   void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& window = picture.window;
-    const int turn = window.size.y - picture.phase;
+    // The rows that the ring holds, the window's among them.
+    const SurfaceArea& ring = picture.reach;
+    const int turn = ring.size.y - picture.phase;
     std::vector<SurfaceArea> parts;
     size_t opaqueParts = SplitByUnion(window, OpaqueInLayer(list, layer, box, window), parts);
     if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {window}, opaqueParts = 0;
@@ -923,7 +1022,7 @@ class Renderer::Device {
 
     std::vector<DrawList::Vertex> corners;
     size_t opaqueQuads = 0;
-    const Vec2 texels(window.size);
+    const Vec2 texels(ring.size);
     if (isCopied) _gl.Disable(GL_SCISSOR_TEST), _gl.BindFramebuffer(ReadFramebuffer, picture.framebuffer);
     for (size_t index = 0; index < parts.size(); ++index) {
       const SurfaceArea& part = parts[index];
@@ -937,16 +1036,16 @@ class Renderer::Device {
           const glm::ivec2 high = glm::min(highPixel, clipHigh);
           if (high.x <= low.x || high.y <= low.y) return;
           // The ring's rows, counted from the picture's top.
-          const int fromTop = window.size.y - (low.y - window.origin.y + ringShift);
-          const int toTop = window.size.y - (high.y - window.origin.y + ringShift);
-          _blit(low.x - window.origin.x, fromTop, high.x - window.origin.x, toTop, low.x + _shift.x, low.y + _shift.y,
+          const int fromTop = ring.size.y - (low.y - ring.origin.y + ringShift);
+          const int toTop = ring.size.y - (high.y - ring.origin.y + ringShift);
+          _blit(low.x - ring.origin.x, fromTop, high.x - ring.origin.x, toTop, low.x + _shift.x, low.y + _shift.y,
                 high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
           return;
         }
         const Vec2 low = box.ToScreen(Vec2(lowPixel));
         const Vec2 high = box.ToScreen(Vec2(highPixel));
-        const Vec2 lowUv = Vec2(lowPixel - window.origin + glm::ivec2(0, ringShift)) / texels;
-        const Vec2 highUv = Vec2(highPixel - window.origin + glm::ivec2(0, ringShift)) / texels;
+        const Vec2 lowUv = Vec2(lowPixel - ring.origin + glm::ivec2(0, ringShift)) / texels;
+        const Vec2 highUv = Vec2(highPixel - ring.origin + glm::ivec2(0, ringShift)) / texels;
         for (const auto& [position, uv] : {std::pair(low, lowUv),
                                            {Vec2(high.x, low.y), Vec2(highUv.x, lowUv.y)},
                                            {high, highUv},
@@ -960,10 +1059,10 @@ class Renderer::Device {
         }
         if (index < opaqueParts) ++opaqueQuads;
       };
-      const int turnRow = window.origin.y + turn;
+      const int turnRow = ring.origin.y + turn;
       const int top = part.origin.y + part.size.y;
       addRows(part.origin.y, std::min(top, turnRow), picture.phase);
-      addRows(std::max(part.origin.y, turnRow), top, picture.phase - window.size.y);
+      addRows(std::max(part.origin.y, turnRow), top, picture.phase - ring.size.y);
     }
     if (isCopied) {
       _gl.BindFramebuffer(ReadFramebuffer, _underlay.framebuffer);
@@ -1014,6 +1113,8 @@ class Renderer::Device {
         if (!IsUpright(corners)) continue;
         std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
                                         glm::max(corners[0].position, corners[2].position)};
+        // What is listed beyond the window is only drawn ahead.
+        if (part->Intersection(layer.window).IsEmpty()) continue;
         if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
         if (!part) continue;
         Rect bounds = *part;
@@ -1216,6 +1317,11 @@ class Renderer::Device {
     _area = area;
     _shift = target.shift;
     _flippedRows = target.flippedRows;
+    _isAhead = target.isAhead;
+    // Rows beyond the surface's edges lie outside its viewport, which one as much taller, around it, takes in.
+    const bool isBeyondSurface =
+        area && (area->origin.y < box.origin.y || area->origin.y + area->size.y > box.origin.y + box.size.y);
+    _viewportStretch = _isAhead && isBeyondSurface ? AheadStretch : 1;
     if (area) {
       _gl.Enable(GL_SCISSOR_TEST);
       ScissorPixels(area->origin, area->size);
@@ -1230,10 +1336,11 @@ class Renderer::Device {
     }
     _gl.Enable(GL_SCISSOR_TEST);
     // Upside down, a row y of the surface is drawn at row flippedRows - shift - y of the picture.
-    const float viewportBottom = _flippedRows != 0
-                                     ? static_cast<float>(_flippedRows - _shift.y) - box.origin.y - box.size.y
-                                     : box.origin.y + static_cast<float>(_shift.y);
-    _gl.Viewport(box.origin.x + _shift.x, viewportBottom, box.size.x, box.size.y);
+    const float height = box.size.y * static_cast<float>(_viewportStretch);
+    const float bottom = box.origin.y - (height - box.size.y) / 2;
+    const float viewportBottom = _flippedRows != 0 ? static_cast<float>(_flippedRows - _shift.y) - bottom - height
+                                                   : bottom + static_cast<float>(_shift.y);
+    _gl.Viewport(box.origin.x + _shift.x, viewportBottom, box.size.x, height);
     // Where the driver turns its origin to the top, it keeps which side of an edge through the centres of a row of
     // pixels takes the row, as the shader's turning the picture over would not.
     if (_clipControl && std::exchange(_isOriginAtTop, _flippedRows != 0) != (_flippedRows != 0)) {
@@ -1280,7 +1387,9 @@ class Renderer::Device {
         Bind(MaskUnit, *batch.clipping.shape->texture);
         SampleAsShrunk(MaskUnit, *batch.clipping.shape->texture, IsShrunk(*batch.clipping.shape, box.scale));
       }
-      SetScissor(batch.clipping.scissor, box);
+      // Beyond a scrolled layer's window its quads are drawn only ahead, into its picture.
+      const std::optional<Rect>& shown = batch.clipping.shown;
+      SetScissor(shown && !_isAhead ? shown : batch.clipping.scissor, box);
       PointAtVertices(batch.firstQuad);
       // A shader that chose among all its textures for each pixel would pay for every one of them: a software driver
       // samples them all, and a graphics chip runs the branches of a pixel's neighbours too.
@@ -1481,8 +1590,9 @@ class Renderer::Device {
     Program& program = ProgramFor(features);
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     const bool isFlipped = _flippedRows != 0 && !_clipControl;
-    if (std::exchange(program.isFlipped, isFlipped) != isFlipped) {
-      _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2);
+    const float halfHeight = (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2 * static_cast<float>(_viewportStretch);
+    if (std::exchange(program.halfHeight, halfHeight) != halfHeight) {
+      _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, halfHeight);
     }
     return program;
   }
@@ -1880,6 +1990,8 @@ class Renderer::Device {
   void SetScissor(const std::optional<Rect>& scissor, const Letterbox& box) {
     Vec2 low = box.origin;
     Vec2 high = box.origin + box.size;
+    // A pass ahead draws what the layer lists beyond the surface's edges too.
+    if (_isAhead) low.y -= box.size.y, high.y += box.size.y;
     if (scissor) {
       low = glm::clamp(glm::round(box.ToSurface(scissor->min)), low, high);
       high = glm::clamp(glm::round(box.ToSurface(scissor->max)), low, high);
@@ -1925,6 +2037,10 @@ class Renderer::Device {
   // How far the pixels of what is drawn into lie from the surface's, and how many rows it has if it is upside down.
   glm::ivec2 _shift{0, 0};
   int _flippedRows = 0;
+  // Whether the pass draws a layer's quads ahead into its picture, and how many times the surface's height its
+  // viewport is for that.
+  bool _isAhead = false;
+  int _viewportStretch = 1;
   // How the driver turns what it draws upside down, if it can, and whether it does now.
   ClipControlFunction _clipControl =
       HasExtension(_gl, "GL_EXT_clip_control")

@@ -8,9 +8,12 @@ namespace Kelvo::Engine {
 namespace {
 
 Clipping ClippingOf(const DrawState& state) {
-  // Always clipping to the screen drops what lies off it before it is uploaded.
-  Clipping clipping{.scissor = state.scissor.value_or(Rect::Screen()).Intersection(Rect::Screen())};
+  // Always clipping to the screen drops what lies off it before it is uploaded; a scrolled layer's content is listed
+  // as far as its reach, which is bounded by its window's height.
+  const Rect shown = state.scissor.value_or(Rect::Screen()).Intersection(Rect::Screen());
+  Clipping clipping{.scissor = state.reach.value_or(shown)};
   if (const auto* mask = dynamic_cast<const Image*>(state.mask)) mask->Clip(clipping);
+  if (state.reach) clipping.shown = shown.Intersection(*clipping.scissor);
   return clipping;
 }
 
@@ -26,13 +29,14 @@ const DrawList& SceneRenderer::Build(Stage& stage) {
     if (std::exchange(scrolled, state.scrolled) != state.scrolled) {
       std::optional<DrawList::Layer> layer;
       if (scrolled) {
-        layer = DrawList::Layer{.owner = scrolled,
-                                .offset = scrolled->WorldPosition(),
-                                .window = state.scrolledWindow.Intersection(Rect::Screen())};
+        const Rect window = state.scrolledWindow.Intersection(Rect::Screen());
+        layer = DrawList::Layer{
+            .owner = scrolled, .offset = scrolled->WorldPosition(), .window = window, .reach = ReachOf(window)};
       }
       _list.SetLayer(layer);
     }
-    if (!previous || state.scissor != previous->scissor || state.mask != previous->mask) {
+    if (!previous || state.scissor != previous->scissor || state.reach != previous->reach ||
+        state.mask != previous->mask) {
       const Clipping clipping = ClippingOf(state);
       isClippedAway = clipping.scissor->IsEmpty();
       _list.SetClipping(clipping);

@@ -45,10 +45,14 @@ void DrawOrder::ForEachGraphic(const Node& head, const Node* leftOut,
 void DrawOrder::Gather(Node& node, DrawState state, bool isOpen) {
   state.alpha *= std::clamp(node._alpha, 0.f, 1.f);
   state.isInteractive &= node._isInteractive;
-  if (node._clips) state.scissor = state.scissor ? state.scissor->Intersection(node.WorldRect()) : node.WorldRect();
+  if (node._clips) {
+    state.scissor = state.scissor ? state.scissor->Intersection(node.WorldRect()) : node.WorldRect();
+    if (state.reach) state.reach = state.reach->Intersection(node.WorldRect());
+  }
   if (node._isScrolled) {
     state.scrolled = &node;
     state.scrolledWindow = state.scissor.value_or(Rect::Screen());
+    state.reach = ReachOf(state.scrolledWindow.Intersection(Rect::Screen()));
   }
   if (!node._graphics.empty()) _members.push_back({0, _members.size(), &node, state, false});
   for (const Graphic* graphic : node._graphics) {

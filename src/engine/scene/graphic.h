@@ -7,6 +7,16 @@ namespace Kelvo::Engine {
 class DrawList;
 class Texture;
 
+// What a scrolled node's content draws is listed this share of its window's height beyond each of the window's ends,
+// so that a renderer can draw it ahead of the scroll; a recycling list keeps views for that much more.
+constexpr float ScrolledReach = 0.5f;
+
+// The window of a scrolled node grown by its reach.
+constexpr Rect ReachOf(const Rect& window) {
+  const float beyond = (window.max.y - window.min.y) * ScrolledReach;
+  return {{window.min.x, window.min.y - beyond}, {window.max.x, window.max.y + beyond}};
+}
+
 // What a graphic inherits from the nodes above it.
 struct DrawState {
   // The product of their alphas and of the node's own.
@@ -18,6 +28,8 @@ struct DrawState {
   // The nearest node above that moves within its window as one, as a scrolled list's content does, and that window.
   const Node* scrolled = nullptr;
   Rect scrolledWindow;
+  // Below such a node: the scissor as it would be were the window taller by its reach at each end (see ScrolledReach).
+  std::optional<Rect> reach;
   bool isInteractive = true;
 };
 

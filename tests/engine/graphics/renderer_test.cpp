@@ -658,10 +658,12 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
 // that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
 // picture is drawn again. Its opaque cards are copied from the picture, the gaps around them from what lies below, and
 // the rest laid over that. The picture is kept upside down, yet an edge that runs exactly through the centres of a row
-// of pixels, as the rows' edges do half a pixel off, takes that row on the same side as the whole list does.
+// of pixels, as the rows' edges do half a pixel off, takes that row on the same side as the whole list does. A layer
+// listed beyond its window, past the surface's edges, is drawn ahead into its picture: a scroll that stays within the
+// rows drawn ahead, one that runs past them, and a row that changed beyond the window while nothing on the screen did,
+// show what the whole list would.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
-  Renderer renderer;
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
   // A card with a clear rim along two sides, and a rounded corner between them, such as a card's edge drawn apart.
   const Sprite card = MakeSprite([](int x, int y) {
@@ -674,6 +676,8 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   // As large as the window; a pixel of the surface is six units of the screen.
   constexpr glm::ivec2 Size{180, 320};
   constexpr Rect Window{{-400, -800}, {400, 600}};
+  // Half the window's height beyond each end, past the screen's top and bottom.
+  constexpr Rect Reach{{-400, -1500}, {400, 1300}};
   constexpr float Row = 260;
   struct Frame {
     const char* change;
@@ -681,6 +685,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     // One row's tint, as a countdown on it would change.
     Color tint{};
     bool hasBadge = true;
+    int tintedRow = 3;
   };
   const std::vector<Frame> frames{
       {.change = "nothing", .offset = 0},
@@ -694,16 +699,30 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       {.change = "further than the window is high", .offset = 1998, .hasBadge = false},
       {.change = "back in steps", .offset = 1938, .hasBadge = false},
       {.change = "and down", .offset = 1944, .hasBadge = false},
+      {.change = "a row below the window changes as nothing shown does",
+       .offset = 1944,
+       .tint = {.a = 0.5f},
+       .hasBadge = false,
+       .tintedRow = 13},
+      // Fifty pixels a step, of the 116 drawn ahead below the window.
+      {.change = "it comes in", .offset = 2244, .tint = {.a = 0.5f}, .hasBadge = false, .tintedRow = 13},
+      {.change = "on within what is drawn", .offset = 2544, .hasBadge = false},
+      {.change = "on past it", .offset = 2844, .hasBadge = false},
+      {.change = "back into the rows kept above", .offset = 2544, .hasBadge = false},
+      {.change = "and on", .offset = 2844, .hasBadge = false},
+      {.change = "past the last row", .offset = 3444, .hasBadge = false},
   };
   int owner = 0;
   DrawList list;
+  bool isReaching = false;
   const auto build = [&](const Frame& frame) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, {{-500, -300}, {500, -100}}, {}, {.color = Color::Rgb(Green)});
     list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = Window});
-    list.SetClipping({.scissor = Window});
+    list.SetLayer(DrawList::Layer{
+        .owner = &owner, .offset = {0, frame.offset}, .window = Window, .reach = isReaching ? Reach : Rect{}});
+    list.SetClipping(isReaching ? Clipping{.scissor = Reach, .shown = Window} : Clipping{.scissor = Window});
     for (int row = 0; row < 16; ++row) {
       const float top = 600 - row * Row + frame.offset;
       const Rect rect{{-380 + row * 7, top - Row + 30}, {380, top}};
@@ -712,7 +731,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       const bool isCard = row % 2 == 1;
       list.AddRect({}, rect, {{0, 0}, {1, 1}},
                    {.texture = (isCard ? (row % 4 == 1 ? card : wholeCard) : stripes).texture.get(),
-                    .color = row == 3 ? frame.tint : Color{}});
+                    .color = row == frame.tintedRow ? frame.tint : Color{}});
       if (isCard) {
         list.AddRect({}, {rect.min + Vec2(40, 40), rect.min + Vec2(200, 120)}, {{0, 0}, {1, 1}},
                      {.texture = stripes.texture.get()});
@@ -722,9 +741,10 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     list.SetClipping({});
     if (frame.hasBadge) list.AddSprite({}, badge, {{-100, 500}, {100, 700}}, {});
   };
+  std::optional<Renderer> renderer;
   const auto expectAsDrawnWhole = [&] {
-    const Bitmap shown = renderer.Read(Size.x, Size.y);
-    const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
+    const Bitmap shown = renderer->Read(Size.x, Size.y);
+    const Bitmap whole = renderer->Capture(list, Size.x, Size.y);
     int worst = 0;
     // The window shows no alpha.
     for (size_t i = 0; i < shown.pixels.size(); ++i) {
@@ -733,20 +753,25 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     // Blending into the picture first may round on the way.
     EXPECT_LE(worst, 2);
   };
-  build({.change = "first", .offset = 0});
-  renderer.Draw(list, Size.x, Size.y);
-  expectAsDrawnWhole();
-  for (const Frame& frame : frames) {
-    SCOPED_TRACE(frame.change);
-    build(frame);
-    renderer.DrawChanges(list, Size.x, Size.y);
+  for (const bool reaches : {false, true}) {
+    SCOPED_TRACE(reaches ? "listed beyond the window" : "listed within the window");
+    isReaching = reaches;
+    renderer.emplace();
+    build({.change = "first", .offset = 0});
+    renderer->Draw(list, Size.x, Size.y);
+    expectAsDrawnWhole();
+    for (const Frame& frame : frames) {
+      SCOPED_TRACE(frame.change);
+      build(frame);
+      renderer->DrawChanges(list, Size.x, Size.y);
+      expectAsDrawnWhole();
+    }
+    // A surface that lost what it showed is drawn all over, the layer from its picture.
+    renderer->Forget();
+    build({.change = "up after a swap", .offset = 1968, .hasBadge = false});
+    renderer->DrawChanges(list, Size.x, Size.y);
     expectAsDrawnWhole();
   }
-  // A surface that lost what it showed is drawn all over, the layer from its picture.
-  renderer.Forget();
-  build({.change = "up after a swap", .offset = 1968, .hasBadge = false});
-  renderer.DrawChanges(list, Size.x, Size.y);
-  expectAsDrawnWhole();
 }
 
 }  // namespace
