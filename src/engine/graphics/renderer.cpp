@@ -104,6 +104,8 @@ struct Gl {
 // OpenGL ES 3's copy between framebuffers, which an ES 2 context may lack.
 using BlitFunction = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 constexpr GLenum ReadFramebuffer = 0x8CA8;
+// Lets the driver free what it keeps for compiling shaders; it builds that again for the next compile.
+using ReleaseCompilerFunction = void (*)();
 // Where the window's origin lies, for a driver that can turn it to the top.
 using ClipControlFunction = void (*)(GLenum, GLenum);
 constexpr GLenum LowerLeftOrigin = 0x8CA1;
@@ -1568,6 +1570,7 @@ class Renderer::Device {
       _gl.GetProgramInfoLog(program.name, reason.size(), nullptr, reason.data());
       throw std::runtime_error(fmt::format("The graphics driver refused the game's shader: {}", reason.data()));
     }
+    _hasLinked = true;
 
     const auto uniform = [&](const char* name) { return _gl.GetUniformLocation(program.name, name); };
     program.texture = uniform("uTexture");
@@ -1847,7 +1850,8 @@ class Renderer::Device {
       std::ranges::for_each(batch.textures, listed);
       if (batch.clipping.shape) listed(batch.clipping.shape->texture);
     }
-    std::erase_if(_uploads, [this, now](const std::weak_ptr<UploadedTexture>& weak) {
+    bool isScreenGone = false;
+    std::erase_if(_uploads, [this, now, &isScreenGone](const std::weak_ptr<UploadedTexture>& weak) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
       const auto isListedLately = [&] {
         const int64_t frames = _frame - uploaded->frameListed;
@@ -1857,10 +1861,13 @@ class Renderer::Device {
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
-        _hasGivenBack = true;
+        _hasGivenBack = isScreenGone = true;
       }
       return true;
     });
+    // A screen has gone, and what the driver keeps for compiling programs goes with it, some megabytes in software.
+    // By then few programs are left that no screen has needed, and linking one builds that again in 5-7 ms.
+    if (isScreenGone && _releaseCompiler && std::exchange(_hasLinked, false)) _releaseCompiler();
   }
 
   // Leaves it bound to the active unit.
@@ -2050,6 +2057,11 @@ class Renderer::Device {
   // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
   // driver takes those: then the copy is a plain one.
   BlitFunction _blit = FindBlit(_gl);
+  // The driver's compiler, with the tables it builds for a program's first link, and whether a program has been linked
+  // since it last let them go.
+  ReleaseCompilerFunction _releaseCompiler =
+      reinterpret_cast<ReleaseCompilerFunction>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
+  bool _hasLinked = false;
   GLenum _pictureFormat = HasExtension(_gl, "GL_EXT_texture_format_BGRA8888") ? BgraFormat : GL_RGBA;
   Underlay _underlay;
   LayerPicture _layer;

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -482,6 +485,45 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   EXPECT_TRUE(renderer.TakeTexturesGivenBack());
   draw(true);
   EXPECT_EQ(decoded, 2);
+}
+
+#ifdef __GLIBC__
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+#endif
+
+// What the driver keeps for compiling programs, megabytes in software, goes with a closed popup's pictures, and comes
+// back for the next program that a list needs first, which draws as it would have.
+TEST(Presenting, LetsTheShaderCompilerGoOnceAScreenHasGone) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr std::chrono::milliseconds Unlisted(50);
+  Renderer renderer(Unlisted);
+  const Sprite red = Solid(Red);
+  DrawList list;
+  const auto draw = [&](bool withPopup, float greyscale = 0) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Blue)});
+    if (withPopup) list.AddRect({}, Square, {}, {.texture = red.texture.get(), .greyscale = greyscale});
+    renderer.DrawChanges(list, 100, 100);
+  };
+  draw(true);
+  std::this_thread::sleep_for(2 * Unlisted);
+  draw(false);
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+  const double before = HeapMegabytes();
+#endif
+  draw(false);
+  ASSERT_TRUE(renderer.TakeTexturesGivenBack());
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+  EXPECT_GT(before - HeapMegabytes(), 1.0) << "the compiler's tables are still held";
+#endif
+  // A greyed picture takes a program of its own.
+  draw(true, 1);
+  const Bitmap shown = renderer.Read(100, 100);
+  EXPECT_EQ(std::vector<uint8_t>(shown.At(50, 50), shown.At(50, 50) + 3), (std::vector<uint8_t>{0x4C, 0x4C, 0x4C}));
+  EXPECT_EQ(shown.pixels, renderer.Capture(list, 100, 100).pixels);
 }
 
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
