@@ -465,6 +465,18 @@ FRAMES(Saving, "set coins 100", "wait 2");
 FRAMES(Settings, "press Menu/Parent", "press Panel/Settings", "wait 2");
 FRAMES(OpeningLevel, "press PlayButton", "wait 4");
 FRAMES(Shop, "press Coins/Parent", "wait 2");
+// The shop's list dragged down and back up as a player scrolls it, a drag each 0.8 s, counted from the first drag; the
+// budget is 2 ms.
+void ShopScrolling(benchmark::State& state) {
+  ReturningPlayer player;
+  player.Run({"wait 3", "press Coins/Parent", "until CloseShop", "wait 2"});
+  WatchFrames(state, player, [&] {
+    for (int drag = 0; drag < 4; ++drag) {
+      player.Run({"drag 540 1400 540 500 0.4", "wait 0.4", "drag 540 500 540 1400 0.4", "wait 0.4"});
+    }
+  });
+}
+BENCHMARK(ShopScrolling)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The collection's first opening, its shelf flung down and up, a book's page, the info page, and the way back to the
 // town.
 const Script CardCollectionVisit{"press CardCollectionIcon/Button",
