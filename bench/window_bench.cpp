@@ -2,8 +2,8 @@
 // a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played. The
-// bare window is measured again redrawing at each of the rates at which the game showed frames. Needs a display; Xvfb
-// will do.
+// bare window is measured again redrawing at each of the rates at which the game showed frames. The rows need a
+// display, Xvfb will do, but for the memory row, which draws both windows off the screen without one.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -63,13 +63,19 @@ constexpr std::chrono::seconds Showing(4);
 // how long after the last screen has closed.
 constexpr std::chrono::seconds TownMemoryAt(20);
 constexpr std::chrono::seconds AfterVisits(5);
-// The screen of every feature from its icon, the footer or the menu (with the node that opens it from there), as far as
-// the calendar has them on the town at this hour.
+// The screen of every feature from its icon, the ladybug's bar, the footer or the menu (with the node that opens it
+// from there), as far as the calendar has them on the town at this hour: the week's special offers only on their day.
 const std::vector<std::vector<std::string>> Visits{{"LuckySpinIcon/Button"},
                                                    {"VideoMeterIcon/Button"},
                                                    {"AvatarOfferIcon/Button"},
                                                    {"RemoveInterstitialAdOfferIcon/Button"},
                                                    {"SaleIcon-Endless/Button"},
+                                                   {"SaleIcon-Meadow/Button"},
+                                                   {"SaleIcon-Harvest/Button"},
+                                                   {"SaleIcon-Coins/Button"},
+                                                   {"SaleIcon-Picnic/Button"},
+                                                   {"SaleIcon-Sunset/Button"},
+                                                   {"SaleIcon-Garden/Button"},
                                                    {"JourneyIcon-Spring/Button"},
                                                    {"JourneyIcon-Summer/Button"},
                                                    {"JourneyIcon-Fall/Button"},
@@ -78,6 +84,7 @@ const std::vector<std::vector<std::string>> Visits{{"LuckySpinIcon/Button"},
                                                    {"LeagueIcon/Button"},
                                                    {"LeaderboardIcon/Button"},
                                                    {"LadyBugLeagueIconView/Button"},
+                                                   {"LadyBugProgressView/Bar/Button"},
                                                    {"CarRaceIcon/Button"},
                                                    {"KnightsChallengeIcon/Button"},
                                                    {"DuelIcon/Button"},
