@@ -64,7 +64,8 @@ constexpr std::chrono::seconds Showing(4);
 constexpr std::chrono::seconds TownMemoryAt(20);
 constexpr std::chrono::seconds AfterVisits(5);
 // The screen of every feature from its icon, the ladybug's bar, the footer or the menu (with the node that opens it
-// from there), as far as the calendar has them on the town at this hour: the week's special offers only on their day.
+// from there), as far as the town shows them: the memory row runs when the calendar has every event on, but shows
+// only the season's road and the special offers that the player is offered.
 const std::vector<std::vector<std::string>> Visits{{"LuckySpinIcon/Button"},
                                                    {"VideoMeterIcon/Button"},
                                                    {"AvatarOfferIcon/Button"},
@@ -361,9 +362,12 @@ T PlayAlongside(Runtime& runtime, Window& window, const std::function<T()>& play
 }
 
 // The game as tools/game starts it, on a data folder that the benchmark has prepared. Unless it is to play on, it ends
-// once it has shown its first picture, and prints when that and the first frame came.
-int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::string_view kind) {
+// once it has shown its first picture, and prints when that and the first frame came. Its clock is the machine's unless
+// it is given the moment to start at.
+int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::string_view kind,
+              std::optional<DateTime> now) {
   Lumora::App::LaunchOptions options{.dataFolder = data};
+  options.runtime.now = now;
   // As tools/game does.
   Lumora::App::ReadContentAhead(options);
   Window window("Pebblemoor");
@@ -461,12 +465,14 @@ constexpr std::string_view OpenedOnce =
     "close LuckySpinPopup VideoMeterPopup CarRacePopup KnightsChallengeIntroPopup LeaguePopup LadyBugLeaguePopup "
     "LadyBugIntroPopup Journey JourneyGoldPassPopup DuelPopup Endless1 Endless2";
 
-// A returning player's data folder. From level 60 every event reaches the player: the data folder is made on the
-// machine's clock, as the window's game runs, and what the events' first rounds open once is seen and closed there.
-void PrepareReturningPlayer(const std::filesystem::path& data, const std::string& language = "English", int level = 5) {
+// A returning player's data folder. From level 60 every event reaches the player, and what the events' first rounds
+// open once is seen and closed here. The folder is made on the machine's clock, as the window's game runs, unless it is
+// made at a given hour, which the window's game is then started a little after.
+void PrepareReturningPlayer(const std::filesystem::path& data, const std::string& language = "English", int level = 5,
+                            std::optional<DateTime> at = std::nullopt) {
   Lumora::App::LaunchOptions options{.dataFolder = data, .isAudible = false};
-  options.runtime.now =
-      DateTime(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()));
+  options.runtime.now = at.value_or(
+      DateTime(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())));
   Driver driver(std::move(options));
   std::vector<std::string> lines{
       "language " + language, "set tutorials done", fmt::format("set level {}", level), "set town 7", "restart",
@@ -476,6 +482,23 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
   }
   for (const std::string& line : lines) driver.Run(line);
 }
+
+// The last Tuesday noon (UTC) up to now, when every event and offer of the server's calendar is on: the special offers
+// run only on Tuesdays, the avatar's and the ad-free offers most of the week, the league all but 4 hours of its 72, and
+// no round begins or ends within an hour of it. The memory row's town is measured then, so that it shows every event
+// whatever the hour at which the row runs.
+DateTime EveryEventOn() {
+  using std::chrono::hours;
+  constexpr hours Week(168);
+  // The clock's weeks begin on a Thursday.
+  constexpr hours TuesdayNoon(5 * 24 + 12);
+  const hours now = std::chrono::duration_cast<hours>(std::chrono::system_clock::now().time_since_epoch());
+  const hours weekStart = now - now % Week;
+  return DateTime(weekStart + TuesdayNoon <= now ? weekStart + TuesdayNoon : weekStart - Week + TuesdayNoon);
+}
+
+// How long after its folder was made the window's game starts, on the game's clock: after what the driver played there.
+constexpr std::chrono::minutes StartedAfterPreparing(10);
 
 void WindowedGame(benchmark::State& state, const std::string& language) {
   if (!HasDisplay(state)) return;
@@ -517,15 +540,18 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
-  PrepareReturningPlayer(early.Path(), "English", 5);
-  PrepareReturningPlayer(late.Path(), "English", 60);
+  const DateTime prepared = EveryEventOn();
+  PrepareReturningPlayer(early.Path(), "English", 5, prepared);
+  PrepareReturningPlayer(late.Path(), "English", 60, prepared);
+  const auto started =
+      std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch());
   Probe bare;
   std::array<double, 6> level5{};
   std::array<double, 6> level60{};
   for (auto _ : state) {
     bare = ReadProbe(RunProbe("bare"));
     for (auto& [folder, resident] : {std::pair(&early, &level5), {&late, &level60}}) {
-      std::istringstream line(RunProbe("memory " + folder->Path().string()));
+      std::istringstream line(RunProbe(fmt::format("memory {} {}", folder->Path().string(), started.count())));
       for (double& figure : *resident) line >> figure;
     }
   }
@@ -581,8 +607,12 @@ BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::k
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if ((kind == "game" || kind == "first" || kind == "memory") && argc > 1) return ProbeGame(start, argv[1], kind);
-  fmt::print(stderr, "The probe is game, first or memory DATA_FOLDER.\n");
+  if ((kind == "game" || kind == "first" || kind == "memory") && argc > 1) {
+    std::optional<DateTime> now;
+    if (argc > 2) now = DateTime(std::chrono::seconds(std::stoll(argv[2])));
+    return ProbeGame(start, argv[1], kind, now);
+  }
+  fmt::print(stderr, "The probe is game, first or memory DATA_FOLDER [UNIX_SECONDS].\n");
   return 1;
 }
 
