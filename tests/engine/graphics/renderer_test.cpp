@@ -487,7 +487,8 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   EXPECT_EQ(decoded, 2);
 }
 
-#ifdef __GLIBC__
+// The sanitizer's allocator keeps its own books, which the C library's do not see.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
