@@ -91,7 +91,9 @@ std::string DuelAnalytics::GetResult() const {
   using enum Duel::DuelPlayerMatchState;
   if (_match->state == Duel::DuelMatchState::Win) return "win";
   if (_match->state == Duel::DuelMatchState::Lose) return "lose";
-  switch (_match->player.networkState) {
+  // A board left before the server's end reply has come is told by how it ended here: a failed board stays failed.
+  const Duel::DuelPlayer& player = _match->player;
+  switch (player.networkState != InProgress ? player.networkState : player.localState) {
     case InProgress:
       return "exit";
     case Fail:
