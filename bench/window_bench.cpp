@@ -2,7 +2,9 @@
 // a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played. The
-// bare window is measured again redrawing at each of the rates at which the game showed frames. The rows need a
+// bare window is measured again redrawing at the rate at which the game showed frames in each place, right after the
+// game was measured there and while it stands still, so that both are measured on the machine as busy as it was then:
+// the driver's threads cost a bare window three times as much on an idle machine as on a loaded one. The rows need a
 // display, Xvfb will do, but for the memory row, which draws both windows off the screen without one.
 
 #include <SDL.h>
@@ -105,12 +107,23 @@ void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_PushEvent(&event);
 }
 
-// CPU in cores, frames shown and steps run a second over a stretch of time.
+// CPU in cores, frames shown and steps run a second over a stretch of time; and the bare window's, at that rate,
+// measured just after.
 struct Load {
   double cores = 0;
   double framesPerSecond = 0;
   double stepsPerSecond = 0;
+  double bareCores = 0;
+  double bareFramesPerSecond = 0;
 };
+
+std::string RunProbe(const std::string& arguments);
+
+// The bare window redrawing at the rate that the game showed, measured while the game stands still.
+void MeasureBareAfter(Load& load) {
+  std::istringstream line(RunProbe(fmt::format("bare {:.2f}", load.framesPerSecond)));
+  line >> load.bareCores >> load.bareFramesPerSecond;
+}
 
 // Plays the game in its window from another thread, as the mouse would: it reads the screen on the game's thread,
 // between frames, and pushes SDL's events.
@@ -283,6 +296,7 @@ InWindow PlayInWindow(Player& player) {
   std::this_thread::sleep_for(InTown);
   measured.residentMb = StatusMegabytes("VmRSS");
   measured.town = player.Measure();
+  MeasureBareAfter(measured.town);
 
   PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
   std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -300,6 +314,8 @@ InWindow PlayInWindow(Player& player) {
     down = !down;
     std::this_thread::sleep_for(DragTime);
   });
+  std::this_thread::sleep_for(Settling);
+  MeasureBareAfter(measured.shop);
   player.Press("CloseShop");
   std::this_thread::sleep_for(Settling);
 
@@ -309,6 +325,8 @@ InWindow PlayInWindow(Player& player) {
     if (const std::optional<Vec2> tile = player.ChooseTile()) player.Click(*tile);
     std::this_thread::sleep_for(BetweenTaps);
   });
+  std::this_thread::sleep_for(Settling);
+  MeasureBareAfter(measured.level);
   return measured;
 }
 
@@ -402,7 +420,8 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   }
   const InWindow measured = PlayAlongside<InWindow>(runtime, window, [&player] { return PlayInWindow(player); });
   const auto print = [](const Load& load) {
-    return fmt::format("{:.4f} {:.2f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond);
+    return fmt::format("{:.4f} {:.2f} {:.2f} {:.4f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond,
+                       load.bareCores, load.bareFramesPerSecond);
   };
   fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f} {} {} {}\n", firstFrame, measured.residentMb, StatusMegabytes("VmHWM"),
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
@@ -446,7 +465,8 @@ Probe ReadProbe(const std::string& text) {
   std::istringstream stream(text);
   stream >> probe.firstFrameMs >> probe.residentMb >> probe.peakMb >> probe.minimisedCpuPercent >> probe.firstPictureMs;
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) {
-    stream >> load->cores >> load->framesPerSecond >> load->stepsPerSecond;
+    stream >> load->cores >> load->framesPerSecond >> load->stepsPerSecond >> load->bareCores >>
+        load->bareFramesPerSecond;
   }
   return probe;
 }
@@ -521,12 +541,12 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   state.counters["peak_resident_mb"] = game.peakMb;
   state.counters["minimised_cpu_percent"] = game.minimisedCpuPercent;
   for (const auto& [name, load] : {std::pair("town", game.town), {"shop", game.shop}, {"level", game.level}}) {
-    const double bareCores = std::stod(RunProbe(fmt::format("bare {:.2f}", load.framesPerSecond)));
     state.counters[fmt::format("{}_fps", name)] = load.framesPerSecond;
     state.counters[fmt::format("{}_steps_per_second", name)] = load.stepsPerSecond;
     state.counters[fmt::format("{}_cores", name)] = load.cores;
-    state.counters[fmt::format("{}_bare_cores", name)] = bareCores;
-    state.counters[fmt::format("{}_ratio", name)] = load.cores / bareCores;
+    state.counters[fmt::format("{}_bare_cores", name)] = load.bareCores;
+    state.counters[fmt::format("{}_bare_fps", name)] = load.bareFramesPerSecond;
+    state.counters[fmt::format("{}_ratio", name)] = load.cores / load.bareCores;
   }
 }
 BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);

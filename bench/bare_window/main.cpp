@@ -2,7 +2,8 @@
 // against. It is a small program of its own, linked with SDL alone, so that its memory is a window's and not that of
 // the program that measures it.
 //   pebblemoor-bare-window        prints when its first frame showed, from its start, and its resident memory
-//   pebblemoor-bare-window RATE   redraws RATE times a second for ten seconds, and prints the CPU that took, in cores
+//   pebblemoor-bare-window RATE   redraws RATE times a second for ten seconds, and prints the CPU that took, in cores,
+//                                 and the frames that it showed a second
 
 #include <SDL.h>
 
@@ -77,13 +78,17 @@ int main(int argc, char** argv) {
   if (rate >= 0) {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
     const double before = ProcessCpuSeconds();
-    const auto end = Clock::now() + Measured;
-    for (auto next = Clock::now(); rate > 0 && next < end; next += period) {
+    const auto from = Clock::now();
+    const auto end = from + Measured;
+    // Frames late on a busy machine are caught up, within the ten seconds: the rate is of the frames shown in them.
+    int shown = 0;
+    for (auto next = from; rate > 0 && next < end && Clock::now() < end; next += period, ++shown) {
       std::this_thread::sleep_until(next);
       showFrame();
     }
     std::this_thread::sleep_until(end);
-    std::printf("%.4f\n", (ProcessCpuSeconds() - before) / static_cast<double>(Measured.count()));
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    std::printf("%.4f %.2f\n", (ProcessCpuSeconds() - before) / seconds, shown / seconds);
   } else {
     std::printf("%.1f %.1f %.1f 0 %.1f\n", firstFrameMs, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
                 firstFrameMs);

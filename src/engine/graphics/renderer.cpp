@@ -620,6 +620,18 @@ class Renderer::Device {
     SurfaceArea lastWindow;
   };
 
+  // How the layer's picture splits over the rows of its reach, as the layer lay at an offset: the parts where it is
+  // opaque first, then those where its quads may draw, and, where it is copied over the underlay, the gaps where they
+  // draw nothing. Kept while the picture only turns with the layer's moves.
+  struct LayerSplit {
+    std::vector<SurfaceArea> parts;
+    size_t opaqueParts = 0;
+    std::vector<SurfaceArea> gaps;
+    Vec2 offset{0, 0};
+    bool isCopied = false;
+    bool isKept = false;
+  };
+
   // Quads of a list to draw, from the first to the end, perhaps over the underlay in place of those before, and
   // perhaps with the layer's picture in place of its quads.
   struct Quads {
@@ -773,8 +785,9 @@ class Renderer::Device {
     picture.reach = reach;
     picture.offset = layer->offset;
     picture.isHeld = true;
-    // A frame whose move stays within what is drawn draws into the window alone.
+    // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) return layer;
+    _split.isKept = false;
 
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     const Quads quads{layer->firstQuad, layer->endQuad};
@@ -813,6 +826,7 @@ class Renderer::Device {
                            {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
     const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
     if (!changed) return;
+    _split.isKept = false;
     const SurfaceArea& window = picture.window;
     if (changed->origin.y >= window.origin.y + window.size.y) {
       picture.drawnHigh = std::min(picture.drawnHigh, changed->origin.y);
@@ -973,6 +987,7 @@ class Renderer::Device {
       _gl.DeleteBuffers(1, &_layer.corners);
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
+    _split.isKept = false;
   }
 
   // The picture over its window, in parts that do not cross where the ring turns. Where the layer's opaque quads lie,
@@ -987,33 +1002,23 @@ class Renderer::Device {
     // The rows that the ring holds, the window's among them.
     const SurfaceArea& ring = picture.reach;
     const int turn = ring.size.y - picture.phase;
-    std::vector<SurfaceArea> parts;
-    size_t opaqueParts = SplitByUnion(window, OpaqueInLayer(list, layer, box, window), parts);
-    if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {window}, opaqueParts = 0;
     const bool isCopied = isOverUnderlay && _blit;
+    const LayerSplit& split = SplitLayer(list, layer, box, isCopied);
+    // The split moved with the layer since it was worked out.
+    const int moved = static_cast<int>(std::round((layer.offset - split.offset).y * box.size.y / ScreenSize.y));
+    std::vector<SurfaceArea> parts;
     std::vector<SurfaceArea> gaps;
-    if (isCopied) {
-      const std::vector<SurfaceArea> covered = CoveredInLayer(list, layer, box, window);
-      std::vector<SurfaceArea> shaded(parts.begin(), parts.begin() + static_cast<ptrdiff_t>(opaqueParts));
-      std::vector<SurfaceArea> pieces;
-      std::vector<SurfaceArea> nearby;
-      for (const SurfaceArea& part : std::span(parts).subspan(opaqueParts)) {
-        nearby.clear();
-        std::ranges::copy_if(covered, std::back_inserter(nearby), [&](const SurfaceArea& rect) {
-          return glm::all(glm::lessThan(rect.origin, part.origin + part.size)) &&
-                 glm::all(glm::lessThan(part.origin, rect.origin + rect.size));
-        });
-        const size_t coveredPieces = SplitByUnion(part, nearby, pieces);
-        shaded.insert(shaded.end(), pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(coveredPieces));
-        gaps.insert(gaps.end(), pieces.begin() + static_cast<ptrdiff_t>(coveredPieces), pieces.end());
+    const auto place = [&](std::span<const SurfaceArea> from, std::vector<SurfaceArea>& to) {
+      for (const SurfaceArea& area : from) {
+        const glm::ivec2 low = glm::max(area.origin + glm::ivec2(0, moved), window.origin);
+        const glm::ivec2 high = glm::min(area.origin + area.size + glm::ivec2(0, moved), window.origin + window.size);
+        if (high.x > low.x && high.y > low.y) to.push_back({low, high - low});
       }
-      // The opaque parts are copied, and draw no quads.
-      if ((shaded.size() - opaqueParts) * 2 <= DrawList::QuadsPerBatch) {
-        parts = std::move(shaded);
-      } else {
-        gaps.clear();
-      }
-    }
+    };
+    place(std::span(split.parts).first(split.opaqueParts), parts);
+    const size_t opaqueParts = parts.size();
+    place(std::span(split.parts).subspan(split.opaqueParts), parts);
+    place(split.gaps, gaps);
     // What the frame draws of the window.
     glm::ivec2 clipLow = window.origin;
     glm::ivec2 clipHigh = window.origin + window.size;
@@ -1102,7 +1107,42 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
-  // The pixels of the window that the layer's opaque quads cover whole, each quad's on its own: the picture is opaque
+  // Where the layer's picture is opaque, where its quads may draw and where they draw nothing, over all the rows of the
+  // reach: worked out as its picture is drawn, and moved with the layer while only the ring turns.
+  const LayerSplit& SplitLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
+                               bool isCopied) {
+    LayerSplit& split = _split;
+    if (split.isKept && split.isCopied == isCopied) return split;
+    const SurfaceArea& reach = _layer.reach;
+    split = {.offset = layer.offset, .isCopied = isCopied, .isKept = true};
+    std::vector<SurfaceArea>& parts = split.parts;
+    split.opaqueParts = SplitByUnion(reach, OpaqueInLayer(list, layer, box, reach), parts);
+    if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {reach}, split.opaqueParts = 0;
+    if (!isCopied) return split;
+    const std::vector<SurfaceArea> covered = CoveredInLayer(list, layer, box, reach);
+    std::vector<SurfaceArea> shaded(parts.begin(), parts.begin() + static_cast<ptrdiff_t>(split.opaqueParts));
+    std::vector<SurfaceArea> pieces;
+    std::vector<SurfaceArea> nearby;
+    for (const SurfaceArea& part : std::span(parts).subspan(split.opaqueParts)) {
+      nearby.clear();
+      std::ranges::copy_if(covered, std::back_inserter(nearby), [&](const SurfaceArea& rect) {
+        return glm::all(glm::lessThan(rect.origin, part.origin + part.size)) &&
+               glm::all(glm::lessThan(part.origin, rect.origin + rect.size));
+      });
+      const size_t coveredPieces = SplitByUnion(part, nearby, pieces);
+      shaded.insert(shaded.end(), pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(coveredPieces));
+      split.gaps.insert(split.gaps.end(), pieces.begin() + static_cast<ptrdiff_t>(coveredPieces), pieces.end());
+    }
+    // The opaque parts are copied, and draw no quads.
+    if ((shaded.size() - split.opaqueParts) * 2 <= DrawList::QuadsPerBatch) {
+      parts = std::move(shaded);
+    } else {
+      split.gaps.clear();
+    }
+    return split;
+  }
+
+  // The pixels of the area that the layer's opaque quads cover whole, each quad's on its own: the picture is opaque
   // there, whatever is drawn over them.
   std::vector<SurfaceArea> OpaqueInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
                                          const SurfaceArea& window) const {
@@ -1115,8 +1155,6 @@ class Renderer::Device {
         if (!IsUpright(corners)) continue;
         std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
                                         glm::max(corners[0].position, corners[2].position)};
-        // What is listed beyond the window is only drawn ahead.
-        if (part->Intersection(layer.window).IsEmpty()) continue;
         if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
         if (!part) continue;
         Rect bounds = *part;
@@ -1197,15 +1235,15 @@ class Renderer::Device {
     return Rect{glm::min(a, b), glm::max(a, b)};
   }
 
-  // The pixels of the window that the layer's quads may draw on, with a pixel more on each side: elsewhere its picture
-  // is clear.
+  // The pixels of the area that the layer's quads may draw on, as far as they are listed, with a pixel more on each
+  // side: elsewhere its picture is clear.
   std::vector<SurfaceArea> CoveredInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
                                           const SurfaceArea& window) const {
     std::vector<SurfaceArea> covered;
     for (const DrawList::Batch& batch : list.Batches()) {
       const size_t end = std::min(batch.firstQuad + batch.quadCount, layer.endQuad);
       for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
-        const Rect bounds = QuadLook{.corners = &list.Vertices()[quad * 4], .clipping = &batch.clipping}.Bounds();
+        const Rect bounds = QuadLook{.corners = &list.Vertices()[quad * 4], .clipping = &batch.clipping}.Reach();
         if (bounds.IsEmpty()) continue;
         const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(bounds.min))) - 1, window.origin);
         const glm::ivec2 high =
@@ -2065,6 +2103,7 @@ class Renderer::Device {
   GLenum _pictureFormat = HasExtension(_gl, "GL_EXT_texture_format_BGRA8888") ? BgraFormat : GL_RGBA;
   Underlay _underlay;
   LayerPicture _layer;
+  LayerSplit _split;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
   // What has been uploaded, and the frames drawn.
