@@ -120,6 +120,8 @@ const Element& Templates::Expanded(std::string_view key) {
   const auto [entry, isNew] = _expanded.try_emplace(std::string(key));
   if (!isNew && !entry->second) throw TemplateError(fmt::format("{}.xml includes itself.", key));
   if (!isNew) return *entry->second;
+  std::vector<std::string> includes;
+  std::vector<std::string>* const outer = std::exchange(_includesRead, &includes);
   try {
     Element root = Read(key);
     if (!root.IsNode()) root.Fail("the root must be a node");
@@ -127,9 +129,16 @@ const Element& Templates::Expanded(std::string_view key) {
     if (!root.Find("name")) root.Set({"name", std::string(key)});
     entry->second = std::make_unique<Element>(std::move(root));
   } catch (...) {
+    _includesRead = outer;
     _expanded.erase(entry);
     throw;
   }
+  _includesRead = outer;
+  if (outer) {
+    outer->push_back(entry->first);
+    outer->insert(outer->end(), includes.begin(), includes.end());
+  }
+  _firstIncluded[entry->first] = std::move(includes);
   return *entry->second;
 }
 
@@ -220,6 +229,8 @@ void Templates::Forget(std::string_view key) {
   // One being expanded, as when a template that includes it is, stays for that.
   if (const auto expanded = _expanded.find(key); expanded != _expanded.end() && expanded->second) {
     _expanded.erase(expanded);
+    if (const auto included = _firstIncluded.find(key); included != _firstIncluded.end())
+      _firstIncluded.erase(included);
   }
 }
 
@@ -247,7 +258,34 @@ Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* paren
   }
   root->SetParent(parent, Keep::LocalPose);
   root->RefreshActivity();
+  HoldFor(scope, key);
   return root;
+}
+
+void Templates::HoldFor(Scope& scope, std::string_view key) {
+  auto builders = _builders.find(key);
+  if (builders == _builders.end()) builders = _builders.emplace(std::string(key), std::vector<const Scope*>()).first;
+  if (std::ranges::find(builders->second, &scope) != builders->second.end()) return;
+  builders->second.push_back(&scope);
+  scope.OnClosing([this, &scope, key = std::string(key)] {
+    const auto held = _builders.find(key);
+    if (held == _builders.end()) return;
+    std::erase(held->second, &scope);
+    if (!held->second.empty()) return;
+    _builders.erase(held);
+    LetGo(key);
+  });
+}
+
+void Templates::LetGo(const std::string& key) {
+  const auto included = _firstIncluded.find(key);
+  std::vector<std::string> includes;
+  if (included != _firstIncluded.end()) includes = std::move(included->second);
+  Forget(key);
+  // What was first read for it goes too, unless an open scope has built it since.
+  for (const std::string& include : includes) {
+    if (!_builders.contains(include)) Forget(include);
+  }
 }
 
 Ref<Node> InstantiateNode(const Object& owner, std::string_view key, Node* parent) {

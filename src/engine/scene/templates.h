@@ -31,7 +31,9 @@ class Templates final : public Object {
   // frame of its own. Returns whether it was yet to be done. Throws as `Instantiate` does.
   bool Prepare(std::string_view key);
   // Lets go of what reading the template kept, as once the popup built from it has closed: building it again reads it
-  // again, as the first building did. The templates that it includes stay read.
+  // again, as the first building did. The templates that it includes stay read. A template built in a scope is let go
+  // by itself, with those first read for it, once every scope that has built it has closed: a scene's and those of the
+  // parts that its views build go with the scene.
   void Forget(std::string_view key);
   // How many times a template has been read ahead or built so far: a count that moved since the last frame tells
   // that a screen or a part of one is opening.
@@ -60,6 +62,8 @@ class Templates final : public Object {
   void ApplyStyles(Element& element);
   void Build(const Element& element, Node& node, std::vector<Built>& built);
   Element& Styled(std::string_view key);
+  void HoldFor(Scope& scope, std::string_view key);
+  void LetGo(const std::string& key);
 
   Inject<AssetStore> _assets{this};
   ByName<std::string> _sources;
@@ -69,6 +73,11 @@ class Templates final : public Object {
   ByName<std::unique_ptr<Element>> _styled;
   ByName<std::unique_ptr<Element>> _styles;
   ByName<Color> _palette;
+  // The open scopes that have built each template, the templates that were first read as each was expanded, and where
+  // those are gathered while one is.
+  ByName<std::vector<const Scope*>> _builders;
+  ByName<std::vector<std::string>> _firstIncluded;
+  std::vector<std::string>* _includesRead = nullptr;
   bool _hasStyles = false;
   uint64_t _buildCount = 0;
 };

@@ -231,6 +231,31 @@ TEST_F(SceneTest, ATemplateReadAheadIsBuiltAsItWouldHaveBeenAndABadOneStillFails
   EXPECT_THROW(Show("Broken"), TemplateError);
 }
 
+// What a closed scene read, its template with what it includes and the parts that its views built, is read again when
+// it next opens; a part that an open scope has built stays read.
+TEST_F(SceneTest, AClosedSceneLetsGoOfTheTemplatesReadForItAndReadsThemAgain) {
+  Templates& templates = scope.Resolve<Templates>();
+  templates.Define("Plain", R"(<Node><Text name="Label" text="Buy"/></Node>)");
+  templates.Define("Part", R"(<Node name="Part"/>)");
+  templates.Define("Shared", R"(<Node name="Shared"/>)");
+  templates.Define("Book", R"(<DiaryInstaller><Diary><Node name="Page"><Plain/></Node></Diary></DiaryInstaller>)");
+  Show("Shared");
+  const Scene first = Scene::Load(scope, "Book");
+  first.Activate();
+  const Ref<Diary> diary = &game->Resolve<Diary>();
+  Instantiate(*diary, "Part", diary->page.Get());
+  Instantiate(*diary, "Shared", diary->page.Get());
+  EXPECT_FALSE(templates.Prepare("Book"));
+
+  Await(first.Unload());
+  EXPECT_FALSE(templates.Prepare("Shared")) << "the screen's scope still builds it";
+  EXPECT_TRUE(templates.Prepare("Part"));
+  templates.Define("Plain", R"(<Node><Text name="Label" text="Sell"/></Node>)");
+  const Scene second = Scene::Load(scope, "Book");
+  EXPECT_EQ(second.Root().Find("Label")->Get<Text>().GetText(), "Sell") << "the included template is read again";
+  Await(second.Unload());
+}
+
 TEST_F(SceneTest, ABadTemplateNamesItsFileAndNodeAndLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
       {"<Node>\n<Diary name='Mine'/></Node>", "Test1.xml:2: <Diary \"Mine\">: Diary needs a Node named \"Page\"."},
