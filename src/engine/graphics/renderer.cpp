@@ -79,6 +79,7 @@ struct Gl {
   GL_FUNCTION(GenFramebuffers);
   GL_FUNCTION(GenTextures);
   GL_FUNCTION(GetError);
+  GL_FUNCTION(GetIntegerv);
   GL_FUNCTION(GetString);
   GL_FUNCTION(GetProgramInfoLog);
   GL_FUNCTION(GetProgramiv);
@@ -434,6 +435,91 @@ struct Target {
 // is at most half the window's height at each end.
 constexpr int AheadStretch = 3;
 
+// The software driver shades a window in blocks of this many pixels square, from its top left corner, and a pass
+// pays for each block that a part touches, however little of it the part covers.
+constexpr int BlockPixels = 4;
+// The alpha of two pixels of four bytes read into a word, as the machine orders its bytes.
+constexpr uint64_t OpaqueAlphas = std::endian::native == std::endian::little ? 0xFF000000FF000000 : 0x000000FF000000FF;
+// A gap of a scrolled layer's picture narrower or lower than this many pixels is shaded with what lies beside it
+// rather than copied from below.
+constexpr int SmallestGap = 8;
+
+// Covers the marked cells of a grid of columns of blocks, given a row at a time from the bottom, with rectangles of
+// the surface's pixels: a run of marked cells grows upwards while the rows above it mark the same run.
+class RunGrower {
+ public:
+  // The columns' cells from the surface's block column `firstColumn` on, within the pixels from `low` to `high`.
+  RunGrower(std::vector<SurfaceArea>& rects, int firstColumn, int low, int high)
+      : _rects(rects), _firstColumn(firstColumn), _low(low), _high(high) {}
+
+  // The cells of the rows of pixels from `bottom` up to the next call's, which lie right above the row before.
+  void Row(std::span<const uint64_t> marked, int bottom) {
+    size_t next = 0;
+    ForEachRun(marked, [&](int from, int to) {
+      while (next < _open.size() && _open[next].from < from) Close(_open[next++], bottom);
+      if (next < _open.size() && _open[next].from == from && _open[next].to == to) {
+        _grown.push_back(_open[next++]);
+      } else {
+        _grown.push_back({from, to, bottom});
+      }
+    });
+    while (next < _open.size()) Close(_open[next++], bottom);
+    std::swap(_open, _grown);
+    _grown.clear();
+  }
+
+  void End(int top) {
+    for (const Run& run : _open) Close(run, top);
+    _open.clear();
+  }
+
+ private:
+  struct Run {
+    int from = 0;
+    int to = 0;
+    int bottom = 0;
+  };
+
+  // Each run of set bits, as the columns from its first to past its last.
+  template <class F>
+  static void ForEachRun(std::span<const uint64_t> marked, F&& run) {
+    int from = -1;
+    for (size_t word = 0; word < marked.size(); ++word) {
+      uint64_t bits = marked[word];
+      int column = static_cast<int>(word * 64);
+      int left = 64;
+      while (left > 0) {
+        if (from < 0) {
+          if (bits == 0) break;
+          const int skip = std::countr_zero(bits);
+          from = column + skip;
+          bits >>= skip, column += skip, left -= skip;
+        }
+        // A run that reaches the word's end goes on in the next.
+        const int ones = std::countr_one(bits);
+        if (ones >= left) break;
+        run(from, column + ones);
+        from = -1;
+        bits >>= ones, column += ones, left -= ones;
+      }
+    }
+    if (from >= 0) run(from, static_cast<int>(marked.size() * 64));
+  }
+
+  void Close(const Run& run, int top) {
+    const int low = std::max((_firstColumn + run.from) * BlockPixels, _low);
+    const int high = std::min((_firstColumn + run.to) * BlockPixels, _high);
+    if (high > low && top > run.bottom) _rects.push_back({{low, run.bottom}, {high - low, top - run.bottom}});
+  }
+
+  std::vector<SurfaceArea>& _rects;
+  int _firstColumn;
+  int _low;
+  int _high;
+  std::vector<Run> _open;
+  std::vector<Run> _grown;
+};
+
 }  // namespace
 
 class Renderer::Device {
@@ -618,6 +704,15 @@ class Renderer::Device {
     // The layer and window that the frame before drew, so that a picture is made only of one that stands still.
     const void* lastOwner = nullptr;
     SurfaceArea lastWindow;
+    // What each row of the ring holds, read back as it is drawn: for each of the surface's block columns from
+    // `firstColumn` on, a bit in `clearCells` where all its pixels of the row are clear, and one in `shadedCells` where
+    // one of them is neither clear nor opaque, or where it holds both. Elsewhere the picture hides what lies below.
+    std::vector<uint64_t> clearCells;
+    std::vector<uint64_t> shadedCells;
+    int firstColumn = 0;
+    // The words of a row, and whether every row has been read since the picture was made.
+    size_t rowWords = 0;
+    bool isRead = false;
   };
 
   // How the layer's picture splits over the rows of its reach, as the layer lay at an offset: the parts where it is
@@ -627,6 +722,11 @@ class Renderer::Device {
     std::vector<SurfaceArea> parts;
     size_t opaqueParts = 0;
     std::vector<SurfaceArea> gaps;
+    // Where the picture, copied whole, is laid over the gaps copied from below, by what its rows hold: the parts that
+    // hold every pixel where it is neither clear nor opaque, in whole blocks of the window, one set for each row of
+    // the split, modulo a block, that the window's rows of blocks may begin at once the layer has moved.
+    std::array<std::vector<SurfaceArea>, BlockPixels> shadedByRow;
+    bool isByLooks = false;
     Vec2 offset{0, 0};
     bool isCopied = false;
     bool isKept = false;
@@ -668,7 +768,7 @@ class Renderer::Device {
     if (!areas.empty()) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
-      quads.fromPicture = HoldLayer(list, box, quads.first, fresh);
+      quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
       if (areas.front() == whole || !_shown.isKept) {
         Render(list, box, quads, std::nullopt);
@@ -721,8 +821,9 @@ class Renderer::Device {
   }
 
   // The layer whose quads this frame draws from its picture, if any: the largest in the list, once its window has
-  // stood still for a frame and while it lies above what the frame draws from the first quad given.
-  const DrawList::Layer* HoldLayer(const DrawList& list, const Letterbox& box, size_t firstDrawn,
+  // stood still for a frame and while it lies above what the frame draws from the first quad given, perhaps over the
+  // underlay.
+  const DrawList::Layer* HoldLayer(const DrawList& list, const Letterbox& box, size_t firstDrawn, bool isOverUnderlay,
                                    std::span<Texture* const> fresh) {
     const DrawList::Layer* layer = LargestLayer(list.Layers());
     LayerPicture& picture = _layer;
@@ -785,8 +886,19 @@ class Renderer::Device {
     picture.reach = reach;
     picture.offset = layer->offset;
     picture.isHeld = true;
+    // Only a picture copied straight over the underlay splits by what it holds, which is read back as its rows are
+    // drawn; one drawn while it was not is read all at once when it is.
+    const bool isCopied = isOverUnderlay && _blit && layer->firstQuad == firstDrawn;
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
-    if (drawn.empty()) return layer;
+    if (drawn.empty()) {
+      if (isCopied && !picture.isRead) {
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        ReadLooks(reach);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        _split.isKept = false;
+      }
+      return layer;
+    }
     _split.isKept = false;
 
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
@@ -806,8 +918,94 @@ class Renderer::Device {
                {shift - glm::ivec2(0, reach.size.y), true, reach.size.y, true});
       }
     }
+    if (!isCopied) {
+      picture.isRead = false;
+    } else if (!picture.isRead) {
+      ReadLooks(reach);
+    } else {
+      for (const SurfaceArea& area : drawn) ReadLooks(area);
+    }
     EndPicture();
     return layer;
+  }
+
+  // Reads back what the layer's picture holds over these rows of the surface, which were just drawn into its ring,
+  // block column by block column.
+  void ReadLooks(const SurfaceArea& area) {
+    LayerPicture& picture = _layer;
+    const SurfaceArea& reach = picture.reach;
+    const int firstColumn = reach.origin.x / BlockPixels;
+    const int columns = (reach.origin.x + reach.size.x - 1) / BlockPixels - firstColumn + 1;
+    const size_t words = (static_cast<size_t>(columns) + 63) / 64;
+    const size_t cells = words * static_cast<size_t>(reach.size.y);
+    if (picture.rowWords != words || picture.firstColumn != firstColumn || picture.clearCells.size() != cells) {
+      picture.rowWords = words;
+      picture.firstColumn = firstColumn;
+      picture.clearCells.assign(cells, 0);
+      picture.shadedCells.assign(cells, 0);
+      picture.isRead = false;
+    }
+    // The driver hands its own order of texels over as it holds them; either has alpha last.
+    GLint readFormat = GL_RGBA;
+    GLint readType = GL_UNSIGNED_BYTE;
+    _gl.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
+    _gl.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
+    if (readType != GL_UNSIGNED_BYTE || (readFormat != GL_RGBA && readFormat != BgraFormat)) readFormat = GL_RGBA;
+    // The ring's own rows, which its phase turns against the reach's.
+    const auto readRing = [&](int from, int to) {
+      if (to <= from) return;
+      const int rows = to - from;
+      const size_t rowBytes = static_cast<size_t>(reach.size.x) * 4;
+      _readBack.resize(rowBytes * static_cast<size_t>(rows));
+      // Stored upside down: the ring's first row is the picture's top.
+      _gl.ReadPixels(0, reach.size.y - to, reach.size.x, rows, static_cast<GLenum>(readFormat), GL_UNSIGNED_BYTE,
+                     _readBack.data());
+      for (int row = 0; row < rows; ++row) {
+        const size_t at = static_cast<size_t>(to - 1 - row) * words;
+        std::fill_n(&picture.clearCells[at], words, 0);
+        std::fill_n(&picture.shadedCells[at], words, 0);
+        const uint8_t* pixels = &_readBack[static_cast<size_t>(row) * rowBytes];
+        for (int column = 0; column < columns; ++column) {
+          const int low = std::max((firstColumn + column) * BlockPixels - reach.origin.x, 0);
+          const int high = std::min((firstColumn + column + 1) * BlockPixels - reach.origin.x, reach.size.x);
+          const uint64_t bit = uint64_t{1} << (column % 64);
+          // Most blocks' rows are all clear or all opaque.
+          if (high - low == BlockPixels) {
+            uint64_t first = 0;
+            uint64_t second = 0;
+            std::memcpy(&first, pixels + static_cast<ptrdiff_t>(low) * 4, 8);
+            std::memcpy(&second, pixels + static_cast<ptrdiff_t>(low) * 4 + 8, 8);
+            if ((first | second) == 0) {
+              picture.clearCells[at + column / 64] |= bit;
+              continue;
+            }
+            if ((first & second & OpaqueAlphas) == OpaqueAlphas) continue;
+          }
+          bool isClear = false;
+          bool isOpaque = false;
+          bool isBetween = false;
+          for (int x = low; x < high; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, pixels + static_cast<ptrdiff_t>(x) * 4, 4);
+            const bool isClearPixel = pixel == 0;
+            const bool isOpaquePixel = pixels[static_cast<ptrdiff_t>(x) * 4 + 3] == 255;
+            isClear |= isClearPixel;
+            isOpaque |= isOpaquePixel;
+            isBetween |= !isClearPixel && !isOpaquePixel;
+          }
+          if (isClear && !isOpaque && !isBetween) picture.clearCells[at + column / 64] |= bit;
+          if (isBetween || (isClear && isOpaque)) picture.shadedCells[at + column / 64] |= bit;
+        }
+      }
+    };
+    const int turn = reach.origin.y + reach.size.y - picture.phase;
+    const int top = area.origin.y + area.size.y;
+    const int below = std::min(top, turn);
+    readRing(area.origin.y - reach.origin.y + picture.phase, below - reach.origin.y + picture.phase);
+    const int above = std::max(area.origin.y, turn);
+    readRing(above - reach.origin.y + picture.phase - reach.size.y,
+             top - reach.origin.y + picture.phase - reach.size.y);
+    if (area.origin.y <= reach.origin.y && top >= reach.origin.y + reach.size.y) picture.isRead = true;
   }
 
   // In a frame that draws nothing, the held layer's quads may still have changed beyond its window, where nothing
@@ -994,8 +1192,10 @@ class Renderer::Device {
   // it hides what is below and is copied as it is, without blending. Elsewhere, over the underlay, it is laid over that
   // in one pass with it, and otherwise blended over what was drawn. Over the underlay, where nothing else lies below it
   // in the frame, the driver's copy between framebuffers does without shading where it has one: it copies the opaque
-  // parts from the picture, and the underlay where none of the layer's quads lie, the gaps between its cards. Both
-  // pictures are stored upside down, as the copy needs them to copy rows as they are.
+  // parts from the picture, and the underlay where none of the layer's quads lie, the gaps between its cards. Where it
+  // has read the picture back, it copies all of the window from it, then the underlay where it is clear, and lays over
+  // both, in whole blocks of the window, only where it is neither clear nor opaque. Both pictures are stored upside
+  // down, as the copy needs them to copy rows as they are.
   void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& window = picture.window;
@@ -1015,9 +1215,19 @@ class Renderer::Device {
         if (high.x > low.x && high.y > low.y) to.push_back({low, high - low});
       }
     };
-    place(std::span(split.parts).first(split.opaqueParts), parts);
-    const size_t opaqueParts = parts.size();
-    place(std::span(split.parts).subspan(split.opaqueParts), parts);
+    size_t opaqueParts = 0;
+    if (split.isByLooks) {
+      // All of the window is copied, and the parts laid over it hold the blocks that the window's rows of them cut
+      // out now; the surface is the underlay's size.
+      parts.push_back(window);
+      opaqueParts = 1;
+      const int blockRow = ((_underlay.size.y - moved) % BlockPixels + BlockPixels) % BlockPixels;
+      place(split.shadedByRow[static_cast<size_t>(blockRow)], parts);
+    } else {
+      place(std::span(split.parts).first(split.opaqueParts), parts);
+      opaqueParts = parts.size();
+      place(std::span(split.parts).subspan(split.opaqueParts), parts);
+    }
     place(split.gaps, gaps);
     // What the frame draws of the window.
     glm::ivec2 clipLow = window.origin;
@@ -1115,6 +1325,7 @@ class Renderer::Device {
     if (split.isKept && split.isCopied == isCopied) return split;
     const SurfaceArea& reach = _layer.reach;
     split = {.offset = layer.offset, .isCopied = isCopied, .isKept = true};
+    if (isCopied && _layer.isRead && SplitByLooks(split)) return split;
     std::vector<SurfaceArea>& parts = split.parts;
     split.opaqueParts = SplitByUnion(reach, OpaqueInLayer(list, layer, box, reach), parts);
     if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {reach}, split.opaqueParts = 0;
@@ -1140,6 +1351,71 @@ class Renderer::Device {
       split.gaps.clear();
     }
     return split;
+  }
+
+  // Where the picture, read back as its rows were drawn, is clear and where it is neither clear nor opaque, in
+  // rectangles of whole block columns: false if it would take more parts than a pass draws.
+  bool SplitByLooks(LayerSplit& split) const {
+    const LayerPicture& picture = _layer;
+    const SurfaceArea& reach = picture.reach;
+    const int bottom = reach.origin.y;
+    const int top = reach.origin.y + reach.size.y;
+    const int left = reach.origin.x;
+    const int right = reach.origin.x + reach.size.x;
+    const size_t words = picture.rowWords;
+    const auto cellsOf = [&](const std::vector<uint64_t>& cells, int row) {
+      const size_t ringRow = static_cast<size_t>((row - bottom + picture.phase) % reach.size.y);
+      return std::span(cells).subspan(ringRow * words, words);
+    };
+    // The rows' cells from the reach's bottom up, where the shaded parts must lie.
+    std::vector<uint64_t> toShade(words * static_cast<size_t>(reach.size.y));
+    for (int row = bottom; row < top; ++row) {
+      std::ranges::copy(cellsOf(picture.shadedCells, row),
+                        toShade.begin() + static_cast<ptrdiff_t>((row - bottom) * words));
+    }
+    // A small gap, such as the clear beyond a card's rounded corner, costs a copy of its own and saves little of the
+    // shading beside it, which takes it in.
+    std::vector<SurfaceArea> clear;
+    RunGrower gaps(clear, picture.firstColumn, left, right);
+    for (int row = bottom; row < top; ++row) gaps.Row(cellsOf(picture.clearCells, row), row);
+    gaps.End(top);
+    for (const SurfaceArea& gap : clear) {
+      if (gap.size.y >= SmallestGap && gap.size.x >= SmallestGap) {
+        split.gaps.push_back(gap);
+        continue;
+      }
+      const int from = gap.origin.x / BlockPixels - picture.firstColumn;
+      const int to = (gap.origin.x + gap.size.x - 1) / BlockPixels - picture.firstColumn + 1;
+      for (int row = gap.origin.y; row < gap.origin.y + gap.size.y; ++row) {
+        for (int column = from; column < to; ++column) {
+          toShade[static_cast<size_t>(row - bottom) * words + static_cast<size_t>(column / 64)] |= uint64_t{1}
+                                                                                                   << (column % 64);
+        }
+      }
+    }
+    // Each row of blocks shades once, over all the columns where one of its rows needs it.
+    std::vector<uint64_t> needed(words);
+    for (int blockRow = 0; blockRow < BlockPixels; ++blockRow) {
+      std::vector<SurfaceArea>& shaded = split.shadedByRow[static_cast<size_t>(blockRow)];
+      RunGrower grower(shaded, picture.firstColumn, left, right);
+      for (int row = bottom; row < top;) {
+        const int end = std::min(top, row + 1 + ((blockRow - row - 1) % BlockPixels + BlockPixels) % BlockPixels);
+        std::ranges::fill(needed, 0);
+        for (int inBlock = row; inBlock < end; ++inBlock) {
+          const auto cells = toShade.begin() + static_cast<ptrdiff_t>((inBlock - bottom) * words);
+          for (size_t word = 0; word < words; ++word) needed[word] |= cells[static_cast<ptrdiff_t>(word)];
+        }
+        grower.Row(needed, row);
+        row = end;
+      }
+      grower.End(top);
+      if (shaded.size() * 2 > DrawList::QuadsPerBatch) {
+        split.gaps.clear();
+        return false;
+      }
+    }
+    split.isByLooks = true;
+    return true;
   }
 
   // The pixels of the area that the layer's opaque quads cover whole, each quad's on its own: the picture is opaque
@@ -2104,6 +2380,8 @@ class Renderer::Device {
   Underlay _underlay;
   LayerPicture _layer;
   LayerSplit _split;
+  // Rows of the layer's picture, read back.
+  std::vector<uint8_t> _readBack;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
   // What has been uploaded, and the frames drawn.

@@ -700,11 +700,11 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
 // A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
 // that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
 // picture is drawn again. Its opaque cards are copied from the picture, the gaps around them from what lies below, and
-// the rest laid over that. The picture is kept upside down, yet an edge that runs exactly through the centres of a row
-// of pixels, as the rows' edges do half a pixel off, takes that row on the same side as the whole list does. A layer
-// listed beyond its window, past the surface's edges, is drawn ahead into its picture: a scroll that stays within the
-// rows drawn ahead, one that runs past them, and a row that changed beyond the window while nothing on the screen did,
-// show what the whole list would.
+// the rest laid over that, also where rows were drawn into the picture while what lies below changed. The picture is
+// kept upside down, yet an edge that runs exactly through the centres of a row of pixels, as the rows' edges do half a
+// pixel off, takes that row on the same side as the whole list does. A layer listed beyond its window, past the
+// surface's edges, is drawn ahead into its picture: a scroll that stays within the rows drawn ahead, one that runs past
+// them, and a row that changed beyond the window while nothing on the screen did, show what the whole list would.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
@@ -729,6 +729,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     Color tint{};
     bool hasBadge = true;
     int tintedRow = 3;
+    float dimming = 0.5f;
   };
   const std::vector<Frame> frames{
       {.change = "nothing", .offset = 0},
@@ -738,6 +739,9 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       {.change = "down thirty pixels", .offset = -114},
       {.change = "half a pixel", .offset = -111},
       {.change = "up again", .offset = -81},
+      // Drawn into the picture while what lies below changes, and then laid over it.
+      {.change = "a row changes as the dimming does", .offset = -81, .tint = {.a = 0.5f}, .dimming = 0.6f},
+      {.change = "up a pixel over the new dimming", .offset = -75, .tint = {.a = 0.5f}, .dimming = 0.6f},
       {.change = "the badge over it goes", .offset = -81, .hasBadge = false},
       {.change = "further than the window is high", .offset = 1998, .hasBadge = false},
       {.change = "back in steps", .offset = 1938, .hasBadge = false},
@@ -762,7 +766,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, {{-500, -300}, {500, -100}}, {}, {.color = Color::Rgb(Green)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
     list.SetLayer(DrawList::Layer{
         .owner = &owner, .offset = {0, frame.offset}, .window = Window, .reach = isReaching ? Reach : Rect{}});
     list.SetClipping(isReaching ? Clipping{.scissor = Reach, .shown = Window} : Clipping{.scissor = Window});
