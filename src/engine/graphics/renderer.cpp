@@ -322,14 +322,28 @@ float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
-void AddPart(std::vector<Rect>& parts, Rect part) {
-  const auto isNear = [](const Rect& a, const Rect& b) {
+// A part of the screen that changed, and the scissor that all its quads were drawn within, if they were, beyond which
+// nothing of theirs can change.
+struct ChangedPart {
+  Rect bounds;
+  std::optional<Rect> scissor;
+};
+
+ChangedPart Joined(const ChangedPart& a, const ChangedPart& b) {
+  return {Joined(a.bounds, b.bounds),
+          a.scissor && b.scissor ? std::optional(Joined(*a.scissor, *b.scissor)) : std::nullopt};
+}
+
+void AddPart(std::vector<ChangedPart>& parts, ChangedPart part) {
+  const auto isNear = [](const ChangedPart& one, const ChangedPart& other) {
+    const Rect& a = one.bounds;
+    const Rect& b = other.bounds;
     return a.min.x <= b.max.x + NearParts && b.min.x <= a.max.x + NearParts && a.min.y <= b.max.y + NearParts &&
            b.min.y <= a.max.y + NearParts;
   };
-  for (auto near = std::ranges::find_if(parts, [&](const Rect& other) { return isNear(part, other); });
+  for (auto near = std::ranges::find_if(parts, [&](const ChangedPart& other) { return isNear(part, other); });
        near != parts.end();
-       near = std::ranges::find_if(parts, [&](const Rect& other) { return isNear(part, other); })) {
+       near = std::ranges::find_if(parts, [&](const ChangedPart& other) { return isNear(part, other); })) {
     part = Joined(part, *near);
     parts.erase(near);
   }
@@ -339,11 +353,12 @@ void AddPart(std::vector<Rect>& parts, Rect part) {
   float least = std::numeric_limits<float>::max();
   for (size_t a = 0; a < parts.size(); ++a) {
     for (size_t b = a + 1; b < parts.size(); ++b) {
-      const float more = AreaOf(Joined(parts[a], parts[b])) - AreaOf(parts[a]) - AreaOf(parts[b]);
+      const float more =
+          AreaOf(Joined(parts[a].bounds, parts[b].bounds)) - AreaOf(parts[a].bounds) - AreaOf(parts[b].bounds);
       if (more < least) cheapest = {a, b}, least = more;
     }
   }
-  const Rect joined = Joined(parts[cheapest.first], parts[cheapest.second]);
+  const ChangedPart joined = Joined(parts[cheapest.first], parts[cheapest.second]);
   parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.second));
   parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.first));
   AddPart(parts, joined);
@@ -649,7 +664,7 @@ class Renderer::Device {
 
   // Where a list looks other than what is on show.
   struct Changes {
-    std::vector<Rect> parts;
+    std::vector<ChangedPart> parts;
     // How many quads from the first shown on are as they were.
     size_t sameFirst = 0;
   };
@@ -670,6 +685,8 @@ class Renderer::Device {
       const Rect reach = Reach();
       return clipping->shown ? reach.Intersection(*clipping->shown) : reach;
     }
+    // The rectangle that the screen is scissored to as it is drawn there, if any.
+    const std::optional<Rect>& Scissor() const { return clipping->shown ? clipping->shown : clipping->scissor; }
     // The same as far as it is listed, which for a scrolled layer's quad reaches beyond the window.
     Rect Reach() const {
       Rect bounds{corners[0].position, corners[0].position};
@@ -758,10 +775,18 @@ class Renderer::Device {
     if (isWhole) {
       areas.push_back(whole);
     } else {
-      for (const Rect& part : changes.parts) {
-        // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
-        const Vec2 low = glm::max(glm::floor(box.ToSurface(part.min)) - 1.0f, box.origin);
-        const Vec2 high = glm::min(glm::ceil(box.ToSurface(part.max)) + 1.0f, box.origin + box.size);
+      for (const ChangedPart& part : changes.parts) {
+        // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side, as far
+        // as their scissor lets them draw: a scrolled list changes nothing around its window.
+        Vec2 lowest = box.origin;
+        Vec2 highest = box.origin + box.size;
+        if (part.scissor) {
+          const SurfaceArea scissor = PixelsOf(*part.scissor, box);
+          lowest = glm::max(lowest, Vec2(scissor.origin));
+          highest = glm::min(highest, Vec2(scissor.origin + scissor.size));
+        }
+        const Vec2 low = glm::max(glm::floor(box.ToSurface(part.bounds.min)) - 1.0f, lowest);
+        const Vec2 high = glm::min(glm::ceil(box.ToSurface(part.bounds.max)) + 1.0f, highest);
         if (high.x > low.x && high.y > low.y) areas.push_back({glm::ivec2(low), glm::ivec2(high - low)});
       }
     }
@@ -877,6 +902,7 @@ class Renderer::Device {
       drawn = {reach};
       picture.drawnLow = reach.origin.y;
       picture.drawnHigh = reachHigh;
+      picture.isRead = false;
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
     if (picture.size != reach.size) MakeLayerPicture(reach.size);
@@ -887,11 +913,14 @@ class Renderer::Device {
     picture.offset = layer->offset;
     picture.isHeld = true;
     // Only a picture copied straight over the underlay splits by what it holds, which is read back as its rows are
-    // drawn; one drawn while it was not is read all at once when it is.
+    // drawn; one drawn while it was not is read all at once when it is, and so is one that has not moved since it was
+    // drawn, once it moves: reading pays only where the window keeps moving over the ring, and a list that merely
+    // stands, as one under a popup or in a level, splits by its quads.
     const bool isCopied = isOverUnderlay && _blit && layer->firstQuad == firstDrawn;
+    const bool isMoving = isKept && *moved != 0;
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) {
-      if (isCopied && !picture.isRead) {
+      if (isCopied && isMoving && !picture.isRead) {
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         ReadLooks(reach);
         _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -921,7 +950,7 @@ class Renderer::Device {
     if (!isCopied) {
       picture.isRead = false;
     } else if (!picture.isRead) {
-      ReadLooks(reach);
+      if (isMoving) ReadLooks(reach);
     } else {
       for (const SurfaceArea& area : drawn) ReadLooks(area);
     }
@@ -1771,10 +1800,10 @@ class Renderer::Device {
     size_t end = 0;
     while (start + end < shared && now[now.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
 
-    std::vector<Rect> parts;
+    std::vector<ChangedPart> parts;
     const auto add = [&](const QuadLook& look) {
       const Rect bounds = look.Bounds().Intersection(Rect::Screen());
-      if (!bounds.IsEmpty()) AddPart(parts, bounds);
+      if (!bounds.IsEmpty()) AddPart(parts, {bounds, look.Scissor()});
     };
     if (now.size() == before.size()) {
       for (size_t quad = start; quad < now.size() - end; ++quad) {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -677,12 +678,16 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
     ASSERT_EQ(drawn.size(), frame.changed.size());
     std::ranges::sort(drawn, {}, [](const SurfaceArea& area) { return area.origin.x; });
     for (size_t part = 0; part < drawn.size(); ++part) {
-      // A pixel more on each side, and the rounding to whole pixels.
+      // A pixel more on each side, and the rounding to whole pixels; none beyond the scissor that cuts the coin.
       const Vec2 low = box.ToSurface(frame.changed[part].min);
       const Vec2 high = box.ToSurface(frame.changed[part].max);
       EXPECT_NEAR(drawn[part].origin.x, low.x - 1, 1);
       EXPECT_NEAR(drawn[part].origin.y, low.y - 1, 1);
-      EXPECT_NEAR(drawn[part].origin.x + drawn[part].size.x, high.x + 1, 1);
+      if (frame.changed[part].max.x == Clip.max.x) {
+        EXPECT_EQ(drawn[part].origin.x + drawn[part].size.x, std::lround(box.ToSurface(Clip.max).x));
+      } else {
+        EXPECT_NEAR(drawn[part].origin.x + drawn[part].size.x, high.x + 1, 1);
+      }
       EXPECT_NEAR(drawn[part].origin.y + drawn[part].size.y, high.y + 1, 1);
     }
   }
