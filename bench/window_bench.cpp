@@ -4,13 +4,16 @@
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played. The
 // bare window is measured again redrawing at the rate at which the game showed frames in each place, right after the
 // game was measured there and while it stands still, so that both are measured on the machine as busy as it was then:
-// the driver's threads cost a bare window three times as much on an idle machine as on a loaded one. The rows need a
+// the driver's threads cost a bare window three times as much on an idle machine as on a loaded one; the shop, in three
+// such turns, gives the turn of the middle ratio. The rows need a
 // display, Xvfb will do, but for the memory row, which draws both windows off the screen without one.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -283,12 +286,16 @@ class Player {
 };
 
 // What the game probe measures once it has shown its first picture.
+// The shop is measured in this many turns with the bare window.
+constexpr size_t ShopTurns = 3;
+
 struct InWindow {
   double residentMb = 0;
   double minimisedCpu = 0;
   Load town;
   Load shop;
   Load level;
+  std::array<Load, ShopTurns> shopTurns;
 };
 
 InWindow PlayInWindow(Player& player) {
@@ -308,14 +315,21 @@ InWindow PlayInWindow(Player& player) {
 
   player.Press("Coins/Parent");
   std::this_thread::sleep_for(Settling);
-  measured.shop = player.Measure([&player, down = true]() mutable {
-    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
-                {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
-    down = !down;
-    std::this_thread::sleep_for(DragTime);
-  });
-  std::this_thread::sleep_for(Settling);
-  MeasureBareAfter(measured.shop);
+  // The shop in turns with the bare window, which the machine's load moves by as much as threefold from one stretch
+  // to the next; the turn of the middle ratio stands for them.
+  for (Load& turn : measured.shopTurns) {
+    turn = player.Measure([&player, down = true]() mutable {
+      player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
+                  {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
+      down = !down;
+      std::this_thread::sleep_for(DragTime);
+    });
+    std::this_thread::sleep_for(Settling);
+    MeasureBareAfter(turn);
+  }
+  std::array<Load, ShopTurns> byRatio = measured.shopTurns;
+  std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
+  measured.shop = byRatio[ShopTurns / 2];
   player.Press("CloseShop");
   std::this_thread::sleep_for(Settling);
 
@@ -423,9 +437,11 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     return fmt::format("{:.4f} {:.2f} {:.2f} {:.4f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond,
                        load.bareCores, load.bareFramesPerSecond);
   };
-  fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f} {} {} {}\n", firstFrame, measured.residentMb, StatusMegabytes("VmHWM"),
+  fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f} {} {} {}", firstFrame, measured.residentMb, StatusMegabytes("VmHWM"),
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
+  for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
+  fmt::print("\n");
   return 0;
 }
 
@@ -438,6 +454,7 @@ struct Probe {
   Load town;
   Load shop;
   Load level;
+  std::array<Load, ShopTurns> shopTurns;
 };
 
 bool IsDisplayed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
@@ -464,10 +481,11 @@ Probe ReadProbe(const std::string& text) {
   Probe probe;
   std::istringstream stream(text);
   stream >> probe.firstFrameMs >> probe.residentMb >> probe.peakMb >> probe.minimisedCpuPercent >> probe.firstPictureMs;
-  for (Load* load : {&probe.town, &probe.shop, &probe.level}) {
-    stream >> load->cores >> load->framesPerSecond >> load->stepsPerSecond >> load->bareCores >>
-        load->bareFramesPerSecond;
-  }
+  const auto read = [&stream](Load& load) {
+    stream >> load.cores >> load.framesPerSecond >> load.stepsPerSecond >> load.bareCores >> load.bareFramesPerSecond;
+  };
+  for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
+  for (Load& turn : probe.shopTurns) read(turn);
   return probe;
 }
 
@@ -547,6 +565,11 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
     state.counters[fmt::format("{}_bare_cores", name)] = load.bareCores;
     state.counters[fmt::format("{}_bare_fps", name)] = load.bareFramesPerSecond;
     state.counters[fmt::format("{}_ratio", name)] = load.cores / load.bareCores;
+  }
+  // Each turn's ratio, the middle one being the shop's.
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    state.counters[fmt::format("shop_ratio_{}", turn + 1)] =
+        game.shopTurns[turn].cores / game.shopTurns[turn].bareCores;
   }
 }
 BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
