@@ -1215,6 +1215,7 @@ class Renderer::Device {
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
     _split.isKept = false;
+    _readBack = {};
   }
 
   // The picture over its window, in parts that do not cross where the ring turns. Where the layer's opaque quads lie,
@@ -2409,7 +2410,7 @@ class Renderer::Device {
   Underlay _underlay;
   LayerPicture _layer;
   LayerSplit _split;
-  // Rows of the layer's picture, read back.
+  // Rows of the layer's picture, read back: as large as its ring at most, and let go with it.
   std::vector<uint8_t> _readBack;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
