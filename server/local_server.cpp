@@ -175,4 +175,6 @@ int LocalServer::WaitingPolls() const { return _impl->backend.WaitingPolls(); }
 
 int LocalServer::RequestsInHand() const { return _impl->backend.RequestsInHand(); }
 
+int LocalServer::RequestsDelayed() const { return _impl->backend.RequestsDelayed(); }
+
 }  // namespace Kelvo::Server

@@ -89,6 +89,9 @@ class LocalServer {
   // How many requests it has taken up and not answered yet: the long polls that wait for news, and whatever a delay
   // holds back.
   int RequestsInHand() const;
+  // How many of those a delay holds back that has not run out by the options' clock; while that clock stands still,
+  // they stay held.
+  int RequestsDelayed() const;
 
  private:
   class Impl;

@@ -87,6 +87,8 @@ Reply Backend::Answer(const Route& route, const Incoming& request, Lock& lock) {
 void Backend::Delay(Milliseconds duration, Lock& lock) {
   if (duration == Milliseconds::zero()) return;
   const Milliseconds end = _options.clock() + duration;
+  const auto held = _delayEnds.insert(end);
+  const std::shared_ptr<void> released(nullptr, [this, held](void*) { _delayEnds.erase(held); });
   while (_options.clock() < end) {
     if (_stopping) throw Refusal(Http::BadGateway, Wire::ErrorType::RETRY_REQUEST, "The server is stopping");
     _changed.wait_for(lock, ClockCheckInterval);
@@ -189,6 +191,13 @@ std::unique_ptr<Wire::PlayerT> Backend::StoredPlayer(std::int64_t userId) {
 int Backend::RequestsInHand() {
   const Lock lock(_mutex);
   return _inHand;
+}
+
+int Backend::RequestsDelayed() {
+  const Lock lock(_mutex);
+  // By the clock, so that a delay counts as over from the moment the clock passes its end, not from when its wait
+  // next looks.
+  return static_cast<int>(std::distance(_delayEnds.upper_bound(_options.clock()), _delayEnds.end()));
 }
 
 int Backend::WaitingPolls() {

@@ -39,6 +39,7 @@ class Backend {
   int RequestCount(std::string_view path);
   int WaitingPolls();
   int RequestsInHand();
+  int RequestsDelayed();
   // What Handle() serves.
   const std::vector<Route>& Routes() const;
 
@@ -72,6 +73,8 @@ class Backend {
   int _waitingPolls = 0;
   // Requests taken up and not yet answered. Guarded by the mutex.
   int _inHand = 0;
+  // When each delay that holds a request back now runs out. Guarded by the mutex.
+  std::multiset<Milliseconds> _delayEnds;
   // Counts the calls that may have given a waiting poll news.
   std::uint64_t _changes = 0;
   // The change that each waiting poll has seen.

@@ -100,9 +100,14 @@ TEST_F(ServerHttp, SwitchesMakeItMisbehaveUntilTurnedOff) {
 
   _server->SetSwitch("delay", "/ping=3000");
   auto delayed = std::async(std::launch::async, ping);
-  EXPECT_EQ(delayed.wait_for(50ms), std::future_status::timeout);
+  const auto given = std::chrono::steady_clock::now() + 10s;
+  while (_server->RequestsDelayed() == 0 && std::chrono::steady_clock::now() < given) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(_server->RequestsDelayed(), 1);
   EXPECT_EQ(login().status, Http::Ok);
-  while (delayed.wait_for(5ms) == std::future_status::timeout) Advance(1s);
+  EXPECT_EQ(delayed.wait_for(50ms), std::future_status::timeout);
+  // Over as soon as the clock passes its end, before its wait looks again.
+  Advance(3s);
+  EXPECT_EQ(_server->RequestsDelayed(), 0);
   EXPECT_EQ(delayed.get().status, Http::Ok);
 }
 

@@ -158,7 +158,10 @@ void Driver::Start() {
   _application = std::make_unique<Lumora::App::Application>(_options);
   _host.emplace(GetRuntime());
   if (Server::LocalServer* server = _application->GetLocalServer()) {
-    GetRuntime().ProcessScope().Resolve<HttpClient>().SetHeldPolls([server] { return server->RequestsInHand(); });
+    HttpClient& http = GetRuntime().ProcessScope().Resolve<HttpClient>();
+    http.SetHeldPolls([server] { return server->RequestsInHand(); });
+    // The server's delays count the driver's clock, which stands still while a frame waits for its answers.
+    http.SetDelayedRequests([server] { return server->RequestsDelayed(); });
     // Its devices, new ones as often as a script asks, all come from this machine; and its `set level` moves the
     // player to any level at once, which the next start syncs.
     server->SetSwitch("new-player-limit", "off");

@@ -19,6 +19,8 @@ constexpr int IdleWaitMilliseconds = 100;
 constexpr std::chrono::seconds PollArrivalLimit{2};
 // Enough for every reply that has arrived to be read, however it is split.
 constexpr int MaxDrainLooks = 64;
+// How often a scripted run that waits for an answer looks whether the server has taken the request into a delay.
+constexpr std::chrono::milliseconds DelayLookInterval{1};
 
 // "/claim" is that path; "/claim*" every path that begins so.
 bool IsPathOf(std::string_view pattern, std::string_view path) {
@@ -102,10 +104,12 @@ void HttpClient::WaitUntilIdle() {
   for (Call& call : _calls) {
     if (call.isLongPoll) continue;
     if (!answered) AwaitPollsHeld();
+    // Delays that ran out by the clock are no longer counted, and the clock stands still until this returns, so the
+    // count can only rise, and rises by this call's own delay.
+    const int delayedBefore = _delayedRequests ? _delayedRequests() : 0;
     Start(call);
     answered = true;
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return call.flight->isDone; });
+    AwaitAnswer(call, delayedBefore);
   }
   if (!answered) return;
   // A server may answer a long poll before the request that gave it news; those bytes are here already, and are read
@@ -116,6 +120,20 @@ void HttpClient::WaitUntilIdle() {
   curl_multi_wakeup(_multi);
   lock.lock();
   _changed.wait(lock, [&] { return _drainsDone >= asked; });
+}
+
+void HttpClient::AwaitAnswer(Call& call, int delayedBefore) {
+  std::unique_lock lock(_mutex);
+  if (!_delayedRequests) return _changed.wait(lock, [&] { return call.flight->isDone; });
+  while (!_changed.wait_for(lock, DelayLookInterval, [&] { return call.flight->isDone; })) {
+    lock.unlock();
+    const bool isDelayed = _delayedRequests() > delayedBefore;
+    lock.lock();
+    if (isDelayed && !call.flight->isDone) {
+      lock.unlock();
+      return FailOnItsWay(call, {.state = HttpState::TimedOut, .message = "The server holds the request back"});
+    }
+  }
 }
 
 void HttpClient::AwaitPollsHeld() {
@@ -172,7 +190,7 @@ void HttpClient::Start(Call& call) {
         _isReachable ? call.flight->transfer.Refusal() : std::optional<std::string>("The network is unreachable");
     if (!refusal) {
       call.isOrdered = true;
-      return Order(call.flight, false);
+      return Order(call.flight, std::nullopt);
     }
     call.flight->transfer.Fail(std::move(*refusal));
     const std::lock_guard lock(_mutex);
@@ -180,12 +198,17 @@ void HttpClient::Start(Call& call) {
     call.flight->isDone = true;
   } else if (_isReachable) {
     return;
-  } else if (!std::exchange(call.isFailOrdered, true)) {
+  } else {
     // On its way: it fails at once, as one that has not left yet would.
-    Order(call.flight, true);
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return call.flight->isDone; });
+    FailOnItsWay(call, {.message = "The network is unreachable"});
   }
+}
+
+void HttpClient::FailOnItsWay(Call& call, Failure failure) {
+  if (std::exchange(call.isFailOrdered, true)) return;
+  Order(call.flight, std::move(failure));
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [&] { return call.flight->isDone; });
 }
 
 void HttpClient::Halt() {
@@ -194,10 +217,10 @@ void HttpClient::Halt() {
   _isCarrying = false;
 }
 
-void HttpClient::Order(std::shared_ptr<Flight> flight, bool isFailing) {
+void HttpClient::Order(std::shared_ptr<Flight> flight, std::optional<Failure> failure) {
   {
     const std::lock_guard lock(_mutex);
-    _orders.emplace_back(std::move(flight), isFailing);
+    _orders.emplace_back(std::move(flight), std::move(failure));
   }
   curl_multi_wakeup(_multi);
 }
@@ -226,7 +249,7 @@ void HttpClient::Carry() {
 }
 
 void HttpClient::CarryOnce(std::vector<std::shared_ptr<Flight>>& flying) {
-  std::vector<std::pair<std::shared_ptr<Flight>, bool>> orders;
+  std::vector<std::pair<std::shared_ptr<Flight>, std::optional<Failure>>> orders;
   int drainsAsked = 0;
   bool isDraining = false;
   {
@@ -241,9 +264,9 @@ void HttpClient::CarryOnce(std::vector<std::shared_ptr<Flight>>& flying) {
     drainsAsked = _drainsAsked;
     isDraining = _drainsAsked > _drainsDone;
   }
-  for (auto& [flight, isFailing] : orders) {
-    if (isFailing) {
-      if (!flight->transfer.IsDone()) flight->transfer.Fail("The network is unreachable");
+  for (auto& [flight, failure] : orders) {
+    if (failure) {
+      if (!flight->transfer.IsDone()) flight->transfer.Fail(std::move(failure->message), failure->state);
     } else {
       flight->transfer.Start();
     }

@@ -48,6 +48,11 @@ class HttpClient final : public Object, public ITickable {
   // answered. Before a request leaves, the client waits until the server holds each long poll that is on its way, so
   // that news that the request gives a poll always comes with its reply, however slowly the poll travelled.
   void SetHeldPolls(std::function<int()> count) { _heldPolls = std::move(count); }
+  // For scripted runs against a server in the same process whose delays count game time, which stands still while
+  // WaitUntilIdle waits: how many requests a delay holds back there now. A request that the server takes into a delay
+  // fails at once as timed out, as the game would find it once its transfer's limit had passed; the server still acts
+  // on it when the delay has run out.
+  void SetDelayedRequests(std::function<int()> count) { _delayedRequests = std::move(count); }
   // For scripted runs: answers to later requests for this path ("/sync") come no sooner than this much game time after
   // they were sent. Zero ends the hold. A path that ends in * stands for all that begin so.
   void HoldPath(const std::string& path, float seconds);
@@ -66,6 +71,11 @@ class HttpClient final : public Object, public ITickable {
  private:
   struct Call;
   struct Flight;
+  // How the network thread is to end a request on its way.
+  struct Failure {
+    HttpState state = HttpState::Error;
+    std::string message;
+  };
 
   void Start(Call& call);
   bool IsStopPoint(const std::string& path, Moment moment) const;
@@ -73,8 +83,11 @@ class HttpClient final : public Object, public ITickable {
   void Halt();
   // Until the server holds every long poll on its way, or a while has passed.
   void AwaitPollsHeld();
-  // Hands the network thread its work and wakes it.
-  void Order(std::shared_ptr<Flight> flight, bool isFailing);
+  // Until the call has its answer, or the server has taken it into a delay that the standing clock never ends.
+  void AwaitAnswer(Call& call, int delayedBefore);
+  // Hands the network thread its work and wakes it: a request to start, or one on its way to fail so.
+  void Order(std::shared_ptr<Flight> flight, std::optional<Failure> failure);
+  void FailOnItsWay(Call& call, Failure failure);
   bool IsDone(const Call& call) const;
   // The network thread's loop, and what it does each time round.
   void Carry();
@@ -85,7 +98,7 @@ class HttpClient final : public Object, public ITickable {
   // Shared with the network thread.
   mutable std::mutex _mutex;
   std::condition_variable _changed;
-  std::vector<std::pair<std::shared_ptr<Flight>, bool>> _orders;
+  std::vector<std::pair<std::shared_ptr<Flight>, std::optional<Failure>>> _orders;
   int _drainsAsked = 0;
   int _drainsDone = 0;
   bool _isCarrying = true;
@@ -98,6 +111,7 @@ class HttpClient final : public Object, public ITickable {
   std::string _plainOrigin;
   bool _isReachable = true;
   std::function<int()> _heldPolls;
+  std::function<int()> _delayedRequests;
 };
 
 }  // namespace Kelvo::Engine

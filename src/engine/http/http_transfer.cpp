@@ -72,9 +72,10 @@ void HttpTransfer::Start() {
   if (!_easy && !_isDone) SendRequest();
 }
 
-void HttpTransfer::Fail(std::string message) {
+void HttpTransfer::Fail(std::string message, HttpState state) {
   Release();
   _reply = {};
+  _reply.state = state;
   _reply.message = std::move(message);
   _isDone = true;
 }

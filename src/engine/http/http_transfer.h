@@ -39,7 +39,7 @@ class HttpTransfer {
   std::optional<std::string> Refusal() const;
   // Does nothing the second time.
   void Start();
-  void Fail(std::string message);
+  void Fail(std::string message, HttpState state = HttpState::Error);
 
   bool IsLongPoll() const { return _request.isLongPoll; }
   bool IsDone() const { return _isDone; }

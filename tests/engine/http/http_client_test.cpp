@@ -161,6 +161,50 @@ TEST_F(HttpClientTest, AScriptedRunSendsNoRequestUntilTheServerHoldsItsLongPolls
   changed.wait_for(lock, std::chrono::seconds(10), [&] { return isPollAnswered; });
 }
 
+// A server whose delays count game time cannot answer while a scripted run waits between frames, since the clock stands
+// still: the request that it delays fails at once as timed out, not at the transfer's limit, and those after it are
+// answered as ever.
+TEST_F(HttpClientTest, AScriptedRunGivesUpAtOnceOnARequestThatTheServerDelays) {
+  // The handler may outlive the test's body.
+  struct Delays {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int held = 0;
+    bool isOver = false;
+  };
+  const auto delays = std::make_shared<Delays>();
+  const std::shared_ptr<void> release(nullptr, [delays](void*) {
+    const std::lock_guard lock(delays->mutex);
+    delays->isOver = true;
+    delays->changed.notify_all();
+  });
+  server.Handle("/late", [delays](const LoopbackServer::Request&) {
+    std::unique_lock lock(delays->mutex);
+    ++delays->held;
+    delays->changed.wait_for(lock, std::chrono::seconds(10), [&] { return delays->isOver; });
+    return LoopbackServer::Reply{};
+  });
+  server.Answer("/after", {});
+  http->SetDelayedRequests([delays] {
+    const std::lock_guard lock(delays->mutex);
+    return delays->held;
+  });
+  std::optional<HttpReply> late;
+  http->Send({.url = server.Url("/late")}, [&](HttpReply reply) {
+    late = std::move(reply);
+    answered += "/late";
+  });
+  Send("/after");
+  const auto start = std::chrono::steady_clock::now();
+  http->WaitUntilIdle();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  Step();
+  EXPECT_EQ(answered, "/late/after");
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->state, HttpState::TimedOut);
+  EXPECT_EQ(late->status, 0);
+}
+
 TEST_F(HttpClientTest, AHeldPatternHoldsEveryPathThatBeginsSoAfterAPathsOwnHold) {
   http->HoldPath("/slow*", 2);
   http->HoldPath("/slow/own", 0.5f);
