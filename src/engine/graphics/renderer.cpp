@@ -539,8 +539,8 @@ class RunGrower {
 
 class Renderer::Device {
  public:
-  Device(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter)
-      : _unlistedTime(unlistedTime), _thinAfter(thinAfter) {
+  Device(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter, int mostPictureSide)
+      : _unlistedTime(unlistedTime), _thinAfter(thinAfter), _limits(ReadLimits(_gl, mostPictureSide)) {
     // The others are linked as they are first needed.
     ProgramFor(PictureFeature);
     for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
@@ -636,6 +636,32 @@ class Renderer::Device {
  private:
   static constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+  // How large the driver lets a kept picture and a viewport be.
+  struct Limits {
+    int pictureSide = 0;
+    glm::ivec2 viewport{0, 0};
+
+    bool Holds(glm::ivec2 size) const { return size.x <= pictureSide && size.y <= pictureSide; }
+    bool HoldsViewport(Vec2 size) const {
+      return std::ceil(size.x) <= static_cast<float>(viewport.x) && std::ceil(size.y) <= static_cast<float>(viewport.y);
+    }
+  };
+
+  static Limits ReadLimits(const Gl& gl, int mostPictureSide) {
+    GLint texture = 0;
+    GLint renderbuffer = 0;
+    std::array<GLint, 2> viewport{};
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    gl.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    gl.GetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
+    Limits limits{std::min(texture, renderbuffer), {viewport[0], viewport[1]}};
+    if (mostPictureSide > 0) {
+      limits.pictureSide = std::min(limits.pictureSide, mostPictureSide);
+      limits.viewport = glm::min(limits.viewport, glm::ivec2(mostPictureSide));
+    }
+    return limits;
+  }
+
   // What the window last showed.
   struct Shown {
     std::vector<DrawList::Vertex> vertices;
@@ -648,7 +674,8 @@ class Renderer::Device {
     bool isKept = false;
   };
 
-  // What is drawn up to and with the last quad that covers all of the screen, such as the scene dimmed below a popup:
+  // What is drawn up to and with the last quad that covers all of the screen, such as the scene dimmed below a popup,
+  // and on up to a scrolled list that lies above it, such as a screen's background, header and tabs around its list:
   // while none of it changes, it is kept as one picture, and a frame draws one opaque quad in its place.
   struct Underlay {
     GLuint texture = 0;
@@ -808,13 +835,19 @@ class Renderer::Device {
     return areas;
   }
 
-  // Whether the underlay holds what the list draws up to its last quad over all of the screen: it is drawn afresh
-  // once those quads have stood still for a frame, and kept while they stand still.
+  // Whether the underlay holds what the list draws below it: it is drawn afresh once those quads have stood still for
+  // a frame, and kept while they stand still.
   bool HoldUnderlay(const DrawList& list, const Letterbox& box, glm::ivec2 size, size_t firstShown,
                     const Changes& changes) {
-    const std::optional<size_t> last = LastOverScreen(list, firstShown);
-    // With nothing over the screen, as once the last popup has closed, its picture is made again when one opens.
-    if (!last || *last == firstShown) ReleaseUnderlay();
+    const std::optional<size_t> over = LastOverScreen(list, firstShown);
+    const std::optional<size_t> belowLayer = LastBelowLayer(list, over);
+    // What lies below the layer is held once all of it stands still, and until then what lies below the last quad
+    // over the screen, as while a popup around a list opens.
+    const std::optional<size_t> last = belowLayer && changes.sameFirst > *belowLayer - firstShown ? belowLayer : over;
+    // With nothing over the screen, as once the last popup has closed, its picture is made again when one opens; nor
+    // is one made larger than the driver's pictures may be.
+    if (!over || (*over == firstShown && !belowLayer) || !_limits.Holds(size)) ReleaseUnderlay();
+    if (!_limits.Holds(size)) return false;
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
     const bool isKept =
         _underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && last == _underlay.last;
@@ -828,6 +861,15 @@ class Renderer::Device {
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
     return true;
+  }
+
+  // Where the largest scrolled layer lies above the last quad over the screen, with quads between, such as a screen's
+  // header and tabs around its list, the last quad below the layer: the underlay may hold those too, so that the
+  // layer is laid straight over all of what lies below it.
+  static std::optional<size_t> LastBelowLayer(const DrawList& list, std::optional<size_t> over) {
+    const DrawList::Layer* layer = LargestLayer(list.Layers());
+    if (!over || !layer || layer->firstQuad <= *over + 1) return std::nullopt;
+    return layer->firstQuad - 1;
   }
 
   // The last quad from the first shown on that covers all of the screen, unclipped, whether or not it is opaque.
@@ -875,6 +917,15 @@ class Renderer::Device {
     // not is drawn, and whatever changed.
     const auto shown = std::ranges::find(_shown.layers, layer->owner, &DrawList::Layer::owner);
     const SurfaceArea reach = ReachPixels(*layer, window, box);
+    // Nor is a layer whose ring, or the viewport that draws its rows beyond the surface's edges, the driver could not
+    // hold: it is drawn whole each frame.
+    const bool isBeyondSurface =
+        reach.origin.y < box.origin.y || reach.origin.y + reach.size.y > box.origin.y + box.size.y;
+    if (!_limits.Holds(reach.size) ||
+        (isBeyondSurface && !_limits.HoldsViewport({box.size.x, box.size.y * AheadStretch}))) {
+      ReleaseLayer();
+      return nullptr;
+    }
     const bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
                         picture.reach == reach && shown->offset == picture.offset;
     std::vector<SurfaceArea> drawn;
@@ -2419,6 +2470,7 @@ class Renderer::Device {
   int64_t _frame = 0;
   std::chrono::milliseconds _unlistedTime;
   std::chrono::milliseconds _thinAfter;
+  Limits _limits;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
@@ -2438,8 +2490,8 @@ void DrawBars() noexcept {
   clear(GL_COLOR_BUFFER_BIT);
 }
 
-Renderer::Renderer(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter)
-    : _device(std::make_unique<Device>(unlistedTime, thinAfter)) {}
+Renderer::Renderer(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter, int mostPictureSide)
+    : _device(std::make_unique<Device>(unlistedTime, thinAfter, mostPictureSide)) {}
 
 Renderer::~Renderer() = default;
 

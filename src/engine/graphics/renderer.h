@@ -41,8 +41,10 @@ class Renderer {
   static constexpr std::chrono::milliseconds ThinAfter{1000};
 
   // Throws if the context cannot run the game's shader.
+  // The pictures that it keeps, such as a scrolled list's, and the viewports that draw into them are no larger than the
+  // driver allows, nor than `mostPictureSide` pixels a side where that is given.
   explicit Renderer(std::chrono::milliseconds unlistedTime = UnlistedTime,
-                    std::chrono::milliseconds thinAfter = ThinAfter);
+                    std::chrono::milliseconds thinAfter = ThinAfter, int mostPictureSide = 0);
   ~Renderer();
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.

@@ -710,6 +710,8 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
 // pixel off, takes that row on the same side as the whole list does. A layer listed beyond its window, past the
 // surface's edges, is drawn ahead into its picture: a scroll that stays within the rows drawn ahead, one that runs past
 // them, and a row that changed beyond the window while nothing on the screen did, show what the whole list would.
+// So does a layer with a header between it and the dimming, as a screen's title and tabs above its list, which is
+// kept below the layer with the dimming, also in a frame that moves the header as the list moves.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
@@ -735,6 +737,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     bool hasBadge = true;
     int tintedRow = 3;
     float dimming = 0.5f;
+    float headerShift = 0;
   };
   const std::vector<Frame> frames{
       {.change = "nothing", .offset = 0},
@@ -747,6 +750,12 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       // Drawn into the picture while what lies below changes, and then laid over it.
       {.change = "a row changes as the dimming does", .offset = -81, .tint = {.a = 0.5f}, .dimming = 0.6f},
       {.change = "up a pixel over the new dimming", .offset = -75, .tint = {.a = 0.5f}, .dimming = 0.6f},
+      {.change = "the header moves as the list does",
+       .offset = -72,
+       .tint = {.a = 0.5f},
+       .dimming = 0.6f,
+       .headerShift = 30},
+      {.change = "up a pixel below the header moved", .offset = -66, .dimming = 0.6f, .headerShift = 30},
       {.change = "the badge over it goes", .offset = -81, .hasBadge = false},
       {.change = "further than the window is high", .offset = 1998, .hasBadge = false},
       {.change = "back in steps", .offset = 1938, .hasBadge = false},
@@ -767,11 +776,17 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   int owner = 0;
   DrawList list;
   bool isReaching = false;
+  bool isHeaded = false;
   const auto build = [&](const Frame& frame) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, {{-500, -300}, {500, -100}}, {}, {.color = Color::Rgb(Green)});
     list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, frame.dimming}});
+    // Over the window's top rows, translucent in parts.
+    if (isHeaded) {
+      list.AddRect({}, {{-450 + frame.headerShift, 400}, {450 + frame.headerShift, 750}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get()});
+    }
     list.SetLayer(DrawList::Layer{
         .owner = &owner, .offset = {0, frame.offset}, .window = Window, .reach = isReaching ? Reach : Rect{}});
     list.SetClipping(isReaching ? Clipping{.scissor = Reach, .shown = Window} : Clipping{.scissor = Window});
@@ -805,9 +820,11 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     // Blending into the picture first may round on the way.
     EXPECT_LE(worst, 2);
   };
-  for (const bool reaches : {false, true}) {
+  for (const auto [reaches, headed] : {std::pair(false, false), {true, false}, {true, true}}) {
     SCOPED_TRACE(reaches ? "listed beyond the window" : "listed within the window");
+    SCOPED_TRACE(headed ? "below a header" : "right over the dimming");
     isReaching = reaches;
+    isHeaded = headed;
     renderer.emplace();
     build({.change = "first", .offset = 0});
     renderer->Draw(list, Size.x, Size.y);
@@ -823,6 +840,84 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     build({.change = "up after a swap", .offset = 1968, .hasBadge = false});
     renderer->DrawChanges(list, Size.x, Size.y);
     expectAsDrawnWhole();
+  }
+}
+
+// The longest side of any texture that the context now holds, or none where the driver cannot tell.
+std::optional<int> LongestTextureSide() {
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto isTexture = reinterpret_cast<decltype(&glIsTexture)>(find("glIsTexture"));
+  const auto bindTexture = reinterpret_cast<decltype(&glBindTexture)>(find("glBindTexture"));
+  const auto getString = reinterpret_cast<decltype(&glGetString)>(find("glGetString"));
+  using LevelParameter = void (*)(GLenum, GLint, GLenum, GLint*);
+  const auto getLevelParameter = reinterpret_cast<LevelParameter>(find("glGetTexLevelParameteriv"));
+  // Sizes are asked for from OpenGL ES 3.1 on.
+  const std::string_view version = reinterpret_cast<const char*>(getString(GL_VERSION));
+  if (!getLevelParameter || version < "OpenGL ES 3.1") return std::nullopt;
+  constexpr GLenum Width = 0x1000;
+  constexpr GLenum Height = 0x1001;
+  int longest = 0;
+  for (GLuint name = 1; name < 4096; ++name) {
+    if (!isTexture(name)) continue;
+    bindTexture(GL_TEXTURE_2D, name);
+    GLint width = 0;
+    GLint height = 0;
+    getLevelParameter(GL_TEXTURE_2D, 0, Width, &width);
+    getLevelParameter(GL_TEXTURE_2D, 0, Height, &height);
+    longest = std::max({longest, width, height});
+  }
+  bindTexture(GL_TEXTURE_2D, 0);
+  return longest;
+}
+
+// On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
+// and draws the list as it is, each frame, as the whole list would be drawn.
+TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
+  // The window is as tall as the surface, and its ring twice that, with half its height drawn ahead at each end.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect Reach{{-540, -1920}, {540, 1920}};
+  int owner = 0;
+  DrawList list;
+  std::optional<Sprite> stripes;
+  const auto build = [&](float offset) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, {{-540, 700}, {540, 960}}, {}, {.color = Color::Rgb(Green)});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = Rect::Screen(), .reach = Reach});
+    list.SetClipping({.scissor = Reach, .shown = Rect::Screen()});
+    for (int row = 0; row < 20; ++row) {
+      const float top = 1900 - row * 200.0f + offset;
+      list.AddRect({}, {{-500, top - 170}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes->texture.get()});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  // The driver's own limits, one below the ring's height, and one below the surface's.
+  for (const int most : {0, 639, 319}) {
+    SCOPED_TRACE(fmt::format("at most {} pixels a side", most));
+    // A context of its own, which holds no texture of the renderer before.
+    const Window window("Test", Window::Mode::Offscreen);
+    stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+    Renderer renderer(Renderer::UnlistedTime, Renderer::ThinAfter, most);
+    for (const float offset : {0.0f, 0.0f, 60.0f, 66.0f, -114.0f, 1998.0f, 1944.0f}) {
+      SCOPED_TRACE(offset);
+      build(offset);
+      renderer.DrawChanges(list, Size.x, Size.y);
+      const Bitmap shown = renderer.Read(Size.x, Size.y);
+      const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
+      int worst = 0;
+      for (size_t i = 0; i < shown.pixels.size(); ++i) {
+        if (i % 4 != 3) worst = std::max(worst, std::abs(shown.pixels[i] - whole.pixels[i]));
+      }
+      EXPECT_LE(worst, 2);
+    }
+    const std::optional<int> longest = LongestTextureSide();
+    if (!longest) GTEST_SKIP() << "The driver does not tell a texture's size.";
+    if (most == 0) {
+      EXPECT_EQ(*longest, 2 * Size.y) << "the ring is made where the driver allows it";
+    } else {
+      EXPECT_LE(*longest, most);
+    }
   }
 }
 
