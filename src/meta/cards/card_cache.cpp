@@ -4,15 +4,9 @@
 
 namespace Kelvo::Lumora::Cards {
 
+// The store holds no set's picture itself, and gives the one still held by a sprite to the next who asks.
 Sprite CardCache::Find(const CardModel& card, CardSizeVariant variant) {
-  return Find(CardCollectionUtils::GetCardImageKey(card, variant));
-}
-
-Sprite CardCache::Find(const std::string& imageKey) {
-  if (const auto kept = _pictures.find(imageKey); kept != _pictures.end()) return kept->second;
-  Sprite picture = _assets->FindSprite(imageKey);
-  if (picture) _pictures.emplace(imageKey, picture);
-  return picture;
+  return _assets->FindSprite(CardCollectionUtils::GetCardImageKey(card, variant));
 }
 
 Task<Sprite> CardCache::Fetch(CardModel card, CardSizeVariant variant) {
@@ -20,9 +14,9 @@ Task<Sprite> CardCache::Fetch(CardModel card, CardSizeVariant variant) {
 }
 
 Task<Sprite> CardCache::FetchSprite(std::string imageKey) {
-  if (Sprite kept = Find(imageKey)) co_return kept;
+  if (Sprite found = _assets->FindSprite(imageKey)) co_return found;
   if (!co_await Download(std::string(CardCollectionUtils::PictureSetOf(imageKey)))) co_return Sprite();
-  co_return Find(imageKey);
+  co_return _assets->FindSprite(imageKey);
 }
 
 Task<bool> CardCache::Download(std::string set) {
@@ -50,14 +44,11 @@ Task<> CardCache::DownloadCards(std::vector<CardModel> cards) {
 }
 
 Sprite CardCache::FindBookCover(int bookId) {
-  if (const auto kept = _stampBookCache.find(bookId); kept != _stampBookCache.end()) return kept->second;
-  Sprite cover = _assets->FindSprite(CardCollectionUtils::GetBookCoverKey(bookId));
-  if (cover) _stampBookCache.emplace(bookId, cover);
-  return cover;
+  return _assets->FindSprite(CardCollectionUtils::GetBookCoverKey(bookId));
 }
 
 Task<Sprite> CardCache::LoadBookCover(int bookId) {
-  if (Sprite kept = FindBookCover(bookId)) co_return kept;
+  if (Sprite found = FindBookCover(bookId)) co_return found;
   const Task<Sprite> fetch = FetchSprite(CardCollectionUtils::GetBookCoverKey(bookId));
   co_await WhenAny(fetch, Delay(Timeout));
   Sprite cover = FindBookCover(bookId);
@@ -98,7 +89,5 @@ Task<bool> CardCache::LoadTemplate(std::string key, std::vector<std::string> set
   }
   co_return _assets->IsPresent(key);
 }
-
-void CardCache::ClearCache() { _stampBookCache.clear(); }
 
 }  // namespace Kelvo::Lumora::Cards

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,11 @@ class AssetStore;
 
 namespace Kelvo::Lumora::Cards {
 
-// The collection's downloaded art, kept for as long as the game runs: the cards' pictures, which come in a set for
-// each book and size as a card of it is first shown or won, and the books' covers and animations, a set for each group
-// of books. Those asking for one set at once share its download; a download that failed is tried again by the next.
+// The collection's downloaded art: the cards' pictures, which come in a set for each book and size as a card of it is
+// first shown or won, and the books' covers and animations, a set for each group of books. Those asking for one set at
+// once share its download; a download that failed is tried again by the next. A set stays on the device; its picture
+// stays in memory only while a sprite of it is held, as by a card or a cover on the screen, and is found again as fast
+// by whoever asks meanwhile.
 class CardCache final : public Object {
  public:
   // How long a book's art is waited for before its cell, or its presentation, goes on without.
@@ -43,11 +44,8 @@ class CardCache final : public Object {
   // Whether the close-up's flight of the book's cards ("stampAnimationSkeleton/{0}" with the book's id) is on the
   // device, with its group's set and the book's pictures that it draws; false as `LoadBookTemplate`.
   Task<bool> LoadStampFocusTemplate(int bookId);
-  // Gives back the covers kept, to be found on the device again when next asked.
-  void ClearCache();
 
  private:
-  Sprite Find(const std::string& imageKey);
   Task<Sprite> FetchSprite(std::string imageKey);
   // Whether the set came; a failure is logged.
   Task<bool> Download(std::string set);
@@ -55,8 +53,6 @@ class CardCache final : public Object {
   Task<bool> LoadTemplate(std::string key, std::vector<std::string> sets);
 
   Inject<AssetStore> _assets{this};
-  std::map<std::string, Sprite, std::less<>> _pictures;
-  std::map<int, Sprite> _stampBookCache;
 };
 
 }  // namespace Kelvo::Lumora::Cards

@@ -194,6 +194,28 @@ TEST_F(ServicesTest, PicturesComeFromTheWebOnceAndNeverFromAFile) {
   EXPECT_TRUE(Finish(root->Make<ImageRepo>()->GetImage(address)).sprite) << "from the disk";
 }
 
+// A friend's picture, decoded, stays in memory while it is shown or among the last asked for, and is read from the disk
+// again after that.
+TEST_F(ServicesTest, APictureStaysInMemoryOnlyWhileShownOrAskedForLately) {
+  root->Bind<ImageRepo>();
+  Start();
+  auto& pictures = Get<ImageRepo>();
+  const auto address = [](size_t index) { return fmt::format("https://pictures.test/{}.png", index); };
+  const Sprite shown = Finish(pictures.SaveImage(address(0), Bitmap::Blank(4, 4)));
+  const std::weak_ptr<Texture> unshown = Finish(pictures.SaveImage(address(1), Bitmap::Blank(2, 2))).texture;
+  ASSERT_FALSE(unshown.expired()) << "among the last asked for";
+  EXPECT_EQ(Finish(pictures.LoadImageFromCache(address(0))), shown) << "the same picture, found at once";
+
+  for (size_t index = 2; index < 2 + ImageRepo::KeptRecently; ++index) {
+    Finish(pictures.SaveImage(address(index), Bitmap::Blank(2, 2)));
+  }
+  EXPECT_TRUE(unshown.expired()) << "nothing shows it any more";
+  EXPECT_EQ(Finish(pictures.LoadImageFromCache(address(0))), shown) << "what is shown stays";
+  const Sprite again = Finish(pictures.LoadImageFromCache(address(1)));
+  ASSERT_TRUE(again) << "from the disk";
+  EXPECT_EQ(again.size, glm::vec2(2, 2));
+}
+
 TEST_F(ServicesTest, APicturesQueryStaysOutOfTheLog) {
   root->Bind<ImageRepo>();
   Start();

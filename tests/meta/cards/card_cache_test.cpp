@@ -90,6 +90,29 @@ TEST_F(CardCacheTest, TheCardsOfABookShareOneDownloadOfTheirSizeAndKeepWhatIsSho
   EXPECT_EQ(host.Requests(largePath).size(), 1u);
 }
 
+// A set's page stays in memory while a card or a cover shown holds it, and goes with the last of them; asked for again,
+// it comes from the device.
+TEST_F(CardCacheTest, ASetsPictureStaysOnlyWhileASpriteOfItIsHeld) {
+  auto& assets = scope.Resolve<AssetStore>();
+  Sprite sunflower = Await(Cache().Fetch(Sunflower, CardSizeVariant::Default));
+  Sprite cover = Await(Cache().LoadBookCover(2));
+  ASSERT_TRUE(sunflower && cover);
+  EXPECT_EQ(Cache().Find(Tulip, CardSizeVariant::Default).texture, sunflower.texture) << "one page for the book";
+  EXPECT_EQ(Cache().FindBookCover(2), cover);
+
+  const std::weak_ptr<Texture> page = sunflower.texture;
+  sunflower = {};
+  EXPECT_TRUE(page.expired()) << "the closed collection keeps no card's page";
+  EXPECT_EQ(assets.UseCount("card/default/1/0"), 0);
+  cover = {};
+  EXPECT_EQ(assets.UseCount("BookCloseSA/1/0"), 0) << "nor a cover's";
+
+  EXPECT_TRUE(Cache().Find(Sunflower, CardSizeVariant::Default));
+  EXPECT_TRUE(Await(Cache().LoadBookCover(2)));
+  EXPECT_EQ(host.Requests(picturesPath).size(), 1u) << "found again on the device";
+  EXPECT_EQ(host.Requests(coversPath).size(), 1u);
+}
+
 TEST_F(CardCacheTest, AFailedDownloadShowsNoPictureAndIsTriedAgainByTheNext) {
   host.Answer(picturesPath, {.status = 500, .body = "down"});
   EXPECT_FALSE(Await(Cache().Fetch(Sunflower, CardSizeVariant::Default)));

@@ -105,6 +105,30 @@ TEST_F(CardContentProviderTest, ACardShowsTheOfflineCardUntilItsPictureIsDownloa
   }
 }
 
+// The cards of an opened pack hold their pictures on their way to the collection's icon; once the last card that shows
+// them has gone, their page goes too.
+TEST_F(CardContentProviderTest, AFlyingCardKeepsItsPictureUntilTheLastCardOfItsPageHasGone) {
+  const auto pictureOf = [](const Ref<CardViewContent>& content) {
+    return content->GetNode().Find("Picture")->Get<Image>().GetSprite();
+  };
+  Ref<CardViewContent> first = Take(1, CardSizeVariant::Size1024);
+  Ref<CardViewContent> second = Take(2, CardSizeVariant::Size1024);
+  Downloaded();
+  ASSERT_FALSE(first->IsOffline() || second->IsOffline());
+  const std::weak_ptr<Texture> page = pictureOf(first).texture;
+  for (int frame = 0; frame < 60; ++frame) Step();
+  EXPECT_EQ(pictureOf(first).texture, page.lock()) << "still its picture as it flies";
+  EXPECT_EQ(game->Resolve<CardCache>().Find(Card(2), CardSizeVariant::Size1024), pictureOf(second));
+
+  Park(1, std::exchange(first, nullptr), CardSizeVariant::Size1024);
+  Park(2, std::exchange(second, nullptr), CardSizeVariant::Size1024);
+  EXPECT_FALSE(page.expired()) << "kept while the collection may show them";
+  Provider().ClearCache();
+  Step();
+  EXPECT_TRUE(page.expired());
+  EXPECT_TRUE(game->Resolve<CardCache>().Find(Card(1), CardSizeVariant::Size1024)) << "and found on the device again";
+}
+
 TEST_F(CardContentProviderTest, AKeptPictureComesUnderItsNewHolderAsNew) {
   const Ref<CardViewContent> content = Take(5);
   content->GetNode().SetScale(0.4f);

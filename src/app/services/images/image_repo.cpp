@@ -26,17 +26,20 @@ Task<ImageRepo::Picture> ImageRepo::GetImage(std::string url, bool forceDownload
 }
 
 Task<Sprite> ImageRepo::LoadImageFromCache(std::string url) {
-  if (const Sprite known = _memoryCache->Get(url)) co_return known;
+  if (Sprite known = FindInMemory(url)) co_return known;
   const std::optional<Bytes> png = co_await _diskCache->GetAsync(url);
   std::optional<Bitmap> image = png ? Bitmap::Decode(*png) : std::nullopt;
   if (!image) co_return Sprite();
-  _memoryCache->Put(url, Sprite::FromBitmap(std::move(*image)));
-  co_return _memoryCache->Get(url);
+  // Another ask for the same picture may have decoded it meanwhile.
+  if (Sprite known = FindInMemory(url)) co_return known;
+  const Sprite sprite = Sprite::FromBitmap(std::move(*image));
+  KeepInMemory(url, sprite);
+  co_return sprite;
 }
 
 Task<Sprite> ImageRepo::SaveImage(std::string key, Bitmap image) {
   const Sprite sprite = Sprite::FromBitmap(image);
-  _memoryCache->Put(key, sprite);
+  KeepInMemory(key, sprite);
   try {
     co_await _diskCache->PutAsync(key, image.EncodePng());
   } catch (const std::system_error& error) {
@@ -47,7 +50,35 @@ Task<Sprite> ImageRepo::SaveImage(std::string key, Bitmap image) {
 
 void ImageRepo::ClearCache() {
   _diskCache->ClearAll();
-  _memoryCache->ClearAll();
+  _inMemory.clear();
+  _recent.clear();
+}
+
+Sprite ImageRepo::FindInMemory(const std::string& key) {
+  const auto found = _inMemory.find(key);
+  if (found == _inMemory.end()) return {};
+  std::shared_ptr<Texture> texture = found->second.lock();
+  if (!texture) {
+    _inMemory.erase(found);
+    return {};
+  }
+  const glm::vec2 size(texture->Width(), texture->Height());
+  const Sprite sprite{.texture = std::move(texture), .size = size};
+  KeepRecent(sprite);
+  return sprite;
+}
+
+void ImageRepo::KeepInMemory(const std::string& key, const Sprite& sprite) {
+  // The addresses of pictures that no one holds any more are not kept either.
+  std::erase_if(_inMemory, [](const auto& entry) { return entry.second.expired(); });
+  _inMemory.insert_or_assign(key, sprite.texture);
+  KeepRecent(sprite);
+}
+
+void ImageRepo::KeepRecent(const Sprite& sprite) {
+  std::erase_if(_recent, [&sprite](const Sprite& kept) { return kept.texture == sprite.texture; });
+  _recent.push_back(sprite);
+  if (_recent.size() > KeptRecently) _recent.pop_front();
 }
 
 // The address comes from outside. The client refuses every scheme but http and https, in redirects too.
