@@ -95,9 +95,13 @@ const std::vector<std::vector<std::string>> Visits{{"LuckySpinIcon/Button"},
                                                    {"KnightsChallengeIcon/Button"},
                                                    {"DuelIcon/Button"},
                                                    {"Coins/Parent"},
+                                                   {"Lives/Parent"},
+                                                   {"Stars/Parent"},
+                                                   {"Hammers/Parent"},
                                                    {"Menu/Parent", "MainMenuView/Profile"},
                                                    {"Menu/Parent", "MainMenuView/Friends"},
-                                                   {"Menu/Parent", "MainMenuView/Settings"}};
+                                                   {"Menu/Parent", "MainMenuView/Settings"},
+                                                   {"Menu/Parent", "MainMenuView/Connect", "PlatformSheet/Cancel"}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
