@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -68,36 +69,45 @@ constexpr std::chrono::seconds Showing(4);
 // how long after the last screen has closed.
 constexpr std::chrono::seconds TownMemoryAt(20);
 constexpr std::chrono::seconds AfterVisits(5);
-// The screen of every feature from its icon, the ladybug's bar, the footer or the menu (with the node that opens it
-// from there), as far as the town shows them: the memory row runs when the calendar has every event on, but shows
-// only the season's road and the special offers that the player is offered.
-const std::vector<std::vector<std::string>> Visits{{"LuckySpinIcon/Button"},
-                                                   {"VideoMeterIcon/Button"},
-                                                   {"AvatarOfferIcon/Button"},
-                                                   {"RemoveInterstitialAdOfferIcon/Button"},
-                                                   {"SaleIcon-Endless/Button"},
-                                                   {"SaleIcon-Meadow/Button"},
-                                                   {"SaleIcon-Harvest/Button"},
-                                                   {"SaleIcon-Coins/Button"},
-                                                   {"SaleIcon-Picnic/Button"},
-                                                   {"SaleIcon-Sunset/Button"},
-                                                   {"SaleIcon-Garden/Button"},
-                                                   {"JourneyIcon-Spring/Button"},
-                                                   {"JourneyIcon-Summer/Button"},
-                                                   {"JourneyIcon-Fall/Button"},
-                                                   {"JourneyIcon-Winter/Button"},
-                                                   {"CardCollectionIcon/Button"},
-                                                   {"LeagueIcon/Button"},
-                                                   {"LeaderboardIcon/Button"},
-                                                   {"LadyBugLeagueIconView/Button"},
-                                                   {"LadyBugProgressView/Bar/Button"},
-                                                   {"CarRaceIcon/Button"},
-                                                   {"KnightsChallengeIcon/Button"},
-                                                   {"DuelIcon/Button"},
-                                                   {"Coins/Parent"},
-                                                   {"Menu/Parent", "MainMenuView/Profile"},
-                                                   {"Menu/Parent", "MainMenuView/Friends"},
-                                                   {"Menu/Parent", "MainMenuView/Settings"}};
+// How long a screen's button may take to come within reach, as the town's icons slide back in after a popup.
+constexpr std::chrono::seconds VisitPatience(2);
+// The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
+// menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
+// (the season's road), and the nodes then pressed on the way to it. The hammers are in the header while the town is
+// being built.
+struct Visit {
+  std::vector<std::string> opening;
+  std::vector<std::string> then = {};
+};
+const std::vector<Visit> Visits{{{"LuckySpinIcon/Button"}},
+                                {{"VideoMeterIcon/Button"}},
+                                {{"AvatarOfferIcon/Button"}},
+                                {{"RemoveInterstitialAdOfferIcon/Button"}},
+                                {{"SaleIcon-Endless/Button"}},
+                                {{"SaleIcon-Meadow/Button"}},
+                                {{"SaleIcon-Harvest/Button"}},
+                                {{"SaleIcon-Coins/Button"}},
+                                {{"SaleIcon-Picnic/Button"}},
+                                {{"SaleIcon-Sunset/Button"}},
+                                {{"SaleIcon-Garden/Button"}},
+                                {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button",
+                                  "JourneyIcon-Winter/Button"}},
+                                {{"CardCollectionIcon/Button"}},
+                                {{"LeagueIcon/Button"}},
+                                {{"LeaderboardIcon/Button"}},
+                                {{"LadyBugLeagueIconView/Button"}},
+                                {{"LadyBugProgressView/Bar/Button"}},
+                                {{"CarRaceIcon/Button"}},
+                                {{"KnightsChallengeIcon/Button"}},
+                                {{"DuelIcon/Button"}},
+                                {{"Coins/Parent"}},
+                                {{"Lives/Parent"}},
+                                {{"Stars/Parent"}},
+                                {{"BuildButton"}, {"Hammers/Parent"}},
+                                {{"Menu/Parent"}, {"MainMenuView/Profile"}},
+                                {{"Menu/Parent"}, {"MainMenuView/Friends"}},
+                                {{"Menu/Parent"}, {"MainMenuView/Settings"}},
+                                {{"Menu/Parent"}, {"MainMenuView/Connect", "PlatformSheet/Cancel"}}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -173,12 +183,17 @@ class Player {
   }
 
   // The same, or false if it cannot be tapped within that time.
-  bool TryPress(const std::string& path, Clock::duration patience) {
+  bool TryPress(const std::string& path, Clock::duration patience) { return TryPressAny({path}, patience); }
+
+  // The first of them that can be tapped within that time, or false if none can.
+  bool TryPressAny(const std::vector<std::string>& paths, Clock::duration patience) {
     for (auto end = Clock::now() + patience;;) {
       const std::optional<Vec2> at = OnGameThread<std::optional<Vec2>>([&]() -> std::optional<Vec2> {
-        const Node* node = _host.FindVisible(path);
-        if (!node || !_host.IsTappable(*node)) return std::nullopt;
-        return node->WorldRect().Center();
+        for (const std::string& path : paths) {
+          const Node* node = _host.FindVisible(path);
+          if (node && _host.IsTappable(*node)) return node->WorldRect().Center();
+        }
+        return std::nullopt;
       });
       if (at) {
         Click(*at);
@@ -203,7 +218,7 @@ class Player {
   bool CloseTop() {
     std::vector<std::string> ways;
     if (const std::optional<std::string> popup = TopPopup()) ways.push_back(*popup + "/Close");
-    ways.insert(ways.end(), {"Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop"});
+    ways.insert(ways.end(), {"Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop", "BackButton"});
     return std::ranges::any_of(ways, [this](const std::string& way) { return TryPress(way, {}); });
   }
 
@@ -349,21 +364,35 @@ struct Resident {
   double townMb = 0;
   double afterVisitsMb = 0;
   int visited = 0;
-  // The town's CPU, standing still but for what moves or ticks on it by itself.
+  // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's right after.
   Load town;
+  // Each visit whose screen could not be opened, by the nodes that open it.
+  std::vector<std::string> skipped;
 };
 
-Resident PlayForMemory(Player& player, Clock::time_point firstPicture) {
+// Unless it is only to read the town, it then opens the screens and reads its memory again once they have closed.
+Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
   measured.townMb = StatusMegabytes("VmRSS");
   measured.town = player.Measure();
-  for (const std::vector<std::string>& visit : Visits) {
-    if (!player.TryPress(visit.front(), {})) continue;
-    for (size_t step = 1; step < visit.size(); ++step) {
+  MeasureBareAfter(measured.town);
+  if (!isVisiting) return measured;
+  for (const Visit& visit : Visits) {
+    bool isOpened = player.TryPressAny(visit.opening, VisitPatience);
+    if (!isOpened) {
+      // A popup that came by itself after the last screen had closed may lie over the button.
+      player.CloseOpened(Settling);
+      isOpened = player.TryPressAny(visit.opening, VisitPatience);
+    }
+    if (!isOpened) {
+      measured.skipped.push_back(fmt::format("{}", fmt::join(visit.opening, "|")));
+      continue;
+    }
+    for (const std::string& step : visit.then) {
       std::this_thread::sleep_for(BetweenClosings);
-      player.Press(visit[step]);
+      player.Press(step);
     }
     ++measured.visited;
     std::this_thread::sleep_for(Showing);
@@ -425,11 +454,13 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   }
 
   Player player(runtime, window);
-  if (kind == "memory") {
-    const Resident resident = PlayAlongside<Resident>(
-        runtime, window, [&player, shown = Clock::now()] { return PlayForMemory(player, shown); });
-    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f}\n", resident.townMb, resident.afterVisitsMb, resident.visited,
-               resident.town.cores, resident.town.framesPerSecond, resident.town.stepsPerSecond);
+  if (kind == "memory" || kind == "town") {
+    const Resident resident = PlayAlongside<Resident>(runtime, window, [&player, shown = Clock::now(), kind] {
+      return PlayForMemory(player, shown, kind == "memory");
+    });
+    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {}\n", resident.townMb, resident.afterVisitsMb,
+               resident.visited, resident.town.cores, resident.town.framesPerSecond, resident.town.stepsPerSecond,
+               resident.town.bareCores, resident.town.bareFramesPerSecond, fmt::join(resident.skipped, " "));
     return 0;
   }
   const InWindow measured = PlayAlongside<InWindow>(runtime, window, [&player] { return PlayInWindow(player); });
@@ -578,8 +609,9 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 20 s after the first picture; then, at level 60, after the screen of every feature that is there has opened and
 // closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5, and
-// within 10 MB of it once every screen has come and gone. It needs no display: without one, both windows are drawn off
-// the screen. The town of every event's CPU is measured too, before the screens open.
+// within 10 MB of it once every screen has come and gone; a screen that cannot be opened fails the row. It needs no
+// display: without one, both windows are drawn off the screen. The town of every event's CPU is measured too, before
+// the screens open, and the bare window's at its rate right after it.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
@@ -589,31 +621,46 @@ void WindowedMemory(benchmark::State& state) {
   const auto started =
       std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch());
   Probe bare;
-  std::array<double, 6> level5{};
-  std::array<double, 6> level60{};
+  // The figures that each memory probe prints, and the visits that it skipped.
+  struct Memory {
+    std::array<double, 8> figures{};
+    std::vector<std::string> skipped;
+  };
+  Memory level5;
+  Memory level60;
   for (auto _ : state) {
     bare = ReadProbe(RunProbe("bare"));
-    for (auto& [folder, resident] : {std::pair(&early, &level5), {&late, &level60}}) {
-      std::istringstream line(RunProbe(fmt::format("memory {} {}", folder->Path().string(), started.count())));
-      for (double& figure : *resident) line >> figure;
+    for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
+      std::istringstream line(RunProbe(fmt::format("{} {} {}", kind, folder->Path().string(), started.count())));
+      for (double& figure : memory->figures) line >> figure;
+      for (std::string visit; line >> visit;) memory->skipped.push_back(visit);
     }
   }
+  const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps] = level60.figures;
   state.counters["bare_resident_mb"] = bare.residentMb;
-  state.counters["town_resident_mb"] = level5[0];
-  state.counters["town_extra_mb"] = level5[0] - bare.residentMb;
-  state.counters["events_town_resident_mb"] = level60[0];
-  state.counters["events_town_extra_mb"] = level60[0] - bare.residentMb;
-  state.counters["events_over_town_mb"] = level60[0] - level5[0];
-  state.counters["after_visits_resident_mb"] = level60[1];
-  state.counters["after_visits_growth_mb"] = level60[1] - level60[0];
-  state.counters["screens_visited"] = level60[2];
-  // The town of every event, where countdowns tick and a sale icon sparkles, against the bare window at its rate.
-  const double bareCores = std::stod(RunProbe(fmt::format("bare {:.2f}", level60[4])));
-  state.counters["events_town_cores"] = level60[3];
-  state.counters["events_town_fps"] = level60[4];
-  state.counters["events_town_steps_per_second"] = level60[5];
+  state.counters["town_resident_mb"] = level5.figures[0];
+  state.counters["town_extra_mb"] = level5.figures[0] - bare.residentMb;
+  state.counters["events_town_resident_mb"] = townMb;
+  state.counters["events_town_extra_mb"] = townMb - bare.residentMb;
+  state.counters["events_over_town_mb"] = townMb - level5.figures[0];
+  state.counters["after_visits_resident_mb"] = afterVisitsMb;
+  state.counters["after_visits_growth_mb"] = afterVisitsMb - townMb;
+  state.counters["screens_visited"] = visited;
+  state.counters["screens_expected"] = static_cast<double>(Visits.size());
+  // The town of every event, where countdowns tick and a sale icon sparkles, against the bare window at its rate,
+  // measured right after it.
+  state.counters["events_town_cores"] = cores;
+  state.counters["events_town_fps"] = fps;
+  state.counters["events_town_steps_per_second"] = steps;
   state.counters["events_town_bare_cores"] = bareCores;
-  state.counters["events_town_ratio"] = level60[3] / bareCores;
+  state.counters["events_town_bare_fps"] = bareFps;
+  state.counters["events_town_ratio"] = cores / bareCores;
+  // Every visit is of a screen that the town of every event offers: one that could not be pressed is a renamed node
+  // or a button that something covers, and the growth was then measured without its screen.
+  if (!level60.skipped.empty()) {
+    state.SkipWithError(
+        fmt::format("The town did not let these be pressed: {}.", fmt::join(level60.skipped, ", ")).c_str());
+  }
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -650,12 +697,12 @@ BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::k
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if ((kind == "game" || kind == "first" || kind == "memory") && argc > 1) {
+  if ((kind == "game" || kind == "first" || kind == "memory" || kind == "town") && argc > 1) {
     std::optional<DateTime> now;
     if (argc > 2) now = DateTime(std::chrono::seconds(std::stoll(argv[2])));
     return ProbeGame(start, argv[1], kind, now);
   }
-  fmt::print(stderr, "The probe is game, first or memory DATA_FOLDER [UNIX_SECONDS].\n");
+  fmt::print(stderr, "The probe is game, first, memory or town DATA_FOLDER [UNIX_SECONDS].\n");
   return 1;
 }
 

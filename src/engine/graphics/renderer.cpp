@@ -1266,7 +1266,8 @@ class Renderer::Device {
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
     _split.isKept = false;
-    _readBack = {};
+    // Emptied as `= {}` would, it would keep its storage.
+    _readBack = std::vector<uint8_t>();
   }
 
   // The picture over its window, in parts that do not cross where the ring turns. Where the layer's opaque quads lie,

@@ -702,6 +702,44 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
             std::vector<SurfaceArea>{SurfaceArea({0, 0}, {Size.x + 20, Size.y})});
 }
 
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+// The rows of a scrolling list's picture read back to find its clear and opaque parts go with the picture once no list
+// has a layer: a closed shop leaves none of them behind.
+TEST(Presenting, LetsALayersPictureGoWithTheRowsReadBackFromIt) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{720, 1280};
+  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  Renderer renderer;
+  int owner = 0;
+  DrawList list;
+  const auto draw = [&](std::optional<float> offset) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+    if (offset) {
+      list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, *offset}, .window = Rect::Screen()});
+      list.SetClipping(Clipping{.scissor = Rect::Screen()});
+      for (int row = 0; row < 12; ++row) {
+        const float top = 960 - row * 200 + *offset;
+        list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+      }
+      list.SetLayer(std::nullopt);
+      list.SetClipping({});
+    }
+    renderer.DrawChanges(list, Size.x, Size.y);
+  };
+  // Standing still over a dimmed screen, as the shop lies over the town, then scrolled, so that the picture is kept,
+  // copied over the picture below and read back.
+  for (const float offset : {0.f, 0.f, 30.f, 60.f, 90.f}) draw(offset);
+  const double held = HeapMegabytes();
+  draw(std::nullopt);
+  draw(std::nullopt);
+  // The rows read back are a surface's worth of pixels; the picture's own memory is the driver's.
+  const double surfaceMegabytes = static_cast<double>(Size.x) * Size.y * 4 / (1 << 20);
+  EXPECT_GT(held - HeapMegabytes(), surfaceMegabytes / 2) << "the rows read back are still held";
+}
+#endif
+
 // A scrolled layer drawn from its kept picture, moved by whole pixels, with only the rows that came in and the quads
 // that changed drawn afresh, shows what drawing all of the list shows; so does one moved by a part of a pixel, whose
 // picture is drawn again. Its opaque cards are copied from the picture, the gaps around them from what lies below, and
