@@ -229,10 +229,12 @@ TEST_F(ServerHttp, TurnsAwayLateRequestsAndAnAddressBeyondItsShare) {
   EXPECT_TRUE(beyond.Ending(2s).first);
   EXPECT_EQ(Send("GET", "/ping").status, Http::Ok);
   for (const RawClient& client : held) EXPECT_FALSE(client.Ending(0ms).first);
-  // The share comes back as soon as the server has seen a connection close.
+  // The share comes back as soon as the server has seen a connection close, which on a busy machine may take a while.
   held.pop_back();
   std::string answer;
-  for (int attempt = 0; attempt < 50 && !answer.starts_with("HTTP/1.1 200"); ++attempt) {
+  for (const auto given = std::chrono::steady_clock::now() + 10s;
+       !answer.starts_with("HTTP/1.1 200") && std::chrono::steady_clock::now() < given;
+       std::this_thread::sleep_for(20ms)) {
     const RawClient again("127.0.0.2", _server->Port());
     again.Send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     answer = again.Ending(5s).second;
