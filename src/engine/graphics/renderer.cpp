@@ -821,6 +821,9 @@ class Renderer::Device {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
+      // The parts that changed within the picture's window are drawn as one: each part would lay the picture's shaded
+      // parts again, where the rows between them, copied from the picture and the underlay, cost next to nothing.
+      if (quads.fromPicture && areas.front() != whole) JoinWithin(areas, _layer.window);
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
       if (areas.front() == whole || !_shown.isKept) {
         Render(list, box, quads, std::nullopt);
@@ -1113,6 +1116,23 @@ class Renderer::Device {
     } else {
       picture.isHeld = false;
     }
+  }
+
+  // The areas that lie within the window, as one that holds them all, in place of the first of them.
+  static void JoinWithin(std::vector<SurfaceArea>& areas, const SurfaceArea& window) {
+    const auto isWithin = [&window](const SurfaceArea& area) {
+      return glm::all(glm::greaterThanEqual(area.origin, window.origin)) &&
+             glm::all(glm::lessThanEqual(area.origin + area.size, window.origin + window.size));
+    };
+    const auto first = std::ranges::find_if(areas, isWithin);
+    if (first == areas.end()) return;
+    glm::ivec2 low = first->origin;
+    glm::ivec2 high = first->origin + first->size;
+    for (const SurfaceArea& area : areas) {
+      if (isWithin(area)) low = glm::min(low, area.origin), high = glm::max(high, area.origin + area.size);
+    }
+    *first = {low, high - low};
+    areas.erase(std::remove_if(std::next(first), areas.end(), isWithin), areas.end());
   }
 
   // The one that holds the most quads, of an owner that has no other layer in the list.

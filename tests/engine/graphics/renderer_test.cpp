@@ -767,6 +767,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   // Half the window's height beyond each end, past the screen's top and bottom.
   constexpr Rect Reach{{-400, -1500}, {400, 1300}};
   constexpr float Row = 260;
+  const Letterbox box{Vec2(Size)};
   struct Frame {
     const char* change;
     float offset;
@@ -776,6 +777,8 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     int tintedRow = 3;
     float dimming = 0.5f;
     float headerShift = 0;
+    // Drawn from the picture kept the frame before.
+    bool isFromPicture = true;
   };
   const std::vector<Frame> frames{
       {.change = "nothing", .offset = 0},
@@ -783,7 +786,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       {.change = "up ten pixels", .offset = 60, .tint = {.a = 0.5f}},
       {.change = "up one pixel as the row changes back", .offset = 66},
       {.change = "down thirty pixels", .offset = -114},
-      {.change = "half a pixel", .offset = -111},
+      {.change = "half a pixel", .offset = -111, .isFromPicture = false},
       {.change = "up again", .offset = -81},
       // Drawn into the picture while what lies below changes, and then laid over it.
       {.change = "a row changes as the dimming does", .offset = -81, .tint = {.a = 0.5f}, .dimming = 0.6f},
@@ -792,10 +795,11 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
        .offset = -72,
        .tint = {.a = 0.5f},
        .dimming = 0.6f,
-       .headerShift = 30},
+       .headerShift = 30,
+       .isFromPicture = false},
       {.change = "up a pixel below the header moved", .offset = -66, .dimming = 0.6f, .headerShift = 30},
       {.change = "the badge over it goes", .offset = -81, .hasBadge = false},
-      {.change = "further than the window is high", .offset = 1998, .hasBadge = false},
+      {.change = "further than the window is high", .offset = 1998, .hasBadge = false, .isFromPicture = false},
       {.change = "back in steps", .offset = 1938, .hasBadge = false},
       {.change = "and down", .offset = 1944, .hasBadge = false},
       {.change = "a row below the window changes as nothing shown does",
@@ -870,8 +874,17 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     for (const Frame& frame : frames) {
       SCOPED_TRACE(frame.change);
       build(frame);
-      renderer->DrawChanges(list, Size.x, Size.y);
+      const std::vector<SurfaceArea> drawn = renderer->DrawChanges(list, Size.x, Size.y);
       expectAsDrawnWhole();
+      // What changed within the window, the rows between the cards among it, is drawn from the picture in one part.
+      if (frame.isFromPicture) {
+        EXPECT_LE(std::ranges::count_if(drawn,
+                                        [&](const SurfaceArea& area) {
+                                          return area.origin.y >= std::floor(box.ToSurface(Window.min).y) &&
+                                                 area.origin.y + area.size.y <= std::ceil(box.ToSurface(Window.max).y);
+                                        }),
+                  1);
+      }
     }
     // A surface that lost what it showed is drawn all over, the layer from its picture.
     renderer->Forget();
