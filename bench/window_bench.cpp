@@ -20,6 +20,7 @@
 #include <ctime>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -78,6 +79,8 @@ constexpr std::chrono::seconds VisitPatience(2);
 struct Visit {
   std::vector<std::string> opening;
   std::vector<std::string> then = {};
+  // Pressed once the screen has shown, for one that closes by none of the town's ways back.
+  std::vector<std::string> closing = {};
 };
 const std::vector<Visit> Visits{{{"LuckySpinIcon/Button"}},
                                 {{"VideoMeterIcon/Button"}},
@@ -107,7 +110,7 @@ const std::vector<Visit> Visits{{{"LuckySpinIcon/Button"}},
                                 {{"Menu/Parent"}, {"MainMenuView/Profile"}},
                                 {{"Menu/Parent"}, {"MainMenuView/Friends"}},
                                 {{"Menu/Parent"}, {"MainMenuView/Settings"}},
-                                {{"Menu/Parent"}, {"MainMenuView/Connect", "PlatformSheet/Cancel"}}};
+                                {{"Menu/Parent"}, {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -137,6 +140,10 @@ void MeasureBareAfter(Load& load) {
   std::istringstream line(RunProbe(fmt::format("bare {:.2f}", load.framesPerSecond)));
   line >> load.bareCores >> load.bareFramesPerSecond;
 }
+
+// The buttons that close a scene or a screen over the town.
+const std::array<std::string, 7> WaysBack{
+    "Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop", "BackButton"};
 
 // Plays the game in its window from another thread, as the mouse would: it reads the screen on the game's thread,
 // between frames, and pushes SDL's events.
@@ -214,11 +221,41 @@ class Player {
     });
   }
 
+  // The popups on the stage, its scenes' roots and the ways back that can be tapped: a screen that opens adds a popup,
+  // changes the scene or shows a way back to the town.
+  struct OnStage {
+    size_t popups = 0;
+    std::vector<std::string> roots;
+    std::vector<std::string> waysBack;
+
+    bool IsOpenedSince(const OnStage& before) const {
+      return popups > before.popups || roots != before.roots ||
+             std::ranges::any_of(waysBack, [&before](const std::string& way) {
+               return std::ranges::find(before.waysBack, way) == before.waysBack.end();
+             });
+    }
+  };
+  OnStage Shown() {
+    return OnGameThread<OnStage>([this] {
+      OnStage shown;
+      if (const Node* canvas = _host.FindVisible("PopupCanvas")) {
+        shown.popups = canvas->FindAll<Lumora::Ui::Popup>().size();
+      }
+      for (const Ref<Node>& root : _runtime.ProcessScope().Resolve<Stage>().Roots())
+        shown.roots.push_back(root->Name());
+      std::ranges::copy_if(WaysBack, std::back_inserter(shown.waysBack), [this](const std::string& way) {
+        const Node* node = _host.FindVisible(way);
+        return node && _host.IsTappable(*node);
+      });
+      return shown;
+    });
+  }
+
   // Closes the popup on top, or else a scene with a way back, and returns whether there was one.
   bool CloseTop() {
     std::vector<std::string> ways;
     if (const std::optional<std::string> popup = TopPopup()) ways.push_back(*popup + "/Close");
-    ways.insert(ways.end(), {"Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop", "BackButton"});
+    ways.insert(ways.end(), WaysBack.begin(), WaysBack.end());
     return std::ranges::any_of(ways, [this](const std::string& way) { return TryPress(way, {}); });
   }
 
@@ -366,36 +403,53 @@ struct Resident {
   int visited = 0;
   // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's right after.
   Load town;
-  // Each visit whose screen could not be opened, by the nodes that open it.
-  std::vector<std::string> skipped;
+  // Each visit whose screen did not open, by the nodes that open it and what went wrong, as "nodes=what".
+  std::vector<std::string> failed;
 };
 
-// Unless it is only to read the town, it then opens the screens and reads its memory again once they have closed.
+// Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
+// once they have closed. A visit counts once its screen has opened: a popup more than before on the stage, another
+// scene or a way back to the town.
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
   measured.townMb = StatusMegabytes("VmRSS");
+  if (!isVisiting) return measured;
   measured.town = player.Measure();
   MeasureBareAfter(measured.town);
-  if (!isVisiting) return measured;
   for (const Visit& visit : Visits) {
-    bool isOpened = player.TryPressAny(visit.opening, VisitPatience);
-    if (!isOpened) {
+    std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
+    for (const std::string& step : visit.then) name += ">" + step;
+    Player::OnStage before = player.Shown();
+    bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
+    if (!isPressed) {
       // A popup that came by itself after the last screen had closed may lie over the button.
       player.CloseOpened(Settling);
-      isOpened = player.TryPressAny(visit.opening, VisitPatience);
+      before = player.Shown();
+      isPressed = player.TryPressAny(visit.opening, VisitPatience);
     }
-    if (!isOpened) {
-      measured.skipped.push_back(fmt::format("{}", fmt::join(visit.opening, "|")));
+    if (!isPressed) {
+      measured.failed.push_back(name + "=unpressed");
       continue;
     }
-    for (const std::string& step : visit.then) {
+    const auto isUnpressed = [&player](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
-      player.Press(step);
-    }
-    ++measured.visited;
+      return !player.TryPress(step, VisitPatience);
+    };
+    const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
     std::this_thread::sleep_for(Showing);
+    const bool isOpened = unpressedStep == visit.then.end() && player.Shown().IsOpenedSince(before);
+    const auto unpressedClosing = isOpened ? std::ranges::find_if(visit.closing, isUnpressed) : visit.closing.end();
+    if (unpressedStep != visit.then.end()) {
+      measured.failed.push_back(fmt::format("{}={}", name, *unpressedStep));
+    } else if (!isOpened) {
+      measured.failed.push_back(name + "=unopened");
+    } else if (unpressedClosing != visit.closing.end()) {
+      measured.failed.push_back(fmt::format("{}={}", name, *unpressedClosing));
+    } else {
+      ++measured.visited;
+    }
     player.CloseOpened(Settling);
   }
   std::this_thread::sleep_for(AfterVisits);
@@ -460,7 +514,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     });
     fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {}\n", resident.townMb, resident.afterVisitsMb,
                resident.visited, resident.town.cores, resident.town.framesPerSecond, resident.town.stepsPerSecond,
-               resident.town.bareCores, resident.town.bareFramesPerSecond, fmt::join(resident.skipped, " "));
+               resident.town.bareCores, resident.town.bareFramesPerSecond, fmt::join(resident.failed, " "));
     return 0;
   }
   const InWindow measured = PlayAlongside<InWindow>(runtime, window, [&player] { return PlayInWindow(player); });
@@ -552,18 +606,21 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
   for (const std::string& line : lines) driver.Run(line);
 }
 
-// The last Tuesday noon (UTC) up to now, when every event and offer of the server's calendar is on: the special offers
-// run only on Tuesdays, the avatar's and the ad-free offers most of the week, the league all but 4 hours of its 72, and
-// no round begins or ends within an hour of it. The memory row's town is measured then, so that it shows every event
-// whatever the hour at which the row runs.
+// The last Tuesday at 15:00 (UTC) up to now, when every event and offer of the server's calendar is on, three hours or
+// more from any round's edge, whichever week it is. Of the calendar's rounds, the special offers run only on Tuesdays,
+// the avatar's and the ad-free offers most of the week, and the daily events turn at 00:00, 02:00, 04:00 and 08:00. The
+// rounds of 48 and 72 hours, which a week does not divide, fall on another hour of Tuesday from one week to the next:
+// the ladybug's bar begins at noon one Tuesday of two, the league ends at 02:00 or begins at 06:00 and the ladybug
+// league turns at 18:00, one of three. The memory row's town is measured then, so that it shows every event whatever
+// the hour at which the row runs.
 DateTime EveryEventOn() {
   using std::chrono::hours;
   constexpr hours Week(168);
   // The clock's weeks begin on a Thursday.
-  constexpr hours TuesdayNoon(5 * 24 + 12);
+  constexpr hours OnTuesday(5 * 24 + 15);
   const hours now = std::chrono::duration_cast<hours>(std::chrono::system_clock::now().time_since_epoch());
   const hours weekStart = now - now % Week;
-  return DateTime(weekStart + TuesdayNoon <= now ? weekStart + TuesdayNoon : weekStart - Week + TuesdayNoon);
+  return DateTime(weekStart + OnTuesday <= now ? weekStart + OnTuesday : weekStart - Week + OnTuesday);
 }
 
 // How long after its folder was made the window's game starts, on the game's clock: after what the driver played there.
@@ -621,10 +678,10 @@ void WindowedMemory(benchmark::State& state) {
   const auto started =
       std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch());
   Probe bare;
-  // The figures that each memory probe prints, and the visits that it skipped.
+  // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
     std::array<double, 8> figures{};
-    std::vector<std::string> skipped;
+    std::vector<std::string> failed;
   };
   Memory level5;
   Memory level60;
@@ -633,7 +690,7 @@ void WindowedMemory(benchmark::State& state) {
     for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
       std::istringstream line(RunProbe(fmt::format("{} {} {}", kind, folder->Path().string(), started.count())));
       for (double& figure : memory->figures) line >> figure;
-      for (std::string visit; line >> visit;) memory->skipped.push_back(visit);
+      for (std::string visit; line >> visit;) memory->failed.push_back(visit);
     }
   }
   const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps] = level60.figures;
@@ -655,11 +712,20 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_town_bare_cores"] = bareCores;
   state.counters["events_town_bare_fps"] = bareFps;
   state.counters["events_town_ratio"] = cores / bareCores;
-  // Every visit is of a screen that the town of every event offers: one that could not be pressed is a renamed node
-  // or a button that something covers, and the growth was then measured without its screen.
-  if (!level60.skipped.empty()) {
-    state.SkipWithError(
-        fmt::format("The town did not let these be pressed: {}.", fmt::join(level60.skipped, ", ")).c_str());
+  // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
+  // node or a button that something covers, one that showed nothing new a screen that did not open, and the growth was
+  // then measured without its screen.
+  if (!level60.failed.empty()) {
+    std::vector<std::string> reasons;
+    for (const std::string& failed : level60.failed) {
+      const size_t split = failed.rfind('=');
+      const std::string visit = failed.substr(0, split);
+      const std::string what = failed.substr(split + 1);
+      reasons.push_back(what == "unpressed"  ? fmt::format("{} (could not be pressed)", visit)
+                        : what == "unopened" ? fmt::format("{} (pressed, but nothing opened)", visit)
+                                             : fmt::format("{} (then {} could not be pressed)", visit, what));
+    }
+    state.SkipWithError(fmt::format("These screens did not open: {}.", fmt::join(reasons, ", ")).c_str());
   }
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
