@@ -963,7 +963,8 @@ TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
       EXPECT_LE(worst, 2);
     }
     const std::optional<int> longest = LongestTextureSide();
-    if (!longest) GTEST_SKIP() << "The driver does not tell a texture's size.";
+    // The software driver that the tests run on tells sizes; a driver that does not cannot be checked here.
+    ASSERT_TRUE(longest) << "the driver does not tell a texture's size";
     if (most == 0) {
       EXPECT_EQ(*longest, 2 * Size.y) << "the ring is made where the driver allows it";
     } else {
