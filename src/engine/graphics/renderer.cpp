@@ -2503,6 +2503,39 @@ class Renderer::Device {
   size_t _stripBytesLeft = 0;
 };
 
+int64_t PixelsCovered(std::span<const SurfaceArea> areas) {
+  const auto isEmpty = [](const SurfaceArea& area) { return area.size.x <= 0 || area.size.y <= 0; };
+  // Cut along every area's sides, a column between two cuts lies wholly inside or outside each area; down a column,
+  // the rows of the areas across it are merged.
+  std::vector<int> cuts;
+  for (const SurfaceArea& area : areas) {
+    if (isEmpty(area)) continue;
+    cuts.push_back(area.origin.x);
+    cuts.push_back(area.origin.x + area.size.x);
+  }
+  std::ranges::sort(cuts);
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  int64_t pixels = 0;
+  std::vector<std::pair<int, int>> rows;
+  for (size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
+    const int left = cuts[cut];
+    rows.clear();
+    for (const SurfaceArea& area : areas) {
+      if (!isEmpty(area) && area.origin.x <= left && left < area.origin.x + area.size.x) {
+        rows.emplace_back(area.origin.y, area.origin.y + area.size.y);
+      }
+    }
+    std::ranges::sort(rows);
+    int64_t height = 0;
+    int covered = std::numeric_limits<int>::min();
+    for (const auto& [low, high] : rows) {
+      if (high > covered) height += high - std::max(low, covered), covered = high;
+    }
+    pixels += height * (cuts[cut + 1] - left);
+  }
+  return pixels;
+}
+
 void DrawBars() noexcept {
   const auto clearColor = reinterpret_cast<decltype(&glClearColor)>(SDL_GL_GetProcAddress("glClearColor"));
   const auto clear = reinterpret_cast<decltype(&glClear)>(SDL_GL_GetProcAddress("glClear"));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -21,6 +22,9 @@ struct SurfaceArea {
 
   bool operator==(const SurfaceArea&) const = default;
 };
+
+// How many pixels the areas cover together, those where some overlap counted once.
+int64_t PixelsCovered(std::span<const SurfaceArea> areas);
 
 // Fills the surface of the current context with the bars' colour, as a Renderer's frame of an empty list does, without
 // a Renderer's state.

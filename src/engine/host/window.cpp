@@ -206,9 +206,9 @@ struct Window::State {
       changed = renderer->DrawChanges(list, width, height);
     }
     if (changed.empty()) return false;
-    int64_t pixels = 0;
-    for (const SurfaceArea& part : changed) pixels += int64_t{part.size.x} * part.size.y;
-    if (pixels <= LargestPartShown * width * height) {
+    // Parts may overlap, as one that joins the changes within a scrolled list's window overlaps another across its
+    // edge: counted each whole, a small frame would be drawn whole.
+    if (static_cast<double>(PixelsCovered(changed)) <= double{LargestPartShown} * width * height) {
       for (const SurfaceArea& part : changed) partPresenter->Show(part);
     } else {
       SDL_GL_SwapWindow(window.get());

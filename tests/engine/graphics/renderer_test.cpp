@@ -702,6 +702,69 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
             std::vector<SurfaceArea>{SurfaceArea({0, 0}, {Size.x + 20, Size.y})});
 }
 
+// The changes within a scrolled list's window are drawn as one part, which may overlap a part across the window's edge:
+// what the parts cover counts those pixels once, so a small frame is not taken for a whole one.
+TEST(Presenting, CountsThePixelsOfPartsThatOverlapOnce) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{180, 320};
+  Renderer renderer;
+  int owner = 0;
+  constexpr Rect ListWindow{{-400, -600}, {400, 600}};
+  DrawList list;
+  const auto build = [&](uint32_t changing) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .window = ListWindow});
+    list.SetClipping({.scissor = ListWindow});
+    for (int row = 0; row < 6; ++row) {
+      list.AddRect({}, {{-380, 580 - row * 200 - 150}, {380, 580 - row * 200}}, {}, {.color = Color::Rgb(Blue)});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    // Two marks within the window, at its top left and bottom right, and one across its left edge between them.
+    for (const Rect& mark :
+         {Rect{{-380, 500}, {-300, 580}}, Rect{{300, -580}, {380, -500}}, Rect{{-450, -40}, {-350, 40}}}) {
+      list.AddRect({}, mark, {}, {.color = Color::Rgb(changing)});
+    }
+  };
+  // The list's window stands still over two frames before its picture is kept.
+  build(Red);
+  renderer.Draw(list, Size.x, Size.y);
+  build(Blue);
+  renderer.DrawChanges(list, Size.x, Size.y);
+  build(Green);
+  const std::vector<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
+  EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(list, Size.x, Size.y).pixels);
+  ASSERT_EQ(drawn.size(), 2u);
+  int64_t summed = 0;
+  for (const SurfaceArea& area : drawn) summed += int64_t{area.size.x} * area.size.y;
+  const auto& [joined, across] =
+      drawn[0].size.y > drawn[1].size.y ? std::pair(drawn[0], drawn[1]) : std::pair(drawn[1], drawn[0]);
+  const glm::ivec2 low = glm::max(joined.origin, across.origin);
+  const glm::ivec2 high = glm::min(joined.origin + joined.size, across.origin + across.size);
+  ASSERT_TRUE(high.x > low.x && high.y > low.y) << "the parts do not overlap";
+  EXPECT_EQ(PixelsCovered(drawn), summed - int64_t{high.x - low.x} * (high.y - low.y));
+}
+
+TEST(Presenting, CountsThePixelsThatAreasCoverTogether) {
+  const struct {
+    const char* what;
+    std::vector<SurfaceArea> areas;
+    int64_t pixels;
+  } cases[] = {
+      {"none", {}, 0},
+      {"apart", {{{0, 0}, {10, 10}}, {{20, 0}, {5, 4}}}, 120},
+      {"side by side", {{{0, 0}, {10, 10}}, {{10, 0}, {10, 10}}}, 200},
+      {"overlapping", {{{0, 0}, {10, 10}}, {{5, 5}, {10, 10}}}, 175},
+      {"one within another", {{{0, 0}, {10, 10}}, {{2, 2}, {3, 3}}}, 100},
+      {"the same twice", {{{3, 4}, {6, 7}}, {{3, 4}, {6, 7}}}, 42},
+      {"a cross", {{{0, 4}, {12, 4}}, {{4, 0}, {4, 12}}}, 80},
+      {"three over one column", {{{0, 0}, {4, 3}}, {{0, 2}, {4, 3}}, {{0, 10}, {4, 1}}}, 24},
+      {"empty ones", {{{0, 0}, {0, 10}}, {{5, 5}, {4, -2}}, {{1, 1}, {2, 2}}}, 4},
+  };
+  for (const auto& [what, areas, pixels] : cases) EXPECT_EQ(PixelsCovered(areas), pixels) << what;
+}
+
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 // The rows of a scrolling list's picture read back to find its clear and opaque parts go with the picture once no list
 // has a layer: a closed shop leaves none of them behind.
