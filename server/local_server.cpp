@@ -173,7 +173,7 @@ int LocalServer::RequestCount(std::string_view path) const { return _impl->backe
 
 int LocalServer::WaitingPolls() const { return _impl->backend.WaitingPolls(); }
 
-int LocalServer::RequestsInHand() const { return _impl->backend.RequestsInHand(); }
+int LocalServer::PollsInHand() const { return _impl->backend.PollsInHand(); }
 
 int LocalServer::RequestsDelayed() const { return _impl->backend.RequestsDelayed(); }
 

@@ -86,9 +86,9 @@ class LocalServer {
   int RequestCount(std::string_view path) const;
   // How many long polls wait for news now.
   int WaitingPolls() const;
-  // How many requests it has taken up and not answered yet: the long polls that wait for news, and whatever a delay
-  // holds back.
-  int RequestsInHand() const;
+  // How many long polls it has taken up and not answered yet: those that wait for news, and those that a delay holds
+  // back. Other requests that a delay holds back are not counted.
+  int PollsInHand() const;
   // How many of those a delay holds back that has not run out by the options' clock; while that clock stands still,
   // they stay held.
   int RequestsDelayed() const;

@@ -55,8 +55,9 @@ Reply Backend::Handle(const Incoming& request) {
   }
 
   Lock lock(_mutex);
-  ++_inHand;
-  const std::shared_ptr<void> handed(nullptr, [this](void*) { --_inHand; });
+  const int polls = route->isLongPoll ? 1 : 0;
+  _pollsInHand += polls;
+  const std::shared_ptr<void> handed(nullptr, [this, polls](void*) { _pollsInHand -= polls; });
   Reply reply;
   try {
     reply = Answer(*route, request, lock);
@@ -188,9 +189,9 @@ std::unique_ptr<Wire::PlayerT> Backend::StoredPlayer(std::int64_t userId) {
   return player ? Boxed(std::move(*player)) : nullptr;
 }
 
-int Backend::RequestsInHand() {
+int Backend::PollsInHand() {
   const Lock lock(_mutex);
-  return _inHand;
+  return _pollsInHand;
 }
 
 int Backend::RequestsDelayed() {

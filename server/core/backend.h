@@ -38,7 +38,7 @@ class Backend {
   std::unique_ptr<Wire::PlayerT> StoredPlayer(std::int64_t userId);
   int RequestCount(std::string_view path);
   int WaitingPolls();
-  int RequestsInHand();
+  int PollsInHand();
   int RequestsDelayed();
   // What Handle() serves.
   const std::vector<Route>& Routes() const;
@@ -71,8 +71,8 @@ class Backend {
   Switches _switches;
   std::map<std::string, int, std::less<>> _requestCounts;
   int _waitingPolls = 0;
-  // Requests taken up and not yet answered. Guarded by the mutex.
-  int _inHand = 0;
+  // Long polls taken up and not yet answered, waiting or in a delay. Guarded by the mutex.
+  int _pollsInHand = 0;
   // When each delay that holds a request back now runs out. Guarded by the mutex.
   std::multiset<Milliseconds> _delayEnds;
   // Counts the calls that may have given a waiting poll news.

@@ -20,6 +20,8 @@ struct Route {
   std::function<Reply(Call&)> handler;
   // The kind of request that a call of the protocol takes; NONE for the other routes.
   Wire::WebRequestDataType kind = Wire::WebRequestDataType::NONE;
+  // Whether its answer may wait for news: a long poll.
+  bool isLongPoll = false;
 };
 
 template <class Body>
@@ -51,6 +53,13 @@ class Router {
            }
          },
          Kind});
+  }
+
+  // The same for a long poll, whose handler may ask to wait for news.
+  template <Wire::RequestBody Body, class Handler>
+  void OnLongPoll(std::string path, Handler handler) {
+    On<Body>(std::move(path), std::move(handler));
+    _routes.back().isLongPoll = true;
   }
 
   // Null when there is none.

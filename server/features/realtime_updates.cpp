@@ -43,7 +43,7 @@ void AddRealtimeUpdates(const Setup& setup) {
   // AUTOINCREMENT never gives an id out again, so ids go on rising when the queue has been empty.
   setup.database.Run(R"(CREATE TABLE IF NOT EXISTS updates (
       id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER, topic TEXT, expiry INTEGER, entry BLOB))");
-  setup.router.On<GetRealtimeUpdatesRequestT>(
+  setup.router.OnLongPoll<GetRealtimeUpdatesRequestT>(
       "/get-realtime-updates",
       [&listeners = setup.polls](Call& call, const auto& request) { return Poll(listeners, call, request); });
 }

@@ -111,6 +111,37 @@ TEST_F(ServerHttp, SwitchesMakeItMisbehaveUntilTurnedOff) {
   EXPECT_EQ(delayed.get().status, Http::Ok);
 }
 
+// What a scripted run waits for before a request leaves: the long polls that the server has taken up, waiting for news
+// or held back by a delay, and no other request that a delay holds, which the game has already given up on.
+TEST_F(ServerHttp, CountsTheLongPollsInHandAndNoOtherRequest) {
+  const std::string bearer = PlayerAt(3);
+  const auto until = [](const std::function<bool()>& isDone) {
+    const auto given = std::chrono::steady_clock::now() + 10s;
+    while (!isDone() && std::chrono::steady_clock::now() < given) std::this_thread::sleep_for(5ms);
+  };
+  const auto poll = [&] { return Post("/get-realtime-updates", GetRealtimeUpdatesRequestT{}, bearer); };
+  _server->SetSwitch("delay", "/sync=60000");
+  auto sync = std::async(std::launch::async, [&] { return Post("/sync", Snapshot(2, 3), bearer); });
+  until([&] { return _server->RequestsDelayed() == 1; });
+  ASSERT_EQ(_server->RequestsDelayed(), 1);
+  EXPECT_EQ(_server->PollsInHand(), 0) << "the delayed sync counts as a poll";
+
+  auto waiting = std::async(std::launch::async, poll);
+  until([&] { return _server->WaitingPolls() == 1; });
+  ASSERT_EQ(_server->WaitingPolls(), 1);
+  EXPECT_EQ(_server->PollsInHand(), 1);
+
+  _server->SetSwitch("delay", "/get-realtime-updates=60000");
+  auto delayed = std::async(std::launch::async, poll);
+  until([&] { return _server->RequestsDelayed() == 2; });
+  ASSERT_EQ(_server->RequestsDelayed(), 2);
+  EXPECT_EQ(_server->PollsInHand(), 2) << "the delayed poll is not counted";
+
+  _server->Stop();
+  for (auto* reply : {&sync, &waiting, &delayed}) reply->wait();
+  EXPECT_EQ(_server->PollsInHand(), 0);
+}
+
 TEST_F(ServerHttp, APollWaitsForItsMatchAndIdsRiseAcrossRestarts) {
   // The duel's event is open from this level.
   const std::string bearer = PlayerAt(40);

@@ -159,7 +159,8 @@ void Driver::Start() {
   _host.emplace(GetRuntime());
   if (Server::LocalServer* server = _application->GetLocalServer()) {
     HttpClient& http = GetRuntime().ProcessScope().Resolve<HttpClient>();
-    http.SetHeldPolls([server] { return server->RequestsInHand(); });
+    // Only polls count: a request that a delay still holds, though the game has given up on it, is none.
+    http.SetHeldPolls([server] { return server->PollsInHand(); });
     // The server's delays count the driver's clock, which stands still while a frame waits for its answers.
     http.SetDelayedRequests([server] { return server->RequestsDelayed(); });
     // Its devices, new ones as often as a script asks, all come from this machine; and its `set level` moves the

@@ -44,9 +44,10 @@ class HttpClient final : public Object, public ITickable {
   // next frame delivers the answers in that order, so a run does not depend on the speed of the network. A long poll's
   // answer that has arrived by then comes in the same frame.
   void WaitUntilIdle();
-  // For scripted runs against a server in the same process: how many requests it holds now, taken up and not yet
-  // answered. Before a request leaves, the client waits until the server holds each long poll that is on its way, so
-  // that news that the request gives a poll always comes with its reply, however slowly the poll travelled.
+  // For scripted runs against a server in the same process: how many long polls it holds now, taken up and not yet
+  // answered; other requests that it holds do not count. Before a request leaves, the client waits until the server
+  // holds each long poll that is on its way, so that news that the request gives a poll always comes with its reply,
+  // however slowly the poll travelled.
   void SetHeldPolls(std::function<int()> count) { _heldPolls = std::move(count); }
   // For scripted runs against a server in the same process whose delays count game time, which stands still while
   // WaitUntilIdle waits: how many requests a delay holds back there now. A request that the server takes into a delay
