@@ -74,43 +74,46 @@ constexpr std::chrono::seconds AfterVisits(5);
 constexpr std::chrono::seconds VisitPatience(2);
 // The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
 // menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
-// (the season's road), and the nodes then pressed on the way to it. The hammers are in the header while the town is
-// being built.
+// (the season's road), the screen that it shows and the nodes then pressed on the way to it. The hammers are in the
+// header while the town is being built. The menu's friends open nothing.
 struct Visit {
   std::vector<std::string> opening;
+  // Its popup, the root of its scene, or a node of it that the town does not show: a popup that opens by itself
+  // meanwhile is no visit of this screen.
+  std::string shows;
   std::vector<std::string> then = {};
   // Pressed once the screen has shown, for one that closes by none of the town's ways back.
   std::vector<std::string> closing = {};
 };
-const std::vector<Visit> Visits{{{"LuckySpinIcon/Button"}},
-                                {{"VideoMeterIcon/Button"}},
-                                {{"AvatarOfferIcon/Button"}},
-                                {{"RemoveInterstitialAdOfferIcon/Button"}},
-                                {{"SaleIcon-Endless/Button"}},
-                                {{"SaleIcon-Meadow/Button"}},
-                                {{"SaleIcon-Harvest/Button"}},
-                                {{"SaleIcon-Coins/Button"}},
-                                {{"SaleIcon-Picnic/Button"}},
-                                {{"SaleIcon-Sunset/Button"}},
-                                {{"SaleIcon-Garden/Button"}},
-                                {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button",
-                                  "JourneyIcon-Winter/Button"}},
-                                {{"CardCollectionIcon/Button"}},
-                                {{"LeagueIcon/Button"}},
-                                {{"LeaderboardIcon/Button"}},
-                                {{"LadyBugLeagueIconView/Button"}},
-                                {{"LadyBugProgressView/Bar/Button"}},
-                                {{"CarRaceIcon/Button"}},
-                                {{"KnightsChallengeIcon/Button"}},
-                                {{"DuelIcon/Button"}},
-                                {{"Coins/Parent"}},
-                                {{"Lives/Parent"}},
-                                {{"Stars/Parent"}},
-                                {{"BuildButton"}, {"Hammers/Parent"}},
-                                {{"Menu/Parent"}, {"MainMenuView/Profile"}},
-                                {{"Menu/Parent"}, {"MainMenuView/Friends"}},
-                                {{"Menu/Parent"}, {"MainMenuView/Settings"}},
-                                {{"Menu/Parent"}, {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}}};
+const std::vector<Visit> Visits{
+    {{"LuckySpinIcon/Button"}, "LuckySpinPopup"},
+    {{"VideoMeterIcon/Button"}, "VideoMeterPopup"},
+    {{"AvatarOfferIcon/Button"}, "AvatarOfferPopup"},
+    {{"RemoveInterstitialAdOfferIcon/Button"}, "RemoveInterstitialAdOfferPopup"},
+    {{"SaleIcon-Endless/Button"}, "Endless1"},
+    {{"SaleIcon-Meadow/Button"}, "Template1-Meadow-OfferPopup"},
+    {{"SaleIcon-Harvest/Button"}, "Template2-Harvest-OfferPopup"},
+    {{"SaleIcon-Coins/Button"}, "Template3-Coins-OfferPopup"},
+    {{"SaleIcon-Picnic/Button"}, "Template5-Picnic-OfferPopup"},
+    {{"SaleIcon-Sunset/Button"}, "Template6-Sunset-OfferPopup"},
+    {{"SaleIcon-Garden/Button"}, "ChooseOne-Garden-OfferPopup"},
+    {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
+     "JourneyScene"},
+    {{"CardCollectionIcon/Button"}, "CardCollectionScene"},
+    {{"LeagueIcon/Button"}, "LeaguePopup"},
+    {{"LeaderboardIcon/Button"}, "LeaderboardScene"},
+    {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup"},
+    {{"LadyBugProgressView/Bar/Button"}, "LadyBugIntroPopup"},
+    {{"CarRaceIcon/Button"}, "CarRacePopup"},
+    {{"KnightsChallengeIcon/Button"}, "KnightsChallengeIntroPopup"},
+    {{"DuelIcon/Button"}, "DuelPopup"},
+    {{"Coins/Parent"}, "CloseShop"},
+    {{"Lives/Parent"}, "CloseShop"},
+    {{"Stars/Parent"}, "StarsPopup"},
+    {{"BuildButton"}, "GetHammersPopup", {"Hammers/Parent"}},
+    {{"Menu/Parent"}, "PlayerProfilePopup", {"MainMenuView/Profile"}},
+    {{"Menu/Parent"}, "SettingsPopup", {"MainMenuView/Settings"}},
+    {{"Menu/Parent"}, "PlatformSheet", {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -221,33 +224,15 @@ class Player {
     });
   }
 
-  // The popups on the stage, its scenes' roots and the ways back that can be tapped: a screen that opens adds a popup,
-  // changes the scene or shows a way back to the town.
-  struct OnStage {
-    size_t popups = 0;
-    std::vector<std::string> roots;
-    std::vector<std::string> waysBack;
-
-    bool IsOpenedSince(const OnStage& before) const {
-      return popups > before.popups || roots != before.roots ||
-             std::ranges::any_of(waysBack, [&before](const std::string& way) {
-               return std::ranges::find(before.waysBack, way) == before.waysBack.end();
-             });
-    }
-  };
-  OnStage Shown() {
-    return OnGameThread<OnStage>([this] {
-      OnStage shown;
-      if (const Node* canvas = _host.FindVisible("PopupCanvas")) {
-        shown.popups = canvas->FindAll<Lumora::Ui::Popup>().size();
-      }
-      for (const Ref<Node>& root : _runtime.ProcessScope().Resolve<Stage>().Roots())
-        shown.roots.push_back(root->Name());
-      std::ranges::copy_if(WaysBack, std::back_inserter(shown.waysBack), [this](const std::string& way) {
-        const Node* node = _host.FindVisible(way);
-        return node && _host.IsTappable(*node);
-      });
-      return shown;
+  // Whether a popup of this name is open, a scene's root is so named, or a node so named is on the screen.
+  bool Shows(const std::string& name) {
+    return OnGameThread<bool>([this, &name] {
+      const Node* canvas = _host.FindVisible("PopupCanvas");
+      const auto popups = canvas ? canvas->FindAll<Lumora::Ui::Popup>() : std::vector<Ref<Lumora::Ui::Popup>>();
+      const auto& roots = _runtime.ProcessScope().Resolve<Stage>().Roots();
+      return std::ranges::any_of(popups, [&](const auto& popup) { return popup->GetNode().Name() == name; }) ||
+             std::ranges::any_of(roots, [&](const Ref<Node>& root) { return root->Name() == name; }) ||
+             _host.FindVisible(name) != nullptr;
     });
   }
 
@@ -408,8 +393,7 @@ struct Resident {
 };
 
 // Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
-// once they have closed. A visit counts once its screen has opened: a popup more than before on the stage, another
-// scene or a way back to the town.
+// once they have closed. A visit counts once its own screen has opened, which was not on show before it.
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto town = firstPicture + TownMemoryAt;
@@ -421,12 +405,12 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
-    Player::OnStage before = player.Shown();
+    bool wasShown = player.Shows(visit.shows);
     bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
     if (!isPressed) {
       // A popup that came by itself after the last screen had closed may lie over the button.
       player.CloseOpened(Settling);
-      before = player.Shown();
+      wasShown = player.Shows(visit.shows);
       isPressed = player.TryPressAny(visit.opening, VisitPatience);
     }
     if (!isPressed) {
@@ -439,12 +423,12 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
     };
     const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
     std::this_thread::sleep_for(Showing);
-    const bool isOpened = unpressedStep == visit.then.end() && player.Shown().IsOpenedSince(before);
+    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.Shows(visit.shows);
     const auto unpressedClosing = isOpened ? std::ranges::find_if(visit.closing, isUnpressed) : visit.closing.end();
     if (unpressedStep != visit.then.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedStep));
     } else if (!isOpened) {
-      measured.failed.push_back(name + "=unopened");
+      measured.failed.push_back(fmt::format("{}=unopened:{}", name, visit.shows));
     } else if (unpressedClosing != visit.closing.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedClosing));
     } else {
@@ -713,17 +697,19 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_town_bare_fps"] = bareFps;
   state.counters["events_town_ratio"] = cores / bareCores;
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
-  // node or a button that something covers, one that showed nothing new a screen that did not open, and the growth was
-  // then measured without its screen.
+  // node or a button that something covers, one that did not show its own screen a screen that did not open, and the
+  // growth was then measured without its screen.
   if (!level60.failed.empty()) {
     std::vector<std::string> reasons;
     for (const std::string& failed : level60.failed) {
       const size_t split = failed.rfind('=');
       const std::string visit = failed.substr(0, split);
       const std::string what = failed.substr(split + 1);
-      reasons.push_back(what == "unpressed"  ? fmt::format("{} (could not be pressed)", visit)
-                        : what == "unopened" ? fmt::format("{} (pressed, but nothing opened)", visit)
-                                             : fmt::format("{} (then {} could not be pressed)", visit, what));
+      const std::string_view unopened = "unopened:";
+      reasons.push_back(what == "unpressed" ? fmt::format("{} (could not be pressed)", visit)
+                        : what.starts_with(unopened)
+                            ? fmt::format("{} (pressed, but {} did not open)", visit, what.substr(unopened.size()))
+                            : fmt::format("{} (then {} could not be pressed)", visit, what));
     }
     state.SkipWithError(fmt::format("These screens did not open: {}.", fmt::join(reasons, ", ")).c_str());
   }
