@@ -558,10 +558,10 @@ Probe ReadProbe(const std::string& text) {
   return probe;
 }
 
-// The budgets (docs/performance.md): the first picture within twice the bare window's first frame, at most 85 MB more
-// resident in the town (what the level-60 town's budgets in WindowedMemory leave it), next to no CPU while minimised,
-// and in a town standing still and in the shop as it scrolls at most three times the bare window's CPU at the same
-// rate; a level's CPU is recorded with its ratio.
+// The budgets (docs/performance.md): the first picture within twice the bare window's first frame, the memory resident
+// in the town recorded (WindowedMemory holds the town's memory to its budgets), next to no CPU while minimised, and in
+// a town standing still and in the shop as it scrolls at most three times the bare window's CPU at the same rate; a
+// level's CPU is recorded with its ratio.
 bool HasDisplay(benchmark::State& state) {
   if (IsDisplayed()) return true;
   state.SkipWithError("There is no display; run it under Xvfb.");
