@@ -200,7 +200,9 @@ struct UploadedPage {
 };
 constexpr int FewestGlyphRows = 256;
 
-// What a run of quads asks of the fragment shader. Together they name one of the programs.
+// What a run of quads asks of the fragment shader. Together they name one of the programs. Each program that a session
+// links costs it a megabyte or two in a software driver, which keeps the program's compiled forms and what it made for
+// its first draws until the context goes, so features are not split into more programs than drawing needs.
 enum Feature : unsigned {
   PictureFeature = 1,
   GlyphFeature = 2,
@@ -208,10 +210,9 @@ enum Feature : unsigned {
   MaskedFeature = 8,
   ShrunkFeature = 16,
   UnderlaidFeature = 32,
-  MaskShrunkFeature = 64,
-  CopiedFeature = 128
+  MaskShrunkFeature = 64
 };
-constexpr unsigned ProgramCount = 256;
+constexpr unsigned ProgramCount = 128;
 
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
@@ -1414,7 +1415,8 @@ class Renderer::Device {
       PointAtVertices(firstQuad);
       _gl.DrawElements(GL_TRIANGLES, (endQuad - firstQuad) * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
     };
-    draw(0, opaqueQuads, CopiedFeature, false);
+    // Its texels as they are: white leaves them so.
+    draw(0, opaqueQuads, PictureFeature, false);
     draw(opaqueQuads, corners.size() / 4, PictureFeature | (isOverUnderlay ? UnderlaidFeature : 0), !isOverUnderlay);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
@@ -1961,8 +1963,7 @@ class Renderer::Device {
                                         {MaskedFeature, "MASKED"},
                                         {ShrunkFeature, "SHRUNK"},
                                         {UnderlaidFeature, "UNDERLAID"},
-                                        {MaskShrunkFeature, "MASK_SHRUNK"},
-                                        {CopiedFeature, "COPIED"}}) {
+                                        {MaskShrunkFeature, "MASK_SHRUNK"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
     for (const auto& [kind, source] :
@@ -2028,7 +2029,9 @@ class Renderer::Device {
       // drawn smaller to its picture alone.
       const bool isShrunk = run.isShrunk || (mask && mask->texture == &texture && IsShrunk(*mask, pixelScale));
       SampleAsShrunk(run.unit, texture, isShrunk);
-      if (isShrunk && HasMipmaps(texture)) features |= ShrunkFeature;
+      // Greyscale and shine are rare, so a picture with them leans its sampling whether it is drawn smaller or not,
+      // in one program for both: a texture that is not sampled from its mipmaps is filtered alike either way.
+      if ((isShrunk && HasMipmaps(texture)) || (run.features & EffectsFeature) != 0) features |= ShrunkFeature;
     }
     if (mask && IsSampledAsShrunk(*mask->texture)) features |= MaskShrunkFeature;
     Program& program = Select(features);

@@ -8,7 +8,7 @@ namespace Kelvo::Engine {
 // shape mask; SHRUNK leans the picture's sampling of its mipmaps, which a texture sampled without them has no use for
 // and which a software driver pays for at every pixel, and MASK_SHRUNK the mask's. UNDERLAID lays the picture over a
 // second one, at the texel that the quad's first two effects name, in one pass where blending it over what was drawn
-// would take two. COPIED gives the picture's texels as they are, as a kept picture drawn texel for pixel needs.
+// would take two.
 inline constexpr const char* VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -92,9 +92,6 @@ float MaskCoverage() {
 }
 
 void main() {
-#ifdef COPIED
-  gl_FragColor = texture2D(uTexture, vUv);
-#else
 #ifdef GLYPH
   vec4 color = Glyph(vEffect.y, vEffect.z);
 #else
@@ -107,7 +104,6 @@ void main() {
   color += texture2D(uUnderlay, vEffect.yz) * (1.0 - color.a);
 #endif
   gl_FragColor = color;
-#endif
 }
 )";
 

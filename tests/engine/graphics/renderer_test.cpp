@@ -528,6 +528,38 @@ TEST(Presenting, LetsTheShaderCompilerGoOnceAScreenHasGone) {
   EXPECT_EQ(shown.pixels, renderer.Capture(list, 100, 100).pixels);
 }
 
+// How many programs the context holds.
+int ProgramsHeld() {
+  const auto isProgram = reinterpret_cast<decltype(&glIsProgram)>(SDL_GL_GetProcAddress("glIsProgram"));
+  int held = 0;
+  for (GLuint name = 1; name < 4096; ++name) held += isProgram(name) ? 1 : 0;
+  return held;
+}
+
+// A software driver keeps a megabyte or two for each program until the context goes. A greyed picture drawn smaller,
+// from its mipmaps, and then at its own size takes one program between them, and is grey at both.
+TEST(Presenting, DrawsAGreyedPictureAtAnySizeWithOneProgram) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  const Sprite red = Solid(Red);
+  DrawList list;
+  std::optional<int> held;
+  // On a surface of 100 x 100, the small square samples some 12 texels a pixel, the larger one a fifth of the picture
+  // at half a texel a pixel.
+  for (const auto& [drawn, sampled] :
+       {std::pair(Rect{{-80, -80}, {80, 80}}, Rect{{0, 0}, {1, 1}}), {Square, Rect{{0, 0}, {0.2f, 0.2f}}}}) {
+    SCOPED_TRACE(drawn.Size().x);
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Blue)});
+    list.AddRect({}, drawn, sampled, {.texture = red.texture.get(), .greyscale = 1});
+    renderer.DrawChanges(list, 100, 100);
+    const Bitmap shown = renderer.Read(100, 100);
+    EXPECT_EQ(std::vector<uint8_t>(shown.At(50, 50), shown.At(50, 50) + 3), (std::vector<uint8_t>{0x4C, 0x4C, 0x4C}));
+    if (held) EXPECT_EQ(ProgramsHeld(), *held) << "the picture drawn at its size took a program of its own";
+    held = ProgramsHeld();
+  }
+}
+
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
 // as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
 // about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
