@@ -2,11 +2,12 @@
 // a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played. The
-// bare window is measured again redrawing at the rate at which the game showed frames in each place, right after the
-// game was measured there and while it stands still, so that both are measured on the machine as busy as it was then:
-// the driver's threads cost a bare window three times as much on an idle machine as on a loaded one; the shop, in three
-// such turns, gives the turn of the middle ratio. The rows need a
-// display, Xvfb will do, but for the memory row, which draws both windows off the screen without one.
+// bare window redraws at the rate at which the game showed frames in each place over the same ten seconds as the game
+// is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a wake of the
+// driver's threads costs less while the machine's other cores are busy, and the bare window measured alone reads
+// threefold apart from one stretch of ten seconds to the next on a machine whose load moves. The shop, in three such
+// turns, gives the turn of the middle ratio. The rows need a display, Xvfb will do, but for the memory row, which draws
+// both windows off the screen without one.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -126,8 +127,8 @@ void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_PushEvent(&event);
 }
 
-// CPU in cores, frames shown and steps run a second over a stretch of time; and the bare window's, at that rate,
-// measured just after.
+// CPU in cores, frames shown and steps run a second over a stretch of time; and the bare window's, at that rate, over
+// the same stretch.
 struct Load {
   double cores = 0;
   double framesPerSecond = 0;
@@ -138,11 +139,8 @@ struct Load {
 
 std::string RunProbe(const std::string& arguments);
 
-// The bare window redrawing at the rate that the game showed, measured while the game stands still.
-void MeasureBareAfter(Load& load) {
-  std::istringstream line(RunProbe(fmt::format("bare {:.2f}", load.framesPerSecond)));
-  line >> load.bareCores >> load.bareFramesPerSecond;
-}
+// Seconds of the steady clock, which every process shares.
+double SteadySeconds(Clock::time_point at) { return std::chrono::duration<double>(at.time_since_epoch()).count(); }
 
 // The buttons that close a scene or a screen over the town.
 const std::array<std::string, 7> WaysBack{
@@ -173,18 +171,22 @@ class Player {
     return promise.get_future().get();
   }
 
-  // Measures while `act` runs again and again, for the given time.
-  Load Measure(const std::function<void()>& act = {}) {
+  // Measures from `from` for the given time while `act` runs again and again, over the time that it took: an act that
+  // has begun runs to its end.
+  Load Measure(const std::function<void()>& act, Clock::time_point from, Clock::duration length = Measured) {
     const auto countNow = [this] {
       return OnGameThread<glm::i64vec2>([this] { return glm::i64vec2(_window.FramesShown(), _runtime.FrameCount()); });
     };
+    std::this_thread::sleep_until(from);
     const glm::i64vec2 counted = countNow();
     const double before = ProcessCpuSeconds();
-    const auto end = Clock::now() + Measured;
+    const auto started = Clock::now();
+    const auto end = from + length;
     while (Clock::now() < end) act ? act() : std::this_thread::sleep_until(end);
-    const double seconds = static_cast<double>(Measured.count());
+    const double cpu = ProcessCpuSeconds() - before;
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const glm::dvec2 rates = glm::dvec2(countNow() - counted) / seconds;
-    return {(ProcessCpuSeconds() - before) / seconds, rates.x, rates.y};
+    return {cpu / seconds, rates.x, rates.y};
   }
 
   // Waits until the node can be tapped, and clicks it.
@@ -322,6 +324,27 @@ class Player {
   Random _random{1};
 };
 
+// How long the game's rate is counted for before the bare window is started at it, where the player's drags and taps
+// set its pace: a town that stands still or ticks shows its frames unevenly, and is counted for as long as it is
+// measured. And how long the bare window has to open and settle before both are measured.
+constexpr std::chrono::seconds Pacing(2);
+constexpr std::chrono::seconds BareLead(3);
+
+// The game while `act` runs again and again, and the bare window redrawing at the rate that the game showed just
+// before, over the same stretch.
+Load MeasureBeside(Player& player, const std::function<void()>& act = {}, Clock::duration pacing = Measured) {
+  const double rate = player.Measure(act, Clock::now(), pacing).framesPerSecond;
+  const auto from = Clock::now() + BareLead;
+  std::future<std::string> bare = std::async(std::launch::async, [rate, from] {
+    return RunProbe(fmt::format("bare {:.2f} {:.6f}", rate, SteadySeconds(from)));
+  });
+  while (Clock::now() < from) act ? act() : std::this_thread::sleep_until(from);
+  Load load = player.Measure(act, from);
+  std::istringstream line(bare.get());
+  line >> load.bareCores >> load.bareFramesPerSecond;
+  return load;
+}
+
 // What the game probe measures once it has shown its first picture.
 // The shop is measured in this many turns with the bare window.
 constexpr size_t ShopTurns = 3;
@@ -339,8 +362,7 @@ InWindow PlayInWindow(Player& player) {
   InWindow measured;
   std::this_thread::sleep_for(InTown);
   measured.residentMb = StatusMegabytes("VmRSS");
-  measured.town = player.Measure();
-  MeasureBareAfter(measured.town);
+  measured.town = MeasureBeside(player);
 
   PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
   std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -352,18 +374,15 @@ InWindow PlayInWindow(Player& player) {
 
   player.Press("Coins/Parent");
   std::this_thread::sleep_for(Settling);
-  // The shop in turns with the bare window, which the machine's load moves by as much as threefold from one stretch
-  // to the next; the turn of the middle ratio stands for them.
-  for (Load& turn : measured.shopTurns) {
-    turn = player.Measure([&player, down = true]() mutable {
-      player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
-                  {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
-      down = !down;
-      std::this_thread::sleep_for(DragTime);
-    });
-    std::this_thread::sleep_for(Settling);
-    MeasureBareAfter(turn);
-  }
+  // The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
+  // of the middle ratio stands for them.
+  const auto drag = [&player, down = true]() mutable {
+    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
+                {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
+    down = !down;
+    std::this_thread::sleep_for(DragTime);
+  };
+  for (Load& turn : measured.shopTurns) turn = MeasureBeside(player, drag, Pacing);
   std::array<Load, ShopTurns> byRatio = measured.shopTurns;
   std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
   measured.shop = byRatio[ShopTurns / 2];
@@ -372,12 +391,13 @@ InWindow PlayInWindow(Player& player) {
 
   player.Press("PlayButton");
   std::this_thread::sleep_for(Settling);
-  measured.level = player.Measure([&player] {
-    if (const std::optional<Vec2> tile = player.ChooseTile()) player.Click(*tile);
-    std::this_thread::sleep_for(BetweenTaps);
-  });
-  std::this_thread::sleep_for(Settling);
-  MeasureBareAfter(measured.level);
+  measured.level = MeasureBeside(
+      player,
+      [&player] {
+        if (const std::optional<Vec2> tile = player.ChooseTile()) player.Click(*tile);
+        std::this_thread::sleep_for(BetweenTaps);
+      },
+      Pacing);
   return measured;
 }
 
@@ -386,7 +406,7 @@ struct Resident {
   double townMb = 0;
   double afterVisitsMb = 0;
   int visited = 0;
-  // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's right after.
+  // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's beside it.
   Load town;
   // Each visit whose screen did not open, by the nodes that open it and what went wrong, as "nodes=what".
   std::vector<std::string> failed;
@@ -400,8 +420,7 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
   measured.townMb = StatusMegabytes("VmRSS");
   if (!isVisiting) return measured;
-  measured.town = player.Measure();
-  MeasureBareAfter(measured.town);
+  measured.town = MeasureBeside(player);
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
@@ -540,8 +559,14 @@ std::string RunProbe(const std::string& arguments) {
                   arguments.starts_with("bare") ? arguments.substr(4) : arguments);
   FILE* output = popen(command.c_str(), "r");
   if (!output) throw std::runtime_error("The probe cannot be started.");
+  // A line longer than the buffer comes in pieces.
   std::string text;
-  for (char buffer[256]; fgets(buffer, sizeof buffer, output);) text = buffer;
+  std::string line;
+  for (char buffer[256]; fgets(buffer, sizeof buffer, output);) {
+    line += buffer;
+    if (line.ends_with('\n')) text = std::exchange(line, {});
+  }
+  if (!line.empty()) text = line;
   if (pclose(output) != 0) throw std::runtime_error(fmt::format("The probe \"{}\" failed.", arguments));
   return text;
 }
@@ -653,7 +678,7 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5, and
 // within 10 MB of it once every screen has come and gone; a screen that cannot be opened fails the row. It needs no
 // display: without one, both windows are drawn off the screen. The town of every event's CPU is measured too, before
-// the screens open, and the bare window's at its rate right after it.
+// the screens open, and the bare window's at its rate beside it.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;

@@ -2,8 +2,10 @@
 // against. It is a small program of its own, linked with SDL alone, so that its memory is a window's and not that of
 // the program that measures it.
 //   pebblemoor-bare-window        prints when its first frame showed, from its start, and its resident memory
-//   pebblemoor-bare-window RATE   redraws RATE times a second for ten seconds, and prints the CPU that took, in cores,
-//                                 and the frames that it showed a second
+//   pebblemoor-bare-window RATE [FROM]
+//                                 redraws RATE times a second for ten seconds, and prints the CPU that took, in cores,
+//                                 and the frames that it showed a second; from FROM, in seconds of the steady clock,
+//                                 else at once
 
 #include <SDL.h>
 
@@ -76,18 +78,24 @@ int main(int argc, char** argv) {
   const double firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   for (int frame = 0; frame < SettlingFrames; ++frame) showFrame();
   if (rate >= 0) {
+    // From the given moment of the steady clock, which every process shares, so that the game can be measured over the
+    // same stretch; else from now.
+    const Clock::time_point from = argc > 2 ? Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(std::strtod(argv[2], nullptr))))
+                                            : Clock::now();
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
-    const double before = ProcessCpuSeconds();
-    const auto from = Clock::now();
     const auto end = from + Measured;
+    std::this_thread::sleep_until(from);
+    const double before = ProcessCpuSeconds();
+    const auto started = Clock::now();
     // Frames late on a busy machine are caught up, within the ten seconds: the rate is of the frames shown in them.
     int shown = 0;
-    for (auto next = from; rate > 0 && next < end && Clock::now() < end; next += period, ++shown) {
+    for (auto next = started; rate > 0 && next < end && Clock::now() < end; next += period, ++shown) {
       std::this_thread::sleep_until(next);
       showFrame();
     }
     std::this_thread::sleep_until(end);
-    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::printf("%.4f %.2f\n", (ProcessCpuSeconds() - before) / seconds, shown / seconds);
   } else {
     std::printf("%.1f %.1f %.1f 0 %.1f\n", firstFrameMs, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
