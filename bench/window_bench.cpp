@@ -662,7 +662,9 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
     state.counters[fmt::format("{}_cores", name)] = load.cores;
     state.counters[fmt::format("{}_bare_cores", name)] = load.bareCores;
     state.counters[fmt::format("{}_bare_fps", name)] = load.bareFramesPerSecond;
-    state.counters[fmt::format("{}_ratio", name)] = load.cores / load.bareCores;
+    // A town that stands still draws no frame, and a bare window at no rate takes next to nothing: there the cores
+    // alone say what it costs.
+    if (load.framesPerSecond > 0) state.counters[fmt::format("{}_ratio", name)] = load.cores / load.bareCores;
   }
   // Each turn's ratio, the middle one being the shop's.
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
