@@ -695,6 +695,8 @@ class Renderer::Device {
     std::vector<ChangedPart> parts;
     // How many quads from the first shown on are as they were.
     size_t sameFirst = 0;
+    // Where the quads that the underlay holds differ from those drawn into it, place by place.
+    std::vector<ChangedPart> underlaid;
   };
 
   // What a quad shows: its corners, what it samples and how it is clipped.
@@ -786,6 +788,22 @@ class Renderer::Device {
     const DrawList::Layer* fromPicture = nullptr;
   };
 
+  // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side, as far as
+  // their scissor lets them draw: a scrolled list changes nothing around its window.
+  static std::optional<SurfaceArea> PixelsAround(const ChangedPart& part, const Letterbox& box) {
+    Vec2 lowest = box.origin;
+    Vec2 highest = box.origin + box.size;
+    if (part.scissor) {
+      const SurfaceArea scissor = PixelsOf(*part.scissor, box);
+      lowest = glm::max(lowest, Vec2(scissor.origin));
+      highest = glm::min(highest, Vec2(scissor.origin + scissor.size));
+    }
+    const Vec2 low = glm::max(glm::floor(box.ToSurface(part.bounds.min)) - 1.0f, lowest);
+    const Vec2 high = glm::min(glm::ceil(box.ToSurface(part.bounds.max)) + 1.0f, highest);
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return SurfaceArea{glm::ivec2(low), glm::ivec2(high - low)};
+  }
+
   std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
     DeleteUnlisted(list);
     _isListUploaded = false;
@@ -797,25 +815,16 @@ class Renderer::Device {
     const Letterbox box{Vec2(size)};
     const size_t firstShown = UploadShownTextures(list, box.scale);
     MatchDetail(list, box.scale, firstShown, /*isFrame=*/true);
-    const Changes changes = Compare(list, firstShown, fresh);
+    // Quads below what the underlay holds are matched one by one with those drawn into it.
+    const size_t underlaid = _underlay.isHeld && _underlay.first == firstShown ? _underlay.last + 1 - firstShown : 0;
+    const Changes changes = Compare(list, firstShown, fresh, underlaid);
 
     std::vector<SurfaceArea> areas;
     if (isWhole) {
       areas.push_back(whole);
     } else {
       for (const ChangedPart& part : changes.parts) {
-        // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side, as far
-        // as their scissor lets them draw: a scrolled list changes nothing around its window.
-        Vec2 lowest = box.origin;
-        Vec2 highest = box.origin + box.size;
-        if (part.scissor) {
-          const SurfaceArea scissor = PixelsOf(*part.scissor, box);
-          lowest = glm::max(lowest, Vec2(scissor.origin));
-          highest = glm::min(highest, Vec2(scissor.origin + scissor.size));
-        }
-        const Vec2 low = glm::max(glm::floor(box.ToSurface(part.bounds.min)) - 1.0f, lowest);
-        const Vec2 high = glm::min(glm::ceil(box.ToSurface(part.bounds.max)) + 1.0f, highest);
-        if (high.x > low.x && high.y > low.y) areas.push_back({glm::ivec2(low), glm::ivec2(high - low)});
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) areas.push_back(*area);
       }
     }
     if (!areas.empty()) {
@@ -852,6 +861,20 @@ class Renderer::Device {
     // is one made larger than the driver's pictures may be.
     if (!over || (*over == firstShown && !belowLayer) || !_limits.Holds(size)) ReleaseUnderlay();
     if (!_limits.Holds(size)) return false;
+    // Quads that changed in their places below the rest that it holds, which stood still, such as a town's countdowns
+    // and sparkles below a dimmed screen, are drawn into it again where they changed, and it is kept.
+    const std::optional<size_t> whenStill = belowLayer ? belowLayer : over;
+    if (_underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && firstShown == _shown.firstQuad &&
+        whenStill == _underlay.last && changes.sameFirst <= _underlay.last - firstShown) {
+      _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+      for (const ChangedPart& part : changes.underlaid) {
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) {
+          Render(list, box, {firstShown, _underlay.last + 1}, area, {.flippedRows = size.y});
+        }
+      }
+      EndPicture();
+      return true;
+    }
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
     const bool isKept =
         _underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && last == _underlay.last;
@@ -1866,7 +1889,7 @@ class Renderer::Device {
   // The part of the screen where the list, from its first quad shown, looks other than what is on show: where its
   // quads and those on show differ. Quads that both have at the start and at the end, in the same order, are passed
   // over; between them, those that differ one by one, or all if one has more than the other.
-  Changes Compare(const DrawList& list, size_t firstShown, std::span<Texture* const> fresh) const {
+  Changes Compare(const DrawList& list, size_t firstShown, std::span<Texture* const> fresh, size_t underlaid) const {
     const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), firstShown, fresh);
     const std::vector<QuadLook> before = Looks(_shown.vertices, _shown.batches, _shown.firstQuad, {});
     const size_t shared = std::min(now.size(), before.size());
@@ -1890,7 +1913,15 @@ class Renderer::Device {
       for (size_t quad = start; quad < now.size() - end; ++quad) add(now[quad]);
       for (size_t quad = start; quad < before.size() - end; ++quad) add(before[quad]);
     }
-    return {std::move(parts), start};
+    std::vector<ChangedPart> below;
+    for (size_t quad = start; quad < std::min(underlaid, shared); ++quad) {
+      if (now[quad] == before[quad]) continue;
+      for (const QuadLook* look : {&now[quad], &before[quad]}) {
+        const Rect bounds = look->Bounds().Intersection(Rect::Screen());
+        if (!bounds.IsEmpty()) AddPart(below, {bounds, look->Scissor()});
+      }
+    }
+    return {std::move(parts), start, std::move(below)};
   }
 
   Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {

@@ -40,6 +40,15 @@ Sprite Solid(uint32_t rgb) {
   return MakeSprite([rgb](int, int) { return rgb << 8 | 0xFF; });
 }
 
+// The most that a colour channel of one picture differs from the other's; the window shows no alpha.
+int WorstChannel(const Bitmap& shown, const Bitmap& whole) {
+  int worst = 0;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) {
+    if (i % 4 != 3) worst = std::max(worst, std::abs(shown.pixels[i] - whole.pixels[i]));
+  }
+  return worst;
+}
+
 class Drawing : public testing::Test {
  protected:
   Drawing() { list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)}); }
@@ -949,13 +958,8 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   const auto expectAsDrawnWhole = [&] {
     const Bitmap shown = renderer->Read(Size.x, Size.y);
     const Bitmap whole = renderer->Capture(list, Size.x, Size.y);
-    int worst = 0;
-    // The window shows no alpha.
-    for (size_t i = 0; i < shown.pixels.size(); ++i) {
-      if (i % 4 != 3) worst = std::max(worst, std::abs(shown.pixels[i] - whole.pixels[i]));
-    }
     // Blending into the picture first may round on the way.
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(WorstChannel(shown, whole), 2);
   };
   for (const auto [reaches, headed] : {std::pair(false, false), {true, false}, {true, true}}) {
     SCOPED_TRACE(reaches ? "listed beyond the window" : "listed within the window");
@@ -1016,6 +1020,64 @@ std::optional<int> LongestTextureSide() {
   return longest;
 }
 
+// Below a dimmed screen whose list scrolls, as the shop lies over a town whose countdowns tick and icons sparkle,
+// quads that change in their places are drawn into the picture kept below the dimming where they changed: what is
+// shown stays what the whole list draws, whether the list stands or moves meanwhile, and whether the change lies
+// beside the list's window, below it or across its edge.
+TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  Renderer renderer;
+  int owner = 0;
+  DrawList list;
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    // The icon below the dimming, and the countdown's tint.
+    Rect icon{{-500, 750}, {-300, 950}};
+    Color tint = Color::Rgb(Red);
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Blue)});
+    list.AddRect({}, {{100, -900}, {500, -800}}, {}, {.color = frame.tint});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
+    // A header between the dimming and the list.
+    list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - row * 200 + frame.offset;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  const std::vector<Frame> frames{
+      {.change = "still"},
+      {.change = "still, the picture below held"},
+      {.change = "the countdown ticks", .tint = Color::Rgb(Green)},
+      {.change = "the icon moves beside the list", .icon = {{-480, 760}, {-280, 960}}, .tint = Color::Rgb(Green)},
+      {.change = "the list moves", .offset = 40, .icon = {{-480, 760}, {-280, 960}}, .tint = Color::Rgb(Green)},
+      {.change = "the list moves, the countdown ticks", .offset = 80, .icon = {{-480, 760}, {-280, 960}}},
+      {.change = "the icon moves below the list", .offset = 80, .icon = {{-100, -100}, {100, 100}}},
+      {.change = "across its edge, the list moving", .offset = 120, .icon = {{-100, 600}, {100, 800}}},
+      {.change = "still again", .offset = 120, .icon = {{-100, 600}, {100, 800}}},
+  };
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    const Bitmap shown = renderer.Read(Size.x, Size.y);
+    const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
+    // Blending the list's picture over the one below may round on the way.
+    EXPECT_LE(WorstChannel(shown, whole), 2);
+  }
+}
+
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
 // and draws the list as it is, each frame, as the whole list would be drawn.
 TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
@@ -1051,10 +1113,7 @@ TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
       renderer.DrawChanges(list, Size.x, Size.y);
       const Bitmap shown = renderer.Read(Size.x, Size.y);
       const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
-      int worst = 0;
-      for (size_t i = 0; i < shown.pixels.size(); ++i) {
-        if (i % 4 != 3) worst = std::max(worst, std::abs(shown.pixels[i] - whole.pixels[i]));
-      }
+      const int worst = WorstChannel(shown, whole);
       EXPECT_LE(worst, 2);
     }
     const std::optional<int> longest = LongestTextureSide();
