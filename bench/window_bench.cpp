@@ -22,6 +22,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -80,7 +81,7 @@ constexpr std::chrono::seconds VisitPatience(2);
 struct Visit {
   std::vector<std::string> opening;
   // Its popup, the root of its scene, or a node of it that the town does not show: a popup that opens by itself
-  // meanwhile is no visit of this screen.
+  // meanwhile is no visit of this screen. A screen that the server's round chooses is any of its names between '|'.
   std::string shows;
   std::vector<std::string> then = {};
   // Pressed once the screen has shown, for one that closes by none of the town's ways back.
@@ -91,7 +92,8 @@ const std::vector<Visit> Visits{
     {{"VideoMeterIcon/Button"}, "VideoMeterPopup"},
     {{"AvatarOfferIcon/Button"}, "AvatarOfferPopup"},
     {{"RemoveInterstitialAdOfferIcon/Button"}, "RemoveInterstitialAdOfferPopup"},
-    {{"SaleIcon-Endless/Button"}, "Endless1"},
+    // The endless offer's layout turns with its rounds of 72 hours: the second shows in two rounds of eight.
+    {{"SaleIcon-Endless/Button"}, "Endless1|Endless2"},
     {{"SaleIcon-Meadow/Button"}, "Template1-Meadow-OfferPopup"},
     {{"SaleIcon-Harvest/Button"}, "Template2-Harvest-OfferPopup"},
     {{"SaleIcon-Coins/Button"}, "Template3-Coins-OfferPopup"},
@@ -412,6 +414,13 @@ struct Resident {
   std::vector<std::string> failed;
 };
 
+// Whether the player sees the screen of this visit, by any of its names.
+bool ShowsScreen(Player& player, const Visit& visit) {
+  return std::ranges::any_of(std::views::split(visit.shows, '|'), [&player](const auto& name) {
+    return player.Shows(std::string(std::ranges::begin(name), std::ranges::end(name)));
+  });
+}
+
 // Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
 // once they have closed. A visit counts once its own screen has opened, which was not on show before it.
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
@@ -424,12 +433,12 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
-    bool wasShown = player.Shows(visit.shows);
+    bool wasShown = ShowsScreen(player, visit);
     bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
     if (!isPressed) {
       // A popup that came by itself after the last screen had closed may lie over the button.
       player.CloseOpened(Settling);
-      wasShown = player.Shows(visit.shows);
+      wasShown = ShowsScreen(player, visit);
       isPressed = player.TryPressAny(visit.opening, VisitPatience);
     }
     if (!isPressed) {
@@ -442,7 +451,7 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
     };
     const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
     std::this_thread::sleep_for(Showing);
-    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.Shows(visit.shows);
+    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && ShowsScreen(player, visit);
     const auto unpressedClosing = isOpened ? std::ranges::find_if(visit.closing, isUnpressed) : visit.closing.end();
     if (unpressedStep != visit.then.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedStep));
@@ -584,8 +593,8 @@ Probe ReadProbe(const std::string& text) {
 }
 
 // The budgets (docs/performance.md): the first picture within twice the bare window's first frame, the memory resident
-// in the town recorded (WindowedMemory holds the town's memory to its budgets), next to no CPU while minimised, and in
-// a town standing still and in the shop as it scrolls at most three times the bare window's CPU at the same rate; a
+// in the town recorded (WindowedMemory holds the town's memory to its budgets), next to no CPU while minimised or in a
+// town standing still, and in the shop as it scrolls at most three times the bare window's CPU at the same rate; a
 // level's CPU is recorded with its ratio.
 bool HasDisplay(benchmark::State& state) {
   if (IsDisplayed()) return true;

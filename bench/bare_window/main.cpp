@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
     const Clock::time_point from = argc > 2 ? Clock::time_point(std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(std::strtod(argv[2], nullptr))))
                                             : Clock::now();
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
+    // A still game shows no frame, and neither does the bare window then.
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(rate > 0 ? 1 / rate : 0));
     const auto end = from + Measured;
     std::this_thread::sleep_until(from);
     const double before = ProcessCpuSeconds();
