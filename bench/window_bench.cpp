@@ -74,6 +74,9 @@ constexpr std::chrono::seconds TownMemoryAt(20);
 constexpr std::chrono::seconds AfterVisits(5);
 // How long a screen's button may take to come within reach, as the town's icons slide back in after a popup.
 constexpr std::chrono::seconds VisitPatience(2);
+// How long a screen may take to have gone once nothing is left to press that closes it: a popup or sheet that closes
+// with its clip, a scene whose scope closes at the end of a frame.
+constexpr std::chrono::seconds ClosingPatience(5);
 // The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
 // menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
 // (the season's road), the screen that it shows and the nodes then pressed on the way to it. The hammers are in the
@@ -238,6 +241,40 @@ class Player {
              std::ranges::any_of(roots, [&](const Ref<Node>& root) { return root->Name() == name; }) ||
              _host.FindVisible(name) != nullptr;
     });
+  }
+
+  // The names of the stage's roots: the scenes that are open, the town's among them.
+  std::vector<std::string> Roots() {
+    return OnGameThread<std::vector<std::string>>([this] {
+      std::vector<std::string> names;
+      for (const Ref<Node>& root : _runtime.ProcessScope().Resolve<Stage>().Roots()) names.push_back(root->Name());
+      std::ranges::sort(names);
+      return names;
+    });
+  }
+
+  // What stands over the town whose scenes' roots these are: every popup on the canvas, shown, hidden or closing, and
+  // every root that the town has not. Empty once the town is back with nothing over it.
+  std::vector<std::string> OverTown(const std::vector<std::string>& townRoots) {
+    std::vector<std::string> over = OnGameThread<std::vector<std::string>>([this] {
+      std::vector<std::string> names;
+      if (const Node* canvas = _host.FindVisible("PopupCanvas")) {
+        for (const auto& popup : canvas->FindAll<Lumora::Ui::Popup>(true)) names.push_back(popup->GetNode().Name());
+      }
+      return names;
+    });
+    std::ranges::set_difference(Roots(), townRoots, std::back_inserter(over));
+    return over;
+  }
+
+  // Waits until the town is back with nothing over it, and gives what still stood over it if it is not within that
+  // time.
+  std::vector<std::string> WaitForTown(const std::vector<std::string>& townRoots, Clock::duration patience) {
+    for (auto end = Clock::now() + patience;;) {
+      std::vector<std::string> over = OverTown(townRoots);
+      if (over.empty() || Clock::now() >= end) return over;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   }
 
   // Closes the popup on top, or else a scene with a way back, and returns whether there was one.
@@ -410,7 +447,8 @@ struct Resident {
   int visited = 0;
   // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's beside it.
   Load town;
-  // Each visit whose screen did not open, by the nodes that open it and what went wrong, as "nodes=what".
+  // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
+  // "nodes=what"; and "town=covered:..." if something stood over the town when its memory was read after the visits.
   std::vector<std::string> failed;
 };
 
@@ -422,7 +460,8 @@ bool ShowsScreen(Player& player, const Visit& visit) {
 }
 
 // Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
-// once they have closed. A visit counts once its own screen has opened, which was not on show before it.
+// once they have closed. A visit counts once its own screen has opened, which was not on show before it, and has gone
+// again, leaving the town with nothing over it: the memory after the visits is that of the town alone.
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto town = firstPicture + TownMemoryAt;
@@ -430,6 +469,8 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   measured.townMb = StatusMegabytes("VmRSS");
   if (!isVisiting) return measured;
   measured.town = MeasureBeside(player);
+  const std::vector<std::string> townRoots = player.Roots();
+  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
@@ -459,12 +500,19 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
       measured.failed.push_back(fmt::format("{}=unopened:{}", name, visit.shows));
     } else if (unpressedClosing != visit.closing.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedClosing));
-    } else {
-      ++measured.visited;
     }
     player.CloseOpened(Settling);
+    if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
+      measured.failed.push_back(fmt::format("{}=unclosed:{}", name, over(left)));
+    } else if (isOpened && unpressedClosing == visit.closing.end()) {
+      ++measured.visited;
+    }
   }
+  // The last screen's pictures are let go once it has gone, and the allocator's free pages given back after them.
   std::this_thread::sleep_for(AfterVisits);
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+    measured.failed.push_back("town=covered:" + over(left));
+  }
   measured.afterVisitsMb = StatusMegabytes("VmRSS");
   return measured;
 }
@@ -687,9 +735,9 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 20 s after the first picture; then, at level 60, after the screen of every feature that is there has opened and
 // closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5, and
-// within 10 MB of it once every screen has come and gone; a screen that cannot be opened fails the row. It needs no
-// display: without one, both windows are drawn off the screen. The town of every event's CPU is measured too, before
-// the screens open, and the bare window's at its rate beside it.
+// within 10 MB of it once every screen has come and gone; a screen that cannot be opened, or that has not gone again
+// once it is closed, fails the row. It needs no display: without one, both windows are drawn off the screen. The town
+// of every event's CPU is measured too, before the screens open, and the bare window's at its rate beside it.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
@@ -735,7 +783,8 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_town_ratio"] = cores / bareCores;
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
   // node or a button that something covers, one that did not show its own screen a screen that did not open, and the
-  // growth was then measured without its screen.
+  // growth was then measured without its screen; one that still stood over the town once nothing was left to close it
+  // is a close that failed, and the growth would have been measured with it.
   if (!level60.failed.empty()) {
     std::vector<std::string> reasons;
     for (const std::string& failed : level60.failed) {
@@ -743,12 +792,19 @@ void WindowedMemory(benchmark::State& state) {
       const std::string visit = failed.substr(0, split);
       const std::string what = failed.substr(split + 1);
       const std::string_view unopened = "unopened:";
+      const std::string_view unclosed = "unclosed:";
+      const std::string_view covered = "covered:";
       reasons.push_back(what == "unpressed" ? fmt::format("{} (could not be pressed)", visit)
                         : what.starts_with(unopened)
                             ? fmt::format("{} (pressed, but {} did not open)", visit, what.substr(unopened.size()))
+                        : what.starts_with(unclosed) ? fmt::format("{} (opened, but {} still stood over the town)",
+                                                                   visit, what.substr(unclosed.size()))
+                        : what.starts_with(covered)
+                            ? fmt::format("the town's memory (read with {} over it)", what.substr(covered.size()))
                             : fmt::format("{} (then {} could not be pressed)", visit, what));
     }
-    state.SkipWithError(fmt::format("These screens did not open: {}.", fmt::join(reasons, ", ")).c_str());
+    state.SkipWithError(
+        fmt::format("These screens did not open and close again: {}.", fmt::join(reasons, ", ")).c_str());
   }
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
