@@ -384,6 +384,16 @@ Load MeasureBeside(Player& player, const std::function<void()>& act = {}, Clock:
   return load;
 }
 
+// The shop's list dragged down and up in turn, at a player's pace.
+std::function<void()> ShopDrags(Player& player) {
+  return [&player, down = true]() mutable {
+    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
+                {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
+    down = !down;
+    std::this_thread::sleep_for(DragTime);
+  };
+}
+
 // What the game probe measures once it has shown its first picture.
 // The shop is measured in this many turns with the bare window.
 constexpr size_t ShopTurns = 3;
@@ -415,13 +425,7 @@ InWindow PlayInWindow(Player& player) {
   std::this_thread::sleep_for(Settling);
   // The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
   // of the middle ratio stands for them.
-  const auto drag = [&player, down = true]() mutable {
-    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
-                {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
-    down = !down;
-    std::this_thread::sleep_for(DragTime);
-  };
-  for (Load& turn : measured.shopTurns) turn = MeasureBeside(player, drag, Pacing);
+  for (Load& turn : measured.shopTurns) turn = MeasureBeside(player, ShopDrags(player), Pacing);
   std::array<Load, ShopTurns> byRatio = measured.shopTurns;
   std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
   measured.shop = byRatio[ShopTurns / 2];
@@ -447,6 +451,8 @@ struct Resident {
   int visited = 0;
   // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's beside it.
   Load town;
+  // The shop scrolled over that town, and the bare window's beside it.
+  Load shop;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
   // "nodes=what"; and "town=covered:..." if something stood over the town when its memory was read after the visits.
   std::vector<std::string> failed;
@@ -471,6 +477,17 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   measured.town = MeasureBeside(player);
   const std::vector<std::string> townRoots = player.Roots();
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
+  // Below the shop's dimming the town goes on ticking.
+  if (player.TryPress("Coins/Parent", VisitPatience)) {
+    std::this_thread::sleep_for(Settling);
+    measured.shop = MeasureBeside(player, ShopDrags(player), Pacing);
+    player.CloseOpened(Settling);
+    if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
+      measured.failed.push_back(fmt::format("Coins/Parent=unclosed:{}", over(left)));
+    }
+  } else {
+    measured.failed.push_back("Coins/Parent=unpressed");
+  }
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
@@ -572,9 +589,11 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     const Resident resident = PlayAlongside<Resident>(runtime, window, [&player, shown = Clock::now(), kind] {
       return PlayForMemory(player, shown, kind == "memory");
     });
-    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {}\n", resident.townMb, resident.afterVisitsMb,
-               resident.visited, resident.town.cores, resident.town.framesPerSecond, resident.town.stepsPerSecond,
-               resident.town.bareCores, resident.town.bareFramesPerSecond, fmt::join(resident.failed, " "));
+    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {}\n", resident.townMb,
+               resident.afterVisitsMb, resident.visited, resident.town.cores, resident.town.framesPerSecond,
+               resident.town.stepsPerSecond, resident.town.bareCores, resident.town.bareFramesPerSecond,
+               resident.shop.cores, resident.shop.framesPerSecond, resident.shop.bareCores,
+               resident.shop.bareFramesPerSecond, fmt::join(resident.failed, " "));
     return 0;
   }
   const InWindow measured = PlayAlongside<InWindow>(runtime, window, [&player] { return PlayInWindow(player); });
@@ -737,7 +756,8 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5, and
 // within 10 MB of it once every screen has come and gone; a screen that cannot be opened, or that has not gone again
 // once it is closed, fails the row. It needs no display: without one, both windows are drawn off the screen. The town
-// of every event's CPU is measured too, before the screens open, and the bare window's at its rate beside it.
+// of every event's CPU is measured too, before the screens open, and then the shop's as it scrolls over that town,
+// each with the bare window's at its rate beside it; the shop's budget is three times the bare window.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
@@ -749,7 +769,7 @@ void WindowedMemory(benchmark::State& state) {
   Probe bare;
   // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
-    std::array<double, 8> figures{};
+    std::array<double, 12> figures{};
     std::vector<std::string> failed;
   };
   Memory level5;
@@ -762,7 +782,8 @@ void WindowedMemory(benchmark::State& state) {
       for (std::string visit; line >> visit;) memory->failed.push_back(visit);
     }
   }
-  const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps] = level60.figures;
+  const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
+               shopBareFps] = level60.figures;
   state.counters["bare_resident_mb"] = bare.residentMb;
   state.counters["town_resident_mb"] = level5.figures[0];
   state.counters["town_extra_mb"] = level5.figures[0] - bare.residentMb;
@@ -781,6 +802,13 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_town_bare_cores"] = bareCores;
   state.counters["events_town_bare_fps"] = bareFps;
   state.counters["events_town_ratio"] = cores / bareCores;
+  // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
+  // shop's rate.
+  state.counters["events_shop_cores"] = shopCores;
+  state.counters["events_shop_fps"] = shopFps;
+  state.counters["events_shop_bare_cores"] = shopBareCores;
+  state.counters["events_shop_bare_fps"] = shopBareFps;
+  state.counters["events_shop_ratio"] = shopCores / shopBareCores;
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
   // node or a button that something covers, one that did not show its own screen a screen that did not open, and the
   // growth was then measured without its screen; one that still stood over the town once nothing was left to close it
