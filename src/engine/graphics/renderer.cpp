@@ -815,8 +815,13 @@ class Renderer::Device {
     const Letterbox box{Vec2(size)};
     const size_t firstShown = UploadShownTextures(list, box.scale);
     MatchDetail(list, box.scale, firstShown, /*isFrame=*/true);
-    // Quads below what the underlay holds are matched one by one with those drawn into it.
-    const size_t underlaid = _underlay.isHeld && _underlay.first == firstShown ? _underlay.last + 1 - firstShown : 0;
+    const std::optional<size_t> over = LastOverScreen(list, firstShown);
+    const std::optional<size_t> belowLayer = LastBelowLayer(list, over);
+    // Quads below what the underlay holds are matched one by one with those drawn into it, while its top, the last
+    // quad over the screen or below the layer, is the same quad of the list as in the frame on show.
+    const bool isUnderlaid = _underlay.isHeld && _underlay.first == firstShown && firstShown == _shown.firstQuad &&
+                             (belowLayer ? belowLayer : over) == _underlay.last;
+    const size_t underlaid = isUnderlaid ? _underlay.last + 1 - firstShown : 0;
     const Changes changes = Compare(list, firstShown, fresh, underlaid);
 
     std::vector<SurfaceArea> areas;
@@ -828,7 +833,7 @@ class Renderer::Device {
       }
     }
     if (!areas.empty()) {
-      const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, changes);
+      const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
       // The parts that changed within the picture's window are drawn as one: each part would lay the picture's shaded
@@ -848,12 +853,11 @@ class Renderer::Device {
     return areas;
   }
 
-  // Whether the underlay holds what the list draws below it: it is drawn afresh once those quads have stood still for
-  // a frame, and kept while they stand still.
+  // Whether the underlay holds what the list draws below it, up to the last quad over the screen and perhaps on below
+  // the layer (LastOverScreen, LastBelowLayer): it is drawn afresh once those quads have stood still for a frame, and
+  // kept while they stand still.
   bool HoldUnderlay(const DrawList& list, const Letterbox& box, glm::ivec2 size, size_t firstShown,
-                    const Changes& changes) {
-    const std::optional<size_t> over = LastOverScreen(list, firstShown);
-    const std::optional<size_t> belowLayer = LastBelowLayer(list, over);
+                    std::optional<size_t> over, std::optional<size_t> belowLayer, const Changes& changes) {
     // What lies below the layer is held once all of it stands still, and until then what lies below the last quad
     // over the screen, as while a popup around a list opens.
     const std::optional<size_t> last = belowLayer && changes.sameFirst > *belowLayer - firstShown ? belowLayer : over;
@@ -1888,33 +1892,43 @@ class Renderer::Device {
 
   // The part of the screen where the list, from its first quad shown, looks other than what is on show: where its
   // quads and those on show differ. Quads that both have at the start and at the end, in the same order, are passed
-  // over; between them, those that differ one by one, or all if one has more than the other.
+  // over; between them, those that differ one by one, or all if one has more than the other. The first `underlaid`
+  // quads, as many in both, are compared apart from those above them: where rows of a scrolled list came or went in the
+  // frame that a countdown below the dimming ticked, what lies between the two, the dimming too, has not changed.
   Changes Compare(const DrawList& list, size_t firstShown, std::span<Texture* const> fresh, size_t underlaid) const {
     const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), firstShown, fresh);
     const std::vector<QuadLook> before = Looks(_shown.vertices, _shown.batches, _shown.firstQuad, {});
-    const size_t shared = std::min(now.size(), before.size());
-    size_t start = 0;
-    while (start < shared && now[start] == before[start]) ++start;
-    size_t end = 0;
-    while (start + end < shared && now[now.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
+    underlaid = std::min({underlaid, now.size(), before.size()});
 
     std::vector<ChangedPart> parts;
     const auto add = [&](const QuadLook& look) {
       const Rect bounds = look.Bounds().Intersection(Rect::Screen());
       if (!bounds.IsEmpty()) AddPart(parts, {bounds, look.Scissor()});
     };
-    if (now.size() == before.size()) {
-      for (size_t quad = start; quad < now.size() - end; ++quad) {
-        if (now[quad] == before[quad]) continue;
-        add(now[quad]);
-        add(before[quad]);
+    // Those from the first given up to the ends given; gives the first that differs, or where the shorter run ends.
+    const auto compare = [&](size_t first, size_t nowEnd, size_t beforeEnd) {
+      const size_t shared = std::min(nowEnd, beforeEnd);
+      size_t start = first;
+      while (start < shared && now[start] == before[start]) ++start;
+      size_t end = 0;
+      while (start + end < shared && now[nowEnd - 1 - end] == before[beforeEnd - 1 - end]) ++end;
+      if (nowEnd == beforeEnd) {
+        for (size_t quad = start; quad < nowEnd - end; ++quad) {
+          if (now[quad] == before[quad]) continue;
+          add(now[quad]);
+          add(before[quad]);
+        }
+      } else {
+        for (size_t quad = start; quad < nowEnd - end; ++quad) add(now[quad]);
+        for (size_t quad = start; quad < beforeEnd - end; ++quad) add(before[quad]);
       }
-    } else {
-      for (size_t quad = start; quad < now.size() - end; ++quad) add(now[quad]);
-      for (size_t quad = start; quad < before.size() - end; ++quad) add(before[quad]);
-    }
+      return start;
+    };
+    const size_t startBelow = compare(0, underlaid, underlaid);
+    const size_t startAbove = compare(underlaid, now.size(), before.size());
+    const size_t start = startBelow < underlaid ? startBelow : startAbove;
     std::vector<ChangedPart> below;
-    for (size_t quad = start; quad < std::min(underlaid, shared); ++quad) {
+    for (size_t quad = start; quad < underlaid; ++quad) {
       if (now[quad] == before[quad]) continue;
       for (const QuadLook* look : {&now[quad], &before[quad]}) {
         const Rect bounds = look->Bounds().Intersection(Rect::Screen());

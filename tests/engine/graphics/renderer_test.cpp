@@ -1023,7 +1023,9 @@ std::optional<int> LongestTextureSide() {
 // Below a dimmed screen whose list scrolls, as the shop lies over a town whose countdowns tick and icons sparkle,
 // quads that change in their places are drawn into the picture kept below the dimming where they changed: what is
 // shown stays what the whole list draws, whether the list stands or moves meanwhile, and whether the change lies
-// beside the list's window, below it or across its edge.
+// beside the list's window, below it or across its edge. The list lists only the rows that its window shows, so that
+// rows come and go as it moves, also in a frame where something below the dimming changes: the frame draws no more
+// than the list's window and where the quads below changed, not all that lies between them.
 TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
@@ -1039,11 +1041,12 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
     Rect icon{{-500, 750}, {-300, 950}};
     Color tint = Color::Rgb(Red);
   };
+  constexpr Rect Countdown{{100, -900}, {500, -800}};
   const auto build = [&](const Frame& frame) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Blue)});
-    list.AddRect({}, {{100, -900}, {500, -800}}, {}, {.color = frame.tint});
+    list.AddRect({}, Countdown, {}, {.color = frame.tint});
     list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
     // A header between the dimming and the list.
     list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
@@ -1051,6 +1054,7 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
     list.SetClipping(Clipping{.scissor = ListWindow});
     for (int row = 0; row < 12; ++row) {
       const float top = 700 - row * 200 + frame.offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
       list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
     }
     list.SetLayer(std::nullopt);
@@ -1061,20 +1065,37 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
       {.change = "still, the picture below held"},
       {.change = "the countdown ticks", .tint = Color::Rgb(Green)},
       {.change = "the icon moves beside the list", .icon = {{-480, 760}, {-280, 960}}, .tint = Color::Rgb(Green)},
-      {.change = "the list moves", .offset = 40, .icon = {{-480, 760}, {-280, 960}}, .tint = Color::Rgb(Green)},
-      {.change = "the list moves, the countdown ticks", .offset = 80, .icon = {{-480, 760}, {-280, 960}}},
-      {.change = "the icon moves below the list", .offset = 80, .icon = {{-100, -100}, {100, 100}}},
-      {.change = "across its edge, the list moving", .offset = 120, .icon = {{-100, 600}, {100, 800}}},
-      {.change = "still again", .offset = 120, .icon = {{-100, 600}, {100, 800}}},
+      {.change = "the list moves, a row coming in",
+       .offset = 20,
+       .icon = {{-480, 760}, {-280, 960}},
+       .tint = Color::Rgb(Green)},
+      {.change = "the list moves, the countdown ticks, a row going", .offset = 200, .icon = {{-480, 760}, {-280, 960}}},
+      {.change = "the icon moves below the list", .offset = 200, .icon = {{-100, -100}, {100, 100}}},
+      {.change = "across its edge, the list moving, a row coming in", .offset = 240, .icon = {{-100, 600}, {100, 800}}},
+      {.change = "still again", .offset = 240, .icon = {{-100, 600}, {100, 800}}},
   };
+  const Letterbox box{Vec2(Size)};
+  // A pixel more on each side of what changed, and the rounding to whole pixels.
+  const auto pixelsAround = [&box](const Rect& rect) {
+    const glm::ivec2 low = glm::ivec2(glm::floor(box.ToSurface(rect.min))) - 2;
+    const glm::ivec2 high = glm::ivec2(glm::ceil(box.ToSurface(rect.max))) + 2;
+    return SurfaceArea{low, high - low};
+  };
+  Rect icon = frames.front().icon;
+  build({.change = "first"});
+  renderer.Draw(list, Size.x, Size.y);
   for (const Frame& frame : frames) {
     SCOPED_TRACE(frame.change);
     build(frame);
-    renderer.DrawChanges(list, Size.x, Size.y);
+    const std::vector<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
     const Bitmap shown = renderer.Read(Size.x, Size.y);
     const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
     // Blending the list's picture over the one below may round on the way.
     EXPECT_LE(WorstChannel(shown, whole), 2);
+    const std::vector<SurfaceArea> changing{pixelsAround(ListWindow), pixelsAround(icon), pixelsAround(frame.icon),
+                                            pixelsAround(Countdown)};
+    EXPECT_LE(PixelsCovered(drawn), PixelsCovered(changing));
+    icon = frame.icon;
   }
 }
 
