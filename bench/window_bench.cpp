@@ -269,6 +269,21 @@ class Player {
 
   // Waits until the town is back with nothing over it, and gives what still stood over it if it is not within that
   // time.
+  // Whether any of these names, between '|', is shown so.
+  bool ShowsAny(const std::string& names) {
+    return std::ranges::any_of(std::views::split(names, '|'), [this](const auto& name) {
+      return Shows(std::string(std::ranges::begin(name), std::ranges::end(name)));
+    });
+  }
+
+  // Whether none of these names is shown any more, within the patience given.
+  bool WaitForGone(const std::string& names, Clock::duration patience) {
+    for (auto end = Clock::now() + patience;;) {
+      if (!ShowsAny(names)) return true;
+      if (Clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
   std::vector<std::string> WaitForTown(const std::vector<std::string>& townRoots, Clock::duration patience) {
     for (auto end = Clock::now() + patience;;) {
       std::vector<std::string> over = OverTown(townRoots);
@@ -458,13 +473,6 @@ struct Resident {
   std::vector<std::string> failed;
 };
 
-// Whether the player sees the screen of this visit, by any of its names.
-bool ShowsScreen(Player& player, const Visit& visit) {
-  return std::ranges::any_of(std::views::split(visit.shows, '|'), [&player](const auto& name) {
-    return player.Shows(std::string(std::ranges::begin(name), std::ranges::end(name)));
-  });
-}
-
 // Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
 // once they have closed. A visit counts once its own screen has opened, which was not on show before it, and has gone
 // again, leaving the town with nothing over it: the memory after the visits is that of the town alone.
@@ -472,18 +480,41 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   Resident measured;
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
+  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
+  // A popup that came by itself as the time ran out is closed before the town is read.
+  if (!player.OverTown(player.Roots()).empty()) player.CloseOpened(Settling);
+  if (const std::vector<std::string> left = player.OverTown(player.Roots()); !left.empty()) {
+    measured.failed.push_back("town=covered:" + over(left));
+  }
   measured.townMb = StatusMegabytes("VmRSS");
   if (!isVisiting) return measured;
   measured.town = MeasureBeside(player);
   const std::vector<std::string> townRoots = player.Roots();
-  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
-  // Below the shop's dimming the town goes on ticking.
-  if (player.TryPress("Coins/Parent", VisitPatience)) {
+  // Below the shop's dimming the town goes on ticking. The stretch counts only with the shop open and nothing come over
+  // it meanwhile.
+  bool isPressed = player.TryPress("Coins/Parent", VisitPatience);
+  if (!isPressed) {
+    player.CloseOpened(Settling);
+    isPressed = player.TryPress("Coins/Parent", VisitPatience);
+  }
+  if (isPressed) {
     std::this_thread::sleep_for(Settling);
-    measured.shop = MeasureBeside(player, ShopDrags(player), Pacing);
+    // The shop is the town's own screen, neither a popup nor a scene: what lies over the town stays as it was.
+    const std::vector<std::string> before = player.OverTown(townRoots);
+    if (!player.Shows("CloseShop")) {
+      measured.failed.push_back("Coins/Parent=unopened:CloseShop");
+    } else {
+      measured.shop = MeasureBeside(player, ShopDrags(player), Pacing);
+      if (const std::vector<std::string> now = player.OverTown(townRoots);
+          now != before || !player.Shows("CloseShop")) {
+        measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
+      }
+    }
     player.CloseOpened(Settling);
     if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
       measured.failed.push_back(fmt::format("Coins/Parent=unclosed:{}", over(left)));
+    } else if (!player.WaitForGone("CloseShop", ClosingPatience)) {
+      measured.failed.push_back("Coins/Parent=unclosed:CloseShop");
     }
   } else {
     measured.failed.push_back("Coins/Parent=unpressed");
@@ -491,12 +522,12 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
-    bool wasShown = ShowsScreen(player, visit);
+    bool wasShown = player.ShowsAny(visit.shows);
     bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
     if (!isPressed) {
       // A popup that came by itself after the last screen had closed may lie over the button.
       player.CloseOpened(Settling);
-      wasShown = ShowsScreen(player, visit);
+      wasShown = player.ShowsAny(visit.shows);
       isPressed = player.TryPressAny(visit.opening, VisitPatience);
     }
     if (!isPressed) {
@@ -509,7 +540,7 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
     };
     const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
     std::this_thread::sleep_for(Showing);
-    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && ShowsScreen(player, visit);
+    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.ShowsAny(visit.shows);
     const auto unpressedClosing = isOpened ? std::ranges::find_if(visit.closing, isUnpressed) : visit.closing.end();
     if (unpressedStep != visit.then.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedStep));
@@ -521,6 +552,9 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
     player.CloseOpened(Settling);
     if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
       measured.failed.push_back(fmt::format("{}=unclosed:{}", name, over(left)));
+    } else if (isOpened && !player.WaitForGone(visit.shows, ClosingPatience)) {
+      // A screen of the town's own, such as the shop, is neither a popup nor a scene over it.
+      measured.failed.push_back(fmt::format("{}=unclosed:{}", name, visit.shows));
     } else if (isOpened && unpressedClosing == visit.closing.end()) {
       ++measured.visited;
     }
@@ -822,11 +856,14 @@ void WindowedMemory(benchmark::State& state) {
       const std::string_view unopened = "unopened:";
       const std::string_view unclosed = "unclosed:";
       const std::string_view covered = "covered:";
+      const std::string_view overlaid = "overlaid:";
       reasons.push_back(what == "unpressed" ? fmt::format("{} (could not be pressed)", visit)
                         : what.starts_with(unopened)
                             ? fmt::format("{} (pressed, but {} did not open)", visit, what.substr(unopened.size()))
                         : what.starts_with(unclosed) ? fmt::format("{} (opened, but {} still stood over the town)",
                                                                    visit, what.substr(unclosed.size()))
+                        : what.starts_with(overlaid) ? fmt::format("{} (its screen was measured with {} over the town)",
+                                                                   visit, what.substr(overlaid.size()))
                         : what.starts_with(covered)
                             ? fmt::format("the town's memory (read with {} over it)", what.substr(covered.size()))
                             : fmt::format("{} (then {} could not be pressed)", visit, what));
