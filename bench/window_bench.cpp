@@ -79,8 +79,9 @@ constexpr std::chrono::seconds VisitPatience(2);
 constexpr std::chrono::seconds ClosingPatience(5);
 // The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
 // menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
-// (the season's road), the screen that it shows and the nodes then pressed on the way to it. The hammers are in the
-// header while the town is being built. The menu's friends open nothing.
+// (the season's road), the screen that it shows and the nodes then pressed on the way to it; then the screens that a
+// tap or two opens inside them, and a level. The hammers are in the header while the town is being built. The menu's
+// friends open nothing.
 struct Visit {
   std::vector<std::string> opening;
   // Its popup, the root of its scene, or a node of it that the town does not show: a popup that opens by itself
@@ -119,7 +120,33 @@ const std::vector<Visit> Visits{
     {{"BuildButton"}, "GetHammersPopup", {"Hammers/Parent"}},
     {{"Menu/Parent"}, "PlayerProfilePopup", {"MainMenuView/Profile"}},
     {{"Menu/Parent"}, "SettingsPopup", {"MainMenuView/Settings"}},
-    {{"Menu/Parent"}, "PlatformSheet", {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}}};
+    {{"Menu/Parent"}, "PlatformSheet", {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}},
+    // Inside the features' screens, what a tap or two opens that costs nothing and changes nothing for good: the rules
+    // and info pages, the reward previews, a book's page, the trade corner and the leaderboard's other boards. What
+    // starts an event, joins a table, chooses an avatar, spends or claims is left out: the league tables, and their
+    // players' cards, show only once the player has joined.
+    {{"VideoMeterIcon/Button"}, "VideoMeterPopup/Tooltip", {"VideoMeterPopup/InfoButton"}},
+    {{"KnightsChallengeIcon/Button"}, "KnightsChallengeIntroPopup/Info", {"KnightsChallengeIntroPopup/InfoButton"}},
+    {{"LeagueIcon/Button"}, "LeaguePopup/Info", {"LeaguePopup/InfoButton"}},
+    {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup/Info", {"LadyBugLeaguePopup/InfoButton"}},
+    {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
+     "JourneyInfoPopup",
+     {"Journey/Header/Info"}},
+    {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
+     "JourneyGoldPassPopup",
+     {"GoldPass"}},
+    // The shelf's first book, which every player can open: its cells share one name.
+    {{"CardCollectionIcon/Button"}, "CardPage/Title", {"Bookshelf/Books@200,550"}},
+    {{"CardCollectionIcon/Button"}, "CardCollection/Info/Panel", {"Bookshelf/Info"}},
+    {{"CardCollectionIcon/Button"}, "TradeCorner/Title", {"Bookshelf/TradeCorner"}},
+    {{"LeaderboardIcon/Button"}, "LocationTabs", {"TopPlayers", "LocationTabs/Local"}},
+    {{"LeaderboardIcon/Button"}, "Leaderboard/RewardsTooltip", {"Chest"}},
+    // A level, through the lesson of its new tile, left the way a player leaves it: that costs one of the returning
+    // player's full lives, and comes last, so that the lives' button still opens the shop above.
+    {{"PlayButton"},
+     "Header/Exit",
+     {"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"},
+     {"Header/Exit", "GameExitConfirmationPopup/Decline"}}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -207,6 +234,16 @@ class Player {
     for (auto end = Clock::now() + patience;;) {
       const std::optional<Vec2> at = OnGameThread<std::optional<Vec2>>([&]() -> std::optional<Vec2> {
         for (const std::string& path : paths) {
+          // A point of the screenshot once a node is on the screen, "node@x,y": for a cell whose name its
+          // neighbours share, or one that a lesson points at through its overlay.
+          if (const size_t at = path.find('@'); at != std::string::npos) {
+            Vec2 pixel{};
+            if (std::sscanf(path.c_str() + at, "@%f,%f", &pixel.x, &pixel.y) != 2) {
+              throw std::runtime_error(fmt::format("{} is no point.", path));
+            }
+            if (_host.FindVisible(path.substr(0, at))) return HeadlessHost::FromScreenshot(pixel);
+            continue;
+          }
           const Node* node = _host.FindVisible(path);
           if (node && _host.IsTappable(*node)) return node->WorldRect().Center();
         }
@@ -786,12 +823,13 @@ BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1
 BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
-// 20 s after the first picture; then, at level 60, after the screen of every feature that is there has opened and
-// closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5, and
-// within 10 MB of it once every screen has come and gone; a screen that cannot be opened, or that has not gone again
-// once it is closed, fails the row. It needs no display: without one, both windows are drawn off the screen. The town
-// of every event's CPU is measured too, before the screens open, and then the shop's as it scrolls over that town,
-// each with the bare window's at its rate beside it; the shop's budget is three times the bare window.
+// 20 s after the first picture; then, at level 60, after the screen of every feature that is there, the screens inside
+// them that cost nothing, and a level have opened and closed once. Budgets: the town of every event within 100 MB of
+// the bare window and 15 MB of the town at level 5, and within 10 MB of it once every screen has come and gone; a
+// screen that cannot be opened, or that has not gone again once it is closed, fails the row. It needs no display:
+// without one, both windows are drawn off the screen. The town of every event's CPU is measured too, before the screens
+// open, and then the shop's as it scrolls over that town, each with the bare window's at its rate beside it; the shop's
+// budget is three times the bare window.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
