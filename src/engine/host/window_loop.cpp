@@ -24,9 +24,9 @@ constexpr float PausedWaitSeconds = 1;
 // While the screen stands still, the loop sleeps until input comes or something falls due, but no longer than this:
 // a longer step would count as shorter, and work that another thread hands in wakes nothing.
 constexpr double LongestStillWait = Runtime::MaxDeltaTime;
-// It wakes this many frames before what falls due, and steps up to then, so that a tween or clip that starts then moves
-// in a frame of the usual length, even when the wait ran a little over.
-constexpr int StillWakeFrames = 2;
+// It steps up to a frame and this little before what falls due, so that the step in which a tween or clip starts
+// then, the next at the usual pace, is of the usual length and reaches it.
+constexpr std::chrono::microseconds AheadOfDue(ShortestFrame - std::chrono::microseconds(500));
 
 using Seconds = std::chrono::duration<double>;
 
@@ -81,33 +81,41 @@ bool WindowFrames::Run(float elapsedSeconds) {
 
 double WindowFrames::StillSeconds() const {
   const double frame = Seconds(ShortestFrame).count();
-  const double still = std::min(_runtime.SecondsUntilDue(), LongestStillWait) - StillWakeFrames * frame;
+  const Runtime::Due due = _runtime.NextDue();
+  const double still = std::min({due.work - Seconds(AheadOfDue).count(), LongestStillWait - frame, due.change});
   return still >= frame ? still : 0;
 }
 
 void RunInWindow(Runtime& runtime, Window& window) {
   Input& input = runtime.ProcessScope().Resolve<Input>();
   WindowFrames frames(runtime, window);
+  double still = 0;
   for (auto last = SteadyClock::now(); !runtime.IsQuitRequested();) {
-    std::this_thread::sleep_until(last + ShortestFrame);
+    const auto wakeAt = std::chrono::time_point_cast<SteadyClock::duration>(last + Seconds(still));
+    bool isWoken = false;
+    if (still <= 0) {
+      std::this_thread::sleep_until(last + ShortestFrame);
+    } else if (const auto left = std::chrono::duration<float>(wakeAt - SteadyClock::now()); left.count() > 0) {
+      isWoken = window.WaitForEvent(left.count());
+    }
     DeliverEvents(window, runtime, input);
     if (runtime.IsPaused()) {
       window.WaitForEvent(PausedWaitSeconds);
       last = SteadyClock::now();
+      still = 0;
       continue;
     }
 
-    const auto step = [&](SteadyClock::time_point upTo) {
-      return frames.Run(std::chrono::duration<float>(upTo - std::exchange(last, upTo)).count());
-    };
-    if (step(SteadyClock::now())) continue;
-    if (const double still = frames.StillSeconds(); still > 0) {
-      // Input that ends the wait is handled at once, in a step of the usual length: the step on waking brings the game
-      // up to a frame before it.
-      const bool isWoken = window.WaitForEvent(static_cast<float>(still));
-      const auto now = SteadyClock::now();
-      step(isWoken ? std::max(last, std::chrono::time_point_cast<SteadyClock::duration>(now - ShortestFrame)) : now);
+    // Input that ends a wait is handled at once, in a step of the usual length: the step on waking brings the game up
+    // to a frame before it. A wait that ran out steps to its end, though it may have ended a hair sooner.
+    auto upTo = SteadyClock::now();
+    if (isWoken) {
+      upTo = std::max(last, std::chrono::time_point_cast<SteadyClock::duration>(upTo - ShortestFrame));
+    } else {
+      upTo = std::max(upTo, wakeAt);
     }
+    frames.Run(std::chrono::duration<float>(upTo - std::exchange(last, upTo)).count());
+    still = isWoken ? 0 : frames.StillSeconds();
   }
   runtime.Quit();
 }

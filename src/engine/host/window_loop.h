@@ -15,7 +15,8 @@ class Window;
 
 // Runs frames in the window until it is closed or the game asks to quit. While it is minimised nothing runs. A frame
 // that would look just as the last one is not drawn, and while nothing moves or falls due the loop waits for input, so
-// a still screen costs next to nothing; the first frame that moves again is drawn in its turn.
+// a still screen costs next to nothing; the first frame that moves again is drawn in its turn. What changes only now
+// and then, such as a clip of a few poses a second, has a frame just when it next changes.
 void RunInWindow(Runtime& runtime, Window& window);
 
 // One frame of that loop, after the window's events: a step of the runtime, and the picture if it changed. Returns
@@ -26,8 +27,10 @@ class WindowFrames {
   ~WindowFrames();
 
   bool Run(float elapsedSeconds);
-  // After a frame that showed nothing: how long the loop may wait for input before it steps again, 0 to step at the
-  // usual pace. The step after the wait brings the runtime up to a little before what falls due.
+  // After a frame: how long the loop may wait for input before it steps again, 0 to step at the usual pace. The step
+  // after a wait reaches its end: just when a change falls due that a frame of any length shows alike, such as a
+  // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual
+  // length.
   double StillSeconds() const;
 
  private:

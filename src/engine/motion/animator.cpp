@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/motion/clip_set.h"
 #include "engine/runtime/runtime.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Sums of frame times fall a hair short of round lengths.
 constexpr float Tolerance = 1e-4f;
+constexpr float Forever = std::numeric_limits<float>::infinity();
 
 std::shared_ptr<const ClipSet> LoadClips(const Object& owner, const Attributes& attributes) {
   return owner.GetScope().Resolve<ClipLibrary>().Load(attributes);
@@ -182,10 +184,35 @@ void Animator::SetBool(std::string_view name, bool value) {
   TakeTransition();
 }
 
-bool Animator::IsStill() const {
-  return !IsPlaying() && (!_clips || std::ranges::none_of(_clips->transitions, [this](const auto& transition) {
-    return Matches(transition, _raised, CurrentClip());
-  }));
+bool Animator::HasTransitionDue() const {
+  return _clips && std::ranges::any_of(_clips->transitions, [this](const auto& transition) {
+           return Matches(transition, _raised, CurrentClip());
+         });
+}
+
+bool Animator::IsStill() const { return !IsPlaying() && !HasTransitionDue(); }
+
+UpdateDue Animator::NextUpdate() const {
+  if (!IsPlaying() || HasTransitionDue()) return {};
+  if (_speed <= 0) return {.seconds = Forever};
+  const Clip& clip = *_clip;
+  // The pose on show, and how long all that it shows stays as it is.
+  const float pose = clip.rate > 0 ? std::floor(_time * clip.rate + Tolerance) / clip.rate : _time;
+  float held = std::numeric_limits<float>::infinity();
+  for (const Track& track : clip.tracks) held = std::min(held, track.HeldUntil(pose));
+  float change = _time;
+  if (clip.rate > 0) {
+    // The next pose, or the first that may differ once the held stretch is over.
+    change = (std::floor(_time * clip.rate + Tolerance) + 1) / clip.rate;
+    if (held > pose) change = std::max(change, std::ceil(held * clip.rate - Tolerance) / clip.rate);
+  } else if (held > pose) {
+    change = held;
+  }
+  // The end and the events call out to others, whose flows may start what moves from then on.
+  float callsOut = clip.length;
+  if (_nextEvent < clip.events.size()) callsOut = std::min(callsOut, clip.events[_nextEvent].time);
+  const bool isChange = change > _time && change < callsOut;
+  return {.seconds = std::max(std::min(change, callsOut) - _time, 0.f) / _speed, .isChange = isChange};
 }
 
 void Animator::TakeTransition() {

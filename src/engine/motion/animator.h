@@ -80,6 +80,7 @@ class Animator final : public Component {
   void OnEnable() override;
   void OnUpdate() override;
   bool IsStill() const override;
+  UpdateDue NextUpdate() const override;
   void OnDisable() override;
   void OnDestroy() override { Stop(); }
 
@@ -87,6 +88,7 @@ class Animator final : public Component {
   void Start(const Clip* clip, bool loops, float time = 0);
   void PlayEntry();
   void TakeTransition();
+  bool HasTransitionDue() const;
   // Each returns false if something that it set off has changed the clip.
   bool ShowPose();
   bool RaiseEvents();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/graphics/image.h"
 #include "engine/scene/element.h"
 
@@ -125,6 +127,12 @@ void Track::Show(Node& node, float time, const Rest& rest) const {
   } else {
     _property->set(node, TweenValue(value));
   }
+}
+
+float Track::HeldUntil(float time) const {
+  float held = std::numeric_limits<float>::infinity();
+  for (const Curve& component : _components) held = std::min(held, component.HeldUntil(time));
+  return held;
 }
 
 void Track::Restore(Node& node, const Rest& rest) const {

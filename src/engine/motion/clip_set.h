@@ -36,6 +36,8 @@ class Track {
 
   Rest Read(const Node& node) const;
   void Show(Node& node, float time, const Rest& rest) const;
+  // Up to when the property keeps the value that it has at `time`, as `Curve::HeldUntil`.
+  float HeldUntil(float time) const;
   void Restore(Node& node, const Rest& rest) const;
 
  private:

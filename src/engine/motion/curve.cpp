@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/runtime/strings.h"
@@ -71,6 +72,15 @@ float Curve::Evaluate(float time) const {
 
   const float progress = Engine::Evaluate(next->approach, (time - previous.time) / (next->time - previous.time));
   return std::lerp(previous.value, next->value, progress);
+}
+
+float Curve::HeldUntil(float time) const {
+  // The key that the value at `time` last reached, or the first while none has been reached.
+  size_t held = std::ranges::upper_bound(_keys, time, {}, &Key::time) - _keys.begin();
+  if (held > 0) --held;
+  if (held + 1 < _keys.size() && _keys[held].time <= time && _keys[held + 1].value != _keys[held].value) return time;
+  while (held + 1 < _keys.size() && _keys[held + 1].value == _keys[held].value) ++held;
+  return held + 1 < _keys.size() ? _keys[held].time : std::numeric_limits<float>::infinity();
 }
 
 float Curve::EvaluateLooped(float time) const {

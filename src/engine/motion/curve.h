@@ -30,6 +30,9 @@ class Curve {
   float Evaluate(float time) const;
   // As if the curve repeated for ever.
   float EvaluateLooped(float time) const;
+  // Up to when the curve keeps the value that it has at `time`: `time` itself where it moves on at once, and infinity
+  // once no key after it changes the value.
+  float HeldUntil(float time) const;
 
   bool IsEmpty() const { return _keys.empty(); }
   float EndTime() const { return _keys.empty() ? 0.f : _keys.back().time; }

@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "engine/runtime/scope.h"
@@ -40,22 +41,36 @@ void Runtime::Step(float elapsedSeconds) {
   _processScope->CloseRequested();
 }
 
-double Runtime::SecondsUntilDue() const {
+Runtime::Due Runtime::NextDue() const {
   {
     const std::lock_guard lock(_postedMutex);
-    if (!_posted.empty()) return 0;
+    if (!_posted.empty()) return {};
   }
-  if (_workers.IsBusy()) return 0;
-  double soonest = std::min(_scheduler.SecondsUntilDue(_timeScale), _processScope->SecondsUntilTick());
+  if (_workers.IsBusy()) return {};
+  Due due{.work = std::min(_scheduler.SecondsUntilDue(_timeScale), _processScope->SecondsUntilTick()),
+          .change = std::numeric_limits<double>::infinity()};
   for (const auto& [owner, secondsUntilDue] : _dueWatches) {
-    if (owner) soonest = std::min(soonest, secondsUntilDue());
+    if (owner) due.work = std::min(due.work, secondsUntilDue());
   }
-  return soonest;
+  for (const auto& [owner, secondsUntilChange] : _changeWatches) {
+    if (owner) due.change = std::min(due.change, secondsUntilChange());
+  }
+  return due;
+}
+
+double Runtime::SecondsUntilDue() const {
+  const Due due = NextDue();
+  return std::min(due.work, due.change);
 }
 
 void Runtime::WatchDue(Object& owner, std::function<double()> secondsUntilDue) {
-  std::erase_if(_dueWatches, [](const auto& watch) { return !watch.first; });
+  std::erase_if(_dueWatches, [](const Watch& watch) { return !watch.first; });
   _dueWatches.emplace_back(&owner, std::move(secondsUntilDue));
+}
+
+void Runtime::WatchChange(Object& owner, std::function<double()> secondsUntilChange) {
+  std::erase_if(_changeWatches, [](const Watch& watch) { return !watch.first; });
+  _changeWatches.emplace_back(&owner, std::move(secondsUntilChange));
 }
 
 void Runtime::Post(std::function<void()> work) {

@@ -46,12 +46,21 @@ class Runtime {
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale; }
 
-  // Real seconds until a frame would do anything: 0 while something moves or work waits, infinity when nothing is due.
-  // A frame that would change nothing need not run before then, but for outside input.
+  // When a frame next has anything to do, in real seconds: 0 while something moves or work waits, infinity when
+  // nothing is due.
+  struct Due {
+    // Until work falls due or something starts to move: frames of the usual length should lead up to it.
+    double work = 0;
+    // Until a change that a frame of any length shows alike, such as a clip's next pose: a frame just then will do.
+    double change = 0;
+  };
+  Due NextDue() const;
+  // The sooner of the two. A frame that would change nothing need not run before then, but for outside input.
   double SecondsUntilDue() const;
-  // Has `SecondsUntilDue` ask `secondsUntilDue` as well, while `owner` lives: for the engine's services that run in
-  // the frame's phases.
+  // Has `NextDue` ask `secondsUntilDue` for its work, or `secondsUntilChange` for its changes, as well, while `owner`
+  // lives: for the engine's services that run in the frame's phases.
   void WatchDue(Object& owner, std::function<double()> secondsUntilDue);
+  void WatchChange(Object& owner, std::function<double()> secondsUntilChange);
 
   // Runs `work` on the main thread at the start of the next frame.
   void Post(std::function<void()> work);
@@ -91,7 +100,9 @@ class Runtime {
   WorkerPool _workers;
   std::shared_ptr<Scope> _processScope;
 
-  std::vector<std::pair<Weak<Object>, std::function<double()>>> _dueWatches;
+  using Watch = std::pair<Weak<Object>, std::function<double()>>;
+  std::vector<Watch> _dueWatches;
+  std::vector<Watch> _changeWatches;
   mutable std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;
 

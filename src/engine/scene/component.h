@@ -41,6 +41,14 @@ T* PartOf(Node& node) {
 
 }  // namespace Detail
 
+// When the updates of a component that is not still next change anything, in seconds of the scaled clock.
+struct UpdateDue {
+  float seconds = 0;
+  // Whether what changes then is one change that a frame of any length shows alike, such as a clip's next pose, so
+  // that the frame may come just then; else what starts then runs in frames of the usual length.
+  bool isChange = false;
+};
+
 // A behaviour on a node; every view is one. Its hooks run in the order in which they are declared here.
 // A failure in a hook other than `Configure` is reported and does not reach the caller.
 class Component : public Object {
@@ -70,6 +78,8 @@ class Component : public Object {
   virtual void OnLateUpdate() { _hasLateUpdate = false; }
   // Whether its updates would change nothing until something else does, so that no frame need run for it.
   virtual bool IsStill() const { return false; }
+  // For one that is not still: when its updates next change anything; the next frame unless it knows better.
+  virtual UpdateDue NextUpdate() const { return {}; }
   virtual void OnDisable() {}
   // At the end of the frame in which the node is destroyed, if it has ever been awake.
   virtual void OnDestroy() {}

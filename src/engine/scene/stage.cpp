@@ -12,13 +12,22 @@ Stage::Stage() {
   GetRuntime().Updating.Subscribe(this, &Stage::Update);
   GetRuntime().LateUpdating.Subscribe(this, &Stage::LateUpdate);
   GetRuntime().FrameEnding.Subscribe(this, &Stage::FinishDestruction);
-  GetRuntime().WatchDue(*this, [this] {
-    const bool isStill =
-        !_hasDestroyed && _destroyed.empty() && std::ranges::all_of(_updating, [](const auto& component) {
-          return !component->_isRunning || (component->_hasStarted && component->IsStill());
-        });
-    return isStill ? std::numeric_limits<double>::infinity() : 0;
-  });
+  GetRuntime().WatchDue(*this, [this] { return SecondsUntilUpdate(false); });
+  GetRuntime().WatchChange(*this, [this] { return SecondsUntilUpdate(true); });
+}
+
+double Stage::SecondsUntilUpdate(bool isChange) const {
+  if (!isChange && (_hasDestroyed || !_destroyed.empty())) return 0;
+  const float timeScale = GetRuntime().TimeScale();
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Ref<Component>& component : _updating) {
+    if (!component->_isRunning || (component->_hasStarted && component->IsStill())) continue;
+    const UpdateDue due = component->_hasStarted ? component->NextUpdate() : UpdateDue{};
+    if (due.isChange != isChange) continue;
+    if (due.seconds <= 0) return 0;
+    if (timeScale > 0) soonest = std::min(soonest, due.seconds / static_cast<double>(timeScale));
+  }
+  return soonest;
 }
 
 Ref<Node> Stage::AddRoot(Scope& scope, std::string name) {

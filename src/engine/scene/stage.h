@@ -32,6 +32,9 @@ class Stage final : public Object {
   void DestroyNodesOf(const Scope& scope);
   void StartUpdating(Component& component);
   void FinishLater(Ref<Node> node) { _destroyed.push_back(std::move(node)); }
+  // Real seconds until a component's update next changes anything: a change that a frame of any length shows alike, or
+  // else anything.
+  double SecondsUntilUpdate(bool isChange) const;
   void Update();
   void LateUpdate();
   void FinishDestruction();

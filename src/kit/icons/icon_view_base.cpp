@@ -80,7 +80,10 @@ void IconViewBase::TranslateShow(Node& column, bool isColumnVisible, float yPos,
     root.SetAnchoredPosition({Outwards() * (root.Size().x * scale + OffScreenGap), -yPos});
   }
   root.SetScale(scale);
-  TranslateMove({-Outwards() * XOffset, -yPos}, isColumnVisible ? MoveDuration : 0, delay);
+  // Most layouts leave an icon where it stands; moving it there would run frames that change nothing.
+  if (const Vec2 to{-Outwards() * XOffset, -yPos}; _moveTween.IsActive() || root.AnchoredPosition() != to) {
+    TranslateMove(to, isColumnVisible ? MoveDuration : 0, delay);
+  }
   root.SetActive(true);
 }
 

@@ -1,6 +1,9 @@
 #include "kit/time/countdown_timer.h"
 
+#include <cmath>
+
 #include "engine/motion/tweens.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/text/terms.h"
 #include "kit/time/time_model.h"
@@ -11,6 +14,8 @@ namespace Kelvo::Lumora::MainScene {
 namespace {
 
 constexpr float QuarterTurn = -90;
+// As the scheduler's: sixty frames of 1/60 s add up to a second.
+constexpr double OwnSecondTolerance = 1e-5;
 
 const ViewRegistration<ClockAnimation, CountdownTimer> Registration;
 
@@ -58,13 +63,26 @@ void CountdownTimer::SetEndDate(DateTime endDate, bool showMinuteFormat) {
 void CountdownTimer::OnAwake() {
   // While it is disabled, it shows what it showed.
   _timeModel->Ticked.Subscribe(this, [this] {
-    if (IsActiveAndEnabled()) Show();
+    if (!IsActiveAndEnabled()) return;
+    Show();
+    CheckEndOnOwnSecond();
   });
 }
 
 void CountdownTimer::OnEnable() {
   Show();
-  Repeat(1, [this] { ReportEnd(); });
+  _enabledAt = GetRuntime().Time();
+  ReportEnd();
+  CheckEndOnOwnSecond();
+}
+
+void CountdownTimer::CheckEndOnOwnSecond() {
+  // The clock moves only as it ticks, so the end can first be seen on the own second after the tick that passed it.
+  if (!_isEndDateSet || _timeModel->Now() <= _endDate || _endCheck.IsRunning()) return;
+  const double sinceEnabled = GetRuntime().Time() - _enabledAt;
+  const double ownSecond = std::max(1.0, std::ceil(sinceEnabled - OwnSecondTolerance));
+  if (ownSecond - sinceEnabled <= OwnSecondTolerance) return ReportEnd();
+  _endCheck = After(static_cast<float>(ownSecond - sinceEnabled), [this] { ReportEnd(); });
 }
 
 void CountdownTimer::Update() {

@@ -56,8 +56,12 @@ class CountdownTimer final : public Component {
   void Configure(const Attributes& attributes) override { _showEndMessage = attributes.GetBool("show-end-message"); }
   void OnAwake() override;
   void OnEnable() override;
+  void OnDisable() override { _endCheck.Stop(); }
   void Update();
   void Show();
+  // On the next of its own seconds once the clock has passed the end, and only then, so that no frame runs for it
+  // before.
+  void CheckEndOnOwnSecond();
   void ReportEnd();
   // Hides the others.
   void ShowOnly(Text& shown);
@@ -69,6 +73,9 @@ class CountdownTimer final : public Component {
   Child<Text> _endMessage{this, "EndMessage", Presence::Optional};
   Child<ClockAnimation> _clock{this, "Clock", Presence::Optional};
   DateTime _endDate{};
+  // Its own seconds count from here, on the scaled clock.
+  double _enabledAt = 0;
+  Timer _endCheck;
   bool _isEndDateSet = false;
   bool _showEndMessage = false;
   bool _showMinuteFormat = false;

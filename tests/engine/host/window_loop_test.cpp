@@ -11,6 +11,7 @@
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/curve.h"
 #include "engine/motion/particle_emitter.h"
 #include "engine/motion/tweens.h"
 #include "tests/support/scene_test.h"
@@ -105,12 +106,9 @@ TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
     if (!lidStart && lid.LocalPosition().y != before.y) lidStart = Start{runtime.Time(), elapsed};
     return shown;
   };
-  while (runtime.Time() < 3) {
-    if (step(FrameSeconds)) continue;
-    if (const double still = frames.StillSeconds(); still > 0) {
-      waited += still;
-      step(static_cast<float>(still));
-    }
+  for (double still = 0; runtime.Time() < 3; still = frames.StillSeconds()) {
+    waited += still;
+    step(still > 0 ? static_cast<float>(still) : FrameSeconds);
   }
 
   ASSERT_TRUE(starStart && lidStart);
@@ -123,6 +121,51 @@ TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
   // Three seconds at 60 frames a second are 180 steps; the two half seconds of motion take 60 of them.
   EXPECT_GT(waited, 1.5);
   EXPECT_LT(steps, 100);
+}
+
+// A looping clip of 20 poses a second, which moves one part for half its length and another for a sixth, wakes the
+// loop just at each pose that differs from the one before, and shows it then: the poses and their times are those of a
+// step in every frame, in a step for each change and a few more.
+TEST_F(StillScreen, AClipOfARateWakesTheLoopAtItsNextChangeAndShowsEachOnTime) {
+  constexpr const char* SparkKeys = "0: 0.2; 0.6: 1.2 InOutSine; 1.2: 0.2 InOutSine; 2.4: 0.2";
+  constexpr const char* SignKeys = "0: 1; 1.8: 1; 2: 1.12 OutQuad; 2.2: 1 InQuad; 2.4: 1";
+  const Ref<Animator> twinkle = ShowXml<Animator>(fmt::format(R"(
+    <Animator play="Twinkle">
+      <Image name="Spark" sprite="star" size="40"/><Image name="Sign" sprite="coin" size="90"/>
+      <clip name="Twinkle" rate="20" loop="true">
+        <track node="Spark" property="scale" keys="{}"/><track node="Sign" property="scale" keys="{}"/>
+      </clip>
+    </Animator>)",
+                                                              SparkKeys, SignKeys));
+  const Node& spark = *twinkle->GetNode().Find("Spark");
+  const Node& sign = *twinkle->GetNode().Find("Sign");
+  const Curve sparkCurve = Curve::Parse(SparkKeys);
+  const Curve signCurve = Curve::Parse(SignKeys);
+
+  constexpr double Loops = 2;
+  const double start = runtime.Time();
+  Vec2 shown(spark.Scale().x, sign.Scale().x);
+  int steps = 0;
+  int changes = 0;
+  for (double still = 0; runtime.Time() - start < 2.4 * Loops - 0.01; still = frames.StillSeconds()) {
+    frames.Run(still > 0 ? static_cast<float>(still) : FrameSeconds);
+    ++steps;
+    const Vec2 now(spark.Scale().x, sign.Scale().x);
+    if (now == shown) continue;
+    shown = now;
+    ++changes;
+    // A change comes just at its pose, 1/20 s apart, and shows that pose.
+    const double elapsed = runtime.Time() - start;
+    const double pose = std::round(elapsed * 20) / 20;
+    EXPECT_NEAR(elapsed, pose, 1e-3) << changes;
+    const float inLoop = static_cast<float>(std::fmod(pose + 1e-4, 2.4) - 1e-4);
+    EXPECT_NEAR(now.x, sparkCurve.Evaluate(inLoop), 1e-4) << elapsed;
+    EXPECT_NEAR(now.y, signCurve.Evaluate(inLoop), 1e-4) << elapsed;
+  }
+  // Each loop changes the spark at 24 poses and the sign at 8, the two in one pose at none, over 144 frames of 60 a
+  // second.
+  EXPECT_EQ(changes, 32 * Loops);
+  EXPECT_LT(steps, 42 * Loops) << changes;
 }
 
 // A key pressed while the loop waits on a still screen is handled as soon as the wait ends, not a frame later: the
@@ -165,12 +208,13 @@ TEST_F(StillScreen, TheLoopWaitsOnlyUntilWhatFallsDue) {
   const double longest = stillAfterAFrame();
   EXPECT_GT(longest, 0.2);
 
+  // Up to a frame before it, so that the frame in which it falls due is of the usual length.
   Timer soon = probe->Every(0.1f, [] {}, Clock::Unscaled);
-  EXPECT_NEAR(stillAfterAFrame(), 0.1 - 2 * 0.0163, 0.02);
+  EXPECT_NEAR(stillAfterAFrame(), 0.1 - FrameSeconds - 0.0158, 0.002);
   soon.Stop();
   runtime.SetTimeScale(0.5f);
   Timer scaled = probe->After(0.1f, [] {});
-  EXPECT_NEAR(stillAfterAFrame(), 0.2 - 2 * 0.0163, 0.02);
+  EXPECT_NEAR(stillAfterAFrame(), 0.2 - FrameSeconds - 0.0158, 0.002);
   scaled.Stop();
   runtime.SetTimeScale(1);
   EXPECT_DOUBLE_EQ(stillAfterAFrame(), longest);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/motion/path.h"
 
 namespace Kelvo::Engine {
@@ -30,6 +32,25 @@ TEST(Curve, EasesIntoEachKeyAndHoldsItsEnds) {
   EXPECT_FLOAT_EQ(curve.Evaluate(1), 10);
   EXPECT_FLOAT_EQ(curve.Evaluate(9), 20);
   EXPECT_FLOAT_EQ(curve.EvaluateLooped(5.5f), 15);
+}
+
+// How long a value stays as it is, so that a clip that holds a pose need not be posed again until it moves on.
+TEST(Curve, HoldsItsValueUntilTheNextKeyThatChangesIt) {
+  const Curve curve = Curve::Parse("0.5: 1; 1: 1; 1.5: 1; 2: 3; 2: 4; 3: 4; 3: 2");
+  const float Forever = std::numeric_limits<float>::infinity();
+  const struct {
+    float time, heldUntil;
+  } cases[] = {
+      {0, 1.5f},     // before the first key, through the keys of the same value
+      {1.2f, 1.5f},  // between two keys of the same value
+      {1.5f, 1.5f},  // where it moves on at once
+      {1.7f, 1.7f},  // while it moves
+      {2.5f, 3},     // after a jump, up to the next
+      {3, Forever},  // at the last key
+      {9, Forever},
+  };
+  for (const auto& [time, heldUntil] : cases) EXPECT_EQ(curve.HeldUntil(time), heldUntil) << time;
+  EXPECT_EQ(Curve().HeldUntil(0), Forever);
 }
 
 TEST(Curve, RefusesBadText) {

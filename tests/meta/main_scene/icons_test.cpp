@@ -63,6 +63,22 @@ TEST_F(IconsTest, IconsStandByPriorityAndCloseTheGapOfOneThatLeaves) {
   EXPECT_NEAR(first->Bounds().max.y, top, 0.1f);
 }
 
+// A layout that leaves every icon where it stands, as most do, moves none of them on the spot: no frame need run for
+// it.
+TEST_F(IconsTest, ALayoutThatMovesNoIconRunsNoFrame) {
+  const auto first = Add(IconPriority::Normal);
+  const auto right = Add(IconPriority::Low, IconSide::Right);
+  const Rect before = first->Bounds();
+  Columns().UpdateIcons();
+  EXPECT_GT(runtime.SecondsUntilDue(), 1);
+  RunFor(1);
+  EXPECT_EQ(first->Bounds().min, before.min);
+
+  const auto high = Add(IconPriority::High);
+  EXPECT_NEAR(high->Bounds().max.y, before.max.y, 0.1f);
+  EXPECT_NEAR(first->Bounds().max.y, before.max.y - 273, 0.1f) << "one that is to move still moves";
+}
+
 TEST_F(IconsTest, TheFullerColumnScalesBoth) {
   const auto right = Add(IconPriority::Low, IconSide::Right);
   for (int i = 0; i < 6; ++i) Add(IconPriority::Normal);

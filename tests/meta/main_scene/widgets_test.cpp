@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "kit/icons/event_preview_view.h"
 #include "kit/time/countdown_timer.h"
 #include "kit/time/time_model.h"
@@ -100,6 +102,26 @@ TEST_F(WidgetsTest, CountdownsChangeTogetherAtTheClocksTickAndEachHearsItsEndOnI
   EXPECT_EQ(completions, 0);
   RunFor(0.2f);
   EXPECT_EQ(completions, 1);
+}
+
+// A countdown far from its end asks for no frame of its own, so that the window may sleep through its seconds; once the
+// clock has passed the end, it wakes for the own second on which it reports it.
+TEST_F(WidgetsTest, ACountdownAsksForAFrameOnlyForItsEnd) {
+  const auto timer = ShowTimer();
+  timer->SetEndDate(StartTime + 1h);
+  RunFor(0.5f);
+  EXPECT_EQ(runtime.SecondsUntilDue(), std::numeric_limits<double>::infinity());
+
+  runtime.GetWallClock().Advance(2h);
+  game->Resolve<Player::TimeModel>().UpdateTime();
+  // The frame that shows the new time.
+  RunFor(FrameSeconds);
+  EXPECT_NEAR(runtime.SecondsUntilDue(), 0.5 - FrameSeconds, 0.002);
+  RunFor(0.45f);
+  EXPECT_EQ(completions, 0);
+  RunFor(0.1f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(runtime.SecondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
