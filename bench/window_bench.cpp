@@ -98,7 +98,7 @@ struct Visit {
 };
 
 // The leaderboard's board of the player's country, filled by a reply: its tabs show, with the worldwide one chosen,
-// as soon as the top players are.
+// as soon as the top players are chosen.
 bool ShowsCountryBoard(Runtime& runtime) {
   const Lumora::Ui::SceneLoader& scenes = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>();
   const Scene* scene = scenes.FindScene("Leaderboard");
