@@ -43,6 +43,7 @@
 #include "engine/host/window_loop.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
+#include "meta/leaderboard/model/leaderboard_model.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/driver.h"
 #include "tools/levels/players.h"
@@ -68,8 +69,8 @@ constexpr float DragTo = 500;
 // How long a popup takes to close, and how long a screen is shown before it is closed.
 constexpr std::chrono::milliseconds BetweenClosings(1500);
 constexpr std::chrono::seconds Showing(4);
-// How long a returning player is in the town before its memory is read, the start's popups closed as they came, and
-// how long after the last screen has closed.
+// How long a returning player is in the town, the start's popups closed as they come, before it settles; and how long
+// it settles before its memory is read, then and after the last screen has closed.
 constexpr std::chrono::seconds TownMemoryAt(20);
 constexpr std::chrono::seconds AfterVisits(5);
 // How long a screen's button may take to come within reach, as the town's icons slide back in after a popup.
@@ -84,13 +85,28 @@ constexpr std::chrono::seconds ClosingPatience(5);
 // friends open nothing.
 struct Visit {
   std::vector<std::string> opening;
-  // Its popup, the root of its scene, or a node of it that the town does not show: a popup that opens by itself
-  // meanwhile is no visit of this screen. A screen that the server's round chooses is any of its names between '|'.
+  // Its popup, the root of its scene, or a node of it that neither the town nor the screen on the way to it shows: a
+  // popup that opens by itself meanwhile is no visit of this screen. A screen that the server's round chooses is any of
+  // its names between '|'.
   std::string shows;
+  // Pressed in turn once the opening press has taken, none of them with the screen already shown.
   std::vector<std::string> then = {};
   // Pressed once the screen has shown, for one that closes by none of the town's ways back.
   std::vector<std::string> closing = {};
+  // What the names cannot tell, asked of the game on its thread: the screen shows only if this holds as well.
+  std::function<bool(Runtime&)> holds = {};
 };
+
+// The leaderboard's board of the player's country, filled by a reply: its tabs show, with the worldwide one chosen,
+// as soon as the top players are chosen.
+bool ShowsCountryBoard(Runtime& runtime) {
+  const Lumora::Ui::SceneLoader& scenes = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>();
+  const Scene* scene = scenes.FindScene("Leaderboard");
+  if (!scene) return false;
+  const auto& model = scene->GetScope().Resolve<Lumora::Leaderboard::LeaderboardModel>();
+  return model.currentSubModel == &model.localModel && model.localModel.hasReply;
+}
+
 const std::vector<Visit> Visits{
     {{"LuckySpinIcon/Button"}, "LuckySpinPopup"},
     {{"VideoMeterIcon/Button"}, "VideoMeterPopup"},
@@ -125,10 +141,14 @@ const std::vector<Visit> Visits{
     // and info pages, the reward previews, a book's page, the trade corner and the leaderboard's other boards. What
     // starts an event, joins a table, chooses an avatar, spends or claims is left out: the league tables, and their
     // players' cards, show only once the player has joined.
-    {{"VideoMeterIcon/Button"}, "VideoMeterPopup/Tooltip", {"VideoMeterPopup/InfoButton"}},
-    {{"KnightsChallengeIcon/Button"}, "KnightsChallengeIntroPopup/Info", {"KnightsChallengeIntroPopup/InfoButton"}},
-    {{"LeagueIcon/Button"}, "LeaguePopup/Info", {"LeaguePopup/InfoButton"}},
-    {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup/Info", {"LadyBugLeaguePopup/InfoButton"}},
+    // The info's bubble, and the rules pages by a node of their own: an intro's or an event preview's text is named
+    // "Info" too.
+    {{"VideoMeterIcon/Button"}, "VideoMeterPopup/Tooltip/Bubble", {"VideoMeterPopup/InfoButton"}},
+    {{"KnightsChallengeIcon/Button"},
+     "KnightsChallengeIntroPopup/Info/Heading",
+     {"KnightsChallengeIntroPopup/InfoButton"}},
+    {{"LeagueIcon/Button"}, "LeaguePopup/Info/Rules", {"LeaguePopup/InfoButton"}},
+    {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup/Info/Rules", {"LadyBugLeaguePopup/InfoButton"}},
     {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
      "JourneyInfoPopup",
      {"Journey/Header/Info"}},
@@ -139,8 +159,9 @@ const std::vector<Visit> Visits{
     {{"CardCollectionIcon/Button"}, "CardPage/Title", {"Bookshelf/Books@200,550"}},
     {{"CardCollectionIcon/Button"}, "CardCollection/Info/Panel", {"Bookshelf/Info"}},
     {{"CardCollectionIcon/Button"}, "TradeCorner/Title", {"Bookshelf/TradeCorner"}},
-    {{"LeaderboardIcon/Button"}, "LocationTabs", {"TopPlayers", "LocationTabs/Local"}},
-    {{"LeaderboardIcon/Button"}, "Leaderboard/RewardsTooltip", {"Chest"}},
+    {{"LeaderboardIcon/Button"}, "LocationTabs", {"TopPlayers", "LocationTabs/Local"}, {}, ShowsCountryBoard},
+    // The list wakes with the tooltip on, its bubble hidden.
+    {{"LeaderboardIcon/Button"}, "Leaderboard/RewardsTooltip/Bubble", {"Chest"}},
     // A level, through the lesson of its new tile, left the way a player leaves it: that costs one of the returning
     // player's full lives, and comes last, so that the lives' button still opens the shop above.
     {{"PlayButton"},
@@ -235,13 +256,14 @@ class Player {
       const std::optional<Vec2> at = OnGameThread<std::optional<Vec2>>([&]() -> std::optional<Vec2> {
         for (const std::string& path : paths) {
           // A point of the screenshot once a node is on the screen, "node@x,y": for a cell whose name its
-          // neighbours share, or one that a lesson points at through its overlay.
+          // neighbours share, or one that a lesson points at through its overlay. A lesson holds the board for a
+          // moment after it shows: a point is tapped once a board that is open takes taps.
           if (const size_t at = path.find('@'); at != std::string::npos) {
             Vec2 pixel{};
             if (std::sscanf(path.c_str() + at, "@%f,%f", &pixel.x, &pixel.y) != 2) {
               throw std::runtime_error(fmt::format("{} is no point.", path));
             }
-            if (_host.FindVisible(path.substr(0, at))) return HeadlessHost::FromScreenshot(pixel);
+            if (_host.FindVisible(path.substr(0, at)) && !IsBoardHeld()) return HeadlessHost::FromScreenshot(pixel);
             continue;
           }
           const Node* node = _host.FindVisible(path);
@@ -304,13 +326,16 @@ class Player {
     return over;
   }
 
-  // Waits until the town is back with nothing over it, and gives what still stood over it if it is not within that
-  // time.
   // Whether any of these names, between '|', is shown so.
   bool ShowsAny(const std::string& names) {
     return std::ranges::any_of(std::views::split(names, '|'), [this](const auto& name) {
       return Shows(std::string(std::ranges::begin(name), std::ranges::end(name)));
     });
+  }
+
+  // Whether the visit's own screen shows.
+  bool ShowsScreen(const Visit& visit) {
+    return ShowsAny(visit.shows) && (!visit.holds || OnGameThread<bool>([&] { return visit.holds(_runtime); }));
   }
 
   // Whether none of these names is shown any more, within the patience given.
@@ -321,6 +346,9 @@ class Player {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
+
+  // Waits until the town is back with nothing over it, and gives what still stood over it if it is not within that
+  // time.
   std::vector<std::string> WaitForTown(const std::vector<std::string>& townRoots, Clock::duration patience) {
     for (auto end = Clock::now() + patience;;) {
       std::vector<std::string> over = OverTown(townRoots);
@@ -350,6 +378,12 @@ class Player {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
       }
     }
+  }
+
+  // Whether a level's board is open and takes no taps, on the game's thread.
+  bool IsBoardHeld() {
+    const Scene* game = _runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
+    return game && !game->GetScope().Resolve<BoardCore>().interaction->GetBlockers().empty();
   }
 
   // A tile that the simple player would take, or none while the board takes no taps.
@@ -457,13 +491,35 @@ struct InWindow {
   Load shop;
   Load level;
   std::array<Load, ShopTurns> shopTurns;
+  // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
+  std::vector<std::string> failed;
 };
+
+// How long the town's play button may take to show after the first picture, the splash's.
+constexpr std::chrono::seconds TownPatience(15);
+
+// The town's own scenes, as they stand once its play button shows, before a start's popups and scenes come over it.
+std::vector<std::string> TownRoots(Player& player, Clock::time_point firstPicture) {
+  for (const auto end = firstPicture + TownPatience; !player.Shows("PlayButton") && Clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return player.Roots();
+}
 
 InWindow PlayInWindow(Player& player) {
   InWindow measured;
-  std::this_thread::sleep_for(InTown);
+  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
+  const auto shown = Clock::now();
+  const std::vector<std::string> townRoots = TownRoots(player, shown);
+  std::this_thread::sleep_until(shown + InTown);
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+    measured.failed.push_back("town=covered:" + over(left));
+  }
   measured.residentMb = StatusMegabytes("VmRSS");
   measured.town = MeasureBeside(player);
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+    measured.failed.push_back("ticking-town=covered:" + over(left));
+  }
 
   PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
   std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -475,9 +531,18 @@ InWindow PlayInWindow(Player& player) {
 
   player.Press("Coins/Parent");
   std::this_thread::sleep_for(Settling);
+  if (!player.Shows("CloseShop")) measured.failed.push_back("Coins/Parent=unopened:CloseShop");
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+    measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
+  }
   // The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
   // of the middle ratio stands for them.
   for (Load& turn : measured.shopTurns) turn = MeasureBeside(player, ShopDrags(player), Pacing);
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+    measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
+  } else if (!player.Shows("CloseShop")) {
+    measured.failed.push_back("Coins/Parent=left:CloseShop");
+  }
   std::array<Load, ShopTurns> byRatio = measured.shopTurns;
   std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
   measured.shop = byRatio[ShopTurns / 2];
@@ -486,13 +551,22 @@ InWindow PlayInWindow(Player& player) {
 
   player.Press("PlayButton");
   std::this_thread::sleep_for(Settling);
+  // The level counts only if its board took taps, with no popup over it by the end.
+  int taps = 0;
   measured.level = MeasureBeside(
       player,
-      [&player] {
-        if (const std::optional<Vec2> tile = player.ChooseTile()) player.Click(*tile);
+      [&player, &taps] {
+        if (const std::optional<Vec2> tile = player.ChooseTile()) {
+          player.Click(*tile);
+          ++taps;
+        }
         std::this_thread::sleep_for(BetweenTaps);
       },
       Pacing);
+  if (taps == 0) measured.failed.push_back("PlayButton=untapped");
+  if (const std::optional<std::string> popup = player.TopPopup()) {
+    measured.failed.push_back("PlayButton=overlaid:" + *popup);
+  }
   return measured;
 }
 
@@ -506,29 +580,37 @@ struct Resident {
   // The shop scrolled over that town, and the bare window's beside it.
   Load shop;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
-  // "nodes=what"; and "town=covered:..." if something stood over the town when its memory was read after the visits.
+  // "nodes=what"; and "town=covered:...", "ticking-town=covered:..." or "town-after-visits=covered:..." if something
+  // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits.
   std::vector<std::string> failed;
 };
 
 // Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
-// once they have closed. A visit counts once its own screen has opened, which was not on show before it, and has gone
-// again, leaving the town with nothing over it: the memory after the visits is that of the town alone.
+// once they have closed. A visit counts once its own screen has opened, which was not on show before it, nor before
+// the steps that lead to it inside another screen, and has gone again, leaving the town with nothing over it: the
+// memory after the visits is that of the town alone. Each read and each stretch fails, by its name, with anything over
+// the town.
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
+  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
+  const std::vector<std::string> townRoots = TownRoots(player, firstPicture);
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
-  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
-  // A popup that came by itself as the time ran out is closed before the town is read.
-  if (!player.OverTown(player.Roots()).empty()) player.CloseOpened(Settling);
-  if (const std::vector<std::string> left = player.OverTown(player.Roots()); !left.empty()) {
+  // A popup that came by itself as the time ran out is closed, and what it held let go, before the town is read.
+  if (!player.OverTown(townRoots).empty()) player.CloseOpened(Settling);
+  std::this_thread::sleep_for(AfterVisits);
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("town=covered:" + over(left));
   }
   measured.townMb = StatusMegabytes("VmRSS");
   if (!isVisiting) return measured;
   measured.town = MeasureBeside(player);
-  const std::vector<std::string> townRoots = player.Roots();
-  // Below the shop's dimming the town goes on ticking. The stretch counts only with the shop open and nothing come over
-  // it meanwhile.
+  // Nothing opens or closes while the town ticks: what stands over it after the stretch came during it.
+  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+    measured.failed.push_back("ticking-town=covered:" + over(left));
+  }
+  // Below the shop's dimming the town goes on ticking. The stretch counts only with the shop open, nothing over the
+  // town as it begins, and nothing come over it meanwhile.
   bool isPressed = player.TryPress("Coins/Parent", VisitPatience);
   if (!isPressed) {
     player.CloseOpened(Settling);
@@ -536,15 +618,17 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   }
   if (isPressed) {
     std::this_thread::sleep_for(Settling);
-    // The shop is the town's own screen, neither a popup nor a scene: what lies over the town stays as it was.
-    const std::vector<std::string> before = player.OverTown(townRoots);
-    if (!player.Shows("CloseShop")) {
+    // The shop is the town's own screen, neither a popup nor a scene: nothing stands over the town with it.
+    if (const std::vector<std::string> before = player.OverTown(townRoots); !player.Shows("CloseShop")) {
       measured.failed.push_back("Coins/Parent=unopened:CloseShop");
+    } else if (!before.empty()) {
+      measured.failed.push_back("Coins/Parent=overlaid:" + over(before));
     } else {
       measured.shop = MeasureBeside(player, ShopDrags(player), Pacing);
-      if (const std::vector<std::string> now = player.OverTown(townRoots);
-          now != before || !player.Shows("CloseShop")) {
+      if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
         measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
+      } else if (!player.Shows("CloseShop")) {
+        measured.failed.push_back("Coins/Parent=left:CloseShop");
       }
     }
     player.CloseOpened(Settling);
@@ -559,28 +643,38 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
-    bool wasShown = player.ShowsAny(visit.shows);
+    bool wasShown = player.ShowsScreen(visit);
     bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
     if (!isPressed) {
       // A popup that came by itself after the last screen had closed may lie over the button.
       player.CloseOpened(Settling);
-      wasShown = player.ShowsAny(visit.shows);
+      wasShown = player.ShowsScreen(visit);
       isPressed = player.TryPressAny(visit.opening, VisitPatience);
     }
     if (!isPressed) {
       measured.failed.push_back(name + "=unpressed");
       continue;
     }
-    const auto isUnpressed = [&player](const std::string& step) {
+    // Each step is pressed once the screen before it has opened, which must not show the visit's own yet: a name
+    // that matches a node of that screen, or of the town, proves nothing.
+    const auto isUnpressed = [&player, &visit, &wasShown](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
+      wasShown = wasShown || player.ShowsScreen(visit);
       return !player.TryPress(step, VisitPatience);
     };
     const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
     std::this_thread::sleep_for(Showing);
-    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.ShowsAny(visit.shows);
-    const auto unpressedClosing = isOpened ? std::ranges::find_if(visit.closing, isUnpressed) : visit.closing.end();
+    const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.ShowsScreen(visit);
+    const auto isUnpressedClosing = [&player](const std::string& step) {
+      std::this_thread::sleep_for(BetweenClosings);
+      return !player.TryPress(step, VisitPatience);
+    };
+    const auto unpressedClosing =
+        isOpened ? std::ranges::find_if(visit.closing, isUnpressedClosing) : visit.closing.end();
     if (unpressedStep != visit.then.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedStep));
+    } else if (wasShown) {
+      measured.failed.push_back(fmt::format("{}=early:{}", name, visit.shows));
     } else if (!isOpened) {
       measured.failed.push_back(fmt::format("{}=unopened:{}", name, visit.shows));
     } else if (unpressedClosing != visit.closing.end()) {
@@ -599,7 +693,7 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   // The last screen's pictures are let go once it has gone, and the allocator's free pages given back after them.
   std::this_thread::sleep_for(AfterVisits);
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
-    measured.failed.push_back("town=covered:" + over(left));
+    measured.failed.push_back("town-after-visits=covered:" + over(left));
   }
   measured.afterVisitsMb = StatusMegabytes("VmRSS");
   return measured;
@@ -676,6 +770,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
   for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
+  for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
 }
@@ -690,6 +785,7 @@ struct Probe {
   Load shop;
   Load level;
   std::array<Load, ShopTurns> shopTurns;
+  std::vector<std::string> failed;
 };
 
 bool IsDisplayed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
@@ -727,12 +823,13 @@ Probe ReadProbe(const std::string& text) {
   };
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
   for (Load& turn : probe.shopTurns) read(turn);
+  for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
 
 // The budgets (docs/performance.md): the first picture within twice the bare window's first frame, the memory resident
-// in the town recorded (WindowedMemory holds the town's memory to its budgets), next to no CPU while minimised or in a
-// town standing still, and in the shop as it scrolls at most three times the bare window's CPU at the same rate; a
+// in the town recorded (WindowedMemory records the town's memory beside its budgets), next to no CPU while minimised or
+// in a town standing still, and in the shop as it scrolls at most three times the bare window's CPU at the same rate; a
 // level's CPU is recorded with its ratio.
 bool HasDisplay(benchmark::State& state) {
   if (IsDisplayed()) return true;
@@ -783,6 +880,29 @@ DateTime EveryEventOn() {
 // How long after its folder was made the window's game starts, on the game's clock: after what the driver played there.
 constexpr std::chrono::minutes StartedAfterPreparing(10);
 
+// What went wrong, as a probe gives it, "what=kind:names", in words; `town` names the town of its reads.
+std::string Reason(const std::string& failed, std::string_view town) {
+  const size_t split = failed.rfind('=');
+  const std::string visit = failed.substr(0, split);
+  const std::string what = failed.substr(split + 1);
+  const size_t colon = what.find(':');
+  const std::string kind = what.substr(0, colon);
+  const std::string names = colon == std::string::npos ? "" : what.substr(colon + 1);
+  const std::string read = visit == "town"                ? fmt::format("{}'s memory", town)
+                           : visit == "ticking-town"      ? fmt::format("{}'s CPU", town)
+                           : visit == "town-after-visits" ? fmt::format("{}'s memory after the screens", town)
+                                                          : visit;
+  return kind == "unpressed"  ? fmt::format("{} (could not be pressed)", visit)
+         : kind == "unopened" ? fmt::format("{} (pressed, but {} did not open)", visit, names)
+         : kind == "early"    ? fmt::format("{} ({} showed before its screen was opened)", visit, names)
+         : kind == "unclosed" ? fmt::format("{} (opened, but {} still stood over the town)", visit, names)
+         : kind == "overlaid" ? fmt::format("{} (its screen was measured with {} over it)", visit, names)
+         : kind == "left"     ? fmt::format("{} ({} closed while it was measured)", visit, names)
+         : kind == "untapped" ? fmt::format("{} (its level took no tap while it was measured)", visit)
+         : kind == "covered"  ? fmt::format("{} (taken with {} over it)", read, names)
+                              : fmt::format("{} (then {} could not be pressed)", visit, what);
+}
+
 void WindowedGame(benchmark::State& state, const std::string& language) {
   if (!HasDisplay(state)) return;
   const TempFolder data;
@@ -818,18 +938,25 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
     state.counters[fmt::format("shop_ratio_{}", turn + 1)] =
         game.shopTurns[turn].cores / game.shopTurns[turn].bareCores;
   }
+  // A stretch measured with something over its screen, or without its screen, measured that instead.
+  if (!game.failed.empty()) {
+    std::vector<std::string> reasons;
+    for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
+    state.SkipWithError(fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")).c_str());
+  }
 }
 BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
-// 20 s after the first picture; then, at level 60, after the screen of every feature that is there, the screens inside
-// them that cost nothing, and a level have opened and closed once. Budgets: the town of every event within 100 MB of
-// the bare window and 15 MB of the town at level 5, and within 10 MB of it once every screen has come and gone; a
-// screen that cannot be opened, or that has not gone again once it is closed, fails the row. It needs no display:
-// without one, both windows are drawn off the screen. The town of every event's CPU is measured too, before the screens
-// open, and then the shop's as it scrolls over that town, each with the bare window's at its rate beside it; the shop's
-// budget is three times the bare window.
+// 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
+// after the screen of every feature that is there, the screens inside them that cost nothing, and a level have opened
+// and closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5,
+// and within 10 MB of it once every screen has come and gone, which the row records; a screen that cannot be opened,
+// that showed before it was opened or that has not gone again once it is closed, and a read or a stretch of either town
+// with anything over it, fail the row. It needs no display: without one, both windows are drawn off the screen. The
+// town of every event's CPU is measured too, before the screens open, and then the shop's as it scrolls over that town,
+// each with the bare window's at its rate beside it; the shop's budget is three times the bare window.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
@@ -882,32 +1009,16 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_shop_bare_fps"] = shopBareFps;
   state.counters["events_shop_ratio"] = shopCores / shopBareCores;
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
-  // node or a button that something covers, one that did not show its own screen a screen that did not open, and the
-  // growth was then measured without its screen; one that still stood over the town once nothing was left to close it
-  // is a close that failed, and the growth would have been measured with it.
-  if (!level60.failed.empty()) {
-    std::vector<std::string> reasons;
-    for (const std::string& failed : level60.failed) {
-      const size_t split = failed.rfind('=');
-      const std::string visit = failed.substr(0, split);
-      const std::string what = failed.substr(split + 1);
-      const std::string_view unopened = "unopened:";
-      const std::string_view unclosed = "unclosed:";
-      const std::string_view covered = "covered:";
-      const std::string_view overlaid = "overlaid:";
-      reasons.push_back(what == "unpressed" ? fmt::format("{} (could not be pressed)", visit)
-                        : what.starts_with(unopened)
-                            ? fmt::format("{} (pressed, but {} did not open)", visit, what.substr(unopened.size()))
-                        : what.starts_with(unclosed) ? fmt::format("{} (opened, but {} still stood over the town)",
-                                                                   visit, what.substr(unclosed.size()))
-                        : what.starts_with(overlaid) ? fmt::format("{} (its screen was measured with {} over the town)",
-                                                                   visit, what.substr(overlaid.size()))
-                        : what.starts_with(covered)
-                            ? fmt::format("the town's memory (read with {} over it)", what.substr(covered.size()))
-                            : fmt::format("{} (then {} could not be pressed)", visit, what));
-    }
-    state.SkipWithError(
-        fmt::format("These screens did not open and close again: {}.", fmt::join(reasons, ", ")).c_str());
+  // node or a button that something covers, one that did not show its own screen a screen that did not open, or a
+  // name that another screen shows, and the growth was then measured without its screen; one that still stood over the
+  // town once nothing was left to close it is a close that failed, and the growth would have been measured with it.
+  // Each town's read and stretch, with anything over the town, measured that as well.
+  std::vector<std::string> reasons;
+  for (const auto& [town, memory] : {std::pair("the level-5 town", &level5), {"the level-60 town", &level60}}) {
+    for (const std::string& failed : memory->failed) reasons.push_back(Reason(failed, town));
+  }
+  if (!reasons.empty()) {
+    state.SkipWithError(fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")).c_str());
   }
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
