@@ -1026,6 +1026,23 @@ std::optional<int> LongestTextureSide() {
 // beside the list's window, below it or across its edge. The list lists only the rows that its window shows, so that
 // rows come and go as it moves, also in a frame where something below the dimming changes: the frame draws no more
 // than the list's window and where the quads below changed, not all that lies between them.
+// Over a town drawn into the list: its dimming, a header between the dimming and a scrolled list, and the list's rows
+// of stripes, from `left` across, as far as they show in its window.
+void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float left = -500) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
+  list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
+  list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
+  list.SetClipping(Clipping{.scissor = ListWindow});
+  for (int row = 0; row < 12; ++row) {
+    const float top = 700 - row * 200 + offset;
+    if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+    list.AddRect({}, {{left, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+  }
+  list.SetLayer(std::nullopt);
+  list.SetClipping({});
+}
+
 TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
@@ -1047,18 +1064,7 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, Countdown, {}, {.color = frame.tint});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
-    // A header between the dimming and the list.
-    list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
-    list.SetClipping(Clipping{.scissor = ListWindow});
-    for (int row = 0; row < 12; ++row) {
-      const float top = 700 - row * 200 + frame.offset;
-      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
-      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
-    }
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
+    AddDimmedList(list, owner, frame.offset, stripes);
   };
   const std::vector<Frame> frames{
       {.change = "still"},
@@ -1105,7 +1111,6 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
 TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
-  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
   const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
   Renderer renderer;
   int owner = 0;
@@ -1130,17 +1135,8 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
     for (size_t index = 0; index < Countdowns; ++index) {
       list.AddRect({}, countdownAt(index), {}, {.color = Color::Rgb(frame.tints[index] == '0' ? Red : Green)});
     }
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
-    list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
-    list.SetClipping(Clipping{.scissor = ListWindow});
-    for (int row = 0; row < 12; ++row) {
-      const float top = 700 - row * 200 + frame.offset;
-      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
-      list.AddRect({}, {{-520, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
-    }
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
+    // The rows cross the countdowns' right edges.
+    AddDimmedList(list, owner, frame.offset, stripes, -520);
   };
   const std::vector<Frame> frames{
       {.change = "still"},
