@@ -318,6 +318,10 @@ struct Program {
 // many parts the two that take the least more room when joined are joined.
 constexpr float NearParts = 16;
 constexpr size_t MostParts = 16;
+// A change below the dimming is drawn into the picture held of what lies there only once a frame would show this many
+// such parts of it at once, such as when the town's countdowns tick together; fewer are drawn afresh where they show,
+// in the pass that draws the frame: a pass into the picture wakes all of a software driver's threads for a few pixels.
+constexpr size_t MostStaleShown = 4;
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
@@ -563,6 +567,8 @@ class Renderer::Device {
 
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
 
+  int PicturePasses() const { return _picturePasses; }
+
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
@@ -688,6 +694,9 @@ class Renderer::Device {
     size_t first = 0;
     size_t last = 0;
     bool isHeld = false;
+    // Where its quads changed since they were drawn into it: a frame draws what lies there afresh, from the first quad
+    // on, wherever it draws over the picture.
+    std::vector<SurfaceArea> stale;
   };
 
   // Where a list looks other than what is on show.
@@ -805,6 +814,7 @@ class Renderer::Device {
   }
 
   std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
+    _picturePasses = 0;
     DeleteUnlisted(list);
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
@@ -840,11 +850,17 @@ class Renderer::Device {
       // parts again, where the rows between them, copied from the picture and the underlay, cost next to nothing.
       if (quads.fromPicture && areas.front() != whole) JoinWithin(areas, _layer.window);
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
-      if (areas.front() == whole || !_shown.isKept) {
+      const bool isAllOver = areas.front() == whole || !_shown.isKept;
+      const std::vector<SurfaceArea> stale =
+          isOverUnderlay ? StaleShown(list, box, firstShown, isAllOver ? std::span(&whole, 1) : std::span(areas))
+                         : std::vector<SurfaceArea>();
+      if (isAllOver) {
         Render(list, box, quads, std::nullopt);
       } else {
         for (const SurfaceArea& area : areas) Render(list, box, quads, area);
       }
+      // After all the copies of the pass, which would otherwise wait for these to be drawn.
+      for (const SurfaceArea& part : stale) Render(list, box, {firstShown, quads.end}, part);
       _shown.isKept = true;
     } else {
       ForgetChangedAhead(list, box, fresh);
@@ -870,13 +886,9 @@ class Renderer::Device {
     const std::optional<size_t> whenStill = belowLayer ? belowLayer : over;
     if (_underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && firstShown == _shown.firstQuad &&
         whenStill == _underlay.last && changes.sameFirst <= _underlay.last - firstShown) {
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
       for (const ChangedPart& part : changes.underlaid) {
-        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) {
-          Render(list, box, {firstShown, _underlay.last + 1}, area, {.flippedRows = size.y});
-        }
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddStale(*area);
       }
-      EndPicture();
       return true;
     }
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
@@ -888,10 +900,68 @@ class Renderer::Device {
     if (_underlay.size != size) MakeUnderlay(box, size);
     _underlay.first = firstShown;
     _underlay.last = *last;
+    _underlay.stale.clear();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
     return true;
+  }
+
+  // Keeps the underlay's stale parts few: one that overlaps or touches another is joined with it, and beyond so many
+  // parts the two that take the least more room when joined are joined.
+  void AddStale(SurfaceArea area) {
+    std::vector<SurfaceArea>& stale = _underlay.stale;
+    const auto joined = [](const SurfaceArea& a, const SurfaceArea& b) {
+      const glm::ivec2 low = glm::min(a.origin, b.origin);
+      return SurfaceArea{low, glm::max(a.origin + a.size, b.origin + b.size) - low};
+    };
+    const auto isTouching = [&area](const SurfaceArea& other) {
+      return glm::all(glm::lessThanEqual(area.origin, other.origin + other.size)) &&
+             glm::all(glm::lessThanEqual(other.origin, area.origin + area.size));
+    };
+    for (auto near = std::ranges::find_if(stale, isTouching); near != stale.end();
+         near = std::ranges::find_if(stale, isTouching)) {
+      area = joined(area, *near);
+      stale.erase(near);
+    }
+    stale.push_back(area);
+    if (stale.size() <= MostParts) return;
+    const auto pixels = [](const SurfaceArea& a) { return int64_t{a.size.x} * a.size.y; };
+    std::pair<size_t, size_t> cheapest{0, 1};
+    int64_t least = std::numeric_limits<int64_t>::max();
+    for (size_t a = 0; a < stale.size(); ++a) {
+      for (size_t b = a + 1; b < stale.size(); ++b) {
+        const int64_t more = pixels(joined(stale[a], stale[b])) - pixels(stale[a]) - pixels(stale[b]);
+        if (more < least) cheapest = {a, b}, least = more;
+      }
+    }
+    const SurfaceArea both = joined(stale[cheapest.first], stale[cheapest.second]);
+    stale.erase(stale.begin() + static_cast<ptrdiff_t>(cheapest.second));
+    stale.erase(stale.begin() + static_cast<ptrdiff_t>(cheapest.first));
+    AddStale(both);
+  }
+
+  // The parts of the areas that the frame draws over the underlay where what its quads drew into it is stale, to be
+  // drawn afresh from the first quad on; or none, once it has been brought up to date, where that would be more than
+  // a few parts. The underlay keeps a stale part that the frame does not show until one does.
+  std::vector<SurfaceArea> StaleShown(const DrawList& list, const Letterbox& box, size_t firstShown,
+                                      std::span<const SurfaceArea> areas) {
+    std::vector<SurfaceArea> shown;
+    for (const SurfaceArea& stale : _underlay.stale) {
+      for (const SurfaceArea& area : areas) {
+        const glm::ivec2 low = glm::max(stale.origin, area.origin);
+        const glm::ivec2 high = glm::min(stale.origin + stale.size, area.origin + area.size);
+        if (high.x > low.x && high.y > low.y) shown.push_back({low, high - low});
+      }
+    }
+    if (shown.size() <= MostStaleShown) return shown;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    for (const SurfaceArea& stale : _underlay.stale) {
+      Render(list, box, {firstShown, _underlay.last + 1}, stale, {.flippedRows = _underlay.size.y});
+    }
+    EndPicture();
+    _underlay.stale.clear();
+    return {};
   }
 
   // Where the largest scrolled layer lies above the last quad over the screen, with quads between, such as a screen's
@@ -1690,6 +1760,7 @@ class Renderer::Device {
     _underlay.framebuffer = 0;
     _underlay.size = {0, 0};
     _underlay.isHeld = false;
+    _underlay.stale.clear();
   }
 
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
@@ -1749,6 +1820,7 @@ class Renderer::Device {
   // With each picture drawn before the next part is sent, and the window's part before the next frame by the swap,
   // every part takes the first slot, and a deleted texture goes as the next part is laid out.
   void EndPicture() {
+    ++_picturePasses;
     _gl.Finish();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -2540,6 +2612,8 @@ class Renderer::Device {
   std::chrono::milliseconds _unlistedTime;
   std::chrono::milliseconds _thinAfter;
   Limits _limits;
+  // The pictures that the frame being drawn, or the last, drew into.
+  int _picturePasses = 0;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
@@ -2614,6 +2688,8 @@ Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _
 void Renderer::Forget() { _device->Forget(); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
+
+int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);

@@ -1026,6 +1026,23 @@ std::optional<int> LongestTextureSide() {
 // beside the list's window, below it or across its edge. The list lists only the rows that its window shows, so that
 // rows come and go as it moves, also in a frame where something below the dimming changes: the frame draws no more
 // than the list's window and where the quads below changed, not all that lies between them.
+// Over a town drawn into the list: its dimming, a header between the dimming and a scrolled list, and the list's rows
+// of stripes, from `left` across, as far as they show in its window.
+void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float left = -500) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
+  list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
+  list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
+  list.SetClipping(Clipping{.scissor = ListWindow});
+  for (int row = 0; row < 12; ++row) {
+    const float top = 700 - row * 200 + offset;
+    if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+    list.AddRect({}, {{left, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+  }
+  list.SetLayer(std::nullopt);
+  list.SetClipping({});
+}
+
 TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
@@ -1047,18 +1064,7 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, Countdown, {}, {.color = frame.tint});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
-    // A header between the dimming and the list.
-    list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
-    list.SetClipping(Clipping{.scissor = ListWindow});
-    for (int row = 0; row < 12; ++row) {
-      const float top = 700 - row * 200 + frame.offset;
-      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
-      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
-    }
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
+    AddDimmedList(list, owner, frame.offset, stripes);
   };
   const std::vector<Frame> frames{
       {.change = "still"},
@@ -1066,7 +1072,7 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
       {.change = "the countdown ticks", .tint = Color::Rgb(Green)},
       {.change = "the icon moves beside the list", .icon = {{-480, 760}, {-280, 960}}, .tint = Color::Rgb(Green)},
       {.change = "the list moves, a row coming in",
-       .offset = 20,
+       .offset = 24,
        .icon = {{-480, 760}, {-280, 960}},
        .tint = Color::Rgb(Green)},
       {.change = "the list moves, the countdown ticks, a row going", .offset = 200, .icon = {{-480, 760}, {-280, 960}}},
@@ -1096,6 +1102,65 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
                                             pixelsAround(Countdown)};
     EXPECT_LE(PixelsCovered(drawn), PixelsCovered(changing));
     icon = frame.icon;
+  }
+}
+
+// A countdown that ticks below the dimming is drawn afresh where it shows, in the frame's own pass, and the picture of
+// the town below is drawn into only once many such parts would show at once: until then it holds them as they were,
+// and each frame that shows one, the list's moves over it too, draws it afresh.
+TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{180, 320};
+  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  Renderer renderer;
+  int owner = 0;
+  DrawList list;
+  // Six countdowns down the side of the screen, the top one in the gap beside the list's rows.
+  constexpr size_t Countdowns = 6;
+  const auto countdownAt = [](size_t index) {
+    const float bottom = 600 - static_cast<float>(index) * 300;
+    return Rect{{-540, bottom}, {-505, bottom + 60}};
+  };
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    // The countdowns' tints, one digit each.
+    const char* tints = "000000";
+    // The pictures drawn into before the surface, if the frame holds them to a count.
+    std::optional<int> passes;
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    for (size_t index = 0; index < Countdowns; ++index) {
+      list.AddRect({}, countdownAt(index), {}, {.color = Color::Rgb(frame.tints[index] == '0' ? Red : Green)});
+    }
+    // The rows cross the countdowns' right edges.
+    AddDimmedList(list, owner, frame.offset, stripes, -520);
+  };
+  const std::vector<Frame> frames{
+      {.change = "still"},
+      {.change = "the list moves", .offset = 12},
+      {.change = "the list moves on, its picture made", .offset = 24},
+      {.change = "the list stops", .offset = 24},
+      {.change = "the countdown beside the list ticks", .offset = 24, .tints = "100000"},
+      {.change = "one further down ticks", .offset = 24, .tints = "100010", .passes = 0},
+      {.change = "another ticks", .offset = 24, .tints = "100011", .passes = 0},
+      {.change = "the list moves over the two", .offset = 54, .tints = "100010"},
+      {.change = "the list moves, one ticking back", .offset = 84, .tints = "000010"},
+      {.change = "still, all ticking together", .offset = 84, .tints = "111111", .passes = 1},
+      {.change = "the list moves over them", .offset = 114, .tints = "111111"},
+      {.change = "still, one ticking back", .offset = 114, .tints = "111110", .passes = 0},
+  };
+  build({.change = "first"});
+  renderer.Draw(list, Size.x, Size.y);
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    if (frame.passes) EXPECT_EQ(renderer.PicturePasses(), *frame.passes);
+    // Blending the list's picture over the one below may round on the way.
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
   }
 }
 
