@@ -339,31 +339,50 @@ ChangedPart Joined(const ChangedPart& a, const ChangedPart& b) {
           a.scissor && b.scissor ? std::optional(Joined(*a.scissor, *b.scissor)) : std::nullopt};
 }
 
-void AddPart(std::vector<ChangedPart>& parts, ChangedPart part) {
-  const auto isNear = [](const ChangedPart& one, const ChangedPart& other) {
-    const Rect& a = one.bounds;
-    const Rect& b = other.bounds;
-    return a.min.x <= b.max.x + NearParts && b.min.x <= a.max.x + NearParts && a.min.y <= b.max.y + NearParts &&
-           b.min.y <= a.max.y + NearParts;
-  };
-  for (auto near = std::ranges::find_if(parts, [&](const ChangedPart& other) { return isNear(part, other); });
-       near != parts.end();
-       near = std::ranges::find_if(parts, [&](const ChangedPart& other) { return isNear(part, other); })) {
+bool IsNear(const ChangedPart& one, const ChangedPart& other) {
+  const Rect& a = one.bounds;
+  const Rect& b = other.bounds;
+  return a.min.x <= b.max.x + NearParts && b.min.x <= a.max.x + NearParts && a.min.y <= b.max.y + NearParts &&
+         b.min.y <= a.max.y + NearParts;
+}
+
+float AreaOf(const ChangedPart& part) { return AreaOf(part.bounds); }
+
+// The stale parts of a held picture, in whole pixels, join those that they overlap or touch.
+bool IsNear(const SurfaceArea& a, const SurfaceArea& b) {
+  return glm::all(glm::lessThanEqual(a.origin, b.origin + b.size)) &&
+         glm::all(glm::lessThanEqual(b.origin, a.origin + a.size));
+}
+
+SurfaceArea Joined(const SurfaceArea& a, const SurfaceArea& b) {
+  const glm::ivec2 low = glm::min(a.origin, b.origin);
+  return {low, glm::max(a.origin + a.size, b.origin + b.size) - low};
+}
+
+int64_t AreaOf(const SurfaceArea& area) { return int64_t{area.size.x} * area.size.y; }
+
+// Keeps the parts few: one near another is joined with it, and beyond so many parts the two that take the least more
+// room when joined are joined.
+template <typename Part>
+void AddPart(std::vector<Part>& parts, Part part) {
+  const auto isNear = [&part](const Part& other) { return IsNear(part, other); };
+  for (auto near = std::ranges::find_if(parts, isNear); near != parts.end();
+       near = std::ranges::find_if(parts, isNear)) {
     part = Joined(part, *near);
     parts.erase(near);
   }
   parts.push_back(part);
   if (parts.size() <= MostParts) return;
+  using Area = decltype(AreaOf(part));
   std::pair<size_t, size_t> cheapest{0, 1};
-  float least = std::numeric_limits<float>::max();
+  Area least = std::numeric_limits<Area>::max();
   for (size_t a = 0; a < parts.size(); ++a) {
     for (size_t b = a + 1; b < parts.size(); ++b) {
-      const float more =
-          AreaOf(Joined(parts[a].bounds, parts[b].bounds)) - AreaOf(parts[a].bounds) - AreaOf(parts[b].bounds);
+      const Area more = AreaOf(Joined(parts[a], parts[b])) - AreaOf(parts[a]) - AreaOf(parts[b]);
       if (more < least) cheapest = {a, b}, least = more;
     }
   }
-  const ChangedPart joined = Joined(parts[cheapest.first], parts[cheapest.second]);
+  const Part joined = Joined(parts[cheapest.first], parts[cheapest.second]);
   parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.second));
   parts.erase(parts.begin() + static_cast<ptrdiff_t>(cheapest.first));
   AddPart(parts, joined);
@@ -882,12 +901,13 @@ class Renderer::Device {
     if (!over || (*over == firstShown && !belowLayer) || !_limits.Holds(size)) ReleaseUnderlay();
     if (!_limits.Holds(size)) return false;
     // Quads that changed in their places below the rest that it holds, which stood still, such as a town's countdowns
-    // and sparkles below a dimmed screen, are drawn into it again where they changed, and it is kept.
+    // and sparkles below a dimmed screen, leave it stale where they changed, and it is kept: a frame draws them afresh
+    // where it shows them (StaleShown).
     const std::optional<size_t> whenStill = belowLayer ? belowLayer : over;
     if (_underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && firstShown == _shown.firstQuad &&
         whenStill == _underlay.last && changes.sameFirst <= _underlay.last - firstShown) {
       for (const ChangedPart& part : changes.underlaid) {
-        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddStale(*area);
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddPart(_underlay.stale, *area);
       }
       return true;
     }
@@ -905,40 +925,6 @@ class Renderer::Device {
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
     return true;
-  }
-
-  // Keeps the underlay's stale parts few: one that overlaps or touches another is joined with it, and beyond so many
-  // parts the two that take the least more room when joined are joined.
-  void AddStale(SurfaceArea area) {
-    std::vector<SurfaceArea>& stale = _underlay.stale;
-    const auto joined = [](const SurfaceArea& a, const SurfaceArea& b) {
-      const glm::ivec2 low = glm::min(a.origin, b.origin);
-      return SurfaceArea{low, glm::max(a.origin + a.size, b.origin + b.size) - low};
-    };
-    const auto isTouching = [&area](const SurfaceArea& other) {
-      return glm::all(glm::lessThanEqual(area.origin, other.origin + other.size)) &&
-             glm::all(glm::lessThanEqual(other.origin, area.origin + area.size));
-    };
-    for (auto near = std::ranges::find_if(stale, isTouching); near != stale.end();
-         near = std::ranges::find_if(stale, isTouching)) {
-      area = joined(area, *near);
-      stale.erase(near);
-    }
-    stale.push_back(area);
-    if (stale.size() <= MostParts) return;
-    const auto pixels = [](const SurfaceArea& a) { return int64_t{a.size.x} * a.size.y; };
-    std::pair<size_t, size_t> cheapest{0, 1};
-    int64_t least = std::numeric_limits<int64_t>::max();
-    for (size_t a = 0; a < stale.size(); ++a) {
-      for (size_t b = a + 1; b < stale.size(); ++b) {
-        const int64_t more = pixels(joined(stale[a], stale[b])) - pixels(stale[a]) - pixels(stale[b]);
-        if (more < least) cheapest = {a, b}, least = more;
-      }
-    }
-    const SurfaceArea both = joined(stale[cheapest.first], stale[cheapest.second]);
-    stale.erase(stale.begin() + static_cast<ptrdiff_t>(cheapest.second));
-    stale.erase(stale.begin() + static_cast<ptrdiff_t>(cheapest.first));
-    AddStale(both);
   }
 
   // The parts of the areas that the frame draws over the underlay where what its quads drew into it is stale, to be

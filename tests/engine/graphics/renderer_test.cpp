@@ -1020,17 +1020,12 @@ std::optional<int> LongestTextureSide() {
   return longest;
 }
 
-// Below a dimmed screen whose list scrolls, as the shop lies over a town whose countdowns tick and icons sparkle,
-// quads that change in their places are drawn into the picture kept below the dimming where they changed: what is
-// shown stays what the whole list draws, whether the list stands or moves meanwhile, and whether the change lies
-// beside the list's window, below it or across its edge. The list lists only the rows that its window shows, so that
-// rows come and go as it moves, also in a frame where something below the dimming changes: the frame draws no more
-// than the list's window and where the quads below changed, not all that lies between them.
-// Over a town drawn into the list: its dimming, a header between the dimming and a scrolled list, and the list's rows
-// of stripes, from `left` across, as far as they show in its window.
-void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float left = -500) {
+// Over a town drawn into the list: its dimming, of the given opacity, a header between the dimming and a scrolled list,
+// and the list's rows of stripes, from `left` across, as far as they show in its window.
+void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float dimming,
+                   float left = -500) {
   constexpr Rect ListWindow{{-540, -700}, {540, 700}};
-  list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.94f}});
+  list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, dimming}});
   list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
   list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
   list.SetClipping(Clipping{.scissor = ListWindow});
@@ -1043,7 +1038,13 @@ void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite&
   list.SetClipping({});
 }
 
-TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
+// Below a dimmed screen whose list scrolls, as the shop lies over a town whose countdowns tick and icons sparkle,
+// quads that change in their places leave the picture kept below the dimming stale where they changed: what is
+// shown stays what the whole list draws, whether the list stands or moves meanwhile, and whether the change lies
+// beside the list's window, below it or across its edge. The list lists only the rows that its window shows, so that
+// rows come and go as it moves, also in a frame where something below the dimming changes: the frame draws no more
+// than the list's window and where the quads below changed, not all that lies between them.
+TEST(Presenting, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
   constexpr Rect ListWindow{{-540, -700}, {540, 700}};
@@ -1064,7 +1065,7 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, Countdown, {}, {.color = frame.tint});
-    AddDimmedList(list, owner, frame.offset, stripes);
+    AddDimmedList(list, owner, frame.offset, stripes, 0.94f);
   };
   const std::vector<Frame> frames{
       {.change = "still"},
@@ -1072,7 +1073,7 @@ TEST(Presenting, DrawsChangesBelowTheDimmingIntoThePictureBelowIt) {
       {.change = "the countdown ticks", .tint = Color::Rgb(Green)},
       {.change = "the icon moves beside the list", .icon = {{-480, 760}, {-280, 960}}, .tint = Color::Rgb(Green)},
       {.change = "the list moves, a row coming in",
-       .offset = 24,
+       .offset = 20,
        .icon = {{-480, 760}, {-280, 960}},
        .tint = Color::Rgb(Green)},
       {.change = "the list moves, the countdown ticks, a row going", .offset = 200, .icon = {{-480, 760}, {-280, 960}}},
@@ -1136,7 +1137,7 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
       list.AddRect({}, countdownAt(index), {}, {.color = Color::Rgb(frame.tints[index] == '0' ? Red : Green)});
     }
     // The rows cross the countdowns' right edges.
-    AddDimmedList(list, owner, frame.offset, stripes, -520);
+    AddDimmedList(list, owner, frame.offset, stripes, 0.6f, -520);
   };
   const std::vector<Frame> frames{
       {.change = "still"},
@@ -1151,6 +1152,8 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
       {.change = "still, all ticking together", .offset = 84, .tints = "111111", .passes = 1},
       {.change = "the list moves over them", .offset = 114, .tints = "111111"},
       {.change = "still, one ticking back", .offset = 114, .tints = "111110", .passes = 0},
+      {.change = "still, four ticking back", .offset = 114, .tints = "000010", .passes = 0},
+      {.change = "still, five ticking", .offset = 114, .tints = "111100", .passes = 1},
   };
   build({.change = "first"});
   renderer.Draw(list, Size.x, Size.y);
