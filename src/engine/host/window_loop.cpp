@@ -98,6 +98,13 @@ void RunInWindow(Runtime& runtime, Window& window) {
     } else if (const auto left = std::chrono::duration<float>(wakeAt - SteadyClock::now()); left.count() > 0) {
       isWoken = window.WaitForEvent(left.count());
     }
+    // Input that ends a wait is handled at once, in a step of the usual length: the game is first brought up to a
+    // frame before it, without it, so that a tap's tweens and a drag's speed see a frame's time.
+    if (isWoken) {
+      const auto upTo =
+          std::max(last, std::chrono::time_point_cast<SteadyClock::duration>(SteadyClock::now() - ShortestFrame));
+      frames.Run(std::chrono::duration<float>(upTo - std::exchange(last, upTo)).count());
+    }
     DeliverEvents(window, runtime, input);
     if (runtime.IsPaused()) {
       window.WaitForEvent(PausedWaitSeconds);
@@ -106,16 +113,10 @@ void RunInWindow(Runtime& runtime, Window& window) {
       continue;
     }
 
-    // Input that ends a wait is handled at once, in a step of the usual length: the step on waking brings the game up
-    // to a frame before it. A wait that ran out steps to its end, though it may have ended a hair sooner.
-    auto upTo = SteadyClock::now();
-    if (isWoken) {
-      upTo = std::max(last, std::chrono::time_point_cast<SteadyClock::duration>(upTo - ShortestFrame));
-    } else {
-      upTo = std::max(upTo, wakeAt);
-    }
+    // A wait that ran out steps to its end, though it may have ended a hair sooner.
+    const auto upTo = isWoken ? SteadyClock::now() : std::max(SteadyClock::now(), wakeAt);
     frames.Run(std::chrono::duration<float>(upTo - std::exchange(last, upTo)).count());
-    still = isWoken ? 0 : frames.StillSeconds();
+    still = frames.StillSeconds();
   }
   runtime.Quit();
 }

@@ -38,9 +38,9 @@ class ClockAnimation final : public Component {
 
 // Shows the time left until an end date in the text "Time" while it is enabled, anew at each tick of the game clock, so
 // that all the countdowns on a screen change in one frame. Its end is reported on a second of its own, counted from
-// when it was enabled: a feature that ends with it hears of the end that much after the clock passed it, as what is
-// sent in its last seconds relies on. Optional nodes: "Days" (takes its place while a day or more is left), "Clock" (a
-// `ClockAnimation`) and "EndMessage".
+// when it was enabled, that moment included: a feature that ends with it hears of the end that much after the clock
+// passed it, as what is sent in its last seconds relies on, and one enabled after its end hears of it at once. Optional
+// nodes: "Days" (takes its place while a day or more is left), "Clock" (a `ClockAnimation`) and "EndMessage".
 //
 // Attribute: show-end-message (in place of a zero time).
 class CountdownTimer final : public Component {

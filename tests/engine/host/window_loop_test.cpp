@@ -168,16 +168,19 @@ TEST_F(StillScreen, AClipOfARateWakesTheLoopAtItsNextChangeAndShowsEachOnTime) {
   EXPECT_LT(steps, 42 * Loops) << changes;
 }
 
-// A key pressed while the loop waits on a still screen is handled as soon as the wait ends, not a frame later: the
-// loop only brings the game up to a frame before it first.
+// A key pressed while the loop waits on a still screen is handled as soon as the wait ends, not a frame later, and in a
+// step of the usual length, so that what it starts moves from its first frame: the loop brings the game up to a frame
+// before it first.
 TEST_F(StillScreen, InputThatEndsAWaitIsHandledAtOnce) {
   using Clock = std::chrono::steady_clock;
   constexpr int Presses = 5;
   ShowXml(R"(<Image sprite="coin" size="100"/>)");
   std::atomic<Clock::rep> sent{0};
   std::vector<Clock::duration> delays;
+  std::vector<float> steps;
   runtime.ProcessScope().Resolve<Input>().KeyPressed.Subscribe(&*probe, [&](auto) {
     delays.push_back(Clock::now() - Clock::time_point(Clock::duration(sent.load())));
+    steps.push_back(runtime.DeltaTime());
     if (delays.size() == Presses) runtime.RequestQuit();
   });
   probe->After(10, [&] { runtime.RequestQuit(); });
@@ -196,6 +199,9 @@ TEST_F(StillScreen, InputThatEndsAWaitIsHandledAtOnce) {
   presser.join();
   ASSERT_EQ(delays.size(), size_t{Presses});
   EXPECT_LT(*std::ranges::min_element(delays), std::chrono::milliseconds(16));
+  // A press comes anywhere in a wait of a third of a second; a step that ran the wait out would be up to that long.
+  EXPECT_GE(std::ranges::count_if(steps, [](float step) { return step < FrameSeconds + 0.006f; }), Presses - 1)
+      << fmt::format("{}", fmt::join(steps, " "));
 }
 
 // What the loop may wait for: nothing while anything runs or waits to be run, else up to what falls due first, on the

@@ -79,6 +79,17 @@ TEST_F(IconsTest, ALayoutThatMovesNoIconRunsNoFrame) {
   EXPECT_NEAR(first->Bounds().max.y, before.max.y - 273, 0.1f) << "one that is to move still moves";
 }
 
+// An icon that a layout has yet to move, put back by the next layout where it still stands, stays there.
+TEST_F(IconsTest, AnIconPutBackBeforeItsMoveHasStartedStaysWhereItStands) {
+  const auto first = Add(IconPriority::Normal);
+  const Rect before = first->Bounds();
+  const auto high = game->Make<TestIcon>(IconData{.priority = IconPriority::High, .expireDate = StartTime + 30h});
+  Await(high->SetActive(true, true));
+  Await(high->SetActive(false, true));
+  RunFor(1.5f);
+  EXPECT_NEAR(first->Bounds().max.y, before.max.y, 0.1f);
+}
+
 TEST_F(IconsTest, TheFullerColumnScalesBoth) {
   const auto right = Add(IconPriority::Low, IconSide::Right);
   for (int i = 0; i < 6; ++i) Add(IconPriority::Normal);

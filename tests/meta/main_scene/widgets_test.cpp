@@ -124,6 +124,29 @@ TEST_F(WidgetsTest, ACountdownAsksForAFrameOnlyForItsEnd) {
   EXPECT_EQ(runtime.SecondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
+// An end that passes while the countdown is disabled, or its node hidden, is reported as it is enabled again, the first
+// of its own seconds, and once: what is shown after a long absence hears at once that its time is up.
+TEST_F(WidgetsTest, ACountdownEnabledAgainAfterItsEndReportsItAsItIsEnabled) {
+  const std::function<void(CountdownTimer&, bool)> ways[] = {
+      [](CountdownTimer& timer, bool on) { timer.SetEnabled(on); },
+      [](CountdownTimer& timer, bool on) { timer.GetNode().SetActive(on); },
+  };
+  for (const auto& enable : ways) {
+    completions = 0;
+    const auto timer = ShowTimer();
+    timer->SetEndDate(game->Resolve<Player::TimeModel>().Now() + 1h);
+    RunFor(0.3f);
+    enable(*timer, false);
+    runtime.GetWallClock().Advance(2h);
+    game->Resolve<Player::TimeModel>().UpdateTime();
+    RunFor(0.5f);
+    enable(*timer, true);
+    EXPECT_EQ(completions, 1);
+    RunFor(1.1f);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
 TEST_F(WidgetsTest, TheRedBadgeCountsToNineAndShakesOnlyWhereItIsSeen) {
   const auto badge = ShowXml<RedBadgeView>(R"(<RedBadgeView size="60"><Text name="Count"/></RedBadgeView>)");
   const Text& count = badge->GetNode().Find("Count")->Get<Text>();
