@@ -34,6 +34,7 @@
 #include "board/model/game_model.h"
 #include "board/presentation/views/cell_view.h"
 #include "board/presentation/views/grid_view.h"
+#include "board/session/i_game_scene_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
@@ -97,14 +98,23 @@ struct Visit {
   std::function<bool(Runtime&)> holds = {};
 };
 
-// The leaderboard's board of the player's country, filled by a reply: its tabs show, with the worldwide one chosen,
-// as soon as the top players are chosen.
+// The leaderboard's board of the player's country, filled by its own reply: its tabs show, with the worldwide one
+// chosen, as soon as the top players are chosen. The country's board is fetched only once its tab is chosen, so its
+// reply comes only after that press; the list shows the board that it holds, which a late reply for another board
+// takes over only until the scene, on the same raise, gives it back to the chosen one.
 bool ShowsCountryBoard(Runtime& runtime) {
   const Lumora::Ui::SceneLoader& scenes = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>();
   const Scene* scene = scenes.FindScene("Leaderboard");
   if (!scene) return false;
   const auto& model = scene->GetScope().Resolve<Lumora::Leaderboard::LeaderboardModel>();
-  return model.currentSubModel == &model.localModel && model.localModel.hasReply;
+  return model.localModel.hasReply && model.currentSubModel == &model.localModel;
+}
+
+// A level that has come in and been taught, and takes the player's taps. Its header, with the way out, shows before
+// the lesson, which hides it until its tap: the header's names alone could show early on a slow scene switch.
+bool ShowsOpenLevel(Runtime& runtime) {
+  const Scene* game = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
+  return game && game->GetScope().Resolve<Lumora::Game::IGameSceneController>().LevelOpenFinished();
 }
 
 const std::vector<Visit> Visits{
@@ -167,7 +177,8 @@ const std::vector<Visit> Visits{
     {{"PlayButton"},
      "Header/Exit",
      {"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"},
-     {"Header/Exit", "GameExitConfirmationPopup/Decline"}}};
+     {"Header/Exit", "GameExitConfirmationPopup/Decline"},
+     ShowsOpenLevel}};
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
