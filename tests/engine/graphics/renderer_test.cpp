@@ -40,6 +40,11 @@ Sprite Solid(uint32_t rgb) {
   return MakeSprite([rgb](int, int) { return rgb << 8 | 0xFF; });
 }
 
+// Squares of ten pixels, opaque and not in turn, as a list's rows that read back both ways.
+Sprite Stripes() {
+  return MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+}
+
 // The most that a colour channel of one picture differs from the other's; the window shows no alpha.
 int WorstChannel(const Bitmap& shown, const Bitmap& whole) {
   int worst = 0;
@@ -812,7 +817,7 @@ TEST(Presenting, CountsThePixelsThatAreasCoverTogether) {
 TEST(Presenting, LetsALayersPictureGoWithTheRowsReadBackFromIt) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{720, 1280};
-  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  const Sprite stripes = Stripes();
   Renderer renderer;
   int owner = 0;
   DrawList list;
@@ -856,7 +861,7 @@ TEST(Presenting, LetsALayersPictureGoWithTheRowsReadBackFromIt) {
 // kept below the layer with the dimming, also in a frame that moves the header as the list moves.
 TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   Window window("Test", Window::Mode::Offscreen);
-  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  const Sprite stripes = Stripes();
   // A card with a clear rim along two sides, and a rounded corner between them, such as a card's edge drawn apart.
   const Sprite card = MakeSprite([](int x, int y) {
     const bool isRounded = x < 20 && y < 20 && (x - 20) * (x - 20) + (y - 20) * (y - 20) > 64;
@@ -1048,7 +1053,7 @@ TEST(Presenting, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
   constexpr Rect ListWindow{{-540, -700}, {540, 700}};
-  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  const Sprite stripes = Stripes();
   Renderer renderer;
   int owner = 0;
   DrawList list;
@@ -1112,7 +1117,7 @@ TEST(Presenting, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
 TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
-  const Sprite stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+  const Sprite stripes = Stripes();
   Renderer renderer;
   int owner = 0;
   DrawList list;
@@ -1194,7 +1199,7 @@ TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
     SCOPED_TRACE(fmt::format("at most {} pixels a side", most));
     // A context of its own, which holds no texture of the renderer before.
     const Window window("Test", Window::Mode::Offscreen);
-    stripes = MakeSprite([](int x, int y) { return (x / 10 + y / 10) % 2 ? 0xFFAA00FF : 0x3355FFC0; });
+    stripes = Stripes();
     Renderer renderer(Renderer::UnlistedTime, Renderer::ThinAfter, most);
     for (const float offset : {0.0f, 0.0f, 60.0f, 66.0f, -114.0f, 1998.0f, 1944.0f}) {
       SCOPED_TRACE(offset);
