@@ -301,30 +301,36 @@ class Player {
     });
   }
 
-  // Whether a popup of this name is open, a scene's root is so named, or a node so named is on the screen.
+  // Whether a popup of this name, or a node so named, a scene's root among them, shows on the screen. A scene that is
+  // loaded ahead and kept hidden, its root on the stage, shows nothing.
   bool Shows(const std::string& name) {
     return OnGameThread<bool>([this, &name] {
       const Node* canvas = _host.FindVisible("PopupCanvas");
       const auto popups = canvas ? canvas->FindAll<Lumora::Ui::Popup>() : std::vector<Ref<Lumora::Ui::Popup>>();
-      const auto& roots = _runtime.ProcessScope().Resolve<Stage>().Roots();
-      return std::ranges::any_of(popups, [&](const auto& popup) { return popup->GetNode().Name() == name; }) ||
-             std::ranges::any_of(roots, [&](const Ref<Node>& root) { return root->Name() == name; }) ||
-             _host.FindVisible(name) != nullptr;
+      const Node* node = _host.FindVisible(name);
+      return std::ranges::any_of(popups,
+                                 [&](const auto& popup) {
+                                   return popup->GetNode().Name() == name && HeadlessHost::Shows(popup->GetNode());
+                                 }) ||
+             (node && HeadlessHost::Shows(*node));
     });
   }
 
-  // The names of the stage's roots: the scenes that are open, the town's among them.
-  std::vector<std::string> Roots() {
+  // The names of the stage's roots that show: the scenes on the screen, the town's among them, and not those loaded
+  // ahead and kept hidden.
+  std::vector<std::string> ShownRoots() {
     return OnGameThread<std::vector<std::string>>([this] {
       std::vector<std::string> names;
-      for (const Ref<Node>& root : _runtime.ProcessScope().Resolve<Stage>().Roots()) names.push_back(root->Name());
+      for (const Ref<Node>& root : _runtime.ProcessScope().Resolve<Stage>().Roots()) {
+        if (HeadlessHost::Shows(*root)) names.push_back(root->Name());
+      }
       std::ranges::sort(names);
       return names;
     });
   }
 
   // What stands over the town whose scenes' roots these are: every popup on the canvas, shown, hidden or closing, and
-  // every root that the town has not. Empty once the town is back with nothing over it.
+  // every root that shows and that the town has not. Empty once the town is back with nothing over it.
   std::vector<std::string> OverTown(const std::vector<std::string>& townRoots) {
     std::vector<std::string> over = OnGameThread<std::vector<std::string>>([this] {
       std::vector<std::string> names;
@@ -333,7 +339,7 @@ class Player {
       }
       return names;
     });
-    std::ranges::set_difference(Roots(), townRoots, std::back_inserter(over));
+    std::ranges::set_difference(ShownRoots(), townRoots, std::back_inserter(over));
     return over;
   }
 
@@ -509,19 +515,26 @@ struct InWindow {
 // How long the town's play button may take to show after the first picture, the splash's.
 constexpr std::chrono::seconds TownPatience(15);
 
-// The town's own scenes, as they stand once its play button shows, before a start's popups and scenes come over it.
-std::vector<std::string> TownRoots(Player& player, Clock::time_point firstPicture) {
-  for (const auto end = firstPicture + TownPatience; !player.Shows("PlayButton") && Clock::now() < end;) {
+// The town's own scenes that show once its play button does, before a start's popups and scenes come over it; none if
+// the button has not shown in time, when nothing over the town could be told from the town.
+std::optional<std::vector<std::string>> TownRoots(Player& player, Clock::time_point firstPicture) {
+  for (const auto end = firstPicture + TownPatience; !player.Shows("PlayButton");) {
+    if (Clock::now() >= end) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  return player.Roots();
+  return player.ShownRoots();
 }
+
+// What a probe gives when the town's play button did not show in time.
+constexpr std::string_view TownUnshown = "town=unshown:PlayButton";
 
 InWindow PlayInWindow(Player& player) {
   InWindow measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const auto shown = Clock::now();
-  const std::vector<std::string> townRoots = TownRoots(player, shown);
+  const std::optional<std::vector<std::string>> shownRoots = TownRoots(player, shown);
+  if (!shownRoots) return {.failed = {std::string(TownUnshown)}};
+  const std::vector<std::string>& townRoots = *shownRoots;
   std::this_thread::sleep_until(shown + InTown);
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("town=covered:" + over(left));
@@ -592,7 +605,8 @@ struct Resident {
   Load shop;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
   // "nodes=what"; and "town=covered:...", "ticking-town=covered:..." or "town-after-visits=covered:..." if something
-  // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits.
+  // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits;
+  // or "town=unshown:PlayButton" alone if the town did not show, when nothing was read.
   std::vector<std::string> failed;
 };
 
@@ -604,7 +618,9 @@ struct Resident {
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
-  const std::vector<std::string> townRoots = TownRoots(player, firstPicture);
+  const std::optional<std::vector<std::string>> shownRoots = TownRoots(player, firstPicture);
+  if (!shownRoots) return {.failed = {std::string(TownUnshown)}};
+  const std::vector<std::string>& townRoots = *shownRoots;
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
   // A popup that came by itself as the time ran out is closed, and what it held let go, before the town is read.
@@ -911,6 +927,8 @@ std::string Reason(const std::string& failed, std::string_view town) {
          : kind == "left"     ? fmt::format("{} ({} closed while it was measured)", visit, names)
          : kind == "untapped" ? fmt::format("{} (its level took no tap while it was measured)", visit)
          : kind == "covered"  ? fmt::format("{} (taken with {} over it)", read, names)
+         : kind == "unshown"  ? fmt::format("{} (not taken: {} did not show within {} s of the first picture)", read,
+                                            names, TownPatience.count())
                               : fmt::format("{} (then {} could not be pressed)", visit, what);
 }
 
@@ -964,10 +982,11 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // after the screen of every feature that is there, the screens inside them that cost nothing, and a level have opened
 // and closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5,
 // and within 10 MB of it once every screen has come and gone, which the row records; a screen that cannot be opened,
-// that showed before it was opened or that has not gone again once it is closed, and a read or a stretch of either town
-// with anything over it, fail the row. It needs no display: without one, both windows are drawn off the screen. The
-// town of every event's CPU is measured too, before the screens open, and then the shop's as it scrolls over that town,
-// each with the bare window's at its rate beside it; the shop's budget is three times the bare window.
+// that showed before it was opened or that has not gone again once it is closed, a read or a stretch of either town
+// with anything over it, and a town that did not show, fail the row. It needs no display: without one, both windows
+// are drawn off the screen. The town of every event's CPU is measured too, before the screens open, and then the
+// shop's as it scrolls over that town, each with the bare window's at its rate beside it; the shop's budget is three
+// times the bare window.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;

@@ -2,16 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/graphics/scene_renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/host/window.h"
 #include "engine/http/http_client.h"
+#include "engine/input/hit_area.h"
 #include "engine/input/input.h"
 #include "engine/input/tap_gate.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/stage.h"
 
 namespace Kelvo::Engine {
@@ -21,10 +24,15 @@ constexpr int FramesHeldDown = 2;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / HeadlessHost::FrameSeconds)); }
 
+// Whether the node itself lets what it draws, and what lies below it, be shown.
+bool IsShownSelf(const Node& node) {
+  return node.IsActive() && node.IsVisible() && node.Alpha() > 0 && node.Scale().x != 0;
+}
+
 // Calls `visit` with each node that is shown and its depth, parents first.
 void VisitShown(const std::vector<Ref<Node>>& nodes, int depth, const std::function<void(Node&, int)>& visit) {
   for (const Ref<Node>& node : nodes) {
-    if (!node->IsActive() || !node->IsVisible() || node->Alpha() <= 0 || node->Scale().x == 0) continue;
+    if (!IsShownSelf(*node)) continue;
     visit(*node, depth);
     VisitShown(node->Children(), depth + 1, visit);
   }
@@ -108,6 +116,21 @@ bool HeadlessHost::IsTappable(const Node& node) const {
   if (!area || !area->IsInteractable()) return false;
   if (const ITapGate* gate = area->GetNode().FindAbove<ITapGate>(); gate && !gate->TakesTaps()) return false;
   return area->GetNode().IsUnder(node) || (!node.TryGet<HitArea>() && node.IsUnder(area->GetNode()));
+}
+
+bool HeadlessHost::Shows(const Node& node) {
+  const auto isShown = [](const Node& below) {
+    for (const Node* above = &below; above; above = above->Parent()) {
+      if (!IsShownSelf(*above)) return false;
+    }
+    return IsOnScreen(below);
+  };
+  // The graphics of the active nodes alone: a switched-off subtree draws nothing. A hit area takes taps and a mask cuts
+  // what is below it, but neither is seen.
+  return std::ranges::any_of(node.FindAll<Graphic>(), [&](const Ref<Graphic>& graphic) {
+    return graphic->IsEnabled() && graphic->Alpha() > 0 && !graphic->IsMask() && !graphic.As<HitArea>() &&
+           isShown(graphic->GetNode());
+  });
 }
 
 std::string HeadlessHost::DescribeScreen() const {

@@ -38,6 +38,10 @@ class HeadlessHost {
   // Whether a tap at the node's centre would reach it, or a hit area above or below it in the tree, and be accepted:
   // by the area, and by the gate above it if there is one.
   bool IsTappable(const Node& node) const;
+  // Whether a player sees the node: it and every node above it are active, visible, not wholly transparent and not
+  // flattened, and it, or a node below it that is shown so, draws on the screen. A scene kept loaded with its content
+  // switched off below its root shows nothing, though its root is active and fills the screen.
+  static bool Shows(const Node& node);
   // The nodes on screen, one a line, with their texts and their rectangles in the pixels of a screenshot.
   std::string DescribeScreen() const;
   void SaveScreenshot(const std::filesystem::path& file, int width = static_cast<int>(ScreenWidth)) const;
