@@ -588,6 +588,8 @@ class Renderer::Device {
 
   int PicturePasses() const { return _picturePasses; }
 
+  int SurfaceDraws() const { return _surfaceDraws; }
+
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
@@ -807,6 +809,24 @@ class Renderer::Device {
     bool isKept = false;
   };
 
+  // What the quads over a scrolled layer's window draw there, such as a header's edge and title over a list's top
+  // rows, read back once they have stood still for a frame: while they stand still, a frame that moves the layer lays
+  // them over it on the CPU, as it does the layer's picture over the underlay where that is neither clear nor opaque,
+  // and the frame then shades nothing. A software driver wakes all its threads for a pass however little it shades,
+  // which costs as much as all of a frame's copies.
+  struct Over {
+    // The pixels over the window, as a picture of its size stored upside down holds them, and the rectangles of the
+    // surface where they are not clear.
+    std::vector<uint8_t> pixels;
+    std::vector<SurfaceArea> parts;
+    SurfaceArea window;
+    // The list that it was drawn from, and where the quads over the layer begin in it.
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<DrawList::Batch> batches;
+    size_t first = 0;
+    bool isHeld = false;
+  };
+
   // Quads of a list to draw, from the first to the end, perhaps over the underlay in place of those before, and
   // perhaps with the layer's picture in place of its quads.
   struct Quads {
@@ -834,6 +854,7 @@ class Renderer::Device {
 
   std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
     _picturePasses = 0;
+    _surfaceDraws = 0;
     DeleteUnlisted(list);
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
@@ -865,6 +886,11 @@ class Renderer::Device {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
+      if (quads.fromPicture && isOverUnderlay && quads.fromPicture->firstQuad == quads.first) {
+        HoldOver(list, box, *quads.fromPicture, fresh);
+      } else {
+        ReleaseOver();
+      }
       // The parts that changed within the picture's window are drawn as one: each part would lay the picture's shaded
       // parts again, where the rows between them, copied from the picture and the underlay, cost next to nothing.
       if (quads.fromPicture && areas.front() != whole) JoinWithin(areas, _layer.window);
@@ -921,6 +947,7 @@ class Renderer::Device {
     _underlay.first = firstShown;
     _underlay.last = *last;
     _underlay.stale.clear();
+    _underlayPixels = std::vector<uint8_t>();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
@@ -947,6 +974,7 @@ class Renderer::Device {
     }
     EndPicture();
     _underlay.stale.clear();
+    _underlayPixels = std::vector<uint8_t>();
     return {};
   }
 
@@ -1096,6 +1124,187 @@ class Renderer::Device {
     return layer;
   }
 
+  // The quads over the layer that draw within its window, as the list lists them from the given quad on.
+  static std::vector<QuadLook> LooksOver(std::span<const DrawList::Vertex> vertices,
+                                         std::span<const DrawList::Batch> batches, size_t first, const Rect& window,
+                                         std::span<Texture* const> fresh) {
+    std::vector<QuadLook> looks = Looks(vertices, batches, first, fresh);
+    std::erase_if(looks, [&](const QuadLook& look) { return look.Bounds().Intersection(window).IsEmpty(); });
+    return looks;
+  }
+
+  // Keeps what the quads over the layer draw within its window once they have stood still for a frame, while they
+  // stand still.
+  void HoldOver(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
+                std::span<Texture* const> fresh) {
+    Over& over = _over;
+    const SurfaceArea& window = _layer.window;
+    if (!_layer.isHeld || !_blit || !_limits.Holds(window.size)) {
+      ReleaseOver();
+      return;
+    }
+    const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
+    if (over.isHeld && over.window == window &&
+        std::ranges::equal(now, LooksOver(over.vertices, over.batches, over.first, layer.window, {}))) {
+      return;
+    }
+    ReleaseOver();
+    const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
+    if (shown == _shown.layers.end() ||
+        !std::ranges::equal(now, LooksOver(_shown.vertices, _shown.batches, shown->endQuad, layer.window, {}))) {
+      return;
+    }
+
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    MakeDrawnPicture(window.size, texture, framebuffer, _pictureFormat);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in.
+    if (ReadFormat() != _pictureFormat) {
+      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      _gl.DeleteFramebuffers(1, &framebuffer);
+      _gl.DeleteTextures(1, &texture);
+      return;
+    }
+    Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, window,
+           {.shift = -window.origin, .isTransparent = true, .flippedRows = window.size.y});
+    over.pixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
+    _gl.ReadPixels(0, 0, window.size.x, window.size.y, ReadFormat(), GL_UNSIGNED_BYTE, over.pixels.data());
+    EndPicture();
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &texture);
+
+    // Row by row from the bottom, the span of pixels that are not clear; rows of the same span make one rectangle.
+    const size_t rowBytes = static_cast<size_t>(window.size.x) * 4;
+    std::optional<std::pair<int, int>> span;
+    int spanBottom = 0;
+    const auto close = [&](int top) {
+      if (span) over.parts.push_back({{span->first, spanBottom}, {span->second - span->first, top - spanBottom}});
+    };
+    for (int row = 0; row < window.size.y; ++row) {
+      const uint8_t* pixels = &over.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
+      int low = window.size.x;
+      int high = 0;
+      for (int x = 0; x < window.size.x; ++x) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels + static_cast<ptrdiff_t>(x) * 4, 4);
+        if (pixel != 0) low = std::min(low, x), high = x + 1;
+      }
+      const std::optional<std::pair<int, int>> rowSpan =
+          high > low ? std::optional(std::pair(window.origin.x + low, window.origin.x + high)) : std::nullopt;
+      if (rowSpan == span) continue;
+      close(window.origin.y + row);
+      span = rowSpan;
+      spanBottom = window.origin.y + row;
+    }
+    close(window.origin.y + window.size.y);
+    over.window = window;
+    over.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    over.batches.assign(list.Batches().begin(), list.Batches().end());
+    over.first = layer.endQuad;
+    over.isHeld = true;
+  }
+
+  void ReleaseOver() {
+    // Emptied as `= {}` would, they would keep their storage.
+    _over = Over();
+  }
+
+  // Whether the frame's part, drawn over the underlay, composes the layer's window on the CPU: a part within the
+  // window of a picture split by what it holds, with what lies over the window held.
+  bool IsComposed(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box) {
+    if (!_area || _flippedRows != 0 || !_over.isHeld || _over.window != _layer.window || !_layer.isRead) return false;
+    const SurfaceArea& window = _layer.window;
+    if (glm::any(glm::lessThan(_area->origin, window.origin)) ||
+        glm::any(glm::greaterThan(_area->origin + _area->size, window.origin + window.size))) {
+      return false;
+    }
+    if (!SplitLayer(list, layer, box, true).isByLooks) return false;
+    if (_underlayPixels.empty()) {
+      // Read once for as long as it is held as drawn: where a later change leaves it stale, the frame draws afresh
+      // from the first quad what it shows there.
+      _underlayPixels.resize(static_cast<size_t>(_underlay.size.x) * static_cast<size_t>(_underlay.size.y) * 4);
+      _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+      _gl.ReadPixels(0, 0, _underlay.size.x, _underlay.size.y, ReadFormat(), GL_UNSIGNED_BYTE, _underlayPixels.data());
+      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    return true;
+  }
+
+  // Lays the layer's picture over the underlay, and what lies over the window over both, in these parts of the
+  // surface, on the CPU, and copies them to it. Each picture is stored upside down; the layer's rows of the window lie
+  // in its ring `phase` rows up, those from the ring's turn on one turn less.
+  void Compose(std::span<const SurfaceArea> areas) {
+    const LayerPicture& picture = _layer;
+    const SurfaceArea& ring = picture.reach;
+    const SurfaceArea& window = _over.window;
+    const glm::ivec2 size = _underlay.size;
+    if (_stageSize != size) {
+      ReleaseStage();
+      MakeDrawnPicture(size, _stage, _stageFramebuffer, _pictureFormat);
+      _stageSize = size;
+    }
+    const int turnRow = ring.origin.y + ring.size.y - picture.phase;
+    const size_t ringBytes = static_cast<size_t>(ring.size.x) * 4;
+    const size_t underlayBytes = static_cast<size_t>(size.x) * 4;
+    const size_t overBytes = static_cast<size_t>(window.size.x) * 4;
+    // Over what is below: its own colour, and the rest of what is below it, by its alpha.
+    const auto layOver = [](unsigned above, unsigned below, unsigned alpha) {
+      return std::min(255u, above + (below * (255u - alpha) + 127u) / 255u);
+    };
+    _gl.ActiveTexture(GL_TEXTURE0);
+    _gl.BindTexture(GL_TEXTURE_2D, _stage);
+    _gl.BindFramebuffer(ReadFramebuffer, _stageFramebuffer);
+    for (const SurfaceArea& area : areas) {
+      const size_t width = static_cast<size_t>(area.size.x);
+      _composed.resize(width * static_cast<size_t>(area.size.y) * 4);
+      // From the top row down, as the stage's rows run.
+      for (int row = 0; row < area.size.y; ++row) {
+        const int y = area.origin.y + area.size.y - 1 - row;
+        const int ringRow = y - ring.origin.y + (y < turnRow ? picture.phase : picture.phase - ring.size.y);
+        const uint8_t* layer = &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes +
+                                          static_cast<size_t>(area.origin.x - ring.origin.x) * 4];
+        const uint8_t* below = &_underlayPixels[static_cast<size_t>(size.y - 1 - y) * underlayBytes +
+                                                static_cast<size_t>(area.origin.x) * 4];
+        const uint8_t* above = &_over.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * overBytes +
+                                             static_cast<size_t>(area.origin.x - window.origin.x) * 4];
+        uint8_t* out = &_composed[static_cast<size_t>(row) * width * 4];
+        for (size_t byte = 0; byte < width * 4; byte += 4) {
+          for (size_t channel = 0; channel < 4; ++channel) {
+            const unsigned composed = layOver(layer[byte + channel], below[byte + channel], layer[byte + 3]);
+            out[byte + channel] = static_cast<uint8_t>(layOver(above[byte + channel], composed, above[byte + 3]));
+          }
+        }
+      }
+      const int bottom = size.y - area.origin.y - area.size.y;
+      _gl.TexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, bottom, area.size.x, area.size.y, _pictureFormat,
+                        GL_UNSIGNED_BYTE, _composed.data());
+      const glm::ivec2 high = area.origin + area.size;
+      _blit(area.origin.x, size.y - area.origin.y, high.x, size.y - high.y, area.origin.x, area.origin.y, high.x,
+            high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  }
+
+  void ReleaseStage() {
+    if (_stage == 0) return;
+    _gl.DeleteFramebuffers(1, &_stageFramebuffer);
+    _gl.DeleteTextures(1, &_stage);
+    _stage = 0;
+    _stageFramebuffer = 0;
+    _stageSize = {0, 0};
+    _composed = std::vector<uint8_t>();
+  }
+
+  // The order of texels that the driver reads back as it holds them; either has alpha last.
+  GLenum ReadFormat() const {
+    GLint readFormat = GL_RGBA;
+    GLint readType = GL_UNSIGNED_BYTE;
+    _gl.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
+    _gl.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
+    if (readType != GL_UNSIGNED_BYTE || (readFormat != GL_RGBA && readFormat != BgraFormat)) return GL_RGBA;
+    return static_cast<GLenum>(readFormat);
+  }
+
   // Reads back what the layer's picture holds over these rows of the surface, which were just drawn into its ring,
   // block column by block column.
   void ReadLooks(const SurfaceArea& area) {
@@ -1112,26 +1321,21 @@ class Renderer::Device {
       picture.shadedCells.assign(cells, 0);
       picture.isRead = false;
     }
-    // The driver hands its own order of texels over as it holds them; either has alpha last.
-    GLint readFormat = GL_RGBA;
-    GLint readType = GL_UNSIGNED_BYTE;
-    _gl.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
-    _gl.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
-    if (readType != GL_UNSIGNED_BYTE || (readFormat != GL_RGBA && readFormat != BgraFormat)) readFormat = GL_RGBA;
+    const GLenum readFormat = ReadFormat();
+    const size_t rowBytes = static_cast<size_t>(reach.size.x) * 4;
+    _readBack.resize(rowBytes * static_cast<size_t>(reach.size.y));
     // The ring's own rows, which its phase turns against the reach's.
     const auto readRing = [&](int from, int to) {
       if (to <= from) return;
       const int rows = to - from;
-      const size_t rowBytes = static_cast<size_t>(reach.size.x) * 4;
-      _readBack.resize(rowBytes * static_cast<size_t>(rows));
-      // Stored upside down: the ring's first row is the picture's top.
-      _gl.ReadPixels(0, reach.size.y - to, reach.size.x, rows, static_cast<GLenum>(readFormat), GL_UNSIGNED_BYTE,
-                     _readBack.data());
+      // Stored upside down: the ring's first row is the picture's top. The rows are kept as the picture holds them.
+      uint8_t* read = &_readBack[static_cast<size_t>(reach.size.y - to) * rowBytes];
+      _gl.ReadPixels(0, reach.size.y - to, reach.size.x, rows, readFormat, GL_UNSIGNED_BYTE, read);
       for (int row = 0; row < rows; ++row) {
         const size_t at = static_cast<size_t>(to - 1 - row) * words;
         std::fill_n(&picture.clearCells[at], words, 0);
         std::fill_n(&picture.shadedCells[at], words, 0);
-        const uint8_t* pixels = &_readBack[static_cast<size_t>(row) * rowBytes];
+        const uint8_t* pixels = read + static_cast<size_t>(row) * rowBytes;
         for (int column = 0; column < columns; ++column) {
           const int low = std::max((firstColumn + column) * BlockPixels - reach.origin.x, 0);
           const int high = std::min((firstColumn + column + 1) * BlockPixels - reach.origin.x, reach.size.x);
@@ -1372,6 +1576,9 @@ class Renderer::Device {
     _split.isKept = false;
     // Emptied as `= {}` would, it would keep its storage.
     _readBack = std::vector<uint8_t>();
+    _underlayPixels = std::vector<uint8_t>();
+    ReleaseOver();
+    ReleaseStage();
   }
 
   // The picture over its window, in parts that do not cross where the ring turns. Where the layer's opaque quads lie,
@@ -1382,7 +1589,8 @@ class Renderer::Device {
   // has read the picture back, it copies all of the window from it, then the underlay where it is clear, and lays over
   // both, in whole blocks of the window, only where it is neither clear nor opaque. Both pictures are stored upside
   // down, as the copy needs them to copy rows as they are.
-  void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay) {
+  void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay,
+                        bool isComposed = false) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& window = picture.window;
     // The rows that the ring holds, the window's among them.
@@ -1426,6 +1634,15 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> corners;
     size_t opaqueQuads = 0;
     const Vec2 texels(ring.size);
+    // Where the frame composes the window on the CPU.
+    std::vector<SurfaceArea> composed;
+    if (isComposed) {
+      for (const SurfaceArea& area : _over.parts) {
+        const glm::ivec2 low = glm::max(area.origin, clipLow);
+        const glm::ivec2 high = glm::min(area.origin + area.size, clipHigh);
+        if (high.x > low.x && high.y > low.y) composed.push_back({low, high - low});
+      }
+    }
     if (isCopied) _gl.Disable(GL_SCISSOR_TEST), _gl.BindFramebuffer(ReadFramebuffer, picture.framebuffer);
     for (size_t index = 0; index < parts.size(); ++index) {
       const SurfaceArea& part = parts[index];
@@ -1434,6 +1651,12 @@ class Renderer::Device {
         if (toRow <= fromRow) return;
         const glm::ivec2 lowPixel(part.origin.x, fromRow);
         const glm::ivec2 highPixel(part.origin.x + part.size.x, toRow);
+        if (index >= opaqueParts && isComposed) {
+          const glm::ivec2 low = glm::max(lowPixel, clipLow);
+          const glm::ivec2 high = glm::min(highPixel, clipHigh);
+          if (high.x > low.x && high.y > low.y) composed.push_back({low, high - low});
+          return;
+        }
         if (index < opaqueParts && isCopied) {
           const glm::ivec2 low = glm::max(lowPixel, clipLow);
           const glm::ivec2 high = glm::min(highPixel, clipHigh);
@@ -1476,6 +1699,7 @@ class Renderer::Device {
         _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, low.y + _shift.y,
               high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       }
+      if (isComposed) Compose(composed);
       _gl.Enable(GL_SCISSOR_TEST);
       _gl.BindFramebuffer(ReadFramebuffer, 0);
     }
@@ -1496,6 +1720,7 @@ class Renderer::Device {
       Program& program = Select(features);
       if (std::exchange(program.unit, 0) != 0) _gl.Uniform1i(program.texture, 0);
       PointAtVertices(firstQuad);
+      CountSurfaceDraw();
       _gl.DrawElements(GL_TRIANGLES, (endQuad - firstQuad) * QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
     };
     // Its texels as they are: white leaves them so.
@@ -1747,6 +1972,7 @@ class Renderer::Device {
     _underlay.size = {0, 0};
     _underlay.isHeld = false;
     _underlay.stale.clear();
+    _underlayPixels = std::vector<uint8_t>();
   }
 
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
@@ -1782,6 +2008,7 @@ class Renderer::Device {
     PointAtVertices(0);
     const auto draw = [&](Vec2 low, Vec2 high) {
       if (!SetScissor(low, high)) return;
+      CountSurfaceDraw();
       _gl.DrawElements(GL_TRIANGLES, QuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
     };
     const Vec2 low = box.origin;
@@ -1797,6 +2024,11 @@ class Renderer::Device {
       draw({holeHigh.x, holeLow.y}, {high.x, holeHigh.y});
     }
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  }
+
+  // A draw or a clear on the surface, not into a kept picture.
+  void CountSurfaceDraw() {
+    if (_flippedRows == 0) ++_surfaceDraws;
   }
 
   // Goes back to drawing into the window once a kept picture is drawn, when the driver has drawn it. The software
@@ -1836,6 +2068,7 @@ class Renderer::Device {
     // The underlay, which is opaque, hides the clear wherever it lies over all that is drawn afresh.
     if (!quads.isOverUnderlay || !IsWithinScreen(area.value_or(SurfaceArea{{0, 0}, _underlay.size}), box)) {
       if (target.isTransparent) _gl.ClearColor(0, 0, 0, 0);
+      CountSurfaceDraw();
       _gl.Clear(GL_COLOR_BUFFER_BIT);
       if (target.isTransparent) _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     }
@@ -1871,8 +2104,10 @@ class Renderer::Device {
     // A layer drawn straight over the underlay is drawn with it, in one pass over the layer's window.
     const bool isLayerOverUnderlay =
         quads.isOverUnderlay && quads.fromPicture && quads.fromPicture->firstQuad == quads.first;
+    // Within the window, what lies over it may be laid over the layer on the CPU, as its picture over the underlay.
+    const bool isComposed = isLayerOverUnderlay && IsComposed(list, *quads.fromPicture, box);
     // The layer's picture first, whose copies would otherwise wait for the underlay around it to be drawn.
-    if (isLayerOverUnderlay) DrawLayerPicture(list, *quads.fromPicture, box, true);
+    if (isLayerOverUnderlay) DrawLayerPicture(list, *quads.fromPicture, box, true, isComposed);
     if (quads.isOverUnderlay) {
       DrawUnderlay(box, isLayerOverUnderlay ? std::optional(_layer.window) : std::nullopt);
     }
@@ -1886,6 +2121,7 @@ class Renderer::Device {
         if (batch.firstQuad == layer->firstQuad && !isLayerOverUnderlay) DrawLayerPicture(list, *layer, box, false);
         continue;
       }
+      if (isComposed && batch.firstQuad >= quads.fromPicture->endQuad) break;
       for (int unit = 0; unit < GlyphUnit && batch.textures[unit]; ++unit) Bind(unit, *batch.textures[unit]);
       if (batch.glyphs) Bind(*batch.glyphs);
       if (batch.clipping.shape) {
@@ -1908,6 +2144,7 @@ class Renderer::Device {
         while (last < end && isDrawn(last) && RunAt(list, batch, last, box.scale) == run) ++last;
         Use(run, batch, box.scale);
         const size_t firstIndex = (first - batch.firstQuad) * QuadIndices.size();
+        CountSurfaceDraw();
         _gl.DrawElements(GL_TRIANGLES, (last - first) * QuadIndices.size(), GL_UNSIGNED_SHORT,
                          reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
         first = last;
@@ -2588,8 +2825,16 @@ class Renderer::Device {
   Underlay _underlay;
   LayerPicture _layer;
   LayerSplit _split;
-  // Rows of the layer's picture, read back: as large as its ring at most, and let go with it.
+  // The rows of the layer's picture, read back as they are drawn, and let go with it.
   std::vector<uint8_t> _readBack;
+  // The underlay, read back once a frame composes over it.
+  std::vector<uint8_t> _underlayPixels;
+  Over _over;
+  // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
+  GLuint _stage = 0;
+  GLuint _stageFramebuffer = 0;
+  glm::ivec2 _stageSize{0, 0};
+  std::vector<uint8_t> _composed;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
   // What has been uploaded, and the frames drawn.
@@ -2600,6 +2845,7 @@ class Renderer::Device {
   Limits _limits;
   // The pictures that the frame being drawn, or the last, drew into.
   int _picturePasses = 0;
+  int _surfaceDraws = 0;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
@@ -2676,6 +2922,8 @@ void Renderer::Forget() { _device->Forget(); }
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
+
+int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);

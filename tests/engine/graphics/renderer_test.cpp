@@ -1172,6 +1172,70 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
   }
 }
 
+// Under what stands over a dimmed list's window, as the shop's awning and title over its top rows, a frame that only
+// moves the list composes what shows through, and the list where it is neither clear nor opaque over what lies below
+// it, on the CPU: it makes no draw on the surface, only copies, and shows what the whole list would. What lies over
+// the window is held once it has stood still for a frame: as it changes or moves, or as something below the dimming
+// changes where the list shows, the frame draws there.
+TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{180, 320};
+  const Sprite stripes = Stripes();
+  // An edge that is clear on its left, as between an awning's scallops.
+  const Sprite edge =
+      MakeSprite([](int x, int y) { return x < 30 ? 0x00000000u : (y / 10 % 2 ? 0xFFFFFFFFu : 0xCC2211A0u); });
+  Renderer renderer;
+  int owner = 0;
+  DrawList list;
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    float edgeShift = 0;
+    Rect icon{{-500, -950}, {-300, -750}};
+    // The title's.
+    Color tint{};
+    // The frame is made of copies alone.
+    bool isCopied = false;
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Green)});
+    AddDimmedList(list, owner, frame.offset, stripes, 0.6f);
+    list.AddRect({}, {{-540 + frame.edgeShift, 560}, {540 + frame.edgeShift, 760}}, {{0, 0}, {1, 1}},
+                 {.texture = edge.texture.get()});
+    list.AddRect({}, {{-200, 600}, {200, 700}}, {{0, 0}, {1, 1}},
+                 {.texture = stripes.texture.get(), .color = frame.tint});
+  };
+  const std::vector<Frame> frames{
+      {.change = "still"},
+      {.change = "the list moves", .offset = 12},
+      {.change = "the list moves on", .offset = 24},
+      {.change = "and on", .offset = 36},
+      {.change = "and on, under what is held", .offset = 48, .isCopied = true},
+      {.change = "back", .offset = 30, .isCopied = true},
+      {.change = "the title over the list changes as it moves", .offset = 42, .tint = {.a = 0.5f}},
+      {.change = "the list moves on under it", .offset = 48, .tint = {.a = 0.5f}, .isCopied = true},
+      {.change = "the edge moves as the list does", .offset = 54, .edgeShift = 30},
+      {.change = "the list moves under the moved edge", .offset = 66, .edgeShift = 30, .isCopied = true},
+      {.change = "below the dimming, where the list shows",
+       .offset = 78,
+       .edgeShift = 30,
+       .icon = {{-500, -350}, {-300, -150}}},
+      {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}},
+  };
+  build({.change = "first"});
+  renderer.Draw(list, Size.x, Size.y);
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    if (frame.isCopied) EXPECT_EQ(renderer.SurfaceDraws(), 0);
+    // Blending on the CPU rounds as the driver does, within one a step.
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+  }
+}
+
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
 // and draws the list as it is, each frame, as the whole list would be drawn.
 TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
