@@ -316,13 +316,13 @@ class Player {
     });
   }
 
-  // The names of the stage's roots that show: the scenes on the screen, the town's among them, and not those loaded
-  // ahead and kept hidden.
-  std::vector<std::string> ShownRoots() {
-    return OnGameThread<std::vector<std::string>>([this] {
+  // The names of the stage's roots, all of them or those that show: the scenes on the screen, the town's among them,
+  // and not those loaded ahead and kept hidden.
+  std::vector<std::string> Roots(bool isShownOnly) {
+    return OnGameThread<std::vector<std::string>>([this, isShownOnly] {
       std::vector<std::string> names;
       for (const Ref<Node>& root : _runtime.ProcessScope().Resolve<Stage>().Roots()) {
-        if (HeadlessHost::Shows(*root)) names.push_back(root->Name());
+        if (!isShownOnly || HeadlessHost::Shows(*root)) names.push_back(root->Name());
       }
       std::ranges::sort(names);
       return names;
@@ -339,7 +339,7 @@ class Player {
       }
       return names;
     });
-    std::ranges::set_difference(ShownRoots(), townRoots, std::back_inserter(over));
+    std::ranges::set_difference(Roots(true), townRoots, std::back_inserter(over));
     return over;
   }
 
@@ -355,10 +355,17 @@ class Player {
     return ShowsAny(visit.shows) && (!visit.holds || OnGameThread<bool>([&] { return visit.holds(_runtime); }));
   }
 
-  // Whether none of these names is shown any more, within the patience given.
+  // Whether none of these names is shown any more, nor names a scene still on the stage, shown or kept hidden, within
+  // the patience given: a feature's scene that is closed goes.
   bool WaitForGone(const std::string& names, Clock::duration patience) {
+    const auto isOnStage = [this, &names] {
+      const std::vector<std::string> roots = Roots(false);
+      return std::ranges::any_of(std::views::split(names, '|'), [&](const auto& name) {
+        return std::ranges::find(roots, std::string(std::ranges::begin(name), std::ranges::end(name))) != roots.end();
+      });
+    };
     for (auto end = Clock::now() + patience;;) {
-      if (!ShowsAny(names)) return true;
+      if (!ShowsAny(names) && !isOnStage()) return true;
       if (Clock::now() >= end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -515,14 +522,16 @@ struct InWindow {
 // How long the town's play button may take to show after the first picture, the splash's.
 constexpr std::chrono::seconds TownPatience(15);
 
-// The town's own scenes that show once its play button does, before a start's popups and scenes come over it; none if
-// the button has not shown in time, when nothing over the town could be told from the town.
+// The town's own scenes, every root on the stage once its play button shows, before a start's popups and scenes come
+// over it (the splash may still cover the button, and the main scene's canvases show nothing yet); none if the button
+// has not shown in time, when nothing over the town could be told from the town. A scene loaded after it, such as the
+// level's, kept hidden, counts as over the town only once it shows.
 std::optional<std::vector<std::string>> TownRoots(Player& player, Clock::time_point firstPicture) {
   for (const auto end = firstPicture + TownPatience; !player.Shows("PlayButton");) {
     if (Clock::now() >= end) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  return player.ShownRoots();
+  return player.Roots(false);
 }
 
 // What a probe gives when the town's play button did not show in time.
@@ -532,9 +541,9 @@ InWindow PlayInWindow(Player& player) {
   InWindow measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const auto shown = Clock::now();
-  const std::optional<std::vector<std::string>> shownRoots = TownRoots(player, shown);
-  if (!shownRoots) return {.failed = {std::string(TownUnshown)}};
-  const std::vector<std::string>& townRoots = *shownRoots;
+  const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, shown);
+  if (!foundRoots) return {.failed = {std::string(TownUnshown)}};
+  const std::vector<std::string>& townRoots = *foundRoots;
   std::this_thread::sleep_until(shown + InTown);
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("town=covered:" + over(left));
@@ -618,9 +627,9 @@ struct Resident {
 Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
-  const std::optional<std::vector<std::string>> shownRoots = TownRoots(player, firstPicture);
-  if (!shownRoots) return {.failed = {std::string(TownUnshown)}};
-  const std::vector<std::string>& townRoots = *shownRoots;
+  const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, firstPicture);
+  if (!foundRoots) return {.failed = {std::string(TownUnshown)}};
+  const std::vector<std::string>& townRoots = *foundRoots;
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
   // A popup that came by itself as the time ran out is closed, and what it held let go, before the town is read.
