@@ -2122,19 +2122,22 @@ class Renderer::Device {
 
   void Use(const Run& run, const DrawList::Batch& batch, float pixelScale) {
     const std::optional<ShapeMask>& mask = batch.clipping.shape;
-    if (std::exchange(_isBlending, !run.isOpaque) != !run.isOpaque) {
-      run.isOpaque ? _gl.Disable(GL_BLEND) : _gl.Enable(GL_BLEND);
-    }
+    // Greyscale and shine are rare, and each way of drawing them that a screen first needs costs the driver code of its
+    // own for the session, so they are drawn one way only: blended, which leaves an opaque texel as it is, and leaning
+    // their sampling (below).
+    const bool hasEffects = (run.features & EffectsFeature) != 0;
+    const bool isBlended = !run.isOpaque || hasEffects;
+    if (std::exchange(_isBlending, isBlended) != isBlended) isBlended ? _gl.Enable(GL_BLEND) : _gl.Disable(GL_BLEND);
     unsigned features = run.features | (mask ? MaskedFeature : 0);
     if ((run.features & PictureFeature) != 0) {
       Texture& texture = *batch.textures[run.unit];
       // A texture samples its mipmaps for both uses or neither, and the mask's leaning keeps a mask that is not
       // drawn smaller to its picture alone.
       const bool isShrunk = run.isShrunk || (mask && mask->texture == &texture && IsShrunk(*mask, pixelScale));
-      SampleAsShrunk(run.unit, texture, isShrunk);
-      // Greyscale and shine are rare, so a picture with them leans its sampling whether it is drawn smaller or not,
-      // in one program for both: a texture that is not sampled from its mipmaps is filtered alike either way.
-      if ((isShrunk && HasMipmaps(texture)) || (run.features & EffectsFeature) != 0) features |= ShrunkFeature;
+      // A picture with effects leans its sampling of the mipmaps whether it is drawn smaller or not, in one program for
+      // both: drawn at up to ShrunkBeyond texels a pixel, the leaning samples its picture alone, as if it had none.
+      SampleAsShrunk(run.unit, texture, isShrunk || (hasEffects && !mask));
+      if ((isShrunk && HasMipmaps(texture)) || hasEffects) features |= ShrunkFeature;
     }
     if (mask && IsSampledAsShrunk(*mask->texture)) features |= MaskShrunkFeature;
     Program& program = Select(features);
