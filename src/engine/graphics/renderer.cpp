@@ -163,8 +163,9 @@ struct UploadedTexture {
   // How many of the finest levels every frame since then could have done without.
   int levelsSpared = 0;
   std::chrono::steady_clock::time_point sparedSince;
-  // Whether it is being decoded again, to be handed over without them.
+  // Whether it is being decoded again, to be handed over without them; and the texture, which owns this copy.
   bool isBeingThinned = false;
+  Texture* thinned = nullptr;
   // How often the finer levels had to come back, each time doubling the wait before they leave again.
   int returns = 0;
 };
@@ -2330,9 +2331,9 @@ class Renderer::Device {
       if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
           std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
         Thin(*texture, *uploaded, spared);
-      } else if (std::exchange(uploaded->isBeingThinned, false)) {
+      } else {
         // Drawn larger meanwhile: what was decoded for it is not held.
-        const TextureLevels dropped = texture->ForgetAhead();
+        ForgetThinning(*uploaded);
       }
     }
   }
@@ -2341,6 +2342,7 @@ class Renderer::Device {
   // finest levels.
   void Thin(Texture& texture, UploadedTexture& uploaded, int leftOut) {
     if (!std::exchange(uploaded.isBeingThinned, true)) {
+      uploaded.thinned = &texture;
       texture.DecodeAhead();
       return;
     }
@@ -2361,7 +2363,19 @@ class Renderer::Device {
     _hasGivenBack = true;
   }
 
-  // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew.
+  // Gives up decoding the texture again for thinning, and what that decoded; false while the decoding is under way, to
+  // be asked again in a later frame: one given up then would stay with the texture, which a sprite may hold for the
+  // session after its screen has gone.
+  static bool ForgetThinning(UploadedTexture& uploaded) {
+    if (!uploaded.isBeingThinned) return true;
+    if (uploaded.thinned->IsDecodingAhead()) return false;
+    uploaded.isBeingThinned = false;
+    const TextureLevels dropped = uploaded.thinned->ForgetAhead();
+    return true;
+  }
+
+  // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew, once any decoding for
+  // their thinning has ended.
   void DeleteUnlisted(const DrawList& list) {
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
@@ -2382,7 +2396,7 @@ class Renderer::Device {
         const int64_t frames = _frame - uploaded->frameListed;
         return frames < 2 || (frames <= UnlistedFrames && now - uploaded->timeListed < _unlistedTime);
       };
-      if (uploaded && (uploaded->isKept || isListedLately())) return false;
+      if (uploaded && (isListedLately() || !ForgetThinning(*uploaded) || uploaded->isKept)) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
