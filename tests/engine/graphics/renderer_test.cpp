@@ -592,6 +592,16 @@ TEST(Presenting, DrawsAGreyedPictureAtAnySizeWithOneProgram) {
   }
 }
 
+// Draws frame after frame, a couple of milliseconds apart, for the time given or until `isDone` holds.
+void DrawFor(
+    std::chrono::milliseconds time, const std::function<void()>& draw,
+    const std::function<bool()>& isDone = [] { return false; }) {
+  for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end && !isDone();) {
+    draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
 // as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
 // about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
@@ -624,12 +634,7 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   constexpr float Small = 32;
   constexpr float Twice = 2 * Small;
   constexpr float Large = 128;
-  const auto drawSmallFor = [&](std::chrono::milliseconds time) {
-    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
-      draw(Small);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  };
+  const auto drawSmallFor = [&](std::chrono::milliseconds time) { DrawFor(time, [&] { draw(Small); }); };
   const std::vector<uint8_t> large = draw(Large);
   const std::vector<uint8_t> twice = draw(Twice);
   const std::vector<uint8_t> small = draw(Small);
@@ -673,25 +678,17 @@ TEST(Presenting, KeepsNothingDecodedToThinATextureWhoseScreenHasGone) {
     if (withPage) list.AddRect({}, {{-32, -32}, {32, 32}}, {{0, 0}, {1, 1}}, {.texture = page.get()});
     renderer.Draw(list, 540, 960);
   };
-  const auto drawFor = [&](bool withPage, std::chrono::milliseconds time) {
-    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
-      draw(withPage);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  };
+  const auto withPage = [&] { draw(true); };
+  const auto withoutPage = [&] { draw(false); };
   draw(true);
   mayEnd = false;
-  for (const auto end = std::chrono::steady_clock::now() + 20 * ThinAfter; decodes < 2;) {
-    if (std::chrono::steady_clock::now() > end) break;
-    draw(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  DrawFor(20 * ThinAfter, withPage, [&] { return decodes == 2; });
   EXPECT_EQ(decodes, 2) << "drawn small, it is decoded again to be thinned";
   // The screen goes while that decoding is under way, and after it has ended.
-  drawFor(false, 5 * Unlisted);
+  DrawFor(5 * Unlisted, withoutPage);
   mayEnd = true;
   while (page->IsDecodingAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  drawFor(false, 5 * Unlisted);
+  DrawFor(5 * Unlisted, withoutPage);
   EXPECT_FALSE(page->IsReadyAhead()) << "what was decoded to thin it is still held";
   EXPECT_TRUE(renderer.TakeTexturesGivenBack());
 }
