@@ -45,6 +45,11 @@ bool Texture::IsReadyAhead() const {
   return _ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
+bool Texture::IsDecodingAhead() const {
+  const std::scoped_lock lock(_aheadMutex);
+  return _ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
 TextureLevels Texture::ForgetAhead() {
   std::future<TextureLevels> ahead;
   {

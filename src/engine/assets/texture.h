@@ -46,6 +46,8 @@ class Texture {
   // Whether what DecodeAhead started has ended, so that taking it costs nothing; also where no thread could be had
   // for it, as it then waits for its first Decode.
   bool IsReadyAhead() const;
+  // Whether what DecodeAhead started is still under way.
+  bool IsDecodingAhead() const;
   // Gives up a picture decoded ahead that no Decode took, and hands its pixels over, to be freed where that holds no
   // frame up; one still being decoded is left for its Decode, and nothing is handed over for it.
   [[nodiscard]] TextureLevels ForgetAhead();

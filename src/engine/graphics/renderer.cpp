@@ -163,8 +163,9 @@ struct UploadedTexture {
   // How many of the finest levels every frame since then could have done without.
   int levelsSpared = 0;
   std::chrono::steady_clock::time_point sparedSince;
-  // Whether it is being decoded again, to be handed over without them.
+  // Whether it is being decoded again, to be handed over without them; and the texture, which owns this copy.
   bool isBeingThinned = false;
+  Texture* thinned = nullptr;
   // How often the finer levels had to come back, each time doubling the wait before they leave again.
   int returns = 0;
 };
@@ -2359,19 +2360,22 @@ class Renderer::Device {
 
   void Use(const Run& run, const DrawList::Batch& batch, float pixelScale) {
     const std::optional<ShapeMask>& mask = batch.clipping.shape;
-    if (std::exchange(_isBlending, !run.isOpaque) != !run.isOpaque) {
-      run.isOpaque ? _gl.Disable(GL_BLEND) : _gl.Enable(GL_BLEND);
-    }
+    // Greyscale and shine are rare, and each way of drawing them that a screen first needs costs the driver code of its
+    // own for the session, so they are drawn one way only: blended, which leaves an opaque texel as it is, and leaning
+    // their sampling (below).
+    const bool hasEffects = (run.features & EffectsFeature) != 0;
+    const bool isBlended = !run.isOpaque || hasEffects;
+    if (std::exchange(_isBlending, isBlended) != isBlended) isBlended ? _gl.Enable(GL_BLEND) : _gl.Disable(GL_BLEND);
     unsigned features = run.features | (mask ? MaskedFeature : 0);
     if ((run.features & PictureFeature) != 0) {
       Texture& texture = *batch.textures[run.unit];
       // A texture samples its mipmaps for both uses or neither, and the mask's leaning keeps a mask that is not
       // drawn smaller to its picture alone.
       const bool isShrunk = run.isShrunk || (mask && mask->texture == &texture && IsShrunk(*mask, pixelScale));
-      SampleAsShrunk(run.unit, texture, isShrunk);
-      // Greyscale and shine are rare, so a picture with them leans its sampling whether it is drawn smaller or not,
-      // in one program for both: a texture that is not sampled from its mipmaps is filtered alike either way.
-      if ((isShrunk && HasMipmaps(texture)) || (run.features & EffectsFeature) != 0) features |= ShrunkFeature;
+      // A picture with effects leans its sampling of the mipmaps whether it is drawn smaller or not, in one program for
+      // both: drawn at up to ShrunkBeyond texels a pixel, the leaning samples its picture alone, as if it had none.
+      SampleAsShrunk(run.unit, texture, isShrunk || (hasEffects && !mask));
+      if ((isShrunk && HasMipmaps(texture)) || hasEffects) features |= ShrunkFeature;
     }
     if (mask && IsSampledAsShrunk(*mask->texture)) features |= MaskShrunkFeature;
     Program& program = Select(features);
@@ -2564,9 +2568,9 @@ class Renderer::Device {
       if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
           std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
         Thin(*texture, *uploaded, spared);
-      } else if (std::exchange(uploaded->isBeingThinned, false)) {
+      } else {
         // Drawn larger meanwhile: what was decoded for it is not held.
-        const TextureLevels dropped = texture->ForgetAhead();
+        ForgetThinning(*uploaded);
       }
     }
   }
@@ -2575,6 +2579,7 @@ class Renderer::Device {
   // finest levels.
   void Thin(Texture& texture, UploadedTexture& uploaded, int leftOut) {
     if (!std::exchange(uploaded.isBeingThinned, true)) {
+      uploaded.thinned = &texture;
       texture.DecodeAhead();
       return;
     }
@@ -2595,7 +2600,19 @@ class Renderer::Device {
     _hasGivenBack = true;
   }
 
-  // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew.
+  // Gives up decoding the texture again for thinning, and what that decoded; false while the decoding is under way, to
+  // be asked again in a later frame: one given up then would stay with the texture, which a sprite may hold for the
+  // session after its screen has gone.
+  static bool ForgetThinning(UploadedTexture& uploaded) {
+    if (!uploaded.isBeingThinned) return true;
+    if (uploaded.thinned->IsDecodingAhead()) return false;
+    uploaded.isBeingThinned = false;
+    const TextureLevels dropped = uploaded.thinned->ForgetAhead();
+    return true;
+  }
+
+  // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew, once any decoding for
+  // their thinning has ended.
   void DeleteUnlisted(const DrawList& list) {
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
@@ -2616,7 +2633,7 @@ class Renderer::Device {
         const int64_t frames = _frame - uploaded->frameListed;
         return frames < 2 || (frames <= UnlistedFrames && now - uploaded->timeListed < _unlistedTime);
       };
-      if (uploaded && (uploaded->isKept || isListedLately())) return false;
+      if (uploaded && (isListedLately() || !ForgetThinning(*uploaded) || uploaded->isKept)) return false;
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();

@@ -550,8 +550,25 @@ int ProgramsHeld() {
   return held;
 }
 
-// A software driver keeps a megabyte or two for each program until the context goes. A greyed picture drawn smaller,
-// from its mipmaps, and then at its own size takes one program between them, and is grey at both.
+// How the last draw sampled a picture on the first unit when drawn smaller, and whether it blended.
+std::pair<GLint, bool> LastWayOfDrawing() {
+  const auto getInteger = reinterpret_cast<decltype(&glGetIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  const auto activate = reinterpret_cast<decltype(&glActiveTexture)>(SDL_GL_GetProcAddress("glActiveTexture"));
+  const auto getParameter =
+      reinterpret_cast<decltype(&glGetTexParameteriv)>(SDL_GL_GetProcAddress("glGetTexParameteriv"));
+  const auto isEnabled = reinterpret_cast<decltype(&glIsEnabled)>(SDL_GL_GetProcAddress("glIsEnabled"));
+  GLint active = 0;
+  getInteger(GL_ACTIVE_TEXTURE, &active);
+  activate(GL_TEXTURE0);
+  GLint filter = 0;
+  getParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  activate(active);
+  return {filter, isEnabled(GL_BLEND) == GL_TRUE};
+}
+
+// A software driver keeps a megabyte or two for each program until the context goes, and code of its own for each
+// way that a program samples and blends. A greyed opaque picture drawn smaller, from its mipmaps, and then at its own
+// size takes one program between them, sampled and blended alike, and is grey at both.
 TEST(Presenting, DrawsAGreyedPictureAtAnySizeWithOneProgram) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
@@ -569,8 +586,19 @@ TEST(Presenting, DrawsAGreyedPictureAtAnySizeWithOneProgram) {
     renderer.DrawChanges(list, 100, 100);
     const Bitmap shown = renderer.Read(100, 100);
     EXPECT_EQ(std::vector<uint8_t>(shown.At(50, 50), shown.At(50, 50) + 3), (std::vector<uint8_t>{0x4C, 0x4C, 0x4C}));
+    EXPECT_EQ(LastWayOfDrawing(), std::pair(GLint{GL_LINEAR_MIPMAP_LINEAR}, true));
     if (held) EXPECT_EQ(ProgramsHeld(), *held) << "the picture drawn at its size took a program of its own";
     held = ProgramsHeld();
+  }
+}
+
+// Draws frame after frame, a couple of milliseconds apart, for the time given or until `isDone` holds.
+void DrawFor(
+    std::chrono::milliseconds time, const std::function<void()>& draw,
+    const std::function<bool()>& isDone = [] { return false; }) {
+  for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end && !isDone();) {
+    draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 
@@ -606,12 +634,7 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   constexpr float Small = 32;
   constexpr float Twice = 2 * Small;
   constexpr float Large = 128;
-  const auto drawSmallFor = [&](std::chrono::milliseconds time) {
-    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
-      draw(Small);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  };
+  const auto drawSmallFor = [&](std::chrono::milliseconds time) { DrawFor(time, [&] { draw(Small); }); };
   const std::vector<uint8_t> large = draw(Large);
   const std::vector<uint8_t> twice = draw(Twice);
   const std::vector<uint8_t> small = draw(Small);
@@ -630,6 +653,44 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   drawSmallFor(10 * ThinAfter);
   EXPECT_EQ(decodes, 4);
   EXPECT_EQ(draw(Small), small);
+}
+
+// A texture whose screen goes while it is being decoded again to be thinned keeps nothing of that decoding, which a
+// sprite that outlives the screen would hold for the session: its copy goes once the decoding has ended.
+TEST(Presenting, KeepsNothingDecodedToThinATextureWhoseScreenHasGone) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr std::chrono::milliseconds Unlisted(20);
+  constexpr std::chrono::milliseconds ThinAfter(30);
+  Renderer renderer(Unlisted, ThinAfter);
+  std::atomic<int> decodes = 0;
+  std::atomic<bool> mayEnd = true;
+  const auto page = std::make_shared<Texture>(256, 256, [&] {
+    ++decodes;
+    while (!mayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Bitmap bitmap = Bitmap::Blank(256, 256);
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0xFF;
+    return bitmap;
+  });
+  DrawList list;
+  const auto draw = [&](bool withPage) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    if (withPage) list.AddRect({}, {{-32, -32}, {32, 32}}, {{0, 0}, {1, 1}}, {.texture = page.get()});
+    renderer.Draw(list, 540, 960);
+  };
+  const auto withPage = [&] { draw(true); };
+  const auto withoutPage = [&] { draw(false); };
+  draw(true);
+  mayEnd = false;
+  DrawFor(20 * ThinAfter, withPage, [&] { return decodes == 2; });
+  EXPECT_EQ(decodes, 2) << "drawn small, it is decoded again to be thinned";
+  // The screen goes while that decoding is under way, and after it has ended.
+  DrawFor(5 * Unlisted, withoutPage);
+  mayEnd = true;
+  while (page->IsDecodingAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  DrawFor(5 * Unlisted, withoutPage);
+  EXPECT_FALSE(page->IsReadyAhead()) << "what was decoded to thin it is still held";
+  EXPECT_TRUE(renderer.TakeTexturesGivenBack());
 }
 
 // Drawn over the frame before, only where the list looks different, the surface shows just what drawing all of the
