@@ -1155,12 +1155,15 @@ class Renderer::Device {
       return;
     }
 
+    // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in; a
+    // driver that reads them back in another is asked once.
+    if (_isReadAsDrawn == false) return;
     GLuint texture = 0;
     GLuint framebuffer = 0;
     MakeDrawnPicture(window.size, texture, framebuffer, _pictureFormat);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in.
-    if (ReadFormat() != _pictureFormat) {
+    _isReadAsDrawn = ReadFormat() == _pictureFormat;
+    if (!*_isReadAsDrawn) {
       _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
       _gl.DeleteFramebuffers(1, &framebuffer);
       _gl.DeleteTextures(1, &texture);
@@ -1219,16 +1222,20 @@ class Renderer::Device {
         glm::any(glm::greaterThan(_area->origin + _area->size, window.origin + window.size))) {
       return false;
     }
-    if (!SplitLayer(list, layer, box, true).isByLooks) return false;
-    if (_underlayPixels.empty()) {
-      // Read once for as long as it is held as drawn: where a later change leaves it stale, the frame draws afresh
-      // from the first quad what it shows there.
-      _underlayPixels.resize(static_cast<size_t>(_underlay.size.x) * static_cast<size_t>(_underlay.size.y) * 4);
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-      _gl.ReadPixels(0, 0, _underlay.size.x, _underlay.size.y, ReadFormat(), GL_UNSIGNED_BYTE, _underlayPixels.data());
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-    return true;
+    return SplitLayer(list, layer, box, true).isByLooks;
+  }
+
+  // Reads back the underlay within the layer's window, once for as long as it is held as drawn: where a later change
+  // leaves it stale, the frame draws afresh from the first quad what it shows there.
+  void ReadUnderlayWindow() {
+    const SurfaceArea& window = _layer.window;
+    if (!_underlayPixels.empty() && _underlayRead == window) return;
+    _underlayPixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    _gl.ReadPixels(window.origin.x, _underlay.size.y - window.origin.y - window.size.y, window.size.x, window.size.y,
+                   ReadFormat(), GL_UNSIGNED_BYTE, _underlayPixels.data());
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _underlayRead = window;
   }
 
   // Lays the layer's picture over the underlay, and what lies over the window over both, in these parts of the
@@ -1246,8 +1253,9 @@ class Renderer::Device {
     }
     const int turnRow = ring.origin.y + ring.size.y - picture.phase;
     const size_t ringBytes = static_cast<size_t>(ring.size.x) * 4;
-    const size_t underlayBytes = static_cast<size_t>(size.x) * 4;
+    // The underlay's pixels and those over the window are both as wide as the window.
     const size_t overBytes = static_cast<size_t>(window.size.x) * 4;
+    ReadUnderlayWindow();
     // Over what is below: its own colour, and the rest of what is below it, by its alpha.
     const auto layOver = [](unsigned above, unsigned below, unsigned alpha) {
       return std::min(255u, above + (below * (255u - alpha) + 127u) / 255u);
@@ -1264,8 +1272,9 @@ class Renderer::Device {
         const int ringRow = y - ring.origin.y + (y < turnRow ? picture.phase : picture.phase - ring.size.y);
         const uint8_t* layer = &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes +
                                           static_cast<size_t>(area.origin.x - ring.origin.x) * 4];
-        const uint8_t* below = &_underlayPixels[static_cast<size_t>(size.y - 1 - y) * underlayBytes +
-                                                static_cast<size_t>(area.origin.x) * 4];
+        const uint8_t* below =
+            &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * overBytes +
+                             static_cast<size_t>(area.origin.x - window.origin.x) * 4];
         const uint8_t* above = &_over.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * overBytes +
                                              static_cast<size_t>(area.origin.x - window.origin.x) * 4];
         uint8_t* out = &_composed[static_cast<size_t>(row) * width * 4];
@@ -2827,9 +2836,12 @@ class Renderer::Device {
   LayerSplit _split;
   // The rows of the layer's picture, read back as they are drawn, and let go with it.
   std::vector<uint8_t> _readBack;
-  // The underlay, read back once a frame composes over it.
+  // The underlay within the layer's window, read back once a frame composes over it.
   std::vector<uint8_t> _underlayPixels;
+  SurfaceArea _underlayRead;
   Over _over;
+  // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
+  std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
   GLuint _stage = 0;
   GLuint _stageFramebuffer = 0;
