@@ -322,6 +322,9 @@ constexpr size_t MostParts = 16;
 // such parts of it at once, such as when the town's countdowns tick together; fewer are drawn afresh where they show,
 // in the pass that draws the frame: a pass into the picture wakes all of a software driver's threads for a few pixels.
 constexpr size_t MostStaleShown = 4;
+// The most pixels that a frame composes on the CPU: about 2 ms of the game's thread at the 18 ns a pixel measured in
+// the shop on software GL, an eighth of a frame at 60 a second.
+constexpr int64_t MostComposedPixels = 110'000;
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
@@ -360,6 +363,31 @@ SurfaceArea Joined(const SurfaceArea& a, const SurfaceArea& b) {
 }
 
 int64_t AreaOf(const SurfaceArea& area) { return int64_t{area.size.x} * area.size.y; }
+
+// Adds what of the area the areas do not cover yet, in as many as four pieces for each that it overlaps.
+void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
+  std::vector<SurfaceArea> pieces{area};
+  for (const SurfaceArea& other : areas) {
+    std::vector<SurfaceArea> left;
+    const glm::ivec2 otherHigh = other.origin + other.size;
+    for (const SurfaceArea& piece : pieces) {
+      const glm::ivec2 high = piece.origin + piece.size;
+      const glm::ivec2 low = glm::max(piece.origin, other.origin);
+      const glm::ivec2 top = glm::min(high, otherHigh);
+      if (top.x <= low.x || top.y <= low.y) {
+        left.push_back(piece);
+        continue;
+      }
+      // Below and above the overlap across the piece, then beside it.
+      if (low.y > piece.origin.y) left.push_back({piece.origin, {piece.size.x, low.y - piece.origin.y}});
+      if (high.y > top.y) left.push_back({{piece.origin.x, top.y}, {piece.size.x, high.y - top.y}});
+      if (low.x > piece.origin.x) left.push_back({{piece.origin.x, low.y}, {low.x - piece.origin.x, top.y - low.y}});
+      if (high.x > top.x) left.push_back({{top.x, low.y}, {high.x - top.x, top.y - low.y}});
+    }
+    pieces = std::move(left);
+  }
+  areas.insert(areas.end(), pieces.begin(), pieces.end());
+}
 
 // Keeps the parts few: one near another is joined with it, and beyond so many parts the two that take the least more
 // room when joined are joined.
@@ -1222,7 +1250,22 @@ class Renderer::Device {
         glm::any(glm::greaterThan(_area->origin + _area->size, window.origin + window.size))) {
       return false;
     }
-    return SplitLayer(list, layer, box, true).isByLooks;
+    const LayerSplit& split = SplitLayer(list, layer, box, true);
+    if (!split.isByLooks) return false;
+    // A frame whose composing would take more of the game's thread than a few milliseconds draws as before.
+    int64_t pixels = 0;
+    for (const SurfaceArea& area : _over.parts) pixels += AreaOf(area);
+    for (const SurfaceArea& area : split.shadedByRow[BlockRowNow(layer, split, box)]) pixels += AreaOf(area);
+    return pixels <= MostComposedPixels;
+  }
+
+  // The row of the blocks of the split that the window's bottom row cuts now, the layer having moved since the split
+  // was worked out by the rows returned.
+  size_t BlockRowNow(const DrawList::Layer& layer, const LayerSplit& split, const Letterbox& box,
+                     int* moved = nullptr) {
+    const int rows = static_cast<int>(std::round((layer.offset - split.offset).y * box.size.y / ScreenSize.y));
+    if (moved) *moved = rows;
+    return static_cast<size_t>(((_underlay.size.y - rows) % BlockPixels + BlockPixels) % BlockPixels);
   }
 
   // Reads back the underlay within the layer's window, once for as long as it is held as drawn: where a later change
@@ -1608,7 +1651,8 @@ class Renderer::Device {
     const bool isCopied = isOverUnderlay && _blit;
     const LayerSplit& split = SplitLayer(list, layer, box, isCopied);
     // The split moved with the layer since it was worked out.
-    const int moved = static_cast<int>(std::round((layer.offset - split.offset).y * box.size.y / ScreenSize.y));
+    int moved = 0;
+    const size_t blockRow = BlockRowNow(layer, split, box, &moved);
     std::vector<SurfaceArea> parts;
     std::vector<SurfaceArea> gaps;
     const auto place = [&](std::span<const SurfaceArea> from, std::vector<SurfaceArea>& to) {
@@ -1624,8 +1668,7 @@ class Renderer::Device {
       // out now; the surface is the underlay's size.
       parts.push_back(window);
       opaqueParts = 1;
-      const int blockRow = ((_underlay.size.y - moved) % BlockPixels + BlockPixels) % BlockPixels;
-      place(split.shadedByRow[static_cast<size_t>(blockRow)], parts);
+      place(split.shadedByRow[blockRow], parts);
     } else {
       place(std::span(split.parts).first(split.opaqueParts), parts);
       opaqueParts = parts.size();
@@ -1643,14 +1686,16 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> corners;
     size_t opaqueQuads = 0;
     const Vec2 texels(ring.size);
-    // Where the frame composes the window on the CPU.
+    // Where the frame composes the window on the CPU, each pixel once: a shaded block under a header's edge is
+    // composed with the edge.
     std::vector<SurfaceArea> composed;
+    const auto compose = [&](glm::ivec2 low, glm::ivec2 high) {
+      low = glm::max(low, clipLow);
+      high = glm::min(high, clipHigh);
+      if (high.x > low.x && high.y > low.y) AddUncovered(composed, {low, high - low});
+    };
     if (isComposed) {
-      for (const SurfaceArea& area : _over.parts) {
-        const glm::ivec2 low = glm::max(area.origin, clipLow);
-        const glm::ivec2 high = glm::min(area.origin + area.size, clipHigh);
-        if (high.x > low.x && high.y > low.y) composed.push_back({low, high - low});
-      }
+      for (const SurfaceArea& area : _over.parts) compose(area.origin, area.origin + area.size);
     }
     if (isCopied) _gl.Disable(GL_SCISSOR_TEST), _gl.BindFramebuffer(ReadFramebuffer, picture.framebuffer);
     for (size_t index = 0; index < parts.size(); ++index) {
@@ -1661,9 +1706,7 @@ class Renderer::Device {
         const glm::ivec2 lowPixel(part.origin.x, fromRow);
         const glm::ivec2 highPixel(part.origin.x + part.size.x, toRow);
         if (index >= opaqueParts && isComposed) {
-          const glm::ivec2 low = glm::max(lowPixel, clipLow);
-          const glm::ivec2 high = glm::min(highPixel, clipHigh);
-          if (high.x > low.x && high.y > low.y) composed.push_back({low, high - low});
+          compose(lowPixel, highPixel);
           return;
         }
         if (index < opaqueParts && isCopied) {
