@@ -842,7 +842,7 @@ class Renderer::Device {
   // them over it on the CPU, as it does the layer's picture over the underlay where that is neither clear nor opaque,
   // and the frame then shades nothing. A software driver wakes all its threads for a pass however little it shades,
   // which costs as much as all of a frame's copies.
-  struct Over {
+  struct Header {
     // The pixels over the window, as a picture of its size stored upside down holds them, and the rectangles of the
     // surface where they are not clear.
     std::vector<uint8_t> pixels;
@@ -915,9 +915,9 @@ class Renderer::Device {
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
       if (quads.fromPicture && isOverUnderlay && quads.fromPicture->firstQuad == quads.first) {
-        HoldOver(list, box, *quads.fromPicture, fresh);
+        HoldHeader(list, box, *quads.fromPicture, fresh);
       } else {
-        ReleaseOver();
+        ReleaseHeader();
       }
       // The parts that changed within the picture's window are drawn as one: each part would lay the picture's shaded
       // parts again, where the rows between them, copied from the picture and the underlay, cost next to nothing.
@@ -1163,20 +1163,20 @@ class Renderer::Device {
 
   // Keeps what the quads over the layer draw within its window once they have stood still for a frame, while they
   // stand still.
-  void HoldOver(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
-                std::span<Texture* const> fresh) {
-    Over& over = _over;
+  void HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
+                  std::span<Texture* const> fresh) {
+    Header& header = _header;
     const SurfaceArea& window = _layer.window;
     if (!_layer.isHeld || !_blit || !_limits.Holds(window.size)) {
-      ReleaseOver();
+      ReleaseHeader();
       return;
     }
     const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
-    if (over.isHeld && over.window == window &&
-        std::ranges::equal(now, LooksOver(over.vertices, over.batches, over.first, layer.window, {}))) {
+    if (header.isHeld && header.window == window &&
+        std::ranges::equal(now, LooksOver(header.vertices, header.batches, header.first, layer.window, {}))) {
       return;
     }
-    ReleaseOver();
+    ReleaseHeader();
     const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
     if (shown == _shown.layers.end() ||
         !std::ranges::equal(now, LooksOver(_shown.vertices, _shown.batches, shown->endQuad, layer.window, {}))) {
@@ -1199,8 +1199,8 @@ class Renderer::Device {
     }
     Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, window,
            {.shift = -window.origin, .isTransparent = true, .flippedRows = window.size.y});
-    over.pixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
-    _gl.ReadPixels(0, 0, window.size.x, window.size.y, ReadFormat(), GL_UNSIGNED_BYTE, over.pixels.data());
+    header.pixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
+    _gl.ReadPixels(0, 0, window.size.x, window.size.y, ReadFormat(), GL_UNSIGNED_BYTE, header.pixels.data());
     EndPicture();
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &texture);
@@ -1210,10 +1210,10 @@ class Renderer::Device {
     std::optional<std::pair<int, int>> span;
     int spanBottom = 0;
     const auto close = [&](int top) {
-      if (span) over.parts.push_back({{span->first, spanBottom}, {span->second - span->first, top - spanBottom}});
+      if (span) header.parts.push_back({{span->first, spanBottom}, {span->second - span->first, top - spanBottom}});
     };
     for (int row = 0; row < window.size.y; ++row) {
-      const uint8_t* pixels = &over.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
+      const uint8_t* pixels = &header.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
       int low = window.size.x;
       int high = 0;
       for (int x = 0; x < window.size.x; ++x) {
@@ -1229,22 +1229,23 @@ class Renderer::Device {
       spanBottom = window.origin.y + row;
     }
     close(window.origin.y + window.size.y);
-    over.window = window;
-    over.vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    over.batches.assign(list.Batches().begin(), list.Batches().end());
-    over.first = layer.endQuad;
-    over.isHeld = true;
+    header.window = window;
+    header.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    header.batches.assign(list.Batches().begin(), list.Batches().end());
+    header.first = layer.endQuad;
+    header.isHeld = true;
   }
 
-  void ReleaseOver() {
+  void ReleaseHeader() {
     // Emptied as `= {}` would, they would keep their storage.
-    _over = Over();
+    _header = Header();
   }
 
   // Whether the frame's part, drawn over the underlay, composes the layer's window on the CPU: a part within the
   // window of a picture split by what it holds, with what lies over the window held.
   bool IsComposed(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box) {
-    if (!_area || _flippedRows != 0 || !_over.isHeld || _over.window != _layer.window || !_layer.isRead) return false;
+    if (!_area || _flippedRows != 0 || !_header.isHeld || _header.window != _layer.window || !_layer.isRead)
+      return false;
     const SurfaceArea& window = _layer.window;
     if (glm::any(glm::lessThan(_area->origin, window.origin)) ||
         glm::any(glm::greaterThan(_area->origin + _area->size, window.origin + window.size))) {
@@ -1254,7 +1255,7 @@ class Renderer::Device {
     if (!split.isByLooks) return false;
     // A frame whose composing would take more of the game's thread than a few milliseconds draws as before.
     int64_t pixels = 0;
-    for (const SurfaceArea& area : _over.parts) pixels += AreaOf(area);
+    for (const SurfaceArea& area : _header.parts) pixels += AreaOf(area);
     for (const SurfaceArea& area : split.shadedByRow[BlockRowNow(layer, split, box)]) pixels += AreaOf(area);
     return pixels <= MostComposedPixels;
   }
@@ -1287,7 +1288,7 @@ class Renderer::Device {
   void Compose(std::span<const SurfaceArea> areas) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& ring = picture.reach;
-    const SurfaceArea& window = _over.window;
+    const SurfaceArea& window = _header.window;
     const glm::ivec2 size = _underlay.size;
     if (_stageSize != size) {
       ReleaseStage();
@@ -1297,7 +1298,7 @@ class Renderer::Device {
     const int turnRow = ring.origin.y + ring.size.y - picture.phase;
     const size_t ringBytes = static_cast<size_t>(ring.size.x) * 4;
     // The underlay's pixels and those over the window are both as wide as the window.
-    const size_t overBytes = static_cast<size_t>(window.size.x) * 4;
+    const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
     ReadUnderlayWindow();
     // Over what is below: its own colour, and the rest of what is below it, by its alpha.
     const auto layOver = [](unsigned above, unsigned below, unsigned alpha) {
@@ -1316,10 +1317,11 @@ class Renderer::Device {
         const uint8_t* layer = &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes +
                                           static_cast<size_t>(area.origin.x - ring.origin.x) * 4];
         const uint8_t* below =
-            &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * overBytes +
+            &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
                              static_cast<size_t>(area.origin.x - window.origin.x) * 4];
-        const uint8_t* above = &_over.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * overBytes +
-                                             static_cast<size_t>(area.origin.x - window.origin.x) * 4];
+        const uint8_t* above =
+            &_header.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
+                            static_cast<size_t>(area.origin.x - window.origin.x) * 4];
         uint8_t* out = &_composed[static_cast<size_t>(row) * width * 4];
         for (size_t byte = 0; byte < width * 4; byte += 4) {
           for (size_t channel = 0; channel < 4; ++channel) {
@@ -1629,7 +1631,7 @@ class Renderer::Device {
     // Emptied as `= {}` would, it would keep its storage.
     _readBack = std::vector<uint8_t>();
     _underlayPixels = std::vector<uint8_t>();
-    ReleaseOver();
+    ReleaseHeader();
     ReleaseStage();
   }
 
@@ -1639,8 +1641,9 @@ class Renderer::Device {
   // in the frame, the driver's copy between framebuffers does without shading where it has one: it copies the opaque
   // parts from the picture, and the underlay where none of the layer's quads lie, the gaps between its cards. Where it
   // has read the picture back, it copies all of the window from it, then the underlay where it is clear, and lays over
-  // both, in whole blocks of the window, only where it is neither clear nor opaque. Both pictures are stored upside
-  // down, as the copy needs them to copy rows as they are.
+  // both, in whole blocks of the window, only where it is neither clear nor opaque. A frame composed on the CPU lays
+  // those blocks, and where a held header's edge is not clear, on the game's thread instead (Compose), and draws
+  // nothing over the window. Both pictures are stored upside down, as the copy needs them to copy rows as they are.
   void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay,
                         bool isComposed = false) {
     const LayerPicture& picture = _layer;
@@ -1695,7 +1698,7 @@ class Renderer::Device {
       if (high.x > low.x && high.y > low.y) AddUncovered(composed, {low, high - low});
     };
     if (isComposed) {
-      for (const SurfaceArea& area : _over.parts) compose(area.origin, area.origin + area.size);
+      for (const SurfaceArea& area : _header.parts) compose(area.origin, area.origin + area.size);
     }
     if (isCopied) _gl.Disable(GL_SCISSOR_TEST), _gl.BindFramebuffer(ReadFramebuffer, picture.framebuffer);
     for (size_t index = 0; index < parts.size(); ++index) {
@@ -2882,7 +2885,7 @@ class Renderer::Device {
   // The underlay within the layer's window, read back once a frame composes over it.
   std::vector<uint8_t> _underlayPixels;
   SurfaceArea _underlayRead;
-  Over _over;
+  Header _header;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
