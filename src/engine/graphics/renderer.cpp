@@ -323,6 +323,9 @@ constexpr size_t MostParts = 16;
 // such parts of it at once, such as when the town's countdowns tick together; fewer are drawn afresh where they show,
 // in the pass that draws the frame: a pass into the picture wakes all of a software driver's threads for a few pixels.
 constexpr size_t MostStaleShown = 4;
+// The most pixels that a frame composes on the CPU: about 2 ms of the game's thread at the 18 ns a pixel measured in
+// the shop on software GL, an eighth of a frame at 60 a second.
+constexpr int64_t MostComposedPixels = 110'000;
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
@@ -361,6 +364,31 @@ SurfaceArea Joined(const SurfaceArea& a, const SurfaceArea& b) {
 }
 
 int64_t AreaOf(const SurfaceArea& area) { return int64_t{area.size.x} * area.size.y; }
+
+// Adds what of the area the areas do not cover yet, in as many as four pieces for each that it overlaps.
+void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
+  std::vector<SurfaceArea> pieces{area};
+  for (const SurfaceArea& other : areas) {
+    std::vector<SurfaceArea> left;
+    const glm::ivec2 otherHigh = other.origin + other.size;
+    for (const SurfaceArea& piece : pieces) {
+      const glm::ivec2 high = piece.origin + piece.size;
+      const glm::ivec2 low = glm::max(piece.origin, other.origin);
+      const glm::ivec2 top = glm::min(high, otherHigh);
+      if (top.x <= low.x || top.y <= low.y) {
+        left.push_back(piece);
+        continue;
+      }
+      // Below and above the overlap across the piece, then beside it.
+      if (low.y > piece.origin.y) left.push_back({piece.origin, {piece.size.x, low.y - piece.origin.y}});
+      if (high.y > top.y) left.push_back({{piece.origin.x, top.y}, {piece.size.x, high.y - top.y}});
+      if (low.x > piece.origin.x) left.push_back({{piece.origin.x, low.y}, {low.x - piece.origin.x, top.y - low.y}});
+      if (high.x > top.x) left.push_back({{top.x, low.y}, {high.x - top.x, top.y - low.y}});
+    }
+    pieces = std::move(left);
+  }
+  areas.insert(areas.end(), pieces.begin(), pieces.end());
+}
 
 // Keeps the parts few: one near another is joined with it, and beyond so many parts the two that take the least more
 // room when joined are joined.
@@ -815,7 +843,7 @@ class Renderer::Device {
   // them over it on the CPU, as it does the layer's picture over the underlay where that is neither clear nor opaque,
   // and the frame then shades nothing. A software driver wakes all its threads for a pass however little it shades,
   // which costs as much as all of a frame's copies.
-  struct Over {
+  struct Header {
     // The pixels over the window, as a picture of its size stored upside down holds them, and the rectangles of the
     // surface where they are not clear.
     std::vector<uint8_t> pixels;
@@ -888,9 +916,9 @@ class Renderer::Device {
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
       if (quads.fromPicture && isOverUnderlay && quads.fromPicture->firstQuad == quads.first) {
-        HoldOver(list, box, *quads.fromPicture, fresh);
+        HoldHeader(list, box, *quads.fromPicture, fresh);
       } else {
-        ReleaseOver();
+        ReleaseHeader();
       }
       // The parts that changed within the picture's window are drawn as one: each part would lay the picture's shaded
       // parts again, where the rows between them, copied from the picture and the underlay, cost next to nothing.
@@ -1136,32 +1164,35 @@ class Renderer::Device {
 
   // Keeps what the quads over the layer draw within its window once they have stood still for a frame, while they
   // stand still.
-  void HoldOver(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
-                std::span<Texture* const> fresh) {
-    Over& over = _over;
+  void HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
+                  std::span<Texture* const> fresh) {
+    Header& header = _header;
     const SurfaceArea& window = _layer.window;
     if (!_layer.isHeld || !_blit || !_limits.Holds(window.size)) {
-      ReleaseOver();
+      ReleaseHeader();
       return;
     }
     const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
-    if (over.isHeld && over.window == window &&
-        std::ranges::equal(now, LooksOver(over.vertices, over.batches, over.first, layer.window, {}))) {
+    if (header.isHeld && header.window == window &&
+        std::ranges::equal(now, LooksOver(header.vertices, header.batches, header.first, layer.window, {}))) {
       return;
     }
-    ReleaseOver();
+    ReleaseHeader();
     const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
     if (shown == _shown.layers.end() ||
         !std::ranges::equal(now, LooksOver(_shown.vertices, _shown.batches, shown->endQuad, layer.window, {}))) {
       return;
     }
 
+    // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in; a
+    // driver that reads them back in another is asked once.
+    if (_isReadAsDrawn == false) return;
     GLuint texture = 0;
     GLuint framebuffer = 0;
     MakeDrawnPicture(window.size, texture, framebuffer, _pictureFormat);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in.
-    if (ReadFormat() != _pictureFormat) {
+    _isReadAsDrawn = ReadFormat() == _pictureFormat;
+    if (!*_isReadAsDrawn) {
       _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
       _gl.DeleteFramebuffers(1, &framebuffer);
       _gl.DeleteTextures(1, &texture);
@@ -1169,8 +1200,8 @@ class Renderer::Device {
     }
     Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, window,
            {.shift = -window.origin, .isTransparent = true, .flippedRows = window.size.y});
-    over.pixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
-    _gl.ReadPixels(0, 0, window.size.x, window.size.y, ReadFormat(), GL_UNSIGNED_BYTE, over.pixels.data());
+    header.pixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
+    _gl.ReadPixels(0, 0, window.size.x, window.size.y, ReadFormat(), GL_UNSIGNED_BYTE, header.pixels.data());
     EndPicture();
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &texture);
@@ -1180,10 +1211,10 @@ class Renderer::Device {
     std::optional<std::pair<int, int>> span;
     int spanBottom = 0;
     const auto close = [&](int top) {
-      if (span) over.parts.push_back({{span->first, spanBottom}, {span->second - span->first, top - spanBottom}});
+      if (span) header.parts.push_back({{span->first, spanBottom}, {span->second - span->first, top - spanBottom}});
     };
     for (int row = 0; row < window.size.y; ++row) {
-      const uint8_t* pixels = &over.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
+      const uint8_t* pixels = &header.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
       int low = window.size.x;
       int high = 0;
       for (int x = 0; x < window.size.x; ++x) {
@@ -1199,37 +1230,57 @@ class Renderer::Device {
       spanBottom = window.origin.y + row;
     }
     close(window.origin.y + window.size.y);
-    over.window = window;
-    over.vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    over.batches.assign(list.Batches().begin(), list.Batches().end());
-    over.first = layer.endQuad;
-    over.isHeld = true;
+    header.window = window;
+    header.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    header.batches.assign(list.Batches().begin(), list.Batches().end());
+    header.first = layer.endQuad;
+    header.isHeld = true;
   }
 
-  void ReleaseOver() {
+  void ReleaseHeader() {
     // Emptied as `= {}` would, they would keep their storage.
-    _over = Over();
+    _header = Header();
   }
 
   // Whether the frame's part, drawn over the underlay, composes the layer's window on the CPU: a part within the
   // window of a picture split by what it holds, with what lies over the window held.
   bool IsComposed(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box) {
-    if (!_area || _flippedRows != 0 || !_over.isHeld || _over.window != _layer.window || !_layer.isRead) return false;
+    if (!_area || _flippedRows != 0 || !_header.isHeld || _header.window != _layer.window || !_layer.isRead)
+      return false;
     const SurfaceArea& window = _layer.window;
     if (glm::any(glm::lessThan(_area->origin, window.origin)) ||
         glm::any(glm::greaterThan(_area->origin + _area->size, window.origin + window.size))) {
       return false;
     }
-    if (!SplitLayer(list, layer, box, true).isByLooks) return false;
-    if (_underlayPixels.empty()) {
-      // Read once for as long as it is held as drawn: where a later change leaves it stale, the frame draws afresh
-      // from the first quad what it shows there.
-      _underlayPixels.resize(static_cast<size_t>(_underlay.size.x) * static_cast<size_t>(_underlay.size.y) * 4);
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-      _gl.ReadPixels(0, 0, _underlay.size.x, _underlay.size.y, ReadFormat(), GL_UNSIGNED_BYTE, _underlayPixels.data());
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-    return true;
+    const LayerSplit& split = SplitLayer(list, layer, box, true);
+    if (!split.isByLooks) return false;
+    // A frame whose composing would take more of the game's thread than a few milliseconds draws as before.
+    int64_t pixels = 0;
+    for (const SurfaceArea& area : _header.parts) pixels += AreaOf(area);
+    for (const SurfaceArea& area : split.shadedByRow[BlockRowNow(layer, split, box)]) pixels += AreaOf(area);
+    return pixels <= MostComposedPixels;
+  }
+
+  // The row of the blocks of the split that the window's bottom row cuts now, the layer having moved since the split
+  // was worked out by the rows returned.
+  size_t BlockRowNow(const DrawList::Layer& layer, const LayerSplit& split, const Letterbox& box,
+                     int* moved = nullptr) {
+    const int rows = static_cast<int>(std::round((layer.offset - split.offset).y * box.size.y / ScreenSize.y));
+    if (moved) *moved = rows;
+    return static_cast<size_t>(((_underlay.size.y - rows) % BlockPixels + BlockPixels) % BlockPixels);
+  }
+
+  // Reads back the underlay within the layer's window, once for as long as it is held as drawn: where a later change
+  // leaves it stale, the frame draws afresh from the first quad what it shows there.
+  void ReadUnderlayWindow() {
+    const SurfaceArea& window = _layer.window;
+    if (!_underlayPixels.empty() && _underlayRead == window) return;
+    _underlayPixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    _gl.ReadPixels(window.origin.x, _underlay.size.y - window.origin.y - window.size.y, window.size.x, window.size.y,
+                   ReadFormat(), GL_UNSIGNED_BYTE, _underlayPixels.data());
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _underlayRead = window;
   }
 
   // Lays the layer's picture over the underlay, and what lies over the window over both, in these parts of the
@@ -1238,7 +1289,7 @@ class Renderer::Device {
   void Compose(std::span<const SurfaceArea> areas) {
     const LayerPicture& picture = _layer;
     const SurfaceArea& ring = picture.reach;
-    const SurfaceArea& window = _over.window;
+    const SurfaceArea& window = _header.window;
     const glm::ivec2 size = _underlay.size;
     if (_stageSize != size) {
       ReleaseStage();
@@ -1247,8 +1298,9 @@ class Renderer::Device {
     }
     const int turnRow = ring.origin.y + ring.size.y - picture.phase;
     const size_t ringBytes = static_cast<size_t>(ring.size.x) * 4;
-    const size_t underlayBytes = static_cast<size_t>(size.x) * 4;
-    const size_t overBytes = static_cast<size_t>(window.size.x) * 4;
+    // The underlay's pixels and those over the window are both as wide as the window.
+    const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
+    ReadUnderlayWindow();
     // Over what is below: its own colour, and the rest of what is below it, by its alpha.
     const auto layOver = [](unsigned above, unsigned below, unsigned alpha) {
       return std::min(255u, above + (below * (255u - alpha) + 127u) / 255u);
@@ -1265,10 +1317,12 @@ class Renderer::Device {
         const int ringRow = y - ring.origin.y + (y < turnRow ? picture.phase : picture.phase - ring.size.y);
         const uint8_t* layer = &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes +
                                           static_cast<size_t>(area.origin.x - ring.origin.x) * 4];
-        const uint8_t* below = &_underlayPixels[static_cast<size_t>(size.y - 1 - y) * underlayBytes +
-                                                static_cast<size_t>(area.origin.x) * 4];
-        const uint8_t* above = &_over.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * overBytes +
-                                             static_cast<size_t>(area.origin.x - window.origin.x) * 4];
+        const uint8_t* below =
+            &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
+                             static_cast<size_t>(area.origin.x - window.origin.x) * 4];
+        const uint8_t* above =
+            &_header.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
+                            static_cast<size_t>(area.origin.x - window.origin.x) * 4];
         uint8_t* out = &_composed[static_cast<size_t>(row) * width * 4];
         for (size_t byte = 0; byte < width * 4; byte += 4) {
           for (size_t channel = 0; channel < 4; ++channel) {
@@ -1578,7 +1632,7 @@ class Renderer::Device {
     // Emptied as `= {}` would, it would keep its storage.
     _readBack = std::vector<uint8_t>();
     _underlayPixels = std::vector<uint8_t>();
-    ReleaseOver();
+    ReleaseHeader();
     ReleaseStage();
   }
 
@@ -1588,8 +1642,9 @@ class Renderer::Device {
   // in the frame, the driver's copy between framebuffers does without shading where it has one: it copies the opaque
   // parts from the picture, and the underlay where none of the layer's quads lie, the gaps between its cards. Where it
   // has read the picture back, it copies all of the window from it, then the underlay where it is clear, and lays over
-  // both, in whole blocks of the window, only where it is neither clear nor opaque. Both pictures are stored upside
-  // down, as the copy needs them to copy rows as they are.
+  // both, in whole blocks of the window, only where it is neither clear nor opaque. A frame composed on the CPU lays
+  // those blocks, and where a held header's edge is not clear, on the game's thread instead (Compose), and draws
+  // nothing over the window. Both pictures are stored upside down, as the copy needs them to copy rows as they are.
   void DrawLayerPicture(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, bool isOverUnderlay,
                         bool isComposed = false) {
     const LayerPicture& picture = _layer;
@@ -1600,7 +1655,8 @@ class Renderer::Device {
     const bool isCopied = isOverUnderlay && _blit;
     const LayerSplit& split = SplitLayer(list, layer, box, isCopied);
     // The split moved with the layer since it was worked out.
-    const int moved = static_cast<int>(std::round((layer.offset - split.offset).y * box.size.y / ScreenSize.y));
+    int moved = 0;
+    const size_t blockRow = BlockRowNow(layer, split, box, &moved);
     std::vector<SurfaceArea> parts;
     std::vector<SurfaceArea> gaps;
     const auto place = [&](std::span<const SurfaceArea> from, std::vector<SurfaceArea>& to) {
@@ -1616,8 +1672,7 @@ class Renderer::Device {
       // out now; the surface is the underlay's size.
       parts.push_back(window);
       opaqueParts = 1;
-      const int blockRow = ((_underlay.size.y - moved) % BlockPixels + BlockPixels) % BlockPixels;
-      place(split.shadedByRow[static_cast<size_t>(blockRow)], parts);
+      place(split.shadedByRow[blockRow], parts);
     } else {
       place(std::span(split.parts).first(split.opaqueParts), parts);
       opaqueParts = parts.size();
@@ -1635,14 +1690,16 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> corners;
     size_t opaqueQuads = 0;
     const Vec2 texels(ring.size);
-    // Where the frame composes the window on the CPU.
+    // Where the frame composes the window on the CPU, each pixel once: a shaded block under a header's edge is
+    // composed with the edge.
     std::vector<SurfaceArea> composed;
+    const auto compose = [&](glm::ivec2 low, glm::ivec2 high) {
+      low = glm::max(low, clipLow);
+      high = glm::min(high, clipHigh);
+      if (high.x > low.x && high.y > low.y) AddUncovered(composed, {low, high - low});
+    };
     if (isComposed) {
-      for (const SurfaceArea& area : _over.parts) {
-        const glm::ivec2 low = glm::max(area.origin, clipLow);
-        const glm::ivec2 high = glm::min(area.origin + area.size, clipHigh);
-        if (high.x > low.x && high.y > low.y) composed.push_back({low, high - low});
-      }
+      for (const SurfaceArea& area : _header.parts) compose(area.origin, area.origin + area.size);
     }
     if (isCopied) _gl.Disable(GL_SCISSOR_TEST), _gl.BindFramebuffer(ReadFramebuffer, picture.framebuffer);
     for (size_t index = 0; index < parts.size(); ++index) {
@@ -1653,9 +1710,7 @@ class Renderer::Device {
         const glm::ivec2 lowPixel(part.origin.x, fromRow);
         const glm::ivec2 highPixel(part.origin.x + part.size.x, toRow);
         if (index >= opaqueParts && isComposed) {
-          const glm::ivec2 low = glm::max(lowPixel, clipLow);
-          const glm::ivec2 high = glm::min(highPixel, clipHigh);
-          if (high.x > low.x && high.y > low.y) composed.push_back({low, high - low});
+          compose(lowPixel, highPixel);
           return;
         }
         if (index < opaqueParts && isCopied) {
@@ -2844,9 +2899,12 @@ class Renderer::Device {
   LayerSplit _split;
   // The rows of the layer's picture, read back as they are drawn, and let go with it.
   std::vector<uint8_t> _readBack;
-  // The underlay, read back once a frame composes over it.
+  // The underlay within the layer's window, read back once a frame composes over it.
   std::vector<uint8_t> _underlayPixels;
-  Over _over;
+  SurfaceArea _underlayRead;
+  Header _header;
+  // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
+  std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
   GLuint _stage = 0;
   GLuint _stageFramebuffer = 0;

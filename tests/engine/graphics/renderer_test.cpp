@@ -1089,8 +1089,7 @@ std::optional<int> LongestTextureSide() {
 // Over a town drawn into the list: its dimming, of the given opacity, a header between the dimming and a scrolled list,
 // and the list's rows of stripes, from `left` across, as far as they show in its window.
 void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float dimming,
-                   float left = -500) {
-  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+                   float left = -500, const Rect& ListWindow = {{-540, -700}, {540, 700}}) {
   list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, dimming}});
   list.AddRect({}, {{-540, 750}, {540, 960}}, {}, {.color = {0.4f, 0.2f, 0.6f, 0.8f}});
   list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
@@ -1241,10 +1240,14 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
 TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
+  // Starting right of the surface's first column.
+  constexpr Rect ListWindow{{-420, -700}, {540, 700}};
   const Sprite stripes = Stripes();
   // An edge that is clear on its left, as between an awning's scallops.
   const Sprite edge =
       MakeSprite([](int x, int y) { return x < 30 ? 0x00000000u : (y / 10 % 2 ? 0xFFFFFFFFu : 0xCC2211A0u); });
+  const Sprite shades = MakeSprite(
+      [](int x, int y) { return static_cast<uint32_t>(x) * 2 << 24 | static_cast<uint32_t>(y) * 2 << 16 | 0x80FFu; });
   Renderer renderer;
   int owner = 0;
   DrawList list;
@@ -1255,14 +1258,17 @@ TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
     Rect icon{{-500, -950}, {-300, -750}};
     // The title's.
     Color tint{};
-    // The frame is made of copies alone.
-    bool isCopied = false;
+    // What the frame draws on the surface where it composes: nothing, all of it copies, or only the part below the
+    // dimming that changed where the list shows, drawn afresh from the first quad, as the rest is composed around it.
+    std::optional<int> draws;
   };
   const auto build = [&](const Frame& frame) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    // Below the dimming and standing still, unlike from row to row and column to column of the list's window.
+    list.AddRect({}, {{-540, -700}, {540, 700}}, {{0, 0}, {1, 1}}, {.texture = shades.texture.get()});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Green)});
-    AddDimmedList(list, owner, frame.offset, stripes, 0.6f);
+    AddDimmedList(list, owner, frame.offset, stripes, 0.6f, -500, ListWindow);
     list.AddRect({}, {{-540 + frame.edgeShift, 560}, {540 + frame.edgeShift, 760}}, {{0, 0}, {1, 1}},
                  {.texture = edge.texture.get()});
     list.AddRect({}, {{-200, 600}, {200, 700}}, {{0, 0}, {1, 1}},
@@ -1272,18 +1278,19 @@ TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
       {.change = "still"},
       {.change = "the list moves", .offset = 12},
       {.change = "the list moves on", .offset = 24},
-      {.change = "and on", .offset = 36},
-      {.change = "and on, under what is held", .offset = 48, .isCopied = true},
-      {.change = "back", .offset = 30, .isCopied = true},
+      {.change = "and on", .offset = 36, .draws = 0},
+      {.change = "and on, under what is held", .offset = 48, .draws = 0},
+      {.change = "back", .offset = 30, .draws = 0},
       {.change = "the title over the list changes as it moves", .offset = 42, .tint = {.a = 0.5f}},
-      {.change = "the list moves on under it", .offset = 48, .tint = {.a = 0.5f}, .isCopied = true},
+      {.change = "the list moves on under it", .offset = 48, .tint = {.a = 0.5f}, .draws = 0},
       {.change = "the edge moves as the list does", .offset = 54, .edgeShift = 30},
-      {.change = "the list moves under the moved edge", .offset = 66, .edgeShift = 30, .isCopied = true},
+      {.change = "the list moves under the moved edge", .offset = 66, .edgeShift = 30, .draws = 0},
       {.change = "below the dimming, where the list shows",
        .offset = 78,
        .edgeShift = 30,
        .icon = {{-500, -350}, {-300, -150}}},
-      {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}},
+      {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
+      {.change = "and on", .offset = 102, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
   };
   build({.change = "first"});
   renderer.Draw(list, Size.x, Size.y);
@@ -1291,7 +1298,7 @@ TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
     SCOPED_TRACE(frame.change);
     build(frame);
     renderer.DrawChanges(list, Size.x, Size.y);
-    if (frame.isCopied) EXPECT_EQ(renderer.SurfaceDraws(), 0);
+    if (frame.draws) EXPECT_EQ(renderer.SurfaceDraws(), *frame.draws);
     // Blending on the CPU rounds as the driver does, within one a step.
     EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
   }
