@@ -54,6 +54,25 @@ int WorstChannel(const Bitmap& shown, const Bitmap& whole) {
   return worst;
 }
 
+// Draws the list as `build` makes it first, then each frame's changes over what was shown, and holds each frame to the
+// whole list drawn afresh, within a rounding of two a channel: blending one picture over another may round on the way.
+// `check` looks at each frame as soon as it is drawn, given the parts of the surface that it drew, before the whole
+// list is drawn to compare it with.
+template <typename Frame, typename Build, typename Check>
+void DrawEachAsTheWhole(Renderer& renderer, DrawList& list, glm::ivec2 size, const std::vector<Frame>& frames,
+                        const Build& build, const Check& check) {
+  build(Frame{.change = "first"});
+  renderer.Draw(list, size.x, size.y);
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    check(frame, renderer.DrawChanges(list, size.x, size.y));
+    const Bitmap shown = renderer.Read(size.x, size.y);
+    const Bitmap whole = renderer.Capture(list, size.x, size.y);
+    EXPECT_LE(WorstChannel(shown, whole), 2);
+  }
+}
+
 class Drawing : public testing::Test {
  protected:
   Drawing() { list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)}); }
@@ -592,6 +611,17 @@ TEST(Presenting, DrawsAGreyedPictureAtAnySizeWithOneProgram) {
   }
 }
 
+// A texture of 256 x 256, opaque, whose decoding counts itself in `decodes` and colours it with `paint`.
+std::shared_ptr<Texture> OpaqueTexture(std::atomic<int>& decodes, const std::function<void(Bitmap&)>& paint) {
+  return std::make_shared<Texture>(256, 256, [&decodes, paint] {
+    ++decodes;
+    Bitmap bitmap = Bitmap::Blank(256, 256);
+    paint(bitmap);
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0xFF;
+    return bitmap;
+  });
+}
+
 // Draws frame after frame, a couple of milliseconds apart, for the time given or until `isDone` holds.
 void DrawFor(
     std::chrono::milliseconds time, const std::function<void()>& draw,
@@ -611,16 +641,12 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   constexpr std::chrono::milliseconds ThinAfter(30);
   Renderer renderer(Renderer::UnlistedTime, ThinAfter);
   std::atomic<int> decodes = 0;
-  const auto noise = std::make_shared<Texture>(256, 256, [&decodes] {
-    ++decodes;
-    Bitmap bitmap = Bitmap::Blank(256, 256);
+  const auto noise = OpaqueTexture(decodes, [](Bitmap& bitmap) {
     uint32_t seed = 1;
     for (uint8_t& channel : bitmap.pixels) {
       seed = seed * 1664525 + 1013904223;
       channel = seed >> 24;
     }
-    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0xFF;
-    return bitmap;
   });
   DrawList list;
   // A surface of 540 x 960 shows two units of the screen in a pixel.
@@ -664,12 +690,8 @@ TEST(Presenting, KeepsNothingDecodedToThinATextureWhoseScreenHasGone) {
   Renderer renderer(Unlisted, ThinAfter);
   std::atomic<int> decodes = 0;
   std::atomic<bool> mayEnd = true;
-  const auto page = std::make_shared<Texture>(256, 256, [&] {
-    ++decodes;
+  const auto page = OpaqueTexture(decodes, [&](Bitmap&) {
     while (!mayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Bitmap bitmap = Bitmap::Blank(256, 256);
-    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0xFF;
-    return bitmap;
   });
   DrawList list;
   const auto draw = [&](bool withPage) {
@@ -1103,20 +1125,25 @@ void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite&
   list.SetClipping({});
 }
 
+// A dimmed list's frames drawn in a window, each held to the whole list drawn afresh.
+class PresentingADimmedList : public testing::Test {
+ protected:
+  static constexpr glm::ivec2 Size{180, 320};
+  Window window{"Test", Window::Mode::Offscreen};
+  const Sprite stripes = Stripes();
+  Renderer renderer;
+  int owner = 0;
+  DrawList list;
+};
+
 // Below a dimmed screen whose list scrolls, as the shop lies over a town whose countdowns tick and icons sparkle,
 // quads that change in their places leave the picture kept below the dimming stale where they changed: what is
 // shown stays what the whole list draws, whether the list stands or moves meanwhile, and whether the change lies
 // beside the list's window, below it or across its edge. The list lists only the rows that its window shows, so that
 // rows come and go as it moves, also in a frame where something below the dimming changes: the frame draws no more
 // than the list's window and where the quads below changed, not all that lies between them.
-TEST(Presenting, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
-  Window window("Test", Window::Mode::Offscreen);
-  constexpr glm::ivec2 Size{180, 320};
+TEST_F(PresentingADimmedList, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
   constexpr Rect ListWindow{{-540, -700}, {540, 700}};
-  const Sprite stripes = Stripes();
-  Renderer renderer;
-  int owner = 0;
-  DrawList list;
   struct Frame {
     const char* change;
     float offset = 0;
@@ -1154,33 +1181,19 @@ TEST(Presenting, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
     return SurfaceArea{low, high - low};
   };
   Rect icon = frames.front().icon;
-  build({.change = "first"});
-  renderer.Draw(list, Size.x, Size.y);
-  for (const Frame& frame : frames) {
-    SCOPED_TRACE(frame.change);
-    build(frame);
-    const std::vector<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
-    const Bitmap shown = renderer.Read(Size.x, Size.y);
-    const Bitmap whole = renderer.Capture(list, Size.x, Size.y);
-    // Blending the list's picture over the one below may round on the way.
-    EXPECT_LE(WorstChannel(shown, whole), 2);
-    const std::vector<SurfaceArea> changing{pixelsAround(ListWindow), pixelsAround(icon), pixelsAround(frame.icon),
-                                            pixelsAround(Countdown)};
-    EXPECT_LE(PixelsCovered(drawn), PixelsCovered(changing));
-    icon = frame.icon;
-  }
+  DrawEachAsTheWhole(renderer, list, Size, frames, build,
+                     [&](const Frame& frame, const std::vector<SurfaceArea>& drawn) {
+                       const std::vector<SurfaceArea> changing{pixelsAround(ListWindow), pixelsAround(icon),
+                                                               pixelsAround(frame.icon), pixelsAround(Countdown)};
+                       EXPECT_LE(PixelsCovered(drawn), PixelsCovered(changing));
+                       icon = frame.icon;
+                     });
 }
 
 // A countdown that ticks below the dimming is drawn afresh where it shows, in the frame's own pass, and the picture of
 // the town below is drawn into only once many such parts would show at once: until then it holds them as they were,
 // and each frame that shows one, the list's moves over it too, draws it afresh.
-TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow) {
-  Window window("Test", Window::Mode::Offscreen);
-  constexpr glm::ivec2 Size{180, 320};
-  const Sprite stripes = Stripes();
-  Renderer renderer;
-  int owner = 0;
-  DrawList list;
+TEST_F(PresentingADimmedList, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow) {
   // Six countdowns down the side of the screen, the top one in the gap beside the list's rows.
   constexpr size_t Countdowns = 6;
   const auto countdownAt = [](size_t index) {
@@ -1220,16 +1233,9 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
       {.change = "still, four ticking back", .offset = 114, .tints = "000010", .passes = 0},
       {.change = "still, five ticking", .offset = 114, .tints = "111100", .passes = 1},
   };
-  build({.change = "first"});
-  renderer.Draw(list, Size.x, Size.y);
-  for (const Frame& frame : frames) {
-    SCOPED_TRACE(frame.change);
-    build(frame);
-    renderer.DrawChanges(list, Size.x, Size.y);
+  DrawEachAsTheWhole(renderer, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
     if (frame.passes) EXPECT_EQ(renderer.PicturePasses(), *frame.passes);
-    // Blending the list's picture over the one below may round on the way.
-    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
-  }
+  });
 }
 
 // Under what stands over a dimmed list's window, as the shop's awning and title over its top rows, a frame that only
@@ -1237,20 +1243,14 @@ TEST(Presenting, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow)
 // it, on the CPU: it makes no draw on the surface, only copies, and shows what the whole list would. What lies over
 // the window is held once it has stood still for a frame: as it changes or moves, or as something below the dimming
 // changes where the list shows, the frame draws there.
-TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
-  Window window("Test", Window::Mode::Offscreen);
-  constexpr glm::ivec2 Size{180, 320};
+TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
   // Starting right of the surface's first column.
   constexpr Rect ListWindow{{-420, -700}, {540, 700}};
-  const Sprite stripes = Stripes();
   // An edge that is clear on its left, as between an awning's scallops.
   const Sprite edge =
       MakeSprite([](int x, int y) { return x < 30 ? 0x00000000u : (y / 10 % 2 ? 0xFFFFFFFFu : 0xCC2211A0u); });
   const Sprite shades = MakeSprite(
       [](int x, int y) { return static_cast<uint32_t>(x) * 2 << 24 | static_cast<uint32_t>(y) * 2 << 16 | 0x80FFu; });
-  Renderer renderer;
-  int owner = 0;
-  DrawList list;
   struct Frame {
     const char* change;
     float offset = 0;
@@ -1292,16 +1292,10 @@ TEST(Presenting, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
       {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
       {.change = "and on", .offset = 102, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
   };
-  build({.change = "first"});
-  renderer.Draw(list, Size.x, Size.y);
-  for (const Frame& frame : frames) {
-    SCOPED_TRACE(frame.change);
-    build(frame);
-    renderer.DrawChanges(list, Size.x, Size.y);
+  // Blending on the CPU rounds as the driver does, within one a step.
+  DrawEachAsTheWhole(renderer, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
     if (frame.draws) EXPECT_EQ(renderer.SurfaceDraws(), *frame.draws);
-    // Blending on the CPU rounds as the driver does, within one a step.
-    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
-  }
+  });
 }
 
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
