@@ -473,6 +473,47 @@ class Player {
   Random _random{1};
 };
 
+// The frames whose parts the renderer composed on the game's thread, and how long that took in each, while it watches.
+class ComposedWatch final : public Object {
+ public:
+  explicit ComposedWatch(const Window& window) : _window(window) {}
+
+  void Start() { GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame); }
+
+  bool isWatching = false;
+  std::vector<double> milliseconds;
+
+ private:
+  // A frame starts after the last one was shown, if it was.
+  void OnFrame() {
+    const int64_t shown = _window.FramesShown();
+    if (std::exchange(_shown, shown) == shown || !isWatching) return;
+    if (const auto took = _window.ComposedTime(); took.count() > 0) {
+      milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
+    }
+  }
+
+  const Window& _window;
+  int64_t _shown = 0;
+};
+
+// The composed frames of a stretch: how many, their mean, 99th percentile and worst.
+struct Composed {
+  double frames = 0;
+  double meanMs = 0;
+  double p99Ms = 0;
+  double worstMs = 0;
+};
+
+Composed Summarise(std::vector<double> milliseconds) {
+  if (milliseconds.empty()) return {};
+  std::ranges::sort(milliseconds);
+  double sum = 0;
+  for (const double took : milliseconds) sum += took;
+  const auto frames = static_cast<double>(milliseconds.size());
+  return {frames, sum / frames, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back()};
+}
+
 // How long the game's rate is counted for before the bare window is started at it, where the player's drags and taps
 // set its pace: a town that stands still or ticks shows its frames unevenly, and is counted for as long as it is
 // measured. And how long the bare window has to open and settle before both are measured.
@@ -515,6 +556,8 @@ struct InWindow {
   Load shop;
   Load level;
   std::array<Load, ShopTurns> shopTurns;
+  // The shop's frames composed on the game's thread, over all its turns.
+  Composed shopComposed;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -537,7 +580,7 @@ std::optional<std::vector<std::string>> TownRoots(Player& player, Clock::time_po
 // What a probe gives when the town's play button did not show in time.
 constexpr std::string_view TownUnshown = "town=unshown:PlayButton";
 
-InWindow PlayInWindow(Player& player) {
+InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   InWindow measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const auto shown = Clock::now();
@@ -570,7 +613,12 @@ InWindow PlayInWindow(Player& player) {
   }
   // The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
   // of the middle ratio stands for them.
+  player.OnGameThread<bool>([&composed] { return composed.isWatching = true; });
   for (Load& turn : measured.shopTurns) turn = MeasureBeside(player, ShopDrags(player), Pacing);
+  measured.shopComposed = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
+    composed.isWatching = false;
+    return std::exchange(composed.milliseconds, {});
+  }));
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   } else if (!player.Shows("CloseShop")) {
@@ -797,7 +845,10 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
                resident.shop.bareFramesPerSecond, fmt::join(resident.failed, " "));
     return 0;
   }
-  const InWindow measured = PlayAlongside<InWindow>(runtime, window, [&player] { return PlayInWindow(player); });
+  const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
+  composed->Start();
+  const InWindow measured =
+      PlayAlongside<InWindow>(runtime, window, [&player, &composed] { return PlayInWindow(player, *composed); });
   const auto print = [](const Load& load) {
     return fmt::format("{:.4f} {:.2f} {:.2f} {:.4f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond,
                        load.bareCores, load.bareFramesPerSecond);
@@ -806,6 +857,9 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
   for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
+  const Composed& shopComposed = measured.shopComposed;
+  fmt::print(" {} {:.4f} {:.4f} {:.4f}", shopComposed.frames, shopComposed.meanMs, shopComposed.p99Ms,
+             shopComposed.worstMs);
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -821,6 +875,7 @@ struct Probe {
   Load shop;
   Load level;
   std::array<Load, ShopTurns> shopTurns;
+  Composed shopComposed;
   std::vector<std::string> failed;
 };
 
@@ -859,6 +914,8 @@ Probe ReadProbe(const std::string& text) {
   };
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
   for (Load& turn : probe.shopTurns) read(turn);
+  Composed& composed = probe.shopComposed;
+  stream >> composed.frames >> composed.meanMs >> composed.p99Ms >> composed.worstMs;
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
@@ -941,6 +998,9 @@ std::string Reason(const std::string& failed, std::string_view town) {
                               : fmt::format("{} (then {} could not be pressed)", visit, what);
 }
 
+// What a frame of a scrolling list may take of the game's thread at the 99th percentile.
+constexpr std::chrono::duration<double, std::milli> ScrollingListBudget(2);
+
 void WindowedGame(benchmark::State& state, const std::string& language) {
   if (!HasDisplay(state)) return;
   const TempFolder data;
@@ -976,10 +1036,21 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
     state.counters[fmt::format("shop_ratio_{}", turn + 1)] =
         game.shopTurns[turn].cores / game.shopTurns[turn].bareCores;
   }
+  // The frames of the shop that the renderer composed on the game's thread, which the frames' own times leave out.
+  const Composed& composed = game.shopComposed;
+  state.counters["shop_composed_frames"] = composed.frames;
+  state.counters["shop_composed_mean_ms"] = composed.meanMs;
+  state.counters["shop_composed_p99_ms"] = composed.p99Ms;
+  state.counters["shop_composed_worst_ms"] = composed.worstMs;
   // A stretch measured with something over its screen, or without its screen, measured that instead.
-  if (!game.failed.empty()) {
-    std::vector<std::string> reasons;
-    for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
+  std::vector<std::string> reasons;
+  for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
+  // Composing is the scrolling list's own work, within its budget.
+  if (composed.p99Ms > ScrollingListBudget.count()) {
+    reasons.push_back(fmt::format("the shop's composed frames ({:.2f} ms at the 99th percentile, over {} ms)",
+                                  composed.p99Ms, ScrollingListBudget.count()));
+  }
+  if (!reasons.empty()) {
     state.SkipWithError(fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")).c_str());
   }
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/assets/opaque_blocks.h"
+#include "engine/graphics/blend.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
@@ -323,9 +324,22 @@ constexpr size_t MostParts = 16;
 // such parts of it at once, such as when the town's countdowns tick together; fewer are drawn afresh where they show,
 // in the pass that draws the frame: a pass into the picture wakes all of a software driver's threads for a few pixels.
 constexpr size_t MostStaleShown = 4;
-// The most pixels that a frame composes on the CPU: about 2 ms of the game's thread at the 18 ns a pixel measured in
-// the shop on software GL, an eighth of a frame at 60 a second.
-constexpr int64_t MostComposedPixels = 110'000;
+// The most pixels that a frame composes on the CPU: about 2 ms of the game's thread, an eighth of a frame at 60 a
+// second, at the 7.4 ns a pixel that the shop's composed frames took on software GL, their reading, blending, upload
+// and copy together (0.39-0.45 ms on average for 61,000-62,600 pixels a frame, in four runs).
+constexpr int64_t MostComposedPixels = 270'000;
+
+// The rows of a part composed on the CPU lie a picture's row apart in each picture that it reads, a few pixels of each,
+// which the processor does not see coming: most of the blending's time in the shop was spent waiting for them. It is
+// asked for them this many rows ahead.
+constexpr int FetchedAhead = 4;
+
+// Asks the processor to bring these bytes into its cache.
+void FetchAhead(const uint8_t* bytes, size_t count) {
+  constexpr size_t CacheLine = 64;
+  for (size_t byte = 0; byte < count; byte += CacheLine) __builtin_prefetch(bytes + byte);
+  if (count > 0) __builtin_prefetch(bytes + count - 1);
+}
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
@@ -356,6 +370,10 @@ float AreaOf(const ChangedPart& part) { return AreaOf(part.bounds); }
 bool IsNear(const SurfaceArea& a, const SurfaceArea& b) {
   return glm::all(glm::lessThanEqual(a.origin, b.origin + b.size)) &&
          glm::all(glm::lessThanEqual(b.origin, a.origin + a.size));
+}
+
+bool Overlap(const SurfaceArea& a, const SurfaceArea& b) {
+  return glm::all(glm::lessThan(a.origin, b.origin + b.size)) && glm::all(glm::lessThan(b.origin, a.origin + a.size));
 }
 
 SurfaceArea Joined(const SurfaceArea& a, const SurfaceArea& b) {
@@ -618,6 +636,8 @@ class Renderer::Device {
   int PicturePasses() const { return _picturePasses; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
+
+  std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
 
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
@@ -884,6 +904,7 @@ class Renderer::Device {
   std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
     _picturePasses = 0;
     _surfaceDraws = 0;
+    _composedTime = {};
     DeleteUnlisted(list);
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
@@ -1301,35 +1322,39 @@ class Renderer::Device {
     // The underlay's pixels and those over the window are both as wide as the window.
     const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
     ReadUnderlayWindow();
-    // Over what is below: its own colour, and the rest of what is below it, by its alpha.
-    const auto layOver = [](unsigned above, unsigned below, unsigned alpha) {
-      return std::min(255u, above + (below * (255u - alpha) + 127u) / 255u);
-    };
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _stage);
     _gl.BindFramebuffer(ReadFramebuffer, _stageFramebuffer);
+    // Where the pixels of a row of the surface and a column of the window lie in each picture, which holds them
+    // upside down.
+    const auto layerAt = [&](int y, int x) {
+      const int ringRow = y - ring.origin.y + (y < turnRow ? picture.phase : picture.phase - ring.size.y);
+      return &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes +
+                        static_cast<size_t>(x - ring.origin.x) * 4];
+    };
+    const auto windowAt = [&](const std::vector<uint8_t>& pixels, int y, int x) {
+      return &pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
+                     static_cast<size_t>(x - window.origin.x) * 4];
+    };
+    // Gathers the area's rows of a picture, from the top row down as the stage's rows run, into one run of pixels.
+    const auto gather = [](const SurfaceArea& area, std::vector<uint8_t>& into, const auto& rowAt) {
+      const size_t bytes = static_cast<size_t>(area.size.x) * 4;
+      into.resize(bytes * static_cast<size_t>(area.size.y));
+      const int top = area.origin.y + area.size.y;
+      for (int y = top - 1; y >= area.origin.y; --y) {
+        if (y - FetchedAhead >= area.origin.y) FetchAhead(rowAt(y - FetchedAhead), bytes);
+        std::memcpy(&into[static_cast<size_t>(top - 1 - y) * bytes], rowAt(y), bytes);
+      }
+    };
     for (const SurfaceArea& area : areas) {
-      const size_t width = static_cast<size_t>(area.size.x);
-      _composed.resize(width * static_cast<size_t>(area.size.y) * 4);
-      // From the top row down, as the stage's rows run.
-      for (int row = 0; row < area.size.y; ++row) {
-        const int y = area.origin.y + area.size.y - 1 - row;
-        const int ringRow = y - ring.origin.y + (y < turnRow ? picture.phase : picture.phase - ring.size.y);
-        const uint8_t* layer = &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes +
-                                          static_cast<size_t>(area.origin.x - ring.origin.x) * 4];
-        const uint8_t* below =
-            &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
-                             static_cast<size_t>(area.origin.x - window.origin.x) * 4];
-        const uint8_t* above =
-            &_header.pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
-                            static_cast<size_t>(area.origin.x - window.origin.x) * 4];
-        uint8_t* out = &_composed[static_cast<size_t>(row) * width * 4];
-        for (size_t byte = 0; byte < width * 4; byte += 4) {
-          for (size_t channel = 0; channel < 4; ++channel) {
-            const unsigned composed = layOver(layer[byte + channel], below[byte + channel], layer[byte + 3]);
-            out[byte + channel] = static_cast<uint8_t>(layOver(above[byte + channel], composed, above[byte + 3]));
-          }
-        }
+      gather(area, _composed, [&](int y) { return windowAt(_underlayPixels, y, area.origin.x); });
+      gather(area, _composing, [&](int y) { return layerAt(y, area.origin.x); });
+      LayOver(_composing, _composed);
+      // Then what lies over the window, which is clear wherever it leaves no part: laid over all of the area, it keeps
+      // what is below there.
+      if (std::ranges::any_of(_header.parts, [&](const SurfaceArea& part) { return Overlap(part, area); })) {
+        gather(area, _composing, [&](int y) { return windowAt(_header.pixels, y, area.origin.x); });
+        LayOver(_composing, _composed);
       }
       const int bottom = size.y - area.origin.y - area.size.y;
       _gl.TexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, bottom, area.size.x, area.size.y, _pictureFormat,
@@ -1348,6 +1373,7 @@ class Renderer::Device {
     _stageFramebuffer = 0;
     _stageSize = {0, 0};
     _composed = std::vector<uint8_t>();
+    _composing = std::vector<uint8_t>();
   }
 
   // The order of texels that the driver reads back as it holds them; either has alpha last.
@@ -1755,7 +1781,11 @@ class Renderer::Device {
         _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, low.y + _shift.y,
               high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       }
-      if (isComposed) Compose(composed);
+      if (isComposed) {
+        const auto start = std::chrono::steady_clock::now();
+        Compose(composed);
+        _composedTime += std::chrono::steady_clock::now() - start;
+      }
       _gl.Enable(GL_SCISSOR_TEST);
       _gl.BindFramebuffer(ReadFramebuffer, 0);
     }
@@ -2910,6 +2940,7 @@ class Renderer::Device {
   GLuint _stageFramebuffer = 0;
   glm::ivec2 _stageSize{0, 0};
   std::vector<uint8_t> _composed;
+  std::vector<uint8_t> _composing;
   GLuint _vertexBuffer = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
   // What has been uploaded, and the frames drawn.
@@ -2921,6 +2952,7 @@ class Renderer::Device {
   // The pictures that the frame being drawn, or the last, drew into.
   int _picturePasses = 0;
   int _surfaceDraws = 0;
+  std::chrono::nanoseconds _composedTime{};
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
@@ -2999,6 +3031,8 @@ bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack()
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
+
+std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);

@@ -85,6 +85,10 @@ class Renderer {
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
+  // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: reading
+  // back what they need, laying the pictures over one another, handing the parts to the driver and copying them to the
+  // surface. Zero for a frame that composed nothing.
+  std::chrono::nanoseconds ComposedTime() const;
 
  private:
   class Device;

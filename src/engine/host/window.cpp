@@ -446,6 +446,10 @@ std::optional<std::chrono::steady_clock::time_point> Window::FirstShown() const 
   return IsOpening() ? std::nullopt : _state->firstShown;
 }
 
+std::chrono::nanoseconds Window::ComposedTime() const {
+  return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ComposedTime();
+}
+
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
   State& state = Opened();
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;

@@ -60,6 +60,8 @@ class Window {
   int64_t FramesShown() const;
   // When the first frame was shown, once it is open; for benchmarks.
   std::optional<std::chrono::steady_clock::time_point> FirstShown() const;
+  // See Renderer::ComposedTime; of the last frame shown, for benchmarks.
+  std::chrono::nanoseconds ComposedTime() const;
   Bitmap Capture(const DrawList& list, int width, int height);
   // See Renderer::UploadAhead.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);

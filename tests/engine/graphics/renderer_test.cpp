@@ -1251,6 +1251,8 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
       MakeSprite([](int x, int y) { return x < 30 ? 0x00000000u : (y / 10 % 2 ? 0xFFFFFFFFu : 0xCC2211A0u); });
   const Sprite shades = MakeSprite(
       [](int x, int y) { return static_cast<uint32_t>(x) * 2 << 24 | static_cast<uint32_t>(y) * 2 << 16 | 0x80FFu; });
+  // The surface's pixels to one of the screen's, by which the list's offset is rounded.
+  float scale = 1;
   struct Frame {
     const char* change;
     float offset = 0;
@@ -1268,7 +1270,7 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
     // Below the dimming and standing still, unlike from row to row and column to column of the list's window.
     list.AddRect({}, {{-540, -700}, {540, 700}}, {{0, 0}, {1, 1}}, {.texture = shades.texture.get()});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Green)});
-    AddDimmedList(list, owner, frame.offset, stripes, 0.6f, -500, ListWindow);
+    AddDimmedList(list, owner, std::round(frame.offset * scale) / scale, stripes, 0.6f, -500, ListWindow);
     list.AddRect({}, {{-540 + frame.edgeShift, 560}, {540 + frame.edgeShift, 760}}, {{0, 0}, {1, 1}},
                  {.texture = edge.texture.get()});
     list.AddRect({}, {{-200, 600}, {200, 700}}, {{0, 0}, {1, 1}},
@@ -1292,10 +1294,16 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
       {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
       {.change = "and on", .offset = 102, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
   };
-  // Blending on the CPU rounds as the driver does, within one a step.
-  DrawEachAsTheWhole(renderer, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
-    if (frame.draws) EXPECT_EQ(renderer.SurfaceDraws(), *frame.draws);
-  });
+  // Blending on the CPU rounds as the driver does, within one a step. On a surface of the screen's shape, and on ones
+  // with bars above and below or beside it, the list moving by whole pixels of each, as the stage moves it.
+  for (const glm::ivec2 size : {Size, glm::ivec2{160, 320}, glm::ivec2{180, 300}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+    scale = Letterbox(Vec2(size)).size.y / ScreenSize.y;
+    Renderer fresh;
+    DrawEachAsTheWhole(fresh, list, size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
+      if (frame.draws) EXPECT_EQ(fresh.SurfaceDraws(), *frame.draws);
+    });
+  }
 }
 
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
