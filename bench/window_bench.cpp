@@ -545,10 +545,19 @@ std::function<void()> ShopDrags(Player& player) {
   };
 }
 
-// What the game probe measures once it has shown its first picture.
 // The shop is measured in this many turns with the bare window.
 constexpr size_t ShopTurns = 3;
 
+// The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
+// of the middle ratio stands for them.
+Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
+  for (Load& turn : turns) turn = MeasureBeside(player, ShopDrags(player), Pacing);
+  std::array<Load, ShopTurns> byRatio = turns;
+  std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
+  return byRatio[ShopTurns / 2];
+}
+
+// What the game probe measures once it has shown its first picture.
 struct InWindow {
   double residentMb = 0;
   double minimisedCpu = 0;
@@ -611,10 +620,9 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   }
-  // The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
-  // of the middle ratio stands for them.
+  // The shop's frames composed on the game's thread are watched over all its turns.
   player.OnGameThread<bool>([&composed] { return composed.isWatching = true; });
-  for (Load& turn : measured.shopTurns) turn = MeasureBeside(player, ShopDrags(player), Pacing);
+  measured.shop = ShopInTurns(player, measured.shopTurns);
   measured.shopComposed = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
     composed.isWatching = false;
     return std::exchange(composed.milliseconds, {});
@@ -624,9 +632,6 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   } else if (!player.Shows("CloseShop")) {
     measured.failed.push_back("Coins/Parent=left:CloseShop");
   }
-  std::array<Load, ShopTurns> byRatio = measured.shopTurns;
-  std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
-  measured.shop = byRatio[ShopTurns / 2];
   player.Press("CloseShop");
   std::this_thread::sleep_for(Settling);
 
@@ -658,8 +663,9 @@ struct Resident {
   int visited = 0;
   // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's beside it.
   Load town;
-  // The shop scrolled over that town, and the bare window's beside it.
+  // The shop scrolled over that town, and the bare window's beside it, in turns, and the turn of the middle ratio.
   Load shop;
+  std::array<Load, ShopTurns> shopTurns;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
   // "nodes=what"; and "town=covered:...", "ticking-town=covered:..." or "town-after-visits=covered:..." if something
   // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits;
@@ -708,7 +714,7 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
     } else if (!before.empty()) {
       measured.failed.push_back("Coins/Parent=overlaid:" + over(before));
     } else {
-      measured.shop = MeasureBeside(player, ShopDrags(player), Pacing);
+      measured.shop = ShopInTurns(player, measured.shopTurns);
       if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
         measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
       } else if (!player.Shows("CloseShop")) {
@@ -838,11 +844,17 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     const Resident resident = PlayAlongside<Resident>(runtime, window, [&player, shown = Clock::now(), kind] {
       return PlayForMemory(player, shown, kind == "memory");
     });
-    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {}\n", resident.townMb,
-               resident.afterVisitsMb, resident.visited, resident.town.cores, resident.town.framesPerSecond,
-               resident.town.stepsPerSecond, resident.town.bareCores, resident.town.bareFramesPerSecond,
-               resident.shop.cores, resident.shop.framesPerSecond, resident.shop.bareCores,
-               resident.shop.bareFramesPerSecond, fmt::join(resident.failed, " "));
+    // Each turn's cores and the bare window's.
+    std::vector<std::string> turns;
+    for (const Load& turn : resident.shopTurns) {
+      turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
+    }
+    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {} {}\n",
+               resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores,
+               resident.town.framesPerSecond, resident.town.stepsPerSecond, resident.town.bareCores,
+               resident.town.bareFramesPerSecond, resident.shop.cores, resident.shop.framesPerSecond,
+               resident.shop.bareCores, resident.shop.bareFramesPerSecond, fmt::join(turns, " "),
+               fmt::join(resident.failed, " "));
     return 0;
   }
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
@@ -1065,8 +1077,8 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // that showed before it was opened or that has not gone again once it is closed, a read or a stretch of either town
 // with anything over it, and a town that did not show, fail the row. It needs no display: without one, both windows
 // are drawn off the screen. The town of every event's CPU is measured too, before the screens open, and then the
-// shop's as it scrolls over that town, each with the bare window's at its rate beside it; the shop's budget is three
-// times the bare window.
+// shop's as it scrolls over that town, each with the bare window's at its rate beside it, the shop in three turns as in
+// the game's row; the shop's budget is three times the bare window.
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
@@ -1079,6 +1091,8 @@ void WindowedMemory(benchmark::State& state) {
   // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
     std::array<double, 12> figures{};
+    // Each shop turn's cores and the bare window's.
+    std::array<double, 2 * ShopTurns> shopTurns{};
     std::vector<std::string> failed;
   };
   Memory level5;
@@ -1088,6 +1102,7 @@ void WindowedMemory(benchmark::State& state) {
     for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
       std::istringstream line(RunProbe(fmt::format("{} {} {}", kind, folder->Path().string(), started.count())));
       for (double& figure : memory->figures) line >> figure;
+      for (double& figure : memory->shopTurns) line >> figure;
       for (std::string visit; line >> visit;) memory->failed.push_back(visit);
     }
   }
@@ -1112,12 +1127,16 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_town_bare_fps"] = bareFps;
   state.counters["events_town_ratio"] = cores / bareCores;
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
-  // shop's rate.
+  // shop's rate: the turn of the middle ratio, and each turn's ratio.
   state.counters["events_shop_cores"] = shopCores;
   state.counters["events_shop_fps"] = shopFps;
   state.counters["events_shop_bare_cores"] = shopBareCores;
   state.counters["events_shop_bare_fps"] = shopBareFps;
   state.counters["events_shop_ratio"] = shopCores / shopBareCores;
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    state.counters[fmt::format("events_shop_ratio_{}", turn + 1)] =
+        level60.shopTurns[2 * turn] / level60.shopTurns[2 * turn + 1];
+  }
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
   // node or a button that something covers, one that did not show its own screen a screen that did not open, or a
   // name that another screen shows, and the growth was then measured without its screen; one that still stood over the

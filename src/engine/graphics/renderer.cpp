@@ -869,10 +869,9 @@ class Renderer::Device {
     std::vector<uint8_t> pixels;
     std::vector<SurfaceArea> parts;
     SurfaceArea window;
-    // The list that it was drawn from, and where the quads over the layer begin in it.
+    // The quads over the layer in the list that it was drawn from, and their batches, counted from the first of them.
     std::vector<DrawList::Vertex> vertices;
     std::vector<DrawList::Batch> batches;
-    size_t first = 0;
     bool isHeld = false;
   };
 
@@ -946,6 +945,13 @@ class Renderer::Device {
       if (quads.fromPicture && areas.front() != whole) JoinWithin(areas, _layer.window);
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
       const bool isAllOver = areas.front() == whole || !_shown.isKept;
+      // The parts composed on the CPU read the underlay as it is now; the others draw what is stale of it afresh.
+      if (isOverUnderlay && !isAllOver && quads.fromPicture && quads.fromPicture->firstQuad == quads.first) {
+        std::vector<SurfaceArea> composed;
+        std::ranges::copy_if(areas, std::back_inserter(composed),
+                             [&](const SurfaceArea& area) { return IsComposed(list, *quads.fromPicture, box, area); });
+        UpdateStaleComposed(list, box, firstShown, composed);
+      }
       const std::vector<SurfaceArea> stale =
           isOverUnderlay ? StaleShown(list, box, firstShown, isAllOver ? std::span(&whole, 1) : std::span(areas))
                          : std::vector<SurfaceArea>();
@@ -1026,6 +1032,42 @@ class Renderer::Device {
     _underlay.stale.clear();
     _underlayPixels = std::vector<uint8_t>();
     return {};
+  }
+
+  // Brings the underlay up to date where it is stale within parts that the frame composes, and what was read back of
+  // it there, in one pass: drawn afresh over the composed part instead, the stale part would be a draw on the window,
+  // which wakes all of a software driver's threads, in every frame that scrolls the list over it for as long as it
+  // stayed stale, as a countdown that ticks once a second below a scrolled shop would.
+  void UpdateStaleComposed(const DrawList& list, const Letterbox& box, size_t firstShown,
+                           std::span<const SurfaceArea> composed) {
+    std::vector<SurfaceArea> updated;
+    std::erase_if(_underlay.stale, [&](const SurfaceArea& stale) {
+      const bool isShown = std::ranges::any_of(composed, [&](const SurfaceArea& area) {
+        return glm::all(glm::lessThan(stale.origin, area.origin + area.size)) &&
+               glm::all(glm::lessThan(area.origin, stale.origin + stale.size));
+      });
+      if (isShown) updated.push_back(stale);
+      return isShown;
+    });
+    if (updated.empty()) return;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    for (const SurfaceArea& stale : updated) {
+      Render(list, box, {firstShown, _underlay.last + 1}, stale, {.flippedRows = _underlay.size.y});
+    }
+    // The rows of the window that it changed, read again across the window, as the pixels read back are kept.
+    const SurfaceArea& window = _layer.window;
+    if (!_underlayPixels.empty() && _underlayRead == window) {
+      const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
+      for (const SurfaceArea& stale : updated) {
+        const int low = std::max(stale.origin.y, window.origin.y);
+        const int high = std::min(stale.origin.y + stale.size.y, window.origin.y + window.size.y);
+        if (high <= low) continue;
+        _gl.ReadPixels(window.origin.x, _underlay.size.y - high, window.size.x, high - low, ReadFormat(),
+                       GL_UNSIGNED_BYTE,
+                       &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - high) * windowBytes]);
+      }
+    }
+    EndPicture();
   }
 
   // Where the largest scrolled layer lies above the last quad over the screen, with quads between, such as a screen's
@@ -1195,7 +1237,7 @@ class Renderer::Device {
     }
     const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
     if (header.isHeld && header.window == window &&
-        std::ranges::equal(now, LooksOver(header.vertices, header.batches, header.first, layer.window, {}))) {
+        std::ranges::equal(now, LooksOver(header.vertices, header.batches, 0, layer.window, {}))) {
       return;
     }
     ReleaseHeader();
@@ -1252,9 +1294,14 @@ class Renderer::Device {
     }
     close(window.origin.y + window.size.y);
     header.window = window;
-    header.vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    header.batches.assign(list.Batches().begin(), list.Batches().end());
-    header.first = layer.endQuad;
+    header.vertices.assign(list.Vertices().begin() + static_cast<ptrdiff_t>(layer.endQuad * 4), list.Vertices().end());
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const size_t end = batch.firstQuad + batch.quadCount;
+      if (end <= layer.endQuad) continue;
+      DrawList::Batch& kept = header.batches.emplace_back(batch);
+      kept.firstQuad = std::max(batch.firstQuad, layer.endQuad) - layer.endQuad;
+      kept.quadCount = end - layer.endQuad - kept.firstQuad;
+    }
     header.isHeld = true;
   }
 
@@ -1263,14 +1310,13 @@ class Renderer::Device {
     _header = Header();
   }
 
-  // Whether the frame's part, drawn over the underlay, composes the layer's window on the CPU: a part within the
+  // Whether a part of the frame, drawn over the underlay, composes the layer's window on the CPU: a part within the
   // window of a picture split by what it holds, with what lies over the window held.
-  bool IsComposed(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box) {
-    if (!_area || _flippedRows != 0 || !_header.isHeld || _header.window != _layer.window || !_layer.isRead)
-      return false;
+  bool IsComposed(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box, const SurfaceArea& part) {
+    if (!_header.isHeld || _header.window != _layer.window || !_layer.isRead) return false;
     const SurfaceArea& window = _layer.window;
-    if (glm::any(glm::lessThan(_area->origin, window.origin)) ||
-        glm::any(glm::greaterThan(_area->origin + _area->size, window.origin + window.size))) {
+    if (glm::any(glm::lessThan(part.origin, window.origin)) ||
+        glm::any(glm::greaterThan(part.origin + part.size, window.origin + window.size))) {
       return false;
     }
     const LayerSplit& split = SplitLayer(list, layer, box, true);
@@ -2191,7 +2237,8 @@ class Renderer::Device {
     const bool isLayerOverUnderlay =
         quads.isOverUnderlay && quads.fromPicture && quads.fromPicture->firstQuad == quads.first;
     // Within the window, what lies over it may be laid over the layer on the CPU, as its picture over the underlay.
-    const bool isComposed = isLayerOverUnderlay && IsComposed(list, *quads.fromPicture, box);
+    const bool isComposed =
+        isLayerOverUnderlay && _area && _flippedRows == 0 && IsComposed(list, *quads.fromPicture, box, *_area);
     // The layer's picture first, whose copies would otherwise wait for the underlay around it to be drawn.
     if (isLayerOverUnderlay) DrawLayerPicture(list, *quads.fromPicture, box, true, isComposed);
     if (quads.isOverUnderlay) {

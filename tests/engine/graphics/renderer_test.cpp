@@ -1191,8 +1191,9 @@ TEST_F(PresentingADimmedList, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
 }
 
 // A countdown that ticks below the dimming is drawn afresh where it shows, in the frame's own pass, and the picture of
-// the town below is drawn into only once many such parts would show at once: until then it holds them as they were,
-// and each frame that shows one, the list's moves over it too, draws it afresh.
+// the town below is drawn into only once many such parts would show at once, or once a frame that composes the list's
+// window on the CPU shows one there: until then it holds them as they were, and each frame that shows one, the list's
+// moves over it too, draws it afresh.
 TEST_F(PresentingADimmedList, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThePictureBelow) {
   // Six countdowns down the side of the screen, the top one in the gap beside the list's rows.
   constexpr size_t Countdowns = 6;
@@ -1230,7 +1231,8 @@ TEST_F(PresentingADimmedList, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThe
       {.change = "still, all ticking together", .offset = 84, .tints = "111111", .passes = 1},
       {.change = "the list moves over them", .offset = 114, .tints = "111111"},
       {.change = "still, one ticking back", .offset = 114, .tints = "111110", .passes = 0},
-      {.change = "still, four ticking back", .offset = 114, .tints = "000010", .passes = 0},
+      // Within the list's window, where the frame composes on the CPU, the picture is brought up to date instead.
+      {.change = "still, four ticking back where the list shows", .offset = 114, .tints = "000010", .passes = 1},
       {.change = "still, five ticking", .offset = 114, .tints = "111100", .passes = 1},
   };
   DrawEachAsTheWhole(renderer, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
@@ -1241,8 +1243,9 @@ TEST_F(PresentingADimmedList, DrawsAFewChangesBelowTheDimmingWithoutAPassIntoThe
 // Under what stands over a dimmed list's window, as the shop's awning and title over its top rows, a frame that only
 // moves the list composes what shows through, and the list where it is neither clear nor opaque over what lies below
 // it, on the CPU: it makes no draw on the surface, only copies, and shows what the whole list would. What lies over
-// the window is held once it has stood still for a frame: as it changes or moves, or as something below the dimming
-// changes where the list shows, the frame draws there.
+// the window is held once it has stood still for a frame: as it changes or moves, the frame draws there. Something
+// below the dimming that changes where the list shows, as a countdown that ticks, is drawn into the picture below once,
+// and the frames that move the list over it go on composing.
 TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnTheSurface) {
   // Starting right of the surface's first column.
   constexpr Rect ListWindow{{-420, -700}, {540, 700}};
@@ -1258,10 +1261,10 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
     float offset = 0;
     float edgeShift = 0;
     Rect icon{{-500, -950}, {-300, -750}};
-    // The title's.
+    // The title's, and a countdown's within the list's window.
     Color tint{};
-    // What the frame draws on the surface where it composes: nothing, all of it copies, or only the part below the
-    // dimming that changed where the list shows, drawn afresh from the first quad, as the rest is composed around it.
+    Color countdown = Color::Rgb(Red);
+    // What the frame draws on the surface, if the frame is held to it: where it composes, nothing, all of it copies.
     std::optional<int> draws;
   };
   const auto build = [&](const Frame& frame) {
@@ -1270,6 +1273,7 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
     // Below the dimming and standing still, unlike from row to row and column to column of the list's window.
     list.AddRect({}, {{-540, -700}, {540, 700}}, {{0, 0}, {1, 1}}, {.texture = shades.texture.get()});
     list.AddRect({}, frame.icon, {}, {.color = Color::Rgb(Green)});
+    list.AddRect({}, {{0, -300}, {200, -200}}, {}, {.color = frame.countdown});
     AddDimmedList(list, owner, std::round(frame.offset * scale) / scale, stripes, 0.6f, -500, ListWindow);
     list.AddRect({}, {{-540 + frame.edgeShift, 560}, {540 + frame.edgeShift, 760}}, {{0, 0}, {1, 1}},
                  {.texture = edge.texture.get()});
@@ -1291,8 +1295,36 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
        .offset = 78,
        .edgeShift = 30,
        .icon = {{-500, -350}, {-300, -150}}},
-      {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
-      {.change = "and on", .offset = 102, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 6},
+      {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 0},
+      {.change = "and on", .offset = 102, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 0},
+      // Its change joins the list's, which then reaches a pixel beyond the window, and the frame draws.
+      {.change = "the countdown ticks as the list moves over it",
+       .offset = 114,
+       .edgeShift = 30,
+       .icon = {{-500, -350}, {-300, -150}},
+       .countdown = Color::Rgb(Green)},
+      {.change = "on over it, ticked",
+       .offset = 126,
+       .edgeShift = 30,
+       .icon = {{-500, -350}, {-300, -150}},
+       .countdown = Color::Rgb(Green),
+       .draws = 0},
+      {.change = "and back",
+       .offset = 108,
+       .edgeShift = 30,
+       .icon = {{-500, -350}, {-300, -150}},
+       .countdown = Color::Rgb(Green),
+       .draws = 0},
+      {.change = "it ticks back as the list stands",
+       .offset = 108,
+       .edgeShift = 30,
+       .icon = {{-500, -350}, {-300, -150}},
+       .draws = 0},
+      {.change = "the list moves over it",
+       .offset = 96,
+       .edgeShift = 30,
+       .icon = {{-500, -350}, {-300, -150}},
+       .draws = 0},
   };
   // Blending on the CPU rounds as the driver does, within one a step. On a surface of the screen's shape, and on ones
   // with bars above and below or beside it, the list moving by whole pixels of each, as the stage moves it.
