@@ -134,6 +134,9 @@ bool HasExtension(const Gl& gl, std::string_view name) {
 
 // A texture may outlive the context, so it only hands its name back for the renderer to delete.
 struct UploadedTexture {
+  explicit UploadedTexture(Texture& owner) : texture(owner) {}
+  UploadedTexture(const UploadedTexture&) = delete;
+  UploadedTexture& operator=(const UploadedTexture&) = delete;
   ~UploadedTexture() {
     if (released) released->push_back(name);
   }
@@ -163,9 +166,11 @@ struct UploadedTexture {
   // How many of the finest levels every frame since then could have done without.
   int levelsSpared = 0;
   std::chrono::steady_clock::time_point sparedSince;
-  // Whether it is being decoded again, to be handed over without them; and the texture, which owns this copy.
+  // The texture whose copy this is. It owns the copy from the moment that all its rows are in, and only then is the
+  // copy found among the uploads, so that it outlives every use of it there.
+  Texture& texture;
+  // Whether it is being decoded again, to be handed over without them.
   bool isBeingThinned = false;
-  Texture* thinned = nullptr;
   // How often the finer levels had to come back, each time doubling the wait before they leave again.
   int returns = 0;
 };
@@ -2634,7 +2639,6 @@ class Renderer::Device {
   // finest levels.
   void Thin(Texture& texture, UploadedTexture& uploaded, int leftOut) {
     if (!std::exchange(uploaded.isBeingThinned, true)) {
-      uploaded.thinned = &texture;
       texture.DecodeAhead();
       return;
     }
@@ -2660,9 +2664,9 @@ class Renderer::Device {
   // session after its screen has gone.
   static bool ForgetThinning(UploadedTexture& uploaded) {
     if (!uploaded.isBeingThinned) return true;
-    if (uploaded.thinned->IsDecodingAhead()) return false;
+    if (uploaded.texture.IsDecodingAhead()) return false;
     uploaded.isBeingThinned = false;
-    const TextureLevels dropped = uploaded.thinned->ForgetAhead();
+    const TextureLevels dropped = uploaded.texture.ForgetAhead();
     return true;
   }
 
@@ -2710,7 +2714,7 @@ class Renderer::Device {
   // Makes the driver's texture. Uploaded whole, it has all its levels with their texels; in parts, each level is made
   // as its first rows go in.
   PartUpload BeginUpload(Texture& texture, TextureLevels levels, bool isWhole) {
-    PartUpload part{.uploaded = std::make_shared<UploadedTexture>(), .levels = std::move(levels)};
+    PartUpload part{.uploaded = std::make_shared<UploadedTexture>(texture), .levels = std::move(levels)};
     UploadedTexture& uploaded = *part.uploaded;
     uploaded.released = _released;
     uploaded.isKept = texture.IsKeptDrawn();
