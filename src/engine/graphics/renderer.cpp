@@ -620,6 +620,8 @@ class Renderer::Device {
 
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
 
+  std::vector<Bitmap> TakeDroppedPixels() { return std::exchange(_dropped, {}); }
+
   int PicturePasses() const { return _picturePasses; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
@@ -663,6 +665,8 @@ class Renderer::Device {
     UploadShownTextures(list, Letterbox(Vec2(width, height)).scale);
     // Another context may draw with them next.
     _gl.Finish();
+    // No frame waits for this.
+    _dropped.clear();
   }
 
   Bitmap Read(int width, int height) {
@@ -692,6 +696,7 @@ class Renderer::Device {
     Bitmap picture = Read(width, height);
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &target);
+    _dropped.clear();
     return picture;
   }
 
@@ -2648,7 +2653,9 @@ class Renderer::Device {
     if (static_cast<int>(levels.bitmaps.size()) != uploaded.levelCount) return;
     const int returns = uploaded.returns;
     const int levelCount = uploaded.levelCount;
-    levels.bitmaps.erase(levels.bitmaps.begin(), levels.bitmaps.begin() + leftOut);
+    const auto finest = levels.bitmaps.begin() + leftOut;
+    Drop(std::vector(std::make_move_iterator(levels.bitmaps.begin()), std::make_move_iterator(finest)));
+    levels.bitmaps.erase(levels.bitmaps.begin(), finest);
     Upload(texture, std::move(levels));
     auto& thinned = *static_cast<UploadedTexture*>(texture.uploaded.get());
     thinned.levelCount = levelCount;
@@ -2662,17 +2669,26 @@ class Renderer::Device {
   // Gives up decoding the texture again for thinning, and what that decoded; false while the decoding is under way, to
   // be asked again in a later frame: one given up then would stay with the texture, which a sprite may hold for the
   // session after its screen has gone.
-  static bool ForgetThinning(UploadedTexture& uploaded) {
+  bool ForgetThinning(UploadedTexture& uploaded) {
     if (!uploaded.isBeingThinned) return true;
     if (uploaded.texture.IsDecodingAhead()) return false;
     uploaded.isBeingThinned = false;
-    const TextureLevels dropped = uploaded.texture.ForgetAhead();
+    Drop(uploaded.texture.ForgetAhead().bitmaps);
     return true;
+  }
+
+  // Holds what a decoding for thinning made and the driver was not given, for TakeDroppedPixels, until the next frame:
+  // freeing a picture of some megabytes with its mipmaps, which the system unmaps, takes half a millisecond and more.
+  void Drop(std::vector<Bitmap> bitmaps) {
+    if (_dropped.empty()) _droppedFrame = _frame;
+    std::ranges::move(bitmaps, std::back_inserter(_dropped));
   }
 
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew, once any decoding for
   // their thinning has ended.
   void DeleteUnlisted(const DrawList& list) {
+    // Nothing took what an earlier frame dropped.
+    if (_droppedFrame < _frame) _dropped.clear();
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
     const auto listed = [this, now](Texture* texture) {
@@ -2927,6 +2943,9 @@ class Renderer::Device {
   int _surfaceDraws = 0;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
+  // The pixels dropped since TakeDroppedPixels last took them, and the frame that dropped the first.
+  std::vector<Bitmap> _dropped;
+  int64_t _droppedFrame = 0;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
   std::vector<Texture*> _measured;
   int64_t _measurement = 0;
@@ -2999,6 +3018,8 @@ Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _
 void Renderer::Forget() { _device->Forget(); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
+
+std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedPixels(); }
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 
