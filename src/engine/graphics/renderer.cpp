@@ -135,6 +135,9 @@ bool HasExtension(const Gl& gl, std::string_view name) {
 
 // A texture may outlive the context, so it only hands its name back for the renderer to delete.
 struct UploadedTexture {
+  explicit UploadedTexture(Texture& owner) : texture(owner) {}
+  UploadedTexture(const UploadedTexture&) = delete;
+  UploadedTexture& operator=(const UploadedTexture&) = delete;
   ~UploadedTexture() {
     if (released) released->push_back(name);
   }
@@ -164,9 +167,11 @@ struct UploadedTexture {
   // How many of the finest levels every frame since then could have done without.
   int levelsSpared = 0;
   std::chrono::steady_clock::time_point sparedSince;
-  // Whether it is being decoded again, to be handed over without them; and the texture, which owns this copy.
+  // The texture whose copy this is. It owns the copy from the moment that all its rows are in, and only then is the
+  // copy found among the uploads, so that it outlives every use of it there.
+  Texture& texture;
+  // Whether it is being decoded again, to be handed over without them.
   bool isBeingThinned = false;
-  Texture* thinned = nullptr;
   // How often the finer levels had to come back, each time doubling the wait before they leave again.
   int returns = 0;
 };
@@ -633,6 +638,8 @@ class Renderer::Device {
 
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
 
+  std::vector<Bitmap> TakeDroppedPixels() { return std::exchange(_dropped, {}); }
+
   int PicturePasses() const { return _picturePasses; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
@@ -678,6 +685,8 @@ class Renderer::Device {
     UploadShownTextures(list, Letterbox(Vec2(width, height)).scale);
     // Another context may draw with them next.
     _gl.Finish();
+    // No frame waits for this.
+    _dropped.clear();
   }
 
   Bitmap Read(int width, int height) {
@@ -707,6 +716,7 @@ class Renderer::Device {
     Bitmap picture = Read(width, height);
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &target);
+    _dropped.clear();
     return picture;
   }
 
@@ -2711,7 +2721,6 @@ class Renderer::Device {
   // finest levels.
   void Thin(Texture& texture, UploadedTexture& uploaded, int leftOut) {
     if (!std::exchange(uploaded.isBeingThinned, true)) {
-      uploaded.thinned = &texture;
       texture.DecodeAhead();
       return;
     }
@@ -2721,7 +2730,9 @@ class Renderer::Device {
     if (static_cast<int>(levels.bitmaps.size()) != uploaded.levelCount) return;
     const int returns = uploaded.returns;
     const int levelCount = uploaded.levelCount;
-    levels.bitmaps.erase(levels.bitmaps.begin(), levels.bitmaps.begin() + leftOut);
+    const auto finest = levels.bitmaps.begin() + leftOut;
+    Drop(std::vector(std::make_move_iterator(levels.bitmaps.begin()), std::make_move_iterator(finest)));
+    levels.bitmaps.erase(levels.bitmaps.begin(), finest);
     Upload(texture, std::move(levels));
     auto& thinned = *static_cast<UploadedTexture*>(texture.uploaded.get());
     thinned.levelCount = levelCount;
@@ -2735,17 +2746,26 @@ class Renderer::Device {
   // Gives up decoding the texture again for thinning, and what that decoded; false while the decoding is under way, to
   // be asked again in a later frame: one given up then would stay with the texture, which a sprite may hold for the
   // session after its screen has gone.
-  static bool ForgetThinning(UploadedTexture& uploaded) {
+  bool ForgetThinning(UploadedTexture& uploaded) {
     if (!uploaded.isBeingThinned) return true;
-    if (uploaded.thinned->IsDecodingAhead()) return false;
+    if (uploaded.texture.IsDecodingAhead()) return false;
     uploaded.isBeingThinned = false;
-    const TextureLevels dropped = uploaded.thinned->ForgetAhead();
+    Drop(uploaded.texture.ForgetAhead().bitmaps);
     return true;
+  }
+
+  // Holds what a decoding for thinning made and the driver was not given, for TakeDroppedPixels, until the next frame:
+  // freeing a picture of some megabytes with its mipmaps, which the system unmaps, takes half a millisecond and more.
+  void Drop(std::vector<Bitmap> bitmaps) {
+    if (_dropped.empty()) _droppedFrame = _frame;
+    std::ranges::move(bitmaps, std::back_inserter(_dropped));
   }
 
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew, once any decoding for
   // their thinning has ended.
   void DeleteUnlisted(const DrawList& list) {
+    // Nothing took what an earlier frame dropped.
+    if (_droppedFrame < _frame) _dropped.clear();
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
     const auto listed = [this, now](Texture* texture) {
@@ -2787,7 +2807,7 @@ class Renderer::Device {
   // Makes the driver's texture. Uploaded whole, it has all its levels with their texels; in parts, each level is made
   // as its first rows go in.
   PartUpload BeginUpload(Texture& texture, TextureLevels levels, bool isWhole) {
-    PartUpload part{.uploaded = std::make_shared<UploadedTexture>(), .levels = std::move(levels)};
+    PartUpload part{.uploaded = std::make_shared<UploadedTexture>(texture), .levels = std::move(levels)};
     UploadedTexture& uploaded = *part.uploaded;
     uploaded.released = _released;
     uploaded.isKept = texture.IsKeptDrawn();
@@ -3002,6 +3022,9 @@ class Renderer::Device {
   std::chrono::nanoseconds _composedTime{};
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
+  // The pixels dropped since TakeDroppedPixels last took them, and the frame that dropped the first.
+  std::vector<Bitmap> _dropped;
+  int64_t _droppedFrame = 0;
   // The textures that MatchDetail measured in the list being drawn, and how many lists it has measured.
   std::vector<Texture*> _measured;
   int64_t _measurement = 0;
@@ -3074,6 +3097,8 @@ Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _
 void Renderer::Forget() { _device->Forget(); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
+
+std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedPixels(); }
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 

@@ -466,6 +466,11 @@ bool Window::TakeTexturesGivenBack() {
   return state.renderer && state.renderer->TakeTexturesGivenBack();
 }
 
+std::vector<Bitmap> Window::TakeDroppedPixels() {
+  const State& state = Opened();
+  return state.renderer ? state.renderer->TakeDroppedPixels() : std::vector<Bitmap>{};
+}
+
 void Window::StartTextInput(const Rect& field) {
   const Vec2 size = Opened().Size();
   const Letterbox box(size);

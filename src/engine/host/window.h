@@ -67,6 +67,8 @@ class Window {
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
   // See Renderer::TakeTexturesGivenBack.
   bool TakeTexturesGivenBack();
+  // See Renderer::TakeDroppedPixels.
+  std::vector<Bitmap> TakeDroppedPixels();
 
   // Text events come only between these. The input method shows its candidates beside `field`.
   void StartTextInput(const Rect& field);

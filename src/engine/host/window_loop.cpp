@@ -74,6 +74,9 @@ bool WindowFrames::Run(float elapsedSeconds) {
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
   const bool isShown = _window.Present(list);
+  // Pixels that the renderer let go are freed once the frame has been shown. Freed on a worker thread instead, they
+  // stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
+  _window.TakeDroppedPixels();
   // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
   if (_window.TakeTexturesGivenBack()) _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
   return isShown;

@@ -84,7 +84,8 @@ void GlyphPredrawer::DrawAheadTerms(const std::vector<std::string>& keys) {
   }
   _aheadKeys.insert(_aheadKeys.end(), added.begin(), added.end());
   const std::vector<Character> characters = CharactersOf(added);
-  _planned.insert(_planned.begin() + static_cast<std::ptrdiff_t>(_next), characters.begin(), characters.end());
+  ForgetDrawn();
+  _planned.insert(_planned.begin(), characters.begin(), characters.end());
 }
 
 void GlyphPredrawer::DrawAheadTexts(const std::vector<std::string>& texts) {
@@ -97,7 +98,13 @@ void GlyphPredrawer::DrawAheadTexts(const std::vector<std::string>& texts) {
   for (const std::string& character : characters) {
     for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) planned.push_back({weight, character});
   }
-  _planned.insert(_planned.begin() + static_cast<std::ptrdiff_t>(_next), planned.begin(), planned.end());
+  ForgetDrawn();
+  _planned.insert(_planned.begin(), planned.begin(), planned.end());
+}
+
+void GlyphPredrawer::ForgetDrawn() {
+  _planned.erase(_planned.begin(), _planned.begin() + static_cast<std::ptrdiff_t>(_next));
+  _next = 0;
 }
 
 bool GlyphPredrawer::HasDrawnTerms(const std::vector<std::string>& keys) const {
@@ -150,6 +157,10 @@ void GlyphPredrawer::DrawSome() {
   // What the screen spent on its own glyphs in this frame counts first.
   const auto spent = [this] { return DrawingTime() - _drawingTimeAtFrameEnd; };
   while (!IsDone() && spent() <= _frameBudget) Draw(_planned[_next++]);
+  if (IsDone() && _planned.capacity() > 0) {
+    _planned = {};
+    _next = 0;
+  }
   _drawingTimeAtFrameEnd = DrawingTime();
 }
 

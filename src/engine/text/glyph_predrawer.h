@@ -33,6 +33,9 @@ class GlyphPredrawer final : public Object {
   void Start();
   // Whether every glyph that it meant to draw has been drawn.
   bool IsDone() const { return _next == _planned.size(); }
+  // How many characters its plan holds, drawn or not. Those drawn are let go as more are asked for, and the whole plan
+  // once it is done, so that a list or shop that asks again and again for its texts does not grow it for the session.
+  size_t PlanSize() const { return _planned.size(); }
   // The characters of these terms come next, in both weights and in every language: for a screen that may open by
   // itself, or from a menu, with more new words than a frame can draw. Keys already asked for, or unknown, add nothing.
   void DrawAheadTerms(const std::vector<std::string>& keys);
@@ -68,6 +71,8 @@ class GlyphPredrawer final : public Object {
   void Plan();
   std::vector<Character> CharactersOf(const std::vector<std::string>& keys) const;
   void DrawSome();
+  // Lets go of the characters drawn so far, so that those asked for next come first.
+  void ForgetDrawn();
   static void Draw(const Character& character);
   static std::chrono::nanoseconds DrawingTime();
 

@@ -649,12 +649,15 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
     }
   });
   DrawList list;
+  // The finest levels left out, each handed over to be freed off the frame.
+  int finestDropped = 0;
   // A surface of 540 x 960 shows two units of the screen in a pixel.
   const auto draw = [&](float halfSide) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
     list.AddRect({}, {{-halfSide, -halfSide}, {halfSide, halfSide}}, {{0, 0}, {1, 1}}, {.texture = noise.get()});
     renderer.Draw(list, 540, 960);
+    finestDropped += static_cast<int>(std::ranges::count(renderer.TakeDroppedPixels(), 256, &Bitmap::width));
     return renderer.Read(540, 960).pixels;
   };
   constexpr float Small = 32;
@@ -667,6 +670,7 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   EXPECT_TRUE(renderer.UploadAhead(noise, 1));
   drawSmallFor(10 * ThinAfter);
   EXPECT_EQ(decodes, 2);
+  EXPECT_EQ(finestDropped, 1);
   EXPECT_EQ(draw(Small), small);
   EXPECT_EQ(draw(Twice), twice);
   EXPECT_EQ(decodes, 2) << "drawn twice as large, it needs no more";
@@ -700,18 +704,25 @@ TEST(Presenting, KeepsNothingDecodedToThinATextureWhoseScreenHasGone) {
     if (withPage) list.AddRect({}, {{-32, -32}, {32, 32}}, {{0, 0}, {1, 1}}, {.texture = page.get()});
     renderer.Draw(list, 540, 960);
   };
+  // The pictures of the size of the page that the frames let go, each handed over to be freed off the frame.
+  int pagesDropped = 0;
   const auto withPage = [&] { draw(true); };
-  const auto withoutPage = [&] { draw(false); };
+  const auto withoutPage = [&] {
+    draw(false);
+    pagesDropped += static_cast<int>(std::ranges::count(renderer.TakeDroppedPixels(), 256, &Bitmap::width));
+  };
   draw(true);
   mayEnd = false;
   DrawFor(20 * ThinAfter, withPage, [&] { return decodes == 2; });
   EXPECT_EQ(decodes, 2) << "drawn small, it is decoded again to be thinned";
   // The screen goes while that decoding is under way, and after it has ended.
   DrawFor(5 * Unlisted, withoutPage);
+  EXPECT_EQ(pagesDropped, 0);
   mayEnd = true;
   while (page->IsDecodingAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   DrawFor(5 * Unlisted, withoutPage);
   EXPECT_FALSE(page->IsReadyAhead()) << "what was decoded to thin it is still held";
+  EXPECT_EQ(pagesDropped, 1) << "what was decoded to thin it was freed in the frame that let it go";
   EXPECT_TRUE(renderer.TakeTexturesGivenBack());
 }
 

@@ -164,6 +164,28 @@ TEST_F(GlyphPredrawerTest, DrawsTheCharactersOfTextsAskedForNextAsPlainText) {
   EXPECT_EQ(CountDrawn(asked), std::ssize(asked));
 }
 
+// A shop that asks for its prices' characters each time they come grows no plan for the session: what is drawn goes
+// as more is asked for, and the whole plan once it is done.
+TEST_F(GlyphPredrawerTest, LetsGoOfTheCharactersItHasDrawn) {
+  Load(R"({"Title": "Tea"})", R"({"Title": "鯛"})");
+  predrawer->SetFrameBudget({});
+  predrawer->Start();
+  ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
+  EXPECT_EQ(predrawer->PlanSize(), 0u);
+  predrawer->DrawAheadTexts({"鰺 鱚"});
+  EXPECT_EQ(predrawer->PlanSize(), 4u);
+  Step(1);
+  predrawer->DrawAheadTexts({"鱸"});
+  EXPECT_EQ(predrawer->PlanSize(), 5u) << "the glyph drawn is still held";
+  ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
+  EXPECT_EQ(predrawer->PlanSize(), 0u);
+  std::vector<Glyph> asked;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    for (const Glyph& glyph : ShapedAll(weight, {"鰺", "鱚", "鱸"})) asked.push_back(glyph);
+  }
+  EXPECT_EQ(CountDrawn(asked), std::ssize(asked));
+}
+
 // The time that a screen spends on its own glyphs in a frame counts against the frame's, so that a screen that opens
 // with new words does not pay for those drawn ahead on top.
 TEST_F(GlyphPredrawerTest, LeavesLessToAFrameWhoseScreenDrewGlyphs) {
