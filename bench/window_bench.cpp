@@ -1057,8 +1057,10 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   // A stretch measured with something over its screen, or without its screen, measured that instead.
   std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
-  // Composing is the scrolling list's own work, within its budget.
-  if (composed.p99Ms > ScrollingListBudget.count()) {
+  // Composing is the scrolling list's own work, within its budget; a shop that composed none was not measured.
+  if (composed.frames == 0) {
+    reasons.push_back("the shop's composed frames (none composed)");
+  } else if (composed.p99Ms > ScrollingListBudget.count()) {
     reasons.push_back(fmt::format("the shop's composed frames ({:.2f} ms at the 99th percentile, over {} ms)",
                                   composed.p99Ms, ScrollingListBudget.count()));
   }

@@ -892,6 +892,9 @@ class Renderer::Device {
     size_t end = 0;
     bool isOverUnderlay = false;
     const DrawList::Layer* fromPicture = nullptr;
+
+    // Whether the layer drawn from its picture is the first of these quads, laid straight over the underlay.
+    bool IsLayerOverUnderlay() const { return isOverUnderlay && fromPicture && fromPicture->firstQuad == first; }
   };
 
   // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side, as far as
@@ -945,7 +948,7 @@ class Renderer::Device {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
-      if (quads.fromPicture && isOverUnderlay && quads.fromPicture->firstQuad == quads.first) {
+      if (quads.IsLayerOverUnderlay()) {
         HoldHeader(list, box, *quads.fromPicture, fresh);
       } else {
         ReleaseHeader();
@@ -956,7 +959,7 @@ class Renderer::Device {
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
       const bool isAllOver = areas.front() == whole || !_shown.isKept;
       // The parts composed on the CPU read the underlay as it is now; the others draw what is stale of it afresh.
-      if (isOverUnderlay && !isAllOver && quads.fromPicture && quads.fromPicture->firstQuad == quads.first) {
+      if (!isAllOver && quads.IsLayerOverUnderlay()) {
         std::vector<SurfaceArea> composed;
         std::ranges::copy_if(areas, std::back_inserter(composed),
                              [&](const SurfaceArea& area) { return IsComposed(list, *quads.fromPicture, box, area); });
@@ -1034,14 +1037,21 @@ class Renderer::Device {
       }
     }
     if (shown.size() <= MostStaleShown) return shown;
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-    for (const SurfaceArea& stale : _underlay.stale) {
-      Render(list, box, {firstShown, _underlay.last + 1}, stale, {.flippedRows = _underlay.size.y});
-    }
+    DrawIntoUnderlay(list, box, firstShown, _underlay.stale);
     EndPicture();
     _underlay.stale.clear();
     _underlayPixels = std::vector<uint8_t>();
     return {};
+  }
+
+  // Draws the parts afresh into the underlay, from the first quad shown up to its top, leaving it bound for the pass to
+  // end.
+  void DrawIntoUnderlay(const DrawList& list, const Letterbox& box, size_t firstShown,
+                        std::span<const SurfaceArea> parts) {
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    for (const SurfaceArea& part : parts) {
+      Render(list, box, {firstShown, _underlay.last + 1}, part, {.flippedRows = _underlay.size.y});
+    }
   }
 
   // Brings the underlay up to date where it is stale within parts that the frame composes, and what was read back of
@@ -1052,18 +1062,14 @@ class Renderer::Device {
                            std::span<const SurfaceArea> composed) {
     std::vector<SurfaceArea> updated;
     std::erase_if(_underlay.stale, [&](const SurfaceArea& stale) {
-      const bool isShown = std::ranges::any_of(composed, [&](const SurfaceArea& area) {
-        return glm::all(glm::lessThan(stale.origin, area.origin + area.size)) &&
-               glm::all(glm::lessThan(area.origin, stale.origin + stale.size));
-      });
+      const bool isShown = std::ranges::any_of(composed, [&](const SurfaceArea& area) { return Overlap(stale, area); });
       if (isShown) updated.push_back(stale);
       return isShown;
     });
     if (updated.empty()) return;
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-    for (const SurfaceArea& stale : updated) {
-      Render(list, box, {firstShown, _underlay.last + 1}, stale, {.flippedRows = _underlay.size.y});
-    }
+    // Part of the composed frame's cost on the game's thread: the pass, the read and the wait for them.
+    const auto start = std::chrono::steady_clock::now();
+    DrawIntoUnderlay(list, box, firstShown, updated);
     // The rows of the window that it changed, read again across the window, as the pixels read back are kept.
     const SurfaceArea& window = _layer.window;
     if (!_underlayPixels.empty() && _underlayRead == window) {
@@ -1078,6 +1084,7 @@ class Renderer::Device {
       }
     }
     EndPicture();
+    _composedTime += std::chrono::steady_clock::now() - start;
   }
 
   // Where the largest scrolled layer lies above the last quad over the screen, with quads between, such as a screen's
@@ -2244,8 +2251,7 @@ class Renderer::Device {
       return !bounds.Intersection(*within).IsEmpty();
     };
     // A layer drawn straight over the underlay is drawn with it, in one pass over the layer's window.
-    const bool isLayerOverUnderlay =
-        quads.isOverUnderlay && quads.fromPicture && quads.fromPicture->firstQuad == quads.first;
+    const bool isLayerOverUnderlay = quads.IsLayerOverUnderlay();
     // Within the window, what lies over it may be laid over the layer on the CPU, as its picture over the underlay.
     const bool isComposed =
         isLayerOverUnderlay && _area && _flippedRows == 0 && IsComposed(list, *quads.fromPicture, box, *_area);

@@ -1336,6 +1336,7 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
        .edgeShift = 30,
        .icon = {{-500, -350}, {-300, -150}},
        .draws = 0},
+      {.change = "still again", .offset = 96, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}},
   };
   // Blending on the CPU rounds as the driver does, within one a step. On a surface of the screen's shape, and on ones
   // with bars above and below or beside it, the list moving by whole pixels of each, as the stage moves it.
@@ -1345,6 +1346,9 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
     Renderer fresh;
     DrawEachAsTheWhole(fresh, list, size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
       if (frame.draws) EXPECT_EQ(fresh.SurfaceDraws(), *frame.draws);
+      // The time that composing took is kept for the frames that composed, and none for those that drew or had
+      // nothing to draw.
+      EXPECT_EQ(fresh.ComposedTime().count() > 0, frame.draws == 0);
     });
   }
 }
