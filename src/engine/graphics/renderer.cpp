@@ -330,9 +330,10 @@ constexpr size_t MostParts = 16;
 // in the pass that draws the frame: a pass into the picture wakes all of a software driver's threads for a few pixels.
 constexpr size_t MostStaleShown = 4;
 // The most pixels that a frame composes on the CPU: about 2 ms of the game's thread, an eighth of a frame at 60 a
-// second, at the 7.4 ns a pixel that the shop's composed frames took on software GL, their reading, blending, upload
-// and copy together (0.39-0.45 ms on average for 61,000-62,600 pixels a frame, in four runs).
-constexpr int64_t MostComposedPixels = 270'000;
+// second, at the 11 ns a pixel that the slowest 99th percentile of the shop's composed frames took on software GL,
+// their reading, blending, upload and copy together (0.67 ms for frames of 61,500 pixels on average, in three runs of
+// six).
+constexpr int64_t MostComposedPixels = 180'000;
 
 // The rows of a part composed on the CPU lie a picture's row apart in each picture that it reads, a few pixels of each,
 // which the processor does not see coming: most of the blending's time in the shop was spent waiting for them. It is
