@@ -1291,6 +1291,11 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
     list.AddRect({}, {{-200, 600}, {200, 700}}, {{0, 0}, {1, 1}},
                  {.texture = stripes.texture.get(), .color = frame.tint});
   };
+  const auto moved = [](Frame frame) {
+    frame.edgeShift = 30;
+    frame.icon = {{-500, -350}, {-300, -150}};
+    return frame;
+  };
   const std::vector<Frame> frames{
       {.change = "still"},
       {.change = "the list moves", .offset = 12},
@@ -1302,41 +1307,17 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
       {.change = "the list moves on under it", .offset = 48, .tint = {.a = 0.5f}, .draws = 0},
       {.change = "the edge moves as the list does", .offset = 54, .edgeShift = 30},
       {.change = "the list moves under the moved edge", .offset = 66, .edgeShift = 30, .draws = 0},
-      {.change = "below the dimming, where the list shows",
-       .offset = 78,
-       .edgeShift = 30,
-       .icon = {{-500, -350}, {-300, -150}}},
-      {.change = "on over it", .offset = 90, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 0},
-      {.change = "and on", .offset = 102, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}, .draws = 0},
+      // From here on the edge stays moved, and the icon below the dimming lies where the list shows.
+      moved({.change = "below the dimming, where the list shows", .offset = 78}),
+      moved({.change = "on over it", .offset = 90, .draws = 0}),
+      moved({.change = "and on", .offset = 102, .draws = 0}),
       // Its change joins the list's, which then reaches a pixel beyond the window, and the frame draws.
-      {.change = "the countdown ticks as the list moves over it",
-       .offset = 114,
-       .edgeShift = 30,
-       .icon = {{-500, -350}, {-300, -150}},
-       .countdown = Color::Rgb(Green)},
-      {.change = "on over it, ticked",
-       .offset = 126,
-       .edgeShift = 30,
-       .icon = {{-500, -350}, {-300, -150}},
-       .countdown = Color::Rgb(Green),
-       .draws = 0},
-      {.change = "and back",
-       .offset = 108,
-       .edgeShift = 30,
-       .icon = {{-500, -350}, {-300, -150}},
-       .countdown = Color::Rgb(Green),
-       .draws = 0},
-      {.change = "it ticks back as the list stands",
-       .offset = 108,
-       .edgeShift = 30,
-       .icon = {{-500, -350}, {-300, -150}},
-       .draws = 0},
-      {.change = "the list moves over it",
-       .offset = 96,
-       .edgeShift = 30,
-       .icon = {{-500, -350}, {-300, -150}},
-       .draws = 0},
-      {.change = "still again", .offset = 96, .edgeShift = 30, .icon = {{-500, -350}, {-300, -150}}},
+      moved({.change = "the countdown ticks as the list moves over it", .offset = 114, .countdown = Color::Rgb(Green)}),
+      moved({.change = "on over it, ticked", .offset = 126, .countdown = Color::Rgb(Green), .draws = 0}),
+      moved({.change = "and back", .offset = 108, .countdown = Color::Rgb(Green), .draws = 0}),
+      moved({.change = "it ticks back as the list stands", .offset = 108, .draws = 0}),
+      moved({.change = "the list moves over it", .offset = 96, .draws = 0}),
+      moved({.change = "still again", .offset = 96}),
   };
   // Blending on the CPU rounds as the driver does, within one a step. On a surface of the screen's shape, and on ones
   // with bars above and below or beside it, the list moving by whole pixels of each, as the stage moves it.
