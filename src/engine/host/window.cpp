@@ -457,6 +457,9 @@ Bitmap Window::Capture(const DrawList& list, int width, int height) {
 }
 
 bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
+  // Until the window has opened there is nothing to upload into: the texture waits, and a list that draws it first
+  // hands it to the driver meanwhile.
+  if (IsOpening() || !_state->renderer) return false;
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;
   return _state->renderer->UploadAhead(texture, frame);
 }

@@ -63,7 +63,7 @@ class Window {
   // See Renderer::ComposedTime; of the last frame shown, for benchmarks.
   std::chrono::nanoseconds ComposedTime() const;
   Bitmap Capture(const DrawList& list, int width, int height);
-  // See Renderer::UploadAhead.
+  // See Renderer::UploadAhead; false while the window is still opening.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
   // See Renderer::TakeTexturesGivenBack.
   bool TakeTexturesGivenBack();

@@ -441,6 +441,24 @@ TEST(Presenting, AWindowThatOpensOnItsOwnThreadDrawsOnTheOneThatMadeIt) {
             (std::vector<uint8_t>{255, 0, 0, 255}));
 }
 
+// A picture gate may ask to upload a texture ahead before a window that opens on its own thread has opened: it says
+// the texture is not in yet, and once the window has opened it goes in.
+TEST(Presenting, AWindowStillOpeningUploadsNothingAheadUntilItHasOpened) {
+  const auto texture = std::make_shared<Texture>(1, 1, [] { return Bitmap::Blank(1, 1); });
+  texture->DecodeAhead();
+  for (int waited = 0; !texture->IsReadyAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
+  int frame = 1;
+  const bool isInAtOnce = window.UploadAhead(texture, frame);
+  DrawList list;
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+  window.Present(list);
+  while (!isInAtOnce && !window.UploadAhead(texture, ++frame) && frame < 100) {
+  }
+  EXPECT_LT(frame, 100);
+}
+
 // A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
 // screens keep, and the renderer tells so; one drawn in every list keeps it, and the other is decoded again when it is
 // drawn again. One kept drawn, as the rays behind rewards are, keeps it too.
