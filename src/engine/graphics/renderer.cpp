@@ -1127,6 +1127,9 @@ class Renderer::Device {
     const bool isSteady = std::exchange(picture.lastOwner, layer->owner) == layer->owner &&
                           std::exchange(picture.lastWindow, window) == window;
     if (!isSteady || layer->firstQuad < firstDrawn || window.size.x <= 0 || window.size.y <= 0) {
+      // A picture of a layer that another has taken the place of, as one screen's list once another's shows instead,
+      // goes with what was read back of it: the other is drawn afresh, into a picture of its own, once it stands.
+      if (picture.texture != 0 && picture.owner != layer->owner) ReleaseLayer();
       picture.isHeld = false;
       return nullptr;
     }
@@ -1718,8 +1721,8 @@ class Renderer::Device {
       _gl.DeleteBuffers(1, &_layer.corners);
     }
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
-    _split.isKept = false;
-    // Emptied as `= {}` would, it would keep its storage.
+    // Emptied as `= {}` would, they would keep their storage.
+    _split = LayerSplit();
     _readBack = std::vector<uint8_t>();
     _underlayPixels = std::vector<uint8_t>();
     ReleaseHeader();

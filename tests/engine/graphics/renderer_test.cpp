@@ -1352,6 +1352,61 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
   }
 }
 
+// Once a dimmed screen whose list composed as it moved has closed over a town that scrolls a list of its own in the same
+// window, undimmed, the town holds what it held before the screen opened: the pictures and pixels read back for
+// composing go with the screen's list, though the town's list is as large.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+TEST(Presenting, LetsWhatAClosedListComposedWithGoOnceAnotherListTakesItsPlace) {
+  // Large enough that what composing holds, tens of megabytes, stands well above what the driver's programs take.
+  constexpr glm::ivec2 Size{1080, 1920};
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  const Window window{"Test", Window::Mode::Offscreen};
+  const Sprite stripes = Stripes();
+  // Opaque, so that no frame composes more than its cap of pixels.
+  const Sprite cards = Solid(Blue);
+  int shop = 0;
+  int town = 0;
+  DrawList list;
+  // The heap in the town before the screen opens and after it has closed, and whether the screen's list composed.
+  const auto visit = [&] {
+    Renderer renderer;
+    // A countdown ticks in each frame, so that each draws; the driver lets a deleted picture go only then.
+    const auto drawTown = [&] {
+      for (int frame = 0; frame < 3; ++frame) {
+        list.Clear();
+        list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+        list.SetLayer(DrawList::Layer{.owner = &town, .window = ListWindow});
+        list.SetClipping(Clipping{.scissor = ListWindow});
+        for (int row = 0; row < 7; ++row) {
+          const float top = 700 - static_cast<float>(row) * 200;
+          list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+        }
+        list.SetLayer(std::nullopt);
+        list.SetClipping({});
+        list.AddRect({}, {{100, -900}, {500, -800}}, {}, {.color = Color::Rgb(frame % 2 ? Red : Green)});
+        renderer.DrawChanges(list, Size.x, Size.y);
+      }
+      return HeapMegabytes();
+    };
+    const double before = drawTown();
+    bool isComposed = false;
+    for (const float offset : {0, 0, 12, 24, 36, 48}) {
+      list.Clear();
+      list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+      AddDimmedList(list, shop, offset, cards, 0.6f);
+      renderer.DrawChanges(list, Size.x, Size.y);
+      isComposed = isComposed || renderer.ComposedTime().count() > 0;
+    }
+    return std::tuple(before, drawTown(), isComposed);
+  };
+  // The first visit leaves what the driver keeps once it has drawn such frames at all.
+  visit();
+  const auto [before, after, isComposed] = visit();
+  ASSERT_TRUE(isComposed) << "the list over the dimming never composed";
+  EXPECT_LT(after - before, 4.0);
+}
+#endif
+
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
 // and draws the list as it is, each frame, as the whole list would be drawn.
 TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
