@@ -1074,14 +1074,10 @@ class Renderer::Device {
     // The rows of the window that it changed, read again across the window, as the pixels read back are kept.
     const SurfaceArea& window = _layer.window;
     if (!_underlayPixels.empty() && _underlayRead == window) {
-      const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
       for (const SurfaceArea& stale : updated) {
         const int low = std::max(stale.origin.y, window.origin.y);
         const int high = std::min(stale.origin.y + stale.size.y, window.origin.y + window.size.y);
-        if (high <= low) continue;
-        _gl.ReadPixels(window.origin.x, _underlay.size.y - high, window.size.x, high - low, ReadFormat(),
-                       GL_UNSIGNED_BYTE,
-                       &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - high) * windowBytes]);
+        if (high > low) ReadUnderlayRows(low, high);
       }
     }
     EndPicture();
@@ -1365,10 +1361,18 @@ class Renderer::Device {
     if (!_underlayPixels.empty() && _underlayRead == window) return;
     _underlayPixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
-    _gl.ReadPixels(window.origin.x, _underlay.size.y - window.origin.y - window.size.y, window.size.x, window.size.y,
-                   ReadFormat(), GL_UNSIGNED_BYTE, _underlayPixels.data());
+    ReadUnderlayRows(window.origin.y, window.origin.y + window.size.y);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _underlayRead = window;
+  }
+
+  // Reads the rows of the surface from `low` up to `high`, across the layer's window, from the underlay bound to be
+  // read into what is kept of it there, which holds them upside down as the underlay does.
+  void ReadUnderlayRows(int low, int high) {
+    const SurfaceArea& window = _layer.window;
+    const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
+    _gl.ReadPixels(window.origin.x, _underlay.size.y - high, window.size.x, high - low, ReadFormat(), GL_UNSIGNED_BYTE,
+                   &_underlayPixels[static_cast<size_t>(window.origin.y + window.size.y - high) * windowBytes]);
   }
 
   // Lays the layer's picture over the underlay, and what lies over the window over both, in these parts of the
