@@ -473,7 +473,8 @@ class Player {
   Random _random{1};
 };
 
-// The frames whose parts the renderer composed on the game's thread, and how long that took in each, while it watches.
+// The frames whose parts the renderer composed on the game's thread, and how long that took in each, while it watches;
+// and from its own start, as a screen opens, the frames that read back what later frames compose from.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
@@ -481,16 +482,20 @@ class ComposedWatch final : public Object {
   void Start() { GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame); }
 
   bool isWatching = false;
+  bool isWatchingReads = false;
   std::vector<double> milliseconds;
+  std::vector<double> readMilliseconds;
 
  private:
   // A frame starts after the last one was shown, if it was.
   void OnFrame() {
     const int64_t shown = _window.FramesShown();
-    if (std::exchange(_shown, shown) == shown || !isWatching) return;
-    if (const auto took = _window.ComposedTime(); took.count() > 0) {
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
-    }
+    if (std::exchange(_shown, shown) == shown) return;
+    const auto add = [](bool isWatched, std::chrono::nanoseconds took, std::vector<double>& into) {
+      if (isWatched && took.count() > 0) into.push_back(std::chrono::duration<double, std::milli>(took).count());
+    };
+    add(isWatching, _window.ComposedTime(), milliseconds);
+    add(isWatchingReads, _window.ReadBackTime(), readMilliseconds);
   }
 
   const Window& _window;
@@ -565,8 +570,10 @@ struct InWindow {
   Load shop;
   Load level;
   std::array<Load, ShopTurns> shopTurns;
-  // The shop's frames composed on the game's thread, over all its turns.
+  // The shop's frames composed on the game's thread, over all its turns, and those that read back what they compose
+  // from, from its opening on.
   Composed shopComposed;
+  Composed shopReadBack;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -614,6 +621,7 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
   std::this_thread::sleep_for(std::chrono::seconds(1));
 
+  player.OnGameThread<bool>([&composed] { return composed.isWatchingReads = true; });
   player.Press("Coins/Parent");
   std::this_thread::sleep_for(Settling);
   if (!player.Shows("CloseShop")) measured.failed.push_back("Coins/Parent=unopened:CloseShop");
@@ -626,6 +634,10 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   measured.shopComposed = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
     composed.isWatching = false;
     return std::exchange(composed.milliseconds, {});
+  }));
+  measured.shopReadBack = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
+    composed.isWatchingReads = false;
+    return std::exchange(composed.readMilliseconds, {});
   }));
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
@@ -869,9 +881,9 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
   for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
-  const Composed& shopComposed = measured.shopComposed;
-  fmt::print(" {} {:.4f} {:.4f} {:.4f}", shopComposed.frames, shopComposed.meanMs, shopComposed.p99Ms,
-             shopComposed.worstMs);
+  for (const Composed& frames : {measured.shopComposed, measured.shopReadBack}) {
+    fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
+  }
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -888,6 +900,7 @@ struct Probe {
   Load level;
   std::array<Load, ShopTurns> shopTurns;
   Composed shopComposed;
+  Composed shopReadBack;
   std::vector<std::string> failed;
 };
 
@@ -926,8 +939,9 @@ Probe ReadProbe(const std::string& text) {
   };
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
   for (Load& turn : probe.shopTurns) read(turn);
-  Composed& composed = probe.shopComposed;
-  stream >> composed.frames >> composed.meanMs >> composed.p99Ms >> composed.worstMs;
+  for (Composed* frames : {&probe.shopComposed, &probe.shopReadBack}) {
+    stream >> frames->frames >> frames->meanMs >> frames->p99Ms >> frames->worstMs;
+  }
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
@@ -1010,8 +1024,10 @@ std::string Reason(const std::string& failed, std::string_view town) {
                               : fmt::format("{} (then {} could not be pressed)", visit, what);
 }
 
-// What a frame of a scrolling list may take of the game's thread at the 99th percentile.
+// What a frame of a scrolling list may take of the game's thread at the 99th percentile, and what reading back for it
+// may take of a frame as its screen opens, a frame of our own.
 constexpr std::chrono::duration<double, std::milli> ScrollingListBudget(2);
+constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
 
 void WindowedGame(benchmark::State& state, const std::string& language) {
   if (!HasDisplay(state)) return;
@@ -1054,6 +1070,10 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   state.counters["shop_composed_mean_ms"] = composed.meanMs;
   state.counters["shop_composed_p99_ms"] = composed.p99Ms;
   state.counters["shop_composed_worst_ms"] = composed.worstMs;
+  // The frames that read back what the shop's later frames compose from, from its opening on.
+  const Composed& readBack = game.shopReadBack;
+  state.counters["shop_read_back_frames"] = readBack.frames;
+  state.counters["shop_read_back_worst_ms"] = readBack.worstMs;
   // A stretch measured with something over its screen, or without its screen, measured that instead.
   std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
@@ -1063,6 +1083,10 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   } else if (composed.p99Ms > ScrollingListBudget.count()) {
     reasons.push_back(fmt::format("the shop's composed frames ({:.2f} ms at the 99th percentile, over {} ms)",
                                   composed.p99Ms, ScrollingListBudget.count()));
+  }
+  if (readBack.worstMs > ReadBackBudget.count()) {
+    reasons.push_back(fmt::format("the shop's read-back ({:.2f} ms in a frame, over {} ms)", readBack.worstMs,
+                                  ReadBackBudget.count()));
   }
   if (!reasons.empty()) {
     state.SkipWithError(fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")).c_str());

@@ -646,6 +646,7 @@ class Renderer::Device {
   int SurfaceDraws() const { return _surfaceDraws; }
 
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
+  std::chrono::nanoseconds ReadBackTime() const { return _readBackTime; }
 
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
@@ -918,6 +919,8 @@ class Renderer::Device {
     _picturePasses = 0;
     _surfaceDraws = 0;
     _composedTime = {};
+    _readBackTime = {};
+    _ringReadTime = {};
     DeleteUnlisted(list);
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
@@ -981,6 +984,8 @@ class Renderer::Device {
       ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
+    // Rows of the layer's ring read back count towards the frame that composes with them, if this one does.
+    (_composedTime.count() > 0 ? _composedTime : _readBackTime) += _ringReadTime;
     return areas;
   }
 
@@ -1196,8 +1201,10 @@ class Renderer::Device {
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) {
       if (isCopied && isMoving && !picture.isRead) {
+        const auto start = std::chrono::steady_clock::now();
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         ReadLooks(reach);
+        _ringReadTime += std::chrono::steady_clock::now() - start;
         _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         _split.isKept = false;
       }
@@ -1224,10 +1231,16 @@ class Renderer::Device {
     }
     if (!isCopied) {
       picture.isRead = false;
-    } else if (!picture.isRead) {
-      if (isMoving) ReadLooks(reach);
     } else {
-      for (const SurfaceArea& area : drawn) ReadLooks(area);
+      // The pass is waited for first, as its end would: drawing the rows is the pass's cost, not the read's.
+      _gl.Finish();
+      const auto start = std::chrono::steady_clock::now();
+      if (!picture.isRead) {
+        if (isMoving) ReadLooks(reach);
+      } else {
+        for (const SurfaceArea& area : drawn) ReadLooks(area);
+      }
+      _ringReadTime += std::chrono::steady_clock::now() - start;
     }
     EndPicture();
     return layer;
@@ -1267,6 +1280,8 @@ class Renderer::Device {
     // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in; a
     // driver that reads them back in another is asked once.
     if (_isReadAsDrawn == false) return;
+    // What drawing, reading back and scanning it takes of the game's thread, once for as long as it stands.
+    const auto start = std::chrono::steady_clock::now();
     GLuint texture = 0;
     GLuint framebuffer = 0;
     MakeDrawnPicture(window.size, texture, framebuffer, _pictureFormat);
@@ -1320,6 +1335,7 @@ class Renderer::Device {
       kept.quadCount = end - layer.endQuad - kept.firstQuad;
     }
     header.isHeld = true;
+    _readBackTime += std::chrono::steady_clock::now() - start;
   }
 
   void ReleaseHeader() {
@@ -3034,6 +3050,9 @@ class Renderer::Device {
   int _picturePasses = 0;
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
+  std::chrono::nanoseconds _readBackTime{};
+  // What reading back the layer's ring took in the frame being drawn.
+  std::chrono::nanoseconds _ringReadTime{};
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The pixels dropped since TakeDroppedPixels last took them, and the frame that dropped the first.
@@ -3119,6 +3138,7 @@ int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
+std::chrono::nanoseconds Renderer::ReadBackTime() const { return _device->ReadBackTime(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);

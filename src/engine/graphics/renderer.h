@@ -90,9 +90,15 @@ class Renderer {
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
   // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: reading
-  // back what they need, laying the pictures over one another, handing the parts to the driver and copying them to the
-  // surface. Zero for a frame that composed nothing.
+  // back the rows of a scrolled layer's picture that it drew afresh, bringing the picture below up to date and reading
+  // it back where they show it, laying the pictures over one another, handing the parts to the driver and copying them
+  // to the surface. Zero for a frame that composed nothing.
   std::chrono::nanoseconds ComposedTime() const;
+  // How long the last Draw or DrawChanges took on the calling thread to read back what later frames compose from: what
+  // lies over a scrolled layer's window once it has stood still, drawn apart and scanned, as once a screen around a
+  // list has opened; and, in a frame that composed nothing, the rows of the layer's picture that it read. Zero for a
+  // frame that read none.
+  std::chrono::nanoseconds ReadBackTime() const;
 
  private:
   class Device;

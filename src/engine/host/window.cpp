@@ -450,6 +450,10 @@ std::chrono::nanoseconds Window::ComposedTime() const {
   return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ComposedTime();
 }
 
+std::chrono::nanoseconds Window::ReadBackTime() const {
+  return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ReadBackTime();
+}
+
 Bitmap Window::Capture(const DrawList& list, int width, int height) {
   State& state = Opened();
   [[maybe_unused]] const IgnoreDriverLeaks inDriver;

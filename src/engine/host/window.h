@@ -62,6 +62,8 @@ class Window {
   std::optional<std::chrono::steady_clock::time_point> FirstShown() const;
   // See Renderer::ComposedTime; of the last frame shown, for benchmarks.
   std::chrono::nanoseconds ComposedTime() const;
+  // See Renderer::ReadBackTime; of the last frame shown, for benchmarks.
+  std::chrono::nanoseconds ReadBackTime() const;
   Bitmap Capture(const DrawList& list, int width, int height);
   // See Renderer::UploadAhead; false while the window is still opening.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);

@@ -1343,12 +1343,16 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
     SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
     scale = Letterbox(Vec2(size)).size.y / ScreenSize.y;
     Renderer fresh;
+    int readingFrames = 0;
     DrawEachAsTheWhole(fresh, list, size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
       if (frame.draws) EXPECT_EQ(fresh.SurfaceDraws(), *frame.draws);
       // The time that composing took is kept for the frames that composed, and none for those that drew or had
       // nothing to draw.
       EXPECT_EQ(fresh.ComposedTime().count() > 0, frame.draws == 0);
+      readingFrames += fresh.ReadBackTime().count() > 0 ? 1 : 0;
     });
+    // Reading back what stands over the window, each time it has come to stand, is timed too.
+    EXPECT_GT(readingFrames, 0);
   }
 }
 
