@@ -946,10 +946,7 @@ Probe ReadProbe(const std::string& text) {
   return probe;
 }
 
-// The budgets (docs/performance.md): the first picture within twice the bare window's first frame, the memory resident
-// in the town recorded (WindowedMemory records the town's memory beside its budgets), next to no CPU while minimised or
-// in a town standing still, and in the shop as it scrolls at most three times the bare window's CPU at the same rate; a
-// level's CPU is recorded with its ratio.
+// Every window row but the memory row is skipped without a display.
 bool HasDisplay(benchmark::State& state) {
   if (IsDisplayed()) return true;
   state.SkipWithError("There is no display; run it under Xvfb.");
@@ -1028,6 +1025,28 @@ std::string Reason(const std::string& failed, std::string_view town) {
 // may take of a frame as its screen opens, a frame of our own.
 constexpr std::chrono::duration<double, std::milli> ScrollingListBudget(2);
 constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
+// The CPU of the shop as its list scrolls, in times the bare window's at its rate, in the turn of the middle ratio.
+constexpr double ScrollingShopBudget = 3;
+
+// Whether a figure is over its budget; one that could not be read, such as a ratio to no CPU at all, is not within it.
+bool IsOver(double figure, double budget) { return !(figure <= budget); }
+
+// Fails the row. A row that fails reports none of its counters, so they are printed before it, as its figures.
+void Fail(benchmark::State& state, std::string_view row, const std::string& reason) {
+  fmt::print("{} read:", row);
+  for (const auto& [name, counter] : state.counters) fmt::print(" {}={:.6g}", name, counter.value);
+  fmt::print("\n");
+  std::fflush(stdout);
+  state.SkipWithError(reason.c_str());
+}
+
+// The shop's CPU over a town, by its turn of the middle ratio, as a reason when it is over its budget.
+std::optional<std::string> ShopOverBudget(const Load& shop, std::string_view town) {
+  const double ratio = shop.cores / shop.bareCores;
+  if (!IsOver(ratio, ScrollingShopBudget)) return std::nullopt;
+  return fmt::format("the shop over {} ({:.2f} times the bare window's CPU at its rate, over {})", town, ratio,
+                     ScrollingShopBudget);
+}
 
 void WindowedGame(benchmark::State& state, const std::string& language) {
   if (!HasDisplay(state)) return;
@@ -1077,6 +1096,7 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   // A stretch measured with something over its screen, or without its screen, measured that instead.
   std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
+  if (auto over = ShopOverBudget(game.shop, "the town")) reasons.push_back(*over);
   // Composing is the scrolling list's own work, within its budget; a shop that composed none was not measured.
   if (composed.frames == 0) {
     reasons.push_back("the shop's composed frames (none composed)");
@@ -1089,7 +1109,7 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
                                   ReadBackBudget.count()));
   }
   if (!reasons.empty()) {
-    state.SkipWithError(fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")).c_str());
+    Fail(state, "WindowedGame/" + language, fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
   }
 }
 BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -1098,13 +1118,23 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
 // after the screen of every feature that is there, the screens inside them that cost nothing, and a level have opened
-// and closed once. Budgets: the town of every event within 100 MB of the bare window and 15 MB of the town at level 5,
-// and within 10 MB of it once every screen has come and gone, which the row records; a screen that cannot be opened,
-// that showed before it was opened or that has not gone again once it is closed, a read or a stretch of either town
-// with anything over it, and a town that did not show, fail the row. It needs no display: without one, both windows
-// are drawn off the screen. The town of every event's CPU is measured too, before the screens open, and then the
-// shop's as it scrolls over that town, each with the bare window's at its rate beside it, the shop in three turns as in
-// the game's row; the shop's budget is three times the bare window.
+// and closed once. A budget below that is broken fails the row, and so do a screen that cannot be opened, that showed
+// before it was opened or that has not gone again once it is closed, a read or a stretch of either town with anything
+// over it, and a town that did not show. It needs no display: without one, both windows are drawn off the screen. The
+// town of every event's CPU is measured too, before the screens open, and then the shop's as it scrolls over that town,
+// each with the bare window's at its rate beside it, the shop in three turns as in the game's row.
+//
+// The memory of the town of every event: above the bare window's, above the town's at level 5, and what every screen's
+// coming and going may add to it.
+constexpr double EventsTownBudgetMb = 100;
+constexpr double EventsOverTownBudgetMb = 15;
+constexpr double AfterVisitsBudgetMb = 10;
+// That town ticking: its CPU, in times the bare window's at its rate, and its frames, at the pace of what moves there:
+// the countdowns together in one frame a second, the sale icon's sparkle at most at its clip's 20 poses a second, and
+// the race icon's shake in each of the display's 60 frames a second for 0.4 s of every 5 s.
+constexpr double TickingTownBudget = 3;
+constexpr double TickingTownFramesBudget = 1 + 20 + 60 * 0.4 / 5;
+
 void WindowedMemory(benchmark::State& state) {
   const TempFolder early;
   const TempFolder late;
@@ -1134,14 +1164,17 @@ void WindowedMemory(benchmark::State& state) {
   }
   const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
                shopBareFps] = level60.figures;
+  const double townExtraMb = townMb - bare.residentMb;
+  const double overTownMb = townMb - level5.figures[0];
+  const double growthMb = afterVisitsMb - townMb;
   state.counters["bare_resident_mb"] = bare.residentMb;
   state.counters["town_resident_mb"] = level5.figures[0];
   state.counters["town_extra_mb"] = level5.figures[0] - bare.residentMb;
   state.counters["events_town_resident_mb"] = townMb;
-  state.counters["events_town_extra_mb"] = townMb - bare.residentMb;
-  state.counters["events_over_town_mb"] = townMb - level5.figures[0];
+  state.counters["events_town_extra_mb"] = townExtraMb;
+  state.counters["events_over_town_mb"] = overTownMb;
   state.counters["after_visits_resident_mb"] = afterVisitsMb;
-  state.counters["after_visits_growth_mb"] = afterVisitsMb - townMb;
+  state.counters["after_visits_growth_mb"] = growthMb;
   state.counters["screens_visited"] = visited;
   state.counters["screens_expected"] = static_cast<double>(Visits.size());
   // The town of every event, where countdowns tick and a sale icon sparkles, against the bare window at its rate,
@@ -1172,14 +1205,41 @@ void WindowedMemory(benchmark::State& state) {
   for (const auto& [town, memory] : {std::pair("the level-5 town", &level5), {"the level-60 town", &level60}}) {
     for (const std::string& failed : memory->failed) reasons.push_back(Reason(failed, town));
   }
+  const auto over = [&reasons](double figure, double budget, std::string reason) {
+    if (IsOver(figure, budget)) reasons.push_back(std::move(reason));
+  };
+  over(townExtraMb, EventsTownBudgetMb,
+       fmt::format("the level-60 town's memory ({:.1f} MB above the bare window's, over {} MB)", townExtraMb,
+                   EventsTownBudgetMb));
+  over(overTownMb, EventsOverTownBudgetMb,
+       fmt::format("the level-60 town's memory ({:.1f} MB above the level-5 town's, over {} MB)", overTownMb,
+                   EventsOverTownBudgetMb));
+  over(growthMb, AfterVisitsBudgetMb,
+       fmt::format("the level-60 town's memory after the screens ({:.1f} MB above where it began, over {} MB)",
+                   growthMb, AfterVisitsBudgetMb));
+  // A town that draws no frame is measured against a bare window that draws none, whose CPU says nothing.
+  if (fps > 0) {
+    over(cores / bareCores, TickingTownBudget,
+         fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})", cores / bareCores,
+                     TickingTownBudget));
+  }
+  over(fps, TickingTownFramesBudget,
+       fmt::format("the level-60 town's frames ({:.1f} a second, over the {:.1f} of what moves there)", fps,
+                   TickingTownFramesBudget));
+  const Load shop{.cores = shopCores, .bareCores = shopBareCores};
+  if (auto shopOver = ShopOverBudget(shop, "the level-60 town")) reasons.push_back(*shopOver);
   if (!reasons.empty()) {
-    state.SkipWithError(fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")).c_str());
+    Fail(state, "WindowedMemory", fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
   }
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first picture's median over the runs below, in times the bare window's first frame.
+constexpr double FirstPictureBudget = 2;
+
 // The first picture alone, in several runs that alternate with the bare window's, each held to the bare window's
 // first frame of the run before it: on a loaded machine the ratio of one run says little.
+
 void WindowedFirstPicture(benchmark::State& state) {
   constexpr int Runs = 9;
   if (!HasDisplay(state)) return;
@@ -1204,6 +1264,12 @@ void WindowedFirstPicture(benchmark::State& state) {
   state.counters["first_picture_ratio_median"] = ratios[ratios.size() / 2];
   state.counters["first_picture_ratio_most"] = ratios.back();
   state.counters["first_frame_ratio_median"] = frameRatios[frameRatios.size() / 2];
+  if (const double median = ratios[ratios.size() / 2]; IsOver(median, FirstPictureBudget)) {
+    Fail(state, "WindowedFirstPicture",
+         fmt::format("These reads did not hold: the first picture ({:.2f} times the bare window's first frame at the "
+                     "median of {} runs, over {}).",
+                     median, Runs, FirstPictureBudget));
+  }
 }
 BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
