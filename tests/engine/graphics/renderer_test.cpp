@@ -1366,14 +1366,15 @@ TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
     list.AddRect({}, {{-540, -960}, {540, -300}}, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, {{100, -340}, {500, -220}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
   };
-  // By whole pixels of the surface, six units of the screen.
+  // By whole pixels of the surface, six units of the screen; once what lies over the window has stood still for a
+  // frame and the list's picture has been read back, each move composes.
   const std::vector<Frame> frames{
       {.change = "still"},
-      {.change = "the list moves", .offset = 12},
-      {.change = "the list moves on", .offset = 24},
-      {.change = "and on", .offset = 36, .draws = 0},
-      {.change = "and on, further", .offset = 60, .draws = 0},
-      {.change = "back", .offset = 30, .draws = 0},
+      {.change = "a pixel up", .offset = 6},
+      {.change = "four more", .offset = 30},
+      {.change = "up past a band", .offset = 90, .draws = 0},
+      {.change = "down below where it began", .offset = -24, .draws = 0},
+      {.change = "back up a pixel", .offset = -18, .draws = 0},
   };
   DrawEachAsTheWhole(capped, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
     if (frame.draws) EXPECT_EQ(capped.SurfaceDraws(), *frame.draws);
