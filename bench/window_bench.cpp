@@ -1,7 +1,8 @@
 // The game in a real window, held against a bare SDL window with a GL context that shows cleared frames. Each runs in
 // a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
-// threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played. The
+// threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played; and how
+// long the frames that the shop's and the leaderboard's lists compose on the game's thread take as they are dragged. The
 // bare window redraws at the rate at which the game showed frames in each place over the same ten seconds as the game
 // is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a wake of the
 // driver's threads costs less while the machine's other cores are busy, and the bare window measured alone reads
@@ -62,11 +63,13 @@ constexpr std::chrono::seconds Minimised(5);
 // How long the CPU is measured for in each place, after this long to settle there.
 constexpr std::chrono::seconds Measured(10);
 constexpr std::chrono::seconds Settling(3);
-// A player's pace on the board, and a drag through the shop and back.
+// A player's pace on the board, and a drag through the shop and back; the leaderboard's list lies below its tabs.
 constexpr std::chrono::milliseconds BetweenTaps(700);
 constexpr std::chrono::milliseconds DragTime(400);
 constexpr float DragFrom = 1400;
 constexpr float DragTo = 500;
+constexpr float LeaderboardDragFrom = 1500;
+constexpr float LeaderboardDragTo = 800;
 // How long a popup takes to close, and how long a screen is shown before it is closed.
 constexpr std::chrono::milliseconds BetweenClosings(1500);
 constexpr std::chrono::seconds Showing(4);
@@ -519,6 +522,16 @@ Composed Summarise(std::vector<double> milliseconds) {
   return {frames, sum / frames, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back()};
 }
 
+// The frames composed while `stretch` plays.
+Composed WatchComposed(Player& player, ComposedWatch& composed, const std::function<void()>& stretch) {
+  player.OnGameThread<bool>([&composed] { return composed.isWatching = true; });
+  stretch();
+  return Summarise(player.OnGameThread<std::vector<double>>([&composed] {
+    composed.isWatching = false;
+    return std::exchange(composed.milliseconds, {});
+  }));
+}
+
 // How long the game's rate is counted for before the bare window is started at it, where the player's drags and taps
 // set its pace: a town that stands still or ticks shows its frames unevenly, and is counted for as long as it is
 // measured. And how long the bare window has to open and settle before both are measured.
@@ -540,11 +553,11 @@ Load MeasureBeside(Player& player, const std::function<void()>& act = {}, Clock:
   return load;
 }
 
-// The shop's list dragged down and up in turn, at a player's pace.
-std::function<void()> ShopDrags(Player& player) {
-  return [&player, down = true]() mutable {
-    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? DragFrom : DragTo}).y},
-                {0, HeadlessHost::FromScreenshot({0, down ? DragTo : DragFrom}).y});
+// A list dragged between two rows of the screenshot, down and up in turn, at a player's pace.
+std::function<void()> ListDrags(Player& player, float from, float to) {
+  return [&player, from, to, down = true]() mutable {
+    player.Drag({0, HeadlessHost::FromScreenshot({0, down ? from : to}).y},
+                {0, HeadlessHost::FromScreenshot({0, down ? to : from}).y});
     down = !down;
     std::this_thread::sleep_for(DragTime);
   };
@@ -556,7 +569,7 @@ constexpr size_t ShopTurns = 3;
 // The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
 // of the middle ratio stands for them.
 Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
-  for (Load& turn : turns) turn = MeasureBeside(player, ShopDrags(player), Pacing);
+  for (Load& turn : turns) turn = MeasureBeside(player, ListDrags(player, DragFrom, DragTo), Pacing);
   std::array<Load, ShopTurns> byRatio = turns;
   std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
   return byRatio[ShopTurns / 2];
@@ -571,9 +584,10 @@ struct InWindow {
   Load level;
   std::array<Load, ShopTurns> shopTurns;
   // The shop's frames composed on the game's thread, over all its turns, and those that read back what they compose
-  // from, from its opening on.
+  // from, from its opening on; and the leaderboard's composed frames as its top players are dragged.
   Composed shopComposed;
   Composed shopReadBack;
+  Composed leaderboardComposed;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -629,12 +643,8 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   }
   // The shop's frames composed on the game's thread are watched over all its turns.
-  player.OnGameThread<bool>([&composed] { return composed.isWatching = true; });
-  measured.shop = ShopInTurns(player, measured.shopTurns);
-  measured.shopComposed = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
-    composed.isWatching = false;
-    return std::exchange(composed.milliseconds, {});
-  }));
+  measured.shopComposed =
+      WatchComposed(player, composed, [&] { measured.shop = ShopInTurns(player, measured.shopTurns); });
   measured.shopReadBack = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
     composed.isWatchingReads = false;
     return std::exchange(composed.readMilliseconds, {});
@@ -646,6 +656,23 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   }
   player.Press("CloseShop");
   std::this_thread::sleep_for(Settling);
+
+  // The stars leaderboard's top players, a list on a screen of its own below its title and tabs, where the shop's lies
+  // over the dimmed town: only its composed frames are measured.
+  player.Press("LeaderboardIcon/Button");
+  if (player.TryPress("TopPlayers", VisitPatience)) {
+    std::this_thread::sleep_for(Settling);
+    if (!player.Shows("LocationTabs")) {
+      measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unopened:LocationTabs");
+    } else {
+      measured.leaderboardComposed = WatchComposed(player, composed, [&] {
+        player.Measure(ListDrags(player, LeaderboardDragFrom, LeaderboardDragTo), Clock::now());
+      });
+    }
+  } else {
+    measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unpressed");
+  }
+  player.CloseOpened(Settling);
 
   player.Press("PlayButton");
   std::this_thread::sleep_for(Settling);
@@ -881,7 +908,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
   for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
-  for (const Composed& frames : {measured.shopComposed, measured.shopReadBack}) {
+  for (const Composed& frames : {measured.shopComposed, measured.shopReadBack, measured.leaderboardComposed}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
@@ -901,6 +928,7 @@ struct Probe {
   std::array<Load, ShopTurns> shopTurns;
   Composed shopComposed;
   Composed shopReadBack;
+  Composed leaderboardComposed;
   std::vector<std::string> failed;
 };
 
@@ -939,7 +967,7 @@ Probe ReadProbe(const std::string& text) {
   };
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
   for (Load& turn : probe.shopTurns) read(turn);
-  for (Composed* frames : {&probe.shopComposed, &probe.shopReadBack}) {
+  for (Composed* frames : {&probe.shopComposed, &probe.shopReadBack, &probe.leaderboardComposed}) {
     stream >> frames->frames >> frames->meanMs >> frames->p99Ms >> frames->worstMs;
   }
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
@@ -1083,12 +1111,6 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
     state.counters[fmt::format("shop_ratio_{}", turn + 1)] =
         game.shopTurns[turn].cores / game.shopTurns[turn].bareCores;
   }
-  // The frames of the shop that the renderer composed on the game's thread, which the frames' own times leave out.
-  const Composed& composed = game.shopComposed;
-  state.counters["shop_composed_frames"] = composed.frames;
-  state.counters["shop_composed_mean_ms"] = composed.meanMs;
-  state.counters["shop_composed_p99_ms"] = composed.p99Ms;
-  state.counters["shop_composed_worst_ms"] = composed.worstMs;
   // The frames that read back what the shop's later frames compose from, from its opening on.
   const Composed& readBack = game.shopReadBack;
   state.counters["shop_read_back_frames"] = readBack.frames;
@@ -1097,12 +1119,20 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
   if (auto over = ShopOverBudget(game.shop, "the town")) reasons.push_back(*over);
-  // Composing is the scrolling list's own work, within its budget; a shop that composed none was not measured.
-  if (composed.frames == 0) {
-    reasons.push_back("the shop's composed frames (none composed)");
-  } else if (composed.p99Ms > ScrollingListBudget.count()) {
-    reasons.push_back(fmt::format("the shop's composed frames ({:.2f} ms at the 99th percentile, over {} ms)",
-                                  composed.p99Ms, ScrollingListBudget.count()));
+  // The frames of each list that the renderer composed on the game's thread, which the frames' own times leave out.
+  // Composing is the scrolling list's own work, within its budget; a list that composed none was not measured.
+  for (const auto& [name, list, composed] :
+       {std::tuple("shop", "the shop", game.shopComposed), {"leaderboard", "the leaderboard", game.leaderboardComposed}}) {
+    state.counters[fmt::format("{}_composed_frames", name)] = composed.frames;
+    state.counters[fmt::format("{}_composed_mean_ms", name)] = composed.meanMs;
+    state.counters[fmt::format("{}_composed_p99_ms", name)] = composed.p99Ms;
+    state.counters[fmt::format("{}_composed_worst_ms", name)] = composed.worstMs;
+    if (composed.frames == 0) {
+      reasons.push_back(fmt::format("{}'s composed frames (none composed)", list));
+    } else if (composed.p99Ms > ScrollingListBudget.count()) {
+      reasons.push_back(fmt::format("{}'s composed frames ({:.2f} ms at the 99th percentile, over {} ms)", list,
+                                    composed.p99Ms, ScrollingListBudget.count()));
+    }
   }
   if (readBack.worstMs > ReadBackBudget.count()) {
     reasons.push_back(fmt::format("the shop's read-back ({:.2f} ms in a frame, over {} ms)", readBack.worstMs,

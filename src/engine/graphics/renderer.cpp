@@ -334,6 +334,9 @@ constexpr size_t MostStaleShown = 4;
 // their reading, blending, upload and copy together (0.67 ms for frames of 61,500 pixels on average, in three runs of
 // six).
 constexpr int64_t MostComposedPixels = 180'000;
+// Runs of opaque pixels shorter than this, over a list's window, are composed with the rest: as many rectangles as
+// rows, they would cost more to cut out than they spare.
+constexpr int ShortestOpaqueRun = 16;
 
 // The rows of a part composed on the CPU lie a picture's row apart in each picture that it reads, a few pixels of each,
 // which the processor does not see coming: most of the blending's time in the shop was spent waiting for them. It is
@@ -413,6 +416,33 @@ void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
   }
   areas.insert(areas.end(), pieces.begin(), pieces.end());
 }
+
+// The pieces of the area that none of the rectangles covers.
+std::vector<SurfaceArea> Uncovered(const SurfaceArea& area, std::span<const SurfaceArea> covering) {
+  std::vector<SurfaceArea> pieces(covering.begin(), covering.end());
+  AddUncovered(pieces, area);
+  pieces.erase(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(covering.size()));
+  return pieces;
+}
+
+// Rectangles of a surface made from rows, from the bottom up: rows of the same span of columns make one.
+struct RowRuns {
+  std::vector<SurfaceArea>& into;
+  std::optional<std::pair<int, int>> span;
+  int bottom = 0;
+
+  void Add(int row, std::optional<std::pair<int, int>> rowSpan) {
+    if (rowSpan == span) return;
+    Close(row);
+    span = rowSpan;
+    bottom = row;
+  }
+  // Ends the rectangle under way below this row.
+  void Close(int top) {
+    if (span) into.push_back({{span->first, bottom}, {span->second - span->first, top - bottom}});
+    span.reset();
+  }
+};
 
 // Keeps the parts few: one near another is joined with it, and beyond so many parts the two that take the least more
 // room when joined are joined.
@@ -616,8 +646,12 @@ class RunGrower {
 
 class Renderer::Device {
  public:
-  Device(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter, int mostPictureSide)
-      : _unlistedTime(unlistedTime), _thinAfter(thinAfter), _limits(ReadLimits(_gl, mostPictureSide)) {
+  Device(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter, int mostPictureSide,
+         int64_t mostComposedPixels)
+      : _unlistedTime(unlistedTime),
+        _thinAfter(thinAfter),
+        _limits(ReadLimits(_gl, mostPictureSide)),
+        _mostComposedPixels(mostComposedPixels > 0 ? mostComposedPixels : MostComposedPixels) {
     // The others are linked as they are first needed.
     ProgramFor(PictureFeature);
     for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
@@ -876,10 +910,12 @@ class Renderer::Device {
   // and the frame then shades nothing. A software driver wakes all its threads for a pass however little it shades,
   // which costs as much as all of a frame's copies.
   struct Header {
-    // The pixels over the window, as a picture of its size stored upside down holds them, and the rectangles of the
-    // surface where they are not clear.
+    // The pixels over the window, as a picture of its size stored upside down holds them, the rectangles of the
+    // surface where they are not clear, and those among them where they are opaque, such as a footer's panel over a
+    // list's bottom rows: what moves below never shows there.
     std::vector<uint8_t> pixels;
     std::vector<SurfaceArea> parts;
+    std::vector<SurfaceArea> opaque;
     SurfaceArea window;
     // The quads over the layer in the list that it was drawn from, and their batches, counted from the first of them.
     std::vector<DrawList::Vertex> vertices;
@@ -1301,30 +1337,37 @@ class Renderer::Device {
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &texture);
 
-    // Row by row from the bottom, the span of pixels that are not clear; rows of the same span make one rectangle.
+    // Row by row from the bottom, the span of pixels that are not clear, and the longest run of opaque ones within it;
+    // rows of the same span, or run, make one rectangle.
     const size_t rowBytes = static_cast<size_t>(window.size.x) * 4;
-    std::optional<std::pair<int, int>> span;
-    int spanBottom = 0;
-    const auto close = [&](int top) {
-      if (span) header.parts.push_back({{span->first, spanBottom}, {span->second - span->first, top - spanBottom}});
-    };
+    RowRuns spans{.into = header.parts, .span = std::nullopt};
+    RowRuns runs{.into = header.opaque, .span = std::nullopt};
     for (int row = 0; row < window.size.y; ++row) {
       const uint8_t* pixels = &header.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
       int low = window.size.x;
       int high = 0;
+      std::pair<int, int> longest{0, 0};
+      int runStart = 0;
       for (int x = 0; x < window.size.x; ++x) {
         uint32_t pixel = 0;
         std::memcpy(&pixel, pixels + static_cast<ptrdiff_t>(x) * 4, 4);
         if (pixel != 0) low = std::min(low, x), high = x + 1;
+        // Either order of texels that is read back has alpha last.
+        if (pixels[static_cast<ptrdiff_t>(x) * 4 + 3] != 255) {
+          runStart = x + 1;
+        } else if (x + 1 - runStart > longest.second - longest.first) {
+          longest = {runStart, x + 1};
+        }
       }
-      const std::optional<std::pair<int, int>> rowSpan =
-          high > low ? std::optional(std::pair(window.origin.x + low, window.origin.x + high)) : std::nullopt;
-      if (rowSpan == span) continue;
-      close(window.origin.y + row);
-      span = rowSpan;
-      spanBottom = window.origin.y + row;
+      const int y = window.origin.y + row;
+      const auto onSurface = [&](std::pair<int, int> columns) {
+        return std::optional(std::pair(window.origin.x + columns.first, window.origin.x + columns.second));
+      };
+      spans.Add(y, high > low ? onSurface({low, high}) : std::nullopt);
+      runs.Add(y, longest.second - longest.first >= ShortestOpaqueRun ? onSurface(longest) : std::nullopt);
     }
-    close(window.origin.y + window.size.y);
+    spans.Close(window.origin.y + window.size.y);
+    runs.Close(window.origin.y + window.size.y);
     header.window = window;
     header.vertices.assign(list.Vertices().begin() + static_cast<ptrdiff_t>(layer.endQuad * 4), list.Vertices().end());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -1356,9 +1399,11 @@ class Renderer::Device {
     if (!split.isByLooks) return false;
     // A frame whose composing would take more of the game's thread than a few milliseconds draws as before.
     int64_t pixels = 0;
+    // Where what lies over the window is opaque, nothing is composed.
     for (const SurfaceArea& area : _header.parts) pixels += AreaOf(area);
+    for (const SurfaceArea& area : _header.opaque) pixels -= AreaOf(area);
     for (const SurfaceArea& area : split.shadedByRow[BlockRowNow(layer, split, box)]) pixels += AreaOf(area);
-    return pixels <= MostComposedPixels;
+    return pixels <= _mostComposedPixels;
   }
 
   // The row of the blocks of the split that the window's bottom row cuts now, the layer having moved since the split
@@ -1803,9 +1848,19 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> corners;
     size_t opaqueQuads = 0;
     const Vec2 texels(ring.size);
+    // Where what lies over the window is opaque, the surface shows it already, whatever moves below: a frame that
+    // composes neither copies nor composes there.
+    std::vector<SurfaceArea> covered;
+    if (isComposed) {
+      for (const SurfaceArea& area : _header.opaque) {
+        const glm::ivec2 low = glm::max(area.origin, clipLow);
+        const glm::ivec2 high = glm::min(area.origin + area.size, clipHigh);
+        if (high.x > low.x && high.y > low.y) covered.push_back({low, high - low});
+      }
+    }
     // Where the frame composes the window on the CPU, each pixel once: a shaded block under a header's edge is
-    // composed with the edge.
-    std::vector<SurfaceArea> composed;
+    // composed with the edge. It begins with what is covered, which is left out.
+    std::vector<SurfaceArea> composed = covered;
     const auto compose = [&](glm::ivec2 low, glm::ivec2 high) {
       low = glm::max(low, clipLow);
       high = glm::min(high, clipHigh);
@@ -1827,14 +1882,18 @@ class Renderer::Device {
           return;
         }
         if (index < opaqueParts && isCopied) {
-          const glm::ivec2 low = glm::max(lowPixel, clipLow);
-          const glm::ivec2 high = glm::min(highPixel, clipHigh);
-          if (high.x <= low.x || high.y <= low.y) return;
-          // The ring's rows, counted from the picture's top.
-          const int fromTop = ring.size.y - (low.y - ring.origin.y + ringShift);
-          const int toTop = ring.size.y - (high.y - ring.origin.y + ringShift);
-          _blit(low.x - ring.origin.x, fromTop, high.x - ring.origin.x, toTop, low.x + _shift.x, low.y + _shift.y,
-                high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+          const glm::ivec2 clippedLow = glm::max(lowPixel, clipLow);
+          const glm::ivec2 clippedHigh = glm::min(highPixel, clipHigh);
+          if (clippedHigh.x <= clippedLow.x || clippedHigh.y <= clippedLow.y) return;
+          for (const SurfaceArea& piece : Uncovered({clippedLow, clippedHigh - clippedLow}, covered)) {
+            const glm::ivec2 low = piece.origin;
+            const glm::ivec2 high = piece.origin + piece.size;
+            // The ring's rows, counted from the picture's top.
+            const int fromTop = ring.size.y - (low.y - ring.origin.y + ringShift);
+            const int toTop = ring.size.y - (high.y - ring.origin.y + ringShift);
+            _blit(low.x - ring.origin.x, fromTop, high.x - ring.origin.x, toTop, low.x + _shift.x, low.y + _shift.y,
+                  high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+          }
           return;
         }
         const Vec2 low = box.ToScreen(Vec2(lowPixel));
@@ -1862,13 +1921,18 @@ class Renderer::Device {
     if (isCopied) {
       _gl.BindFramebuffer(ReadFramebuffer, _underlay.framebuffer);
       for (const SurfaceArea& gap : gaps) {
-        const glm::ivec2 low = glm::max(gap.origin, clipLow);
-        const glm::ivec2 high = glm::min(gap.origin + gap.size, clipHigh);
-        if (high.x <= low.x || high.y <= low.y) continue;
-        _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, low.y + _shift.y,
-              high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const glm::ivec2 clippedLow = glm::max(gap.origin, clipLow);
+        const glm::ivec2 clippedHigh = glm::min(gap.origin + gap.size, clipHigh);
+        if (clippedHigh.x <= clippedLow.x || clippedHigh.y <= clippedLow.y) continue;
+        for (const SurfaceArea& piece : Uncovered({clippedLow, clippedHigh - clippedLow}, covered)) {
+          const glm::ivec2 low = piece.origin;
+          const glm::ivec2 high = piece.origin + piece.size;
+          _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x,
+                low.y + _shift.y, high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
       }
       if (isComposed) {
+        composed.erase(composed.begin(), composed.begin() + static_cast<ptrdiff_t>(covered.size()));
         const auto start = std::chrono::steady_clock::now();
         Compose(composed);
         _composedTime += std::chrono::steady_clock::now() - start;
@@ -3046,6 +3110,7 @@ class Renderer::Device {
   std::chrono::milliseconds _unlistedTime;
   std::chrono::milliseconds _thinAfter;
   Limits _limits;
+  int64_t _mostComposedPixels;
   // The pictures that the frame being drawn, or the last, drew into.
   int _picturePasses = 0;
   int _surfaceDraws = 0;
@@ -3108,8 +3173,9 @@ void DrawBars() noexcept {
   clear(GL_COLOR_BUFFER_BIT);
 }
 
-Renderer::Renderer(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter, int mostPictureSide)
-    : _device(std::make_unique<Device>(unlistedTime, thinAfter, mostPictureSide)) {}
+Renderer::Renderer(std::chrono::milliseconds unlistedTime, std::chrono::milliseconds thinAfter, int mostPictureSide,
+                   int64_t mostComposedPixels)
+    : _device(std::make_unique<Device>(unlistedTime, thinAfter, mostPictureSide, mostComposedPixels)) {}
 
 Renderer::~Renderer() = default;
 

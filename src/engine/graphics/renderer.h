@@ -46,9 +46,11 @@ class Renderer {
 
   // Throws if the context cannot run the game's shader.
   // The pictures that it keeps, such as a scrolled list's, and the viewports that draw into them are no larger than the
-  // driver allows, nor than `mostPictureSide` pixels a side where that is given.
+  // driver allows, nor than `mostPictureSide` pixels a side where that is given. A frame composes no more than
+  // `mostComposedPixels` on the calling thread where that is given (see ComposedTime), and otherwise about 2 ms of it.
   explicit Renderer(std::chrono::milliseconds unlistedTime = UnlistedTime,
-                    std::chrono::milliseconds thinAfter = ThinAfter, int mostPictureSide = 0);
+                    std::chrono::milliseconds thinAfter = ThinAfter, int mostPictureSide = 0,
+                    int64_t mostComposedPixels = 0);
   ~Renderer();
 
   // Fills a surface of this many pixels: the virtual screen in the middle, bars beside it.

@@ -1356,6 +1356,53 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
   }
 }
 
+// An opaque footer over a list's bottom rows, as the season's road's panel, hides whatever moves below it: a frame that
+// moves the list composes around it and leaves it on the surface as it is, though with it the frame would compose more
+// pixels than a frame may. Each frame still shows what the whole list would.
+TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
+  constexpr Rect ListWindow{{-540, -960}, {540, 700}};
+  // Of the window's 50,000 pixels, the footer covers 20,000 and the translucent bands and the button some 12,000: fewer
+  // than this without the footer, more with it.
+  constexpr int64_t MostComposed = 16'000;
+  Renderer capped(Renderer::UnlistedTime, Renderer::ThinAfter, 0, MostComposed);
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    std::optional<int> draws;
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    // Opaque rows, each with a translucent band below it, which is laid over what lies below.
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - static_cast<float>(row) * 200 + frame.offset;
+      list.AddRect({}, {{-540, top - 170}, {540, top}}, {}, {.color = Color::Rgb(row % 2 ? Red : Green)});
+      list.AddRect({}, {{-540, top - 200}, {540, top - 170}}, {}, {.color = {0.2f, 0.4f, 0.9f, 0.5f}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    // The footer's panel, and a button of translucent stripes standing on its top edge.
+    list.AddRect({}, {{-540, -960}, {540, -300}}, {}, {.color = Color::Rgb(Blue)});
+    list.AddRect({}, {{100, -340}, {500, -220}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+  };
+  // By whole pixels of the surface, six units of the screen; once what lies over the window has stood still for a
+  // frame and the list's picture has been read back, each move composes.
+  const std::vector<Frame> frames{
+      {.change = "still"},
+      {.change = "a pixel up", .offset = 6},
+      {.change = "four more", .offset = 30},
+      {.change = "up past a band", .offset = 90, .draws = 0},
+      {.change = "down below where it began", .offset = -24, .draws = 0},
+      {.change = "back up a pixel", .offset = -18, .draws = 0},
+  };
+  DrawEachAsTheWhole(capped, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
+    if (frame.draws) EXPECT_EQ(capped.SurfaceDraws(), *frame.draws);
+  });
+}
+
 // Once a dimmed screen whose list composed as it moved has closed over a town that scrolls a list of its own in the same
 // window, undimmed, the town holds what it held before the screen opened: the pictures and pixels read back for
 // composing go with the screen's list, though the town's list is as large.
