@@ -259,7 +259,6 @@ Ref<Node> Templates::Instantiate(Scope& scope, std::string_view key, Node* paren
   root->SetParent(parent, Keep::LocalPose);
   root->RefreshActivity();
   HoldFor(scope, key);
-  HoldWhileBuilt(*root, key);
   return root;
 }
 
@@ -278,24 +277,6 @@ void Templates::HoldFor(Scope& scope, std::string_view key) {
   });
 }
 
-void Templates::HoldWhileBuilt(Node& root, std::string_view key) {
-  ++_built[std::string(key)];
-  // Raised for a node that a pool takes back too, which is still built; and a node is destroyed only once.
-  root.Released.Subscribe(this, [this, &root, key = std::string(key), isCounted = std::make_shared<bool>(true)] {
-    if (!root.IsDestroyed() || !std::exchange(*isCounted, false)) return;
-    const auto built = _built.find(key);
-    if (built == _built.end() || --built->second > 0) return;
-    _built.erase(built);
-    LetGoUnlessBuilt(key).RunSilent();
-  });
-}
-
-// A list that builds its rows afresh destroys the old ones in the same frame, and keeps what they were read from.
-Task<> Templates::LetGoUnlessBuilt(std::string key) {
-  co_await NextFrame();
-  if (!_built.contains(key)) LetGo(key);
-}
-
 void Templates::LetGo(const std::string& key) {
   const auto included = _firstIncluded.find(key);
   std::vector<std::string> includes;
@@ -303,7 +284,7 @@ void Templates::LetGo(const std::string& key) {
   Forget(key);
   // What was first read for it goes too, unless an open scope has built it since.
   for (const std::string& include : includes) {
-    if (!_builders.contains(include) && !_built.contains(include)) Forget(include);
+    if (!_builders.contains(include)) Forget(include);
   }
 }
 

@@ -33,8 +33,7 @@ class Templates final : public Object {
   // Lets go of what reading the template kept, as once the popup built from it has closed: building it again reads it
   // again, as the first building did. The templates that it includes stay read. A template built in a scope is let go
   // by itself, with those first read for it, once every scope that has built it has closed: a scene's and those of the
-  // parts that its views build go with the scene. So too a frame after the last node built from it has been destroyed,
-  // as a popup's parts, which the main scene's scope builds, go with the popup; one that waits in a pool is still built.
+  // parts that its views build go with the scene.
   void Forget(std::string_view key);
   // How many times a template has been read ahead or built so far: a count that moved since the last frame tells
   // that a screen or a part of one is opening.
@@ -64,8 +63,6 @@ class Templates final : public Object {
   void Build(const Element& element, Node& node, std::vector<Built>& built);
   Element& Styled(std::string_view key);
   void HoldFor(Scope& scope, std::string_view key);
-  void HoldWhileBuilt(Node& root, std::string_view key);
-  Task<> LetGoUnlessBuilt(std::string key);
   void LetGo(const std::string& key);
 
   Inject<AssetStore> _assets{this};
@@ -79,8 +76,6 @@ class Templates final : public Object {
   // The open scopes that have built each template, the templates that were first read as each was expanded, and where
   // those are gathered while one is.
   ByName<std::vector<const Scope*>> _builders;
-  // How many nodes built from each template are left, not counting destroyed ones.
-  ByName<int> _built;
   ByName<std::vector<std::string>> _firstIncluded;
   std::vector<std::string>* _includesRead = nullptr;
   bool _hasStyles = false;

@@ -256,37 +256,6 @@ TEST_F(SceneTest, AClosedSceneLetsGoOfTheTemplatesReadForItAndReadsThemAgain) {
   Await(second.Unload());
 }
 
-// A part that a scope which stays open has built, as the main scene's builds a popup's rows, is read again once every
-// node built from it has been destroyed, with what it first included; but not while one waits in a pool, nor after
-// a list has built its rows afresh within the frame.
-TEST_F(SceneTest, APartIsLetGoOnceNothingBuiltFromItIsLeft) {
-  Templates& templates = scope.Resolve<Templates>();
-  templates.Define("Plain", R"(<Node><Text name="Label" text="Buy"/></Node>)");
-  templates.Define("Row", R"(<Node name="Row"><Plain/></Node>)");
-  templates.Define("Pooled", R"(<Node name="Pooled"/>)");
-  const auto label = [](const Ref<Node>& row) { return row->Find("Label")->Get<Text>().GetText(); };
-  const Ref<Node> first = Show("Row");
-  Ref<Node> second = Show("Row");
-  EXPECT_EQ(label(second), "Buy");
-  ViewPool<Node> pool("Pooled", *screen);
-  pool.Despawn(pool.Spawn(*screen));
-  first->Destroy();
-  first->Destroy();
-  Step(2);
-  EXPECT_FALSE(templates.Prepare("Row")) << "another row is still built";
-  second->Destroy();
-  second = Show("Row");
-  Step(2);
-  EXPECT_FALSE(templates.Prepare("Row")) << "built again within the frame";
-  EXPECT_FALSE(templates.Prepare("Pooled")) << "a pooled view is still built";
-
-  templates.Define("Plain", R"(<Node><Text name="Label" text="Sell"/></Node>)");
-  second->Destroy();
-  Step(2);
-  EXPECT_TRUE(templates.Prepare("Row"));
-  EXPECT_EQ(label(Show("Row")), "Sell") << "the included template is read again";
-}
-
 TEST_F(SceneTest, ABadTemplateNamesItsFileAndNodeAndLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
       {"<Node>\n<Diary name='Mine'/></Node>", "Test1.xml:2: <Diary \"Mine\">: Diary needs a Node named \"Page\"."},
