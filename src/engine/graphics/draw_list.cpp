@@ -43,12 +43,30 @@ std::array<Vec2, 4> Place(const Affine& toScreen, const std::array<DrawList::Cor
 }  // namespace
 
 void DrawList::Clear() {
+  _mostVertices = std::max(_mostVertices, _vertices.size());
+  _mostBatches = std::max(_mostBatches, _batches.size());
+  _mostLayers = std::max(_mostLayers, _layers.size());
   _vertices.clear();
   _batches.clear();
   _layers.clear();
+  if (++_clears == TrimAfterClears) Trim();
   _isInLayer = false;
   _isAtLayerEdge = false;
   _clipping = {};
+}
+
+// A vector grown by doubling holds less than twice its largest size, so lists that stay alike never trim.
+void DrawList::Trim() {
+  const auto trim = [](auto& storage, size_t most) {
+    if (storage.capacity() <= 2 * most) return;
+    std::remove_reference_t<decltype(storage)>().swap(storage);
+    storage.reserve(most);
+  };
+  trim(_vertices, _mostVertices);
+  trim(_batches, _mostBatches);
+  trim(_layers, _mostLayers);
+  _mostVertices = _mostBatches = _mostLayers = 0;
+  _clears = 0;
 }
 
 void DrawList::SetLayer(const std::optional<Layer>& layer) {

@@ -54,9 +54,11 @@ struct Clipping {
 };
 
 // One frame's quads from back to front, in as few batches as their textures and clipping allow. It knows no graphics
-// library, and keeps its memory from frame to frame.
+// library, and keeps its memory from frame to frame; but what a busy screen grew it to goes back once the lists of
+// `TrimAfterClears` clearings in a row have needed less than half of it.
 class DrawList {
  public:
+  static constexpr int TrimAfterClears = 300;
   // With the glyph page and the mask, these fill the eight texture units that every device has.
   static constexpr size_t TexturesPerBatch = 6;
   static constexpr size_t QuadsPerBatch = 65536 / 4;
@@ -143,10 +145,16 @@ class DrawList {
   Batch& StartBatch();
   float ClaimSource(Texture* texture);
   void Counted();
+  void Trim();
 
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   std::vector<Layer> _layers;
+  // The most that the lists since the last trim held, and how many clearings that was.
+  size_t _mostVertices = 0;
+  size_t _mostBatches = 0;
+  size_t _mostLayers = 0;
+  int _clears = 0;
   bool _isInLayer = false;
   bool _isAtLayerEdge = false;
   Clipping _clipping;

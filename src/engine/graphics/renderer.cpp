@@ -2883,6 +2883,9 @@ class Renderer::Device {
       if (uploaded) {
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
+        // The record goes with the copy, the map of its opaque blocks with it: a texture that outlives its screen, as
+        // an atlas's page that the asset store still knows, holds nothing of a copy that is no more.
+        if (uploaded->texture.uploaded == uploaded) uploaded->texture.uploaded.reset();
         _hasGivenBack = isScreenGone = true;
       }
       return true;
@@ -2906,7 +2909,7 @@ class Renderer::Device {
     uploaded.released = _released;
     uploaded.isKept = texture.IsKeptDrawn();
     uploaded.isOpaque = part.levels.isOpaque;
-    uploaded.opaqueBlocks = part.levels.opaqueBlocks;
+    uploaded.opaqueBlocks = std::move(part.levels.opaqueBlocks);
     uploaded.levelCount = static_cast<int>(part.levels.bitmaps.size());
     uploaded.sparedSince = std::chrono::steady_clock::now();
     if (!isWhole) return part;

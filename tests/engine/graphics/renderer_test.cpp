@@ -535,6 +535,9 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   EXPECT_FALSE(renderer.TakeTexturesGivenBack()) << "a list has only just left it out";
   draw(false);
   EXPECT_TRUE(renderer.TakeTexturesGivenBack());
+  // A texture that outlives its screen, as an atlas's page does, keeps nothing of the copy that it gave back, such as
+  // the map of its opaque blocks.
+  EXPECT_FALSE(popup.uploaded);
   draw(true);
   EXPECT_EQ(decoded, 2);
 }
@@ -544,6 +547,25 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// A busy screen's quads grow the list, which keeps that while screens like it follow, and gives it back once the lists
+// of a while have needed far less.
+TEST(Listing, GivesBackWhatABusyScreenGrewItTo) {
+  DrawList list;
+  const auto fill = [&list](int quads) {
+    list.Clear();
+    for (int quad = 0; quad < quads; ++quad) list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+  };
+  const double before = HeapMegabytes();
+  fill(40000);
+  const double busy = HeapMegabytes();
+  ASSERT_GT(busy - before, 5.0);
+  for (int clear = 0; clear < DrawList::TrimAfterClears; ++clear) fill(30000);
+  EXPECT_GT(HeapMegabytes() - before, 5.0) << "lists almost as busy still need it";
+  for (int clear = 0; clear < 2 * DrawList::TrimAfterClears; ++clear) fill(10);
+  EXPECT_LT(HeapMegabytes() - before, 0.5);
+  EXPECT_EQ(list.Vertices().size(), 40u);
 }
 #endif
 

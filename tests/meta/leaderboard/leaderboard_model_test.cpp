@@ -72,6 +72,10 @@ TEST_F(LeaderboardModelTest, ABoardKeepsItsRowsAndThePlayersOwn) {
   model.Update(table, LeaderboardType::None, me);
   EXPECT_EQ(fetched, 2) << "a board of no type changes nothing";
   EXPECT_EQ(model.FindUserWithId(99, model.globalModel).id, 0);
+  // As the scene closes.
+  model.ClearAll();
+  EXPECT_EQ(model.weeklyModel.userDataList.capacity(), 0u) << "the rows of a closed scene are still held";
+  EXPECT_EQ(model.weeklyModel.player.id, 42) << "the player's own row stays";
 }
 
 TEST_F(LeaderboardModelTest, TheWeeksStateSaysWhatWaits) {

@@ -80,7 +80,8 @@ void LeaderboardSubModel::Update(const Wire::LeaderboardT& table, const Leaderbo
 }
 
 void LeaderboardSubModel::Clear() {
-  userDataList.clear();
+  // The rows' storage goes too: the boards are cleared as their scene closes, and filled afresh when it next opens.
+  userDataList = std::vector<LeaderboardUserData>();
   isFetched = false;
   hasReply = false;
 }
