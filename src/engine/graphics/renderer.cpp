@@ -31,6 +31,8 @@ namespace {
 
 constexpr int GlyphUnit = DrawList::TexturesPerBatch;
 constexpr int MaskUnit = GlyphUnit + 1;
+// Where plain colour samples white, on a driver with a unit beyond the eight that every one has.
+constexpr int WhiteUnit = MaskUnit + 1;
 // Where the kept picture of what lies below a layer is sampled, while the layer's picture is drawn over it.
 constexpr int UnderlayUnit = 1;
 constexpr Color BarColor{0.06f, 0.08f, 0.18f, 1};
@@ -654,6 +656,7 @@ class Renderer::Device {
         _mostComposedPixels(mostComposedPixels > 0 ? mostComposedPixels : MostComposedPixels) {
     // The others are linked as they are first needed.
     ProgramFor(PictureFeature);
+    CreateWhite();
     for (GLuint attribute = PositionAttribute; attribute <= EffectAttribute; ++attribute) {
       _gl.EnableVertexAttribArray(attribute);
     }
@@ -2480,7 +2483,10 @@ class Renderer::Device {
     const bool isSolid = !batch.clipping.shape && std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
       return corner.color[3] == 255;
     });
-    if (vertex.source == DrawList::PlainSource) return {.features = effects, .isOpaque = isSolid};
+    if (vertex.source == DrawList::PlainSource) {
+      if (_white == 0) return {.features = effects, .isOpaque = isSolid};
+      return {.features = PictureFeature | effects, .unit = WhiteUnit, .isOpaque = isSolid};
+    }
 
     const int unit = static_cast<int>(vertex.source);
     const Texture& texture = *batch.textures[unit];
@@ -2603,7 +2609,10 @@ class Renderer::Device {
     const bool isBlended = !run.isOpaque || hasEffects;
     if (std::exchange(_isBlending, isBlended) != isBlended) isBlended ? _gl.Enable(GL_BLEND) : _gl.Disable(GL_BLEND);
     unsigned features = run.features | (mask ? MaskedFeature : 0);
-    if ((run.features & PictureFeature) != 0) {
+    if (run.unit == WhiteUnit) {
+      // White leaves the colour as it is, sampled with or without the leaning.
+      if (hasEffects) features |= ShrunkFeature;
+    } else if ((run.features & PictureFeature) != 0) {
       Texture& texture = *batch.textures[run.unit];
       // A texture samples its mipmaps for both uses or neither, and the mask's leaning keeps a mask that is not
       // drawn smaller to its picture alone.
@@ -2663,6 +2672,24 @@ class Renderer::Device {
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
+  }
+
+  // Plain colour is drawn by the pictures' program sampling white: a program of its own would cost the driver a megabyte
+  // or two for the rest of the session, which a tutorial's or a sheet's first dimming would pay. The texture's sides and
+  // levels are those of the town's pictures, which the driver has already compiled that program's sampling for.
+  void CreateWhite() {
+    GLint units = 0;
+    _gl.GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    if (units <= WhiteUnit) return;
+    const std::array<uint8_t, 2 * 2 * 4> white = [] {
+      std::array<uint8_t, 2 * 2 * 4> texels{};
+      texels.fill(0xFF);
+      return texels;
+    }();
+    _gl.ActiveTexture(GL_TEXTURE0 + WhiteUnit);
+    _white = CreateTexture(GL_RGBA, 2, 2, white.data());
+    _gl.TexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    _gl.ActiveTexture(GL_TEXTURE0);
   }
 
   // Whether the mask is drawn smaller than its texture, and so sampled from its mipmaps.
@@ -3106,6 +3133,8 @@ class Renderer::Device {
   std::vector<uint8_t> _composed;
   std::vector<uint8_t> _composing;
   GLuint _vertexBuffer = 0;
+  // Bound to WhiteUnit for good, if the driver has that unit.
+  GLuint _white = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();
   // What has been uploaded, and the frames drawn.
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;

@@ -651,6 +651,42 @@ TEST(Presenting, DrawsAGreyedPictureAtAnySizeWithOneProgram) {
   }
 }
 
+// Plain colour, opaque, translucent or greyed, takes no program beyond those that pictures drew with, and keeps its
+// colour: a screen's first dimming costs the driver no program of its own for the rest of the session.
+TEST(Presenting, DrawsPlainColourWithThePicturesPrograms) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  const Sprite red = Solid(Red);
+  DrawList list;
+  list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = red.texture.get()});
+  list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = red.texture.get(), .color = Color::Rgb(White, 0.5f)});
+  list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = red.texture.get(), .greyscale = 1});
+  renderer.DrawChanges(list, 100, 100);
+  const int held = ProgramsHeld();
+
+  const Rect left{Rect::Screen().min, {0, Rect::Screen().max.y}};
+  const Rect right{{0, Rect::Screen().min.y}, Rect::Screen().max};
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Blue)});
+  list.AddRect({}, left, {}, {.color = Color::Rgb(White, 0.5f)});
+  list.AddRect({}, right, {}, {.color = Color::Rgb(0x336699), .greyscale = 1});
+  renderer.DrawChanges(list, 100, 100);
+  const Bitmap shown = renderer.Read(100, 100);
+  EXPECT_EQ(ProgramsHeld(), held) << "plain colour linked a program of its own";
+  // Half of white, premultiplied, over blue; and the luminance of 0x336699.
+  const auto near = [&](int x, std::array<int, 3> rgb) {
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(x, 50)[channel], rgb[channel], 1) << x;
+  };
+  near(25, {128, 128, 255});
+  near(75, {93, 93, 93});
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(0x336699)});
+  renderer.DrawChanges(list, 100, 100);
+  const Bitmap opaque = renderer.Read(100, 100);
+  EXPECT_EQ(std::vector<uint8_t>(opaque.At(50, 50), opaque.At(50, 50) + 3), (std::vector<uint8_t>{0x33, 0x66, 0x99}));
+  EXPECT_EQ(ProgramsHeld(), held);
+}
+
 // A texture of 256 x 256, opaque, whose decoding counts itself in `decodes` and colours it with `paint`.
 std::shared_ptr<Texture> OpaqueTexture(std::atomic<int>& decodes, const std::function<void(Bitmap&)>& paint) {
   return std::make_shared<Texture>(256, 256, [&decodes, paint] {
