@@ -1278,26 +1278,27 @@ class Renderer::Device {
     // strip of it, where the whole window took milliseconds of the frame that first composes.
     const SurfaceArea rows = RowsReached(now, box, window);
     header.rows = rows;
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    // A row at least, for the driver to be asked how it reads back.
+    MakeDrawnPicture({rows.size.x, std::max(rows.size.y, 1)}, texture, framebuffer, _pictureFormat);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _isReadAsDrawn = ReadFormat() == _pictureFormat;
+    if (!*_isReadAsDrawn) {
+      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      _gl.DeleteFramebuffers(1, &framebuffer);
+      _gl.DeleteTextures(1, &texture);
+      return;
+    }
     if (rows.size.y > 0) {
-      GLuint texture = 0;
-      GLuint framebuffer = 0;
-      MakeDrawnPicture(rows.size, texture, framebuffer, _pictureFormat);
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-      _isReadAsDrawn = ReadFormat() == _pictureFormat;
-      if (!*_isReadAsDrawn) {
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        _gl.DeleteFramebuffers(1, &framebuffer);
-        _gl.DeleteTextures(1, &texture);
-        return;
-      }
       Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, rows,
              {.shift = -rows.origin, .isTransparent = true, .flippedRows = rows.size.y});
       header.pixels.resize(static_cast<size_t>(AreaOf(rows)) * 4);
       _gl.ReadPixels(0, 0, rows.size.x, rows.size.y, ReadFormat(), GL_UNSIGNED_BYTE, header.pixels.data());
-      EndPicture();
-      _gl.DeleteFramebuffers(1, &framebuffer);
-      _gl.DeleteTextures(1, &texture);
     }
+    EndPicture();
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &texture);
     header.clearRow.assign(static_cast<size_t>(window.size.x) * 4, 0);
 
     // Row by row from the bottom, the span of pixels that are not clear; rows of the same span make one rectangle.
