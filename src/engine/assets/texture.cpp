@@ -1,5 +1,7 @@
 #include "engine/assets/texture.h"
 
+#include <thread>
+
 namespace Kelvo::Engine {
 
 std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
@@ -68,10 +70,18 @@ TextureLevels Texture::ForgetAhead() {
 
 void Texture::DecodeAhead() {
   const std::scoped_lock lock(_aheadMutex);
-  // Where no thread can be had, the decoding waits for the first Decode.
-  if (!_ahead.valid()) {
-    _ahead = std::async(std::launch::async | std::launch::deferred,
-                        [decode = _decode, hasMipmaps = _hasMipmaps] { return LevelsOf(decode(), hasMipmaps); });
+  if (_ahead.valid()) return;
+  auto decode = [decode = _decode, hasMipmaps = _hasMipmaps] { return LevelsOf(decode(), hasMipmaps); };
+  // The thread holds its task, and with it what the decoding gives: a texture freed meanwhile need not wait for the
+  // decoding, whose pixels go with the thread once it ends.
+  std::packaged_task<TextureLevels()> task(decode);
+  std::future<TextureLevels> ahead = task.get_future();
+  try {
+    std::thread(std::move(task)).detach();
+    _ahead = std::move(ahead);
+  } catch (const std::system_error&) {
+    // Where no thread can be had, the decoding waits for the first Decode.
+    _ahead = std::async(std::launch::deferred, std::move(decode));
   }
 }
 

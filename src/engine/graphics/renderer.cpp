@@ -685,6 +685,8 @@ class Renderer::Device {
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
   std::chrono::nanoseconds ReadBackTime() const { return _readBackTime; }
 
+  int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
+
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
     std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
@@ -704,6 +706,7 @@ class Renderer::Device {
     if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
     if (!ContinueUpload(*part, _stripBytesLeft)) return false;
     FinishUpload(*texture, *part);
+    Drop(std::move(part->levels.bitmaps));
     _parts.erase(part);
     return true;
   }
@@ -913,13 +916,16 @@ class Renderer::Device {
   // and the frame then shades nothing. A software driver wakes all its threads for a pass however little it shades,
   // which costs as much as all of a frame's copies.
   struct Header {
-    // The pixels over the window, as a picture of its size stored upside down holds them, the rectangles of the
-    // surface where they are not clear, and those among them where they are opaque, such as a footer's panel over a
-    // list's bottom rows: what moves below never shows there.
+    // The pixels over the window in the rows that its quads reach, as a picture of those rows stored upside down holds
+    // them, the rectangles of the surface where they are not clear, and those among them where they are opaque, such as
+    // a footer's panel over a list's bottom rows: what moves below never shows there. The window's other rows are clear.
     std::vector<uint8_t> pixels;
     std::vector<SurfaceArea> parts;
     std::vector<SurfaceArea> opaque;
     SurfaceArea window;
+    SurfaceArea rows;
+    // A clear row as wide as the window.
+    std::vector<uint8_t> clearRow;
     // The quads over the layer in the list that it was drawn from, and their batches, counted from the first of them.
     std::vector<DrawList::Vertex> vertices;
     std::vector<DrawList::Batch> batches;
@@ -1321,9 +1327,14 @@ class Renderer::Device {
     if (_isReadAsDrawn == false) return;
     // What drawing, reading back and scanning it takes of the game's thread, once for as long as it stands.
     const auto start = std::chrono::steady_clock::now();
+    // Only the rows that the quads reach are drawn, read back and scanned: a header over a tall window reaches a
+    // strip of it, where the whole window took milliseconds of the frame that first composes.
+    const SurfaceArea rows = RowsReached(now, box, window);
+    header.rows = rows;
     GLuint texture = 0;
     GLuint framebuffer = 0;
-    MakeDrawnPicture(window.size, texture, framebuffer, _pictureFormat);
+    // A row at least, for the driver to be asked how it reads back.
+    MakeDrawnPicture({rows.size.x, std::max(rows.size.y, 1)}, texture, framebuffer, _pictureFormat);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _isReadAsDrawn = ReadFormat() == _pictureFormat;
     if (!*_isReadAsDrawn) {
@@ -1332,21 +1343,24 @@ class Renderer::Device {
       _gl.DeleteTextures(1, &texture);
       return;
     }
-    Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, window,
-           {.shift = -window.origin, .isTransparent = true, .flippedRows = window.size.y});
-    header.pixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
-    _gl.ReadPixels(0, 0, window.size.x, window.size.y, ReadFormat(), GL_UNSIGNED_BYTE, header.pixels.data());
+    if (rows.size.y > 0) {
+      Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, rows,
+             {.shift = -rows.origin, .isTransparent = true, .flippedRows = rows.size.y});
+      header.pixels.resize(static_cast<size_t>(AreaOf(rows)) * 4);
+      _gl.ReadPixels(0, 0, rows.size.x, rows.size.y, ReadFormat(), GL_UNSIGNED_BYTE, header.pixels.data());
+    }
     EndPicture();
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &texture);
+    header.clearRow.assign(static_cast<size_t>(window.size.x) * 4, 0);
 
     // Row by row from the bottom, the span of pixels that are not clear, and the longest run of opaque ones within it;
     // rows of the same span, or run, make one rectangle.
     const size_t rowBytes = static_cast<size_t>(window.size.x) * 4;
     RowRuns spans{.into = header.parts, .span = std::nullopt};
     RowRuns runs{.into = header.opaque, .span = std::nullopt};
-    for (int row = 0; row < window.size.y; ++row) {
-      const uint8_t* pixels = &header.pixels[static_cast<size_t>(window.size.y - 1 - row) * rowBytes];
+    for (int row = 0; row < rows.size.y; ++row) {
+      const uint8_t* pixels = &header.pixels[static_cast<size_t>(rows.size.y - 1 - row) * rowBytes];
       int low = window.size.x;
       int high = 0;
       std::pair<int, int> longest{0, 0};
@@ -1362,15 +1376,15 @@ class Renderer::Device {
           longest = {runStart, x + 1};
         }
       }
-      const int y = window.origin.y + row;
+      const int y = rows.origin.y + row;
       const auto onSurface = [&](std::pair<int, int> columns) {
         return std::optional(std::pair(window.origin.x + columns.first, window.origin.x + columns.second));
       };
       spans.Add(y, high > low ? onSurface({low, high}) : std::nullopt);
       runs.Add(y, longest.second - longest.first >= ShortestOpaqueRun ? onSurface(longest) : std::nullopt);
     }
-    spans.Close(window.origin.y + window.size.y);
-    runs.Close(window.origin.y + window.size.y);
+    spans.Close(rows.origin.y + rows.size.y);
+    runs.Close(rows.origin.y + rows.size.y);
     header.window = window;
     header.vertices.assign(list.Vertices().begin() + static_cast<ptrdiff_t>(layer.endQuad * 4), list.Vertices().end());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -1382,6 +1396,21 @@ class Renderer::Device {
     }
     header.isHeld = true;
     _readBackTime += std::chrono::steady_clock::now() - start;
+  }
+
+  // The window's rows that the quads may draw on, every pixel whose centre they cover and a pixel more on each side.
+  static SurfaceArea RowsReached(std::span<const QuadLook> looks, const Letterbox& box, const SurfaceArea& window) {
+    int low = window.origin.y + window.size.y;
+    int high = window.origin.y;
+    for (const QuadLook& look : looks) {
+      if (const std::optional<SurfaceArea> area = PixelsAround({look.Bounds(), look.Scissor()}, box)) {
+        low = std::min(low, area->origin.y);
+        high = std::max(high, area->origin.y + area->size.y);
+      }
+    }
+    low = std::max(low, window.origin.y);
+    high = std::min(high, window.origin.y + window.size.y);
+    return {{window.origin.x, low}, {window.size.x, std::max(high - low, 0)}};
   }
 
   void ReleaseHeader() {
@@ -1471,6 +1500,13 @@ class Renderer::Device {
       return &pixels[static_cast<size_t>(window.origin.y + window.size.y - 1 - y) * windowBytes +
                      static_cast<size_t>(x - window.origin.x) * 4];
     };
+    const SurfaceArea& headerRows = _header.rows;
+    const auto headerAt = [&](int y, int x) {
+      const size_t column = static_cast<size_t>(x - window.origin.x) * 4;
+      if (y < headerRows.origin.y || y >= headerRows.origin.y + headerRows.size.y) return &_header.clearRow[column];
+      return &_header
+                  .pixels[static_cast<size_t>(headerRows.origin.y + headerRows.size.y - 1 - y) * windowBytes + column];
+    };
     // Gathers the area's rows of a picture, from the top row down as the stage's rows run, into one run of pixels.
     const auto gather = [](const SurfaceArea& area, std::vector<uint8_t>& into, const auto& rowAt) {
       const size_t bytes = static_cast<size_t>(area.size.x) * 4;
@@ -1488,7 +1524,7 @@ class Renderer::Device {
       // Then what lies over the window, which is clear wherever it leaves no part: laid over all of the area, it keeps
       // what is below there.
       if (std::ranges::any_of(_header.parts, [&](const SurfaceArea& part) { return Overlap(part, area); })) {
-        gather(area, _composing, [&](int y) { return windowAt(_header.pixels, y, area.origin.x); });
+        gather(area, _composing, [&](int y) { return headerAt(y, area.origin.x); });
         LayOver(_composing, _composed);
       }
       const int bottom = size.y - area.origin.y - area.size.y;
@@ -2875,8 +2911,9 @@ class Renderer::Device {
     return true;
   }
 
-  // Holds what a decoding for thinning made and the driver was not given, for TakeDroppedPixels, until the next frame:
-  // freeing a picture of some megabytes with its mipmaps, which the system unmaps, takes half a millisecond and more.
+  // Holds decoded pixels that are done with, those the driver was given and those a thinning left out, for
+  // TakeDroppedPixels, until the next frame: freeing a picture of some megabytes with its mipmaps, which the system
+  // unmaps, takes half a millisecond and more, two for a page of 2048 x 2048.
   void Drop(std::vector<Bitmap> bitmaps) {
     if (_dropped.empty()) _droppedFrame = _frame;
     std::ranges::move(bitmaps, std::back_inserter(_dropped));
@@ -2926,6 +2963,7 @@ class Renderer::Device {
   void Upload(Texture& texture, TextureLevels levels) {
     PartUpload whole = BeginUpload(texture, std::move(levels), /*isWhole=*/true);
     FinishUpload(texture, whole);
+    Drop(std::move(whole.levels.bitmaps));
   }
 
   // Makes the driver's texture. Uploaded whole, it has all its levels with their texels; in parts, each level is made
@@ -3001,6 +3039,7 @@ class Renderer::Device {
     size_t unlimited = std::numeric_limits<size_t>::max();
     ContinueUpload(*part, unlimited);
     FinishUpload(texture, *part);
+    Drop(std::move(part->levels.bitmaps));
     _parts.erase(part);
     return true;
   }
@@ -3237,6 +3276,8 @@ int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
 std::chrono::nanoseconds Renderer::ReadBackTime() const { return _device->ReadBackTime(); }
+
+int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixels(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);

@@ -80,9 +80,9 @@ class Renderer {
   // Whether it has given a texture back since the last call, as it does once no frame has drawn a screen's pictures
   // for a while: that screen has gone.
   bool TakeTexturesGivenBack();
-  // The decoded pixels that it let go without handing them to the driver, as when it gives up decoding a texture again
-  // or leaves out its finest levels, for the caller to free where no frame waits for it; those not taken are freed as
-  // a later frame is drawn.
+  // The decoded pixels that it let go, once the driver has copied them or when it gives up decoding a texture again or
+  // leaves out its finest levels, for the caller to free where no frame waits for it; those not taken are freed as a
+  // later frame is drawn.
   std::vector<Bitmap> TakeDroppedPixels();
   // How many of the pictures that it keeps, such as the one below a dimmed screen or a scrolled list's, the last Draw
   // or DrawChanges drew into before the surface: each is a pass of its own, which wakes all of a software driver's
@@ -101,6 +101,9 @@ class Renderer {
   // list has opened; and, in a frame that composed nothing, the rows of the layer's picture that it read. Zero for a
   // frame that read none.
   std::chrono::nanoseconds ReadBackTime() const;
+  // How many pixels it holds of what lies over a scrolled list that it composes: those of the rows of the list's window
+  // that the quads over it reach.
+  int64_t HeldOverListPixels() const;
 
  private:
   class Device;

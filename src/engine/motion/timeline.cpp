@@ -48,6 +48,11 @@ void Timeline::Collect(const std::shared_ptr<Timeline>& timeline, const Filter& 
   }
 }
 
+std::optional<double> Timeline::SecondsUntilBegun() const {
+  if (_hasBegun || _hasEnded || !_owner || settings.isPaused || settings.timeScale <= 0) return std::nullopt;
+  return std::max(0.0, (settings.delay - _elapsed - Tolerance) / settings.timeScale);
+}
+
 Task<> Timeline::Ended() {
   if (!_ended) _ended.emplace();
   return _ended->GetTask();

@@ -49,6 +49,9 @@ class Timeline {
   bool IsStep() const { return _isStep; }
   const Weak<Object>& Owner() const { return _owner; }
   double TotalDuration() const;
+  // Seconds of its own clock until it first moves, while it waits out its delay; none once it moves, or while it
+  // stands paused or its owner has gone.
+  std::optional<double> SecondsUntilBegun() const;
   Task<> Ended();
 
   Settings settings;

@@ -20,8 +20,24 @@ Tweener* Tweener::Of(const Object& object) {
 
 Tweener::Tweener() {
   GetRuntime().Animating.Subscribe(this, &Tweener::Update);
-  GetRuntime().WatchDue(
-      *this, [this] { return _running.empty() && _retiring.empty() ? std::numeric_limits<double>::infinity() : 0; });
+  GetRuntime().WatchDue(*this, [this] { return SecondsUntilDue(); });
+}
+
+double Tweener::SecondsUntilDue() const {
+  if (!_retiring.empty()) return 0;
+  const Runtime& runtime = GetRuntime();
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& timeline : _running) {
+    const std::optional<double> waiting = timeline->IsStep() ? std::nullopt : timeline->SecondsUntilBegun();
+    if (!waiting) return 0;
+    // A delay on the game's clock is over in its own time: never while that stands still.
+    if (timeline->settings.clock == Clock::Unscaled) {
+      soonest = std::min(soonest, *waiting);
+    } else if (runtime.TimeScale() > 0) {
+      soonest = std::min(soonest, *waiting / runtime.TimeScale());
+    }
+  }
+  return soonest;
 }
 
 Tween Tweener::Start(std::shared_ptr<Timeline> timeline) {

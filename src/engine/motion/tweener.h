@@ -27,6 +27,8 @@ class Tweener final : public Object {
 
  private:
   void Update();
+  // Until the next frame that moves a tween: a tween waiting out its delay needs none before its delay ends.
+  double SecondsUntilDue() const;
   std::vector<std::shared_ptr<Timeline>> Find(const Timeline::Filter& matches) const;
 
   std::vector<std::shared_ptr<Timeline>> _running;

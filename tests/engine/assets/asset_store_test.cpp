@@ -287,6 +287,27 @@ TEST(TextureTest, TheFirstDecodeTakesWhatWasDecodedAhead) {
   EXPECT_TRUE(damaged.ForgetAhead().bitmaps.empty());
 }
 
+// Let go while it decodes ahead, as when a screen closes before its pictures are ready, it waits for nothing; the
+// decoding, and what it made, go once it ends.
+TEST(TextureTest, LetGoWhileDecodingAheadItWaitsForNothing) {
+  const auto mayEnd = std::make_shared<std::atomic<bool>>(false);
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> decoding = held;
+  auto texture = std::make_unique<Texture>(64, 64, [mayEnd, held = std::move(held)] {
+    for (int waited = 0; !*mayEnd && waited < 2000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return Bitmap::Blank(64, 64);
+  });
+  texture->DecodeAhead();
+  const auto start = std::chrono::steady_clock::now();
+  texture.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_FALSE(decoding.expired());
+  *mayEnd = true;
+  for (int waited = 0; !decoding.expired() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(decoding.expired());
+}
+
 TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {
   const Bitmap bitmap{2, 1, {200, 0, 40, 255, 100, 50, 0, 127}};
   Bytes png = bitmap.EncodePng();

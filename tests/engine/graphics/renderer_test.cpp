@@ -258,6 +258,8 @@ TEST_F(Drawing, UploadsAPictureDecodedAheadAStripAFrame) {
   while (!window.UploadAhead(ahead, frames) && frames < 100) ++frames;
   EXPECT_GT(frames, 2) << "spread over frames";
   EXPECT_LT(frames, 100);
+  EXPECT_EQ(std::ranges::count(window.TakeDroppedPixels(), 2048, &Bitmap::width), 1)
+      << "once the driver has them, its pixels are handed over to be freed where no frame waits";
   expectBands(*ahead);
   EXPECT_EQ(decodes, 1);
 
@@ -725,7 +727,7 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
     }
   });
   DrawList list;
-  // The finest levels left out, each handed over to be freed off the frame.
+  // Its finest level, each time it is handed over to be freed off the frame.
   int finestDropped = 0;
   // A surface of 540 x 960 shows two units of the screen in a pixel.
   const auto draw = [&](float halfSide) {
@@ -741,6 +743,7 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   constexpr float Large = 128;
   const auto drawSmallFor = [&](std::chrono::milliseconds time) { DrawFor(time, [&] { draw(Small); }); };
   const std::vector<uint8_t> large = draw(Large);
+  EXPECT_EQ(std::exchange(finestDropped, 0), 1) << "all its levels, handed over once the driver has them";
   const std::vector<uint8_t> twice = draw(Twice);
   const std::vector<uint8_t> small = draw(Small);
   EXPECT_TRUE(renderer.UploadAhead(noise, 1));
@@ -788,6 +791,8 @@ TEST(Presenting, KeepsNothingDecodedToThinATextureWhoseScreenHasGone) {
     pagesDropped += static_cast<int>(std::ranges::count(renderer.TakeDroppedPixels(), 256, &Bitmap::width));
   };
   draw(true);
+  EXPECT_EQ(std::ranges::count(renderer.TakeDroppedPixels(), 256, &Bitmap::width), 1)
+      << "once the driver has them, its pixels are handed over to be freed where no frame waits";
   mayEnd = false;
   DrawFor(20 * ThinAfter, withPage, [&] { return decodes == 2; });
   EXPECT_EQ(decodes, 2) << "drawn small, it is decoded again to be thinned";
@@ -1408,6 +1413,13 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
       // nothing to draw.
       EXPECT_EQ(fresh.ComposedTime().count() > 0, frame.draws == 0);
       readingFrames += fresh.ReadBackTime().count() > 0 ? 1 : 0;
+      // Of what lies over the list, only the rows of the window that the edge and the title reach are held, a pixel
+      // more at each end.
+      if (frame.draws == 0) {
+        const float rows = (ListWindow.max.y - 560) * scale + 2;
+        EXPECT_GT(fresh.HeldOverListPixels(), 0);
+        EXPECT_LE(fresh.HeldOverListPixels(), std::ceil(ListWindow.Size().x * scale) * std::ceil(rows + 1));
+      }
     });
     // Reading back what stands over the window, each time it has come to stand, is timed too.
     EXPECT_GT(readingFrames, 0);

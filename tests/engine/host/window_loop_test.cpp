@@ -123,6 +123,38 @@ TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
   EXPECT_LT(steps, 100);
 }
 
+// A tween waiting out its delay lets the loop wait too, and first moves in a frame of the usual length, the one that
+// reaches the end of its delay, on the game's clock or the real one.
+TEST_F(StillScreen, ATweenWaitingOutItsDelayLetsTheLoopWaitAndStartsOnTime) {
+  const Ref<Node> star = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
+  const Ref<Node> moon = ShowXml(R"(<Image sprite="star" size="100" at="300 0"/>)");
+  runtime.SetTimeScale(0.5f);
+  // At half speed, the game's second lasts two.
+  Tweens::LocalMoveX(star, 300, 0.25f).SetDelay(1);
+  Tweens::LocalMoveX(moon, -300, 0.5f).SetDelay(1).SetUnscaled();
+  std::optional<std::pair<double, float>> starStart;
+  std::optional<std::pair<double, float>> moonStart;
+  int steps = 0;
+  for (double still = 0; runtime.Time(Clock::Unscaled) < 3; still = frames.StillSeconds()) {
+    const float elapsed = still > 0 ? static_cast<float>(still) : FrameSeconds;
+    const glm::vec2 before(star->LocalPosition().x, moon->LocalPosition().x);
+    frames.Run(elapsed);
+    ++steps;
+    const double now = runtime.Time(Clock::Unscaled);
+    if (!starStart && star->LocalPosition().x != before.x) starStart.emplace(now, elapsed);
+    if (!moonStart && moon->LocalPosition().x != before.y) moonStart.emplace(now, elapsed);
+  }
+
+  ASSERT_TRUE(starStart && moonStart);
+  for (const auto& [start, until] : {std::pair(*starStart, 2.0), std::pair(*moonStart, 1.0)}) {
+    EXPECT_FLOAT_EQ(start.second, FrameSeconds);
+    EXPECT_GE(start.first, until - 1e-5);
+    EXPECT_LT(start.first, until + FrameSeconds);
+  }
+  // Three seconds at 60 frames a second are 180 steps; the two half seconds of motion take 60 of them.
+  EXPECT_LT(steps, 90);
+}
+
 // A looping clip of 20 poses a second, which moves one part for half its length and another for a sixth, wakes the
 // loop just at each pose that differs from the one before, and shows it then: the poses and their times are those of a
 // step in every frame, in a step for each change and a few more.
