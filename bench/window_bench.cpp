@@ -2,10 +2,10 @@
 // a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played; and how
-// long the frames that the shop's and the leaderboard's lists compose on the game's thread take as they are dragged. The
-// bare window redraws at the rate at which the game showed frames in each place over the same ten seconds as the game
-// is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a wake of the
-// driver's threads costs less while the machine's other cores are busy, and the bare window measured alone reads
+// long the frames that the shop's and the leaderboard's lists compose on the game's thread take as they are dragged.
+// The bare window redraws at the rate at which the game showed frames in each place over the same ten seconds as the
+// game is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a wake of
+// the driver's threads costs less while the machine's other cores are busy, and the bare window measured alone reads
 // threefold apart from one stretch of ten seconds to the next on a machine whose load moves. The shop, in three such
 // turns, gives the turn of the middle ratio. The rows need a display, Xvfb will do, but for the memory row, which draws
 // both windows off the screen without one.
@@ -1121,8 +1121,8 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   if (auto over = ShopOverBudget(game.shop, "the town")) reasons.push_back(*over);
   // The frames of each list that the renderer composed on the game's thread, which the frames' own times leave out.
   // Composing is the scrolling list's own work, within its budget; a list that composed none was not measured.
-  for (const auto& [name, list, composed] :
-       {std::tuple("shop", "the shop", game.shopComposed), {"leaderboard", "the leaderboard", game.leaderboardComposed}}) {
+  for (const auto& [name, list, composed] : {std::tuple("shop", "the shop", game.shopComposed),
+                                             {"leaderboard", "the leaderboard", game.leaderboardComposed}}) {
     state.counters[fmt::format("{}_composed_frames", name)] = composed.frames;
     state.counters[fmt::format("{}_composed_mean_ms", name)] = composed.meanMs;
     state.counters[fmt::format("{}_composed_p99_ms", name)] = composed.p99Ms;

@@ -918,7 +918,8 @@ class Renderer::Device {
   struct Header {
     // The pixels over the window in the rows that its quads reach, as a picture of those rows stored upside down holds
     // them, the rectangles of the surface where they are not clear, and those among them where they are opaque, such as
-    // a footer's panel over a list's bottom rows: what moves below never shows there. The window's other rows are clear.
+    // a footer's panel over a list's bottom rows: what moves below never shows there. The window's other rows are
+    // clear.
     std::vector<uint8_t> pixels;
     std::vector<SurfaceArea> parts;
     std::vector<SurfaceArea> opaque;
@@ -1966,8 +1967,8 @@ class Renderer::Device {
         for (const SurfaceArea& piece : Uncovered({clippedLow, clippedHigh - clippedLow}, covered)) {
           const glm::ivec2 low = piece.origin;
           const glm::ivec2 high = piece.origin + piece.size;
-          _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x,
-                low.y + _shift.y, high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+          _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, low.y + _shift.y,
+                high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
       }
       if (isComposed) {
@@ -2710,9 +2711,10 @@ class Renderer::Device {
     return name;
   }
 
-  // Plain colour is drawn by the pictures' program sampling white: a program of its own would cost the driver a megabyte
-  // or two for the rest of the session, which a tutorial's or a sheet's first dimming would pay. The texture's sides and
-  // levels are those of the town's pictures, which the driver has already compiled that program's sampling for.
+  // Plain colour is drawn by the pictures' program sampling white: a program of its own would cost the driver a
+  // megabyte or two for the rest of the session, which a tutorial's or a sheet's first dimming would pay. The texture's
+  // sides and levels are those of the town's pictures, which the driver has already compiled that program's sampling
+  // for.
   void CreateWhite() {
     GLint units = 0;
     _gl.GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);

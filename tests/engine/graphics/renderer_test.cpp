@@ -1473,8 +1473,8 @@ TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
   });
 }
 
-// Once a dimmed screen whose list composed as it moved has closed over a town that scrolls a list of its own in the same
-// window, undimmed, the town holds what it held before the screen opened: the pictures and pixels read back for
+// Once a dimmed screen whose list composed as it moved has closed over a town that scrolls a list of its own in the
+// same window, undimmed, the town holds what it held before the screen opened: the pictures and pixels read back for
 // composing go with the screen's list, though the town's list is as large.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 TEST(Presenting, LetsWhatAClosedListComposedWithGoOnceAnotherListTakesItsPlace) {
@@ -1524,7 +1524,9 @@ TEST(Presenting, LetsWhatAClosedListComposedWithGoOnceAnotherListTakesItsPlace) 
   visit();
   const auto [before, after, isComposed] = visit();
   ASSERT_TRUE(isComposed) << "the list over the dimming never composed";
-  EXPECT_LT(after - before, 4.0);
+  // What composing kept of the closed list comes to some 15 MB here. Within a visit the driver's threads may still take
+  // a block of the window's size, 6 MB, for pictures of their own, as they come, in one visit of three.
+  EXPECT_LT(after - before, 8.0);
 }
 #endif
 
