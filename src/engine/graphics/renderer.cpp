@@ -69,6 +69,7 @@ struct Gl {
   GL_FUNCTION(CreateShader);
   GL_FUNCTION(DeleteBuffers);
   GL_FUNCTION(DeleteFramebuffers);
+  GL_FUNCTION(DeleteProgram);
   GL_FUNCTION(DeleteShader);
   GL_FUNCTION(DeleteTextures);
   GL_FUNCTION(Disable);
@@ -666,6 +667,33 @@ class Renderer::Device {
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
   }
 
+  // Gives the context back all that it made there, which a renderer made after it in the same context would otherwise
+  // find taken: its pictures, as large as the window, its programs, its buffers and the copies of the textures that
+  // outlive it, which the next renderer uploads again.
+  ~Device() {
+    _parts.clear();
+    for (const std::weak_ptr<UploadedTexture>& weak : _uploads) {
+      const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
+      if (!uploaded) continue;
+      _gl.DeleteTextures(1, &uploaded->name);
+      uploaded->released.reset();
+      if (uploaded->texture.uploaded == uploaded) uploaded->texture.uploaded.reset();
+    }
+    _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
+    for (const auto& [page, uploaded] : _pages) _gl.DeleteTextures(1, &uploaded.name);
+    _gl.DeleteTextures(1, &_white);
+    ReleaseLayer();
+    ReleaseUnderlay();
+    _gl.DeleteBuffers(1, &_underlay.corners);
+    _gl.DeleteBuffers(1, &_vertexBuffer);
+    _gl.DeleteBuffers(1, &_indexBuffer);
+    // A program in use would stay until another took its place.
+    _gl.UseProgram(0);
+    for (const Program& program : _programs) _gl.DeleteProgram(program.name);
+  }
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
   void Draw(const DrawList& list, int width, int height) { DrawFrame(list, {width, height}, true); }
 
   std::vector<SurfaceArea> DrawChanges(const DrawList& list, int width, int height) {
@@ -747,6 +775,11 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
     if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      _gl.DeleteFramebuffers(1, &framebuffer);
+      _gl.DeleteTextures(1, &target);
+      // The refused texels leave an error behind, which the next texture's mipmaps would be taken for.
+      while (_gl.GetError() != GL_NO_ERROR) continue;
       throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {} x {}", width, height));
     }
 
@@ -2673,7 +2706,7 @@ class Renderer::Device {
     _gl.Uniform2fv(program.maskUvs, mask->slices.uvs.size(), &mask->slices.uvs[0].x);
   }
 
-  // Both buffers stay bound for good, and go with the context.
+  // Both buffers stay bound for good.
   void CreateBuffers() {
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < DrawList::QuadsPerBatch; ++quad) {
@@ -2682,6 +2715,7 @@ class Renderer::Device {
     std::array<GLuint, 2> buffers{};
     _gl.GenBuffers(buffers.size(), buffers.data());
     _vertexBuffer = buffers[0];
+    _indexBuffer = buffers[1];
     _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
@@ -3174,6 +3208,7 @@ class Renderer::Device {
   std::vector<uint8_t> _composed;
   std::vector<uint8_t> _composing;
   GLuint _vertexBuffer = 0;
+  GLuint _indexBuffer = 0;
   // Bound to WhiteUnit for good, if the driver has that unit.
   GLuint _white = 0;
   std::shared_ptr<std::vector<GLuint>> _released = std::make_shared<std::vector<GLuint>>();

@@ -1530,6 +1530,74 @@ TEST(Presenting, LetsWhatAClosedListComposedWithGoOnceAnotherListTakesItsPlace) 
 }
 #endif
 
+// The names of the context's live objects of each kind, among the first thousands.
+std::map<std::string, std::vector<GLuint>> LiveObjects() {
+  const auto find = [](const char* name) {
+    return reinterpret_cast<GLboolean (*)(GLuint)>(SDL_GL_GetProcAddress(name));
+  };
+  std::map<std::string, std::vector<GLuint>> live;
+  for (const char* kind : {"glIsTexture", "glIsBuffer", "glIsFramebuffer", "glIsProgram", "glIsShader"}) {
+    const auto isLive = find(kind);
+    std::vector<GLuint>& names = live[kind];
+    for (GLuint name = 1; name < 4096; ++name) {
+      if (isLive(name) == GL_TRUE) names.push_back(name);
+    }
+  }
+  return live;
+}
+
+// A renderer gives its context back all that it made there, since the context may outlive it and serve another: its
+// programs and buffers, the pictures that composing a list over a dimmed screen keeps, the glyphs' page, a texture's
+// copy in the driver that is being uploaded ahead, one whose texture went before, those of textures that outlive it,
+// and a picture that the driver refused to draw. The next renderer in the context uploads those again and draws them as
+// the first did.
+TEST(Presenting, GivesItsContextBackAllThatItMadeThere) {
+  constexpr glm::ivec2 Size{180, 320};
+  const Window window{"Test", Window::Mode::Offscreen};
+  const Sprite stripes = Stripes();
+  const PlacedGlyph glyph = LayOutText("I", {.size = 600}, {}).glyphs.at(0);
+  const GlyphPicture& glyphPicture = Font::Get(FontWeight::Black).Picture(glyph.id);
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset, Texture* gone) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddGlyph({}, glyphPicture, glyph.pen, glyph.size, 0, Color::Rgb(Red));
+    if (gone) list.AddRect({}, {{-500, 750}, {-300, 950}}, {}, {.texture = gone});
+    AddDimmedList(list, owner, offset, stripes, 0.6f);
+  };
+  const auto large = std::make_shared<Texture>(2048, 1024, [] { return Bitmap::Blank(2048, 1024); });
+  large->DecodeAhead();
+  for (int waited = 0; !large->IsReadyAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto before = LiveObjects();
+  Bitmap drawn;
+  {
+    Renderer renderer;
+    bool isComposed = false;
+    {
+      const Sprite gone = Solid(Green);
+      for (const float offset : {0, 0, 12, 24, 36}) {
+        build(offset, gone.texture.get());
+        renderer.DrawChanges(list, Size.x, Size.y);
+        isComposed = isComposed || renderer.ComposedTime().count() > 0;
+      }
+    }
+    build(48, nullptr);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    ASSERT_TRUE(isComposed) << "the list over the dimming never composed";
+    ASSERT_FALSE(renderer.UploadAhead(large, 1)) << "not all in after one frame's strip";
+    drawn = renderer.Read(Size.x, Size.y);
+    EXPECT_NE(LiveObjects(), before);
+    EXPECT_THROW(renderer.Capture(list, 1 << 16, 1), std::runtime_error) << "wider than the driver draws";
+  }
+  EXPECT_EQ(LiveObjects(), before);
+
+  Renderer next;
+  next.Draw(list, Size.x, Size.y);
+  EXPECT_LE(WorstChannel(next.Read(Size.x, Size.y), drawn), 2);
+}
+
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
 // and draws the list as it is, each frame, as the whole list would be drawn.
 TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
