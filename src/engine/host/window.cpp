@@ -469,13 +469,13 @@ bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame)
 }
 
 bool Window::TakeTexturesGivenBack() {
-  const State& state = Opened();
-  return state.renderer && state.renderer->TakeTexturesGivenBack();
+  if (IsOpening()) return false;
+  return _state->renderer && _state->renderer->TakeTexturesGivenBack();
 }
 
 std::vector<Bitmap> Window::TakeDroppedPixels() {
-  const State& state = Opened();
-  return state.renderer ? state.renderer->TakeDroppedPixels() : std::vector<Bitmap>{};
+  if (IsOpening() || !_state->renderer) return {};
+  return _state->renderer->TakeDroppedPixels();
 }
 
 void Window::StartTextInput(const Rect& field) {

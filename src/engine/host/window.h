@@ -25,12 +25,12 @@ class DisplayError : public std::runtime_error {
 //
 // A visible window opens on a thread of its own, which shows the first frame, the bars' colour, while the caller goes
 // on building the game: the driver's start and the game's then take their time side by side. Until it is open, Poll
-// finds nothing, WaitForEvent waits for it, and a frame with nothing to draw is left to it; anything else waits for
-// it, and from then on the window draws on the calling thread. The first frame with something to draw hands its
-// textures to the driver while the bars are shown, through a second context, on a hidden window, that shares the
-// game's. SDL's video starts on the calling thread first, so that nothing else of SDL starts beside it; while the
-// window opens, the calling thread's only SDL call makes that second context current, and its only GL calls are made
-// through it.
+// finds nothing, WaitForEvent waits for it, a frame with nothing to draw is left to it, and what the renderer gives
+// back after a frame is taken once it has opened; anything else waits for it, and from then on the window draws on the
+// calling thread. The first frame with something to draw hands its textures to the driver while the bars are shown,
+// through a second context, on a hidden window, that shares the game's. SDL's video starts on the calling thread first,
+// so that nothing else of SDL starts beside it; while the window opens, the calling thread's only SDL call makes that
+// second context current, and its only GL calls are made through it.
 class Window {
  public:
   // An offscreen window needs no display, and serves only for Capture.
@@ -67,9 +67,9 @@ class Window {
   Bitmap Capture(const DrawList& list, int width, int height);
   // See Renderer::UploadAhead; false while the window is still opening.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
-  // See Renderer::TakeTexturesGivenBack.
+  // See Renderer::TakeTexturesGivenBack; false while the window is still opening.
   bool TakeTexturesGivenBack();
-  // See Renderer::TakeDroppedPixels.
+  // See Renderer::TakeDroppedPixels; none while the window is still opening.
   std::vector<Bitmap> TakeDroppedPixels();
 
   // Text events come only between these. The input method shows its candidates beside `field`.

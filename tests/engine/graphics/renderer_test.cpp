@@ -461,6 +461,18 @@ TEST(Presenting, AWindowStillOpeningUploadsNothingAheadUntilItHasOpened) {
   EXPECT_LT(frame, 100);
 }
 
+// The loop takes what the renderer gives back after each frame, also while a window that opens on a thread of its own
+// is still opening: it finds nothing there, and the game goes on stepping meanwhile.
+TEST(Presenting, AWindowStillOpeningGivesNothingBackAndHoldsNoStepUp) {
+  Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
+  int steps = 0;
+  for (; window.FramesShown() == 0 && steps < 1'000'000; ++steps) {
+    EXPECT_FALSE(window.TakeTexturesGivenBack());
+    EXPECT_TRUE(window.TakeDroppedPixels().empty());
+  }
+  EXPECT_GT(steps, 1) << "the first step waited for the window to open";
+}
+
 // A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
 // screens keep, and the renderer tells so; one drawn in every list keeps it, and the other is decoded again when it is
 // drawn again. One kept drawn, as the rays behind rewards are, keeps it too.
