@@ -48,6 +48,8 @@ AssetStore::AssetStore(ContentLayout content, fs::path cacheFolder, CatalogueRea
   }
 }
 
+AssetStore::~AssetStore() { Texture::WaitForDecodingAhead(); }
+
 bool AssetStore::IsKnown(std::string_view name) const { return _index.byName.contains(name); }
 
 std::vector<std::string> AssetStore::Keys(std::string_view name) const {

@@ -26,6 +26,9 @@ class AssetStore final : public Object {
   // Reads the main catalogue, or takes it from `mainCatalogue`, which reads the layout's one ahead; throws
   // AssetError if it is missing or bad.
   AssetStore(ContentLayout content, std::filesystem::path cacheFolder, CatalogueReading mainCatalogue = {});
+  // Waits for its atlases' decoding ahead, which checks their files' digests with a library whose state goes as the
+  // process ends.
+  ~AssetStore() override;
 
   bool IsKnown(std::string_view name) const;
   // In catalogue order.

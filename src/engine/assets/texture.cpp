@@ -1,8 +1,59 @@
 #include "engine/assets/texture.h"
 
+#include <atomic>
 #include <thread>
 
 namespace Kelvo::Engine {
+namespace {
+
+// The threads that decode ahead, each holding its task, and with it what the decoding gives: a texture let go
+// meanwhile need not wait for its decoding, whose pixels go with the thread once it ends. The run's end waits for them.
+class DecodingThreads {
+ public:
+  ~DecodingThreads() { WaitForAll(); }
+
+  // Throws std::system_error where no thread can be had.
+  void Start(std::packaged_task<TextureLevels()> task) {
+    const std::scoped_lock lock(_mutex);
+    // Those that have ended are joined as the next starts, which takes them no time.
+    std::erase_if(_running, [](Running& running) {
+      if (!*running.hasEnded) return false;
+      running.thread.join();
+      return true;
+    });
+    auto hasEnded = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([task = std::move(task), hasEnded]() mutable {
+      task();
+      *hasEnded = true;
+    });
+    _running.push_back({std::move(thread), std::move(hasEnded)});
+  }
+
+  void WaitForAll() {
+    std::vector<Running> running;
+    {
+      const std::scoped_lock lock(_mutex);
+      running.swap(_running);
+    }
+    for (Running& each : running) each.thread.join();
+  }
+
+ private:
+  struct Running {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> hasEnded;
+  };
+
+  std::mutex _mutex;
+  std::vector<Running> _running;
+};
+
+DecodingThreads& Decoding() {
+  static DecodingThreads threads;
+  return threads;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
   bitmap.Premultiply();
@@ -72,17 +123,17 @@ void Texture::DecodeAhead() {
   const std::scoped_lock lock(_aheadMutex);
   if (_ahead.valid()) return;
   auto decode = [decode = _decode, hasMipmaps = _hasMipmaps] { return LevelsOf(decode(), hasMipmaps); };
-  // The thread holds its task, and with it what the decoding gives: a texture freed meanwhile need not wait for the
-  // decoding, whose pixels go with the thread once it ends.
   std::packaged_task<TextureLevels()> task(decode);
   std::future<TextureLevels> ahead = task.get_future();
   try {
-    std::thread(std::move(task)).detach();
+    Decoding().Start(std::move(task));
     _ahead = std::move(ahead);
   } catch (const std::system_error&) {
     // Where no thread can be had, the decoding waits for the first Decode.
     _ahead = std::async(std::launch::deferred, std::move(decode));
   }
 }
+
+void Texture::WaitForDecodingAhead() { Decoding().WaitForAll(); }
 
 }  // namespace Kelvo::Engine

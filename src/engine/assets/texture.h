@@ -48,6 +48,9 @@ class Texture {
   bool IsReadyAhead() const;
   // Whether what DecodeAhead started is still under way.
   bool IsDecodingAhead() const;
+  // Waits for every decoding that DecodeAhead started, those of textures let go since included: a run ends with it,
+  // before the libraries that a decoding uses let their state go with the process.
+  static void WaitForDecodingAhead();
   // Gives up a picture decoded ahead that no Decode took, and hands its pixels over, to be freed where that holds no
   // frame up; one still being decoded is left for its Decode, and nothing is handed over for it.
   [[nodiscard]] TextureLevels ForgetAhead();

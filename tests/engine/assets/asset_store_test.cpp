@@ -308,6 +308,29 @@ TEST(TextureTest, LetGoWhileDecodingAheadItWaitsForNothing) {
   EXPECT_TRUE(decoding.expired());
 }
 
+// The run's end waits for every decoding ahead, those of textures let go while they decoded too, each of which reads
+// its file with libraries whose state goes with the process.
+TEST(TextureTest, TheRunsEndWaitsForTheDecodingOfTexturesLetGo) {
+  const auto mayEnd = std::make_shared<std::atomic<bool>>(false);
+  std::vector<std::weak_ptr<int>> decodings;
+  for (int texture = 0; texture < 3; ++texture) {
+    auto held = std::make_shared<int>(texture);
+    decodings.push_back(held);
+    Texture(64, 64, [mayEnd, held = std::move(held)] {
+      for (int waited = 0; !*mayEnd && waited < 2000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return Bitmap::Blank(64, 64);
+    }).DecodeAhead();
+  }
+  std::thread ending([mayEnd] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    *mayEnd = true;
+  });
+  Texture::WaitForDecodingAhead();
+  EXPECT_TRUE(std::ranges::all_of(decodings, &std::weak_ptr<int>::expired));
+  ending.join();
+}
+
 TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {
   const Bitmap bitmap{2, 1, {200, 0, 40, 255, 100, 50, 0, 127}};
   Bytes png = bitmap.EncodePng();
