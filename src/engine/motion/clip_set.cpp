@@ -226,7 +226,10 @@ void ClipSet::RequireClip(const Attributes& element, const std::string& name) co
 std::shared_ptr<const ClipSet> ClipLibrary::Load(const Attributes& attributes) {
   std::weak_ptr<const ClipSet>& cached = _sets[attributes.Identity()];
   std::shared_ptr<const ClipSet> set = cached.lock();
-  if (!set) cached = set = std::make_shared<const ClipSet>(attributes);
+  if (set) return set;
+  cached = set = std::make_shared<const ClipSet>(attributes);
+  // The sets that nothing uses any more, whose elements may have gone with their templates.
+  std::erase_if(_sets, [](const auto& entry) { return entry.second.expired(); });
   return set;
 }
 

@@ -102,7 +102,8 @@ class ClipLibrary final : public Object {
   std::shared_ptr<const ClipSet> Load(const Attributes& attributes);
 
  private:
-  std::map<const void*, std::weak_ptr<const ClipSet>> _sets;
+  // By the element's identity, which no element read later has.
+  std::map<uint64_t, std::weak_ptr<const ClipSet>> _sets;
 };
 
 }  // namespace Kelvo::Engine

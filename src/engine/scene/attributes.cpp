@@ -124,6 +124,8 @@ std::vector<Attributes> Attributes::GetChildren(std::string_view tag) const {
   return children;
 }
 
+uint64_t Attributes::Identity() const { return _element->serial.Value(); }
+
 void Attributes::Fail(std::string_view problem) const { _element->Fail(problem); }
 
 }  // namespace Kelvo::Engine

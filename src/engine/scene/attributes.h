@@ -58,8 +58,9 @@ class Attributes {
   Color ParseColor(std::string_view text) const;
   Sprite ParseSprite(std::string_view spriteName) const;
 
-  // The same for all instances of a template's node, for caching what has been parsed.
-  const void* Identity() const { return _element; }
+  // The same for all instances of a template's node, for caching what has been parsed, and never that of another
+  // element, such as one of a template read again where a freed one lay.
+  uint64_t Identity() const;
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:

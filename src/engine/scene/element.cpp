@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <pugixml.hpp>
 
 #include "engine/scene/attributes.h"
 #include "engine/scene/tree_search.h"
 
 namespace Kelvo::Engine {
+
 namespace {
 
 constexpr int MaxDepth = 64;
@@ -80,6 +82,12 @@ std::vector<std::string> SplitWords(std::string_view text) {
     start = text.find_first_not_of(Separators, end);
   }
   return words;
+}
+
+uint64_t ElementSerial::Next() {
+  // Templates may be read on any thread.
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 }  // namespace Kelvo::Engine

@@ -1,10 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Kelvo::Engine {
+
+// A number that no other element of the run has had: it goes with an element that moves, and a copy gets one of its
+// own. What is kept for an element is found by it, where an address could be that of an element freed before.
+class ElementSerial {
+ public:
+  ElementSerial() : _value(Next()) {}
+  ElementSerial(const ElementSerial&) : _value(Next()) {}
+  ElementSerial(ElementSerial&&) noexcept = default;
+  ElementSerial& operator=(const ElementSerial&) {
+    _value = Next();
+    return *this;
+  }
+  ElementSerial& operator=(ElementSerial&&) noexcept = default;
+  ~ElementSerial() = default;
+
+  uint64_t Value() const { return _value; }
+
+ private:
+  static uint64_t Next();
+
+  uint64_t _value;
+};
 
 // One element of a template file: a node if its tag starts with a capital, otherwise data for that node's components.
 struct Element {
@@ -33,6 +56,7 @@ struct Element {
   std::vector<Attribute> attributes;
   std::vector<Element> children;
   mutable bool isRead = false;
+  ElementSerial serial;
 };
 
 // Splits at spaces and commas.

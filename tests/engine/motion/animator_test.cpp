@@ -1,7 +1,13 @@
 #include "engine/motion/animator.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/graphics/image.h"
+#include "engine/motion/clip_set.h"
 #include "engine/motion/particle_emitter.h"
+#include "engine/scene/element.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -125,6 +131,24 @@ TEST_F(AnimatorTest, RefusesFaultyClipsOnLoading) {
         "</clip><clip name='B' next='Gone'>", "</clip><clip name='A'>", "</clip><clip name='B' rate='-1'>"}) {
     EXPECT_THROW(ShowXml("<Animator><clip name='A'>" + inside + "</clip></Animator>"), TemplateError) << inside;
   }
+}
+
+// A template read again after its popup has closed may lie where a freed template's elements lay, while a node built
+// from that one still runs its clips: it gets clips of its own.
+TEST_F(AnimatorTest, AnElementWhereAFreedOneLayGetsClipsOfItsOwn) {
+  ClipLibrary& library = scope.Resolve<ClipLibrary>();
+  std::optional<Element> slot;
+  const auto load = [&](const char* clip) {
+    slot.emplace(Element::Parse(fmt::format("<Animator><clip name='{}' length='1'/></Animator>", clip), "test.xml"));
+    return library.Load(Attributes(*slot, scope.Resolve<Templates>()));
+  };
+  const std::shared_ptr<const ClipSet> stillRun = load("Open");
+  const Element* const freed = &*slot;
+  slot.reset();
+  const std::shared_ptr<const ClipSet> read = load("Close");
+  ASSERT_EQ(&*slot, freed);
+  EXPECT_TRUE(read->FindClip("Close"));
+  EXPECT_FALSE(read->FindClip("Open"));
 }
 
 using ParticleEmitterTest = Testing::SceneTest;
