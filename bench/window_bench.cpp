@@ -2,7 +2,8 @@
 // a process of its own, started from this program: how soon the first frame, and the first with a picture, is shown,
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played; and how
-// long the frames that the shop's and the leaderboard's lists compose on the game's thread take as they are dragged.
+// long the frames that the shop's, the leaderboard's and the season's road's lists compose on the game's thread take as
+// they are dragged, the road's at four sizes of the window.
 // The bare window redraws at the rate at which the game showed frames in each place over the same ten seconds as the
 // game is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a wake of
 // the driver's threads costs less while the machine's other cores are busy, and the bare window measured alone reads
@@ -70,6 +71,9 @@ constexpr float DragFrom = 1400;
 constexpr float DragTo = 500;
 constexpr float LeaderboardDragFrom = 1500;
 constexpr float LeaderboardDragTo = 800;
+// The season's road lies between its header and its footer.
+constexpr float RoadDragFrom = 1300;
+constexpr float RoadDragTo = 600;
 // How long a popup takes to close, and how long a screen is shown before it is closed.
 constexpr std::chrono::milliseconds BetweenClosings(1500);
 constexpr std::chrono::seconds Showing(4);
@@ -120,6 +124,10 @@ bool ShowsOpenLevel(Runtime& runtime) {
   return game && game->GetScope().Resolve<Lumora::Game::IGameSceneController>().LevelOpenFinished();
 }
 
+// The buttons of the season's road, of which the town shows the season's.
+const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
+                                         "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"};
+
 const std::vector<Visit> Visits{
     {{"LuckySpinIcon/Button"}, "LuckySpinPopup"},
     {{"VideoMeterIcon/Button"}, "VideoMeterPopup"},
@@ -133,8 +141,7 @@ const std::vector<Visit> Visits{
     {{"SaleIcon-Picnic/Button"}, "Template5-Picnic-OfferPopup"},
     {{"SaleIcon-Sunset/Button"}, "Template6-Sunset-OfferPopup"},
     {{"SaleIcon-Garden/Button"}, "ChooseOne-Garden-OfferPopup"},
-    {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
-     "JourneyScene"},
+    {RoadIcons, "JourneyScene"},
     {{"CardCollectionIcon/Button"}, "CardCollectionScene"},
     {{"LeagueIcon/Button"}, "LeaguePopup"},
     {{"LeaderboardIcon/Button"}, "LeaderboardScene"},
@@ -162,12 +169,8 @@ const std::vector<Visit> Visits{
      {"KnightsChallengeIntroPopup/InfoButton"}},
     {{"LeagueIcon/Button"}, "LeaguePopup/Info/Rules", {"LeaguePopup/InfoButton"}},
     {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup/Info/Rules", {"LadyBugLeaguePopup/InfoButton"}},
-    {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
-     "JourneyInfoPopup",
-     {"Journey/Header/Info"}},
-    {{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button", "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"},
-     "JourneyGoldPassPopup",
-     {"GoldPass"}},
+    {RoadIcons, "JourneyInfoPopup", {"Journey/Header/Info"}},
+    {RoadIcons, "JourneyGoldPassPopup", {"GoldPass"}},
     // The shelf's first book, which every player can open: its cells share one name.
     {{"CardCollectionIcon/Button"}, "CardPage/Title", {"Bookshelf/Books@200,550"}},
     {{"CardCollectionIcon/Button"}, "CardCollection/Info/Panel", {"Bookshelf/Info"}},
@@ -434,6 +437,15 @@ class Player {
     PushButton(SDL_MOUSEBUTTONUP, at);
   }
 
+  // Gives the window this size, as a player who drags its edge does, and lays the game's points out in it.
+  void Resize(glm::ivec2 size) {
+    OnGameThread<bool>([size] {
+      SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+      return true;
+    });
+    _size = Vec2(size);
+  }
+
   void Drag(Vec2 from, Vec2 to) {
     PushButton(SDL_MOUSEBUTTONDOWN, from);
     const auto start = Clock::now();
@@ -695,6 +707,64 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   return measured;
 }
 
+// The window's sizes at which the season's road is dragged: the game's window on a 1280 x 1024 display, one wider and
+// one lower, both with bars beside the screen, and one narrower, with bars above and below it.
+constexpr std::array<glm::ivec2, 4> RoadSizes{{{518, 922}, {760, 921}, {518, 700}, {400, 921}}};
+
+// The season's road at one of those sizes: the frames that it showed as it was dragged, and those that it composed.
+struct RoadAtSize {
+  double shownFrames = 0;
+  Composed composed;
+};
+
+// The season's road of a player with every event on, opened from its icon and dragged at each size in turn, a drag each
+// 0.8 s for ten seconds; none if it did not open, and then what did not.
+struct OnRoad {
+  std::array<RoadAtSize, RoadSizes.size()> sizes;
+  std::vector<std::string> failed;
+};
+
+// What the road opens over itself: its pass, offered as it opens, and its info.
+const std::array<std::string, 2> RoadPopups{"JourneyGoldPassPopup", "JourneyInfoPopup"};
+
+OnRoad PlayOnRoad(Player& player, ComposedWatch& composed) {
+  OnRoad measured;
+  if (!TownRoots(player, Clock::now())) return {.failed = {std::string(TownUnshown)}};
+  player.CloseOpened(Settling);
+  if (!player.TryPressAny(RoadIcons, VisitPatience)) return {.failed = {"JourneyIcon=unpressed"}};
+  // What the road offers by itself as it opens, such as its pass, is closed; the road stays. Its popups open over it
+  // in its scene, not on the popups' canvas. Its lesson, a hand at its info that dims the road, ends once the info
+  // has been seen.
+  const auto closePopups = [&player] {
+    std::this_thread::sleep_for(Settling);
+    for (size_t closed = 0; closed < RoadPopups.size(); ++closed) {
+      std::vector<std::string> closes;
+      if (const std::optional<std::string> popup = player.TopPopup()) closes.push_back(*popup + "/Close");
+      for (const std::string& popup : RoadPopups) closes.push_back(popup + "/Close");
+      if (!player.TryPressAny(closes, {})) break;
+      std::this_thread::sleep_for(BetweenClosings);
+    }
+  };
+  closePopups();
+  if (!player.TryPress("Journey/Header/Info", VisitPatience)) return {.failed = {"Journey/Header/Info=unpressed"}};
+  closePopups();
+  for (size_t size = 0; size < RoadSizes.size(); ++size) {
+    player.Resize(RoadSizes[size]);
+    std::this_thread::sleep_for(Settling);
+    if (!player.Shows("Journey/Footer/Bar") || player.TopPopup() ||
+        std::ranges::any_of(RoadPopups, [&player](const std::string& popup) { return player.Shows(popup); })) {
+      measured.failed.push_back("JourneyIcon=unopened:Journey/Footer/Bar");
+      break;
+    }
+    RoadAtSize& at = measured.sizes[size];
+    Load load;
+    at.composed = WatchComposed(
+        player, composed, [&] { load = player.Measure(ListDrags(player, RoadDragFrom, RoadDragTo), Clock::now()); });
+    at.shownFrames = load.framesPerSecond * static_cast<double>(Measured.count());
+  }
+  return measured;
+}
+
 // What the memory probe reads: in the town, and after the screen of every feature has opened and closed once.
 struct Resident {
   double townMb = 0;
@@ -898,6 +968,16 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   }
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
   composed->Start();
+  if (kind == "road") {
+    const OnRoad road =
+        PlayAlongside<OnRoad>(runtime, window, [&player, &composed] { return PlayOnRoad(player, *composed); });
+    for (const RoadAtSize& at : road.sizes) {
+      fmt::print("{:.0f} {} {:.4f} {:.4f} {:.4f} ", at.shownFrames, at.composed.frames, at.composed.meanMs,
+                 at.composed.p99Ms, at.composed.worstMs);
+    }
+    fmt::print("{}\n", fmt::join(road.failed, " "));
+    return 0;
+  }
   const InWindow measured =
       PlayAlongside<InWindow>(runtime, window, [&player, &composed] { return PlayInWindow(player, *composed); });
   const auto print = [](const Load& load) {
@@ -1264,6 +1344,44 @@ void WindowedMemory(benchmark::State& state) {
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The season's road of a returning player at level 60 with every event on, dragged in a window at four sizes: the
+// frames that it composes on the game's thread, held to the scrolling list's budget at each, and how many of the
+// frames that it showed composed. A road that composed none at a size fails the row, as one that did not open does.
+void WindowedRoad(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  const TempFolder data;
+  const DateTime prepared = EveryEventOn();
+  PrepareReturningPlayer(data.Path(), "English", 60, prepared);
+  const auto started =
+      std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch());
+  std::string line;
+  for (auto _ : state) line = RunProbe(fmt::format("road {} {}", data.Path().string(), started.count()));
+  std::istringstream stream(line);
+  std::vector<std::string> reasons;
+  for (const glm::ivec2& size : RoadSizes) {
+    RoadAtSize at;
+    stream >> at.shownFrames >> at.composed.frames >> at.composed.meanMs >> at.composed.p99Ms >> at.composed.worstMs;
+    const std::string name = fmt::format("road_{}x{}", size.x, size.y);
+    state.counters[name + "_shown_frames"] = at.shownFrames;
+    state.counters[name + "_composed_frames"] = at.composed.frames;
+    state.counters[name + "_composed_mean_ms"] = at.composed.meanMs;
+    state.counters[name + "_composed_p99_ms"] = at.composed.p99Ms;
+    state.counters[name + "_composed_worst_ms"] = at.composed.worstMs;
+    if (at.composed.frames == 0) {
+      reasons.push_back(fmt::format("the road's composed frames at {} x {} (none composed)", size.x, size.y));
+    } else if (IsOver(at.composed.p99Ms, ScrollingListBudget.count())) {
+      reasons.push_back(
+          fmt::format("the road's composed frames at {} x {} ({:.2f} ms at the 99th percentile, over {} ms)", size.x,
+                      size.y, at.composed.p99Ms, ScrollingListBudget.count()));
+    }
+  }
+  for (std::string failed; stream >> failed;) reasons.push_back(Reason(failed, "the town"));
+  if (!reasons.empty()) {
+    Fail(state, "WindowedRoad", fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
+  }
+}
+BENCHMARK(WindowedRoad)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The first picture's median over the runs below, in times the bare window's first frame.
 constexpr double FirstPictureBudget = 2;
 
@@ -1307,12 +1425,12 @@ BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::k
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if ((kind == "game" || kind == "first" || kind == "memory" || kind == "town") && argc > 1) {
+  if ((kind == "game" || kind == "first" || kind == "memory" || kind == "town" || kind == "road") && argc > 1) {
     std::optional<DateTime> now;
     if (argc > 2) now = DateTime(std::chrono::seconds(std::stoll(argv[2])));
     return ProbeGame(start, argv[1], kind, now);
   }
-  fmt::print(stderr, "The probe is game, first, memory or town DATA_FOLDER [UNIX_SECONDS].\n");
+  fmt::print(stderr, "The probe is game, first, memory, town or road DATA_FOLDER [UNIX_SECONDS].\n");
   return 1;
 }
 

@@ -240,6 +240,10 @@ constexpr float Near = 0.01f;
 // left out between others.
 constexpr size_t MostAhead = 64;
 constexpr size_t LooksAhead = 4096;
+// Changes of a scrolled layer's picture fewer than this many rows apart are drawn again as one band, rows between them
+// and all, and in no more than so many bands: each band is a pass of its own.
+constexpr int ChangedBandGap = 32;
+constexpr size_t MostChangedBands = 4;
 
 // Quads that one draw call takes: the same program, sampling the same texture unit in the same way.
 struct Run {
@@ -1244,9 +1248,7 @@ class Renderer::Device {
       picture.drawnHigh = std::min(picture.drawnHigh + *moved, reachHigh);
       if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
       const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
-      if (const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh)) {
-        drawn.push_back(*changed);
-      }
+      drawn = ChangedInLayer(list, *layer, box, kept, fresh);
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
         if (kept.size.y == 0) {
           drawn = {reach};
@@ -1679,16 +1681,18 @@ class Renderer::Device {
     }
     const SurfaceArea kept{{picture.reach.origin.x, picture.drawnLow},
                            {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
-    const std::optional<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
-    if (!changed) return;
+    const std::vector<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
+    if (changed.empty()) return;
     _split.isKept = false;
     const SurfaceArea& window = picture.window;
-    if (changed->origin.y >= window.origin.y + window.size.y) {
-      picture.drawnHigh = std::min(picture.drawnHigh, changed->origin.y);
-    } else if (changed->origin.y + changed->size.y <= window.origin.y) {
-      picture.drawnLow = std::max(picture.drawnLow, changed->origin.y + changed->size.y);
-    } else {
-      picture.isHeld = false;
+    for (const SurfaceArea& part : changed) {
+      if (part.origin.y >= window.origin.y + window.size.y) {
+        picture.drawnHigh = std::min(picture.drawnHigh, part.origin.y);
+      } else if (part.origin.y + part.size.y <= window.origin.y) {
+        picture.drawnLow = std::max(picture.drawnLow, part.origin.y + part.size.y);
+      } else {
+        picture.isHeld = false;
+      }
     }
   }
 
@@ -1755,19 +1759,18 @@ class Renderer::Device {
   // Where the layer's quads, moved as the layer moved, look other than those that its picture was drawn from, within
   // the rows of the picture that are kept, which the frame before listed. A quad that lies outside them now, or did,
   // as one that the move took out of them or brought in, is passed over: whatever it draws is drawn afresh.
-  std::optional<SurfaceArea> ChangedInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
-                                            const SurfaceArea& kept, std::span<Texture* const> fresh) const {
-    if (kept.size.x <= 0 || kept.size.y <= 0) return std::nullopt;
+  std::vector<SurfaceArea> ChangedInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
+                                          const SurfaceArea& kept, std::span<Texture* const> fresh) const {
+    if (kept.size.x <= 0 || kept.size.y <= 0) return {};
     const auto before = std::ranges::find(_shown.layers, _layer.owner, &DrawList::Layer::owner);
     const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), layer.firstQuad, fresh, layer.endQuad);
     const std::vector<QuadLook> was = Looks(_shown.vertices, _shown.batches, before->firstQuad, {}, before->endQuad);
     const Vec2 moved = layer.offset - before->offset;
     const Rect bounds{box.ToScreen(Vec2(kept.origin)), box.ToScreen(Vec2(kept.origin + kept.size))};
-    std::optional<Rect> area;
+    std::vector<Rect> changed;
     const auto add = [&](const Rect& rect) {
       const Rect part = rect.Intersection(bounds);
-      if (part.IsEmpty()) return;
-      area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
+      if (!part.IsEmpty()) changed.push_back(part);
     };
     const auto movedBounds = [&](const QuadLook& look) {
       const Rect rect = look.Reach();
@@ -1803,12 +1806,37 @@ class Renderer::Device {
     }
     for (; i < now.size(); ++i) add(now[i].Reach());
     for (; j < was.size(); ++j) add(movedBounds(was[j]));
-    if (!area) return std::nullopt;
-    // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side.
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(area->min))) - 1, kept.origin);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.ToSurface(area->max))) + 1, kept.origin + kept.size);
-    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
-    return SurfaceArea{low, high - low};
+    // Whole pixels that hold every one whose centre the changed quads cover, and a pixel more on each side, in bands
+    // of rows: changes far apart, such as two rewards that shine at either end of a road, are drawn each where it is,
+    // where the rows between them, drawn and read back with them, would cost a scrolling list's frame milliseconds.
+    std::vector<SurfaceArea> parts;
+    for (const Rect& rect : changed) {
+      const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(box.ToSurface(rect.min))) - 1, kept.origin);
+      const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.ToSurface(rect.max))) + 1, kept.origin + kept.size);
+      if (high.x > low.x && high.y > low.y) parts.push_back({low, high - low});
+    }
+    std::ranges::sort(parts, {}, [](const SurfaceArea& part) { return part.origin.y; });
+    std::vector<SurfaceArea> bands;
+    for (const SurfaceArea& part : parts) {
+      if (!bands.empty() && part.origin.y <= bands.back().origin.y + bands.back().size.y + ChangedBandGap) {
+        bands.back() = Joined(bands.back(), part);
+      } else {
+        bands.push_back(part);
+      }
+    }
+    // Changes all over, as where every reward shines, are drawn in few passes: the bands nearest together join first.
+    while (bands.size() > MostChangedBands) {
+      const auto gap = [](const SurfaceArea& low, const SurfaceArea& high) {
+        return high.origin.y - low.origin.y - low.size.y;
+      };
+      size_t nearest = 0;
+      for (size_t band = 1; band + 1 < bands.size(); ++band) {
+        if (gap(bands[band], bands[band + 1]) < gap(bands[nearest], bands[nearest + 1])) nearest = band;
+      }
+      bands[nearest] = Joined(bands[nearest], bands[nearest + 1]);
+      bands.erase(bands.begin() + static_cast<ptrdiff_t>(nearest) + 1);
+    }
+    return bands;
   }
 
   // Whether the quad looks as the one before does, moved by so much, within the part of the screen that is kept. A

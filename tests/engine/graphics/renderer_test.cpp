@@ -1071,10 +1071,21 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
     Color tint{};
     bool hasBadge = true;
     int tintedRow = 3;
+    // Another row tinted with it, far from it.
+    int alsoTintedRow = -1;
     float dimming = 0.5f;
     float headerShift = 0;
     // Drawn from the picture kept the frame before.
     bool isFromPicture = true;
+  };
+  // Two rows tinted, one above the window and one below it at an offset of 1944.
+  const auto farApart = [](const char* change, float offset) {
+    return Frame{.change = change,
+                 .offset = offset,
+                 .tint = {.a = 0.5f},
+                 .hasBadge = false,
+                 .tintedRow = 6,
+                 .alsoTintedRow = 14};
   };
   const std::vector<Frame> frames{
       {.change = "nothing", .offset = 0},
@@ -1098,6 +1109,10 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       {.change = "further than the window is high", .offset = 1998, .hasBadge = false, .isFromPicture = false},
       {.change = "back in steps", .offset = 1938, .hasBadge = false},
       {.change = "and down", .offset = 1944, .hasBadge = false},
+      // Rows far apart, each drawn again where it is, and the rows between them kept.
+      farApart("rows above and below the window change as nothing shown does", 1944),
+      farApart("down, the upper one coming in", 1644),
+      {.change = "up a little as both change back", .offset = 1704, .hasBadge = false},
       {.change = "a row below the window changes as nothing shown does",
        .offset = 1944,
        .tint = {.a = 0.5f},
@@ -1136,7 +1151,7 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
       const bool isCard = row % 2 == 1;
       list.AddRect({}, rect, {{0, 0}, {1, 1}},
                    {.texture = (isCard ? (row % 4 == 1 ? card : wholeCard) : stripes).texture.get(),
-                    .color = row == frame.tintedRow ? frame.tint : Color{}});
+                    .color = row == frame.tintedRow || row == frame.alsoTintedRow ? frame.tint : Color{}});
       if (isCard) {
         list.AddRect({}, {rect.min + Vec2(40, 40), rect.min + Vec2(200, 120)}, {{0, 0}, {1, 1}},
                      {.texture = stripes.texture.get()});
