@@ -182,6 +182,7 @@ void TextureLetGoWhileDecoding(benchmark::State& state) {
   for (size_t byte = 0; byte < page.pixels.size(); ++byte) page.pixels[byte] = static_cast<uint8_t>(byte * 7919 >> 5);
   const auto png = std::make_shared<const std::vector<uint8_t>>(page.EncodePng());
   std::vector<double> seconds;
+  int decodedFirst = 0;
   for ([[maybe_unused]] auto iteration : state) {
     auto decoding = std::make_shared<int>(0);
     const std::weak_ptr<int> ended = decoding;
@@ -189,6 +190,7 @@ void TextureLetGoWhileDecoding(benchmark::State& state) {
         Side, Side, [png, decoding = std::move(decoding)] { return Bitmap::Decode(*png).value(); });
     texture->DecodeAhead();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!texture->IsDecodingAhead()) ++decodedFirst;
     const auto start = std::chrono::steady_clock::now();
     texture.reset();
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -198,7 +200,12 @@ void TextureLetGoWhileDecoding(benchmark::State& state) {
   }
   const double worst = std::ranges::max(seconds);
   state.counters["worst_ms"] = 1000 * worst;
-  if (worst > 0.008) state.SkipWithError("A texture let go while it decodes took over 8 ms of the frame.");
+  // A page decoded within the 5 ms was let go with nothing to wait for.
+  if (decodedFirst > 0) {
+    state.SkipWithError("A page decoded before it was let go.");
+  } else if (worst > 0.008) {
+    state.SkipWithError("A texture let go while it decodes took over 8 ms of the frame.");
+  }
 }
 BENCHMARK(TextureLetGoWhileDecoding)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
