@@ -2,18 +2,27 @@
 
 #include <ctime>
 #include <fstream>
+#include <istream>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace Kelvo::Tools {
 
-// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
+// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes; not a number if there is none.
 inline double StatusMegabytes(std::string_view name) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with(name) && line[name.size()] == ':') return std::stod(line.substr(name.size() + 1)) / 1024;
   }
-  return 0;
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The next figure of a probe's line, or not a number once the line is short or unreadable: a figure that a probe did
+// not give is over every budget.
+inline double ReadFigure(std::istream& line) {
+  double figure = 0;
+  return line >> figure ? figure : std::numeric_limits<double>::quiet_NaN();
 }
 
 // The CPU that the process has taken, its threads' included.

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <thread>
 
+#include "engine/assets/bitmap.h"
+#include "engine/assets/texture.h"
 #include "engine/graphics/scene_renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/host/engine_installer.h"
@@ -169,6 +173,41 @@ void ScrollingListFrame(benchmark::State& state) {
   if (seconds[seconds.size() * 99 / 100] > 0.002) state.SkipWithError("A scrolling list's frames over 2 ms.");
 }
 BENCHMARK(ScrollingListFrame)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+// A 2048 x 2048 page let go 5 ms into its decoding ahead, as when a screen closes before its pictures are ready: what
+// letting it go takes of the frame, at worst over its runs. The budget is 8 ms, the frame's.
+void TextureLetGoWhileDecoding(benchmark::State& state) {
+  constexpr int Side = 2048;
+  Bitmap page = Bitmap::Blank(Side, Side);
+  for (size_t byte = 0; byte < page.pixels.size(); ++byte) page.pixels[byte] = static_cast<uint8_t>(byte * 7919 >> 5);
+  const auto png = std::make_shared<const std::vector<uint8_t>>(page.EncodePng());
+  std::vector<double> seconds;
+  int decodedFirst = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    auto decoding = std::make_shared<int>(0);
+    const std::weak_ptr<int> ended = decoding;
+    auto texture = std::make_unique<Texture>(
+        Side, Side, [png, decoding = std::move(decoding)] { return Bitmap::Decode(*png).value(); });
+    texture->DecodeAhead();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!texture->IsDecodingAhead()) ++decodedFirst;
+    const auto start = std::chrono::steady_clock::now();
+    texture.reset();
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(seconds.back());
+    // The next run starts once this one's decoding has ended, so that they do not pile up.
+    while (!ended.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const double worst = std::ranges::max(seconds);
+  state.counters["worst_ms"] = 1000 * worst;
+  // A page decoded within the 5 ms was let go with nothing to wait for.
+  if (decodedFirst > 0) {
+    state.SkipWithError("A page decoded before it was let go.");
+  } else if (worst > 0.008) {
+    state.SkipWithError("A texture let go while it decodes took over 8 ms of the frame.");
+  }
+}
+BENCHMARK(TextureLetGoWhileDecoding)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Kelvo::Engine

@@ -3,13 +3,12 @@
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played; and how
 // long the frames that the shop's, the leaderboard's and the season's road's lists compose on the game's thread take as
-// they are dragged, the road's at four sizes of the window.
-// The bare window redraws at the rate at which the game showed frames in each place over the same ten seconds as the
-// game is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a wake of
-// the driver's threads costs less while the machine's other cores are busy, and the bare window measured alone reads
-// threefold apart from one stretch of ten seconds to the next on a machine whose load moves. The shop, in three such
-// turns, gives the turn of the middle ratio. The rows need a display, Xvfb will do, but for the memory row, which draws
-// both windows off the screen without one.
+// they are dragged, the road's at four sizes of the window, and what the shop's frames take of that thread, its steps
+// among it. The bare window redraws at the rate at which the game showed frames in each place over the same ten seconds
+// as the game is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a
+// wake of the driver's threads costs less while the machine's other cores are busy, and the bare window measured alone
+// reads threefold apart from one stretch of ten seconds to the next on a machine whose load moves. The shop, in three
+// such turns, gives the turn of the middle ratio. The rows need a display, Xvfb will do, and are skipped without one.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -41,6 +40,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/scene_renderer.h"
+#include "engine/graphics/text.h"
 #include "engine/host/headless_host.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
@@ -488,33 +488,63 @@ class Player {
   Random _random{1};
 };
 
-// The frames whose parts the renderer composed on the game's thread, and how long that took in each, while it watches;
-// and from its own start, as a screen opens, the frames that read back what later frames compose from.
+// The frames whose parts the renderer composed on the game's thread, and how long that took in each, and each frame's
+// step, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
+// compose from, and what each frame took of the game's thread: its step, and what its showing composed and read back.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
 
-  void Start() { GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame); }
+  void Start() {
+    GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame);
+    GetRuntime().FrameEnding.Subscribe(this, &ComposedWatch::OnStepped);
+  }
 
   bool isWatching = false;
   bool isWatchingReads = false;
   std::vector<double> milliseconds;
+  std::vector<double> stepMilliseconds;
   std::vector<double> readMilliseconds;
+  std::vector<double> frameMilliseconds;
+  // The worst of those frames: its step, what it composed and what it read back.
+  std::array<double, 3> worstFrameParts{};
 
  private:
+  static double Milliseconds(std::chrono::nanoseconds took) {
+    return std::chrono::duration<double, std::milli>(took).count();
+  }
+
   // A frame starts after the last one was shown, if it was.
   void OnFrame() {
     const int64_t shown = _window.FramesShown();
-    if (std::exchange(_shown, shown) == shown) return;
+    const bool isShown = std::exchange(_shown, shown) != shown;
+    const std::chrono::nanoseconds composed = isShown ? _window.ComposedTime() : std::chrono::nanoseconds();
+    const std::chrono::nanoseconds read = isShown ? _window.ReadBackTime() : std::chrono::nanoseconds();
     const auto add = [](bool isWatched, std::chrono::nanoseconds took, std::vector<double>& into) {
-      if (isWatched && took.count() > 0) into.push_back(std::chrono::duration<double, std::milli>(took).count());
+      if (isWatched && took.count() > 0) into.push_back(Milliseconds(took));
     };
-    add(isWatching, _window.ComposedTime(), milliseconds);
-    add(isWatchingReads, _window.ReadBackTime(), readMilliseconds);
+    add(isWatching, composed, milliseconds);
+    add(isWatchingReads, read, readMilliseconds);
+    if (isWatchingReads && _stepped) {
+      const std::array parts{Milliseconds(*_stepped), Milliseconds(composed), Milliseconds(read)};
+      frameMilliseconds.push_back(parts[0] + parts[1] + parts[2]);
+      if (frameMilliseconds.back() > worstFrameParts[0] + worstFrameParts[1] + worstFrameParts[2]) {
+        worstFrameParts = parts;
+      }
+    }
+    _stepped.reset();
+    _stepStart = Clock::now();
+  }
+
+  void OnStepped() {
+    _stepped = Clock::now() - _stepStart;
+    if (isWatching) stepMilliseconds.push_back(Milliseconds(*_stepped));
   }
 
   const Window& _window;
   int64_t _shown = 0;
+  Clock::time_point _stepStart;
+  std::optional<std::chrono::nanoseconds> _stepped;
 };
 
 // The composed frames of a stretch: how many, their mean, 99th percentile and worst.
@@ -534,15 +564,50 @@ Composed Summarise(std::vector<double> milliseconds) {
   return {frames, sum / frames, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back()};
 }
 
-// The frames composed while `stretch` plays.
-Composed WatchComposed(Player& player, ComposedWatch& composed, const std::function<void()>& stretch) {
+// The frames composed while `stretch` plays, and the steps of all its frames.
+struct Watched {
+  Composed composed;
+  Composed steps;
+};
+
+Watched WatchComposed(Player& player, ComposedWatch& composed, const std::function<void()>& stretch) {
   player.OnGameThread<bool>([&composed] { return composed.isWatching = true; });
   stretch();
-  return Summarise(player.OnGameThread<std::vector<double>>([&composed] {
+  const auto [frames, steps] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&composed] {
     composed.isWatching = false;
-    return std::exchange(composed.milliseconds, {});
-  }));
+    return std::pair(std::exchange(composed.milliseconds, {}), std::exchange(composed.stepMilliseconds, {}));
+  });
+  return {Summarise(frames), Summarise(steps)};
 }
+
+// The frames in which a text that shows reads otherwise than in the frame before, while it watches: in a town that only
+// ticks, those that its countdowns redraw.
+class TextChanges final : public Object {
+ public:
+  void Start() { GetRuntime().FrameEnding.Subscribe(this, &TextChanges::OnStepped); }
+
+  bool isWatching = false;
+  int64_t changed = 0;
+
+ private:
+  void OnStepped() {
+    if (!isWatching) {
+      _texts.clear();
+      return;
+    }
+    std::vector<std::string> texts;
+    for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
+      for (const Ref<Text>& text : root->FindAll<Text>()) {
+        if (HeadlessHost::Shows(text->GetNode())) texts.push_back(text->GetText());
+      }
+    }
+    // The first frame watched has nothing to differ from.
+    if (!_texts.empty() && texts != _texts) ++changed;
+    _texts = std::move(texts);
+  }
+
+  std::vector<std::string> _texts;
+};
 
 // How long the game's rate is counted for before the bare window is started at it, where the player's drags and taps
 // set its pace: a town that stands still or ticks shows its frames unevenly, and is counted for as long as it is
@@ -596,10 +661,14 @@ struct InWindow {
   Load level;
   std::array<Load, ShopTurns> shopTurns;
   // The shop's frames composed on the game's thread, over all its turns, and those that read back what they compose
-  // from, from its opening on; and the leaderboard's composed frames as its top players are dragged.
+  // from, from its opening on; and the leaderboard's composed frames as its top players are dragged. The shop's steps
+  // over its turns, and what each frame took of the game's thread from its opening on, with the parts of the worst.
   Composed shopComposed;
   Composed shopReadBack;
   Composed leaderboardComposed;
+  Composed shopSteps;
+  Composed shopFrames;
+  std::array<double, 3> shopWorstFrame{};
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -654,13 +723,18 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   }
-  // The shop's frames composed on the game's thread are watched over all its turns.
-  measured.shopComposed =
+  // The shop's frames composed on the game's thread, and its steps, are watched over all its turns.
+  const Watched shop =
       WatchComposed(player, composed, [&] { measured.shop = ShopInTurns(player, measured.shopTurns); });
-  measured.shopReadBack = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
+  measured.shopComposed = shop.composed;
+  measured.shopSteps = shop.steps;
+  const auto [reads, frames] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&] {
     composed.isWatchingReads = false;
-    return std::exchange(composed.readMilliseconds, {});
-  }));
+    measured.shopWorstFrame = std::exchange(composed.worstFrameParts, {});
+    return std::pair(std::exchange(composed.readMilliseconds, {}), std::exchange(composed.frameMilliseconds, {}));
+  });
+  measured.shopReadBack = Summarise(reads);
+  measured.shopFrames = Summarise(frames);
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   } else if (!player.Shows("CloseShop")) {
@@ -677,9 +751,10 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
     if (!player.Shows("LocationTabs")) {
       measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unopened:LocationTabs");
     } else {
-      measured.leaderboardComposed = WatchComposed(player, composed, [&] {
-        player.Measure(ListDrags(player, LeaderboardDragFrom, LeaderboardDragTo), Clock::now());
-      });
+      measured.leaderboardComposed =
+          WatchComposed(player, composed, [&] {
+            player.Measure(ListDrags(player, LeaderboardDragFrom, LeaderboardDragTo), Clock::now());
+          }).composed;
     }
   } else {
     measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unpressed");
@@ -770,8 +845,10 @@ struct Resident {
   double townMb = 0;
   double afterVisitsMb = 0;
   int visited = 0;
-  // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's beside it.
+  // The town's CPU, standing still but for what moves or ticks on it by itself, and the bare window's beside it; and
+  // then the frames a second in which its texts changed, its countdowns'.
   Load town;
+  double countdownFrames = 0;
   // The shop scrolled over that town, and the bare window's beside it, in turns, and the turn of the middle ratio.
   Load shop;
   std::array<Load, ShopTurns> shopTurns;
@@ -787,7 +864,7 @@ struct Resident {
 // the steps that lead to it inside another screen, and has gone again, leaving the town with nothing over it: the
 // memory after the visits is that of the town alone. Each read and each stretch fails, by its name, with anything over
 // the town.
-Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVisiting) {
+Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point firstPicture, bool isVisiting) {
   Resident measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, firstPicture);
@@ -804,6 +881,15 @@ Resident PlayForMemory(Player& player, Clock::time_point firstPicture, bool isVi
   measured.townMb = StatusMegabytes("VmRSS");
   if (!isVisiting) return measured;
   measured.town = MeasureBeside(player);
+  // Apart from its CPU, which reading every text each frame would add to.
+  player.OnGameThread<bool>([&texts] { return texts.isWatching = true; });
+  const auto counted = Clock::now();
+  std::this_thread::sleep_for(Measured);
+  measured.countdownFrames = player.OnGameThread<double>([&texts, counted] {
+    texts.isWatching = false;
+    return static_cast<double>(std::exchange(texts.changed, 0)) /
+           std::chrono::duration<double>(Clock::now() - counted).count();
+  });
   // Nothing opens or closes while the town ticks: what stands over it after the stretch came during it.
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("ticking-town=covered:" + over(left));
@@ -950,20 +1036,22 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
 
   Player player(runtime, window);
   if (kind == "memory" || kind == "town") {
-    const Resident resident = PlayAlongside<Resident>(runtime, window, [&player, shown = Clock::now(), kind] {
-      return PlayForMemory(player, shown, kind == "memory");
+    const auto texts = runtime.ProcessScope().Make<TextChanges>();
+    texts->Start();
+    const Resident resident = PlayAlongside<Resident>(runtime, window, [&player, &texts, shown = Clock::now(), kind] {
+      return PlayForMemory(player, *texts, shown, kind == "memory");
     });
     // Each turn's cores and the bare window's.
     std::vector<std::string> turns;
     for (const Load& turn : resident.shopTurns) {
       turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
     }
-    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {} {}\n",
+    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {} {}\n",
                resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores,
                resident.town.framesPerSecond, resident.town.stepsPerSecond, resident.town.bareCores,
                resident.town.bareFramesPerSecond, resident.shop.cores, resident.shop.framesPerSecond,
-               resident.shop.bareCores, resident.shop.bareFramesPerSecond, fmt::join(turns, " "),
-               fmt::join(resident.failed, " "));
+               resident.shop.bareCores, resident.shop.bareFramesPerSecond, resident.countdownFrames,
+               fmt::join(turns, " "), fmt::join(resident.failed, " "));
     return 0;
   }
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
@@ -988,9 +1076,11 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
              100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
              print(measured.level));
   for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
-  for (const Composed& frames : {measured.shopComposed, measured.shopReadBack, measured.leaderboardComposed}) {
+  for (const Composed& frames : {measured.shopComposed, measured.shopReadBack, measured.leaderboardComposed,
+                                 measured.shopSteps, measured.shopFrames}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
+  fmt::print(" {:.4f}", fmt::join(measured.shopWorstFrame, " "));
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -1009,6 +1099,9 @@ struct Probe {
   Composed shopComposed;
   Composed shopReadBack;
   Composed leaderboardComposed;
+  Composed shopSteps;
+  Composed shopFrames;
+  std::array<double, 3> shopWorstFrame{};
   std::vector<std::string> failed;
 };
 
@@ -1018,9 +1111,8 @@ bool IsDisplayed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPL
 // that of a window and not of this program; the game's probe is this program again.
 std::string RunProbe(const std::string& arguments) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  // Without a display, as in CI, the windows are drawn by the same driver off the screen.
   const std::string command =
-      fmt::format("{}{} {} 2>/dev/null", IsDisplayed() ? "" : "SDL_VIDEODRIVER=offscreen ",
+      fmt::format("{} {} 2>/dev/null",
                   arguments.starts_with("bare") ? (self.parent_path() / "pebblemoor-bare-window").string()
                                                 : fmt::format("{} --window-probe", self.string()),
                   arguments.starts_with("bare") ? arguments.substr(4) : arguments);
@@ -1041,20 +1133,31 @@ std::string RunProbe(const std::string& arguments) {
 Probe ReadProbe(const std::string& text) {
   Probe probe;
   std::istringstream stream(text);
-  stream >> probe.firstFrameMs >> probe.residentMb >> probe.peakMb >> probe.minimisedCpuPercent >> probe.firstPictureMs;
+  for (double* figure :
+       {&probe.firstFrameMs, &probe.residentMb, &probe.peakMb, &probe.minimisedCpuPercent, &probe.firstPictureMs}) {
+    *figure = ReadFigure(stream);
+  }
   const auto read = [&stream](Load& load) {
-    stream >> load.cores >> load.framesPerSecond >> load.stepsPerSecond >> load.bareCores >> load.bareFramesPerSecond;
+    for (double* figure :
+         {&load.cores, &load.framesPerSecond, &load.stepsPerSecond, &load.bareCores, &load.bareFramesPerSecond}) {
+      *figure = ReadFigure(stream);
+    }
   };
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
   for (Load& turn : probe.shopTurns) read(turn);
-  for (Composed* frames : {&probe.shopComposed, &probe.shopReadBack, &probe.leaderboardComposed}) {
-    stream >> frames->frames >> frames->meanMs >> frames->p99Ms >> frames->worstMs;
+  for (Composed* frames :
+       {&probe.shopComposed, &probe.shopReadBack, &probe.leaderboardComposed, &probe.shopSteps, &probe.shopFrames}) {
+    for (double* figure : {&frames->frames, &frames->meanMs, &frames->p99Ms, &frames->worstMs}) {
+      *figure = ReadFigure(stream);
+    }
   }
+  for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
 
-// Every window row but the memory row is skipped without a display.
+// Every window row is skipped without a display. Drawn off the screen, the windows' memory and CPU are not a window's:
+// the level-60 town held half as much again above the bare window there, which took next to no CPU.
 bool HasDisplay(benchmark::State& state) {
   if (IsDisplayed()) return true;
   state.SkipWithError("There is no display; run it under Xvfb.");
@@ -1133,6 +1236,13 @@ std::string Reason(const std::string& failed, std::string_view town) {
 // may take of a frame as its screen opens, a frame of our own.
 constexpr std::chrono::duration<double, std::milli> ScrollingListBudget(2);
 constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
+// What a frame may take of the game's thread as the shop opens and its list is dragged, at worst: its step, with the
+// pictures that it hands the driver, and what its showing composes and reads back, the first composed frame's among
+// them. A frame of our own.
+constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
+// The town standing still, nothing moving on it, and the game minimised: in cores.
+constexpr double StillTownBudget = 0.01;
+constexpr double MinimisedBudget = 0.005;
 // The CPU of the shop as its list scrolls, in times the bare window's at its rate, in the turn of the middle ratio.
 constexpr double ScrollingShopBudget = 3;
 
@@ -1209,14 +1319,45 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
     state.counters[fmt::format("{}_composed_worst_ms", name)] = composed.worstMs;
     if (composed.frames == 0) {
       reasons.push_back(fmt::format("{}'s composed frames (none composed)", list));
-    } else if (composed.p99Ms > ScrollingListBudget.count()) {
+    } else if (IsOver(composed.p99Ms, ScrollingListBudget.count())) {
       reasons.push_back(fmt::format("{}'s composed frames ({:.2f} ms at the 99th percentile, over {} ms)", list,
                                     composed.p99Ms, ScrollingListBudget.count()));
     }
   }
-  if (readBack.worstMs > ReadBackBudget.count()) {
+  if (IsOver(readBack.worstMs, ReadBackBudget.count())) {
     reasons.push_back(fmt::format("the shop's read-back ({:.2f} ms in a frame, over {} ms)", readBack.worstMs,
                                   ReadBackBudget.count()));
+  }
+  // The shop's own step as its list is dragged, a scrolling list's frame; and each frame from its opening on.
+  const Composed& steps = game.shopSteps;
+  const Composed& frames = game.shopFrames;
+  state.counters["shop_step_mean_ms"] = steps.meanMs;
+  state.counters["shop_step_p99_ms"] = steps.p99Ms;
+  state.counters["shop_step_worst_ms"] = steps.worstMs;
+  state.counters["shop_frames"] = frames.frames;
+  state.counters["shop_frame_worst_ms"] = frames.worstMs;
+  const auto& [worstStep, worstComposed, worstRead] = game.shopWorstFrame;
+  state.counters["shop_frame_worst_step_ms"] = worstStep;
+  state.counters["shop_frame_worst_composed_ms"] = worstComposed;
+  state.counters["shop_frame_worst_read_back_ms"] = worstRead;
+  if (steps.frames == 0 || IsOver(steps.p99Ms, ScrollingListBudget.count())) {
+    reasons.push_back(fmt::format("the shop's steps ({:.2f} ms at the 99th percentile of {}, over {} ms)", steps.p99Ms,
+                                  steps.frames, ScrollingListBudget.count()));
+  }
+  if (frames.frames == 0 || IsOver(frames.worstMs, ShopFrameBudget.count())) {
+    reasons.push_back(
+        fmt::format("the shop's frames ({:.2f} ms of the game's thread at worst of {}: its step {:.2f}, "
+                    "composed {:.2f} and read back {:.2f}; over {} ms)",
+                    frames.worstMs, frames.frames, worstStep, worstComposed, worstRead, ShopFrameBudget.count()));
+  }
+  // A town where nothing moves draws nothing, and a minimised game neither.
+  if (IsOver(game.town.cores, StillTownBudget)) {
+    reasons.push_back(fmt::format("the town standing still ({:.4f} cores at {:.1f} frames a second, over {})",
+                                  game.town.cores, game.town.framesPerSecond, StillTownBudget));
+  }
+  if (IsOver(game.minimisedCpuPercent / 100, MinimisedBudget)) {
+    reasons.push_back(
+        fmt::format("the game minimised ({:.3f} cores, over {})", game.minimisedCpuPercent / 100, MinimisedBudget));
   }
   if (!reasons.empty()) {
     Fail(state, "WindowedGame/" + language, fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
@@ -1230,9 +1371,9 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 // after the screen of every feature that is there, the screens inside them that cost nothing, and a level have opened
 // and closed once. A budget below that is broken fails the row, and so do a screen that cannot be opened, that showed
 // before it was opened or that has not gone again once it is closed, a read or a stretch of either town with anything
-// over it, and a town that did not show. It needs no display: without one, both windows are drawn off the screen. The
-// town of every event's CPU is measured too, before the screens open, and then the shop's as it scrolls over that town,
-// each with the bare window's at its rate beside it, the shop in three turns as in the game's row.
+// over it, and a town that did not show. The town of every event's CPU is measured too, before the screens open, then
+// the frames that its countdowns redraw, and then the shop's CPU as it scrolls over that town, each CPU with the bare
+// window's at its rate beside it, the shop in three turns as in the game's row.
 //
 // The memory of the town of every event: above the bare window's, above the town's at level 5, and what every screen's
 // coming and going may add to it.
@@ -1244,8 +1385,12 @@ constexpr double AfterVisitsBudgetMb = 10;
 // the race icon's shake in each of the display's 60 frames a second for 0.4 s of every 5 s.
 constexpr double TickingTownBudget = 3;
 constexpr double TickingTownFramesBudget = 1 + 20 + 60 * 0.4 / 5;
+// The countdowns on their own, which change once a second, together: the frames a second in which any text of that
+// town changes, over the ten seconds counted, which may hold an eleventh change where they begin.
+constexpr double CountdownFramesBudget = 1 + 1.0 / static_cast<double>(Measured.count());
 
 void WindowedMemory(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
   const TempFolder early;
   const TempFolder late;
   const DateTime prepared = EveryEventOn();
@@ -1256,7 +1401,7 @@ void WindowedMemory(benchmark::State& state) {
   Probe bare;
   // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
-    std::array<double, 12> figures{};
+    std::array<double, 13> figures{};
     // Each shop turn's cores and the bare window's.
     std::array<double, 2 * ShopTurns> shopTurns{};
     std::vector<std::string> failed;
@@ -1267,13 +1412,13 @@ void WindowedMemory(benchmark::State& state) {
     bare = ReadProbe(RunProbe("bare"));
     for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
       std::istringstream line(RunProbe(fmt::format("{} {} {}", kind, folder->Path().string(), started.count())));
-      for (double& figure : memory->figures) line >> figure;
-      for (double& figure : memory->shopTurns) line >> figure;
+      for (double& figure : memory->figures) figure = ReadFigure(line);
+      for (double& figure : memory->shopTurns) figure = ReadFigure(line);
       for (std::string visit; line >> visit;) memory->failed.push_back(visit);
     }
   }
   const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
-               shopBareFps] = level60.figures;
+               shopBareFps, countdownFps] = level60.figures;
   const double townExtraMb = townMb - bare.residentMb;
   const double overTownMb = townMb - level5.figures[0];
   const double growthMb = afterVisitsMb - townMb;
@@ -1295,6 +1440,7 @@ void WindowedMemory(benchmark::State& state) {
   state.counters["events_town_bare_cores"] = bareCores;
   state.counters["events_town_bare_fps"] = bareFps;
   state.counters["events_town_ratio"] = cores / bareCores;
+  state.counters["events_town_countdown_fps"] = countdownFps;
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
   // shop's rate: the turn of the middle ratio, and each turn's ratio.
   state.counters["events_shop_cores"] = shopCores;
@@ -1336,6 +1482,9 @@ void WindowedMemory(benchmark::State& state) {
   over(fps, TickingTownFramesBudget,
        fmt::format("the level-60 town's frames ({:.1f} a second, over the {:.1f} of what moves there)", fps,
                    TickingTownFramesBudget));
+  over(countdownFps, CountdownFramesBudget,
+       fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
+                   countdownFps, CountdownFramesBudget));
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
   if (auto shopOver = ShopOverBudget(shop, "the level-60 town")) reasons.push_back(*shopOver);
   if (!reasons.empty()) {

@@ -1313,9 +1313,9 @@ class Renderer::Device {
     if (!isCopied) {
       picture.isRead = false;
     } else {
-      // The pass is waited for first, as its end would: drawing the rows is the pass's cost, not the read's.
-      _gl.Finish();
+      // What the game's thread waits for the pass to end counts with the read, as it blocks the frame as much.
       const auto start = std::chrono::steady_clock::now();
+      _gl.Finish();
       if (!picture.isRead) {
         if (isMoving) ReadLooks(reach);
       } else {
