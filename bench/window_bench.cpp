@@ -833,8 +833,9 @@ OnRoad PlayOnRoad(Player& player, ComposedWatch& composed) {
     }
     RoadAtSize& at = measured.sizes[size];
     Load load;
-    at.composed = WatchComposed(
-        player, composed, [&] { load = player.Measure(ListDrags(player, RoadDragFrom, RoadDragTo), Clock::now()); });
+    at.composed = WatchComposed(player, composed, [&] {
+                    load = player.Measure(ListDrags(player, RoadDragFrom, RoadDragTo), Clock::now());
+                  }).composed;
     at.shownFrames = load.framesPerSecond * static_cast<double>(Measured.count());
   }
   return measured;
