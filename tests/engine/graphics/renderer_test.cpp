@@ -710,6 +710,39 @@ void DrawFor(
   }
 }
 
+// A program that only a closed screen drew with, such as that of its greyed and shining pictures, goes with that
+// screen's textures, so that the driver gives back what it kept for it; the pictures' program stays, and a screen
+// that greys its pictures again links the program afresh and draws as before.
+TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr std::chrono::milliseconds Unlisted(20);
+  Renderer renderer(Unlisted);
+  const Sprite town = Solid(Blue);
+  const Sprite screen = Solid(0x336699);
+  DrawList list;
+  const auto draw = [&](bool isScreenShown) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
+    if (isScreenShown) list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen.texture.get(), .greyscale = 1});
+    renderer.DrawChanges(list, 100, 100);
+  };
+  draw(false);
+  const int held = ProgramsHeld();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    draw(true);
+    ASSERT_GT(ProgramsHeld(), held);
+    const Bitmap shown = renderer.Read(100, 100);
+    // The luminance of 0x336699.
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(50, 50)[channel], 93, 1);
+    draw(false);
+    DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen.texture->uploaded; });
+    draw(false);
+    EXPECT_EQ(ProgramsHeld(), held) << "the greyed pictures' program outlived their screen";
+    EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
+  }
+}
+
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
 // as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
 // about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
