@@ -1315,6 +1315,39 @@ TEST_F(PresentingADimmedList, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
                      });
 }
 
+// The program that lays the list over the picture held below its dimming goes with the list's textures once the list
+// has closed, and a list that opens again links it afresh and draws as the whole list does.
+TEST_F(PresentingADimmedList, DeletesTheProgramOfAListOverTheDimmingOnceItHasClosed) {
+  const auto draw = [&](bool isListShown, float offset = 0, bool isIconBelow = false) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    // An icon of the town, beside the list or below it.
+    list.AddRect({}, isIconBelow ? Rect{{-100, -100}, {100, 100}} : Rect{{-500, 750}, {-300, 950}}, {},
+                 {.color = Color::Rgb(Blue)});
+    if (isListShown) AddDimmedList(list, owner, offset, stripes, 0.94f);
+    renderer.DrawChanges(list, Size.x, Size.y);
+  };
+  // The town has drawn pictures smaller, as the list's rows are, with a program that stays.
+  const Sprite townPicture = Stripes();
+  list.AddRect({}, {{-540, -960}, {-440, -860}}, {{0, 0}, {1, 1}}, {.texture = townPicture.texture.get()});
+  renderer.DrawChanges(list, Size.x, Size.y);
+  draw(false);
+  const int held = ProgramsHeld();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    // It stands, moves, and stands again while the icon moves below it.
+    for (const auto& [offset, isIconBelow] :
+         {std::pair(0.0f, false), {0.0f, false}, {0.0f, true}, {20.0f, true}, {200.0f, false}, {200.0f, true}}) {
+      draw(true, offset, isIconBelow);
+      EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+    }
+    ASSERT_GT(ProgramsHeld(), held);
+    DrawFor(Renderer::UnlistedTime * 3, [&] { draw(false); }, [&] { return !stripes.texture->uploaded; });
+    draw(false);
+    EXPECT_EQ(ProgramsHeld(), held) << "the list's program outlived it";
+  }
+}
+
 // A countdown that ticks below the dimming is drawn afresh where it shows, in the frame's own pass, and the picture of
 // the town below is drawn into only once many such parts would show at once, or once a frame that composes the list's
 // window on the CPU shows one there: until then it holds them as they were, and each frame that shows one, the list's
