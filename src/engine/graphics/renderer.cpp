@@ -2975,8 +2975,9 @@ class Renderer::Device {
   // until the program is deleted. The programs that lay a list over the picture below, as the shop's does, and that
   // grey or shine pictures, as the season's road does, go with the textures of the screen that last drew with them, by
   // the same rule, unless the list still has something to draw with them. The driver gives their memory back; linking
-  // one again, from its cache of compiled shaders, takes a millisecond or two. The others, which the town draws with,
-  // stay: a popup over the town redraws only around itself, and would let go a program that the town comes back to.
+  // one again, from its cache of compiled shaders, takes a few milliseconds, as its first link did. The others, which
+  // the town draws with, stay: a popup over the town redraws only around itself, and would let go a program that the
+  // town comes back to.
   void DeleteScreensPrograms(const DrawList& list, std::chrono::steady_clock::time_point now) {
     const std::span<const DrawList::Vertex> vertices = list.Vertices();
     bool hasEffects = false;
