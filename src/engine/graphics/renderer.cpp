@@ -325,6 +325,9 @@ struct Program {
   float halfHeight = ScreenSize.y / 2;
   float scale = 0;
   float stretch = 0;
+  // The last frame that drew with it, and when that frame began.
+  int64_t frameUsed = 0;
+  std::chrono::steady_clock::time_point timeUsed;
 };
 
 // A frame draws afresh only a few parts of the screen around what changed, such as the lights that blink around a
@@ -2575,8 +2578,7 @@ class Renderer::Device {
     const auto corners = list.Vertices().subspan(quad * 4, 4);
     const DrawList::Vertex& vertex = corners[0];
     if (vertex.source == DrawList::GlyphSource) return {GlyphFeature, GlyphUnit};
-    // Greyscale or a shine band.
-    const unsigned effects = vertex.effect[0] != 0 || vertex.effect[2] != 0 ? EffectsFeature : 0;
+    const unsigned effects = HasEffects(vertex) ? EffectsFeature : 0;
     // Light that is only added has no alpha.
     const bool isSolid = !batch.clipping.shape && std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
       return corner.color[3] == 255;
@@ -2596,6 +2598,9 @@ class Renderer::Device {
             .isOpaque = isSolid && uploaded && IsOpaqueWhereDrawn(*uploaded, corners, isShrunk ? texelsPerPixel : 0),
             .isShrunk = isShrunk};
   }
+
+  // Greyscale or a shine band, on a quad that is not a glyph's.
+  static bool HasEffects(const DrawList::Vertex& vertex) { return vertex.effect[0] != 0 || vertex.effect[2] != 0; }
 
   // Whether every texel that the quad samples, such as those of one sprite of an atlas, is opaque. Only an upright
   // quad's texels are looked up. Linear filtering blends in a texel on each side; a shrunk picture is sampled from
@@ -2689,6 +2694,8 @@ class Renderer::Device {
   // Makes it the current program, drawing upside down where the pass does and the driver does not.
   Program& Select(unsigned features) {
     Program& program = ProgramFor(features);
+    program.frameUsed = _frame;
+    program.timeUsed = _frameTime;
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     const bool isFlipped = _flippedRows != 0 && !_clipControl;
     const float halfHeight = (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2 * static_cast<float>(_viewportStretch);
@@ -2990,6 +2997,7 @@ class Renderer::Device {
     if (_droppedFrame < _frame) _dropped.clear();
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
+    _frameTime = now;
     const auto listed = [this, now](Texture* texture) {
       if (!texture || !texture->uploaded) return;
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
@@ -3018,9 +3026,37 @@ class Renderer::Device {
       }
       return true;
     });
+    if (isScreenGone) DeleteScreensPrograms(list, now);
     // A screen has gone, and what the driver keeps for compiling programs goes with it, some megabytes in software.
     // By then few programs are left that no screen has needed, and linking one builds that again in 5-7 ms.
     if (isScreenGone && _releaseCompiler && std::exchange(_hasLinked, false)) _releaseCompiler();
+  }
+
+  // A software driver keeps a megabyte or so for each program, and its code for each way that the program has drawn,
+  // until the program is deleted. The programs that lay a list over the picture below, as the shop's does, and that
+  // grey or shine pictures, as the season's road does, go with the textures of the screen that last drew with them, by
+  // the same rule, unless the list still has something to draw with them. The driver gives their memory back; linking
+  // one again, from its cache of compiled shaders, takes a few milliseconds, as its first link did. The others, which
+  // the town draws with, stay: a popup over the town redraws only around itself, and would let go a program that the
+  // town comes back to.
+  void DeleteScreensPrograms(const DrawList& list, std::chrono::steady_clock::time_point now) {
+    const std::span<const DrawList::Vertex> vertices = list.Vertices();
+    bool hasEffects = false;
+    for (size_t quad = 0; quad < vertices.size() / 4 && !hasEffects; ++quad) {
+      const DrawList::Vertex& vertex = vertices[quad * 4];
+      hasEffects = vertex.source != DrawList::GlyphSource && HasEffects(vertex);
+    }
+    for (unsigned features = 0; features < ProgramCount; ++features) {
+      Program& program = _programs.at(features);
+      const bool isScreens = ((features & EffectsFeature) != 0 && !hasEffects) ||
+                             ((features & UnderlaidFeature) != 0 && _underlay.texture == 0);
+      if (program.name == 0 || !isScreens) continue;
+      const int64_t frames = _frame - program.frameUsed;
+      if (frames < 2 || (frames <= UnlistedFrames && now - program.timeUsed < _unlistedTime)) continue;
+      _gl.DeleteProgram(program.name);
+      if (_current == &program) _current = nullptr;
+      program = {};
+    }
   }
 
   // Leaves it bound to the active unit.
@@ -3243,6 +3279,8 @@ class Renderer::Device {
   // What has been uploaded, and the frames drawn.
   std::vector<std::weak_ptr<UploadedTexture>> _uploads;
   int64_t _frame = 0;
+  // When the frame being drawn began.
+  std::chrono::steady_clock::time_point _frameTime;
   std::chrono::milliseconds _unlistedTime;
   std::chrono::milliseconds _thinAfter;
   Limits _limits;

@@ -30,6 +30,12 @@ constexpr std::chrono::microseconds AheadOfDue(ShortestFrame - std::chrono::micr
 
 using Seconds = std::chrono::duration<double>;
 
+// A screen goes on freeing memory after its textures have gone: the driver's blocks for the frames that drew the
+// screen below it afresh, and what the game lets go a few frames on. The pages that leaves free are given back once
+// more this long after the last textures went; until then a player in the town held some 6 MB of them after a round of
+// screens, until the next screen went.
+constexpr std::chrono::seconds SettledAfterGivingBack(2);
+
 void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
   while (std::optional<WindowEvent> event = window.Poll()) {
     if (std::holds_alternative<WindowEvents::Quit>(*event)) {
@@ -78,7 +84,14 @@ bool WindowFrames::Run(float elapsedSeconds) {
   // stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
   _window.TakeDroppedPixels();
   // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
-  if (_window.TakeTexturesGivenBack()) _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
+  const auto now = SteadyClock::now();
+  if (_window.TakeTexturesGivenBack()) {
+    _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
+    _givingBackAgainAt = now + SettledAfterGivingBack;
+  } else if (_givingBackAgainAt && now >= *_givingBackAgainAt) {
+    _givingBackAgainAt.reset();
+    _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
+  }
   return isShown;
 }
 

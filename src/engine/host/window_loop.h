@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/graphics/scene_renderer.h"
 #include "engine/runtime/ref.h"
 
@@ -43,6 +46,8 @@ class WindowFrames {
   SceneRenderer _renderer;
   bool _isDecodingAhead = true;
   Ref<Node> _typingIn;
+  // When the memory that a screen gone leaves free is given back once more.
+  std::optional<std::chrono::steady_clock::time_point> _givingBackAgainAt;
 };
 
 }  // namespace Kelvo::Engine

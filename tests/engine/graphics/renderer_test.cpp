@@ -722,6 +722,39 @@ void DrawFor(
   }
 }
 
+// A program that only a closed screen drew with, such as that of its greyed and shining pictures, goes with that
+// screen's textures, so that the driver gives back what it kept for it; the pictures' program stays, and a screen
+// that greys its pictures again links the program afresh and draws as before.
+TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr std::chrono::milliseconds Unlisted(20);
+  Renderer renderer(Unlisted);
+  const Sprite town = Solid(Blue);
+  const Sprite screen = Solid(0x336699);
+  DrawList list;
+  const auto draw = [&](bool isScreenShown) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
+    if (isScreenShown) list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen.texture.get(), .greyscale = 1});
+    renderer.DrawChanges(list, 100, 100);
+  };
+  draw(false);
+  const int held = ProgramsHeld();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    draw(true);
+    ASSERT_GT(ProgramsHeld(), held);
+    const Bitmap shown = renderer.Read(100, 100);
+    // The luminance of 0x336699.
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(50, 50)[channel], 93, 1);
+    draw(false);
+    DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen.texture->uploaded; });
+    draw(false);
+    EXPECT_EQ(ProgramsHeld(), held) << "the greyed pictures' program outlived their screen";
+    EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
+  }
+}
+
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
 // as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
 // about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
@@ -1307,6 +1340,39 @@ TEST_F(PresentingADimmedList, ShowsChangesBelowTheDimmingAsTheWholeListDraws) {
                        EXPECT_LE(PixelsCovered(drawn), PixelsCovered(changing));
                        icon = frame.icon;
                      });
+}
+
+// The program that lays the list over the picture held below its dimming goes with the list's textures once the list
+// has closed, and a list that opens again links it afresh and draws as the whole list does.
+TEST_F(PresentingADimmedList, DeletesTheProgramOfAListOverTheDimmingOnceItHasClosed) {
+  const auto draw = [&](bool isListShown, float offset = 0, bool isIconBelow = false) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    // An icon of the town, beside the list or below it.
+    list.AddRect({}, isIconBelow ? Rect{{-100, -100}, {100, 100}} : Rect{{-500, 750}, {-300, 950}}, {},
+                 {.color = Color::Rgb(Blue)});
+    if (isListShown) AddDimmedList(list, owner, offset, stripes, 0.94f);
+    renderer.DrawChanges(list, Size.x, Size.y);
+  };
+  // The town has drawn pictures smaller, as the list's rows are, with a program that stays.
+  const Sprite townPicture = Stripes();
+  list.AddRect({}, {{-540, -960}, {-440, -860}}, {{0, 0}, {1, 1}}, {.texture = townPicture.texture.get()});
+  renderer.DrawChanges(list, Size.x, Size.y);
+  draw(false);
+  const int held = ProgramsHeld();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    // It stands, moves, and stands again while the icon moves below it.
+    for (const auto& [offset, isIconBelow] :
+         {std::pair(0.0f, false), {0.0f, false}, {0.0f, true}, {20.0f, true}, {200.0f, false}, {200.0f, true}}) {
+      draw(true, offset, isIconBelow);
+      EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+    }
+    ASSERT_GT(ProgramsHeld(), held);
+    DrawFor(Renderer::UnlistedTime * 3, [&] { draw(false); }, [&] { return !stripes.texture->uploaded; });
+    draw(false);
+    EXPECT_EQ(ProgramsHeld(), held) << "the list's program outlived it";
+  }
 }
 
 // A countdown that ticks below the dimming is drawn afresh where it shows, in the frame's own pass, and the picture of

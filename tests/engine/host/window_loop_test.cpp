@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/graphics/renderer.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
@@ -299,6 +303,48 @@ TEST_F(StillScreen, ATappedFieldShowsItsCaretAsItBlinks) {
   EXPECT_EQ(run.shown, run.changed);
   EXPECT_GT(run.NextChange(0), 20);
   EXPECT_GE(run.ShownCount(), 4);
+}
+
+// The resident memory, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// What a screen frees after its textures have gone, such as the driver's blocks for the frames after it, is given back
+// to the system once that has settled, without another screen going.
+TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
+  const Ref<Node> popup = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
+  // Something goes on moving in the town below, so that frames are drawn.
+  const Ref<Node> sparkle = ShowXml(R"(<Image sprite="coin" size="100" at="0 -300"/>)");
+  Tweens::LocalMoveX(sparkle, 300, 10);
+  const auto runFor = [&](std::chrono::milliseconds time) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+      frames.Run(FrameSeconds);
+      runtime.GetWorkers().WaitUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  };
+  runFor(std::chrono::milliseconds(100));
+  popup->Destroy();
+  // Its texture goes, and what was free then is given back.
+  runFor(Renderer::UnlistedTime + std::chrono::milliseconds(300));
+  // Then the screen frees 32 MB in blocks below those mapped on their own, which a block allocated after them keeps
+  // from the top of the heap.
+  constexpr size_t Blocks = 8192;
+  std::vector<std::unique_ptr<char[]>> freed;
+  for (size_t block = 0; block < Blocks; ++block) {
+    freed.push_back(std::make_unique<char[]>(4096));
+    std::fill_n(freed.back().get(), 4096, 1);
+  }
+  const auto kept = std::make_unique<char[]>(64);
+  freed.clear();
+  const double before = ResidentMegabytes();
+  runFor(std::chrono::milliseconds(2500));
+  EXPECT_LT(ResidentMegabytes(), before - 8);
 }
 
 }  // namespace
