@@ -305,6 +305,8 @@ TEST_F(StillScreen, ATappedFieldShowsItsCaretAsItBlinks) {
   EXPECT_GE(run.ShownCount(), 4);
 }
 
+// The sanitizer's allocator keeps its own books and gives nothing back when the C library's is asked to.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 // The resident memory, in megabytes.
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -346,6 +348,7 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
   runFor(std::chrono::milliseconds(2500));
   EXPECT_LT(ResidentMegabytes(), before - 8);
 }
+#endif
 
 }  // namespace
 }  // namespace Kelvo::Engine
