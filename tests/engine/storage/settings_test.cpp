@@ -3,7 +3,6 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +11,7 @@
 
 #include "engine/storage/files.h"
 #include "tests/support/console_errors.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -86,26 +86,17 @@ TEST_F(SettingsTest, ValuesKeepTheirKindAndReachTheDiskOnPersistPauseAndQuit) {
 
 TEST_F(SettingsTest, AKillLeavesAllOfOneCommit) {
   for (int round = 0; round < 5; ++round) {
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      const auto settings = Open();
-      for (int version = 1;; ++version) {
-        settings->SetInt("first", version);
-        settings->SetString("second", std::string(20'000, '.') + std::to_string(version));
-        settings->Persist();
-        if (version == 1) close(started[1]);
-      }
-    }
-    close(started[1]);
-    char unused = 0;
-    EXPECT_EQ(read(started[0], &unused, 1), 0);
-    close(started[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
+    Testing::KillWhileWriting(
+        [this](const std::function<void()>& started) {
+          const auto settings = Open();
+          for (int version = 1;; ++version) {
+            settings->SetInt("first", version);
+            settings->SetString("second", std::string(20'000, '.') + std::to_string(version));
+            settings->Persist();
+            if (version == 1) started();
+          }
+        },
+        std::chrono::milliseconds(3 * round));
 
     const auto settings = Open();
     EXPECT_TRUE(settings->GetString("second").ends_with(fmt::format(".{}", settings->GetInt("first"))));
