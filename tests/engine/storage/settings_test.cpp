@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -40,6 +41,13 @@ class Unprivileged {
 
 struct SettingsTest : Testing::RuntimeTest {
   Ref<Settings> Open() { return scope.Make<Settings>(file); }
+
+  // What the file holds without its log of commits.
+  Ref<Settings> OpenFileAlone() {
+    const fs::path copy = copies.Path() / fmt::format("alone-{}.db", ++copyCount);
+    fs::copy_file(file, copy);
+    return scope.Make<Settings>(copy);
+  }
 
   // What the next start would find if the game were killed now.
   Ref<Settings> OpenCopy() {
@@ -101,6 +109,30 @@ TEST_F(SettingsTest, AKillLeavesAllOfOneCommit) {
     const auto settings = Open();
     EXPECT_TRUE(settings->GetString("second").ends_with(fmt::format(".{}", settings->GetInt("first"))));
   }
+  EXPECT_TRUE(errors.lines.empty());
+}
+
+// Folding the log into the file waits for the disk twice, which would stall a frame.
+TEST_F(SettingsTest, AWorkerFoldsTheLogIntoTheFile) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  // With both workers busy, a fold by the game's thread would show at once.
+  for (int worker = 0; worker < 2; ++worker) runtime.GetWorkers().Run([released] { released.wait(); }).RunSilent();
+  const auto settings = Open();
+  const std::string page(4000, 'p');
+  for (int save = 0; save < 1500; ++save) {
+    settings->SetString(fmt::format("key{}", save % 50), page + std::to_string(save));
+    settings->Persist();
+  }
+  EXPECT_FALSE(OpenFileAlone()->HasKey("key0"));
+
+  release.set_value();
+  runtime.GetWorkers().WaitUntilIdle();
+  EXPECT_TRUE(OpenFileAlone()->GetString("key49") == page + "1499") << "the last commit is in the file";
+  Step();
+  settings->SetInt("after", 1);
+  settings->Persist();
+  EXPECT_EQ(OpenCopy()->GetInt("after"), 1);
   EXPECT_TRUE(errors.lines.empty());
 }
 
