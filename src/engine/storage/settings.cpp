@@ -6,7 +6,7 @@
 
 namespace Kelvo::Engine {
 
-Settings::Settings(const std::filesystem::path& file) : _file(file) {
+Settings::Settings(const std::filesystem::path& file) : _file(std::make_shared<SettingsFile>(file)) {
   try {
     Load();
   } catch (const std::runtime_error& error) {
@@ -19,7 +19,7 @@ Settings::Settings(const std::filesystem::path& file) : _file(file) {
            fmt::format("{} can be read but not written. Nothing will be saved until it can be", file.string()));
   }
   GetRuntime().Paused.Subscribe(this, &Settings::Persist);
-  GetRuntime().Quitting.Subscribe(this, &Settings::Persist);
+  GetRuntime().Quitting.Subscribe(this, &Settings::Commit);
 }
 
 void Settings::Load() {
@@ -67,6 +67,21 @@ void Settings::DeleteAll() {
 }
 
 void Settings::Persist() {
+  Commit();
+  if (_file && _file->IsLogLong() && !_isFolding) FoldLog().RunSilent();
+}
+
+Task<> Settings::FoldLog() {
+  _isFolding = true;
+  const Finally folded([this] { _isFolding = false; });
+  try {
+    co_await RunInBackground([file = _file] { file->FoldLog(); });
+  } catch (const std::runtime_error&) {
+    // The log still holds every commit, and the next save past the length tries again.
+  }
+}
+
+void Settings::Commit() {
   if (!_file || _changedKeys.empty()) return;
   try {
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,8 +13,8 @@
 namespace Kelvo::Engine {
 
 // The device's stored values. Changes are seen at once, and reach the disk on `Persist`, when the app pauses or quits,
-// and when the scope closes. Trouble with the file goes to the console, once until it is over, and never stops the
-// game.
+// and when the scope closes. A commit is whole once `Persist` returns; a worker folds the file's log of commits into it
+// from time to time. Trouble with the file goes to the console, once until it is over, and never stops the game.
 class Settings final : public Object, public IDisposable {
  public:
   // Why changes are waiting to be written.
@@ -24,7 +24,7 @@ class Settings final : public Object, public IDisposable {
   Settings() = default;
   // A damaged file is set aside, and the settings start empty.
   explicit Settings(const std::filesystem::path& file);
-  ~Settings() override { Persist(); }
+  ~Settings() override { Commit(); }
 
   // A key that is missing or holds another kind of value reads as `fallback`.
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -45,9 +45,11 @@ class Settings final : public Object, public IDisposable {
   // Raised when a save fails after the last one that worked.
   Event<> TroubleBegan;
 
-  void Dispose() override { Persist(); }
+  void Dispose() override { Commit(); }
 
  private:
+  void Commit();
+  Task<> FoldLog();
   void Load();
   void SetAside(const SettingsFile::Damaged& damage);
   void Report(Trouble trouble, std::string_view reason);
@@ -57,7 +59,9 @@ class Settings final : public Object, public IDisposable {
 
   SettingValues _values;
   std::set<std::string> _changedKeys;
-  std::optional<SettingsFile> _file;
+  // Shared with the worker that folds its log.
+  std::shared_ptr<SettingsFile> _file;
+  bool _isFolding = false;
   Trouble _trouble = Trouble::None;
 };
 

@@ -75,6 +75,7 @@ class SettingsFile::Statement {
 void SettingsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 SettingValues SettingsFile::Load() {
+  const std::lock_guard lock(_using);
   if (!std::filesystem::exists(_path)) return {};
   try {
     Open();
@@ -116,6 +117,7 @@ SettingValues SettingsFile::LoadReadOnly() {
 }
 
 void SettingsFile::Save(const SettingValues& values, const std::set<std::string>& keys) {
+  const std::lock_guard lock(_using);
   Open();
   // With a write-ahead log a commit survives a kill without waiting for the disk, which would stall the frame.
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN");
@@ -139,6 +141,7 @@ void SettingsFile::Save(const SettingValues& values, const std::set<std::string>
 }
 
 std::filesystem::path SettingsFile::SetAside() {
+  const std::lock_guard lock(_using);
   // Closing would otherwise fold the log into the file that is to be kept as it is.
   if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   _database.reset();
@@ -152,6 +155,13 @@ std::filesystem::path SettingsFile::SetAside() {
     if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
   }
   return aside;
+}
+
+void SettingsFile::FoldLog() {
+  const std::lock_guard lock(_using);
+  if (!_database || _isReadOnly) return;
+  Check(sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+  _loggedPages = 0;
 }
 
 void SettingsFile::Open() {
@@ -186,6 +196,14 @@ void SettingsFile::Connect(int flags) {
   std::unique_ptr<sqlite3, Closer> database(opened);
   Check(result);
   _database = std::move(database);
+  // Takes the place of SQLite's own folding, which a commit would make on the caller's thread.
+  sqlite3_wal_hook(
+      _database.get(),
+      [](void* file, sqlite3*, const char*, int pages) {
+        static_cast<SettingsFile*>(file)->_loggedPages = pages;
+        return SQLITE_OK;
+      },
+      this);
 }
 
 void SettingsFile::Execute(const char* sql) { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }

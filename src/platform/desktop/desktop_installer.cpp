@@ -89,8 +89,8 @@ class DesktopPush final : public Object, public IPushSdk {
 };
 
 // Keeps the pending notifications in a file, by id, and delivers none. The file is written once for all the changes of
-// a frame, such as the week of reminders set at the start, and at once while the game is in the background or ending,
-// when no frame may follow.
+// a frame, such as the week of reminders set at the start, on a worker, and at once while the game is in the background
+// or ending, when no frame may follow.
 class DesktopNotificationCenter final : public Object,
                                         public INotificationCenter,
                                         public IInitializable,
@@ -101,7 +101,14 @@ class DesktopNotificationCenter final : public Object,
       moment->Subscribe(this, &DesktopNotificationCenter::SavePending);
     }
   }
-  void Dispose() override { SavePending(); }
+  // No worker may be left to make a write.
+  void Dispose() override {
+    if (std::exchange(_isSaved, true)) {
+      _file.Flush();
+    } else {
+      _file.SaveNow(_pending);
+    }
+  }
 
   void RegisterChannel(const NotificationChannel& channel) override {
     AppendRecord(*this, Name, {{"channel", channel.id}});
@@ -134,9 +141,15 @@ class DesktopNotificationCenter final : public Object,
     if (GetRuntime().IsPaused() || GetRuntime().HasQuit()) SavePending();
   }
   void SavePending() {
-    if (!std::exchange(_isSaved, true)) SaveState(*this, Name, _pending);
+    if (std::exchange(_isSaved, true)) return;
+    if (GetRuntime().IsPaused() || GetRuntime().HasQuit()) {
+      _file.SaveNow(_pending);
+    } else {
+      _file.Save(_pending);
+    }
   }
 
+  StateFile _file{*this, Name};
   Json _pending = Json::object();
   int _lastId = 0;
   bool _isSaved = true;

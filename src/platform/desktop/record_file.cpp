@@ -1,7 +1,9 @@
 #include "platform/desktop/record_file.h"
 
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/host/engine_installer.h"
 #include "engine/runtime/scope.h"
@@ -22,6 +24,14 @@ std::filesystem::path PathOf(const Object& owner, std::string_view name, std::st
 }
 
 std::string TextOf(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void WriteState(const std::filesystem::path& path, std::string_view owner, std::string_view text) {
+  try {
+    WriteFileAtomically(path, AsBytes(text));
+  } catch (const std::system_error& error) {
+    KelvoLogger::Error("[{}] Saving {} failed: {}", owner, path.filename().string(), error.what());
+  }
+}
 
 }  // namespace
 
@@ -50,12 +60,68 @@ Json LoadState(const Object& owner, std::string_view name, const Json& fallback)
 }
 
 void SaveState(const Object& owner, std::string_view name, const Json& state) {
-  const std::string text = TextOf(state);
-  try {
-    WriteFileAtomically(PathOf(owner, name, "json"), Bytes(text.begin(), text.end()));
-  } catch (const std::system_error& error) {
-    KelvoLogger::Error("[{}] Saving {} failed: {}", TypeName(typeid(owner)), name, error.what());
+  WriteState(PathOf(owner, name, "json"), TypeName(typeid(owner)), TextOf(state));
+}
+
+struct StateFile::Queue {
+  Queue(std::filesystem::path path, std::string owner) : path(std::move(path)), owner(std::move(owner)) {}
+
+  std::filesystem::path path;
+  std::string owner;
+  // Held through each write, so that they keep their order.
+  std::mutex writing;
+  std::mutex handing;
+  std::optional<std::string> next;
+  // Whether a worker has been asked to write and has not found the queue empty since.
+  bool isWorkerAsked = false;
+
+  void WriteAll() {
+    const std::lock_guard lock(writing);
+    while (true) {
+      std::string text;
+      {
+        const std::lock_guard handed(handing);
+        if (!next) {
+          isWorkerAsked = false;
+          return;
+        }
+        text = std::move(*std::exchange(next, std::nullopt));
+      }
+      WriteState(path, owner, text);
+    }
   }
+};
+
+StateFile::StateFile(Object& owner, std::string_view name)
+    : _owner(owner), _queue(std::make_shared<Queue>(PathOf(owner, name, "json"), TypeName(typeid(owner)))) {}
+
+void StateFile::Save(const Json& state) {
+  std::string text = TextOf(state);
+  {
+    const std::lock_guard handed(_queue->handing);
+    _queue->next = std::move(text);
+    if (std::exchange(_queue->isWorkerAsked, true)) return;
+  }
+  _owner.RunInBackground([queue = _queue] { queue->WriteAll(); }).RunSilent();
+}
+
+void StateFile::SaveNow(const Json& state) {
+  const std::lock_guard lock(_queue->writing);
+  {
+    const std::lock_guard handed(_queue->handing);
+    _queue->next.reset();
+  }
+  WriteState(_queue->path, _queue->owner, TextOf(state));
+}
+
+void StateFile::Flush() {
+  const std::lock_guard lock(_queue->writing);
+  std::optional<std::string> text;
+  {
+    const std::lock_guard handed(_queue->handing);
+    text = std::exchange(_queue->next, std::nullopt);
+  }
+  if (text) WriteState(_queue->path, _queue->owner, *text);
 }
 
 }  // namespace Kelvo::Platform

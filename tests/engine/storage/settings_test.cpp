@@ -3,15 +3,16 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "engine/storage/files.h"
 #include "tests/support/console_errors.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,6 +41,13 @@ class Unprivileged {
 
 struct SettingsTest : Testing::RuntimeTest {
   Ref<Settings> Open() { return scope.Make<Settings>(file); }
+
+  // What the file holds without its log of commits.
+  Ref<Settings> OpenFileAlone() {
+    const fs::path copy = copies.Path() / fmt::format("alone-{}.db", ++copyCount);
+    fs::copy_file(file, copy);
+    return scope.Make<Settings>(copy);
+  }
 
   // What the next start would find if the game were killed now.
   Ref<Settings> OpenCopy() {
@@ -86,30 +94,45 @@ TEST_F(SettingsTest, ValuesKeepTheirKindAndReachTheDiskOnPersistPauseAndQuit) {
 
 TEST_F(SettingsTest, AKillLeavesAllOfOneCommit) {
   for (int round = 0; round < 5; ++round) {
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      const auto settings = Open();
-      for (int version = 1;; ++version) {
-        settings->SetInt("first", version);
-        settings->SetString("second", std::string(20'000, '.') + std::to_string(version));
-        settings->Persist();
-        if (version == 1) close(started[1]);
-      }
-    }
-    close(started[1]);
-    char unused = 0;
-    EXPECT_EQ(read(started[0], &unused, 1), 0);
-    close(started[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
+    Testing::KillWhileWriting(
+        [this](const std::function<void()>& started) {
+          const auto settings = Open();
+          for (int version = 1;; ++version) {
+            settings->SetInt("first", version);
+            settings->SetString("second", std::string(20'000, '.') + std::to_string(version));
+            settings->Persist();
+            if (version == 1) started();
+          }
+        },
+        std::chrono::milliseconds(3 * round));
 
     const auto settings = Open();
     EXPECT_TRUE(settings->GetString("second").ends_with(fmt::format(".{}", settings->GetInt("first"))));
   }
+  EXPECT_TRUE(errors.lines.empty());
+}
+
+// Folding the log into the file waits for the disk twice, which would stall a frame.
+TEST_F(SettingsTest, AWorkerFoldsTheLogIntoTheFile) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  // With both workers busy, a fold by the game's thread would show at once.
+  for (int worker = 0; worker < 2; ++worker) runtime.GetWorkers().Run([released] { released.wait(); }).RunSilent();
+  const auto settings = Open();
+  const std::string page(4000, 'p');
+  for (int save = 0; save < 1500; ++save) {
+    settings->SetString(fmt::format("key{}", save % 50), page + std::to_string(save));
+    settings->Persist();
+  }
+  EXPECT_FALSE(OpenFileAlone()->HasKey("key0"));
+
+  release.set_value();
+  runtime.GetWorkers().WaitUntilIdle();
+  EXPECT_TRUE(OpenFileAlone()->GetString("key49") == page + "1499") << "the last commit is in the file";
+  Step();
+  settings->SetInt("after", 1);
+  settings->Persist();
+  EXPECT_EQ(OpenCopy()->GetInt("after"), 1);
   EXPECT_TRUE(errors.lines.empty());
 }
 
