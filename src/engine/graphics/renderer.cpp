@@ -902,7 +902,8 @@ class Renderer::Device {
   // What a scrolled layer draws, kept as one picture of its window and of its reach beyond it (see DrawList::Layer).
   // The picture is a ring of rows: a move by whole pixels only turns which of its rows lies at the bottom of the
   // reach. Rows are drawn into it only once the window would show one that is not drawn, and then all of the reach
-  // that is not, so that most frames of a scroll only turn it; and wherever the layer's quads changed.
+  // that is not, so that most frames of a scroll only turn it; and wherever the layer's quads changed, together with
+  // those that the move brought in.
   struct LayerPicture {
     GLuint texture = 0;
     GLuint framebuffer = 0;
