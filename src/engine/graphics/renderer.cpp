@@ -714,6 +714,7 @@ class Renderer::Device {
   std::vector<Bitmap> TakeDroppedPixels() { return std::exchange(_dropped, {}); }
 
   int PicturePasses() const { return _picturePasses; }
+  int LayerRowsDrawn() const { return _layerRowsDrawn; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
 
@@ -901,7 +902,8 @@ class Renderer::Device {
   // What a scrolled layer draws, kept as one picture of its window and of its reach beyond it (see DrawList::Layer).
   // The picture is a ring of rows: a move by whole pixels only turns which of its rows lies at the bottom of the
   // reach. Rows are drawn into it only once the window would show one that is not drawn, and then all of the reach
-  // that is not, so that most frames of a scroll only turn it; and wherever the layer's quads changed.
+  // that is not, so that most frames of a scroll only turn it; and wherever the layer's quads changed, together with
+  // those that the move brought in.
   struct LayerPicture {
     GLuint texture = 0;
     GLuint framebuffer = 0;
@@ -1003,6 +1005,7 @@ class Renderer::Device {
 
   std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
     _picturePasses = 0;
+    _layerRowsDrawn = 0;
     _surfaceDraws = 0;
     _composedTime = {};
     _readBackTime = {};
@@ -1241,6 +1244,8 @@ class Renderer::Device {
       ReleaseLayer();
       return nullptr;
     }
+    // A picture of another size is made afresh, before what it will hold is written down: making it forgets that.
+    if (picture.size != reach.size) MakeLayerPicture(reach.size);
     const bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
                         picture.reach == reach && shown->offset == picture.offset;
     std::vector<SurfaceArea> drawn;
@@ -1261,6 +1266,8 @@ class Renderer::Device {
         }
         picture.drawnLow = reach.origin.y;
         picture.drawnHigh = reachHigh;
+      } else if (const std::optional<SurfaceArea> slice = SliceAhead(*moved, !drawn.empty())) {
+        drawn.push_back(*slice);
       }
     } else {
       drawn = {reach};
@@ -1269,7 +1276,7 @@ class Renderer::Device {
       picture.isRead = false;
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
-    if (picture.size != reach.size) MakeLayerPicture(reach.size);
+    for (const SurfaceArea& area : drawn) _layerRowsDrawn += area.size.y;
     picture.phase = isKept ? ((picture.phase - *moved) % reach.size.y + reach.size.y) % reach.size.y : 0;
     picture.owner = layer->owner;
     picture.window = window;
@@ -1328,6 +1335,28 @@ class Renderer::Device {
     }
     EndPicture();
     return layer;
+  }
+
+  // Rows that a move leaves undrawn ahead of the window, on the side that it brings them in from, next to those drawn,
+  // in a frame that draws into the picture anyway, as where a row changed: the driver's pass, which the frame waits
+  // for, costs it more than the rows do, and a machine under load may keep a pass of a few rows waiting for
+  // milliseconds. A list that changes as it is dragged, as the season's road does, is so kept drawn ahead, and the
+  // window does not come to rows that are not drawn, where all of them up to the reach's edge would be drawn in one
+  // frame. Those drawn are taken as drawn.
+  std::optional<SurfaceArea> SliceAhead(int moved, bool isDrawing) {
+    LayerPicture& picture = _layer;
+    const SurfaceArea& reach = picture.reach;
+    const int reachHigh = reach.origin.y + reach.size.y;
+    // A move up brings rows in from below.
+    const int undrawn = moved > 0 ? picture.drawnLow - reach.origin.y : moved < 0 ? reachHigh - picture.drawnHigh : 0;
+    if (undrawn <= 0 || !isDrawing) return std::nullopt;
+    const int rows = undrawn;
+    if (moved > 0) {
+      picture.drawnLow -= rows;
+      return SurfaceArea{{reach.origin.x, picture.drawnLow}, {reach.size.x, rows}};
+    }
+    picture.drawnHigh += rows;
+    return SurfaceArea{{reach.origin.x, picture.drawnHigh - rows}, {reach.size.x, rows}};
   }
 
   // The quads over the layer that draw within its window, as the list lists them from the given quad on.
@@ -3287,6 +3316,7 @@ class Renderer::Device {
   int64_t _mostComposedPixels;
   // The pictures that the frame being drawn, or the last, drew into.
   int _picturePasses = 0;
+  int _layerRowsDrawn = 0;
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
   std::chrono::nanoseconds _readBackTime{};
@@ -3374,6 +3404,7 @@ bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack()
 std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedPixels(); }
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
+int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 

@@ -88,6 +88,9 @@ class Renderer {
   // or DrawChanges drew into before the surface: each is a pass of its own, which wakes all of a software driver's
   // threads however little it draws.
   int PicturePasses() const;
+  // How many rows of a scrolled layer's picture the last Draw or DrawChanges drew, those that it drew ahead of the
+  // layer's window among them: the driver's pass over them is waited for before the frame is shown.
+  int LayerRowsDrawn() const;
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;

@@ -1233,6 +1233,67 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   }
 }
 
+// A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
+// in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
+// between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
+// on from the frame that made it, and every frame, the way back too, shows what the whole list would.
+TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  constexpr int RowsBeyond = 160;
+  // In the list, and standing on the screen as it moves: 60 units high, over 12 rows and a pixel more at each side.
+  constexpr Rect Bar{{-300, -30}, {300, 30}};
+  constexpr int BarRows = 14;
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
+    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
+    for (int row = 0; row < 40; ++row) {
+      const float top = 700 - row * 220 + offset;
+      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
+      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
+    }
+    list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  for (const int step : {12, 60}) {
+    SCOPED_TRACE(fmt::format("{} pixels a frame", step));
+    Renderer renderer;
+    build(0);
+    renderer.Draw(list, Size.x, Size.y);
+    // Its picture is drawn once its window has stood for a frame, as the drag begins.
+    float offset = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+      build(offset += 6);
+      renderer.DrawChanges(list, Size.x, Size.y);
+    }
+    ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 4);
+    for (const int direction : {1, -1}) {
+      for (int frame = 0; frame < 1200 / step; ++frame) {
+        offset += static_cast<float>(direction * step * 6);
+        build(offset);
+        renderer.DrawChanges(list, Size.x, Size.y);
+        // The bar where it was and where it is, and the rows brought in.
+        ASSERT_LE(renderer.LayerRowsDrawn(), 2 * BarRows + step) << "at " << offset;
+        if (frame % 8 == 0) {
+          ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+              << "at " << offset;
+        }
+      }
+    }
+  }
+}
+
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
 std::optional<int> LongestTextureSide() {
   const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
