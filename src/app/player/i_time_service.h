@@ -8,7 +8,7 @@ class ITimeService {
  public:
   virtual ~ITimeService() = default;
 
-  // Refreshes TimeModel::Now at once, and then every second.
+  // Refreshes TimeModel::Now at once, and then as each whole second of the clock begins.
   virtual void StartTimeService() = 0;
   // The length of the last frame, in seconds.
   virtual float DeltaTime() const = 0;

@@ -75,7 +75,16 @@ void LifeCountdownService::CountdownUpdate() {
 void LifeCountdownService::TickWhileCounting() {
   if (!_isUpdating || IsCountdownActive() == _routine.IsRunning()) return;
   _routine.Stop();
-  if (IsCountdownActive()) _routine = Every(1, [this] { CountdownUpdate(); });
+  if (IsCountdownActive()) CountAtTheNextSecond();
+}
+
+// As each whole second of the clock begins, in the frame in which the game clock ticks, so that the lives' countdown
+// changes together with the others on the screen.
+void LifeCountdownService::CountAtTheNextSecond() {
+  _routine = After(static_cast<float>(_time->SecondsUntilNextSecond()), [this] {
+    CountAtTheNextSecond();
+    CountdownUpdate();
+  });
 }
 
 void LifeCountdownService::ProcessLifeUpdate() {

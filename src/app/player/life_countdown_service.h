@@ -31,6 +31,7 @@ class LifeCountdownService final : public Object, public ILifeCountdownService {
   // Once started, the countdown ticks each second while a life is being earned back, and rests while none is owed:
   // every change that starts a period comes as an update or a sync of the player.
   void TickWhileCounting();
+  void CountAtTheNextSecond();
   void ProcessLifeUpdate();
   void AddEarnedLives();
   void MaxLifeUpdated();

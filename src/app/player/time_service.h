@@ -15,8 +15,11 @@ class TimeService final : public Object, public ITimeService, public IInitializa
   void StartStopWatch(float duration, std::function<void()> onComplete) override;
 
  private:
+  void TickAtTheNextSecond();
+
   Inject<TimeModel> _time{this};
   Timer _clock;
+  bool _isStarted = false;
 };
 
 }  // namespace Kelvo::Lumora::Player

@@ -24,7 +24,7 @@ void ResponseDataProvider::ClearData() {
 
 void ResponseDataProvider::Save(Wire::ResponseDataUnion response, bool cleanupOnSwitchPlayer) {
   _persistence->SetString(_prefKey, ToBase64(Wire::PackResponse(std::move(response))), cleanupOnSwitchPlayer);
-  _persistence->SetDateTime(TimeStampKey(), _time->Now(), cleanupOnSwitchPlayer);
+  _persistence->SetDateTime(TimeStampKey(), _time->CountsFrom(), cleanupOnSwitchPlayer);
   _persistence->Persist();
 }
 

@@ -34,13 +34,39 @@ class TimeModel final : public Object {
  public:
   TimeModel() { UpdateTime(); }
 
-  // As read at the last tick of the time service, so that all timers on a screen change together.
+  // The clock's whole second at the last tick of the time service, so that all timers on a screen change together.
   DateTime Now() const { return _now; }
+  // What a reply's count of seconds up to an end counts from: the clock's whole second as the frame before this one
+  // began. The server counts up to an end from its own whole second as it answers, and its answer is read in the next
+  // frame, which may be the first of a new second, or of a clock moved ahead, before the tick. Counted so, replies
+  // read at any moment of a second name the end that the server means, and the countdowns showing it are not
+  // rewritten off the tick.
+  DateTime CountsFrom() const { return _countsFrom; }
   // Read afresh.
   DateTime NowUnbiased() const;
   void UpdateTime() {
-    _now = NowUnbiased();
+    _now = std::chrono::floor<std::chrono::seconds>(NowUnbiased());
+    _countsFrom = _now;
+    _frameBegan = _now;
     Ticked.Raise();
+  }
+  // Ticks once the clock has left the whole second of `Now`, either way.
+  void Tick() {
+    const DateTime second = std::chrono::floor<std::chrono::seconds>(NowUnbiased());
+    if (second == _now) return;
+    _now = second;
+    Ticked.Raise();
+  }
+  // As each frame begins.
+  void StartFrame() {
+    _countsFrom = _frameBegan;
+    _frameBegan = std::chrono::floor<std::chrono::seconds>(NowUnbiased());
+  }
+  // Until the clock's next whole second.
+  double SecondsUntilNextSecond() const {
+    const DateTime now = NowUnbiased();
+    return std::chrono::duration<double>(std::chrono::floor<std::chrono::seconds>(now) + std::chrono::seconds(1) - now)
+        .count();
   }
 
   // After each tick, once `Now` has moved, for what shows the time: all of it shows the new second in one frame.
@@ -48,6 +74,8 @@ class TimeModel final : public Object {
 
  private:
   DateTime _now;
+  DateTime _countsFrom;
+  DateTime _frameBegan;
 };
 
 }  // namespace Kelvo::Lumora::Player

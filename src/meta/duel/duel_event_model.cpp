@@ -21,7 +21,7 @@ int64_t AmountOf(const std::unique_ptr<Wire::CostT>& cost) {
 void DuelEventModel::ApplyData(const Wire::EventT& event, const Wire::InstantDuelEventConfigT& config) {
   const int64_t newCost = AmountOf(config.play_cost);
   const int64_t newExitCost = AmountOf(config.exit_cost);
-  eventEndDate = Player::SecondsAfter(_time->Now(), event.event_duration_seconds);
+  eventEndDate = Player::SecondsAfter(_time->CountsFrom(), event.event_duration_seconds);
   eventId = event.event_id;
   cost = newCost;
   exitCost = newExitCost;

@@ -32,7 +32,7 @@ std::string KnightsChallengeOpponent::ToString() const {
 
 void KnightsChallengeModel::ApplyData(const Wire::EventT& event, const Wire::KnightsChallengeEventConfigT& config) {
   entranceCost = config.cost ? Shop::CostHelper::CreateCostModel(*config.cost) : std::nullopt;
-  eventEndDate = Player::SecondsAfter(_time->Now(), event.event_duration_seconds);
+  eventEndDate = Player::SecondsAfter(_time->CountsFrom(), event.event_duration_seconds);
   eventId = event.event_id;
   rewards = UnpackReward(config.win_reward);
   tieReward = config.tie_reward ? UnpackReward(config.tie_reward->data) : Shop::RewardBaseModel();
@@ -116,7 +116,7 @@ void KnightsChallengeModel::Log(std::string_view message) const {
 void KnightsChallengeModel::SetChallenge(std::string id, int64_t remainingSeconds) {
   challengeId = std::move(id);
   challengeRemainingSeconds = remainingSeconds;
-  challengeEndDate = Player::SecondsAfter(_time->Now(), remainingSeconds);
+  challengeEndDate = Player::SecondsAfter(_time->CountsFrom(), remainingSeconds);
 }
 
 }  // namespace Kelvo::Lumora::Knights

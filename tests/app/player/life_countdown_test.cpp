@@ -1,6 +1,7 @@
 #include "app/player/i_life_countdown_service.h"
 #include "app/player/i_time_service.h"
 #include "app/player/player_controller.h"
+#include "kit/time/time_model.h"
 #include "meta/journey/model/journey_main_model.h"
 #include "protocol/messages.h"
 #include "tests/app/player/player_test.h"
@@ -44,6 +45,31 @@ TEST_F(LifeCountdown, ASpentLifeComesBackAndNoSaveCanPayItTwice) {
   });
   Pass(1801s);
   EXPECT_EQ(saves, (decltype(saves){{3, 1800}}));
+}
+
+// From a clock started off its whole seconds, the lives' countdown changes only in the frames of the game clock's
+// ticks, with the other countdowns of the screen.
+TEST_F(LifeCountdown, TheCountdownChangesInTheFramesOfTheClocksTicks) {
+  runtime.GetWallClock().Advance(370ms);
+  Get<ITimeService>().StartTimeService();
+  Countdown().StartCountdownUpdate();
+  Me().Update({.lifeToAdd = -1});
+  int ticks = 0;
+  Get<TimeModel>().Ticked.Subscribe(probe.Get(), [&] { ++ticks; });
+  int64_t shown = Countdown().GetRemaining();
+  int changes = 0;
+  int changesOffTheTicks = 0;
+  Countdown().OnCountdownUpdated.Subscribe(probe.Get(), [&](int64_t seconds) {
+    if (seconds == std::exchange(shown, seconds)) return;
+    ++changes;
+    if (ticks == 0) ++changesOffTheTicks;
+  });
+  for (int frame = 0; frame < 180; ++frame) {
+    ticks = 0;
+    Step();
+  }
+  EXPECT_EQ(changesOffTheTicks, 0);
+  EXPECT_EQ(changes, 3) << "once a second, over three seconds";
 }
 
 TEST_F(LifeCountdown, TheGoldPassRaisesTheCapacityUntilTheSeasonEnds) {

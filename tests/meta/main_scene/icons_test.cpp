@@ -116,7 +116,7 @@ TEST_F(IconsTest, TheCountdownReportsItsEndOnce) {
     game->Resolve<Player::TimeModel>().UpdateTime();
     RunFor(3);
   };
-  EXPECT_EQ(host.FindVisible("Timer/Time")->Get<Text>().GetText(), "1d 05h");
+  EXPECT_EQ(host.FindVisible("Timer/Time")->Get<Text>().GetText(), "1d 06h") << "the clock reads its whole second";
   pass(29h);
   EXPECT_EQ(icon->expiries, 0);
   pass(1h);

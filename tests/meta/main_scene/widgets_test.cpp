@@ -1,10 +1,14 @@
 #include <limits>
+#include <set>
 
+#include "app/player/time_service.h"
 #include "kit/icons/event_preview_view.h"
 #include "kit/time/countdown_timer.h"
 #include "kit/time/time_model.h"
+#include "meta/knights/knights_challenge_model.h"
 #include "meta/main_scene/await_until_condition_match_task.h"
 #include "meta/main_scene/widgets/red_badge_view.h"
+#include "protocol/messages.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -15,8 +19,14 @@ using namespace std::chrono_literals;
 
 class WidgetsTest : public Testing::SceneTest {
  protected:
-  WidgetsTest() {
+  WidgetsTest() : WidgetsTest(false) {}
+  // With the clock ticking by itself, and a model that counts a reply's seconds up to an end.
+  explicit WidgetsTest(bool isTicking) {
     game->Bind<Player::TimeModel>();
+    if (isTicking) {
+      game->Bind<Player::TimeService>();
+      game->Bind<Knights::KnightsChallengeModel>();
+    }
     game->Build();
   }
 
@@ -85,15 +95,18 @@ TEST_F(WidgetsTest, CountdownsChangeTogetherAtTheClocksTickAndEachHearsItsEndOnI
     }
     return std::string();
   };
-  // 1.7 s on, in the frame of the tick, neither at the second of the one nor of the other.
+  // 1.7 s on, in the frame of the tick, neither at the second of the one nor of the other: the clock reads its whole
+  // second.
   tick(1s);
-  EXPECT_EQ(shown(*first), "00:00:01");
-  EXPECT_EQ(shown(*second), "00:59:58");
+  EXPECT_EQ(shown(*first), "00:00:02");
+  EXPECT_EQ(shown(*second), "00:59:59");
 
   second->SetEnabled(false);
   tick(2s);
+  EXPECT_EQ(shown(*first), "00:00:00") << "the clock's second of the end has not passed it";
+  tick(1s);
   EXPECT_EQ(shown(*first), "Over");
-  EXPECT_EQ(shown(*second), "00:59:58") << "a disabled countdown shows what it showed";
+  EXPECT_EQ(shown(*second), "00:59:59") << "a disabled countdown shows what it showed";
   second->SetEnabled(true);
   EXPECT_EQ(shown(*second), "00:59:56") << "and the time left as it is enabled again";
 
@@ -102,6 +115,56 @@ TEST_F(WidgetsTest, CountdownsChangeTogetherAtTheClocksTickAndEachHearsItsEndOnI
   EXPECT_EQ(completions, 0);
   RunFor(0.2f);
   EXPECT_EQ(completions, 1);
+}
+
+class TickingWidgetsTest : public WidgetsTest {
+ protected:
+  TickingWidgetsTest() : WidgetsTest(true) {}
+};
+
+// The server counts the seconds up to an end from its own whole second, with the clock as the frame began in which it
+// answers, and the game reads the answer in the next frame. Answers read in every frame, on either side of each second,
+// from a clock that started off its whole seconds, name one end, and the countdowns showing it change together, only
+// in the frames of the clock's ticks.
+TEST_F(TickingWidgetsTest, RepliesOnEitherSideOfASecondNameOneEndAndItsCountdownsChangeOnlyAtTheTicks) {
+  WallClock& wall = runtime.GetWallClock();
+  wall.Advance(370ms);
+  Player::TimeModel& clock = game->Resolve<Player::TimeModel>();
+  game->Resolve<Player::TimeService>().StartTimeService();
+  Knights::KnightsChallengeModel& model = game->Resolve<Knights::KnightsChallengeModel>();
+  const DateTime end = StartTime + 1h;
+  const std::vector<Ref<CountdownTimer>> timers{ShowTimer(), ShowTimer(), ShowTimer()};
+  int ticks = 0;
+  clock.Ticked.Subscribe(timers.front().Get(), [&] { ++ticks; });
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const auto& timer : timers) texts.push_back(timer->GetNode().Find("Time")->Get<Text>().GetText());
+    return texts;
+  };
+  std::set<DateTime> ends;
+  int changes = 0;
+  int changesOffTheTicks = 0;
+  for (int frame = 0; frame < 183; ++frame) {
+    const int64_t left = std::chrono::ceil<std::chrono::seconds>(end - wall.UtcNow()).count();
+    runtime.Post([&, left, frame] {
+      Wire::EventT event;
+      event.event_duration_seconds = left;
+      model.ApplyData(event, Wire::KnightsChallengeEventConfigT());
+      ends.insert(model.eventEndDate);
+      timers[frame % timers.size()]->SetEndDate(model.eventEndDate);
+    });
+    const std::vector<std::string> before = shown();
+    const int ticksBefore = ticks;
+    Step();
+    // Each countdown is first set in one of the first frames.
+    if (frame < 3 || shown() == before) continue;
+    ++changes;
+    if (ticks == ticksBefore) ++changesOffTheTicks;
+  }
+  EXPECT_EQ(ends, std::set<DateTime>{end});
+  EXPECT_EQ(changesOffTheTicks, 0);
+  EXPECT_EQ(changes, 3) << "once a second, over three seconds";
+  EXPECT_EQ(shown(), std::vector<std::string>(3, "00:59:57"));
 }
 
 // A countdown far from its end asks for no frame of its own, so that the window may sleep through its seconds; once the

@@ -80,7 +80,8 @@ void PMPurchaseModel::Update(const Wire::ListPurchasePackagesResponseT& response
   Offerings offerings{.catalog = {response.product_ids.begin(), response.product_ids.end()}};
   for (const auto& package : response.shop_purchase_packages) offerings.coinItems.push_back(ToItem(*package));
   for (const auto& source : response.popup_offers) {
-    if (auto offer = ToOffer(*_kinds, *source, _time->Now())) offerings.popupOfferItems.push_back(std::move(offer));
+    if (auto offer = ToOffer(*_kinds, *source, _time->CountsFrom()))
+      offerings.popupOfferItems.push_back(std::move(offer));
   }
   for (const auto& package : response.bundle_purchase_packages) {
     if (package->product_id.find(AdRemoveOfferProductIdPrefix) != std::string::npos) {

@@ -119,7 +119,7 @@ std::string RaceModel::ToString() const {
 }
 
 void CarRaceEventModel::ApplyData(const Wire::EventT& event, const Wire::CarRaceEventConfigT& config) {
-  endDate = Player::SecondsAfter(_time->Now(), event.event_duration_seconds);
+  endDate = Player::SecondsAfter(_time->CountsFrom(), event.event_duration_seconds);
   eventId = event.event_id;
   maxStage = config.max_stage;
   objectiveType = static_cast<RaceObjectiveType>(config.objective_type);

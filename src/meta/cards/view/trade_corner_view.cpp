@@ -50,7 +50,7 @@ void GiftButton::SetData(const GiftBoxModel* box) {
       _countdownTimer->OnCompleted.Subscribe(this, &GiftButton::OnTimerCompleted);
       _waiting->SetActive(true);
       _countdownTimer->SetActive(true);
-      _countdownTimer->SetEndDate(Player::SecondsAfter(_time->Now(), box->remainingTimeSeconds));
+      _countdownTimer->SetEndDate(Player::SecondsAfter(_time->CountsFrom(), box->remainingTimeSeconds));
       _button->SetInteractable(false);
       break;
     case TradeBoxState::Active:

@@ -82,7 +82,7 @@ void JourneyMainModel::Update(const Wire::EventT& event, const Wire::JourneyEven
   _previewLimit = event.event_preview_config ? event.event_preview_config->minimum_level : 0;
   _goldChest.UpdateEventState(config);
   // The end is fixed here, when the remaining time is fresh; the player's states that follow read it.
-  _endDate = Player::SecondsAfter(_time->Now(), event.event_duration_seconds);
+  _endDate = Player::SecondsAfter(_time->CountsFrom(), event.event_duration_seconds);
   _eventId = event.event_id;
   _seasonName = config.season_name;
   _assetConfig.Update(_seasonName);

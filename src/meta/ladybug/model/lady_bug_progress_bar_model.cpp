@@ -84,8 +84,8 @@ void LadyBugProgressBarModel::Update(const Wire::EventT& event, const Wire::Prog
   if (!config) return;
   _steps.clear();
   _eventId = event.event_id;
-  _endDate = Player::SecondsAfter(_time->Now(), event.event_duration_seconds);
-  _startDate = Player::SecondsAfter(_time->Now(), event.event_start_seconds);
+  _endDate = Player::SecondsAfter(_time->CountsFrom(), event.event_duration_seconds);
+  _startDate = Player::SecondsAfter(_time->CountsFrom(), event.event_start_seconds);
   int start = 0;
   for (const auto& checkpoint : config->checkpoints) {
     if (!checkpoint) continue;

@@ -116,7 +116,7 @@ void LeaderboardModel::Update(const Wire::LeaderboardT& table, LeaderboardType t
 void LeaderboardModel::StateUpdate(int64_t remainingSeconds, Wire::LeaderboardState state) {
   KelvoLogger::Info("[Leaderboard] SyncUpdate remainingTime: {0} weeklyState: {1}", remainingSeconds,
                     Wire::EnumNameLeaderboardState(state));
-  weeklyModel.DateTimeUpdate(remainingSeconds, _time->Now());
+  weeklyModel.DateTimeUpdate(remainingSeconds, _time->CountsFrom());
   weeklyModel.weeklyFinishState = LeaderboardHelpers::ConvertWeeklyFinishState(state);
   OnStateUpdated.Raise();
 }

@@ -8,6 +8,8 @@ namespace Kelvo::Lumora::League {
 
 DateTime BaseLeagueModel::Now() const { return _time->Now(); }
 
+DateTime BaseLeagueModel::CountsFrom() const { return _time->CountsFrom(); }
+
 void BaseLeagueModel::ApplyServerScore(const Wire::UserLeagueEventStateT& state, int scoreInCache,
                                        int multiplierInCache) {
   leaderBoard.UpdateLeaderboardId(state.leader_board_id);

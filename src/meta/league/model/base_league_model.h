@@ -22,7 +22,7 @@ namespace Kelvo::Lumora::League {
 class BaseLeagueModel : public Object {
  public:
   virtual LeagueType GetLeagueType() const = 0;
-  virtual void ApplyData(const Wire::EventT& event) { leagueData.SetData(event, Now()); }
+  virtual void ApplyData(const Wire::EventT& event) { leagueData.SetData(event, CountsFrom()); }
 
   bool IsEventActive() const { return leagueData.eventState == LeagueEventState::Active; }
   bool IsEventActiveDuration() const { return leagueData.EventActiveDuration(Now()); }
@@ -75,6 +75,8 @@ class BaseLeagueModel : public Object {
 
   // The game clock.
   DateTime Now() const;
+  // What a reply's counts of seconds count from.
+  DateTime CountsFrom() const;
 
  protected:
   void ApplyServerScore(const Wire::UserLeagueEventStateT& state, int scoreInCache, int multiplierInCache);

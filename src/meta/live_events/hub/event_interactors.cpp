@@ -40,7 +40,8 @@ std::optional<EventFetchData> FetchEventInteractor::TryToGetDataFromCache() {
     _dataProvider->ClearData();
     return std::nullopt;
   }
-  const std::int64_t secondDiff = std::chrono::duration_cast<std::chrono::seconds>(_time->Now() - *savedAt).count();
+  const std::int64_t secondDiff =
+      std::chrono::duration_cast<std::chrono::seconds>(_time->CountsFrom() - *savedAt).count();
   return HandleResponse(*cached, secondDiff);
 }
 

@@ -46,9 +46,9 @@ void LuckySpinInteractor::TryToGetDataFromCache(const std::function<void()>& onS
   const std::optional<DateTime> savedAt = _dataProvider->GetDataSaveTime();
   if (!savedAt) return;
   // The cache keeps its first time, so each read subtracts the whole time since it was saved.
-  _cachedResponseT->remaining_seconds =
-      Player::SecondsLeftAfter(_cachedResponseT->remaining_seconds,
-                               std::chrono::duration_cast<std::chrono::seconds>(_time->Now() - *savedAt).count());
+  _cachedResponseT->remaining_seconds = Player::SecondsLeftAfter(
+      _cachedResponseT->remaining_seconds,
+      std::chrono::duration_cast<std::chrono::seconds>(_time->CountsFrom() - *savedAt).count());
   _luckySpinModel->Update(_cachedResponseT.get(), GetSpinCount(_cachedResponseT->event_id));
   if (onSuccess) onSuccess();
 }

@@ -62,7 +62,7 @@ void LuckySpinModel::Update(const Wire::LuckySpinStateResponseT* response, int c
     }
     _eligible = response->eligible;
     eventId = response->event_id;
-    endDate = Player::SecondsAfter(_time->Now(), response->remaining_seconds);
+    endDate = Player::SecondsAfter(_time->CountsFrom(), response->remaining_seconds);
     _configs = std::move(configs);
   }
   totalSpinCount = static_cast<int>(_configs.size());

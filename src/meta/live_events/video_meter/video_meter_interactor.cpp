@@ -50,7 +50,7 @@ Task<> VideoMeterInteractor::ExecuteWebCommand(std::function<void()> onSuccess, 
     co_return;
   }
   _cachedResponseT = reply.Value();
-  _cachedAt = _time->Now();
+  _cachedAt = _time->CountsFrom();
   _dataProvider->SaveData(*_cachedResponseT);
   _videoMeterModel->SetData(*_cachedResponseT);
   KelvoLogger::Info("[VideoMeterStateWebCommand] success");
@@ -69,8 +69,8 @@ void VideoMeterInteractor::TryToGetDataFromCache(const std::function<void()>& on
   const std::optional<DateTime> savedAt = _dataProvider->GetDataSaveTime();
   if (!savedAt) return;
   _cachedResponseT->duration_seconds =
-      Player::SecondsLeftAfter(_cachedResponseT->duration_seconds, SecondsSince(*savedAt, _time->Now()));
-  _cachedAt = _time->Now();
+      Player::SecondsLeftAfter(_cachedResponseT->duration_seconds, SecondsSince(*savedAt, _time->CountsFrom()));
+  _cachedAt = _time->CountsFrom();
   _videoMeterModel->SetData(*_cachedResponseT);
   if (onSuccess) onSuccess();
 }
@@ -124,7 +124,7 @@ void VideoMeterInteractor::SetWatchCount(int watchCount) {
   _cachedResponseT->user_video_meter_state->watch_count = static_cast<int8_t>(watchCount);
   // Saving stamps the record anew, so the time that has passed since its duration was true comes off first; else an
   // offline run would end the event later than it ends.
-  const DateTime now = _time->Now();
+  const DateTime now = _time->CountsFrom();
   _cachedResponseT->duration_seconds =
       Player::SecondsLeftAfter(_cachedResponseT->duration_seconds, SecondsSince(_cachedAt, now));
   _cachedAt = now;

@@ -37,7 +37,7 @@ void VideoMeterModel::SetData(const Wire::VideoMeterEventStateResponseT& videoMe
                       .reward = items.empty() ? Shop::RewardBaseModel() : UnpackReward(items.front()->data)});
     maxWatchCount = phases.back().maxCount;
   }
-  endDate = Player::SecondsAfter(_time->Now(), videoMeter.duration_seconds);
+  endDate = Player::SecondsAfter(_time->CountsFrom(), videoMeter.duration_seconds);
 }
 
 void VideoMeterModel::SetData(const Wire::VideoMeterAdWatchResponseT& claimResponse) {
