@@ -7,15 +7,21 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/assets/opaque_blocks.h"
 #include "engine/graphics/blend.h"
@@ -179,7 +185,169 @@ struct UploadedTexture {
   int returns = 0;
 };
 
-// A texture on its way to the driver: the rows of its levels go in up to a level and row.
+// Compiles the shaders with the defines of a program's features and links them into a new program, whose name it gives.
+GLuint LinkProgram(const Gl& gl, const std::string& defines) {
+  const GLuint program = gl.CreateProgram();
+  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
+    const GLuint shader = gl.CreateShader(kind);
+    const std::array<const char*, 2> parts{defines.c_str(), source};
+    gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
+    gl.CompileShader(shader);
+    gl.AttachShader(program, shader);
+    gl.DeleteShader(shader);
+  }
+  GLuint attribute = PositionAttribute;
+  for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) gl.BindAttribLocation(program, attribute++, name);
+  gl.LinkProgram(program);
+  return program;
+}
+
+// A texture handed to the driver whole on the upload thread, or a program linked there. The thread has the texture's
+// levels until it is done; then the driver's texture is complete, or the program linked, and its name may be used in
+// the renderer's context.
+struct ThreadUpload {
+  TextureLevels levels;
+  // For a program, the defines of its features.
+  std::optional<std::string> defines;
+  GLuint name = 0;
+  bool hasMipmaps = false;
+  // Both under the uploader's lock.
+  bool isDone = false;
+  bool isCancelled = false;
+};
+
+// The thread that hands textures to the driver through a context that shares the renderer's, one at a time, in the
+// order given.
+class Uploader {
+ public:
+  // Waits for the thread to make the context current; IsRunning says whether it could.
+  Uploader(const Gl& gl, SharingContext context) : _gl(gl), _context(std::move(context)) {
+    std::promise<bool> isCurrent;
+    std::future<bool> started = isCurrent.get_future();
+    _thread = std::thread([this, isCurrent = std::move(isCurrent)]() mutable { Run(isCurrent); });
+    _isRunning = started.get();
+    if (!_isRunning) _thread.join();
+  }
+  Uploader(const Uploader&) = delete;
+  Uploader& operator=(const Uploader&) = delete;
+  ~Uploader() { Stop(); }
+
+  bool IsRunning() const { return _isRunning; }
+
+  std::shared_ptr<ThreadUpload> Post(ThreadUpload work) {
+    auto upload = std::make_shared<ThreadUpload>(std::move(work));
+    {
+      const std::lock_guard lock(_mutex);
+      _queue.push_back(upload);
+    }
+    _changed.notify_all();
+    return upload;
+  }
+
+  bool IsDone(const ThreadUpload& upload) {
+    const std::lock_guard lock(_mutex);
+    return upload.isDone;
+  }
+
+  // For one that a frame draws already.
+  void Wait(const ThreadUpload& upload) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return upload.isDone || !_thread.joinable(); });
+  }
+
+  // Takes it back from the thread: gives the name of its texture or program, for the caller to use or delete, if the
+  // thread is done with it; otherwise the thread deletes it, or makes none.
+  GLuint Withdraw(ThreadUpload& upload) {
+    const std::lock_guard lock(_mutex);
+    upload.isCancelled = true;
+    return upload.isDone ? std::exchange(upload.name, 0) : 0;
+  }
+
+  // Lets the upload under way finish, and starts no other.
+  void Stop() {
+    if (!_thread.joinable()) return;
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+    _changed.notify_all();
+  }
+
+ private:
+  void Run(std::promise<bool>& isCurrent) {
+    const bool isMadeCurrent = _context.makeCurrent();
+    isCurrent.set_value(isMadeCurrent);
+    if (!isMadeCurrent) return;
+    for (;;) {
+      std::shared_ptr<ThreadUpload> upload;
+      {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _isStopping || !_queue.empty(); });
+        if (_isStopping) break;
+        upload = std::move(_queue.front());
+        _queue.pop_front();
+        if (upload->isCancelled) continue;
+      }
+      Hand(*upload);
+      {
+        const std::lock_guard lock(_mutex);
+        if (upload->isCancelled) Delete(*upload);
+        upload->isDone = true;
+      }
+      _changed.notify_all();
+    }
+    _context.letGo();
+  }
+
+  void Delete(ThreadUpload& upload) const {
+    if (upload.defines) {
+      _gl.DeleteProgram(upload.name);
+    } else {
+      _gl.DeleteTextures(1, &upload.name);
+    }
+    upload.name = 0;
+  }
+
+  // Makes the texture with all its levels, or links the program, and finishes, so that the renderer's context sees it
+  // complete.
+  void Hand(ThreadUpload& upload) const {
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+    if (upload.defines) {
+      upload.name = LinkProgram(_gl, *upload.defines);
+      _gl.Finish();
+      return;
+    }
+    while (_gl.GetError() != GL_NO_ERROR) continue;
+    _gl.GenTextures(1, &upload.name);
+    _gl.BindTexture(GL_TEXTURE_2D, upload.name);
+    const std::vector<Bitmap>& bitmaps = upload.levels.bitmaps;
+    for (size_t level = 0; level < bitmaps.size(); ++level) {
+      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmaps[level].width, bitmaps[level].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, bitmaps[level].pixels.data());
+    }
+    // Old devices take mipmaps only for sides that are powers of two.
+    upload.hasMipmaps = bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _gl.BindTexture(GL_TEXTURE_2D, 0);
+    _gl.Finish();
+  }
+
+  const Gl& _gl;
+  SharingContext _context;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<std::shared_ptr<ThreadUpload>> _queue;
+  bool _isStopping = false;
+  bool _isRunning = false;
+  std::thread _thread;
+};
+
+// A texture on its way to the driver: the rows of its levels go in up to a level and row, or all of it on the upload
+// thread.
 struct PartUpload {
   const Texture* Target() const { return texture.lock().get(); }
 
@@ -191,6 +359,8 @@ struct PartUpload {
   size_t levelsMade = 0;
   size_t level = 0;
   int row = 0;
+  // Where the upload thread has it, which holds its levels meanwhile.
+  std::shared_ptr<ThreadUpload> onThread;
 };
 
 // A damaged atlas costs its pictures, and not the level that is being played.
@@ -678,6 +848,11 @@ class Renderer::Device {
   // find taken: its pictures, as large as the window, its programs, its buffers and the copies of the textures that
   // outlive it, which the next renderer uploads again.
   ~Device() {
+    if (_uploader) _uploader->Stop();
+    for (PartUpload& part : _parts) CancelOnThread(part);
+    for (const auto& [features, upload] : _programsAhead) {
+      if (const GLuint name = _uploader->Withdraw(*upload)) _gl.DeleteProgram(name);
+    }
     _parts.clear();
     for (const std::weak_ptr<UploadedTexture>& weak : _uploads) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
@@ -722,8 +897,19 @@ class Renderer::Device {
 
   int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
 
+  bool UploadAheadThrough(SharingContext context) {
+    if (_uploader) return true;
+    auto uploader = std::make_unique<Uploader>(_gl, std::move(context));
+    if (uploader->IsRunning()) _uploader = std::move(uploader);
+    return _uploader != nullptr;
+  }
+
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
-    std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
+    std::erase_if(_parts, [this](PartUpload& part) {
+      if (!part.texture.expired()) return false;
+      CancelOnThread(part);
+      return true;
+    });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
     // that has them keeps them while a screen that asks for it is on its way.
     if (FindUploaded(*texture)) {
@@ -737,7 +923,13 @@ class Renderer::Device {
       part = _parts.insert(_parts.end(), BeginUpload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }),
                                                      /*isWhole=*/false));
       part->texture = texture;
+      if (_uploader) {
+        part->onThread = _uploader->Post({.levels = std::move(part->levels)});
+        LinkProgramsAhead();
+        return false;
+      }
     }
+    if (part->onThread && !TakeFromThread(*part, /*isWaited=*/false)) return false;
     if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
     if (!ContinueUpload(*part, _stripBytesLeft)) return false;
     FinishUpload(*texture, *part);
@@ -2637,11 +2829,7 @@ class Renderer::Device {
     return first;
   }
 
-  Program& ProgramFor(unsigned features) {
-    Program& program = _programs.at(features);
-    if (program.name != 0) return program;
-
-    program.name = _gl.CreateProgram();
+  static std::string Defines(unsigned features) {
     std::string defines;
     for (const auto& [feature, name] : {std::pair(PictureFeature, "PICTURE"),
                                         {GlyphFeature, "GLYPH"},
@@ -2652,20 +2840,21 @@ class Renderer::Device {
                                         {MaskShrunkFeature, "MASK_SHRUNK"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
-    for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
-      const GLuint shader = _gl.CreateShader(kind);
-      const std::array<const char*, 2> parts{defines.c_str(), source};
-      _gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
-      _gl.CompileShader(shader);
-      _gl.AttachShader(program.name, shader);
-      _gl.DeleteShader(shader);
+    return defines;
+  }
+
+  // Linked here, or taken from the upload thread where that linked it ahead, waiting for it if need be.
+  Program& ProgramFor(unsigned features) {
+    Program& program = _programs.at(features);
+    if (program.name != 0) return program;
+
+    if (const auto ahead = _programsAhead.find(features); ahead != _programsAhead.end()) {
+      const std::shared_ptr<ThreadUpload> upload = ahead->second;
+      _programsAhead.erase(ahead);
+      _uploader->Wait(*upload);
+      program.name = _uploader->Withdraw(*upload);
     }
-    GLuint attribute = PositionAttribute;
-    for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) {
-      _gl.BindAttribLocation(program.name, attribute++, name);
-    }
-    _gl.LinkProgram(program.name);
+    if (program.name == 0) program.name = LinkProgram(_gl, Defines(features));
     GLint isLinked = GL_FALSE;
     _gl.GetProgramiv(program.name, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
@@ -2998,6 +3187,7 @@ class Renderer::Device {
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
     _frameTime = now;
+    if (!_programsAhead.empty()) TakeProgramsLinkedAhead();
     const auto listed = [this, now](Texture* texture) {
       if (!texture || !texture->uploaded) return;
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
@@ -3056,6 +3246,7 @@ class Renderer::Device {
       _gl.DeleteProgram(program.name);
       if (_current == &program) _current = nullptr;
       program = {};
+      if (_uploader) _programsLetGo.push_back(features);
     }
   }
 
@@ -3132,10 +3323,61 @@ class Renderer::Device {
     texture.uploaded = std::move(part.uploaded);
   }
 
+  // Takes the texture back from the upload thread once that is done with it, and then it is complete; or waits for
+  // that. Gives whether it has it back.
+  bool TakeFromThread(PartUpload& part, bool isWaited) {
+    ThreadUpload& upload = *part.onThread;
+    if (isWaited) {
+      _uploader->Wait(upload);
+    } else if (!_uploader->IsDone(upload)) {
+      return false;
+    }
+    part.levels = std::move(upload.levels);
+    if (upload.isDone) {
+      part.uploaded->name = upload.name;
+      part.uploaded->hasMipmaps = upload.hasMipmaps;
+      part.levelsMade = part.level = part.levels.bitmaps.size();
+    }
+    part.onThread.reset();
+    return true;
+  }
+
+  // A screen is on its way, and may draw with the programs that went with the last: they are linked again on the upload
+  // thread meanwhile, which takes as long as a frame may, and wait there for the frames to need them.
+  void LinkProgramsAhead() {
+    for (const unsigned features : std::exchange(_programsLetGo, {})) {
+      if (_programs.at(features).name == 0 && !_programsAhead.contains(features)) {
+        _programsAhead.emplace(features, _uploader->Post({.defines = Defines(features)}));
+      }
+    }
+  }
+
+  // Takes the programs that the upload thread has linked ahead and no frame has needed yet: from now on they go with
+  // a screen as the others do, unless a frame soon draws with them.
+  void TakeProgramsLinkedAhead() {
+    std::vector<unsigned> linked;
+    for (const auto& [features, upload] : _programsAhead) {
+      if (_uploader->IsDone(*upload)) linked.push_back(features);
+    }
+    for (const unsigned features : linked) {
+      Program& program = ProgramFor(features);
+      program.frameUsed = _frame;
+      program.timeUsed = _frameTime;
+    }
+  }
+
+  // The texture went while the upload thread had it: its copy goes too, now or once the thread is done with it.
+  void CancelOnThread(PartUpload& part) {
+    if (!part.onThread) return;
+    if (const GLuint name = _uploader->Withdraw(*part.onThread)) _gl.DeleteTextures(1, &name);
+    part.onThread.reset();
+  }
+
   // A texture being uploaded ahead that a frame draws already is finished in that frame.
   bool FinishUploadAhead(Texture& texture) {
     const auto part = std::ranges::find(_parts, &texture, &PartUpload::Target);
     if (part == _parts.end()) return false;
+    if (part->onThread) TakeFromThread(*part, /*isWaited=*/true);
     size_t unlimited = std::numeric_limits<size_t>::max();
     ContinueUpload(*part, unlimited);
     FinishUpload(texture, *part);
@@ -3304,6 +3546,12 @@ class Renderer::Device {
   std::vector<PartUpload> _parts;
   int64_t _stripFrame = -1;
   size_t _stripBytesLeft = 0;
+  // Where there is a context to hand them over through.
+  std::unique_ptr<Uploader> _uploader;
+  // With it, the programs that went with a screen, to be linked again there as the next screen comes, and those that it
+  // is linking.
+  std::vector<unsigned> _programsLetGo;
+  std::map<unsigned, std::shared_ptr<ThreadUpload>> _programsAhead;
 };
 
 int64_t PixelsCovered(std::span<const SurfaceArea> areas) {
@@ -3385,6 +3633,8 @@ int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixel
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);
 }
+
+bool Renderer::UploadAheadThrough(SharingContext context) { return _device->UploadAheadThrough(std::move(context)); }
 
 Bitmap Renderer::Read(int width, int height) { return _device->Read(width, height); }
 
