@@ -216,6 +216,12 @@ struct ThreadUpload {
   bool isCancelled = false;
 };
 
+// The upload thread hands a level's rows to the driver in strips of about this much. A software driver holds one lock
+// over the textures of every context that shares them while it takes a call, and the game's thread waits for it as it
+// draws: a whole page of 2048 x 2048 in one call would hold it for some 20 ms. Making room for a level is a call of
+// its own, which the game's draws may still wait for: 11-15 ms for a level of 2048 x 2048.
+constexpr size_t ThreadStripBytes = 1 << 20;
+
 // The thread that hands textures to the driver through a context that shares the renderer's, one at a time, in the
 // order given.
 class Uploader {
@@ -276,11 +282,12 @@ class Uploader {
   }
 
  private:
+  // All that this thread allocates is the driver's.
   void Run(std::promise<bool>& isCurrent) {
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     const bool isMadeCurrent = _context.makeCurrent();
     isCurrent.set_value(isMadeCurrent);
-    if (!isMadeCurrent) return;
-    for (;;) {
+    while (isMadeCurrent) {
       std::shared_ptr<ThreadUpload> upload;
       {
         std::unique_lock lock(_mutex);
@@ -313,7 +320,6 @@ class Uploader {
   // Makes the texture with all its levels, or links the program, and finishes, so that the renderer's context sees it
   // complete.
   void Hand(ThreadUpload& upload) const {
-    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     if (upload.defines) {
       upload.name = LinkProgram(_gl, *upload.defines);
       _gl.Finish();
@@ -324,8 +330,16 @@ class Uploader {
     _gl.BindTexture(GL_TEXTURE_2D, upload.name);
     const std::vector<Bitmap>& bitmaps = upload.levels.bitmaps;
     for (size_t level = 0; level < bitmaps.size(); ++level) {
-      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmaps[level].width, bitmaps[level].height, 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, bitmaps[level].pixels.data());
+      const Bitmap& bitmap = bitmaps[level];
+      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+      const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+      const int rows = std::max(1, static_cast<int>(ThreadStripBytes / rowBytes));
+      for (int row = 0; row < bitmap.height; row += rows) {
+        _gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, bitmap.width,
+                          std::min(rows, bitmap.height - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                          &bitmap.pixels[row * rowBytes]);
+      }
     }
     // Old devices take mipmaps only for sides that are powers of two.
     upload.hasMipmaps = bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
