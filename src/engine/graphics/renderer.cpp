@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -17,9 +18,7 @@
 #include <map>
 #include <mutex>
 #include <numbers>
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <thread>
 
@@ -185,30 +184,10 @@ struct UploadedTexture {
   int returns = 0;
 };
 
-// Compiles the shaders with the defines of a program's features and links them into a new program, whose name it gives.
-GLuint LinkProgram(const Gl& gl, const std::string& defines) {
-  const GLuint program = gl.CreateProgram();
-  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
-    const GLuint shader = gl.CreateShader(kind);
-    const std::array<const char*, 2> parts{defines.c_str(), source};
-    gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
-    gl.CompileShader(shader);
-    gl.AttachShader(program, shader);
-    gl.DeleteShader(shader);
-  }
-  GLuint attribute = PositionAttribute;
-  for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) gl.BindAttribLocation(program, attribute++, name);
-  gl.LinkProgram(program);
-  return program;
-}
-
-// A texture handed to the driver whole on the upload thread, or a program linked there. The thread has the texture's
-// levels until it is done; then the driver's texture is complete, or the program linked, and its name may be used in
-// the renderer's context.
+// A texture handed to the driver on the upload thread. The thread has its levels until it is done; then the driver's
+// texture is complete, and its name may be drawn with in the renderer's context.
 struct ThreadUpload {
   TextureLevels levels;
-  // For a program, the defines of its features.
-  std::optional<std::string> defines;
   GLuint name = 0;
   bool hasMipmaps = false;
   // Both under the uploader's lock.
@@ -240,8 +219,8 @@ class Uploader {
 
   bool IsRunning() const { return _isRunning; }
 
-  std::shared_ptr<ThreadUpload> Post(ThreadUpload work) {
-    auto upload = std::make_shared<ThreadUpload>(std::move(work));
+  std::shared_ptr<ThreadUpload> Post(TextureLevels levels) {
+    auto upload = std::make_shared<ThreadUpload>(ThreadUpload{.levels = std::move(levels)});
     {
       const std::lock_guard lock(_mutex);
       _queue.push_back(upload);
@@ -261,8 +240,8 @@ class Uploader {
     _changed.wait(lock, [&] { return upload.isDone || !_thread.joinable(); });
   }
 
-  // Takes it back from the thread: gives the name of its texture or program, for the caller to use or delete, if the
-  // thread is done with it; otherwise the thread deletes it, or makes none.
+  // Takes it back from the thread: gives the name of its texture, for the caller to delete, if the thread is done with
+  // it; otherwise the thread deletes it, or makes none.
   GLuint Withdraw(ThreadUpload& upload) {
     const std::lock_guard lock(_mutex);
     upload.isCancelled = true;
@@ -300,7 +279,10 @@ class Uploader {
       Hand(*upload);
       {
         const std::lock_guard lock(_mutex);
-        if (upload->isCancelled) Delete(*upload);
+        if (upload->isCancelled) {
+          _gl.DeleteTextures(1, &upload->name);
+          upload->name = 0;
+        }
         upload->isDone = true;
       }
       _changed.notify_all();
@@ -308,23 +290,8 @@ class Uploader {
     _context.letGo();
   }
 
-  void Delete(ThreadUpload& upload) const {
-    if (upload.defines) {
-      _gl.DeleteProgram(upload.name);
-    } else {
-      _gl.DeleteTextures(1, &upload.name);
-    }
-    upload.name = 0;
-  }
-
-  // Makes the texture with all its levels, or links the program, and finishes, so that the renderer's context sees it
-  // complete.
+  // Makes the texture with all its levels, and finishes, so that the renderer's context sees it complete.
   void Hand(ThreadUpload& upload) const {
-    if (upload.defines) {
-      upload.name = LinkProgram(_gl, *upload.defines);
-      _gl.Finish();
-      return;
-    }
     while (_gl.GetError() != GL_NO_ERROR) continue;
     _gl.GenTextures(1, &upload.name);
     _gl.BindTexture(GL_TEXTURE_2D, upload.name);
@@ -864,9 +831,6 @@ class Renderer::Device {
   ~Device() {
     if (_uploader) _uploader->Stop();
     for (PartUpload& part : _parts) CancelOnThread(part);
-    for (const auto& [features, upload] : _programsAhead) {
-      if (const GLuint name = _uploader->Withdraw(*upload)) _gl.DeleteProgram(name);
-    }
     _parts.clear();
     for (const std::weak_ptr<UploadedTexture>& weak : _uploads) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
@@ -938,8 +902,7 @@ class Renderer::Device {
                                                      /*isWhole=*/false));
       part->texture = texture;
       if (_uploader) {
-        part->onThread = _uploader->Post({.levels = std::move(part->levels)});
-        LinkProgramsAhead();
+        part->onThread = _uploader->Post(std::move(part->levels));
         return false;
       }
     }
@@ -2843,7 +2806,11 @@ class Renderer::Device {
     return first;
   }
 
-  static std::string Defines(unsigned features) {
+  Program& ProgramFor(unsigned features) {
+    Program& program = _programs.at(features);
+    if (program.name != 0) return program;
+
+    program.name = _gl.CreateProgram();
     std::string defines;
     for (const auto& [feature, name] : {std::pair(PictureFeature, "PICTURE"),
                                         {GlyphFeature, "GLYPH"},
@@ -2854,21 +2821,20 @@ class Renderer::Device {
                                         {MaskShrunkFeature, "MASK_SHRUNK"}}) {
       if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
     }
-    return defines;
-  }
-
-  // Linked here, or taken from the upload thread where that linked it ahead, waiting for it if need be.
-  Program& ProgramFor(unsigned features) {
-    Program& program = _programs.at(features);
-    if (program.name != 0) return program;
-
-    if (const auto ahead = _programsAhead.find(features); ahead != _programsAhead.end()) {
-      const std::shared_ptr<ThreadUpload> upload = ahead->second;
-      _programsAhead.erase(ahead);
-      _uploader->Wait(*upload);
-      program.name = _uploader->Withdraw(*upload);
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
+      const GLuint shader = _gl.CreateShader(kind);
+      const std::array<const char*, 2> parts{defines.c_str(), source};
+      _gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
+      _gl.CompileShader(shader);
+      _gl.AttachShader(program.name, shader);
+      _gl.DeleteShader(shader);
     }
-    if (program.name == 0) program.name = LinkProgram(_gl, Defines(features));
+    GLuint attribute = PositionAttribute;
+    for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) {
+      _gl.BindAttribLocation(program.name, attribute++, name);
+    }
+    _gl.LinkProgram(program.name);
     GLint isLinked = GL_FALSE;
     _gl.GetProgramiv(program.name, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
@@ -3201,7 +3167,6 @@ class Renderer::Device {
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
     _frameTime = now;
-    if (!_programsAhead.empty()) TakeProgramsLinkedAhead();
     const auto listed = [this, now](Texture* texture) {
       if (!texture || !texture->uploaded) return;
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
@@ -3260,7 +3225,6 @@ class Renderer::Device {
       _gl.DeleteProgram(program.name);
       if (_current == &program) _current = nullptr;
       program = {};
-      if (_uploader) _programsLetGo.push_back(features);
     }
   }
 
@@ -3354,30 +3318,6 @@ class Renderer::Device {
     }
     part.onThread.reset();
     return true;
-  }
-
-  // A screen is on its way, and may draw with the programs that went with the last: they are linked again on the upload
-  // thread meanwhile, which takes as long as a frame may, and wait there for the frames to need them.
-  void LinkProgramsAhead() {
-    for (const unsigned features : std::exchange(_programsLetGo, {})) {
-      if (_programs.at(features).name == 0 && !_programsAhead.contains(features)) {
-        _programsAhead.emplace(features, _uploader->Post({.defines = Defines(features)}));
-      }
-    }
-  }
-
-  // Takes the programs that the upload thread has linked ahead and no frame has needed yet: from now on they go with
-  // a screen as the others do, unless a frame soon draws with them.
-  void TakeProgramsLinkedAhead() {
-    std::vector<unsigned> linked;
-    for (const auto& [features, upload] : _programsAhead) {
-      if (_uploader->IsDone(*upload)) linked.push_back(features);
-    }
-    for (const unsigned features : linked) {
-      Program& program = ProgramFor(features);
-      program.frameUsed = _frame;
-      program.timeUsed = _frameTime;
-    }
   }
 
   // The texture went while the upload thread had it: its copy goes too, now or once the thread is done with it.
@@ -3562,10 +3502,6 @@ class Renderer::Device {
   size_t _stripBytesLeft = 0;
   // Where there is a context to hand them over through.
   std::unique_ptr<Uploader> _uploader;
-  // With it, the programs that went with a screen, to be linked again there as the next screen comes, and those that it
-  // is linking.
-  std::vector<unsigned> _programsLetGo;
-  std::map<unsigned, std::shared_ptr<ThreadUpload>> _programsAhead;
 };
 
 int64_t PixelsCovered(std::span<const SurfaceArea> areas) {

@@ -831,47 +831,6 @@ TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
   }
 }
 
-// With an upload thread, the program that went with a closed screen is linked again there once the next screen's
-// pictures go ahead, before that screen draws: the frame that shows it links nothing, and draws as it did.
-TEST(Presenting, LinksTheProgramsThatWentWithAScreenOnTheUploadThreadAsTheNextComes) {
-  Window window("Test", Window::Mode::Offscreen);
-  const SecondContext second;
-  constexpr std::chrono::milliseconds Unlisted(20);
-  Renderer renderer(Unlisted);
-  ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
-  const Sprite town = Solid(Blue);
-  const Sprite screen = Solid(0x336699);
-  DrawList list;
-  const auto draw = [&](bool isScreenShown) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
-    if (isScreenShown) list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen.texture.get(), .greyscale = 1});
-    renderer.DrawChanges(list, 100, 100);
-  };
-  draw(false);
-  const int held = ProgramsHeld();
-  draw(true);
-  const int shown = ProgramsHeld();
-  ASSERT_GT(shown, held);
-  draw(false);
-  DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen.texture->uploaded; });
-  draw(false);
-  ASSERT_EQ(ProgramsHeld(), held);
-
-  std::atomic<int> decodes = 0;
-  const std::shared_ptr<Texture> page = BandedPage(decodes);
-  DecodedAhead(page);
-  for (int frame = 1; !renderer.UploadAhead(page, frame) && frame < 1000; ++frame)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  EXPECT_EQ(ProgramsHeld(), shown) << "the greyed pictures' program was not linked ahead";
-  draw(true);
-  EXPECT_EQ(ProgramsHeld(), shown);
-  const Bitmap drawn = renderer.Read(100, 100);
-  // The luminance of 0x336699.
-  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(drawn.At(50, 50)[channel], 93, 1);
-  EXPECT_EQ(drawn.pixels, renderer.Capture(list, 100, 100).pixels);
-}
-
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
 // as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
 // about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
