@@ -78,10 +78,10 @@ class Renderer {
   // together, `frame` naming the frame; gives whether all of it is in, and it can be drawn. One that a list draws
   // before that is finished at once.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
-  // From now on hands the textures decoded ahead to the driver on a thread of its own, through this context, each whole
-  // and then finished there, rather than in strips on the calling thread: the driver takes longer to make room for one
-  // level of a large page than a frame may take. UploadAhead then says a texture is in from the first frame after the
-  // thread is done with it. The thread ends before the renderer does. Gives false, and goes on with strips, if the
+  // From now on hands the textures decoded ahead to the driver on a thread of its own, through this context, each made,
+  // filled and finished there, rather than in strips on the calling thread: the driver takes longer to make room for
+  // one level of a large page than a frame may take. UploadAhead then says a texture is in from the first frame after
+  // the thread is done with it. The thread ends before the renderer does. Gives false, and goes on with strips, if the
   // context cannot be made current there.
   bool UploadAheadThrough(SharingContext context);
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
