@@ -3,19 +3,24 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "engine/assets/opaque_blocks.h"
 #include "engine/graphics/blend.h"
@@ -179,7 +184,151 @@ struct UploadedTexture {
   int returns = 0;
 };
 
-// A texture on its way to the driver: the rows of its levels go in up to a level and row.
+// A texture handed to the driver on the upload thread. The thread has its levels until it is done; then the driver's
+// texture is complete, and its name may be drawn with in the renderer's context.
+struct ThreadUpload {
+  TextureLevels levels;
+  GLuint name = 0;
+  bool hasMipmaps = false;
+  // Both under the uploader's lock.
+  bool isDone = false;
+  bool isCancelled = false;
+};
+
+// The upload thread hands a level's rows to the driver in strips of about this much. A software driver holds one lock
+// over the textures of every context that shares them while it takes a call, and the game's thread waits for it as it
+// draws: a whole page of 2048 x 2048 in one call would hold it for some 20 ms. Making room for a level is a call of
+// its own, which the game's draws may still wait for: 11-15 ms for a level of 2048 x 2048.
+constexpr size_t ThreadStripBytes = 1 << 20;
+
+// The thread that hands textures to the driver through a context that shares the renderer's, one at a time, in the
+// order given.
+class Uploader {
+ public:
+  // Waits for the thread to make the context current; IsRunning says whether it could.
+  Uploader(const Gl& gl, SharingContext context) : _gl(gl), _context(std::move(context)) {
+    std::promise<bool> isCurrent;
+    std::future<bool> started = isCurrent.get_future();
+    _thread = std::thread([this, isCurrent = std::move(isCurrent)]() mutable { Run(isCurrent); });
+    _isRunning = started.get();
+    if (!_isRunning) _thread.join();
+  }
+  Uploader(const Uploader&) = delete;
+  Uploader& operator=(const Uploader&) = delete;
+  ~Uploader() { Stop(); }
+
+  bool IsRunning() const { return _isRunning; }
+
+  std::shared_ptr<ThreadUpload> Post(TextureLevels levels) {
+    auto upload = std::make_shared<ThreadUpload>(ThreadUpload{.levels = std::move(levels)});
+    {
+      const std::lock_guard lock(_mutex);
+      _queue.push_back(upload);
+    }
+    _changed.notify_all();
+    return upload;
+  }
+
+  bool IsDone(const ThreadUpload& upload) {
+    const std::lock_guard lock(_mutex);
+    return upload.isDone;
+  }
+
+  // For one that a frame draws already.
+  void Wait(const ThreadUpload& upload) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return upload.isDone || !_thread.joinable(); });
+  }
+
+  // Takes it back from the thread: gives the name of its texture, for the caller to delete, if the thread is done with
+  // it; otherwise the thread deletes it, or makes none.
+  GLuint Withdraw(ThreadUpload& upload) {
+    const std::lock_guard lock(_mutex);
+    upload.isCancelled = true;
+    return upload.isDone ? std::exchange(upload.name, 0) : 0;
+  }
+
+  // Lets the upload under way finish, and starts no other.
+  void Stop() {
+    if (!_thread.joinable()) return;
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+    _changed.notify_all();
+  }
+
+ private:
+  // All that this thread allocates is the driver's.
+  void Run(std::promise<bool>& isCurrent) {
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
+    const bool isMadeCurrent = _context.makeCurrent();
+    isCurrent.set_value(isMadeCurrent);
+    while (isMadeCurrent) {
+      std::shared_ptr<ThreadUpload> upload;
+      {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _isStopping || !_queue.empty(); });
+        if (_isStopping) break;
+        upload = std::move(_queue.front());
+        _queue.pop_front();
+        if (upload->isCancelled) continue;
+      }
+      Hand(*upload);
+      {
+        const std::lock_guard lock(_mutex);
+        if (upload->isCancelled) {
+          _gl.DeleteTextures(1, &upload->name);
+          upload->name = 0;
+        }
+        upload->isDone = true;
+      }
+      _changed.notify_all();
+    }
+    _context.letGo();
+  }
+
+  // Makes the texture with all its levels, and finishes, so that the renderer's context sees it complete.
+  void Hand(ThreadUpload& upload) const {
+    while (_gl.GetError() != GL_NO_ERROR) continue;
+    _gl.GenTextures(1, &upload.name);
+    _gl.BindTexture(GL_TEXTURE_2D, upload.name);
+    const std::vector<Bitmap>& bitmaps = upload.levels.bitmaps;
+    for (size_t level = 0; level < bitmaps.size(); ++level) {
+      const Bitmap& bitmap = bitmaps[level];
+      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+      const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+      const int rows = std::max(1, static_cast<int>(ThreadStripBytes / rowBytes));
+      for (int row = 0; row < bitmap.height; row += rows) {
+        _gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, bitmap.width,
+                          std::min(rows, bitmap.height - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                          &bitmap.pixels[row * rowBytes]);
+      }
+    }
+    // Old devices take mipmaps only for sides that are powers of two.
+    upload.hasMipmaps = bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _gl.BindTexture(GL_TEXTURE_2D, 0);
+    _gl.Finish();
+  }
+
+  const Gl& _gl;
+  SharingContext _context;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<std::shared_ptr<ThreadUpload>> _queue;
+  bool _isStopping = false;
+  bool _isRunning = false;
+  std::thread _thread;
+};
+
+// A texture on its way to the driver: the rows of its levels go in up to a level and row, or all of it on the upload
+// thread.
 struct PartUpload {
   const Texture* Target() const { return texture.lock().get(); }
 
@@ -191,6 +340,8 @@ struct PartUpload {
   size_t levelsMade = 0;
   size_t level = 0;
   int row = 0;
+  // Where the upload thread has it, which holds its levels meanwhile.
+  std::shared_ptr<ThreadUpload> onThread;
 };
 
 // A damaged atlas costs its pictures, and not the level that is being played.
@@ -678,6 +829,8 @@ class Renderer::Device {
   // find taken: its pictures, as large as the window, its programs, its buffers and the copies of the textures that
   // outlive it, which the next renderer uploads again.
   ~Device() {
+    if (_uploader) _uploader->Stop();
+    for (PartUpload& part : _parts) CancelOnThread(part);
     _parts.clear();
     for (const std::weak_ptr<UploadedTexture>& weak : _uploads) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
@@ -723,8 +876,19 @@ class Renderer::Device {
 
   int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
 
+  bool UploadAheadThrough(SharingContext context) {
+    if (_uploader) return true;
+    auto uploader = std::make_unique<Uploader>(_gl, std::move(context));
+    if (uploader->IsRunning()) _uploader = std::move(uploader);
+    return _uploader != nullptr;
+  }
+
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
-    std::erase_if(_parts, [](const PartUpload& part) { return part.texture.expired(); });
+    std::erase_if(_parts, [this](PartUpload& part) {
+      if (!part.texture.expired()) return false;
+      CancelOnThread(part);
+      return true;
+    });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
     // that has them keeps them while a screen that asks for it is on its way.
     if (FindUploaded(*texture)) {
@@ -738,7 +902,12 @@ class Renderer::Device {
       part = _parts.insert(_parts.end(), BeginUpload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }),
                                                      /*isWhole=*/false));
       part->texture = texture;
+      if (_uploader) {
+        part->onThread = _uploader->Post(std::move(part->levels));
+        return false;
+      }
     }
+    if (part->onThread && !TakeFromThread(*part, /*isWaited=*/false)) return false;
     if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
     if (!ContinueUpload(*part, _stripBytesLeft)) return false;
     FinishUpload(*texture, *part);
@@ -3161,10 +3330,37 @@ class Renderer::Device {
     texture.uploaded = std::move(part.uploaded);
   }
 
+  // Takes the texture back from the upload thread once that is done with it, and then it is complete; or waits for
+  // that. Gives whether it has it back.
+  bool TakeFromThread(PartUpload& part, bool isWaited) {
+    ThreadUpload& upload = *part.onThread;
+    if (isWaited) {
+      _uploader->Wait(upload);
+    } else if (!_uploader->IsDone(upload)) {
+      return false;
+    }
+    part.levels = std::move(upload.levels);
+    if (upload.isDone) {
+      part.uploaded->name = upload.name;
+      part.uploaded->hasMipmaps = upload.hasMipmaps;
+      part.levelsMade = part.level = part.levels.bitmaps.size();
+    }
+    part.onThread.reset();
+    return true;
+  }
+
+  // The texture went while the upload thread had it: its copy goes too, now or once the thread is done with it.
+  void CancelOnThread(PartUpload& part) {
+    if (!part.onThread) return;
+    if (const GLuint name = _uploader->Withdraw(*part.onThread)) _gl.DeleteTextures(1, &name);
+    part.onThread.reset();
+  }
+
   // A texture being uploaded ahead that a frame draws already is finished in that frame.
   bool FinishUploadAhead(Texture& texture) {
     const auto part = std::ranges::find(_parts, &texture, &PartUpload::Target);
     if (part == _parts.end()) return false;
+    if (part->onThread) TakeFromThread(*part, /*isWaited=*/true);
     size_t unlimited = std::numeric_limits<size_t>::max();
     ContinueUpload(*part, unlimited);
     FinishUpload(texture, *part);
@@ -3334,6 +3530,8 @@ class Renderer::Device {
   std::vector<PartUpload> _parts;
   int64_t _stripFrame = -1;
   size_t _stripBytesLeft = 0;
+  // Where there is a context to hand them over through.
+  std::unique_ptr<Uploader> _uploader;
 };
 
 int64_t PixelsCovered(std::span<const SurfaceArea> areas) {
@@ -3416,6 +3614,8 @@ int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixel
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   return _device->UploadAhead(texture, frame);
 }
+
+bool Renderer::UploadAheadThrough(SharingContext context) { return _device->UploadAheadThrough(std::move(context)); }
 
 Bitmap Renderer::Read(int width, int height) { return _device->Read(width, height); }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,14 @@ struct SurfaceArea {
 
 // How many pixels the areas cover together, those where some overlap counted once.
 int64_t PixelsCovered(std::span<const SurfaceArea> areas);
+
+// A second context that shares a renderer's objects, which the renderer makes current on a thread of its own.
+struct SharingContext {
+  // Makes it current on the calling thread, and gives whether it could.
+  std::function<bool()> makeCurrent;
+  // Called last on that thread, as it ends: leaves no context current there.
+  std::function<void()> letGo;
+};
 
 // Fills the surface of the current context with the bars' colour, as a Renderer's frame of an empty list does, without
 // a Renderer's state.
@@ -69,6 +78,12 @@ class Renderer {
   // together, `frame` naming the frame; gives whether all of it is in, and it can be drawn. One that a list draws
   // before that is finished at once.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
+  // From now on hands the textures decoded ahead to the driver on a thread of its own, through this context, each made,
+  // filled and finished there, rather than in strips on the calling thread: the driver takes longer to make room for
+  // one level of a large page than a frame may take. UploadAhead then says a texture is in from the first frame after
+  // the thread is done with it. The thread ends before the renderer does. Gives false, and goes on with strips, if the
+  // context cannot be made current there.
+  bool UploadAheadThrough(SharingContext context);
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
   // now may be another one that shares the renderer's objects: the textures are then the renderer's, drawn in its own
   // context, whose state this leaves as it was.

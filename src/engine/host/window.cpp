@@ -171,6 +171,29 @@ struct Window::State {
     if (mode == Mode::Visible) partPresenter = PartPresenter::Find();
   }
 
+  // Lets the renderer hand the textures decoded ahead to the driver through the second context, on a thread of its
+  // own, from now on; without it they go in strips, frame by frame, on this thread.
+  void UploadAheadThrough(std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> hidden,
+                          std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> shared) {
+    if (!hidden || !shared) return;
+    standIn = std::move(hidden);
+    sharing = std::move(shared);
+    SDL_Window* const window = standIn.get();
+    void* const context = sharing.get();
+    const bool isThreaded = renderer->UploadAheadThrough({
+        .makeCurrent = [window, context] { return SDL_GL_MakeCurrent(window, context) == 0; },
+        .letGo =
+            [window] {
+              SDL_GL_MakeCurrent(window, nullptr);
+              // SDL did not start that thread, so it would keep what it holds for it for good.
+              SDL_TLSCleanup();
+            },
+    });
+    if (isThreaded) return;
+    sharing.reset();
+    standIn.reset();
+  }
+
   bool Present(const DrawList& list) {
     int width = 0;
     int height = 0;
@@ -280,6 +303,10 @@ struct Window::State {
   std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  // The hidden window and the context that shares the game's, for the renderer's upload thread. They outlive the
+  // renderer, which ends that thread.
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> standIn{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> sharing{nullptr, SDL_GL_DeleteContext};
   std::unique_ptr<Renderer> renderer;
   bool isSynced = false;
   // An offscreen window shows nothing.
@@ -403,9 +430,11 @@ Window::State& Window::Opened() const {
     const std::unique_ptr<Pending> pending = std::move(_pending);
     _state = pending->open.get();
     pending->opening.join();
-    // The hidden window and its context go once the game's context has taken this thread.
+    // The hidden window's context is current on no thread once the game's context has taken this one; the renderer's
+    // upload thread takes it from here.
     SDL_GL_MakeCurrent(_state->window.get(), _state->context.get());
     _state->StartDrawing(pending->mode);
+    _state->UploadAheadThrough(std::move(pending->standIn), std::move(pending->sharing));
   }
   return *_state;
 }

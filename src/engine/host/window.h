@@ -30,7 +30,9 @@ class DisplayError : public std::runtime_error {
 // calling thread. The first frame with something to draw hands its textures to the driver while the bars are shown,
 // through a second context, on a hidden window, that shares the game's. SDL's video starts on the calling thread first,
 // so that nothing else of SDL starts beside it; while the window opens, the calling thread's only SDL call makes that
-// second context current, and its only GL calls are made through it.
+// second context current, and its only GL calls are made through it. Once the window is open, the renderer takes that
+// second context to a thread of its own, which hands the textures decoded ahead to the driver; a window opened here
+// has none, and its textures go in strips, frame by frame.
 class Window {
  public:
   // An offscreen window needs no display, and serves only for Capture.

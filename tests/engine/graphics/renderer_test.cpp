@@ -221,52 +221,94 @@ TEST_F(Drawing, ASpriteHidesWhatLiesBelowWhereAllTheTexelsItSamplesAreOpaque) {
   }
 }
 
-// Bands of rows, so that a strip handed to the wrong rows, or left out, shows. Drawn smaller, it samples its mipmaps.
+// A page of bands of rows, so that a strip handed to the wrong rows, or left out, shows; `decodes` counts its
+// decodings.
+std::shared_ptr<Texture> BandedPage(std::atomic<int>& decodes) {
+  return std::make_shared<Texture>(2048, 1024, [&decodes] {
+    ++decodes;
+    Bitmap bitmap = Bitmap::Blank(2048, 1024);
+    for (int y = 0; y < 1024; ++y) {
+      const uint32_t rgb = std::array{Red, Green, Blue, White}[y / 256];
+      for (int x = 0; x < 2048; ++x) {
+        uint8_t* pixel = bitmap.At(x, y);
+        pixel[0] = rgb >> 16;
+        pixel[1] = rgb >> 8 & 0xFF;
+        pixel[2] = rgb & 0xFF;
+        pixel[3] = 0xFF;
+      }
+    }
+    return bitmap;
+  });
+}
+
+void DecodedAhead(const std::shared_ptr<Texture>& texture) {
+  texture->DecodeAhead();
+  for (int waited = 0; !texture->IsReadyAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Whether a capture of the page drawn smaller shows its bands, in their places: then all its levels are in.
+void ExpectBands(Window& window, Texture& page) {
+  DrawList list;
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = &page});
+  const Bitmap picture = window.Capture(list, 400, 480);
+  for (const auto& [point, rgb] :
+       {std::pair(Vec2(0, -300), Red), {{0, -100}, Green}, {{0, 100}, Blue}, {{0, 300}, White}}) {
+    const glm::ivec2 at = Letterbox({400, 480}).ToSurface(point);
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_NEAR(picture.At(at.x, 479 - at.y)[channel], rgb >> (16 - channel * 8) & 0xFF, 3)
+          << "at " << point.x << ", " << point.y;
+    }
+  }
+}
+
+// A context on a hidden window that shares the current one's objects, for a renderer's upload thread. The current
+// context stays current.
+class SecondContext {
+ public:
+  SecondContext() {
+    SDL_Window* const drawn = SDL_GL_GetCurrentWindow();
+    SDL_GLContext const current = SDL_GL_GetCurrentContext();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    if (_hidden) _context.reset(SDL_GL_CreateContext(_hidden.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(drawn, current);
+  }
+
+  SharingContext Sharing() const {
+    return {.makeCurrent = [this] { return _context && SDL_GL_MakeCurrent(_hidden.get(), _context.get()) == 0; },
+            .letGo =
+                [this] {
+                  SDL_GL_MakeCurrent(_hidden.get(), nullptr);
+                  SDL_TLSCleanup();
+                }};
+  }
+
+ private:
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _hidden{
+      SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
+};
+
+// Drawn smaller, it samples its mipmaps.
 TEST_F(Drawing, UploadsAPictureDecodedAheadAStripAFrame) {
   std::atomic<int> decodes = 0;
-  const auto make = [&decodes] {
-    return std::make_shared<Texture>(2048, 1024, [&decodes] {
-      ++decodes;
-      Bitmap bitmap = Bitmap::Blank(2048, 1024);
-      for (int y = 0; y < 1024; ++y) {
-        const uint32_t rgb = std::array{Red, Green, Blue, White}[y / 256];
-        for (int x = 0; x < 2048; ++x) {
-          uint8_t* pixel = bitmap.At(x, y);
-          pixel[0] = rgb >> 16;
-          pixel[1] = rgb >> 8 & 0xFF;
-          pixel[2] = rgb & 0xFF;
-          pixel[3] = 0xFF;
-        }
-      }
-      return bitmap;
-    });
-  };
-  const auto decodedAhead = [](const std::shared_ptr<Texture>& texture) {
-    texture->DecodeAhead();
-    for (int waited = 0; !texture->IsReadyAhead() && waited < 2000; ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  };
-  const auto expectBands = [this](Texture& texture) {
-    list.Clear();
-    list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = &texture});
-    Expect({{{0, -300}, Red}, {{0, -100}, Green}, {{0, 100}, Blue}, {{0, 300}, White}});
-  };
-
-  const std::shared_ptr<Texture> ahead = make();
-  decodedAhead(ahead);
+  const std::shared_ptr<Texture> ahead = BandedPage(decodes);
+  DecodedAhead(ahead);
   int frames = 1;
   while (!window.UploadAhead(ahead, frames) && frames < 100) ++frames;
   EXPECT_GT(frames, 2) << "spread over frames";
   EXPECT_LT(frames, 100);
   EXPECT_EQ(std::ranges::count(window.TakeDroppedPixels(), 2048, &Bitmap::width), 1)
       << "once the driver has them, its pixels are handed over to be freed where no frame waits";
-  expectBands(*ahead);
+  ExpectBands(window, *ahead);
   EXPECT_EQ(decodes, 1);
 
-  const std::shared_ptr<Texture> drawnEarly = make();
-  decodedAhead(drawnEarly);
+  const std::shared_ptr<Texture> drawnEarly = BandedPage(decodes);
+  DecodedAhead(drawnEarly);
   EXPECT_FALSE(window.UploadAhead(drawnEarly, 1000));
-  expectBands(*drawnEarly);
+  ExpectBands(window, *drawnEarly);
   EXPECT_EQ(decodes, 2) << "finished, not decoded again";
 }
 
@@ -456,9 +498,43 @@ TEST(Presenting, AWindowStillOpeningUploadsNothingAheadUntilItHasOpened) {
   DrawList list;
   list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
   window.Present(list);
+  // Each frame takes a few milliseconds, in which an upload thread may hand it over.
   while (!isInAtOnce && !window.UploadAhead(texture, ++frame) && frame < 100) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_LT(frame, 100);
+}
+
+GLint BoundTexture() {
+  const auto getIntegers = reinterpret_cast<void (*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  GLint name = 0;
+  getIntegers(GL_TEXTURE_BINDING_2D, &name);
+  return name;
+}
+
+// Once a window that opened on a thread of its own is open, the context that shared the game's while it opened hands a
+// page decoded ahead to the driver on a thread of its own: the game's context makes no room for it, which would take a
+// software driver longer than a frame, and from the frame after the thread is done the page draws whole.
+TEST(Presenting, AnOpenWindowHandsAPageDecodedAheadToTheDriverOnAThreadOfItsOwn) {
+  Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
+  DrawList list;
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+  window.Present(list);
+  std::atomic<int> decodes = 0;
+  const std::shared_ptr<Texture> page = BandedPage(decodes);
+  DecodedAhead(page);
+
+  const GLint bound = BoundTexture();
+  int frame = 1;
+  EXPECT_FALSE(window.UploadAhead(page, frame));
+  EXPECT_EQ(BoundTexture(), bound) << "the game's context made the page's texture";
+  while (!window.UploadAhead(page, ++frame) && frame < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_LT(frame, 1000);
+  EXPECT_EQ(BoundTexture(), bound);
+  EXPECT_EQ(std::ranges::count(window.TakeDroppedPixels(), 2048, &Bitmap::width), 1)
+      << "its pixels are handed over to be freed where no frame waits";
+  ExpectBands(window, *page);
+  EXPECT_EQ(decodes, 1);
 }
 
 // The loop takes what the renderer gives back after each frame, also while a window that opens on a thread of its own
@@ -1750,6 +1826,41 @@ TEST(Presenting, GivesItsContextBackAllThatItMadeThere) {
   Renderer next;
   next.Draw(list, Size.x, Size.y);
   EXPECT_LE(WorstChannel(next.Read(Size.x, Size.y), drawn), 2);
+}
+
+// A renderer that hands textures over on a thread of its own ends that thread first and leaves nothing behind in the
+// context: not a texture that the thread handed over and no frame took, one under way, nor one whose texture went
+// while the thread had it. A list that draws a page while the thread has it waits for it, and draws it whole.
+TEST(Presenting, GivesItsContextBackWhatItsUploadThreadMade) {
+  constexpr glm::ivec2 Size{400, 480};
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  const auto before = LiveObjects();
+
+  std::atomic<int> decodes = 0;
+  std::vector<std::shared_ptr<Texture>> pages;
+  for (int page = 0; page < 4; ++page) DecodedAhead(pages.emplace_back(BandedPage(decodes)));
+  {
+    Renderer renderer;
+    ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+    // Handed over and never taken.
+    EXPECT_FALSE(renderer.UploadAhead(pages[0], 1));
+    // Drawn while the thread has it.
+    EXPECT_FALSE(renderer.UploadAhead(pages[1], 1));
+    DrawList list;
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = pages[1].get()});
+    const Bitmap picture = renderer.Capture(list, Size.x, Size.y);
+    const glm::ivec2 at = Letterbox(Vec2(Size)).ToSurface({0, 300});
+    EXPECT_EQ(std::vector<uint8_t>(picture.At(at.x, Size.y - 1 - at.y), picture.At(at.x, Size.y - 1 - at.y) + 3),
+              (std::vector<uint8_t>{255, 255, 255}));
+    // Let go while the thread has it, and under way as the renderer ends.
+    EXPECT_FALSE(renderer.UploadAhead(pages[2], 1));
+    pages[2].reset();
+    EXPECT_FALSE(renderer.UploadAhead(pages[3], 2));
+    EXPECT_NE(LiveObjects(), before);
+  }
+  EXPECT_EQ(LiveObjects(), before);
 }
 
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
