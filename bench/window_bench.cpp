@@ -12,8 +12,12 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +32,7 @@
 #include <thread>
 
 #include "app/startup/application.h"
+#include "bench/first_picture_watch.h"
 #include "bench/process_figures.h"
 #include "bench/window_probe.h"
 #include "board/core/board_core.h"
@@ -186,10 +191,6 @@ const std::vector<Visit> Visits{
      {"Header/Exit", "GameExitConfirmationPopup/Decline"},
      ShowsOpenLevel}};
 
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_Event event{};
   event.type = type;
@@ -220,11 +221,14 @@ const std::array<std::string, 7> WaysBack{
 // between frames, and pushes SDL's events.
 class Player {
  public:
+  // Once the window has opened: its size is read on the game's thread, where its context is current.
   Player(Runtime& runtime, Window& window) : _runtime(runtime), _window(window), _host(runtime) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    _size = Vec2(width, height);
+    _size = OnGameThread<Vec2>([] {
+      int width = 0;
+      int height = 0;
+      SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
+      return Vec2(width, height);
+    });
   }
 
   // Runs on the game's thread at the start of its next frame, and returns what that gave.
@@ -489,16 +493,15 @@ class Player {
 };
 
 // The frames whose parts the renderer composed on the game's thread, and how long that took in each, and each frame's
-// step, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
-// compose from, and what each frame took of the game's thread: its step, and what its showing composed and read back.
+// own work, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
+// compose from, and what each frame took of the game's thread: its own work, and what its showing composed and read
+// back. A frame's own work is its step and the building of its draw list, up to the window's showing of it, where the
+// driver's drawing begins.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
 
-  void Start() {
-    GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame);
-    GetRuntime().FrameEnding.Subscribe(this, &ComposedWatch::OnStepped);
-  }
+  void Start() { GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame); }
 
   bool isWatching = false;
   bool isWatchingReads = false;
@@ -506,7 +509,7 @@ class ComposedWatch final : public Object {
   std::vector<double> stepMilliseconds;
   std::vector<double> readMilliseconds;
   std::vector<double> frameMilliseconds;
-  // The worst of those frames: its step, what it composed and what it read back.
+  // The worst of those frames: its own work, what it composed and what it read back.
   std::array<double, 3> worstFrameParts{};
 
  private:
@@ -516,6 +519,10 @@ class ComposedWatch final : public Object {
 
   // A frame starts after the last one was shown, if it was.
   void OnFrame() {
+    const Clock::time_point presented = _window.PresentCalled();
+    std::optional<std::chrono::nanoseconds> own;
+    if (_stepStart && presented > *_stepStart) own = presented - *_stepStart;
+    if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
     const bool isShown = std::exchange(_shown, shown) != shown;
     const std::chrono::nanoseconds composed = isShown ? _window.ComposedTime() : std::chrono::nanoseconds();
@@ -525,26 +532,19 @@ class ComposedWatch final : public Object {
     };
     add(isWatching, composed, milliseconds);
     add(isWatchingReads, read, readMilliseconds);
-    if (isWatchingReads && _stepped) {
-      const std::array parts{Milliseconds(*_stepped), Milliseconds(composed), Milliseconds(read)};
+    if (isWatchingReads && own) {
+      const std::array parts{Milliseconds(*own), Milliseconds(composed), Milliseconds(read)};
       frameMilliseconds.push_back(parts[0] + parts[1] + parts[2]);
       if (frameMilliseconds.back() > worstFrameParts[0] + worstFrameParts[1] + worstFrameParts[2]) {
         worstFrameParts = parts;
       }
     }
-    _stepped.reset();
     _stepStart = Clock::now();
-  }
-
-  void OnStepped() {
-    _stepped = Clock::now() - _stepStart;
-    if (isWatching) stepMilliseconds.push_back(Milliseconds(*_stepped));
   }
 
   const Window& _window;
   int64_t _shown = 0;
-  Clock::time_point _stepStart;
-  std::optional<std::chrono::nanoseconds> _stepped;
+  std::optional<Clock::time_point> _stepStart;
 };
 
 // The composed frames of a stretch: how many, their mean, 99th percentile and worst.
@@ -564,7 +564,7 @@ Composed Summarise(std::vector<double> milliseconds) {
   return {frames, sum / frames, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back()};
 }
 
-// The frames composed while `stretch` plays, and the steps of all its frames.
+// The frames composed while `stretch` plays, and the own work of all its frames.
 struct Watched {
   Composed composed;
   Composed steps;
@@ -640,16 +640,20 @@ std::function<void()> ListDrags(Player& player, float from, float to) {
   };
 }
 
-// The shop is measured in this many turns with the bare window.
+// A scrolling list is measured in this many turns with the bare window.
 constexpr size_t ShopTurns = 3;
 
-// The shop in turns, the bare window's reading moving from one stretch to the next with the machine's load; the turn
-// of the middle ratio stands for them.
-Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
-  for (Load& turn : turns) turn = MeasureBeside(player, ListDrags(player, DragFrom, DragTo), Pacing);
+// A list dragged in turns, the bare window's reading moving from one stretch to the next with the machine's load; the
+// turn of the middle ratio stands for them.
+Load ListInTurns(Player& player, float from, float to, std::array<Load, ShopTurns>& turns) {
+  for (Load& turn : turns) turn = MeasureBeside(player, ListDrags(player, from, to), Pacing);
   std::array<Load, ShopTurns> byRatio = turns;
   std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
   return byRatio[ShopTurns / 2];
+}
+
+Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
+  return ListInTurns(player, DragFrom, DragTo, turns);
 }
 
 // What the game probe measures once it has shown its first picture.
@@ -691,10 +695,9 @@ std::optional<std::vector<std::string>> TownRoots(Player& player, Clock::time_po
 // What a probe gives when the town's play button did not show in time.
 constexpr std::string_view TownUnshown = "town=unshown:PlayButton";
 
-InWindow PlayInWindow(Player& player, ComposedWatch& composed) {
+InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point shown) {
   InWindow measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
-  const auto shown = Clock::now();
   const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, shown);
   if (!foundRoots) return {.failed = {std::string(TownUnshown)}};
   const std::vector<std::string>& townRoots = *foundRoots;
@@ -793,9 +796,13 @@ struct RoadAtSize {
 };
 
 // The season's road of a player with every event on, opened from its icon and dragged at each size in turn, a drag each
-// 0.8 s for ten seconds; none if it did not open, and then what did not.
+// 0.8 s for ten seconds; none if it did not open, and then what did not. At the first size, the game's window on the
+// display, its CPU is measured as the shop's is, in turns beside the bare window at its rate, and its frames are
+// watched over all of them.
 struct OnRoad {
   std::array<RoadAtSize, RoadSizes.size()> sizes;
+  Load cpu;
+  std::array<Load, ShopTurns> cpuTurns;
   std::vector<std::string> failed;
 };
 
@@ -834,7 +841,8 @@ OnRoad PlayOnRoad(Player& player, ComposedWatch& composed) {
     RoadAtSize& at = measured.sizes[size];
     Load load;
     at.composed = WatchComposed(player, composed, [&] {
-                    load = player.Measure(ListDrags(player, RoadDragFrom, RoadDragTo), Clock::now());
+                    load = size == 0 ? measured.cpu = ListInTurns(player, RoadDragFrom, RoadDragTo, measured.cpuTurns)
+                                     : player.Measure(ListDrags(player, RoadDragFrom, RoadDragTo), Clock::now());
                   }).composed;
     at.shownFrames = load.framesPerSecond * static_cast<double>(Measured.count());
   }
@@ -1004,9 +1012,8 @@ T PlayAlongside(Runtime& runtime, Window& window, const std::function<T()>& play
   return played;
 }
 
-// The game as tools/game starts it, on a data folder that the benchmark has prepared. Unless it is to play on, it ends
-// once it has shown its first picture, and prints when that and the first frame came. Its clock is the machine's unless
-// it is given the moment to start at.
+// The game as tools/game starts it, in its window loop, on a data folder that the benchmark has prepared, played from
+// once it has shown its first picture. Its clock is the machine's unless it is given the moment to start at.
 int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::string_view kind,
               std::optional<DateTime> now) {
   Lumora::App::LaunchOptions options{.dataFolder = data};
@@ -1016,32 +1023,25 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   Window window("Pebblemoor");
   Lumora::App::Application application(options);
   Runtime& runtime = application.GetRuntime();
-  SceneRenderer renderer;
-  // As the game's window loop does.
-  runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(true);
-  // Up to the first frame that shows a picture; the loop below runs the rest. The window shows its first frame, the
-  // bars, as it opens.
-  for (bool isBlank = true; isBlank;) {
-    runtime.Step(1.0f / 60);
-    const DrawList& list = renderer.Build(runtime.ProcessScope().Resolve<Stage>());
-    window.Present(list);
-    isBlank = list.Vertices().empty();
-  }
-  runtime.ProcessScope().Resolve<AssetStore>().SetDecodingAhead(false);
-  const double firstPicture = MillisecondsSince(start);
-  const double firstFrame = std::chrono::duration<double, std::milli>(window.FirstShown().value() - start).count();
-  if (kind == "first") {
-    fmt::print("{:.1f} {:.1f}\n", firstFrame, firstPicture);
-    return 0;
-  }
-
-  Player player(runtime, window);
+  std::promise<Clock::time_point> shownPicture;
+  std::shared_future<Clock::time_point> pictureShown = shownPicture.get_future().share();
+  const auto watch = runtime.ProcessScope().Make<FirstPictureWatch>(
+      window, [&shownPicture](Clock::time_point shown) { shownPicture.set_value(shown); });
+  watch->Start();
+  // Played from another thread once the first picture has shown, while the window loop runs here.
+  const auto playing = [&runtime, &window, &pictureShown]<class T>(std::function<T(Player&, Clock::time_point)> play) {
+    return PlayAlongside<T>(runtime, window, [&] {
+      const Clock::time_point shown = pictureShown.get();
+      Player player(runtime, window);
+      return play(player, shown);
+    });
+  };
   if (kind == "memory" || kind == "town") {
     const auto texts = runtime.ProcessScope().Make<TextChanges>();
     texts->Start();
-    const Resident resident = PlayAlongside<Resident>(runtime, window, [&player, &texts, shown = Clock::now(), kind] {
+    const Resident resident = playing(std::function([&texts, kind](Player& player, Clock::time_point shown) {
       return PlayForMemory(player, *texts, shown, kind == "memory");
-    });
+    }));
     // Each turn's cores and the bare window's.
     std::vector<std::string> turns;
     for (const Load& turn : resident.shopTurns) {
@@ -1058,17 +1058,25 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
   composed->Start();
   if (kind == "road") {
-    const OnRoad road =
-        PlayAlongside<OnRoad>(runtime, window, [&player, &composed] { return PlayOnRoad(player, *composed); });
+    const OnRoad road = playing(
+        std::function([&composed](Player& player, Clock::time_point) { return PlayOnRoad(player, *composed); }));
     for (const RoadAtSize& at : road.sizes) {
       fmt::print("{:.0f} {} {:.4f} {:.4f} {:.4f} ", at.shownFrames, at.composed.frames, at.composed.meanMs,
                  at.composed.p99Ms, at.composed.worstMs);
     }
+    fmt::print("{:.4f} {:.2f} {:.4f} {:.2f} ", road.cpu.cores, road.cpu.framesPerSecond, road.cpu.bareCores,
+               road.cpu.bareFramesPerSecond);
+    for (const Load& turn : road.cpuTurns) fmt::print("{:.4f} {:.4f} ", turn.cores, turn.bareCores);
     fmt::print("{}\n", fmt::join(road.failed, " "));
     return 0;
   }
-  const InWindow measured =
-      PlayAlongside<InWindow>(runtime, window, [&player, &composed] { return PlayInWindow(player, *composed); });
+  const InWindow measured = playing(std::function(
+      [&composed](Player& player, Clock::time_point shown) { return PlayInWindow(player, *composed, shown); }));
+  const auto since = [start](Clock::time_point at) {
+    return std::chrono::duration<double, std::milli>(at - start).count();
+  };
+  const double firstFrame = since(window.FirstShown().value());
+  const double firstPicture = since(pictureShown.get());
   const auto print = [](const Load& load) {
     return fmt::format("{:.4f} {:.2f} {:.2f} {:.4f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond,
                        load.bareCores, load.bareFramesPerSecond);
@@ -1108,27 +1116,73 @@ struct Probe {
 
 bool IsDisplayed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
+// A program of the benchmark's, beside this one, by its name.
+std::filesystem::path Program(std::string_view name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+// A program run to its end: the last line that it printed, and when it was started, just before.
+struct Ran {
+  std::string line;
+  Clock::time_point started;
+};
+
+// Runs the program with these arguments, without a shell, its errors unread.
+Ran RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words{program.string()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::array<int, 2> pipe{};
+  if (::pipe2(pipe.data(), O_CLOEXEC) != 0) throw std::runtime_error("The probe's pipe cannot be made.");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  Ran ran;
+  pid_t child = 0;
+  ran.started = Clock::now();
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe[1]);
+  if (spawned != 0) {
+    close(pipe[0]);
+    throw std::runtime_error(fmt::format("{} cannot be started.", program.string()));
+  }
+  // A line longer than the buffer comes in pieces.
+  std::string line;
+  std::array<char, 256> buffer{};
+  for (ssize_t got = 0; (got = read(pipe[0], buffer.data(), buffer.size())) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    for (const char c : std::string_view(buffer.data(), static_cast<size_t>(got))) {
+      line += c;
+      if (c == '\n') ran.line = std::exchange(line, {});
+    }
+  }
+  close(pipe[0]);
+  if (!line.empty()) ran.line = line;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(fmt::format("The probe \"{} {}\" failed.", program.string(), fmt::join(arguments, " ")));
+  }
+  return ran;
+}
+
 // The last line that the probe printed. The bare window is a program of its own beside this one, so that its memory is
 // that of a window and not of this program; the game's probe is this program again.
 std::string RunProbe(const std::string& arguments) {
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string command =
-      fmt::format("{} {} 2>/dev/null",
-                  arguments.starts_with("bare") ? (self.parent_path() / "pebblemoor-bare-window").string()
-                                                : fmt::format("{} --window-probe", self.string()),
-                  arguments.starts_with("bare") ? arguments.substr(4) : arguments);
-  FILE* output = popen(command.c_str(), "r");
-  if (!output) throw std::runtime_error("The probe cannot be started.");
-  // A line longer than the buffer comes in pieces.
-  std::string text;
-  std::string line;
-  for (char buffer[256]; fgets(buffer, sizeof buffer, output);) {
-    line += buffer;
-    if (line.ends_with('\n')) text = std::exchange(line, {});
+  std::vector<std::string> words;
+  std::istringstream split(arguments);
+  for (std::string word; split >> word;) words.push_back(word);
+  if (!words.empty() && words.front() == "bare") {
+    words.erase(words.begin());
+    return RunProgram(Program("pebblemoor-bare-window"), words).line;
   }
-  if (!line.empty()) text = line;
-  if (pclose(output) != 0) throw std::runtime_error(fmt::format("The probe \"{}\" failed.", arguments));
-  return text;
+  words.insert(words.begin(), "--window-probe");
+  return RunProgram(std::filesystem::read_symlink("/proc/self/exe"), words).line;
 }
 
 Probe ReadProbe(const std::string& text) {
@@ -1244,7 +1298,8 @@ constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
 constexpr double MinimisedBudget = 0.005;
-// The CPU of the shop as its list scrolls, in times the bare window's at its rate, in the turn of the middle ratio.
+// The CPU of the shop, or the season's road, as its list scrolls, in times the bare window's at its rate, in the turn
+// of the middle ratio.
 constexpr double ScrollingShopBudget = 3;
 
 // Whether a figure is over its budget; one that could not be read, such as a ratio to no CPU at all, is not within it.
@@ -1259,12 +1314,11 @@ void Fail(benchmark::State& state, std::string_view row, const std::string& reas
   state.SkipWithError(reason.c_str());
 }
 
-// The shop's CPU over a town, by its turn of the middle ratio, as a reason when it is over its budget.
-std::optional<std::string> ShopOverBudget(const Load& shop, std::string_view town) {
-  const double ratio = shop.cores / shop.bareCores;
+// A scrolling list's CPU, by its turn of the middle ratio, as a reason when it is over its budget.
+std::optional<std::string> ListOverBudget(const Load& list, std::string_view what) {
+  const double ratio = list.cores / list.bareCores;
   if (!IsOver(ratio, ScrollingShopBudget)) return std::nullopt;
-  return fmt::format("the shop over {} ({:.2f} times the bare window's CPU at its rate, over {})", town, ratio,
-                     ScrollingShopBudget);
+  return fmt::format("{} ({:.2f} times the bare window's CPU at its rate, over {})", what, ratio, ScrollingShopBudget);
 }
 
 void WindowedGame(benchmark::State& state, const std::string& language) {
@@ -1309,7 +1363,7 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   // A stretch measured with something over its screen, or without its screen, measured that instead.
   std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
-  if (auto over = ShopOverBudget(game.shop, "the town")) reasons.push_back(*over);
+  if (auto over = ListOverBudget(game.shop, "the shop over the town")) reasons.push_back(*over);
   // The frames of each list that the renderer composed on the game's thread, which the frames' own times leave out.
   // Composing is the scrolling list's own work, within its budget; a list that composed none was not measured.
   for (const auto& [name, list, composed] : {std::tuple("shop", "the shop", game.shopComposed),
@@ -1487,7 +1541,7 @@ void WindowedMemory(benchmark::State& state) {
        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
                    countdownFps, CountdownFramesBudget));
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
-  if (auto shopOver = ShopOverBudget(shop, "the level-60 town")) reasons.push_back(*shopOver);
+  if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   if (!reasons.empty()) {
     Fail(state, "WindowedMemory", fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
   }
@@ -1496,7 +1550,8 @@ BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillis
 
 // The season's road of a returning player at level 60 with every event on, dragged in a window at four sizes: the
 // frames that it composes on the game's thread, held to the scrolling list's budget at each, and how many of the
-// frames that it showed composed. A road that composed none at a size fails the row, as one that did not open does.
+// frames that it showed composed; and at the first size its CPU against the bare window's at its rate, held to the
+// scrolling shop's budget. A road that composed none at a size fails the row, as one that did not open does.
 void WindowedRoad(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   const TempFolder data;
@@ -1525,6 +1580,23 @@ void WindowedRoad(benchmark::State& state) {
                       size.y, at.composed.p99Ms, ScrollingListBudget.count()));
     }
   }
+  Load cpu;
+  for (double* figure : {&cpu.cores, &cpu.framesPerSecond, &cpu.bareCores, &cpu.bareFramesPerSecond}) {
+    *figure = ReadFigure(stream);
+  }
+  const std::string cpuAt = fmt::format("road_{}x{}", RoadSizes[0].x, RoadSizes[0].y);
+  state.counters[cpuAt + "_cores"] = cpu.cores;
+  state.counters[cpuAt + "_fps"] = cpu.framesPerSecond;
+  state.counters[cpuAt + "_bare_cores"] = cpu.bareCores;
+  state.counters[cpuAt + "_bare_fps"] = cpu.bareFramesPerSecond;
+  state.counters[cpuAt + "_ratio"] = cpu.cores / cpu.bareCores;
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    const double cores = ReadFigure(stream);
+    state.counters[fmt::format("{}_ratio_{}", cpuAt, turn + 1)] = cores / ReadFigure(stream);
+  }
+  if (auto over = ListOverBudget(cpu, fmt::format("the road at {} x {}", RoadSizes[0].x, RoadSizes[0].y))) {
+    reasons.push_back(*over);
+  }
   for (std::string failed; stream >> failed;) reasons.push_back(Reason(failed, "the town"));
   if (!reasons.empty()) {
     Fail(state, "WindowedRoad", fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
@@ -1535,29 +1607,40 @@ BENCHMARK(WindowedRoad)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisec
 // The first picture's median over the runs below, in times the bare window's first frame.
 constexpr double FirstPictureBudget = 2;
 
-// The first picture alone, in several runs that alternate with the bare window's, each held to the bare window's
-// first frame of the run before it: on a loaded machine the ratio of one run says little.
-
+// The first picture as a player gets it, in several runs that alternate with the bare window's, each held to the bare
+// window's first frame of the run before it: on a loaded machine the ratio of one run says little. Each is timed from
+// just before its process is started to what it shows, so that loading the program and setting it up count: the game
+// is a program linked as the game is, which runs the game's window loop up to its first picture.
 void WindowedFirstPicture(benchmark::State& state) {
   constexpr int Runs = 9;
   if (!HasDisplay(state)) return;
   const TempFolder data;
   PrepareReturningPlayer(data.Path());
+  const auto since = [](Clock::time_point started, std::istream& line) {
+    return 1000 * (ReadFigure(line) - SteadySeconds(started));
+  };
   std::vector<double> ratios;
   std::vector<double> frameRatios;
+  std::vector<double> bareFrames;
+  std::vector<double> pictures;
   for (auto _ : state) {
     for (int run = 0; run < Runs; ++run) {
-      const Probe bare = ReadProbe(RunProbe("bare"));
-      std::istringstream game(RunProbe("first " + data.Path().string()));
-      double firstFrame = 0;
-      double firstPicture = 0;
-      game >> firstFrame >> firstPicture;
-      ratios.push_back(firstPicture / bare.firstFrameMs);
-      frameRatios.push_back(firstFrame / bare.firstFrameMs);
+      const Ran bare = RunProgram(Program("pebblemoor-bare-window"), {"first"});
+      std::istringstream bareLine(bare.line);
+      const double bareFrame = since(bare.started, bareLine);
+      const Ran game = RunProgram(Program("pebblemoor-first-picture"), {"--data-dir", data.Path().string()});
+      std::istringstream gameLine(game.line);
+      const double firstFrame = since(game.started, gameLine);
+      const double firstPicture = since(game.started, gameLine);
+      bareFrames.push_back(bareFrame);
+      pictures.push_back(firstPicture);
+      ratios.push_back(firstPicture / bareFrame);
+      frameRatios.push_back(firstFrame / bareFrame);
     }
   }
-  std::ranges::sort(ratios);
-  std::ranges::sort(frameRatios);
+  for (std::vector<double>* figures : {&ratios, &frameRatios, &bareFrames, &pictures}) std::ranges::sort(*figures);
+  state.counters["bare_first_frame_ms_median"] = bareFrames[bareFrames.size() / 2];
+  state.counters["first_picture_ms_median"] = pictures[pictures.size() / 2];
   state.counters["first_picture_ratio_least"] = ratios.front();
   state.counters["first_picture_ratio_median"] = ratios[ratios.size() / 2];
   state.counters["first_picture_ratio_most"] = ratios.back();
@@ -1575,12 +1658,12 @@ BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::k
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if ((kind == "game" || kind == "first" || kind == "memory" || kind == "town" || kind == "road") && argc > 1) {
+  if ((kind == "game" || kind == "memory" || kind == "town" || kind == "road") && argc > 1) {
     std::optional<DateTime> now;
     if (argc > 2) now = DateTime(std::chrono::seconds(std::stoll(argv[2])));
     return ProbeGame(start, argv[1], kind, now);
   }
-  fmt::print(stderr, "The probe is game, first, memory, town or road DATA_FOLDER [UNIX_SECONDS].\n");
+  fmt::print(stderr, "The probe is game, memory, town or road DATA_FOLDER [UNIX_SECONDS].\n");
   return 1;
 }
 

@@ -2,6 +2,8 @@
 // against. It is a small program of its own, linked with SDL alone, so that its memory is a window's and not that of
 // the program that measures it.
 //   pebblemoor-bare-window        prints when its first frame showed, from its start, and its resident memory
+//   pebblemoor-bare-window first  prints when its first frame showed, in seconds of the steady clock, which every
+//                                 process shares, and ends
 //   pebblemoor-bare-window RATE [FROM]
 //                                 redraws RATE times a second for ten seconds, and prints the CPU that took, in cores,
 //                                 and the frames that it showed a second; from FROM, in seconds of the steady clock,
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "bench/process_figures.h"
@@ -44,7 +47,8 @@ int Failed() {
 
 int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
-  const double rate = argc > 1 ? std::strtod(argv[1], nullptr) : -1;
+  const bool isFirstOnly = argc > 1 && std::string_view(argv[1]) == "first";
+  const double rate = argc > 1 && !isFirstOnly ? std::strtod(argv[1], nullptr) : -1;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed();
   // The game's window: the largest box of the screen's shape in nine tenths of the desktop, with the same context.
   float width = ScreenWidth / 6;
@@ -73,7 +77,16 @@ int main(int argc, char** argv) {
   clearColor(0.06f, 0.08f, 0.18f, 1);
   clear(GlClearColorBit);
   SDL_GL_SwapWindow(window);
-  const double firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const Clock::time_point firstFrame = Clock::now();
+  const double firstFrameMs = std::chrono::duration<double, std::milli>(firstFrame - start).count();
+  if (isFirstOnly) {
+    std::printf("%.6f\n", std::chrono::duration<double>(firstFrame.time_since_epoch()).count());
+    std::fflush(stdout);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+  }
   for (int frame = 0; frame < SettlingFrames; ++frame) showFrame();
   if (rate >= 0) {
     // From the given moment of the steady clock, which every process shares, so that the game can be measured over the

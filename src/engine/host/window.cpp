@@ -209,6 +209,7 @@ struct Window::State {
       SDL_GL_SwapWindow(window.get());
     }
     if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();
+    if (!firstPictureShown && !list.Vertices().empty()) firstPictureShown = std::chrono::steady_clock::now();
 
     std::this_thread::sleep_until(nextFrame);
     // Copying a part of the back buffer does not wait for the display's refresh.
@@ -315,6 +316,7 @@ struct Window::State {
   bool isExposed = false;
   int64_t framesShown = 0;
   std::optional<std::chrono::steady_clock::time_point> firstShown;
+  std::optional<std::chrono::steady_clock::time_point> firstPictureShown;
   Vec2 pointer{};
   std::chrono::steady_clock::time_point nextFrame;
 };
@@ -456,6 +458,7 @@ bool Window::WaitForEvent(float seconds) {
 }
 
 bool Window::Present(const DrawList& list) {
+  _presentCalled = std::chrono::steady_clock::now();
   if (IsOpening()) {
     // The opening thread shows the bars itself, and the first picture's textures go to the driver meanwhile.
     if (list.Vertices().empty()) return false;
@@ -473,6 +476,10 @@ int64_t Window::FramesShown() const { return IsOpening() ? 0 : _state->framesSho
 
 std::optional<std::chrono::steady_clock::time_point> Window::FirstShown() const {
   return IsOpening() ? std::nullopt : _state->firstShown;
+}
+
+std::optional<std::chrono::steady_clock::time_point> Window::FirstPictureShown() const {
+  return IsOpening() ? std::nullopt : _state->firstPictureShown;
 }
 
 std::chrono::nanoseconds Window::ComposedTime() const {

@@ -60,8 +60,11 @@ class Window {
   float PixelsPerUnit() const;
   // How many frames Present has shown, those of the opening thread included once it is open.
   int64_t FramesShown() const;
-  // When the first frame was shown, once it is open; for benchmarks.
+  // When the first frame was shown, once it is open, and the first with something drawn on it; for benchmarks.
   std::optional<std::chrono::steady_clock::time_point> FirstShown() const;
+  std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const;
+  // When Present was last called, after the frame's own work and before the driver's; for benchmarks.
+  std::chrono::steady_clock::time_point PresentCalled() const { return _presentCalled; }
   // See Renderer::ComposedTime; of the last frame shown, for benchmarks.
   std::chrono::nanoseconds ComposedTime() const;
   // See Renderer::ReadBackTime; of the last frame shown, for benchmarks.
@@ -91,6 +94,7 @@ class Window {
 
   mutable std::unique_ptr<Pending> _pending;
   mutable std::unique_ptr<State> _state;
+  std::chrono::steady_clock::time_point _presentCalled;
 };
 
 }  // namespace Kelvo::Engine

@@ -106,7 +106,8 @@ void RunInWindow(Runtime& runtime, Window& window) {
   Input& input = runtime.ProcessScope().Resolve<Input>();
   WindowFrames frames(runtime, window);
   double still = 0;
-  for (auto last = SteadyClock::now(); !runtime.IsQuitRequested();) {
+  // The first frame is stepped at once, a frame's time after one before it: a player waits for its picture.
+  for (auto last = SteadyClock::now() - ShortestFrame; !runtime.IsQuitRequested();) {
     const auto wakeAt = std::chrono::time_point_cast<SteadyClock::duration>(last + Seconds(still));
     bool isWoken = false;
     if (still <= 0) {

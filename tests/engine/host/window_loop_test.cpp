@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -238,6 +239,26 @@ TEST_F(StillScreen, InputThatEndsAWaitIsHandledAtOnce) {
   // A press comes anywhere in a wait of a third of a second; a step that ran the wait out would be up to that long.
   EXPECT_GE(std::ranges::count_if(steps, [](float step) { return step < FrameSeconds + 0.006f; }), Presses - 1)
       << fmt::format("{}", fmt::join(steps, " "));
+}
+
+// The loop steps its first frame at once, a frame's time long: the player is waiting for the first picture.
+TEST_F(StillScreen, TheFirstFrameIsSteppedAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  ShowXml(R"(<Image sprite="coin" size="100"/>)");
+  std::optional<Clock::duration> firstAfter;
+  float firstStep = 0;
+  const Clock::time_point started = Clock::now();
+  runtime.FrameStarting.Subscribe(&*probe, [&] {
+    if (firstAfter) return;
+    firstAfter = Clock::now() - started;
+    firstStep = runtime.DeltaTime();
+    runtime.RequestQuit();
+  });
+  RunInWindow(runtime, window);
+  ASSERT_TRUE(firstAfter);
+  // A frame that slept first would come a frame's time after the loop began.
+  EXPECT_LT(*firstAfter, std::chrono::milliseconds(16));
+  EXPECT_NEAR(firstStep, FrameSeconds, 0.002f);
 }
 
 // What the loop may wait for: nothing while anything runs or waits to be run, else up to what falls due first, on the
