@@ -57,9 +57,15 @@ TEST_F(StateFileTest, AKillWhileAWorkerWritesLeavesAWholeState) {
         [this](const std::function<void()>& started) {
           StateFile file(*probe, "state");
           file.SaveNow(Version(0));
-          started();
+          // The kill is timed from a worker's first whole write, however long a busy machine's disk takes to it, so
+          // that it lands among the workers' writes.
+          bool isWriting = false;
           for (int version = 1;; ++version) {
             file.Save(Version(version));
+            if (!isWriting && Stored().value("version", 0) > 0) {
+              isWriting = true;
+              started();
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(300));
           }
         },
@@ -67,7 +73,7 @@ TEST_F(StateFileTest, AKillWhileAWorkerWritesLeavesAWholeState) {
 
     const Json stored = Stored();
     EXPECT_TRUE(IsWhole(stored)) << "round " << round;
-    EXPECT_GT(stored.value("version", 0), 0) << "a worker wrote in round " << round;
+    EXPECT_GT(stored.value("version", 0), 0) << "round " << round;
   }
 }
 
