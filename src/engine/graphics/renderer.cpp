@@ -1671,7 +1671,15 @@ class Renderer::Device {
     // Where what lies over the window is opaque, nothing is composed.
     for (const SurfaceArea& area : _header.parts) pixels += AreaOf(area);
     for (const SurfaceArea& area : _header.opaque) pixels -= AreaOf(area);
-    for (const SurfaceArea& area : split.shadedByRow[BlockRowNow(layer, split, box)]) pixels += AreaOf(area);
+    // Of the blocks to shade, only those that the window shows now are composed (DrawLayerPicture): those of the rows
+    // drawn ahead beyond it, which hold the next items of a list, are not.
+    int moved = 0;
+    const size_t blockRow = BlockRowNow(layer, split, box, &moved);
+    for (const SurfaceArea& area : split.shadedByRow[blockRow]) {
+      const glm::ivec2 low = glm::max(area.origin + glm::ivec2(0, moved), window.origin);
+      const glm::ivec2 high = glm::min(area.origin + area.size + glm::ivec2(0, moved), window.origin + window.size);
+      if (high.x > low.x && high.y > low.y) pixels += AreaOf(SurfaceArea{low, high - low});
+    }
     return pixels <= _mostComposedPixels;
   }
 

@@ -1418,6 +1418,37 @@ void AddDimmedList(DrawList& list, const int& owner, float offset, const Sprite&
 class PresentingADimmedList : public testing::Test {
  protected:
   static constexpr glm::ivec2 Size{180, 320};
+
+  // Draws a list over a dimmed screen, as `add` lists it and what lies over it at each offset, by a renderer that
+  // composes no more than so many pixels a frame, as it moves by whole pixels of the surface, six units of the screen:
+  // once what lies over the window has stood still for a frame and the list's picture has been read back, each move
+  // composes. Each frame still shows what the whole list would.
+  void ComposesEachMove(int64_t mostComposed, const std::function<void(float offset)>& add) {
+    Renderer capped(Renderer::UnlistedTime, Renderer::ThinAfter, 0, mostComposed);
+    struct Frame {
+      const char* change;
+      float offset = 0;
+      std::optional<int> draws;
+    };
+    const std::vector<Frame> frames{
+        {.change = "still"},
+        {.change = "a pixel up", .offset = 6},
+        {.change = "four more", .offset = 30},
+        {.change = "up past a row", .offset = 90, .draws = 0},
+        {.change = "down below where it began", .offset = -24, .draws = 0},
+        {.change = "back up a pixel", .offset = -18, .draws = 0},
+    };
+    const auto build = [&](const Frame& frame) {
+      list.Clear();
+      list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+      list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+      add(frame.offset);
+    };
+    DrawEachAsTheWhole(capped, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
+      if (frame.draws) EXPECT_EQ(capped.SurfaceDraws(), *frame.draws);
+    });
+  }
+
   Window window{"Test", Window::Mode::Offscreen};
   const Sprite stripes = Stripes();
   Renderer renderer;
@@ -1663,22 +1694,12 @@ TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
   constexpr Rect ListWindow{{-540, -960}, {540, 700}};
   // Of the window's 50,000 pixels, the footer covers 20,000 and the translucent bands and the button some 12,000: fewer
   // than this without the footer, more with it.
-  constexpr int64_t MostComposed = 16'000;
-  Renderer capped(Renderer::UnlistedTime, Renderer::ThinAfter, 0, MostComposed);
-  struct Frame {
-    const char* change;
-    float offset = 0;
-    std::optional<int> draws;
-  };
-  const auto build = [&](const Frame& frame) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+  ComposesEachMove(16'000, [&](float offset) {
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
     list.SetClipping(Clipping{.scissor = ListWindow});
     // Opaque rows, each with a translucent band below it, which is laid over what lies below.
     for (int row = 0; row < 12; ++row) {
-      const float top = 700 - static_cast<float>(row) * 200 + frame.offset;
+      const float top = 700 - static_cast<float>(row) * 200 + offset;
       list.AddRect({}, {{-540, top - 170}, {540, top}}, {}, {.color = Color::Rgb(row % 2 ? Red : Green)});
       list.AddRect({}, {{-540, top - 200}, {540, top - 170}}, {}, {.color = {0.2f, 0.4f, 0.9f, 0.5f}});
     }
@@ -1687,19 +1708,28 @@ TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
     // The footer's panel, and a button of translucent stripes standing on its top edge.
     list.AddRect({}, {{-540, -960}, {540, -300}}, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, {{100, -340}, {500, -220}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
-  };
-  // By whole pixels of the surface, six units of the screen; once what lies over the window has stood still for a
-  // frame and the list's picture has been read back, each move composes.
-  const std::vector<Frame> frames{
-      {.change = "still"},
-      {.change = "a pixel up", .offset = 6},
-      {.change = "four more", .offset = 30},
-      {.change = "up past a band", .offset = 90, .draws = 0},
-      {.change = "down below where it began", .offset = -24, .draws = 0},
-      {.change = "back up a pixel", .offset = -18, .draws = 0},
-  };
-  DrawEachAsTheWhole(capped, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
-    if (frame.draws) EXPECT_EQ(capped.SurfaceDraws(), *frame.draws);
+  });
+}
+
+// A list whose next items are listed beyond its window, as a recycling list makes their views ahead of the scroll,
+// composes as one that lists only what its window shows: the rows drawn ahead are not composed, though its picture
+// holds as much to shade there as within the window.
+TEST_F(PresentingADimmedList, ComposesAListWithItsRowsAheadAsItsWindowAlone) {
+  constexpr Rect ListWindow{{-540, -400}, {540, 400}};
+  constexpr Rect Reach{{-540, -800}, {540, 800}};
+  // The window's 24,000 pixels are all translucent, and as many again in the rows beyond each end.
+  ComposesEachMove(30'000, [&](float offset) {
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
+    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 1000 - static_cast<float>(row) * 200 + offset;
+      list.AddRect({}, {{-540, top - 200}, {540, top}}, {},
+                   {.color = row % 2 ? Color{0.5f, 0, 0, 0.5f} : Color{0, 0.3f, 0, 0.3f}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    // A title over the window's top rows.
+    list.AddRect({}, {{-200, 300}, {200, 380}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
   });
 }
 
