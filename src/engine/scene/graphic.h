@@ -8,8 +8,8 @@ class DrawList;
 class Texture;
 
 // What a scrolled node's content draws is listed this share of its window's height beyond each of the window's ends,
-// so that a renderer can draw it ahead of the scroll. A recycling list still makes views only for the items in sight,
-// so what it lists there is what it has: its next items are drawn as their views come into sight.
+// so that a renderer can draw it ahead of the scroll. A recycling list makes views for the items that lie this far
+// beyond its window too, so that its next items are drawn ahead with the rows that hold them.
 constexpr float ScrolledReach = 0.5f;
 
 // The window of a scrolled node grown by its reach.

@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "engine/motion/tweens.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/templates.h"
 
 namespace Kelvo::Engine {
+namespace {
+
+// Rows of views made beyond each end of the window in a step: a scroll or a fill makes no more than these in a frame,
+// and a fling of short rows does not outrun them.
+constexpr int RowsMadeAheadAStep = 2;
+
+}  // namespace
 
 int ListHolder::Row() const { return _index < 0 ? -1 : _list->RowOf(_index); }
 
@@ -31,8 +39,8 @@ void RecyclingList::SetTemplates(std::vector<std::string> templateKeys) {
   for (auto& kind : _kinds) {
     for (auto& holder : kind.idle) holder->_view->Destroy();
   }
-  for (auto& holder : _visible) holder->_view->Destroy();
-  _visible.clear();
+  for (auto& holder : _placed) holder->_view->Destroy();
+  _placed.clear();
   _kinds.clear();
   for (std::string& key : templateKeys) _kinds.push_back({.templateKey = std::move(key)});
   MarkDirty(true);
@@ -59,11 +67,11 @@ void RecyclingList::Remove(int index, int count) {
 }
 
 void RecyclingList::RebindVisible() {
-  for (auto& holder : _visible) Bind(*holder, holder->_index);
+  for (auto& holder : _placed) Bind(*holder, holder->_index);
 }
 
 void RecyclingList::Rebind(int index) {
-  if (ListHolder* holder = VisibleHolder(index)) Bind(*holder, index);
+  if (ListHolder* holder = PlacedHolder(index)) Bind(*holder, index);
 }
 
 void RecyclingList::MarkDirty(bool rebind) {
@@ -72,7 +80,11 @@ void RecyclingList::MarkDirty(bool rebind) {
 }
 
 void RecyclingList::OnLateUpdate() {
-  if (_isDirty) Refresh();
+  if (_isDirty) {
+    Refresh();
+  } else if (!_isReachFilled) {
+    UpdateVisible(false, false);
+  }
 }
 
 void RecyclingList::OnDestroy() { _glide.Kill(); }
@@ -140,42 +152,70 @@ void RecyclingList::Layout() {
   _scroll->Refit();
 }
 
-void RecyclingList::UpdateVisible(bool rebindAll, bool replace) {
-  if (_rowTops.empty() && _visible.empty()) return;
-  const float window = _scroll->GetNode().Size().y;
-  const float offset = _scroll->Offset();
-  // The first row whose bottom lies below the window's top, and the rows on to the window's bottom.
+std::pair<int, int> RecyclingList::ItemsWithin(float top, float bottom) const {
+  // The first row whose bottom lies below the top, and the rows on to the bottom.
   int first = Count();
   int end = Count();
   const int rows = static_cast<int>(_rowTops.size());
-  int row = static_cast<int>(std::ranges::upper_bound(_rowTops, offset) - _rowTops.begin()) - 1;
+  int row = static_cast<int>(std::ranges::upper_bound(_rowTops, top) - _rowTops.begin()) - 1;
   row = std::max(row, 0);
-  while (row < rows && _rowTops[row] + _rowHeights[row] <= offset) ++row;
-  if (row < rows && _rowTops[row] < offset + window) {
+  while (row < rows && _rowTops[row] + _rowHeights[row] <= top) ++row;
+  if (row < rows && _rowTops[row] < bottom) {
     first = row * _columns;
     int last = row;
-    while (last + 1 < rows && _rowTops[last + 1] < offset + window) ++last;
+    while (last + 1 < rows && _rowTops[last + 1] < bottom) ++last;
     end = std::min(Count(), (last + 1) * _columns);
   }
+  return {first, end};
+}
+
+void RecyclingList::UpdateVisible(bool rebindAll, bool replace) {
+  if (_rowTops.empty() && _placed.empty()) return;
+  const float window = _scroll->GetNode().Size().y;
+  const float offset = _scroll->Offset();
+  const auto [first, end] = ItemsWithin(offset, offset + window);
+  const int wasFirst = std::exchange(_sightFirst, first);
+  const int wasEnd = std::exchange(_sightEnd, end);
+  // Beyond the window's ends, as far as what a scrolled node holds is listed ahead of the scroll, the views that lie
+  // there stay, and each scroll or frame after a fill makes a few more at each end until they reach it: the rows drawn
+  // ahead then hold the next items, and the window comes to them drawn already. A view made just as its item comes
+  // into that reach covers only the rows that the scroll has just brought in, which are not drawn yet.
+  const float beyond = window * ScrolledReach;
+  const auto [reachFirst, reachEnd] = ItemsWithin(offset - beyond, offset + window + beyond);
+  int low = first;
+  int high = end;
+  if (first < end && !rebindAll) {
+    while (low > reachFirst && PlacedHolder(low - 1) != nullptr) --low;
+    while (high < reachEnd && PlacedHolder(high) != nullptr) ++high;
+    // A change of the items lays out and binds what is in sight first; those beyond follow in the next frames.
+    if (!replace) {
+      low = std::max(reachFirst, low - RowsMadeAheadAStep * _columns);
+      high = std::min(reachEnd, high + RowsMadeAheadAStep * _columns);
+    }
+  }
+  _isReachFilled = first >= end || (low == reachFirst && high == reachEnd);
 
   std::vector<std::unique_ptr<ListHolder>> leaving;
   std::vector<std::unique_ptr<ListHolder>> staying;
-  for (auto& holder : _visible) {
-    const bool stays = !rebindAll && holder->_index >= first && holder->_index < end;
+  for (auto& holder : _placed) {
+    const bool stays = !rebindAll && holder->_index >= low && holder->_index < high;
     (stays ? staying : leaving).push_back(std::move(holder));
   }
-  _visible.clear();
+  _placed.clear();
   size_t kept = 0;
-  for (int index = first; index < end; ++index) {
+  for (int index = low; index < high; ++index) {
     if (kept < staying.size() && staying[kept]->_index == index) {
-      if (replace) Place(*staying[kept]);
-      _visible.push_back(std::move(staying[kept++]));
+      ListHolder& holder = *staying[kept];
+      if (replace) Place(holder);
+      // A view made beyond the window is bound again as it comes into sight, as one made then would be.
+      if (index >= first && index < end && (index < wasFirst || index >= wasEnd)) Bind(holder, index);
+      _placed.push_back(std::move(staying[kept++]));
       continue;
     }
     std::unique_ptr<ListHolder> holder = TakeHolder(index, leaving);
     Bind(*holder, index);
     Place(*holder);
-    _visible.push_back(std::move(holder));
+    _placed.push_back(std::move(holder));
   }
   for (auto& holder : leaving) PutAway(std::move(holder));
 }
@@ -234,14 +274,18 @@ void RecyclingList::Place(ListHolder& holder) const {
   view.SetLocalPosition(position);
 }
 
+ListHolder* RecyclingList::PlacedHolder(int index) const {
+  const auto found = std::ranges::lower_bound(_placed, index, {}, [](const auto& holder) { return holder->_index; });
+  return found != _placed.end() && (*found)->_index == index ? found->get() : nullptr;
+}
+
 ListHolder* RecyclingList::VisibleHolder(int index) const {
-  const auto found = std::ranges::lower_bound(_visible, index, {}, [](const auto& holder) { return holder->_index; });
-  return found != _visible.end() && (*found)->_index == index ? found->get() : nullptr;
+  return index >= _sightFirst && index < _sightEnd ? PlacedHolder(index) : nullptr;
 }
 
 std::vector<ListHolder*> RecyclingList::VisibleHolders() const {
   std::vector<ListHolder*> holders;
-  for (const auto& holder : _visible) holders.push_back(holder.get());
+  ForEachVisible([&holders](ListHolder& holder) { holders.push_back(&holder); });
   return holders;
 }
 

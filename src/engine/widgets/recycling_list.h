@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/motion/tween.h"
@@ -60,9 +61,11 @@ class IListAdapter {
   ~IListAdapter() = default;
 };
 
-// A vertical list, or a grid of rows, that has views only for the items in sight and reuses those that scroll out
-// for the ones that scroll in. It sits on the node of a `ScrollView`, whose "Content" it sizes, and it places each
-// view from the top of the content down:
+// A vertical list, or a grid of rows, that has views for the items in sight and for those as far beyond the window as
+// a scrolled node's content is listed to be drawn ahead (ScrolledReach), and reuses those that scroll out of that reach
+// for the ones that scroll in. The views beyond the window are made a few a frame, after a fill or a scroll, so that an
+// item comes into sight drawn already. It sits on the node of a `ScrollView`, whose "Content" it sizes, and it places
+// each view from the top of the content down:
 //
 //     <ScrollView with="RecyclingList" size="900 1400" columns="3" spacing="20 30" padding-top="40">
 //       <Node name="Content" stretch="x"/>
@@ -75,7 +78,9 @@ class IListAdapter {
 // Attributes: columns (1, a list), spacing ("x y" between columns and rows), padding-top, padding-bottom.
 //
 // Items are numbered from 0. The views follow every scroll in the same frame, also one made by `ScrollTo`; a change
-// of the items takes effect at the end of the frame, or at once with `Refresh`.
+// of the items takes effect at the end of the frame, or at once with `Refresh`. A view beyond the window is bound when
+// it is made, by `RebindVisible` and `Rebind`, and again as it comes into sight, so that an adapter that changes only
+// the views in sight still shows each item as it is.
 class RecyclingList final : public Component {
  public:
   // The templates by item type. Their views are made in the list's scope, under its content.
@@ -90,7 +95,7 @@ class RecyclingList final : public Component {
   // The items from `index` on move down by `count`, or up when removed.
   void Insert(int index, int count = 1);
   void Remove(int index, int count = 1);
-  // Binds the visible holder of each item again, or just of one.
+  // Binds the holder of each item again, or just of one: those in sight and those made beyond the window.
   void RebindVisible();
   void Rebind(int index);
   // Lays out and binds what is due now rather than at the end of the frame.
@@ -113,14 +118,16 @@ class RecyclingList final : public Component {
     MarkDirty(false);
   }
 
-  // The views on the screen, in item order.
+  // The views on the screen, in item order: those made beyond the window are left out.
 
   // The holder of an item if it is in sight, else null.
   ListHolder* VisibleHolder(int index) const;
   std::vector<ListHolder*> VisibleHolders() const;
   template <class F>
   void ForEachVisible(F&& visit) const {
-    for (const auto& holder : _visible) visit(*holder);
+    for (const auto& holder : _placed) {
+      if (holder->_index >= _sightFirst && holder->_index < _sightEnd) visit(*holder);
+    }
   }
 
   // Scrolling. A place is given as fractions from the top: the point `itemPivot` of the way down the item comes to
@@ -153,17 +160,20 @@ class RecyclingList final : public Component {
   void Configure(const Attributes& attributes) override;
   void OnAwake() override;
   void OnLateUpdate() override;
-  bool IsStill() const override { return !_isDirty; }
+  bool IsStill() const override { return !_isDirty && _isReachFilled; }
   void OnDestroy() override;
   void MarkDirty(bool rebind);
   std::unique_ptr<ListHolder> MakeHolder(int type);
   Kind& KindOf(int type);
   void Layout();
+  // The items whose rows lie between these points below the content's top, as first and end.
+  std::pair<int, int> ItemsWithin(float top, float bottom) const;
   void UpdateVisible(bool rebindAll, bool replace);
   std::unique_ptr<ListHolder> TakeHolder(int index, std::vector<std::unique_ptr<ListHolder>>& leaving);
   void Bind(ListHolder& holder, int index);
   void Place(ListHolder& holder) const;
   void PutAway(std::unique_ptr<ListHolder> holder);
+  ListHolder* PlacedHolder(int index) const;
   int RowOf(int index) const { return index / _columns; }
   float OffsetFor(int index, float viewportOffset, float itemPivot) const;
 
@@ -175,7 +185,10 @@ class RecyclingList final : public Component {
   // Of each row, from the content's top.
   std::vector<float> _rowTops;
   std::vector<float> _rowHeights;
-  std::vector<std::unique_ptr<ListHolder>> _visible;
+  // In item order: those in sight, from `_sightFirst` to `_sightEnd`, and those made beyond the window's ends.
+  std::vector<std::unique_ptr<ListHolder>> _placed;
+  int _sightFirst = 0;
+  int _sightEnd = 0;
   Tween _glide;
   int _columns = 1;
   Vec2 _spacing{0, 0};
@@ -185,6 +198,8 @@ class RecyclingList final : public Component {
   bool _isDirty = true;
   bool _mustRebind = false;
   bool _isInitialized = false;
+  // Whether every item within the reach beyond the window has its view.
+  bool _isReachFilled = true;
 
   friend class ListHolder;
 };

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/scene_renderer.h"
+#include "engine/host/window.h"
 #include "engine/view.h"
 #include "tests/support/scene_test.h"
 
@@ -70,15 +73,16 @@ TEST_F(RecyclingListTest, ScrollingShowsEachItemOnceAndReusesViewsOfItsTypeOnly)
   list->Scroll().SetOffset(0);
 
   EXPECT_EQ(adapter->mismatches, 0);
-  // A window of 1000 pixels never holds more than 11 lines and 3 dividers.
-  EXPECT_LE(adapter->created[1], 12);
-  EXPECT_LE(adapter->created[2], 4);
+  // A window of 1000 pixels and half of it beyond each end never hold more than 21 lines and 5 dividers.
+  EXPECT_LE(adapter->created[1], 22);
+  EXPECT_LE(adapter->created[2], 6);
   EXPECT_EQ(adapter->created[0], 1);
-  // Each item was bound on the way down and again on the way up, but for those in sight at either end.
+  // Each item was bound on the way down and again on the way up, each time as its view was made beyond the window and
+  // again as it came into sight, but for those at either end.
   std::map<int, int> bindings;
   for (int index : adapter->bound) ++bindings[index];
   EXPECT_EQ(bindings.size(), 200u);
-  EXPECT_EQ(bindings[100], 2);
+  EXPECT_EQ(bindings[100], 4);
   // Every recycling named the item left, and the one taken or none.
   for (const auto& [from, to] : adapter->recycled) {
     EXPECT_GE(from, 0);
@@ -113,6 +117,66 @@ TEST_F(RecyclingListTest, ViewsMadeAheadAreBoundByTheFirstFillInsteadOfMade) {
     if (view->IsActive() && view->Get<Text>().GetText() != "0") lines.push_back(view->Get<Text>().GetText());
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+// Views are made beyond the window's ends as far as what the list holds is listed ahead of the scroll, a few a frame,
+// so that the rows drawn ahead of a drag hold the items that it brings in: each row of the content is drawn into the
+// list's picture once as the scroll brings it in, and none again as its item comes into sight, which a view made only
+// then would change. Each frame still shows what the whole list draws.
+TEST_F(RecyclingListTest, ItemsComeIntoSightDrawnAheadOfTheScroll) {
+  Templates& templates = scope.Resolve<Templates>();
+  templates.Define("Row",
+                   R"(<Image sprite="white" size="600 100" color="#3366CC"><Text size="600 100" text=""/></Image>)");
+  const Ref<RecyclingList> list = ShowXml<RecyclingList>(R"(<ScrollView with="RecyclingList" size="600 1000">
+       <Node name="Content" stretch="x"/></ScrollView>)");
+  list->SetTemplates({"Row", "Row", "Row"});
+  list->SetAdapter(adapter.Get());
+  list->Reset(100);
+  Step(4);
+  // Of each item within the reach, its view at its place, though only those in sight are the window's.
+  const auto viewsAhead = [&] {
+    std::vector<int> ahead;
+    const Rect window = list->GetNode().WorldRect();
+    for (const auto& view : list->Scroll().Content().Children()) {
+      if (!view->IsActive()) continue;
+      const int index = std::stoi(view->FindAll<Text>(true).front()->GetText());
+      EXPECT_NEAR(window.max.y - view->WorldRect().max.y, list->ItemTop(index) - list->Scroll().Offset(), 0.01f);
+      if (!list->VisibleHolder(index)) ahead.push_back(index);
+    }
+    std::ranges::sort(ahead);
+    return ahead;
+  };
+  // Half the window beyond its bottom: five more items.
+  EXPECT_EQ(viewsAhead(), (std::vector<int>{10, 11, 12, 13, 14}));
+
+  Window window{"Test", Window::Mode::Offscreen};
+  Renderer renderer;
+  SceneRenderer scene;
+  // A pixel of the surface is six of the screen.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr int Move = 42;
+  Stage& stage = scope.Resolve<Stage>();
+  renderer.Draw(scene.Build(stage), Size.x, Size.y);
+  // The picture of the list is made once its window has stood for a frame.
+  for (int still = 0; still < 2; ++still) renderer.DrawChanges(scene.Build(stage), Size.x, Size.y);
+  int rows = 0;
+  const auto scrollTo = [&](float offset) {
+    SCOPED_TRACE(offset);
+    list->Scroll().SetOffset(offset);
+    Step();
+    const DrawList& drawn = scene.Build(stage);
+    renderer.DrawChanges(drawn, Size.x, Size.y);
+    rows += renderer.LayerRowsDrawn();
+    EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(drawn, Size.x, Size.y).pixels);
+  };
+  for (int offset = Move; offset <= 40 * Move; offset += Move) scrollTo(static_cast<float>(offset));
+  const std::vector<int> ahead = viewsAhead();
+  EXPECT_TRUE(!ahead.empty() && ahead.back() == list->VisibleHolders().back()->Index() + 5);
+  // Down, then back up: each way, the rows brought in, and the reach's end rounded to a pixel at each move.
+  for (int offset = 39 * Move; offset >= 0; offset -= Move) scrollTo(static_cast<float>(offset));
+  // The first move draws the picture, all of the reach.
+  EXPECT_LE(rows, (1000 + 2 * 500 + 2 * 40 * Move) / 6 + 20);
+  EXPECT_EQ(adapter->mismatches, 0);
 }
 
 TEST_F(RecyclingListTest, JumpsAndGlidesToAnItemAtAPlaceOfTheWindow) {
