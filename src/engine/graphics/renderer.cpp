@@ -1178,7 +1178,7 @@ class Renderer::Device {
     _surfaceDraws = 0;
     _composedTime = {};
     _readBackTime = {};
-    _ringReadTime = {};
+    _passTime = {};
     DeleteUnlisted(list);
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
@@ -1242,8 +1242,9 @@ class Renderer::Device {
       ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
-    // Rows of the layer's ring read back count towards the frame that composes with them, if this one does.
-    (_composedTime.count() > 0 ? _composedTime : _readBackTime) += _ringReadTime;
+    // The waits for the passes into the pictures, and the rows of the layer's ring read back, count towards the frame
+    // that composes with them, if this one does.
+    (_composedTime.count() > 0 ? _composedTime : _readBackTime) += _passTime;
     return areas;
   }
 
@@ -1302,7 +1303,9 @@ class Renderer::Device {
     }
     if (shown.size() <= MostStaleShown) return shown;
     DrawIntoUnderlay(list, box, firstShown, _underlay.stale);
+    const auto start = std::chrono::steady_clock::now();
     EndPicture();
+    _passTime += std::chrono::steady_clock::now() - start;
     _underlay.stale.clear();
     _underlayPixels = std::vector<uint8_t>();
     return {};
@@ -1464,7 +1467,7 @@ class Renderer::Device {
         const auto start = std::chrono::steady_clock::now();
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         ReadLooks(reach);
-        _ringReadTime += std::chrono::steady_clock::now() - start;
+        _passTime += std::chrono::steady_clock::now() - start;
         _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         _split.isKept = false;
       }
@@ -1489,20 +1492,21 @@ class Renderer::Device {
                {shift - glm::ivec2(0, reach.size.y), true, reach.size.y, true});
       }
     }
+    // What the game's thread waits for the pass to end blocks the frame as much as the read does, whether the rows are
+    // read or not: the pass ends before the frame goes on (EndPicture).
+    const auto start = std::chrono::steady_clock::now();
     if (!isCopied) {
       picture.isRead = false;
     } else {
-      // What the game's thread waits for the pass to end counts with the read, as it blocks the frame as much.
-      const auto start = std::chrono::steady_clock::now();
       _gl.Finish();
       if (!picture.isRead) {
         if (isMoving) ReadLooks(reach);
       } else {
         for (const SurfaceArea& area : drawn) ReadLooks(area);
       }
-      _ringReadTime += std::chrono::steady_clock::now() - start;
     }
     EndPicture();
+    _passTime += std::chrono::steady_clock::now() - start;
     return layer;
   }
 
@@ -3516,8 +3520,9 @@ class Renderer::Device {
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
   std::chrono::nanoseconds _readBackTime{};
-  // What reading back the layer's ring took in the frame being drawn.
-  std::chrono::nanoseconds _ringReadTime{};
+  // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
+  // in the frame being drawn.
+  std::chrono::nanoseconds _passTime{};
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The pixels dropped since TakeDroppedPixels last took them, and the frame that dropped the first.

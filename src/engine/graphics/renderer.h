@@ -109,15 +109,16 @@ class Renderer {
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
-  // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: reading
-  // back the rows of a scrolled layer's picture that it drew afresh, bringing the picture below up to date and reading
-  // it back where they show it, laying the pictures over one another, handing the parts to the driver and copying them
-  // to the surface. Zero for a frame that composed nothing.
+  // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: waiting
+  // for the driver to draw the rows of a scrolled layer's picture that it drew afresh and reading them back, bringing
+  // the picture below up to date and reading it back where they show it, laying the pictures over one another,
+  // handing the parts to the driver and copying them to the surface. Zero for a frame that composed nothing.
   std::chrono::nanoseconds ComposedTime() const;
   // How long the last Draw or DrawChanges took on the calling thread to read back what later frames compose from: what
   // lies over a scrolled layer's window once it has stood still, drawn apart and scanned, as once a screen around a
-  // list has opened; and, in a frame that composed nothing, the rows of the layer's picture that it read. Zero for a
-  // frame that read none.
+  // list has opened; and, in a frame that composed nothing, the wait for the driver to draw what it drew afresh into
+  // the layer's picture or the picture below, and the rows of the layer's picture that it read. Zero for a frame that
+  // did none of these.
   std::chrono::nanoseconds ReadBackTime() const;
   // How many pixels it holds of what lies over a scrolled list that it composes: those of the rows of the list's window
   // that the quads over it reach.

@@ -1370,6 +1370,56 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   }
 }
 
+// A list with nothing below it that covers the screen draws its picture on the surface without copying it: each frame
+// that draws rows into the picture waits for the driver to end that pass, and the wait is timed as the frame's own.
+TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect ListWindow{{-500, -700}, {500, 700}};
+  int owner = 0;
+  DrawList list;
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    Color tint{};
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - row * 200 + frame.offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = row == 2 ? frame.tint : Color{}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  const std::vector<Frame> frames{
+      {.change = "the list stands, and its picture is drawn"},
+      {.change = "it moves within what is drawn", .offset = 12},
+      {.change = "a row changes", .offset = 12, .tint = {.a = 0.5f}},
+      {.change = "it moves on", .offset = 24, .tint = {.a = 0.5f}},
+  };
+  Renderer renderer;
+  build(frames.front());
+  renderer.Draw(list, Size.x, Size.y);
+  int passes = 0;
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    passes += renderer.LayerRowsDrawn() > 0 ? 1 : 0;
+    EXPECT_EQ(renderer.ComposedTime().count(), 0);
+    EXPECT_EQ(renderer.ReadBackTime().count() > 0, renderer.LayerRowsDrawn() > 0);
+  }
+  // The picture drawn as it stands, and the changed row.
+  EXPECT_EQ(passes, 2);
+  EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+}
+
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
 std::optional<int> LongestTextureSide() {
   const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
