@@ -68,6 +68,9 @@ class Renderer {
   // few parts where the list looks different, and gives those parts, or none where it would show what is on show. A
   // change of size draws all of the surface.
   std::vector<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
+  // Once the frame that the last Draw or DrawChanges drew of the list is on show: draws what that frame left to be
+  // drawn ahead of a scrolled layer's window, which the driver may go on drawing until the next frame.
+  void DrawAhead(const DrawList& list, int width, int height);
   // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
   // DrawChanges that finds a change draws all of the surface, and gives the parts that changed.
   void Forget();

@@ -1347,13 +1347,15 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
     Renderer renderer;
     build(0);
     renderer.Draw(list, Size.x, Size.y);
-    // Its picture is drawn once its window has stood for a frame, as the drag begins.
+    // Its picture is drawn once its window has stood for a frame, as the drag begins: the window's rows in the frame,
+    // and the rest once it is on show.
     float offset = 0;
     for (int frame = 0; frame < 2; ++frame) {
       build(offset += 6);
       renderer.DrawChanges(list, Size.x, Size.y);
+      if (frame == 1) ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 2);
+      renderer.DrawAhead(list, Size.x, Size.y);
     }
-    ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 4);
     for (const int direction : {1, -1}) {
       for (int frame = 0; frame < 1200 / step; ++frame) {
         offset += static_cast<float>(direction * step * 6);
@@ -1365,6 +1367,7 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
           ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
               << "at " << offset;
         }
+        renderer.DrawAhead(list, Size.x, Size.y);
       }
     }
   }
@@ -1418,6 +1421,63 @@ TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
   // The picture drawn as it stands, and the changed row.
   EXPECT_EQ(passes, 2);
   EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+}
+
+// A list dragged as it stands draws none of its rows in the frames that move it, however busy the driver's threads:
+// the rows that a move leaves undrawn beyond the window are drawn once the frame is on show. A drag faster than the
+// rows beyond the window draws, in its frames, only the rows that the window comes to.
+TEST(Presenting, DrawsTheRowsAMoveLeavesUndrawnOnceTheFrameIsOnShow) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  constexpr int RowsBeyond = 160;
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
+    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
+    for (int row = 0; row < 40; ++row) {
+      const float top = 700 - row * 220 + offset;
+      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
+      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  for (const int step : {12, 60, 200}) {
+    SCOPED_TRACE(fmt::format("{} pixels a frame", step));
+    Renderer renderer;
+    build(0);
+    renderer.Draw(list, Size.x, Size.y);
+    // Its picture is drawn once its window has stood for a frame, as the drag begins.
+    float offset = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+      build(offset += 6);
+      renderer.DrawChanges(list, Size.x, Size.y);
+      renderer.DrawAhead(list, Size.x, Size.y);
+    }
+    const int mostRows = std::max(step - RowsBeyond, 0);
+    for (const int direction : {1, -1}) {
+      for (int frame = 0; frame < 1200 / step; ++frame) {
+        offset += static_cast<float>(direction * step * 6);
+        build(offset);
+        renderer.DrawChanges(list, Size.x, Size.y);
+        ASSERT_LE(renderer.LayerRowsDrawn(), mostRows) << "at " << offset;
+        if (frame % 4 == 0) {
+          ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+              << "at " << offset;
+        }
+        renderer.DrawAhead(list, Size.x, Size.y);
+      }
+    }
+  }
 }
 
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
