@@ -883,6 +883,8 @@ class Renderer::Device {
     DrawIntoRing(list, Letterbox(Vec2(width, height)), *layer, ahead);
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The window's origin again, as each frame leaves it for whatever draws in the context next.
+    if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
     _aheadInFlight = std::move(ahead);
   }
 

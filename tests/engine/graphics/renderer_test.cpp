@@ -1312,7 +1312,10 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
 // A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
 // in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
 // between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
-// on from the frame that made it, and every frame, the way back too, shows what the whole list would.
+// on from the frame that made it, and every frame, the way back too, shows what the whole list would. One dragged as
+// it stands draws none in the frames that move it, however busy the driver's threads, but where a drag outruns the
+// rows beyond the window, the rows that the window comes to: what a move leaves undrawn beyond the window is drawn
+// once the frame is on show.
 TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
@@ -1326,7 +1329,7 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   constexpr int BarRows = 14;
   int owner = 0;
   DrawList list;
-  const auto build = [&](float offset) {
+  const auto build = [&](float offset, bool hasBar) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
@@ -1338,36 +1341,39 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
       list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
                    {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
     }
-    list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
+    if (hasBar) list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
     list.SetLayer(std::nullopt);
     list.SetClipping({});
   };
-  for (const int step : {12, 60}) {
-    SCOPED_TRACE(fmt::format("{} pixels a frame", step));
-    Renderer renderer;
-    build(0);
-    renderer.Draw(list, Size.x, Size.y);
-    // Its picture is drawn once its window has stood for a frame, as the drag begins: the window's rows in the frame,
-    // and the rest once it is on show.
-    float offset = 0;
-    for (int frame = 0; frame < 2; ++frame) {
-      build(offset += 6);
-      renderer.DrawChanges(list, Size.x, Size.y);
-      if (frame == 1) ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 2);
-      renderer.DrawAhead(list, Size.x, Size.y);
-    }
-    for (const int direction : {1, -1}) {
-      for (int frame = 0; frame < 1200 / step; ++frame) {
-        offset += static_cast<float>(direction * step * 6);
-        build(offset);
+  for (const bool hasBar : {true, false}) {
+    for (const int step : {12, 60, 200}) {
+      SCOPED_TRACE(fmt::format("{} pixels a frame, {}", step, hasBar ? "the bar changing" : "standing"));
+      Renderer renderer;
+      build(0, hasBar);
+      renderer.Draw(list, Size.x, Size.y);
+      // Its picture is drawn once its window has stood for a frame, as the drag begins: the window's rows in the
+      // frame, and the rest once it is on show.
+      float offset = 0;
+      for (int frame = 0; frame < 2; ++frame) {
+        build(offset += 6, hasBar);
         renderer.DrawChanges(list, Size.x, Size.y);
-        // The bar where it was and where it is, and the rows brought in.
-        ASSERT_LE(renderer.LayerRowsDrawn(), 2 * BarRows + step) << "at " << offset;
-        if (frame % 8 == 0) {
-          ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
-              << "at " << offset;
-        }
+        if (frame == 1) ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 2);
         renderer.DrawAhead(list, Size.x, Size.y);
+      }
+      // The bar where it was and where it is, and the rows brought in; or only those that the window comes to.
+      const int mostRows = hasBar ? 2 * BarRows + step : std::max(step - RowsBeyond, 0);
+      for (const int direction : {1, -1}) {
+        for (int frame = 0; frame < 1200 / step; ++frame) {
+          offset += static_cast<float>(direction * step * 6);
+          build(offset, hasBar);
+          renderer.DrawChanges(list, Size.x, Size.y);
+          ASSERT_LE(renderer.LayerRowsDrawn(), mostRows) << "at " << offset;
+          if (frame % 4 == 0) {
+            ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+                << "at " << offset;
+          }
+          renderer.DrawAhead(list, Size.x, Size.y);
+        }
       }
     }
   }
@@ -1421,63 +1427,6 @@ TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
   // The picture drawn as it stands, and the changed row.
   EXPECT_EQ(passes, 2);
   EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
-}
-
-// A list dragged as it stands draws none of its rows in the frames that move it, however busy the driver's threads:
-// the rows that a move leaves undrawn beyond the window are drawn once the frame is on show. A drag faster than the
-// rows beyond the window draws, in its frames, only the rows that the window comes to.
-TEST(Presenting, DrawsTheRowsAMoveLeavesUndrawnOnceTheFrameIsOnShow) {
-  Window window("Test", Window::Mode::Offscreen);
-  const Sprite stripes = Stripes();
-  // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
-  constexpr glm::ivec2 Size{180, 320};
-  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
-  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
-  constexpr int RowsBeyond = 160;
-  int owner = 0;
-  DrawList list;
-  const auto build = [&](float offset) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
-    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
-    for (int row = 0; row < 40; ++row) {
-      const float top = 700 - row * 220 + offset;
-      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
-      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
-                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
-    }
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
-  };
-  for (const int step : {12, 60, 200}) {
-    SCOPED_TRACE(fmt::format("{} pixels a frame", step));
-    Renderer renderer;
-    build(0);
-    renderer.Draw(list, Size.x, Size.y);
-    // Its picture is drawn once its window has stood for a frame, as the drag begins.
-    float offset = 0;
-    for (int frame = 0; frame < 2; ++frame) {
-      build(offset += 6);
-      renderer.DrawChanges(list, Size.x, Size.y);
-      renderer.DrawAhead(list, Size.x, Size.y);
-    }
-    const int mostRows = std::max(step - RowsBeyond, 0);
-    for (const int direction : {1, -1}) {
-      for (int frame = 0; frame < 1200 / step; ++frame) {
-        offset += static_cast<float>(direction * step * 6);
-        build(offset);
-        renderer.DrawChanges(list, Size.x, Size.y);
-        ASSERT_LE(renderer.LayerRowsDrawn(), mostRows) << "at " << offset;
-        if (frame % 4 == 0) {
-          ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
-              << "at " << offset;
-        }
-        renderer.DrawAhead(list, Size.x, Size.y);
-      }
-    }
-  }
 }
 
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
