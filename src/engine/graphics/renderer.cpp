@@ -862,6 +862,32 @@ class Renderer::Device {
 
   void Forget() { _shown.isKept = false; }
 
+  // Draws the rows of the layer's picture that the frame just shown left for later: the pass runs while the game waits
+  // for the next frame, which waits for its end, if it has not come, only before it draws.
+  void DrawAhead(const DrawList& list, int width, int height) {
+    if (!std::exchange(_isAheadDue, false)) return;
+    LayerPicture& picture = _layer;
+    const DrawList::Layer* layer = LargestLayer(list.Layers());
+    if (!picture.isHeld || !layer || layer->owner != picture.owner || _shown.size != glm::ivec2(width, height)) return;
+    const SurfaceArea& reach = picture.reach;
+    const int reachHigh = reach.origin.y + reach.size.y;
+    std::vector<SurfaceArea> ahead{
+        {reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}},
+        {{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}}};
+    std::erase_if(ahead, [](const SurfaceArea& area) { return area.size.y <= 0; });
+    if (ahead.empty()) return;
+    picture.drawnLow = reach.origin.y;
+    picture.drawnHigh = reachHigh;
+    if (!_isAheadCopied) picture.isRead = false;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    DrawIntoRing(list, Letterbox(Vec2(width, height)), *layer, ahead);
+    _gl.Flush();
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The window's origin again, as each frame leaves it for whatever draws in the context next.
+    if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
+    _aheadInFlight = std::move(ahead);
+  }
+
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
 
   std::vector<Bitmap> TakeDroppedPixels() { return std::exchange(_dropped, {}); }
@@ -1178,7 +1204,9 @@ class Renderer::Device {
     _surfaceDraws = 0;
     _composedTime = {};
     _readBackTime = {};
-    _ringReadTime = {};
+    _passTime = {};
+    FinishAhead();
+    _isAheadDue = false;
     DeleteUnlisted(list);
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
@@ -1242,8 +1270,9 @@ class Renderer::Device {
       ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
-    // Rows of the layer's ring read back count towards the frame that composes with them, if this one does.
-    (_composedTime.count() > 0 ? _composedTime : _readBackTime) += _ringReadTime;
+    // The waits for the passes into the pictures, and the rows of the layer's ring read back, count towards the frame
+    // that composes with them, if this one does.
+    (_composedTime.count() > 0 ? _composedTime : _readBackTime) += _passTime;
     return areas;
   }
 
@@ -1302,7 +1331,9 @@ class Renderer::Device {
     }
     if (shown.size() <= MostStaleShown) return shown;
     DrawIntoUnderlay(list, box, firstShown, _underlay.stale);
+    const auto start = std::chrono::steady_clock::now();
     EndPicture();
+    _passTime += std::chrono::steady_clock::now() - start;
     _underlay.stale.clear();
     _underlayPixels = std::vector<uint8_t>();
     return {};
@@ -1419,6 +1450,14 @@ class Renderer::Device {
                         picture.reach == reach && shown->offset == picture.offset;
     std::vector<SurfaceArea> drawn;
     const int reachHigh = reach.origin.y + reach.size.y;
+    // A picture drawn afresh draws the rows of the window now, and the rest of the reach once the frame is on show.
+    const auto drawWindow = [&] {
+      picture.drawnLow = std::max(window.origin.y, reach.origin.y);
+      picture.drawnHigh = std::min(window.origin.y + window.size.y, reachHigh);
+      _isAheadDue = true;
+      return std::vector<SurfaceArea>{
+          {{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}}};
+    };
     if (isKept) {
       // What is drawn moved with the layer, and holds nothing beyond the reach, where nothing is listed.
       picture.drawnLow = std::max(picture.drawnLow + *moved, reach.origin.y);
@@ -1428,20 +1467,26 @@ class Renderer::Device {
       drawn = ChangedInLayer(list, *layer, box, kept, fresh);
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
         if (kept.size.y == 0) {
-          drawn = {reach};
+          drawn = drawWindow();
         } else {
-          drawn.push_back({reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}});
-          drawn.push_back({{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}});
+          // Only the rows that the window has come to are drawn now, and the rest of the reach once the frame is on
+          // show (DrawAhead): a pass of a few rows may keep the frame waiting as long as one of the whole reach.
+          const int low = std::min(window.origin.y, picture.drawnLow);
+          const int high = std::max(window.origin.y + window.size.y, picture.drawnHigh);
+          drawn.push_back({{reach.origin.x, low}, {reach.size.x, picture.drawnLow - low}});
+          drawn.push_back({{reach.origin.x, picture.drawnHigh}, {reach.size.x, high - picture.drawnHigh}});
+          picture.drawnLow = low;
+          picture.drawnHigh = high;
+          _isAheadDue = true;
         }
-        picture.drawnLow = reach.origin.y;
-        picture.drawnHigh = reachHigh;
       } else if (const std::optional<SurfaceArea> slice = SliceAhead(*moved, !drawn.empty())) {
         drawn.push_back(*slice);
+      } else if (*moved != 0) {
+        // What the move left undrawn beyond the window is drawn once the frame is on show.
+        _isAheadDue = true;
       }
     } else {
-      drawn = {reach};
-      picture.drawnLow = reach.origin.y;
-      picture.drawnHigh = reachHigh;
+      drawn = drawWindow();
       picture.isRead = false;
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
@@ -1457,6 +1502,7 @@ class Renderer::Device {
     // drawn, once it moves: reading pays only where the window keeps moving over the ring, and a list that merely
     // stands, as one under a popup or in a level, splits by its quads.
     const bool isCopied = isOverUnderlay && _blit && layer->firstQuad == firstDrawn;
+    _isAheadCopied = isCopied;
     const bool isMoving = isKept && *moved != 0;
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) {
@@ -1464,7 +1510,7 @@ class Renderer::Device {
         const auto start = std::chrono::steady_clock::now();
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         ReadLooks(reach);
-        _ringReadTime += std::chrono::steady_clock::now() - start;
+        _passTime += std::chrono::steady_clock::now() - start;
         _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         _split.isKept = false;
       }
@@ -1473,8 +1519,33 @@ class Renderer::Device {
     _split.isKept = false;
 
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-    const Quads quads{layer->firstQuad, layer->endQuad};
-    for (const SurfaceArea& area : drawn) {
+    DrawIntoRing(list, box, *layer, drawn);
+    // What the game's thread waits for the pass to end blocks the frame as much as the read does, whether the rows are
+    // read or not: the pass ends before the frame goes on (EndPicture).
+    const auto start = std::chrono::steady_clock::now();
+    if (!isCopied) {
+      picture.isRead = false;
+    } else {
+      _gl.Finish();
+      if (!picture.isRead) {
+        if (isMoving) ReadLooks(reach);
+      } else {
+        for (const SurfaceArea& area : drawn) ReadLooks(area);
+      }
+    }
+    EndPicture();
+    _passTime += std::chrono::steady_clock::now() - start;
+    return layer;
+  }
+
+  // Draws the areas of the layer's reach into its picture, which must be bound.
+  void DrawIntoRing(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
+                    std::span<const SurfaceArea> areas) {
+    const LayerPicture& picture = _layer;
+    const SurfaceArea& reach = picture.reach;
+    const int reachHigh = reach.origin.y + reach.size.y;
+    const Quads quads{layer.firstQuad, layer.endQuad};
+    for (const SurfaceArea& area : areas) {
       // Split where the ring turns: rows below that lie `phase` rows up the ring, those above one turn less.
       const int turn = reachHigh - picture.phase;
       const int top = area.origin.y + area.size.y;
@@ -1489,21 +1560,23 @@ class Renderer::Device {
                {shift - glm::ivec2(0, reach.size.y), true, reach.size.y, true});
       }
     }
-    if (!isCopied) {
-      picture.isRead = false;
-    } else {
-      // What the game's thread waits for the pass to end counts with the read, as it blocks the frame as much.
-      const auto start = std::chrono::steady_clock::now();
-      _gl.Finish();
-      if (!picture.isRead) {
-        if (isMoving) ReadLooks(reach);
-      } else {
-        for (const SurfaceArea& area : drawn) ReadLooks(area);
-      }
-      _ringReadTime += std::chrono::steady_clock::now() - start;
+  }
+
+  // Ends the pass that DrawAhead left running, and reads back what it drew where the picture is read as it is drawn,
+  // before the frame draws anything: the wait, if any, is the frame's.
+  void FinishAhead() {
+    if (_aheadInFlight.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    LayerPicture& picture = _layer;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    _gl.Finish();
+    if (_isAheadCopied && picture.isRead && picture.texture != 0) {
+      for (const SurfaceArea& area : _aheadInFlight) ReadLooks(area);
     }
-    EndPicture();
-    return layer;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _split.isKept = false;
+    _aheadInFlight.clear();
+    _passTime += std::chrono::steady_clock::now() - start;
   }
 
   // Rows that a move leaves undrawn ahead of the window, on the side that it brings them in from, next to those drawn,
@@ -3524,8 +3597,14 @@ class Renderer::Device {
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
   std::chrono::nanoseconds _readBackTime{};
-  // What reading back the layer's ring took in the frame being drawn.
-  std::chrono::nanoseconds _ringReadTime{};
+  // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
+  // in the frame being drawn.
+  std::chrono::nanoseconds _passTime{};
+  // Whether the frame drawn last left rows of the layer's reach for DrawAhead, and whether its picture was copied; the
+  // rows that DrawAhead's pass, still perhaps running, draws.
+  bool _isAheadDue = false;
+  bool _isAheadCopied = false;
+  std::vector<SurfaceArea> _aheadInFlight;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The pixels dropped since TakeDroppedPixels last took them, and the frame that dropped the first.
@@ -3594,6 +3673,8 @@ void Renderer::Draw(const DrawList& list, int width, int height) { _device->Draw
 std::vector<SurfaceArea> Renderer::DrawChanges(const DrawList& list, int width, int height) {
   return _device->DrawChanges(list, width, height);
 }
+
+void Renderer::DrawAhead(const DrawList& list, int width, int height) { _device->DrawAhead(list, width, height); }
 
 bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
   return _device->WouldRepeat(list, width, height);

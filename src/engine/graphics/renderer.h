@@ -68,6 +68,9 @@ class Renderer {
   // few parts where the list looks different, and gives those parts, or none where it would show what is on show. A
   // change of size draws all of the surface.
   std::vector<SurfaceArea> DrawChanges(const DrawList& list, int width, int height);
+  // Once the frame that the last Draw or DrawChanges drew of the list is on show: draws what that frame left to be
+  // drawn ahead of a scrolled layer's window, which the driver may go on drawing until the next frame.
+  void DrawAhead(const DrawList& list, int width, int height);
   // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
   // DrawChanges that finds a change draws all of the surface, and gives the parts that changed.
   void Forget();
@@ -109,15 +112,16 @@ class Renderer {
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
-  // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: reading
-  // back the rows of a scrolled layer's picture that it drew afresh, bringing the picture below up to date and reading
-  // it back where they show it, laying the pictures over one another, handing the parts to the driver and copying them
-  // to the surface. Zero for a frame that composed nothing.
+  // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: waiting
+  // for the driver to draw the rows of a scrolled layer's picture that it drew afresh and reading them back, bringing
+  // the picture below up to date and reading it back where they show it, laying the pictures over one another,
+  // handing the parts to the driver and copying them to the surface. Zero for a frame that composed nothing.
   std::chrono::nanoseconds ComposedTime() const;
   // How long the last Draw or DrawChanges took on the calling thread to read back what later frames compose from: what
   // lies over a scrolled layer's window once it has stood still, drawn apart and scanned, as once a screen around a
-  // list has opened; and, in a frame that composed nothing, the rows of the layer's picture that it read. Zero for a
-  // frame that read none.
+  // list has opened; and, in a frame that composed nothing, the wait for the driver to draw what it drew afresh into
+  // the layer's picture or the picture below, and the rows of the layer's picture that it read. Zero for a frame that
+  // did none of these.
   std::chrono::nanoseconds ReadBackTime() const;
   // How many pixels it holds of what lies over a scrolled list that it composes: those of the rows of the list's window
   // that the quads over it reach.

@@ -208,6 +208,7 @@ struct Window::State {
       renderer->Draw(list, width, height);
       SDL_GL_SwapWindow(window.get());
     }
+    renderer->DrawAhead(list, width, height);
     if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();
     if (!firstPictureShown && !list.Vertices().empty()) firstPictureShown = std::chrono::steady_clock::now();
 

@@ -1312,7 +1312,10 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
 // A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
 // in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
 // between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
-// on from the frame that made it, and every frame, the way back too, shows what the whole list would.
+// on from the frame that made it, and every frame, the way back too, shows what the whole list would. One dragged as
+// it stands draws none in the frames that move it, however busy the driver's threads, but where a drag outruns the
+// rows beyond the window, the rows that the window comes to: what a move leaves undrawn beyond the window is drawn
+// once the frame is on show.
 TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
@@ -1326,7 +1329,7 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   constexpr int BarRows = 14;
   int owner = 0;
   DrawList list;
-  const auto build = [&](float offset) {
+  const auto build = [&](float offset, bool hasBar) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
@@ -1338,36 +1341,92 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
       list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
                    {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
     }
-    list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
+    if (hasBar) list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
     list.SetLayer(std::nullopt);
     list.SetClipping({});
   };
-  for (const int step : {12, 60}) {
-    SCOPED_TRACE(fmt::format("{} pixels a frame", step));
-    Renderer renderer;
-    build(0);
-    renderer.Draw(list, Size.x, Size.y);
-    // Its picture is drawn once its window has stood for a frame, as the drag begins.
-    float offset = 0;
-    for (int frame = 0; frame < 2; ++frame) {
-      build(offset += 6);
-      renderer.DrawChanges(list, Size.x, Size.y);
-    }
-    ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 4);
-    for (const int direction : {1, -1}) {
-      for (int frame = 0; frame < 1200 / step; ++frame) {
-        offset += static_cast<float>(direction * step * 6);
-        build(offset);
+  for (const bool hasBar : {true, false}) {
+    for (const int step : {12, 60, 200}) {
+      SCOPED_TRACE(fmt::format("{} pixels a frame, {}", step, hasBar ? "the bar changing" : "standing"));
+      Renderer renderer;
+      build(0, hasBar);
+      renderer.Draw(list, Size.x, Size.y);
+      // Its picture is drawn once its window has stood for a frame, as the drag begins: the window's rows in the
+      // frame, and the rest once it is on show.
+      float offset = 0;
+      for (int frame = 0; frame < 2; ++frame) {
+        build(offset += 6, hasBar);
         renderer.DrawChanges(list, Size.x, Size.y);
-        // The bar where it was and where it is, and the rows brought in.
-        ASSERT_LE(renderer.LayerRowsDrawn(), 2 * BarRows + step) << "at " << offset;
-        if (frame % 8 == 0) {
-          ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
-              << "at " << offset;
+        if (frame == 1) ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 2);
+        renderer.DrawAhead(list, Size.x, Size.y);
+      }
+      // The bar where it was and where it is, and the rows brought in; or only those that the window comes to.
+      const int mostRows = hasBar ? 2 * BarRows + step : std::max(step - RowsBeyond, 0);
+      for (const int direction : {1, -1}) {
+        for (int frame = 0; frame < 1200 / step; ++frame) {
+          offset += static_cast<float>(direction * step * 6);
+          build(offset, hasBar);
+          renderer.DrawChanges(list, Size.x, Size.y);
+          ASSERT_LE(renderer.LayerRowsDrawn(), mostRows) << "at " << offset;
+          if (frame % 4 == 0) {
+            ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+                << "at " << offset;
+          }
+          renderer.DrawAhead(list, Size.x, Size.y);
         }
       }
     }
   }
+}
+
+// A list with nothing below it that covers the screen draws its picture on the surface without copying it: each frame
+// that draws rows into the picture waits for the driver to end that pass, and the wait is timed as the frame's own.
+TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect ListWindow{{-500, -700}, {500, 700}};
+  int owner = 0;
+  DrawList list;
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    Color tint{};
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - row * 200 + frame.offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = row == 2 ? frame.tint : Color{}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  const std::vector<Frame> frames{
+      {.change = "the list stands, and its picture is drawn"},
+      {.change = "it moves within what is drawn", .offset = 12},
+      {.change = "a row changes", .offset = 12, .tint = {.a = 0.5f}},
+      {.change = "it moves on", .offset = 24, .tint = {.a = 0.5f}},
+  };
+  Renderer renderer;
+  build(frames.front());
+  renderer.Draw(list, Size.x, Size.y);
+  int passes = 0;
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    passes += renderer.LayerRowsDrawn() > 0 ? 1 : 0;
+    EXPECT_EQ(renderer.ComposedTime().count(), 0);
+    EXPECT_EQ(renderer.ReadBackTime().count() > 0, renderer.LayerRowsDrawn() > 0);
+  }
+  // The picture drawn as it stands, and the changed row.
+  EXPECT_EQ(passes, 2);
+  EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
 }
 
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
