@@ -1,10 +1,12 @@
 #include "engine/host/window_loop.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/asset_store.h"
 #include "engine/graphics/renderer.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
@@ -19,6 +22,7 @@
 #include "engine/motion/curve.h"
 #include "engine/motion/particle_emitter.h"
 #include "engine/motion/tweens.h"
+#include "engine/runtime/console.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -60,6 +64,28 @@ class StillScreen : public Testing::SceneTest {
   Window window{"Test", Window::Mode::Offscreen};
   WindowFrames frames{runtime, window};
 };
+
+// The first frame draws what was decoded while its scene was built, without decoding it again: a picture whose file
+// is damaged after that still shows, and nothing is reported.
+TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
+  Downloaded("LadyBug");
+  ShowXml(R"(<Image sprite="ladybug_intro" size="600"/>)");
+  AssetStore& assets = scope.Resolve<AssetStore>();
+  const std::shared_ptr<Texture> texture = assets.GetSprite("ladybug_intro").texture;
+  for (int waited = 0; !texture->IsReadyAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(texture->IsReadyAhead());
+  for (const std::string& key : assets.Keys("LadyBug")) {
+    const std::filesystem::path file = dataFolder.Path() / "downloads" / assets.FindEntry(key)->digest;
+    std::filesystem::remove(file);
+    std::ofstream(file) << "damaged";
+  }
+  std::vector<std::string> reports;
+  const Console::Listener former = Console::SetListener([&](auto, auto line) { reports.emplace_back(line); });
+  EXPECT_TRUE(frames.Run(FrameSeconds));
+  Console::SetListener(former);
+  EXPECT_THAT(reports, testing::IsEmpty());
+}
 
 // A tween that waits out its delay and a clip that a timer starts each move in the frame that their time comes, and
 // are shown from that frame on, though nothing was shown for a second before.
