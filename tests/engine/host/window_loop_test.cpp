@@ -66,7 +66,8 @@ class StillScreen : public Testing::SceneTest {
 };
 
 // The first frame draws what was decoded while its scene was built, without decoding it again: a picture whose file
-// is damaged after that still shows, and nothing is reported.
+// is damaged after that still shows, and nothing is reported. Having drawn all of it, it leaves no work behind, so the
+// loop may wait at once on a screen that stands still.
 TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
   Downloaded("LadyBug");
   ShowXml(R"(<Image sprite="ladybug_intro" size="600"/>)");
@@ -85,6 +86,7 @@ TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
   EXPECT_TRUE(frames.Run(FrameSeconds));
   Console::SetListener(former);
   EXPECT_THAT(reports, testing::IsEmpty());
+  EXPECT_GT(frames.StillSeconds(), 0);
 }
 
 // A tween that waits out its delay and a clip that a timer starts each move in the frame that their time comes, and
@@ -132,6 +134,9 @@ TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
   const auto step = [&](float elapsed) {
     const glm::vec2 before(star->LocalPosition().x, lid.LocalPosition().y);
     const bool shown = frames.Run(elapsed);
+    // These steps take no time, where the loop sleeps out a frame after each: a job handed to a worker would
+    // otherwise hold the count up for as many steps as fit into its thread's start.
+    runtime.GetWorkers().WaitUntilIdle();
     ++steps;
     if (!starStart && star->LocalPosition().x != before.x) starStart = Start{runtime.Time(), elapsed};
     if (!lidStart && lid.LocalPosition().y != before.y) lidStart = Start{runtime.Time(), elapsed};
@@ -170,6 +175,8 @@ TEST_F(StillScreen, ATweenWaitingOutItsDelayLetsTheLoopWaitAndStartsOnTime) {
     const float elapsed = still > 0 ? static_cast<float>(still) : FrameSeconds;
     const glm::vec2 before(star->LocalPosition().x, moon->LocalPosition().x);
     frames.Run(elapsed);
+    // As above, a frame's sleep lets a worker's job end before the next step.
+    runtime.GetWorkers().WaitUntilIdle();
     ++steps;
     const double now = runtime.Time(Clock::Unscaled);
     if (!starStart && star->LocalPosition().x != before.x) starStart.emplace(now, elapsed);
