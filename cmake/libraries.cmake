@@ -1,7 +1,9 @@
 find_package(PkgConfig REQUIRED)
 
 # Each becomes the target PkgConfig::<first word>.
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# The mixer is loaded as the sound device opens, not linked: its header lies beside SDL's.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

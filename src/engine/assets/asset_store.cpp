@@ -215,8 +215,12 @@ void AssetStore::SetDecodingAhead(bool isDecodingAhead) {
   if (isDecodingAhead) return;
   std::vector<TextureLevels> undrawn;
   for (const Asset& asset : _index.assets) {
-    if (const auto texture = asset.texture.lock()) undrawn.push_back(texture->ForgetAhead());
+    const auto texture = asset.texture.lock();
+    if (!texture) continue;
+    if (TextureLevels levels = texture->ForgetAhead(); !levels.bitmaps.empty()) undrawn.push_back(std::move(levels));
   }
+  // The first picture took what it draws. A job for nothing would still hold the loop to stepping until it ended.
+  if (undrawn.empty()) return;
   // As the first picture is shown: freeing them gives their pages back to the system, which takes milliseconds.
   RunInBackground([undrawn = std::move(undrawn)]() mutable { undrawn.clear(); }).RunSilent();
 }

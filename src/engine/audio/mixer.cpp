@@ -17,6 +17,22 @@
 #include "engine/runtime/runtime.h"
 
 namespace Kelvo::Engine {
+
+// The mixer's library, loaded as the device opens. Linked to the program, it brought with it the libraries of a dozen
+// codecs and a synthesiser, which the game never uses, since it plays its own samples: they took the loader some 7 ms
+// before `main`, on the way to the first picture.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+  decltype(&Mix_Pause) pause = nullptr;
+  decltype(&Mix_Resume) resume = nullptr;
+};
+
 namespace {
 
 constexpr int BufferSamples = 1024;
@@ -52,6 +68,35 @@ class QuietAlsa {
   SetHandler _setHandler = nullptr;
 };
 
+constexpr const char* MixerLibraryFile = "libSDL2_mixer-2.0.so.0";
+
+// Null, with SDL's error set, where the library or one of its calls cannot be found. It stays loaded for the process.
+const MixerLibrary* LoadMixerLibrary() {
+  static const std::optional<MixerLibrary> loaded = []() -> std::optional<MixerLibrary> {
+    void* const library = SDL_LoadObject(MixerLibraryFile);
+    if (!library) return std::nullopt;
+    MixerLibrary calls;
+    bool isWhole = true;
+    const auto find = [&]<typename Call>(Call& call, const char* name) {
+      call = reinterpret_cast<Call>(SDL_LoadFunction(library, name));
+      isWhole = isWhole && call;
+    };
+    find(calls.openAudioDevice, "Mix_OpenAudioDevice");
+    find(calls.closeAudio, "Mix_CloseAudio");
+    find(calls.allocateChannels, "Mix_AllocateChannels");
+    find(calls.quickLoadRaw, "Mix_QuickLoad_RAW");
+    find(calls.playChannel, "Mix_PlayChannel");
+    find(calls.freeChunk, "Mix_FreeChunk");
+    find(calls.volume, "Mix_Volume");
+    find(calls.pause, "Mix_Pause");
+    find(calls.resume, "Mix_Resume");
+    if (isWhole) return calls;
+    SDL_UnloadObject(library);
+    return std::nullopt;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
 }  // namespace
 
 void Mixer::Initialize() {
@@ -61,7 +106,7 @@ void Mixer::Initialize() {
 Mixer::~Mixer() {
   if (!_hasDevice) return;
   for (int voice = 0; voice < std::ssize(_voices); ++voice) Stop(voice);
-  Mix_CloseAudio();
+  _library->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -69,13 +114,15 @@ Mixer::~Mixer() {
 // or the mixer until it has ended.
 Task<> Mixer::OpenDevice() {
   const auto failure = std::make_shared<std::optional<std::string>>();
-  co_await RunInBackground([failure] {
+  const auto library = std::make_shared<const MixerLibrary*>(nullptr);
+  co_await RunInBackground([failure, library] {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    *library = hasDriver ? LoadMixerLibrary() : nullptr;
     bool isOpen = false;
-    {
+    if (*library) {
       const QuietAlsa quiet;
-      isOpen = hasDriver && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, /*channels=*/1, BufferSamples,
-                                                /*device=*/nullptr, /*allowed_changes=*/0) == 0;
+      isOpen = (*library)->openAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, /*channels=*/1, BufferSamples,
+                                           /*device=*/nullptr, /*allowed_changes=*/0) == 0;
     }
     if (!isOpen) {
       // SDL keeps its error for each thread.
@@ -90,10 +137,11 @@ Task<> Mixer::OpenDevice() {
     Console::Warning(fmt::format("Playing without sound: {}", **failure));
     co_return;
   }
+  _library = *library;
   _hasDevice = true;
-  Mix_AllocateChannels(static_cast<int>(_voices.size()));
-  GetRuntime().Paused.Subscribe(this, [] { Mix_Pause(AllChannels); });
-  GetRuntime().Resumed.Subscribe(this, [] { Mix_Resume(AllChannels); });
+  _library->allocateChannels(static_cast<int>(_voices.size()));
+  GetRuntime().Paused.Subscribe(this, [this] { _library->pause(AllChannels); });
+  GetRuntime().Resumed.Subscribe(this, [this] { _library->resume(AllChannels); });
   const double now = GetRuntime().Time(Clock::Unscaled);
   for (int voice = 0; voice < std::ssize(_voices); ++voice) {
     SetVolume(voice, Volume(voice));
@@ -129,14 +177,15 @@ void Mixer::PlayOnDevice(int voice, float offset) {
     samples = state.samples;
   }
   // The device only reads what it is given.
-  state.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())), samples.size_bytes());
-  Mix_PlayChannel(voice, state.chunk, state.loop ? Forever : 0);
+  state.chunk =
+      _library->quickLoadRaw(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())), samples.size_bytes());
+  _library->playChannel(voice, state.chunk, state.loop ? Forever : 0);
 }
 
 void Mixer::Stop(int voice) {
   Voice& state = _voices.at(voice);
   // This also halts the channel that plays it.
-  if (state.chunk) Mix_FreeChunk(state.chunk);
+  if (state.chunk) _library->freeChunk(state.chunk);
   state = {.volume = state.volume};
 }
 
@@ -147,7 +196,7 @@ bool Mixer::IsPlaying(int voice) const {
 
 void Mixer::SetVolume(int voice, float volume) {
   _voices.at(voice).volume = std::clamp(volume, 0.f, 1.f);
-  if (_hasDevice) Mix_Volume(voice, static_cast<int>(std::lround(Volume(voice) * MIX_MAX_VOLUME)));
+  if (_hasDevice) _library->volume(voice, static_cast<int>(std::lround(Volume(voice) * MIX_MAX_VOLUME)));
 }
 
 }  // namespace Kelvo::Engine

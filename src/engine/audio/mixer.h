@@ -13,6 +13,8 @@ struct Mix_Chunk;
 
 namespace Kelvo::Engine {
 
+struct MixerLibrary;
+
 struct Playback {
   float volume = 1;
   // Where in the clip to start, in seconds.
@@ -70,6 +72,8 @@ class Mixer final : public Object, public IInitializable {
 
   Output _output;
   std::array<Voice, EffectVoices + MusicVoices> _voices;
+  // Set once the device has opened.
+  const MixerLibrary* _library = nullptr;
   bool _hasDevice = false;
   bool _isDeviceMissing = false;
 };

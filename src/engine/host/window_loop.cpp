@@ -77,9 +77,10 @@ bool WindowFrames::Run(float elapsedSeconds) {
     focus ? _window.StartTextInput(focus->WorldRect()) : _window.StopTextInput();
   }
   const DrawList& list = _renderer.Build(_stage);
-  // From the first picture on, each is decoded when it is first drawn, and none waits undrawn.
-  if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
   const bool isShown = _window.Present(list);
+  // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
+  // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
+  if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
   // Pixels that the renderer let go are freed once the frame has been shown. Freed on a worker thread instead, they
   // stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
   _window.TakeDroppedPixels();

@@ -1,10 +1,12 @@
 #include "engine/host/window_loop.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/asset_store.h"
 #include "engine/graphics/renderer.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
@@ -19,6 +22,7 @@
 #include "engine/motion/curve.h"
 #include "engine/motion/particle_emitter.h"
 #include "engine/motion/tweens.h"
+#include "engine/runtime/console.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -60,6 +64,30 @@ class StillScreen : public Testing::SceneTest {
   Window window{"Test", Window::Mode::Offscreen};
   WindowFrames frames{runtime, window};
 };
+
+// The first frame draws what was decoded while its scene was built, without decoding it again: a picture whose file
+// is damaged after that still shows, and nothing is reported. Having drawn all of it, it leaves no work behind, so the
+// loop may wait at once on a screen that stands still.
+TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
+  Downloaded("LadyBug");
+  ShowXml(R"(<Image sprite="ladybug_intro" size="600"/>)");
+  AssetStore& assets = scope.Resolve<AssetStore>();
+  const std::shared_ptr<Texture> texture = assets.GetSprite("ladybug_intro").texture;
+  for (int waited = 0; !texture->IsReadyAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(texture->IsReadyAhead());
+  for (const std::string& key : assets.Keys("LadyBug")) {
+    const std::filesystem::path file = dataFolder.Path() / "downloads" / assets.FindEntry(key)->digest;
+    std::filesystem::remove(file);
+    std::ofstream(file) << "damaged";
+  }
+  std::vector<std::string> reports;
+  const Console::Listener former = Console::SetListener([&](auto, auto line) { reports.emplace_back(line); });
+  EXPECT_TRUE(frames.Run(FrameSeconds));
+  Console::SetListener(former);
+  EXPECT_THAT(reports, testing::IsEmpty());
+  EXPECT_GT(frames.StillSeconds(), 0);
+}
 
 // A tween that waits out its delay and a clip that a timer starts each move in the frame that their time comes, and
 // are shown from that frame on, though nothing was shown for a second before.
@@ -106,6 +134,9 @@ TEST_F(StillScreen, WhileNothingMovesTheLoopWaitsAndWhatFallsDueStartsOnTime) {
   const auto step = [&](float elapsed) {
     const glm::vec2 before(star->LocalPosition().x, lid.LocalPosition().y);
     const bool shown = frames.Run(elapsed);
+    // These steps take no time, where the loop sleeps out a frame after each: a job handed to a worker would
+    // otherwise hold the count up for as many steps as fit into its thread's start.
+    runtime.GetWorkers().WaitUntilIdle();
     ++steps;
     if (!starStart && star->LocalPosition().x != before.x) starStart = Start{runtime.Time(), elapsed};
     if (!lidStart && lid.LocalPosition().y != before.y) lidStart = Start{runtime.Time(), elapsed};
@@ -144,6 +175,8 @@ TEST_F(StillScreen, ATweenWaitingOutItsDelayLetsTheLoopWaitAndStartsOnTime) {
     const float elapsed = still > 0 ? static_cast<float>(still) : FrameSeconds;
     const glm::vec2 before(star->LocalPosition().x, moon->LocalPosition().x);
     frames.Run(elapsed);
+    // As above, a frame's sleep lets a worker's job end before the next step.
+    runtime.GetWorkers().WaitUntilIdle();
     ++steps;
     const double now = runtime.Time(Clock::Unscaled);
     if (!starStart && star->LocalPosition().x != before.x) starStart.emplace(now, elapsed);
