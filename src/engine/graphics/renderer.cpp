@@ -555,8 +555,9 @@ struct Program {
   float halfHeight = ScreenSize.y / 2;
   float scale = 0;
   float stretch = 0;
-  // The last frame that drew with it, and when that frame began.
+  // The last frame that drew with it, and when that frame began; whether any has since it was linked.
   int64_t frameUsed = 0;
+  bool hasDrawn = false;
   std::chrono::steady_clock::time_point timeUsed;
 };
 
@@ -968,7 +969,6 @@ class Renderer::Device {
   }
 
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
-    LinkAhead();
     std::erase_if(_parts, [this](PartUpload& part) {
       if (!part.texture.expired()) return false;
       CancelOnThread(part);
@@ -2934,6 +2934,7 @@ class Renderer::Device {
     if (name == 0) throw std::runtime_error(fmt::format("The graphics driver refused the game's shader: {}", refusal));
     _hasLinked = true;
     ++_programsLinked;
+    std::erase(_linkAhead, features);
     Adopt(program, name);
     return program;
   }
@@ -2956,14 +2957,15 @@ class Renderer::Device {
     _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, ScreenSize.y / 2);
   }
 
-  // A screen is about to open: the programs that went with the screens before are linked again on the upload thread,
-  // ahead of the frames that draw with them, where a link after the driver's compiler has been let go takes 5-10 ms.
+  // The programs that went with a screen are linked again at once on the upload thread, without the code that their
+  // draws made, which was most of their memory: a link on the game's thread after the driver's compiler has been let go
+  // takes 5-10 ms of the frame that draws with it, and a screen may draw with them before it asks for any picture
+  // ahead, as a popup's shine that starts once it is open.
   void LinkAhead() {
     if (_uploader && !_linking && !_linkAhead.empty()) _linking = _uploader->Post(std::exchange(_linkAhead, {}));
   }
 
-  // Takes the programs that the upload thread has linked; each counts as drawn with in this frame, and goes by the
-  // same rule as the others once no screen draws with it.
+  // Takes the programs that the upload thread has linked. Each stays until a screen has drawn with it and gone.
   void TakeLinked() {
     const std::shared_ptr<ThreadLink> link = std::exchange(_linking, nullptr);
     for (size_t at = 0; at < link->features.size(); ++at) {
@@ -2975,8 +2977,6 @@ class Renderer::Device {
         continue;
       }
       Adopt(program, name);
-      program.frameUsed = _frame;
-      program.timeUsed = _frameTime;
     }
   }
 
@@ -2985,6 +2985,7 @@ class Renderer::Device {
     Program& program = ProgramFor(features);
     program.frameUsed = _frame;
     program.timeUsed = _frameTime;
+    program.hasDrawn = true;
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     const bool isFlipped = _flippedRows != 0 && !_clipControl;
     const float halfHeight = (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2 * static_cast<float>(_viewportStretch);
@@ -3319,8 +3320,9 @@ class Renderer::Device {
     if (isScreenGone) DeleteScreensPrograms(list, now);
     // A screen has gone, and what the driver keeps for compiling programs goes with it, some megabytes in software.
     // By then few programs are left that no screen has needed, and linking one builds that again in 5-10 ms; with an
-    // upload thread, those that went with a screen are linked there ahead of the next (LinkAhead).
+    // upload thread, those that went with the screen are linked again there (LinkAhead).
     if (isScreenGone && _releaseCompiler && std::exchange(_hasLinked, false)) _releaseCompiler();
+    LinkAhead();
   }
 
   // A software driver keeps a megabyte or so for each program, and its code for each way that the program has drawn,
@@ -3342,13 +3344,14 @@ class Renderer::Device {
       Program& program = _programs.at(features);
       const bool isScreens = ((features & EffectsFeature) != 0 && !hasEffects) ||
                              ((features & UnderlaidFeature) != 0 && _underlay.texture == 0);
-      if (program.name == 0 || !isScreens) continue;
+      // One linked ahead that nothing has drawn with holds little.
+      if (program.name == 0 || !isScreens || !program.hasDrawn) continue;
       const int64_t frames = _frame - program.frameUsed;
       if (frames < 2 || (frames <= UnlistedFrames && now - program.timeUsed < _unlistedTime)) continue;
       _gl.DeleteProgram(program.name);
       if (_current == &program) _current = nullptr;
       program = {};
-      if (_uploader) _linkAhead.push_back(features);
+      if (_uploader && std::ranges::find(_linkAhead, features) == _linkAhead.end()) _linkAhead.push_back(features);
     }
   }
 

@@ -831,10 +831,10 @@ TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
   }
 }
 
-// With an upload thread, a screen about to open, which asks for its pictures ahead, finds the programs that went with
-// the screens before it linked there: the frame that opens it again links none on its own thread, and draws as the
-// first did. They go with that screen as the others do, and with the renderer when no frame took them.
-TEST(Presenting, LinksTheProgramsOfAScreenAboutToOpenAgainOnTheUploadThread) {
+// With an upload thread, the program that went with a closed screen is linked again there at once: the frame that
+// opens the screen again links none on its own thread, though the screen asked for nothing ahead, and draws as the
+// first did. It is linked once a visit, and goes with the renderer, taken by a frame or not.
+TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
   Window window("Test", Window::Mode::Offscreen);
   const SecondContext second;
   const int before = ProgramsHeld();
@@ -843,43 +843,38 @@ TEST(Presenting, LinksTheProgramsOfAScreenAboutToOpenAgainOnTheUploadThread) {
     Renderer renderer(Unlisted);
     ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
     const Sprite town = Solid(Blue);
-    std::shared_ptr<Texture> screen;
-    const auto openAhead = [&screen, &renderer] {
-      screen = std::make_shared<Texture>(8, 8, [] {
-        Bitmap bitmap = Bitmap::Blank(8, 8);
-        for (size_t i = 0; i < bitmap.pixels.size(); ++i)
-          bitmap.pixels[i] = std::array<uint8_t, 4>{0x33, 0x66, 0x99, 0xFF}[i % 4];
-        return bitmap;
-      });
-      DecodedAhead(screen);
-      int frame = 0;
-      while (!renderer.UploadAhead(screen, ++frame) && frame < 1000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
+    std::optional<Sprite> screen;
     DrawList list;
     const auto draw = [&](bool isScreenShown) {
       list.Clear();
       list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
-      if (isScreenShown) list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen.get(), .greyscale = 1});
+      if (isScreenShown) {
+        list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen->texture.get(), .greyscale = 1});
+      }
       renderer.DrawChanges(list, 100, 100);
+    };
+    const auto close = [&] {
+      draw(false);
+      DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen->texture->uploaded; });
     };
     draw(false);
     const int held = ProgramsHeld();
     for (int visit = 0; visit < 3; ++visit) {
       SCOPED_TRACE(visit);
-      openAhead();
+      screen = Solid(0x336699);
       draw(true);
       EXPECT_EQ(renderer.ProgramsLinked(), visit == 0 ? 1 : 0) << "linked as the screen opened";
       // The luminance of 0x336699.
       const Bitmap shown = renderer.Read(100, 100);
       for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(50, 50)[channel], 93, 1);
-      draw(false);
-      DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen->uploaded; });
-      draw(false);
-      EXPECT_EQ(ProgramsHeld(), held) << "the greyed pictures' program outlived their screen";
+      close();
+      DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return ProgramsHeld() > held; });
+      EXPECT_EQ(ProgramsHeld(), held + 1) << "the greyed pictures' program, linked again";
     }
-    // Linked for a screen that never came.
-    openAhead();
+    // Linked again as the renderer ends, taken by no frame.
+    screen = Solid(0x336699);
+    draw(true);
+    close();
   }
   EXPECT_EQ(ProgramsHeld(), before);
 }
