@@ -557,8 +557,8 @@ struct Program {
   float stretch = 0;
   // The last frame that drew with it, and when that frame began; whether any has since it was linked.
   int64_t frameUsed = 0;
-  bool hasDrawn = false;
   std::chrono::steady_clock::time_point timeUsed;
+  bool hasDrawn = false;
 };
 
 // A frame draws afresh only a few parts of the screen around what changed, such as the lights that blink around a
@@ -3330,9 +3330,8 @@ class Renderer::Device {
   // grey or shine pictures, as the season's road does, go with the textures of the screen that last drew with them, by
   // the same rule, unless the list still has something to draw with them. The driver gives their memory back; linking
   // one again, from its cache of compiled shaders, takes a few milliseconds, as its first link did, and a frame's draw
-  // with it half a millisecond more. The others, which
-  // the town draws with, stay: a popup over the town redraws only around itself, and would let go a program that the
-  // town comes back to.
+  // with it half a millisecond more. The others, which the town draws with, stay: a popup over the town redraws only
+  // around itself, and would let go a program that the town comes back to.
   void DeleteScreensPrograms(const DrawList& list, std::chrono::steady_clock::time_point now) {
     const std::span<const DrawList::Vertex> vertices = list.Vertices();
     bool hasEffects = false;
