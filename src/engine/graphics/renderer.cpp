@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <variant>
 
 #include "engine/assets/opaque_blocks.h"
 #include "engine/graphics/blend.h"
@@ -195,18 +196,30 @@ struct ThreadUpload {
   bool isCancelled = false;
 };
 
+// Programs linked on the upload thread, ahead of a screen that is to draw with them.
+struct ThreadLink {
+  std::vector<unsigned> features;
+  // The program of each, in the same order, or 0 where the driver refused it; under the uploader's lock.
+  std::vector<GLuint> names;
+  bool isDone = false;
+};
+
+// The program of these features, linked; 0, and nothing left in the context, if the driver refuses it, with its reason.
+GLuint LinkProgram(const Gl& gl, unsigned features, std::string* refusal = nullptr);
+
 // The upload thread hands a level's rows to the driver in strips of about this much. A software driver holds one lock
 // over the textures of every context that shares them while it takes a call, and the game's thread waits for it as it
 // draws: a whole page of 2048 x 2048 in one call would hold it for some 20 ms. Making room for a level is a call of
 // its own, which the game's draws may still wait for: 11-15 ms for a level of 2048 x 2048.
 constexpr size_t ThreadStripBytes = 1 << 20;
 
-// The thread that hands textures to the driver through a context that shares the renderer's, one at a time, in the
-// order given.
+// The thread that hands textures to the driver through a context that shares the renderer's, and links programs there,
+// one at a time, in the order given.
 class Uploader {
  public:
   // Waits for the thread to make the context current; IsRunning says whether it could.
-  Uploader(const Gl& gl, SharingContext context) : _gl(gl), _context(std::move(context)) {
+  Uploader(const Gl& gl, SharingContext context, ReleaseCompilerFunction releaseCompiler)
+      : _gl(gl), _context(std::move(context)), _releaseCompiler(releaseCompiler) {
     std::promise<bool> isCurrent;
     std::future<bool> started = isCurrent.get_future();
     _thread = std::thread([this, isCurrent = std::move(isCurrent)]() mutable { Run(isCurrent); });
@@ -220,24 +233,24 @@ class Uploader {
   bool IsRunning() const { return _isRunning; }
 
   std::shared_ptr<ThreadUpload> Post(TextureLevels levels) {
-    auto upload = std::make_shared<ThreadUpload>(ThreadUpload{.levels = std::move(levels)});
-    {
-      const std::lock_guard lock(_mutex);
-      _queue.push_back(upload);
-    }
-    _changed.notify_all();
-    return upload;
+    return Queue(std::make_shared<ThreadUpload>(ThreadUpload{.levels = std::move(levels)}));
   }
 
-  bool IsDone(const ThreadUpload& upload) {
+  std::shared_ptr<ThreadLink> Post(std::vector<unsigned> features) {
+    return Queue(std::make_shared<ThreadLink>(ThreadLink{.features = std::move(features)}));
+  }
+
+  template <class Job>
+  bool IsDone(const Job& job) {
     const std::lock_guard lock(_mutex);
-    return upload.isDone;
+    return job.isDone;
   }
 
-  // For one that a frame draws already.
-  void Wait(const ThreadUpload& upload) {
+  // For one that a frame needs already.
+  template <class Job>
+  void Wait(const Job& job) {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return upload.isDone || !_thread.joinable(); });
+    _changed.wait(lock, [&] { return job.isDone || !_thread.joinable(); });
   }
 
   // Takes it back from the thread: gives the name of its texture, for the caller to delete, if the thread is done with
@@ -267,27 +280,53 @@ class Uploader {
     const bool isMadeCurrent = _context.makeCurrent();
     isCurrent.set_value(isMadeCurrent);
     while (isMadeCurrent) {
-      std::shared_ptr<ThreadUpload> upload;
+      Job job;
       {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [this] { return _isStopping || !_queue.empty(); });
         if (_isStopping) break;
-        upload = std::move(_queue.front());
+        job = std::move(_queue.front());
         _queue.pop_front();
-        if (upload->isCancelled) continue;
       }
-      Hand(*upload);
-      {
-        const std::lock_guard lock(_mutex);
-        if (upload->isCancelled) {
-          _gl.DeleteTextures(1, &upload->name);
-          upload->name = 0;
-        }
-        upload->isDone = true;
-      }
+      std::visit([this](const auto& posted) { Do(*posted); }, job);
       _changed.notify_all();
     }
     _context.letGo();
+  }
+
+  void Do(ThreadUpload& upload) {
+    {
+      const std::lock_guard lock(_mutex);
+      if (upload.isCancelled) return;
+    }
+    Hand(upload);
+    const std::lock_guard lock(_mutex);
+    if (upload.isCancelled) {
+      _gl.DeleteTextures(1, &upload.name);
+      upload.name = 0;
+    }
+    upload.isDone = true;
+  }
+
+  // A context that has compiled holds what the driver builds for compiling, some megabytes in software, until it lets
+  // it go, and the driver frees it only once no context holds it: this one lets it go as soon as the programs are in.
+  void Do(ThreadLink& link) {
+    std::vector<GLuint> names;
+    for (const unsigned features : link.features) names.push_back(LinkProgram(_gl, features));
+    if (_releaseCompiler) _releaseCompiler();
+    const std::lock_guard lock(_mutex);
+    link.names = std::move(names);
+    link.isDone = true;
+  }
+
+  template <class Posted>
+  std::shared_ptr<Posted> Queue(std::shared_ptr<Posted> posted) {
+    {
+      const std::lock_guard lock(_mutex);
+      _queue.emplace_back(posted);
+    }
+    _changed.notify_all();
+    return posted;
   }
 
   // Makes the texture with all its levels, and finishes, so that the renderer's context sees it complete.
@@ -317,11 +356,14 @@ class Uploader {
     _gl.Finish();
   }
 
+  using Job = std::variant<std::shared_ptr<ThreadUpload>, std::shared_ptr<ThreadLink>>;
+
   const Gl& _gl;
   SharingContext _context;
+  ReleaseCompilerFunction _releaseCompiler;
   std::mutex _mutex;
   std::condition_variable _changed;
-  std::deque<std::shared_ptr<ThreadUpload>> _queue;
+  std::deque<Job> _queue;
   bool _isStopping = false;
   bool _isRunning = false;
   std::thread _thread;
@@ -374,6 +416,43 @@ enum Feature : unsigned {
   MaskShrunkFeature = 64
 };
 constexpr unsigned ProgramCount = 128;
+
+GLuint LinkProgram(const Gl& gl, unsigned features, std::string* refusal) {
+  const GLuint name = gl.CreateProgram();
+  std::string defines;
+  for (const auto& [feature, define] : {std::pair(PictureFeature, "PICTURE"),
+                                        {GlyphFeature, "GLYPH"},
+                                        {EffectsFeature, "EFFECTS"},
+                                        {MaskedFeature, "MASKED"},
+                                        {ShrunkFeature, "SHRUNK"},
+                                        {UnderlaidFeature, "UNDERLAID"},
+                                        {MaskShrunkFeature, "MASK_SHRUNK"}}) {
+    if ((features & feature) != 0) defines += fmt::format("#define {}\n", define);
+  }
+  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
+    const GLuint shader = gl.CreateShader(kind);
+    const std::array<const char*, 2> parts{defines.c_str(), source};
+    gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
+    gl.CompileShader(shader);
+    gl.AttachShader(name, shader);
+    gl.DeleteShader(shader);
+  }
+  GLuint attribute = PositionAttribute;
+  for (const char* attributeName : {"aPosition", "aUv", "aColor", "aEffect"}) {
+    gl.BindAttribLocation(name, attribute++, attributeName);
+  }
+  gl.LinkProgram(name);
+  GLint isLinked = GL_FALSE;
+  gl.GetProgramiv(name, GL_LINK_STATUS, &isLinked);
+  if (isLinked) return name;
+  if (refusal) {
+    std::array<char, 1024> reason{};
+    gl.GetProgramInfoLog(name, reason.size(), nullptr, reason.data());
+    *refusal = reason.data();
+  }
+  gl.DeleteProgram(name);
+  return 0;
+}
 
 // A texture drawn at up to this many texels a pixel is sampled from its picture alone: with the shader's leaning
 // towards the larger mipmap, that is what sampling the mipmaps would give too.
@@ -476,9 +555,10 @@ struct Program {
   float halfHeight = ScreenSize.y / 2;
   float scale = 0;
   float stretch = 0;
-  // The last frame that drew with it, and when that frame began.
+  // The last frame that drew with it, and when that frame began; whether any has since it was linked.
   int64_t frameUsed = 0;
   std::chrono::steady_clock::time_point timeUsed;
+  bool hasDrawn = false;
 };
 
 // A frame draws afresh only a few parts of the screen around what changed, such as the lights that blink around a
@@ -830,6 +910,10 @@ class Renderer::Device {
   // outlive it, which the next renderer uploads again.
   ~Device() {
     if (_uploader) _uploader->Stop();
+    // The thread has ended: what it linked and no frame took is the renderer's to delete.
+    if (_linking && _linking->isDone) {
+      for (const GLuint name : _linking->names) _gl.DeleteProgram(name);
+    }
     for (PartUpload& part : _parts) CancelOnThread(part);
     _parts.clear();
     for (const std::weak_ptr<UploadedTexture>& weak : _uploads) {
@@ -893,6 +977,7 @@ class Renderer::Device {
   std::vector<Bitmap> TakeDroppedPixels() { return std::exchange(_dropped, {}); }
 
   int PicturePasses() const { return _picturePasses; }
+  int ProgramsLinked() const { return _programsLinked; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
@@ -904,7 +989,7 @@ class Renderer::Device {
 
   bool UploadAheadThrough(SharingContext context) {
     if (_uploader) return true;
-    auto uploader = std::make_unique<Uploader>(_gl, std::move(context));
+    auto uploader = std::make_unique<Uploader>(_gl, std::move(context), _releaseCompiler);
     if (uploader->IsRunning()) _uploader = std::move(uploader);
     return _uploader != nullptr;
   }
@@ -1200,6 +1285,7 @@ class Renderer::Device {
 
   std::vector<SurfaceArea> DrawFrame(const DrawList& list, glm::ivec2 size, bool isWhole) {
     _picturePasses = 0;
+    _programsLinked = 0;
     _layerRowsDrawn = 0;
     _surfaceDraws = 0;
     _composedTime = {};
@@ -2919,41 +3005,24 @@ class Renderer::Device {
   Program& ProgramFor(unsigned features) {
     Program& program = _programs.at(features);
     if (program.name != 0) return program;
-
-    program.name = _gl.CreateProgram();
-    std::string defines;
-    for (const auto& [feature, name] : {std::pair(PictureFeature, "PICTURE"),
-                                        {GlyphFeature, "GLYPH"},
-                                        {EffectsFeature, "EFFECTS"},
-                                        {MaskedFeature, "MASKED"},
-                                        {ShrunkFeature, "SHRUNK"},
-                                        {UnderlaidFeature, "UNDERLAID"},
-                                        {MaskShrunkFeature, "MASK_SHRUNK"}}) {
-      if ((features & feature) != 0) defines += fmt::format("#define {}\n", name);
+    if (_linking && std::ranges::find(_linking->features, features) != _linking->features.end()) {
+      _uploader->Wait(*_linking);
+      TakeLinked();
+      if (program.name != 0) return program;
     }
-    for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
-      const GLuint shader = _gl.CreateShader(kind);
-      const std::array<const char*, 2> parts{defines.c_str(), source};
-      _gl.ShaderSource(shader, parts.size(), parts.data(), nullptr);
-      _gl.CompileShader(shader);
-      _gl.AttachShader(program.name, shader);
-      _gl.DeleteShader(shader);
-    }
-    GLuint attribute = PositionAttribute;
-    for (const char* name : {"aPosition", "aUv", "aColor", "aEffect"}) {
-      _gl.BindAttribLocation(program.name, attribute++, name);
-    }
-    _gl.LinkProgram(program.name);
-    GLint isLinked = GL_FALSE;
-    _gl.GetProgramiv(program.name, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-      std::array<char, 1024> reason{};
-      _gl.GetProgramInfoLog(program.name, reason.size(), nullptr, reason.data());
-      throw std::runtime_error(fmt::format("The graphics driver refused the game's shader: {}", reason.data()));
-    }
+    std::string refusal;
+    const GLuint name = LinkProgram(_gl, features, &refusal);
+    if (name == 0) throw std::runtime_error(fmt::format("The graphics driver refused the game's shader: {}", refusal));
     _hasLinked = true;
+    ++_programsLinked;
+    std::erase(_linkAhead, features);
+    Adopt(program, name);
+    return program;
+  }
 
+  // Looks up the uniforms of a program that has just been linked, and sets those that stay.
+  void Adopt(Program& program, GLuint name) {
+    program.name = name;
     const auto uniform = [&](const char* name) { return _gl.GetUniformLocation(program.name, name); };
     program.texture = uniform("uTexture");
     program.pixelScale = uniform("uPixelScale");
@@ -2967,7 +3036,29 @@ class Renderer::Device {
     _gl.Uniform1i(uniform("uUnderlay"), UnderlayUnit);
     program.halfScreen = uniform("uHalfScreen");
     _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, ScreenSize.y / 2);
-    return program;
+  }
+
+  // The programs that went with a screen are linked again at once on the upload thread, without the code that their
+  // draws made, which was most of their memory: a link on the game's thread after the driver's compiler has been let go
+  // takes 5-10 ms of the frame that draws with it, and a screen may draw with them before it asks for any picture
+  // ahead, as a popup's shine that starts once it is open.
+  void LinkAhead() {
+    if (_uploader && !_linking && !_linkAhead.empty()) _linking = _uploader->Post(std::exchange(_linkAhead, {}));
+  }
+
+  // Takes the programs that the upload thread has linked. Each stays until a screen has drawn with it and gone.
+  void TakeLinked() {
+    const std::shared_ptr<ThreadLink> link = std::exchange(_linking, nullptr);
+    for (size_t at = 0; at < link->features.size(); ++at) {
+      const GLuint name = link->names.at(at);
+      Program& program = _programs.at(link->features[at]);
+      if (name == 0) continue;
+      if (program.name != 0) {
+        _gl.DeleteProgram(name);
+        continue;
+      }
+      Adopt(program, name);
+    }
   }
 
   // Makes it the current program, drawing upside down where the pass does and the driver does not.
@@ -2975,6 +3066,7 @@ class Renderer::Device {
     Program& program = ProgramFor(features);
     program.frameUsed = _frame;
     program.timeUsed = _frameTime;
+    program.hasDrawn = true;
     if (std::exchange(_current, &program) != &program) _gl.UseProgram(program.name);
     const bool isFlipped = _flippedRows != 0 && !_clipControl;
     const float halfHeight = (isFlipped ? -ScreenSize.y : ScreenSize.y) / 2 * static_cast<float>(_viewportStretch);
@@ -3277,6 +3369,7 @@ class Renderer::Device {
     ++_frame;
     const auto now = std::chrono::steady_clock::now();
     _frameTime = now;
+    if (_linking && _uploader->IsDone(*_linking)) TakeLinked();
     const auto listed = [this, now](Texture* texture) {
       if (!texture || !texture->uploaded) return;
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
@@ -3307,17 +3400,19 @@ class Renderer::Device {
     });
     if (isScreenGone) DeleteScreensPrograms(list, now);
     // A screen has gone, and what the driver keeps for compiling programs goes with it, some megabytes in software.
-    // By then few programs are left that no screen has needed, and linking one builds that again in 5-7 ms.
+    // By then few programs are left that no screen has needed, and linking one builds that again in 5-10 ms; with an
+    // upload thread, those that went with the screen are linked again there (LinkAhead).
     if (isScreenGone && _releaseCompiler && std::exchange(_hasLinked, false)) _releaseCompiler();
+    LinkAhead();
   }
 
   // A software driver keeps a megabyte or so for each program, and its code for each way that the program has drawn,
   // until the program is deleted. The programs that lay a list over the picture below, as the shop's does, and that
   // grey or shine pictures, as the season's road does, go with the textures of the screen that last drew with them, by
   // the same rule, unless the list still has something to draw with them. The driver gives their memory back; linking
-  // one again, from its cache of compiled shaders, takes a few milliseconds, as its first link did. The others, which
-  // the town draws with, stay: a popup over the town redraws only around itself, and would let go a program that the
-  // town comes back to.
+  // one again, from its cache of compiled shaders, takes a few milliseconds, as its first link did, and a frame's draw
+  // with it half a millisecond more. The others, which the town draws with, stay: a popup over the town redraws only
+  // around itself, and would let go a program that the town comes back to.
   void DeleteScreensPrograms(const DrawList& list, std::chrono::steady_clock::time_point now) {
     const std::span<const DrawList::Vertex> vertices = list.Vertices();
     bool hasEffects = false;
@@ -3329,12 +3424,14 @@ class Renderer::Device {
       Program& program = _programs.at(features);
       const bool isScreens = ((features & EffectsFeature) != 0 && !hasEffects) ||
                              ((features & UnderlaidFeature) != 0 && _underlay.texture == 0);
-      if (program.name == 0 || !isScreens) continue;
+      // One linked ahead that nothing has drawn with holds little.
+      if (program.name == 0 || !isScreens || !program.hasDrawn) continue;
       const int64_t frames = _frame - program.frameUsed;
       if (frames < 2 || (frames <= UnlistedFrames && now - program.timeUsed < _unlistedTime)) continue;
       _gl.DeleteProgram(program.name);
       if (_current == &program) _current = nullptr;
       program = {};
+      if (_uploader && std::ranges::find(_linkAhead, features) == _linkAhead.end()) _linkAhead.push_back(features);
     }
   }
 
@@ -3593,6 +3690,7 @@ class Renderer::Device {
   int64_t _mostComposedPixels;
   // The pictures that the frame being drawn, or the last, drew into.
   int _picturePasses = 0;
+  int _programsLinked = 0;
   int _layerRowsDrawn = 0;
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
@@ -3619,6 +3717,10 @@ class Renderer::Device {
   size_t _stripBytesLeft = 0;
   // Where there is a context to hand them over through.
   std::unique_ptr<Uploader> _uploader;
+  // The programs that went with a screen, to be linked on the upload thread as the next one is about to open, and
+  // those being linked there.
+  std::vector<unsigned> _linkAhead;
+  std::shared_ptr<ThreadLink> _linking;
 };
 
 int64_t PixelsCovered(std::span<const SurfaceArea> areas) {
@@ -3691,6 +3793,7 @@ bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack()
 std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedPixels(); }
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
+int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }

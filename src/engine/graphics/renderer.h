@@ -84,8 +84,9 @@ class Renderer {
   // From now on hands the textures decoded ahead to the driver on a thread of its own, through this context, each made,
   // filled and finished there, rather than in strips on the calling thread: the driver takes longer to make room for
   // one level of a large page than a frame may take. UploadAhead then says a texture is in from the first frame after
-  // the thread is done with it. The thread ends before the renderer does. Gives false, and goes on with strips, if the
-  // context cannot be made current there.
+  // the thread is done with it. The programs that go with a screen are linked again there too, at once, without what
+  // their draws made, so that the next screen to draw with them links none in its frames. The thread ends before the
+  // renderer does. Gives false, and goes on with strips, if the context cannot be made current there.
   bool UploadAheadThrough(SharingContext context);
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
   // now may be another one that shares the renderer's objects: the textures are then the renderer's, drawn in its own
@@ -106,6 +107,10 @@ class Renderer {
   // or DrawChanges drew into before the surface: each is a pass of its own, which wakes all of a software driver's
   // threads however little it draws.
   int PicturePasses() const;
+  // How many programs the last Draw or DrawChanges linked on the calling thread, each some milliseconds of a software
+  // driver's: those that a screen first draws with, and, without an upload thread, those that went with a screen
+  // before.
+  int ProgramsLinked() const;
   // How many rows of a scrolled layer's picture the last Draw or DrawChanges drew, those that it drew ahead of the
   // layer's window among them: the driver's pass over them is waited for before the frame is shown.
   int LayerRowsDrawn() const;

@@ -831,6 +831,54 @@ TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
   }
 }
 
+// With an upload thread, the program that went with a closed screen is linked again there at once: the frame that
+// opens the screen again links none on its own thread, though the screen asked for nothing ahead, and draws as the
+// first did. It is linked once a visit, and goes with the renderer, taken by a frame or not.
+TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  const int before = ProgramsHeld();
+  constexpr std::chrono::milliseconds Unlisted(20);
+  {
+    Renderer renderer(Unlisted);
+    ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+    const Sprite town = Solid(Blue);
+    std::optional<Sprite> screen;
+    DrawList list;
+    const auto draw = [&](bool isScreenShown) {
+      list.Clear();
+      list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
+      if (isScreenShown) {
+        list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen->texture.get(), .greyscale = 1});
+      }
+      renderer.DrawChanges(list, 100, 100);
+    };
+    const auto close = [&] {
+      draw(false);
+      DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen->texture->uploaded; });
+    };
+    draw(false);
+    const int held = ProgramsHeld();
+    for (int visit = 0; visit < 3; ++visit) {
+      SCOPED_TRACE(visit);
+      screen = Solid(0x336699);
+      draw(true);
+      EXPECT_EQ(renderer.ProgramsLinked(), visit == 0 ? 1 : 0) << "linked as the screen opened";
+      // The luminance of 0x336699.
+      const Bitmap shown = renderer.Read(100, 100);
+      for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(50, 50)[channel], 93, 1);
+      close();
+      DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return ProgramsHeld() > held; });
+      EXPECT_EQ(ProgramsHeld(), held + 1) << "the greyed pictures' program, linked again";
+    }
+    // Linked again as the renderer ends, taken by no frame.
+    screen = Solid(0x336699);
+    draw(true);
+    close();
+  }
+  EXPECT_EQ(ProgramsHeld(), before);
+}
+
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
 // as large: it is decoded again and handed over without it, and looks the same to the pixel, at either size. A screen
 // about to draw it larger asks for that level back, and a frame that draws it larger gets it before it draws, so that
