@@ -97,7 +97,7 @@ constexpr std::chrono::seconds VisitPatience(2);
 constexpr std::chrono::seconds ClosingPatience(5);
 // How long a screen may take to come once its last step has been pressed, beyond the time that it is shown for, and
 // its closing steps to come within reach: one that waits for an ad watched to its end, or for a search for a rival,
-// which the server answers after a while.
+// which the server answers after a while, or that deals a pack's cards one by one before it can be left.
 constexpr std::chrono::seconds AnsweredPatience(30);
 
 class Player;
@@ -231,7 +231,10 @@ const std::vector<Visit> Visits{
     {{"CardCollectionIcon/Button"},
      "CardPackAnimation",
      {"Bookshelf/Shop", "CardPacks/Buy"},
-     {"CardPackAnimation/Continue/Prompt@540,960"}},
+     {"CardPackAnimation/Continue/Prompt@540,960"},
+     {},
+     {},
+     AnsweredPatience},
     {{"PlayButton"},
      "Claim",
      {"NewBlockerTutorialPopup/Play"},
