@@ -3,12 +3,13 @@
 // how much memory is resident once a returning player is in the town, and how much CPU the game takes, the GL driver's
 // threads included, in the town, while it is minimised, in the shop as it scrolls and in a level being played; and how
 // long the frames that the shop's, the leaderboard's and the season's road's lists compose on the game's thread take as
-// they are dragged, the road's at four sizes of the window, and what the shop's frames take of that thread, its steps
-// among it. The bare window redraws at the rate at which the game showed frames in each place over the same ten seconds
-// as the game is measured there, each process timing its own CPU, so that both meet the machine as busy as it is: a
-// wake of the driver's threads costs less while the machine's other cores are busy, and the bare window measured alone
-// reads threefold apart from one stretch of ten seconds to the next on a machine whose load moves. The shop, in three
-// such turns, gives the turn of the middle ratio. The rows need a display, Xvfb will do, and are skipped without one.
+// they are dragged, the road's at four sizes of the window, what the road's and the other lists' CPU is as they are
+// dragged, and what the shop's frames take of that thread, its steps among it. The bare window redraws at the rate at
+// which the game showed frames in each place over the same ten seconds as the game is measured there, each process
+// timing its own CPU, so that both meet the machine as busy as it is: a wake of the driver's threads costs less while
+// the machine's other cores are busy, and the bare window measured alone reads threefold apart from one stretch of ten
+// seconds to the next on a machine whose load moves. The shop, in three such turns, gives the turn of the middle ratio.
+// The rows need a display, Xvfb will do, and are skipped without one.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -38,6 +39,7 @@
 #include "board/core/board_core.h"
 #include "board/core/i_interaction_controller.h"
 #include "board/model/game_model.h"
+#include "board/model/level_model.h"
 #include "board/presentation/views/cell_view.h"
 #include "board/presentation/views/grid_view.h"
 #include "board/session/i_game_scene_controller.h"
@@ -52,7 +54,9 @@
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
+#include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drive/autoplayer.h"
 #include "tools/drive/driver.h"
 #include "tools/levels/players.h"
 #include "ui/panels/scene_loader.h"
@@ -91,11 +95,18 @@ constexpr std::chrono::seconds VisitPatience(2);
 // How long a screen may take to have gone once nothing is left to press that closes it: a popup or sheet that closes
 // with its clip, a scene whose scope closes at the end of a frame.
 constexpr std::chrono::seconds ClosingPatience(5);
+// How long a screen may take to come once its last step has been pressed, beyond the time that it is shown for, and
+// its closing steps to come within reach: one that waits for an ad watched to its end, or for a search for a rival,
+// which the server answers after a while, or that deals a pack's cards one by one before it can be left.
+constexpr std::chrono::seconds AnsweredPatience(30);
+
+class Player;
+
 // The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
 // menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
 // (the season's road), the screen that it shows and the nodes then pressed on the way to it; then the screens that a
-// tap or two opens inside them, and a level. The hammers are in the header while the town is being built. The menu's
-// friends open nothing.
+// tap or two opens inside them, a level, and the screens that change the player. The hammers are in the header while
+// the town is being built. The menu's friends open nothing.
 struct Visit {
   std::vector<std::string> opening;
   // Its popup, the root of its scene, or a node of it that neither the town nor the screen on the way to it shows: a
@@ -108,6 +119,10 @@ struct Visit {
   std::vector<std::string> closing = {};
   // What the names cannot tell, asked of the game on its thread: the screen shows only if this holds as well.
   std::function<bool(Runtime&)> holds = {};
+  // Played once the steps have been pressed, before the screen is looked for: a level won.
+  std::function<void(Player&)> plays = {};
+  // How much longer than it is shown for the screen may take to come, and its closing steps to come within reach.
+  Clock::duration coming = {};
 };
 
 // The leaderboard's board of the player's country, filled by its own reply: its tabs show, with the worldwide one
@@ -128,6 +143,15 @@ bool ShowsOpenLevel(Runtime& runtime) {
   const Scene* game = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
   return game && game->GetScope().Resolve<Lumora::Game::IGameSceneController>().LevelOpenFinished();
 }
+
+// Whether the wheel has turned in this round.
+bool HasSpun(Runtime& runtime) {
+  const Scene* main = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Main");
+  return main && main->GetScope().Resolve<Lumora::LiveEvents::LuckySpinModel>().currentSpinCount > 0;
+}
+
+// Plays the open level to its end with the taps that the content build won it with.
+void WinLevel(Player& player);
 
 // The buttons of the season's road, of which the town shows the season's.
 const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
@@ -164,8 +188,7 @@ const std::vector<Visit> Visits{
     {{"Menu/Parent"}, "PlatformSheet", {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}},
     // Inside the features' screens, what a tap or two opens that costs nothing and changes nothing for good: the rules
     // and info pages, the reward previews, a book's page, the trade corner and the leaderboard's other boards. What
-    // starts an event, joins a table, chooses an avatar, spends or claims is left out: the league tables, and their
-    // players' cards, show only once the player has joined.
+    // starts an event, joins a table, chooses an avatar, spends or claims comes after the level, below.
     // The info's bubble, and the rules pages by a node of their own: an intro's or an event preview's text is named
     // "Info" too.
     {{"VideoMeterIcon/Button"}, "VideoMeterPopup/Tooltip/Bubble", {"VideoMeterPopup/InfoButton"}},
@@ -189,7 +212,52 @@ const std::vector<Visit> Visits{
      "Header/Exit",
      {"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"},
      {"Header/Exit", "GameExitConfirmationPopup/Decline"},
-     ShowsOpenLevel}};
+     ShowsOpenLevel},
+    // Then what changes the player, in an order that leaves the rest within reach: the wheel turned for an ad, an
+    // avatar chosen from the profile's grid, a card pack bought in the collection's shop and opened, and a level won,
+    // which joins the league and so shows its table, and after whose claim the town offers the next practice level;
+    // then the race joined, which opens its scene, the knights' challenge, whose search ends with a rival, and a duel,
+    // whose search and versus screens lead to its board, left the way a player leaves it. The coins come from the
+    // returning player's purse; the lesson of the level's new tile was taught in the level before. The ladybug league's
+    // table shows only after five ladybugs caught in won levels.
+    {{"LuckySpinIcon/Button"},
+     "LuckySpinPopup",
+     {"LuckySpinPopup/Price", "WatchToEnd"},
+     {},
+     HasSpun,
+     {},
+     AnsweredPatience},
+    {{"Menu/Parent"}, "PlayerProfilePopup", {"MainMenuView/Profile"}, {"Avatar_1_4", "PlayerProfilePopup/Close"}},
+    {{"CardCollectionIcon/Button"},
+     "CardPackAnimation",
+     {"Bookshelf/Shop", "CardPacks/Buy"},
+     {"CardPackAnimation/Continue/Prompt@540,960"},
+     {},
+     {},
+     AnsweredPatience},
+    {{"PlayButton"},
+     "Claim",
+     {"NewBlockerTutorialPopup/Play"},
+     {"Claim", "NewBlockerTutorialPopup/Close"},
+     {},
+     WinLevel,
+     AnsweredPatience},
+    {{"LeagueIcon/Button"}, "LeaguePopup/Leaderboard/Ranking", {}, {}, {}, {}, AnsweredPatience},
+    {{"CarRaceIcon/Button"}, "CarRaceScene", {"CarRacePopup/Start"}},
+    {{"KnightsChallengeIcon/Button"},
+     "KnightsChallengeIntroPopup/Versus/OpponentAvatar",
+     {"KnightsChallengeIntroPopup/StartButton"},
+     {},
+     {},
+     {},
+     AnsweredPatience},
+    {{"DuelIcon/Button"},
+     "DuelScene",
+     {"DuelPopup/Play"},
+     {"Header/Exit", "DuelExitConfirmationPopup/Leave"},
+     {},
+     {},
+     AnsweredPatience}};
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_Event event{};
@@ -271,8 +339,11 @@ class Player {
   // The same, or false if it cannot be tapped within that time.
   bool TryPress(const std::string& path, Clock::duration patience) { return TryPressAny({path}, patience); }
 
-  // The first of them that can be tapped within that time, or false if none can.
+  // The first of them that can be tapped within that time, or false if none can. A point is tapped once its node has
+  // shown for a while, as a prompt that rises before it listens has.
   bool TryPressAny(const std::vector<std::string>& paths, Clock::duration patience) {
+    constexpr std::chrono::seconds PointSettling(1);
+    std::optional<Clock::time_point> pointShown;
     for (auto end = Clock::now() + patience;;) {
       const std::optional<Vec2> at = OnGameThread<std::optional<Vec2>>([&]() -> std::optional<Vec2> {
         for (const std::string& path : paths) {
@@ -284,7 +355,10 @@ class Player {
             if (std::sscanf(path.c_str() + at, "@%f,%f", &pixel.x, &pixel.y) != 2) {
               throw std::runtime_error(fmt::format("{} is no point.", path));
             }
-            if (_host.FindVisible(path.substr(0, at)) && !IsBoardHeld()) return HeadlessHost::FromScreenshot(pixel);
+            if (_host.FindVisible(path.substr(0, at)) && !IsBoardHeld()) {
+              if (!pointShown) pointShown = Clock::now();
+              if (Clock::now() - *pointShown >= PointSettling) return HeadlessHost::FromScreenshot(pixel);
+            }
             continue;
           }
           const Node* node = _host.FindVisible(path);
@@ -296,7 +370,7 @@ class Player {
         Click(*at);
         return true;
       }
-      if (Clock::now() >= end) return false;
+      if (Clock::now() >= end + (pointShown ? PointSettling : Clock::duration())) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
@@ -420,14 +494,26 @@ class Player {
     return game && !game->GetScope().Resolve<BoardCore>().interaction->GetBlockers().empty();
   }
 
-  // A tile that the simple player would take, or none while the board takes no taps.
-  std::optional<Vec2> ChooseTile() {
-    return OnGameThread<std::optional<Vec2>>([this]() -> std::optional<Vec2> {
+  // A tile that the simple player would take, or none while the board takes no taps; or, solving, the next of the
+  // taps that the content build won the level with while they fit.
+  std::optional<Vec2> ChooseTile(bool isSolving = false) {
+    return OnGameThread<std::optional<Vec2>>([this, isSolving]() -> std::optional<Vec2> {
       const Scene* game = _runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
       if (!game) return std::nullopt;
       const auto& board = game->GetScope().Resolve<BoardCore>();
       if (!board.state->IsInProgress() || !board.interaction->GetBlockers().empty()) return std::nullopt;
-      const std::optional<int> cell = ChooseSimply(board, _random);
+      std::optional<int> cell;
+      if (isSolving) {
+        if (std::exchange(_generation, board.level->Generation()) != board.level->Generation()) {
+          _plan = Autoplayer::LoadSolution(_runtime.ProcessScope().Resolve<AssetStore>(), board.level->LevelId());
+        }
+        Solution remaining = _plan;
+        cell = ChooseFromSolution(board, remaining);
+        if (const auto planned = cell ? std::ranges::find(_plan, *cell) : _plan.end(); planned != _plan.end()) {
+          _plan.erase(planned);
+        }
+      }
+      if (!cell) cell = ChooseSimply(board, _random);
       const auto& views = game->GetScope().Resolve<Lumora::Game::GridView>().cellViews;
       const auto view = cell ? views.find(*cell) : views.end();
       if (view == views.end() || !_host.IsTappable(view->second->GetNode())) return std::nullopt;
@@ -490,7 +576,31 @@ class Player {
   HeadlessHost _host;
   Vec2 _size{};
   Random _random{1};
+  // The taps left of the solution of the board of that generation.
+  int _generation = -1;
+  Solution _plan;
 };
+
+void JoinLeague(Player& player) {
+  for (const std::string& step : {"PlayButton", "NewBlockerTutorialPopup/Play", "TileTutorial@404,540"}) {
+    std::this_thread::sleep_for(BetweenClosings);
+    player.TryPress(step, VisitPatience);
+  }
+  WinLevel(player);
+  player.TryPress("Claim", VisitPatience);
+  // The town's popups that come after a level.
+  std::this_thread::sleep_for(Settling);
+  player.CloseOpened(Settling);
+}
+
+void WinLevel(Player& player) {
+  constexpr std::chrono::seconds MostPlaying(120);
+  constexpr std::chrono::milliseconds BetweenSolvingTaps(400);
+  for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows("Claim");) {
+    if (const std::optional<Vec2> tile = player.ChooseTile(true)) player.Click(*tile);
+    std::this_thread::sleep_for(BetweenSolvingTaps);
+  }
+}
 
 // The frames whose parts the renderer composed on the game's thread, and how long that took in each, and each frame's
 // own work, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
@@ -804,6 +914,61 @@ struct OnRoad {
   Load cpu;
   std::array<Load, ShopTurns> cpuTurns;
   std::vector<std::string> failed;
+  // The town's own scenes, once its play button showed.
+  std::vector<std::string> townRoots;
+  // The other lists, below, in their order.
+  std::vector<struct OnList> lists;
+};
+
+// Wins the level that the town's play button opens, the lesson of its new tile tapped, and claims what it pays: the
+// win joins the league.
+void JoinLeague(Player& player);
+
+// A list on a feature's screen that scrolls, dragged after the road at the first of its sizes, the game's window on the
+// display: the steps that reach it, from the town or from the list before it, the node that its screen alone shows
+// and what the names cannot tell, and the rows of the screenshot between which it is dragged.
+struct OtherList {
+  std::string name;
+  std::string what;
+  std::vector<std::string> steps;
+  std::string shows;
+  float from = LeaderboardDragFrom;
+  float to = LeaderboardDragTo;
+  bool isFromTown = true;
+  std::function<bool(Runtime&)> holds = {};
+  // Played from the town before the steps.
+  std::function<void(Player&)> before = {};
+};
+
+// The leaderboard's other boards (its top players of the world are the game's row's), the collection's shelf and the
+// league's table. The trade corner's grid of cards shows only once a player has duplicates worth a box's stars, and
+// the ladybug league's table once five ladybugs have been caught in won levels.
+const std::vector<OtherList> OtherLists{
+    {"weekly_winners", "the leaderboard's weekly winners", {"LeaderboardIcon/Button"}, "Tabs/WeeklyWinners/Timer"},
+    {"country_top_players",
+     "the leaderboard's top players of the country",
+     {"TopPlayers", "LocationTabs/Local"},
+     "LocationTabs",
+     LeaderboardDragFrom,
+     LeaderboardDragTo,
+     false,
+     ShowsCountryBoard},
+    {"shelf", "the collection's shelf", {"CardCollectionIcon/Button"}, "Bookshelf/Books", 1500, 600},
+    {"league_table",
+     "the league's table",
+     {"LeagueIcon/Button"},
+     "LeaguePopup/Leaderboard/Ranking",
+     LeaderboardDragFrom,
+     LeaderboardDragTo,
+     true,
+     {},
+     JoinLeague}};
+
+// One of them, measured as the road is at its first size: its composed frames over its CPU's turns.
+struct OnList {
+  Composed composed;
+  Load cpu;
+  std::array<Load, ShopTurns> cpuTurns;
 };
 
 // What the road opens over itself: its pass, offered as it opens, and its info.
@@ -811,7 +976,9 @@ const std::array<std::string, 2> RoadPopups{"JourneyGoldPassPopup", "JourneyInfo
 
 OnRoad PlayOnRoad(Player& player, ComposedWatch& composed) {
   OnRoad measured;
-  if (!TownRoots(player, Clock::now())) return {.failed = {std::string(TownUnshown)}};
+  const std::optional<std::vector<std::string>> townRoots = TownRoots(player, Clock::now());
+  if (!townRoots) return {.failed = {std::string(TownUnshown)}};
+  measured.townRoots = *townRoots;
   player.CloseOpened(Settling);
   if (!player.TryPressAny(RoadIcons, VisitPatience)) return {.failed = {"JourneyIcon=unpressed"}};
   // What the road offers by itself as it opens, such as its pass, is closed; the road stays. Its popups open over it
@@ -845,6 +1012,46 @@ OnRoad PlayOnRoad(Player& player, ComposedWatch& composed) {
                                      : player.Measure(ListDrags(player, RoadDragFrom, RoadDragTo), Clock::now());
                   }).composed;
     at.shownFrames = load.framesPerSecond * static_cast<double>(Measured.count());
+  }
+  return measured;
+}
+
+// The other lists, after the road, at its first size; a list whose screen did not open is named among `failed`.
+std::vector<OnList> PlayOtherLists(Player& player, ComposedWatch& composed, const std::vector<std::string>& townRoots,
+                                   std::vector<std::string>& failed) {
+  std::vector<OnList> measured(OtherLists.size());
+  player.Resize(RoadSizes[0]);
+  for (size_t index = 0; index < OtherLists.size(); ++index) {
+    const OtherList& list = OtherLists[index];
+    const std::string name = fmt::format("{}", fmt::join(list.steps, ">"));
+    if (list.isFromTown) {
+      player.CloseOpened(Settling);
+      if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
+        failed.push_back(fmt::format("{}=unclosed:{}", name, fmt::join(left, "+")));
+        continue;
+      }
+      if (list.before) list.before(player);
+    }
+    const auto unpressed = std::ranges::find_if(list.steps, [&player](const std::string& step) {
+      std::this_thread::sleep_for(BetweenClosings);
+      return !player.TryPress(step, VisitPatience);
+    });
+    if (unpressed != list.steps.end()) {
+      failed.push_back(fmt::format("{}={}", name, *unpressed));
+      continue;
+    }
+    std::this_thread::sleep_for(Settling);
+    const Visit screen{.opening = list.steps, .shows = list.shows, .holds = list.holds};
+    const auto isShown = [&] { return player.ShowsScreen(screen); };
+    if (!isShown()) {
+      failed.push_back(fmt::format("{}=unopened:{}", name, list.shows));
+      continue;
+    }
+    OnList& on = measured[index];
+    on.composed = WatchComposed(player, composed, [&] {
+                    on.cpu = ListInTurns(player, list.from, list.to, on.cpuTurns);
+                  }).composed;
+    if (!isShown()) failed.push_back(fmt::format("{}=left:{}", name, list.shows));
   }
   return measured;
 }
@@ -957,11 +1164,15 @@ Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point fir
       return !player.TryPress(step, VisitPatience);
     };
     const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
+    if (unpressedStep == visit.then.end() && visit.plays) visit.plays(player);
     std::this_thread::sleep_for(Showing);
+    for (const auto end = Clock::now() + visit.coming; !player.ShowsScreen(visit) && Clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
     const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.ShowsScreen(visit);
-    const auto isUnpressedClosing = [&player](const std::string& step) {
+    const auto isUnpressedClosing = [&player, &visit](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
-      return !player.TryPress(step, VisitPatience);
+      return !player.TryPress(step, VisitPatience + visit.coming);
     };
     const auto unpressedClosing =
         isOpened ? std::ranges::find_if(visit.closing, isUnpressedClosing) : visit.closing.end();
@@ -1058,15 +1269,27 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
   composed->Start();
   if (kind == "road") {
-    const OnRoad road = playing(
-        std::function([&composed](Player& player, Clock::time_point) { return PlayOnRoad(player, *composed); }));
-    for (const RoadAtSize& at : road.sizes) {
-      fmt::print("{:.0f} {} {:.4f} {:.4f} {:.4f} ", at.shownFrames, at.composed.frames, at.composed.meanMs,
-                 at.composed.p99Ms, at.composed.worstMs);
+    OnRoad road = playing(std::function([&composed](Player& player, Clock::time_point) {
+      OnRoad measured = PlayOnRoad(player, *composed);
+      // The other lists only once the town has shown, which their way back is held to.
+      if (!measured.townRoots.empty()) {
+        measured.lists = PlayOtherLists(player, *composed, measured.townRoots, measured.failed);
+      }
+      return measured;
+    }));
+    road.lists.resize(OtherLists.size());
+    const auto print = [](const Composed& frames, const Load& cpu, const std::array<Load, ShopTurns>& turns) {
+      fmt::print("{} {:.4f} {:.4f} {:.4f} ", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
+      fmt::print("{:.4f} {:.2f} {:.4f} {:.2f} ", cpu.cores, cpu.framesPerSecond, cpu.bareCores,
+                 cpu.bareFramesPerSecond);
+      for (const Load& turn : turns) fmt::print("{:.4f} {:.4f} ", turn.cores, turn.bareCores);
+    };
+    for (const RoadAtSize& at : road.sizes) fmt::print("{:.0f} ", at.shownFrames);
+    for (size_t size = 0; size < RoadSizes.size(); ++size) {
+      print(road.sizes[size].composed, size == 0 ? road.cpu : Load(),
+            size == 0 ? road.cpuTurns : std::array<Load, ShopTurns>());
     }
-    fmt::print("{:.4f} {:.2f} {:.4f} {:.2f} ", road.cpu.cores, road.cpu.framesPerSecond, road.cpu.bareCores,
-               road.cpu.bareFramesPerSecond);
-    for (const Load& turn : road.cpuTurns) fmt::print("{:.4f} {:.4f} ", turn.cores, turn.bareCores);
+    for (const OnList& list : road.lists) print(list.composed, list.cpu, list.cpuTurns);
     fmt::print("{}\n", fmt::join(road.failed, " "));
     return 0;
   }
@@ -1237,6 +1460,9 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
       "language " + language, "set tutorials done", fmt::format("set level {}", level), "set town 7", "restart",
       "expect started yes"};
   if (level >= 60) {
+    // Coins enough for what the memory row's visits spend: a card pack, the knights' and the duel's fees and the
+    // duel's exit.
+    lines.insert(lines.end() - 2, "set coins 2000");
     for (int round = 0; round < 3; ++round) lines.insert(lines.end(), {std::string(OpenedOnce), "wait 14"});
   }
   for (const std::string& line : lines) driver.Run(line);
@@ -1423,12 +1649,12 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
-// after the screen of every feature that is there, the screens inside them that cost nothing, and a level have opened
-// and closed once. A budget below that is broken fails the row, and so do a screen that cannot be opened, that showed
-// before it was opened or that has not gone again once it is closed, a read or a stretch of either town with anything
-// over it, and a town that did not show. The town of every event's CPU is measured too, before the screens open, then
-// the frames that its countdowns redraw, and then the shop's CPU as it scrolls over that town, each CPU with the bare
-// window's at its rate beside it, the shop in three turns as in the game's row.
+// after the screen of every feature that is there, the screens inside them that cost nothing, a level, and the screens
+// that change the player have opened and closed once. A budget below that is broken fails the row, and so do a screen
+// that cannot be opened, that showed before it was opened or that has not gone again once it is closed, a read or a
+// stretch of either town with anything over it, and a town that did not show. The town of every event's CPU is measured
+// too, before the screens open, then the frames that its countdowns redraw, and then the shop's CPU as it scrolls over
+// that town, each CPU with the bare window's at its rate beside it, the shop in three turns as in the game's row.
 //
 // The memory of the town of every event: above the bare window's, above the town's at level 5, and what every screen's
 // coming and going may add to it.
@@ -1548,10 +1774,61 @@ void WindowedMemory(benchmark::State& state) {
 }
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A list's figures as the road's probe gives them: its composed frames, and its CPU with the bare window's at its rate
+// in the turn of the middle ratio and in each turn.
+struct ListFigures {
+  Composed composed;
+  Load cpu;
+  std::array<Load, ShopTurns> turns;
+};
+
+ListFigures ReadList(std::istream& stream) {
+  ListFigures list;
+  for (double* figure :
+       {&list.composed.frames, &list.composed.meanMs, &list.composed.p99Ms, &list.composed.worstMs, &list.cpu.cores,
+        &list.cpu.framesPerSecond, &list.cpu.bareCores, &list.cpu.bareFramesPerSecond}) {
+    *figure = ReadFigure(stream);
+  }
+  for (Load& turn : list.turns) {
+    turn.cores = ReadFigure(stream);
+    turn.bareCores = ReadFigure(stream);
+  }
+  return list;
+}
+
+// Gives a dragged list's counters under its name, and why it broke a budget among the reasons: its composed frames,
+// held to the scrolling list's budget, failing when none composed; and, where it was measured, its CPU, held to the
+// scrolling shop's. `frames` and `cpu` name them in the reasons.
+void HoldList(benchmark::State& state, const std::string& name, const std::string& frames,
+              const std::optional<std::string>& cpu, const ListFigures& list, std::vector<std::string>& reasons) {
+  state.counters[name + "_composed_frames"] = list.composed.frames;
+  state.counters[name + "_composed_mean_ms"] = list.composed.meanMs;
+  state.counters[name + "_composed_p99_ms"] = list.composed.p99Ms;
+  state.counters[name + "_composed_worst_ms"] = list.composed.worstMs;
+  if (list.composed.frames == 0) {
+    reasons.push_back(fmt::format("{} (none composed)", frames));
+  } else if (IsOver(list.composed.p99Ms, ScrollingListBudget.count())) {
+    reasons.push_back(fmt::format("{} ({:.2f} ms at the 99th percentile, over {} ms)", frames, list.composed.p99Ms,
+                                  ScrollingListBudget.count()));
+  }
+  if (!cpu) return;
+  state.counters[name + "_cores"] = list.cpu.cores;
+  state.counters[name + "_fps"] = list.cpu.framesPerSecond;
+  state.counters[name + "_bare_cores"] = list.cpu.bareCores;
+  state.counters[name + "_bare_fps"] = list.cpu.bareFramesPerSecond;
+  state.counters[name + "_ratio"] = list.cpu.cores / list.cpu.bareCores;
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    state.counters[fmt::format("{}_ratio_{}", name, turn + 1)] = list.turns[turn].cores / list.turns[turn].bareCores;
+  }
+  if (auto over = ListOverBudget(list.cpu, *cpu)) reasons.push_back(*over);
+}
+
 // The season's road of a returning player at level 60 with every event on, dragged in a window at four sizes: the
 // frames that it composes on the game's thread, held to the scrolling list's budget at each, and how many of the
 // frames that it showed composed; and at the first size its CPU against the bare window's at its rate, held to the
-// scrolling shop's budget. A road that composed none at a size fails the row, as one that did not open does.
+// scrolling shop's budget. Then, at that size, the other lists that scroll, each held to the same two budgets: the
+// leaderboard's weekly winners and top players of the country, the collection's shelf and, once a level won has
+// joined it, the league's table. A list that composed none fails the row, as one that did not open does.
 void WindowedRoad(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   const TempFolder data;
@@ -1564,38 +1841,20 @@ void WindowedRoad(benchmark::State& state) {
   std::istringstream stream(line);
   std::vector<std::string> reasons;
   for (const glm::ivec2& size : RoadSizes) {
-    RoadAtSize at;
-    stream >> at.shownFrames >> at.composed.frames >> at.composed.meanMs >> at.composed.p99Ms >> at.composed.worstMs;
-    const std::string name = fmt::format("road_{}x{}", size.x, size.y);
-    state.counters[name + "_shown_frames"] = at.shownFrames;
-    state.counters[name + "_composed_frames"] = at.composed.frames;
-    state.counters[name + "_composed_mean_ms"] = at.composed.meanMs;
-    state.counters[name + "_composed_p99_ms"] = at.composed.p99Ms;
-    state.counters[name + "_composed_worst_ms"] = at.composed.worstMs;
-    if (at.composed.frames == 0) {
-      reasons.push_back(fmt::format("the road's composed frames at {} x {} (none composed)", size.x, size.y));
-    } else if (IsOver(at.composed.p99Ms, ScrollingListBudget.count())) {
-      reasons.push_back(
-          fmt::format("the road's composed frames at {} x {} ({:.2f} ms at the 99th percentile, over {} ms)", size.x,
-                      size.y, at.composed.p99Ms, ScrollingListBudget.count()));
-    }
+    state.counters[fmt::format("road_{}x{}_shown_frames", size.x, size.y)] = ReadFigure(stream);
   }
-  Load cpu;
-  for (double* figure : {&cpu.cores, &cpu.framesPerSecond, &cpu.bareCores, &cpu.bareFramesPerSecond}) {
-    *figure = ReadFigure(stream);
+  for (size_t size = 0; size < RoadSizes.size(); ++size) {
+    const int x = RoadSizes[size].x;
+    const int y = RoadSizes[size].y;
+    std::optional<std::string> cpu;
+    if (size == 0) cpu = fmt::format("the road at {} x {}", x, y);
+    HoldList(state, fmt::format("road_{}x{}", x, y), fmt::format("the road's composed frames at {} x {}", x, y), cpu,
+             ReadList(stream), reasons);
   }
-  const std::string cpuAt = fmt::format("road_{}x{}", RoadSizes[0].x, RoadSizes[0].y);
-  state.counters[cpuAt + "_cores"] = cpu.cores;
-  state.counters[cpuAt + "_fps"] = cpu.framesPerSecond;
-  state.counters[cpuAt + "_bare_cores"] = cpu.bareCores;
-  state.counters[cpuAt + "_bare_fps"] = cpu.bareFramesPerSecond;
-  state.counters[cpuAt + "_ratio"] = cpu.cores / cpu.bareCores;
-  for (size_t turn = 0; turn < ShopTurns; ++turn) {
-    const double cores = ReadFigure(stream);
-    state.counters[fmt::format("{}_ratio_{}", cpuAt, turn + 1)] = cores / ReadFigure(stream);
-  }
-  if (auto over = ListOverBudget(cpu, fmt::format("the road at {} x {}", RoadSizes[0].x, RoadSizes[0].y))) {
-    reasons.push_back(*over);
+  for (const OtherList& list : OtherLists) {
+    const std::string at = fmt::format("at {} x {}", RoadSizes[0].x, RoadSizes[0].y);
+    HoldList(state, list.name, fmt::format("the composed frames of {} {}", list.what, at),
+             fmt::format("{} {}", list.what, at), ReadList(stream), reasons);
   }
   for (std::string failed; stream >> failed;) reasons.push_back(Reason(failed, "the town"));
   if (!reasons.empty()) {

@@ -89,6 +89,18 @@ TEST_F(PopupTest, TheOverlayStaysForThePopupThatFollows) {
   EXPECT_TRUE(host.FindVisible("Overlay"));
 }
 
+// A popup that fades its overlay out to play what it pays over the screen, such as the wheel's prize, and is closed
+// meanwhile.
+TEST_F(PopupTest, AnOverlayFadedOutWhileItsPopupGoesLeavesTheScreenTakingTaps) {
+  const Ref<CountingPopup> popup = Create();
+  Await(popup->Show());
+  const Task<> gone = popup->Dismiss();
+  canvas->HideOverlayWithoutDisabling();
+  Await(gone);
+  RunFor(1);
+  EXPECT_FALSE(host.FindVisible("Overlay")) << "an overlay that no popup shows would take every tap";
+}
+
 // As in a window that uploads at once what has been decoded: the popup's picture decodes until the test lets it end.
 class PopupPictureTest : public PopupTest {
  protected:

@@ -71,8 +71,7 @@ std::vector<int> Autoplayer::TappableCells() const {
   return cells;
 }
 
-Solution Autoplayer::LoadSolution(const std::string& levelId) const {
-  const auto& assets = _driver.GetRuntime().ProcessScope().Resolve<AssetStore>();
+Solution Autoplayer::LoadSolution(const AssetStore& assets, const std::string& levelId) {
   for (const std::string& key : assets.Keys("solutions")) {
     std::istringstream lines(assets.LoadText(key));
     for (std::string line; std::getline(lines, line);) {
@@ -96,7 +95,7 @@ std::optional<int> Autoplayer::Choose(Style style, const std::vector<int>& tappa
     });
   }
   if (style == Style::Solution && std::exchange(_generation, board.level->Generation()) != board.level->Generation()) {
-    _remaining = LoadSolution(board.level->LevelId());
+    _remaining = LoadSolution(_driver.GetRuntime().ProcessScope().Resolve<AssetStore>(), board.level->LevelId());
   }
   Solution remaining = _remaining;
   const std::optional<int> planned = ChooseFromSolution(board, remaining);

@@ -4,14 +4,18 @@
 #include "tools/levels/players.h"
 
 namespace Kelvo::Engine {
+class AssetStore;
 class Scope;
-}
+}  // namespace Kelvo::Engine
 
 namespace Kelvo::Tools {
 
 // Plays the game as a person would, with nothing but taps on what is on the screen.
 class Autoplayer {
  public:
+  // The taps that the content build won the level with, none if it kept none for it.
+  static Solution LoadSolution(const AssetStore& assets, const std::string& levelId);
+
   enum class Style {
     // The taps that the content build won the level with, and the simple player's once those no longer fit.
     Solution,
@@ -37,7 +41,6 @@ class Autoplayer {
   Node& CellNode(int cellId) const;
   std::vector<int> TappableCells() const;
   std::optional<int> Choose(Style style, const std::vector<int>& tappable);
-  Solution LoadSolution(const std::string& levelId) const;
 
   // Each returns whether there was anything to do.
   bool Move(Style style);

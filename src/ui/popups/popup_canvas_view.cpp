@@ -17,15 +17,18 @@ constexpr int TopSortingOrder = 5000;
 }  // namespace
 
 void PopupCanvasView::ShowOverlay() {
+  _isDisabling = false;
   GetNode().SetVisible(true);
   FadeOverlay(OverlayFadeAmount);
 }
 
 void PopupCanvasView::HideOverlay() {
-  FadeOverlay(0).OnComplete([this] { GetNode().SetVisible(false); });
+  _isDisabling = true;
+  FadeOverlay(0);
 }
 
 void PopupCanvasView::InstantHideOverlay() {
+  _isDisabling = false;
   _fade.Kill();
   _overlay->SetAlpha(0);
   GetNode().SetVisible(false);
@@ -33,7 +36,16 @@ void PopupCanvasView::InstantHideOverlay() {
 
 Tween PopupCanvasView::FadeOverlay(float alpha) {
   _fade.Kill();
-  return _fade = Tweens::Fade(_overlay, alpha, OverlayAnimDuration);
+  _fade = Tweens::Fade(_overlay, alpha, OverlayAnimDuration);
+  // A fade out that takes over from one that disables the canvas disables it too: a canvas left on with no overlay
+  // to show would take every tap meant for the screen below.
+  if (_isDisabling) {
+    _fade.OnComplete([this] {
+      _isDisabling = false;
+      GetNode().SetVisible(false);
+    });
+  }
+  return _fade;
 }
 
 void PopupCanvasView::SetSortingOrderToTop() { SetSortingOrder(TopSortingOrder); }

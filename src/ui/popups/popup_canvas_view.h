@@ -33,6 +33,8 @@ class PopupCanvasView final : public Component, public IPopupCanvas {
   Child<Node> _container{this, "PopupContainer"};
   Weak<Node> _loadingCanvas;
   Tween _fade;
+  // Whether the overlay is fading out to leave the canvas off.
+  bool _isDisabling = false;
   int _defaultSortingOrder = 0;
 };
 
