@@ -1,7 +1,6 @@
 #include "engine/host/window_loop.h"
 
 #include <SDL.h>
-#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <atomic>
@@ -85,7 +84,7 @@ TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
   const Console::Listener former = Console::SetListener([&](auto, auto line) { reports.emplace_back(line); });
   EXPECT_TRUE(frames.Run(FrameSeconds));
   Console::SetListener(former);
-  EXPECT_THAT(reports, testing::IsEmpty());
+  EXPECT_EQ(reports, std::vector<std::string>());
   EXPECT_GT(frames.StillSeconds(), 0);
 }
 
