@@ -11,8 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/graphics/draw_list.h"
@@ -1840,15 +1843,36 @@ TEST_F(PresentingADimmedList, ComposesAListWithItsRowsAheadAsItsWindowAlone) {
   });
 }
 
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+// An offscreen window whose driver rasterizes on the thread that draws. On threads of its own, the driver keeps what a
+// frame drew with, a deleted picture too, in a scene of work that it lets go of only when it takes that scene up for a
+// later frame; the busier the machine, the more scenes it makes, and one may hold a closed screen's pictures for many
+// frames more. The town then held 1.4, 7.3, 9.3 or 15.2 MB more, as the threads came.
+Window OffscreenDrawingHere() {
+  static constexpr const char* Threads = "LP_NUM_THREADS";
+  // Set back once the window is open: the driver reads it as it starts.
+  class Restored {
+   public:
+    explicit Restored(const char* was) : _was(was ? std::optional<std::string>(was) : std::nullopt) {}
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
+    ~Restored() { _was ? setenv(Threads, _was->c_str(), 1) : unsetenv(Threads); }
+
+   private:
+    std::optional<std::string> _was;
+  } const restored(std::getenv(Threads));
+  setenv(Threads, "0", 1);
+  return Window("Test", Window::Mode::Offscreen);
+}
+
 // Once a dimmed screen whose list composed as it moved has closed over a town that scrolls a list of its own in the
 // same window, undimmed, the town holds what it held before the screen opened: the pictures and pixels read back for
 // composing go with the screen's list, though the town's list is as large.
-#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 TEST(Presenting, LetsWhatAClosedListComposedWithGoOnceAnotherListTakesItsPlace) {
   // Large enough that what composing holds, tens of megabytes, stands well above what the driver's programs take.
   constexpr glm::ivec2 Size{1080, 1920};
   constexpr Rect ListWindow{{-540, -700}, {540, 700}};
-  const Window window{"Test", Window::Mode::Offscreen};
+  const Window window = OffscreenDrawingHere();
   const Sprite stripes = Stripes();
   // Opaque, so that no frame composes more than its cap of pixels.
   const Sprite cards = Solid(Blue);
@@ -1891,9 +1915,10 @@ TEST(Presenting, LetsWhatAClosedListComposedWithGoOnceAnotherListTakesItsPlace) 
   visit();
   const auto [before, after, isComposed] = visit();
   ASSERT_TRUE(isComposed) << "the list over the dimming never composed";
-  // What composing kept of the closed list comes to some 15 MB here. Within a visit the driver's threads may still take
-  // a block of the window's size, 6 MB, for pictures of their own, as they come, in one visit of three.
-  EXPECT_LT(after - before, 8.0);
+  // The town holds 1.4 MB more, run after run. Any one thing that composing kept of the closed list would add at
+  // least 5.8 MB: the picture below the dimming or the one of the stage, 8 MB each, the list's, 5.8 MB, or the rows
+  // read back of them, 5.8 MB.
+  EXPECT_LT(after - before, 4.0);
 }
 #endif
 
