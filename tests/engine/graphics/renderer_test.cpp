@@ -1845,9 +1845,9 @@ TEST_F(PresentingADimmedList, ComposesAListWithItsRowsAheadAsItsWindowAlone) {
 
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 // An offscreen window whose driver rasterizes on the thread that draws. On threads of its own, the driver keeps what a
-// frame drew with, a deleted picture too, in a scene of work that it lets go of only when it takes that scene up for a
-// later frame; the busier the machine, the more scenes it makes, and one may hold a closed screen's pictures for many
-// frames more. The town then held 1.4, 7.3, 9.3 or 15.2 MB more, as the threads came.
+// part of a frame drew with, a deleted picture too, in a slot that it lets go of only when it lays out another part
+// there; the busier the machine, the more slots it makes, and one may hold a closed screen's pictures for many frames
+// more. The town then held 1.4, 7.3, 9.3 or 15.2 MB more, as the threads came.
 Window OffscreenDrawingHere() {
   static constexpr const char* Threads = "LP_NUM_THREADS";
   // Set back once the window is open: the driver reads it as it starts.
