@@ -339,6 +339,14 @@ class Player {
   // The same, or false if it cannot be tapped within that time.
   bool TryPress(const std::string& path, Clock::duration patience) { return TryPressAny({path}, patience); }
 
+  // Whether the node can be tapped now.
+  bool IsTappable(const std::string& path) {
+    return OnGameThread<bool>([&] {
+      const Node* node = _host.FindVisible(path);
+      return node && _host.IsTappable(*node);
+    });
+  }
+
   // The first of them that can be tapped within that time, or false if none can. A point is tapped once its node has
   // shown for a while, as a prompt that rises before it listens has.
   bool TryPressAny(const std::vector<std::string>& paths, Clock::duration patience) {
@@ -588,9 +596,13 @@ void JoinLeague(Player& player) {
   }
   WinLevel(player);
   player.TryPress("Claim", VisitPatience);
-  // The town's popups that come after a level.
-  std::this_thread::sleep_for(Settling);
-  player.CloseOpened(Settling);
+  // The town's popups that come after a level, until the league's icon takes taps: the win joins the league, and its
+  // icon may take several seconds after the claim to take taps, with popups coming by themselves meanwhile.
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end;) {
+    std::this_thread::sleep_for(Settling);
+    player.CloseOpened(Settling);
+    if (player.IsTappable("LeagueIcon/Button")) break;
+  }
 }
 
 void WinLevel(Player& player) {
