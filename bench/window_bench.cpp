@@ -1543,8 +1543,8 @@ constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
 constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
-// The shop over a town where nothing moves, open and settled, not dragged, in frames a second: what shows on it may
-// tick, but its list and the frame around it stand still.
+// The shop open and settled, not dragged, in frames a second: what shows on it or through its dimming may tick, but its
+// list and the frame around it stand still.
 constexpr double ShopAtRestBudget = 3;
 constexpr double MinimisedBudget = 0.005;
 // The CPU of the shop, or the season's road, as its list scrolls, in times the bare window's at its rate, in the turn
@@ -1760,7 +1760,6 @@ void WindowedMemory(benchmark::State& state) {
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
   // shop's rate: the turn of the middle ratio, and each turn's ratio.
   state.counters["events_shop_cores"] = shopCores;
-  // Before it is dragged: the town goes on moving below its dimming, so this is recorded and holds no budget.
   state.counters["events_shop_at_rest_fps"] = shopAtRestFps;
   state.counters["events_shop_fps"] = shopFps;
   state.counters["events_shop_bare_cores"] = shopBareCores;
@@ -1811,6 +1810,11 @@ void WindowedMemory(benchmark::State& state) {
                     "stopped or skipped seconds)",
                     countdownFps, CountdownFramesLeast));
   }
+  // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
+  // shakes the shop's list covers it: only the countdowns change what shows.
+  over(shopAtRestFps, ShopAtRestBudget,
+       fmt::format("the shop at rest over the level-60 town ({:.1f} frames a second with no drag, over {})",
+                   shopAtRestFps, ShopAtRestBudget));
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
   if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   if (!reasons.empty()) {
