@@ -1601,7 +1601,7 @@ class Renderer::Device {
       if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
       const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
       drawn = ChangedInLayer(list, *layer, box, kept, fresh);
-      if (IsChangingMost(drawn, window)) {
+      if (*moved == 0 && IsChangingMost(drawn, window)) {
         LetPictureGo();
         return nullptr;
       }
@@ -1626,7 +1626,7 @@ class Renderer::Device {
         _isAheadDue = true;
       }
     } else if (_isDrawnAhead) {
-      if (IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
+      if (*moved == 0 && IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
         LetPictureGo();
         return nullptr;
       }
@@ -1744,8 +1744,9 @@ class Renderer::Device {
   }
 
   // Whether the quads of a list changed over half as many rows as its window has or more, as while the list fades in
-  // or out with its screen: where frames are followed by DrawAhead, such a frame draws the list on the surface, and its
-  // picture is made afresh once they stand, rather than drawn again and waited for in every frame.
+  // or out with its screen: where frames are followed by DrawAhead, such a frame of a list that stands draws the list
+  // on the surface, and its picture is made afresh once they stand, rather than drawn again and waited for in every
+  // frame. A list that changes as it moves, as one dragged, draws its changes into its picture as it goes.
   bool IsChangingMost(std::span<const SurfaceArea> changed, const SurfaceArea& window) const {
     if (!_isDrawnAhead) return false;
     // The rows that the changed parts cover together, which may overlap.
