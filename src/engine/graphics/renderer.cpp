@@ -132,6 +132,33 @@ BlitFunction FindBlit(const Gl& gl) {
   return reinterpret_cast<BlitFunction>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
 }
 
+// The fences that tell whether the driver has ended a pass without waiting for it, where the context's version has
+// them.
+using SyncObject = struct SyncName*;
+using FenceSyncFunction = SyncObject (*)(GLenum, GLbitfield);
+using ClientWaitSyncFunction = GLenum (*)(SyncObject, GLbitfield, uint64_t);
+using DeleteSyncFunction = void (*)(SyncObject);
+constexpr GLenum CommandsComplete = 0x9117;
+constexpr GLenum AlreadySignaled = 0x911A;
+constexpr GLenum ConditionSatisfied = 0x911C;
+
+struct Fences {
+  FenceSyncFunction fence = nullptr;
+  ClientWaitSyncFunction wait = nullptr;
+  DeleteSyncFunction destroy = nullptr;
+};
+
+Fences FindFences(const Gl& gl) {
+  const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return {};
+  Fences fences{reinterpret_cast<FenceSyncFunction>(SDL_GL_GetProcAddress("glFenceSync")),
+                reinterpret_cast<ClientWaitSyncFunction>(SDL_GL_GetProcAddress("glClientWaitSync")),
+                reinterpret_cast<DeleteSyncFunction>(SDL_GL_GetProcAddress("glDeleteSync"))};
+  if (!fences.fence || !fences.wait || !fences.destroy) return {};
+  return fences;
+}
+
 bool HasExtension(const Gl& gl, std::string_view name) {
   const auto* names = reinterpret_cast<const char*>(gl.GetString(GL_EXTENSIONS));
   for (std::string_view rest = names ? names : ""; !rest.empty();) {
@@ -910,6 +937,7 @@ class Renderer::Device {
   // outlive it, which the next renderer uploads again.
   ~Device() {
     if (_uploader) _uploader->Stop();
+    if (_aheadEnd) _fences.destroy(_aheadEnd);
     // The thread has ended: what it linked and no frame took is the renderer's to delete.
     if (_linking && _linking->isDone) {
       for (const GLuint name : _linking->names) _gl.DeleteProgram(name);
@@ -949,6 +977,8 @@ class Renderer::Device {
   // Draws the rows of the layer's picture that the frame just shown left for later: the pass runs while the game waits
   // for the next frame, which waits for its end, if it has not come, only before it draws.
   void DrawAhead(const DrawList& list, int width, int height) {
+    _isDrawnAhead = true;
+    ReadRingAfterShow();
     if (!std::exchange(_isAheadDue, false)) return;
     LayerPicture& picture = _layer;
     const DrawList::Layer* layer = LargestLayer(list.Layers());
@@ -965,11 +995,16 @@ class Renderer::Device {
     if (!_isAheadCopied) picture.isRead = false;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(width, height)), *layer, ahead);
+    if (_fences.fence) {
+      if (_aheadEnd) _fences.destroy(_aheadEnd);
+      _aheadEnd = _fences.fence(CommandsComplete, 0);
+    }
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     // The window's origin again, as each frame leaves it for whatever draws in the context next.
     if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
-    _aheadInFlight = std::move(ahead);
+    // A pass left running by the frame just shown ends before this one does.
+    _aheadInFlight.insert(_aheadInFlight.end(), ahead.begin(), ahead.end());
   }
 
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
@@ -1291,7 +1326,8 @@ class Renderer::Device {
     _composedTime = {};
     _readBackTime = {};
     _passTime = {};
-    FinishAhead();
+    // A pass still running into the layer's picture is left to run while the frame has no need of it (HoldLayer).
+    if (!IsAheadRunning()) FinishAhead();
     _isAheadDue = false;
     DeleteUnlisted(list);
     _isListUploaded = false;
@@ -1353,7 +1389,10 @@ class Renderer::Device {
       for (const SurfaceArea& part : stale) Render(list, box, {firstShown, quads.end}, part);
       _shown.isKept = true;
     } else {
-      ForgetChangedAhead(list, box, fresh);
+      // A frame that draws nothing, its list standing as its picture is drawn, waits for no pass into the picture.
+      const DrawList::Layer* layer = LargestLayer(list.Layers());
+      if (!_aheadInFlight.empty() && !(layer && IsStandingAsDrawn(list, *layer, box, fresh))) FinishAhead();
+      if (_aheadInFlight.empty()) ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
     // The waits for the passes into the pictures, and the rows of the layer's ring read back, count towards the frame
@@ -1495,6 +1534,17 @@ class Renderer::Device {
                                    std::span<Texture* const> fresh) {
     const DrawList::Layer* layer = LargestLayer(list.Layers());
     LayerPicture& picture = _layer;
+    if (!_aheadInFlight.empty()) {
+      // The pass still running draws only what the frame before showed beyond its window: a frame that shows the
+      // list as it stood draws it on the surface rather than wait for it, and one that lets the picture go, to make it
+      // afresh, does not wait for it either.
+      if (layer && IsStandingAsDrawn(list, *layer, box, fresh)) return nullptr;
+      if (IsLettingPictureGo(list, layer, box, fresh)) {
+        LeaveAhead();
+      } else {
+        FinishAhead();
+      }
+    }
     if (!layer) {
       ReleaseLayer();
       return nullptr;
@@ -1551,6 +1601,10 @@ class Renderer::Device {
       if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
       const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
       drawn = ChangedInLayer(list, *layer, box, kept, fresh);
+      if (*moved == 0 && IsChangingMost(drawn, window)) {
+        LetPictureGo();
+        return nullptr;
+      }
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
         if (kept.size.y == 0) {
           drawn = drawWindow();
@@ -1571,6 +1625,16 @@ class Renderer::Device {
         // What the move left undrawn beyond the window is drawn once the frame is on show.
         _isAheadDue = true;
       }
+    } else if (_isDrawnAhead) {
+      if (*moved == 0 && IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
+        LetPictureGo();
+        return nullptr;
+      }
+      // A picture made afresh is drawn, all of its reach, once the frame is on show: the frame draws the list on the
+      // surface, as where there is no picture, rather than wait for the driver's pass into it.
+      picture.drawnLow = picture.drawnHigh = reach.origin.y;
+      picture.isRead = false;
+      _isAheadDue = true;
     } else {
       drawn = drawWindow();
       picture.isRead = false;
@@ -1589,9 +1653,18 @@ class Renderer::Device {
     // stands, as one under a popup or in a level, splits by its quads.
     const bool isCopied = isOverUnderlay && _blit && layer->firstQuad == firstDrawn;
     _isAheadCopied = isCopied;
+    if (!isKept && _isDrawnAhead) {
+      _split.isKept = false;
+      _isRingReadDue = false;
+      return nullptr;
+    }
     const bool isMoving = isKept && *moved != 0;
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) {
+      if (isCopied && isMoving && !picture.isRead && _isDrawnAhead) {
+        _isRingReadDue = true;
+        return layer;
+      }
       if (isCopied && isMoving && !picture.isRead) {
         const auto start = std::chrono::steady_clock::now();
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
@@ -1614,7 +1687,11 @@ class Renderer::Device {
     } else {
       _gl.Finish();
       if (!picture.isRead) {
-        if (isMoving) ReadLooks(reach);
+        if (isMoving && _isDrawnAhead) {
+          _isRingReadDue = true;
+        } else if (isMoving) {
+          ReadLooks(reach);
+        }
       } else {
         for (const SurfaceArea& area : drawn) ReadLooks(area);
       }
@@ -1662,7 +1739,98 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
     _aheadInFlight.clear();
+    if (_aheadEnd) _fences.destroy(std::exchange(_aheadEnd, nullptr));
     _passTime += std::chrono::steady_clock::now() - start;
+  }
+
+  // Whether the quads of a list changed over half as many rows as its window has or more, as while the list fades in
+  // or out with its screen: where frames are followed by DrawAhead, such a frame of a list that stands draws the list
+  // on the surface, and its picture is made afresh once they stand, rather than drawn again and waited for in every
+  // frame. A list that changes as it moves, as one dragged, draws its changes into its picture as it goes.
+  bool IsChangingMost(std::span<const SurfaceArea> changed, const SurfaceArea& window) const {
+    if (!_isDrawnAhead) return false;
+    // The rows that the changed parts cover together, which may overlap.
+    std::vector<std::pair<int, int>> spans;
+    for (const SurfaceArea& area : changed) spans.emplace_back(area.origin.y, area.origin.y + area.size.y);
+    std::ranges::sort(spans);
+    int rows = 0;
+    int reached = std::numeric_limits<int>::min();
+    for (const auto& [low, high] : spans) {
+      rows += std::max(high - std::max(low, reached), 0);
+      reached = std::max(reached, high);
+    }
+    return rows * 2 >= window.size.y;
+  }
+
+  // Whether the frame lets the layer's picture go, whatever it holds: another layer or none takes its place, its
+  // window is another, or its quads changed all over (IsChangingMost).
+  bool IsLettingPictureGo(const DrawList& list, const DrawList::Layer* layer, const Letterbox& box,
+                          std::span<Texture* const> fresh) const {
+    const LayerPicture& picture = _layer;
+    if (!picture.isHeld || !layer || layer->owner != picture.owner || PixelsOf(layer->window, box) != picture.window) {
+      return true;
+    }
+    const auto shown = std::ranges::find(_shown.layers, layer->owner, &DrawList::Layer::owner);
+    if (shown == _shown.layers.end() || shown->offset != picture.offset || layer->offset != picture.offset)
+      return false;
+    const SurfaceArea kept{{picture.reach.origin.x, picture.drawnLow},
+                           {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
+    return IsChangingMost(ChangedInLayer(list, *layer, box, kept, fresh), picture.window);
+  }
+
+  // Forgets DrawAhead's pass, still running into a picture that is let go, without waiting for it or reading it back.
+  void LeaveAhead() {
+    _aheadInFlight.clear();
+    if (_aheadEnd) _fences.destroy(std::exchange(_aheadEnd, nullptr));
+    _split.isKept = false;
+  }
+
+  // The layer's picture is no longer held as drawn, and the frame draws the list on the surface.
+  void LetPictureGo() {
+    _layer.isHeld = false;
+    _isRingReadDue = false;
+    _split.isKept = false;
+  }
+
+  // Whether DrawAhead's pass is still running, as far as the driver tells without waiting: without fences, it is taken
+  // as ended, to be waited for.
+  bool IsAheadRunning() const {
+    if (_aheadInFlight.empty() || !_aheadEnd) return false;
+    const GLenum status = _fences.wait(_aheadEnd, 0, 0);
+    return status != AlreadySignaled && status != ConditionSatisfied;
+  }
+
+  // Whether the layer lies where its picture was drawn and its quads there are as the frame on show drew them, so that
+  // the picture, once its pass has ended, would show it as it is.
+  bool IsStandingAsDrawn(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
+                         std::span<Texture* const> fresh) const {
+    const LayerPicture& picture = _layer;
+    if (!picture.isHeld || layer.owner != picture.owner || layer.offset != picture.offset) return false;
+    const SurfaceArea window = PixelsOf(layer.window, box);
+    const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
+    if (shown == _shown.layers.end() || shown->offset != picture.offset || window != picture.window ||
+        picture.lastWindow != window || ReachPixels(layer, window, box) != picture.reach) {
+      return false;
+    }
+    return ChangedInLayer(list, layer, box, picture.reach, fresh).empty();
+  }
+
+  // Reads back all of the layer's ring once the frame that left it is on show, the frame after it composing with it.
+  void ReadRingAfterShow() {
+    if (!std::exchange(_isRingReadDue, false) || !_layer.isHeld || _layer.texture == 0) return;
+    FinishAhead();
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _layer.framebuffer);
+    ReadLooks(_layer.reach);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _split.isKept = false;
+    // And what the frame after it composes with: the picture below within the window, and the stage, with room for
+    // the window's pixels.
+    if (!_underlay.isHeld) return;
+    ReadUnderlayWindow();
+    MakeStage();
+    const size_t windowBytes = static_cast<size_t>(AreaOf(_layer.window)) * 4;
+    _composed.resize(std::max(_composed.size(), windowBytes));
+    _composing.resize(std::max(_composing.size(), windowBytes));
   }
 
   // Rows that a move leaves undrawn ahead of the window, on the side that it brings them in from, next to those drawn,
@@ -1880,11 +2048,7 @@ class Renderer::Device {
     const SurfaceArea& ring = picture.reach;
     const SurfaceArea& window = _header.window;
     const glm::ivec2 size = _underlay.size;
-    if (_stageSize != size) {
-      ReleaseStage();
-      MakeDrawnPicture(size, _stage, _stageFramebuffer, _pictureFormat);
-      _stageSize = size;
-    }
+    MakeStage();
     const int turnRow = ring.origin.y + ring.size.y - picture.phase;
     const size_t ringBytes = static_cast<size_t>(ring.size.x) * 4;
     // The underlay's pixels and those over the window are both as wide as the window.
@@ -1938,6 +2102,14 @@ class Renderer::Device {
       _blit(area.origin.x, size.y - area.origin.y, high.x, size.y - high.y, area.origin.x, area.origin.y, high.x,
             high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+  }
+
+  // The picture that composed parts are laid on before they are copied to the surface, as large as the picture below.
+  void MakeStage() {
+    if (_stageSize == _underlay.size) return;
+    ReleaseStage();
+    MakeDrawnPicture(_underlay.size, _stage, _stageFramebuffer, _pictureFormat);
+    _stageSize = _underlay.size;
   }
 
   void ReleaseStage() {
@@ -2130,7 +2302,8 @@ class Renderer::Device {
   std::vector<SurfaceArea> ChangedInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
                                           const SurfaceArea& kept, std::span<Texture* const> fresh) const {
     if (kept.size.x <= 0 || kept.size.y <= 0) return {};
-    const auto before = std::ranges::find(_shown.layers, _layer.owner, &DrawList::Layer::owner);
+    const auto before = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
+    if (before == _shown.layers.end()) return {kept};
     const std::vector<QuadLook> now = Looks(list.Vertices(), list.Batches(), layer.firstQuad, fresh, layer.endQuad);
     const std::vector<QuadLook> was = Looks(_shown.vertices, _shown.batches, before->firstQuad, {}, before->endQuad);
     const Vec2 moved = layer.offset - before->offset;
@@ -3651,6 +3824,7 @@ class Renderer::Device {
   // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
   // driver takes those: then the copy is a plain one.
   BlitFunction _blit = FindBlit(_gl);
+  const Fences _fences = FindFences(_gl);
   // The driver's compiler, with the tables it builds for a program's first link, and whether a program has been linked
   // since it last let them go.
   ReleaseCompilerFunction _releaseCompiler =
@@ -3703,6 +3877,13 @@ class Renderer::Device {
   bool _isAheadDue = false;
   bool _isAheadCopied = false;
   std::vector<SurfaceArea> _aheadInFlight;
+  // What tells whether that pass has ended, where the driver has fences.
+  SyncObject _aheadEnd = nullptr;
+  // Whether the frame drawn last left the reading back of all the layer's ring for after its showing, as the first
+  // frame that moves a picture over the picture below does; and whether frames are followed by DrawAhead, which then
+  // draws a picture made afresh and reads its ring, where a renderer without it does so in the frame.
+  bool _isRingReadDue = false;
+  bool _isDrawnAhead = false;
   // Whether a texture has been given back since TakeTexturesGivenBack last asked.
   bool _hasGivenBack = false;
   // The pixels dropped since TakeDroppedPixels last took them, and the frame that dropped the first.

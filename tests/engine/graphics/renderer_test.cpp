@@ -1402,13 +1402,13 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
       Renderer renderer;
       build(0, hasBar);
       renderer.Draw(list, Size.x, Size.y);
-      // Its picture is drawn once its window has stood for a frame, as the drag begins: the window's rows in the
-      // frame, and the rest once it is on show.
+      // Its picture is made once its window has stood for a frame, as the drag begins: all of it once that frame,
+      // which draws the list on the surface, is on show.
       float offset = 0;
       for (int frame = 0; frame < 2; ++frame) {
         build(offset += 6, hasBar);
         renderer.DrawChanges(list, Size.x, Size.y);
-        if (frame == 1) ASSERT_EQ(renderer.LayerRowsDrawn(), RowsBeyond * 2);
+        if (frame == 1) ASSERT_EQ(renderer.LayerRowsDrawn(), 0);
         renderer.DrawAhead(list, Size.x, Size.y);
       }
       // The bar where it was and where it is, and the rows brought in; or only those that the window comes to.
@@ -1841,6 +1841,64 @@ TEST_F(PresentingADimmedList, ComposesAListWithItsRowsAheadAsItsWindowAlone) {
     // A title over the window's top rows.
     list.AddRect({}, {{-200, 300}, {200, 380}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
   });
+}
+
+// As a screen opens over a dimmed town, its list fades in, stands and is dragged, each frame followed by the pass after
+// it, as the window's frames are, while a countdown of the town below ticks. No frame waits for a pass into the list's
+// picture that it can do without: while the list fades, and in the frame that first finds it standing, the list is
+// drawn on the surface and nothing into its picture, which is made once that frame is on show; the first frame that
+// moves it reads none of it back, which is done once that frame is on show, and the moves after it compose. Each frame
+// shows what the whole list would.
+TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMade) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    float shade = 1;
+    // A countdown of the town below the dimming, beside the list.
+    Color countdown = Color::Rgb(Red);
+    bool isComposed = false;
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, {{-500, 750}, {-300, 850}}, {}, {.color = frame.countdown});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - static_cast<float>(row) * 200 + frame.offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {},
+                   {.color = {0.2f, 0.4f, row % 2 ? 0.9f : 0.3f, 0.5f * frame.shade}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    // A title over the window's top rows.
+    list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+  };
+  const std::vector<Frame> frames{
+      {.change = "fading in", .shade = 0.3f},
+      {.change = "fading on", .shade = 0.6f},
+      {.change = "faded in"},
+      {.change = "standing as the countdown ticks", .countdown = Color::Rgb(Green)},
+      {.change = "moved", .offset = 12, .countdown = Color::Rgb(Green)},
+      {.change = "moved on", .offset = 24, .countdown = Color::Rgb(Green), .isComposed = true},
+      {.change = "and on", .offset = 36, .countdown = Color::Rgb(Green), .isComposed = true},
+  };
+  build({.change = "opening", .shade = 0});
+  renderer.Draw(list, Size.x, Size.y);
+  renderer.DrawAhead(list, Size.x, Size.y);
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.change);
+    build(frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    if (frame.offset == 0) EXPECT_EQ(renderer.LayerRowsDrawn(), 0);
+    EXPECT_EQ(renderer.ComposedTime().count() > 0, frame.isComposed);
+    if (frame.isComposed) EXPECT_EQ(renderer.SurfaceDraws(), 0);
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
 }
 
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
