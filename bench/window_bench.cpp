@@ -496,10 +496,13 @@ class Player {
     }
   }
 
-  // Whether a level's board is open and takes no taps, on the game's thread.
+  // Whether a level's board is open and takes no taps, on the game's thread. The level's scene is kept on the stage,
+  // hidden, once the player has left it, and its board stays held until the next level opens: that hold is no
+  // screen's.
   bool IsBoardHeld() {
     const Scene* game = _runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
-    return game && !game->GetScope().Resolve<BoardCore>().interaction->GetBlockers().empty();
+    return game && HeadlessHost::Shows(game->Root()) &&
+           !game->GetScope().Resolve<BoardCore>().interaction->GetBlockers().empty();
   }
 
   // A tile that the simple player would take, or none while the board takes no taps; or, solving, the next of the
