@@ -658,6 +658,39 @@ void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
   areas.insert(areas.end(), pieces.begin(), pieces.end());
 }
 
+// Each part of a surface composed on the CPU is handed to the driver and copied on its own, which costs it about as
+// much as this many pixels more of a part; and so many of the parts joined last are looked at for each next one.
+constexpr int64_t JoinedPartPixels = 512;
+constexpr size_t JoinedLookBack = 8;
+
+// The parts, each joined with those near it into the box around them, where that box adds no more than
+// JoinedPartPixels to what they cover: the fine blocks that a list's shaded edges leave, some hundreds in a window,
+// come to a few score boxes. Each box lies within whatever rectangle held all of the parts, and covers them all.
+std::vector<SurfaceArea> JoinedNear(std::vector<SurfaceArea> parts) {
+  std::ranges::sort(parts, [](const SurfaceArea& a, const SurfaceArea& b) {
+    return std::pair(a.origin.y, a.origin.x) < std::pair(b.origin.y, b.origin.x);
+  });
+  std::vector<SurfaceArea> joined;
+  // Twice: boxes that grew may then lie near one another.
+  for (int round = 0; round < 2; ++round) {
+    joined.clear();
+    for (const SurfaceArea& part : parts) {
+      const size_t from = joined.size() > JoinedLookBack ? joined.size() - JoinedLookBack : 0;
+      const auto near =
+          std::find_if(joined.rbegin(), joined.rend() - static_cast<ptrdiff_t>(from), [&](const SurfaceArea& box) {
+            return AreaOf(Joined(box, part)) - AreaOf(box) - AreaOf(part) <= JoinedPartPixels;
+          });
+      if (near == joined.rend() - static_cast<ptrdiff_t>(from)) {
+        joined.push_back(part);
+      } else {
+        *near = Joined(*near, part);
+      }
+    }
+    std::swap(parts, joined);
+  }
+  return parts;
+}
+
 // The pieces of the area that none of the rectangles covers.
 std::vector<SurfaceArea> Uncovered(const SurfaceArea& area, std::span<const SurfaceArea> covering) {
   std::vector<SurfaceArea> pieces(covering.begin(), covering.end());
@@ -983,6 +1016,7 @@ class Renderer::Device {
   int SurfaceDraws() const { return _surfaceDraws; }
 
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
+  int ComposedParts() const { return _composedParts; }
   std::chrono::nanoseconds ReadBackTime() const { return _readBackTime; }
 
   int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
@@ -1289,6 +1323,7 @@ class Renderer::Device {
     _layerRowsDrawn = 0;
     _surfaceDraws = 0;
     _composedTime = {};
+    _composedParts = 0;
     _readBackTime = {};
     _passTime = {};
     FinishAhead();
@@ -1921,7 +1956,10 @@ class Renderer::Device {
         std::memcpy(&into[static_cast<size_t>(top - 1 - y) * bytes], rowAt(y), bytes);
       }
     };
-    for (const SurfaceArea& area : areas) {
+    // Composing a few pixels more costs less than another part.
+    const std::vector<SurfaceArea> parts = JoinedNear({areas.begin(), areas.end()});
+    _composedParts += static_cast<int>(parts.size());
+    for (const SurfaceArea& area : parts) {
       gather(area, _composed, [&](int y) { return windowAt(_underlayPixels, y, area.origin.x); });
       gather(area, _composing, [&](int y) { return layerAt(y, area.origin.x); });
       LayOver(_composing, _composed);
@@ -3694,6 +3732,7 @@ class Renderer::Device {
   int _layerRowsDrawn = 0;
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
+  int _composedParts = 0;
   std::chrono::nanoseconds _readBackTime{};
   // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
   // in the frame being drawn.
@@ -3799,6 +3838,7 @@ int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
+int Renderer::ComposedParts() const { return _device->ComposedParts(); }
 std::chrono::nanoseconds Renderer::ReadBackTime() const { return _device->ReadBackTime(); }
 
 int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixels(); }

@@ -1530,7 +1530,9 @@ class PresentingADimmedList : public testing::Test {
   // composes no more than so many pixels a frame, as it moves by whole pixels of the surface, six units of the screen:
   // once what lies over the window has stood still for a frame and the list's picture has been read back, each move
   // composes. Each frame still shows what the whole list would.
-  void ComposesEachMove(int64_t mostComposed, const std::function<void(float offset)>& add) {
+  // Where `mostParts` is given, each frame that composes does so in no more parts than that.
+  void ComposesEachMove(int64_t mostComposed, const std::function<void(float offset)>& add,
+                        std::optional<int> mostParts = std::nullopt) {
     Renderer capped(Renderer::UnlistedTime, Renderer::ThinAfter, 0, mostComposed);
     struct Frame {
       const char* change;
@@ -1553,6 +1555,10 @@ class PresentingADimmedList : public testing::Test {
     };
     DrawEachAsTheWhole(capped, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
       if (frame.draws) EXPECT_EQ(capped.SurfaceDraws(), *frame.draws);
+      if (frame.draws && mostParts) {
+        EXPECT_GT(capped.ComposedParts(), 0);
+        EXPECT_LE(capped.ComposedParts(), *mostParts);
+      }
     });
   }
 
@@ -1816,6 +1822,33 @@ TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
     list.AddRect({}, {{-540, -960}, {540, -300}}, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, {{100, -340}, {500, -220}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
   });
+}
+
+// A list whose rows are opaque tiles with translucent seams between them, as the season's road's items are edged with
+// fine shaded blocks, composes the some four hundred pieces of its seams in a few parts: each part composed is handed
+// to the driver and copied on its own, which costs more than the tiles' pixels between them do.
+TEST_F(PresentingADimmedList, ComposesTheFineSeamsOfAListInAFewParts) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  ComposesEachMove(
+      50'000,
+      [&](float offset) {
+        list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
+        list.SetClipping(Clipping{.scissor = ListWindow});
+        for (int row = 0; row < 4; ++row) {
+          const float top = 900 - static_cast<float>(row) * 600 + offset;
+          list.AddRect({}, {{-540, top - 600}, {540, top}}, {}, {.color = {0.2f, 0.4f, 0.9f, 0.5f}});
+          // Tiles of eight pixels a side, two apart.
+          for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 18; ++x) {
+              const Vec2 low{-528 + x * 60, top - 588 + y * 60};
+              list.AddRect({}, {low, low + Vec2(48, 48)}, {}, {.color = Color::Rgb(row % 2 ? Red : Green)});
+            }
+          }
+        }
+        list.SetLayer(std::nullopt);
+        list.SetClipping({});
+      },
+      40);
 }
 
 // A list whose next items are listed beyond its window, as a recycling list makes their views ahead of the scroll,
