@@ -991,6 +991,7 @@ class Renderer::Device {
     std::vector<SurfaceArea> ahead{
         {reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}},
         {{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}}};
+    std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(ahead));
     std::erase_if(ahead, [](const SurfaceArea& area) { return area.size.y <= 0; });
     if (ahead.empty()) return;
     picture.drawnLow = reach.origin.y;
@@ -1247,6 +1248,8 @@ class Renderer::Device {
     // The words of a row, and whether every row has been read since the picture was made.
     size_t rowWords = 0;
     bool isRead = false;
+    // Rows beyond the window, within those drawn, where the layer changed in the frame drawn last, left for DrawAhead.
+    std::vector<SurfaceArea> changedAhead;
   };
 
   // How the layer's picture splits over the rows of its reach, as the layer lay at an offset: the parts where it is
@@ -1586,6 +1589,15 @@ class Renderer::Device {
       if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
       const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
       drawn = ChangedInLayer(list, *layer, box, kept, fresh);
+      // Changes left for a DrawAhead that did not come, moved with the layer, are still to be drawn.
+      for (const SurfaceArea& ahead : std::exchange(picture.changedAhead, {})) {
+        const int low = std::max(ahead.origin.y + *moved, picture.drawnLow);
+        const int high = std::min(ahead.origin.y + ahead.size.y + *moved, picture.drawnHigh);
+        if (high > low) drawn.push_back({{ahead.origin.x, low}, {ahead.size.x, high - low}});
+      }
+      // What changed beyond the window, as in the next items made ahead of a drag, is drawn once the frame is on show:
+      // the frame need not wait for a pass that its window does not show.
+      drawn = ChangedInWindow(drawn, window);
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
         if (kept.size.y == 0) {
           drawn = drawWindow();
@@ -1609,6 +1621,7 @@ class Renderer::Device {
     } else {
       drawn = drawWindow();
       picture.isRead = false;
+      picture.changedAhead.clear();
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
     for (const SurfaceArea& area : drawn) _layerRowsDrawn += area.size.y;
@@ -1657,6 +1670,25 @@ class Renderer::Device {
     EndPicture();
     _passTime += std::chrono::steady_clock::now() - start;
     return layer;
+  }
+
+  // The rows of the changed areas that the window shows; those beyond it are left to DrawAhead.
+  std::vector<SurfaceArea> ChangedInWindow(std::span<const SurfaceArea> changed, const SurfaceArea& window) {
+    std::vector<SurfaceArea> shown;
+    LayerPicture& picture = _layer;
+    const int windowHigh = window.origin.y + window.size.y;
+    for (const SurfaceArea& area : changed) {
+      const int low = area.origin.y;
+      const int high = area.origin.y + area.size.y;
+      const auto part = [&](int from, int to) { return SurfaceArea{{area.origin.x, from}, {area.size.x, to - from}}; };
+      if (low < window.origin.y) picture.changedAhead.push_back(part(low, std::min(high, window.origin.y)));
+      if (high > windowHigh) picture.changedAhead.push_back(part(std::max(low, windowHigh), high));
+      if (high > window.origin.y && low < windowHigh) {
+        shown.push_back(part(std::max(low, window.origin.y), std::min(high, windowHigh)));
+      }
+    }
+    if (!picture.changedAhead.empty()) _isAheadDue = true;
+    return shown;
   }
 
   // Draws the areas of the layer's reach into its picture, which must be bound.
@@ -2087,7 +2119,9 @@ class Renderer::Device {
     }
     const SurfaceArea kept{{picture.reach.origin.x, picture.drawnLow},
                            {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
-    const std::vector<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
+    std::vector<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
+    // And those that the frame before left to a DrawAhead that did not come.
+    std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(changed));
     if (changed.empty()) return;
     _split.isKept = false;
     const SurfaceArea& window = picture.window;

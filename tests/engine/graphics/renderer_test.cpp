@@ -1427,6 +1427,59 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   }
 }
 
+// A list whose items beyond its window change as it is dragged, as those that a recycling list makes ahead of a drag
+// animate, draws them into its picture once the frame is on show, not in the frame, whose window does not show them:
+// such a frame draws no rows, and every frame, as the changing item comes into the window too, shows what the whole
+// list would.
+TEST(Presenting, DrawsWhatChangesBeyondAListsWindowOnceTheFrameIsShown) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  // In the list, 60 rows above the window's top as it starts.
+  constexpr Rect Badge{{-300, 1320}, {300, 1380}};
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset, int frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
+    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
+    for (int row = 0; row < 40; ++row) {
+      const float top = 1700 - row * 220 + offset;
+      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
+      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
+    }
+    list.AddRect({}, {Badge.min + Vec2(0, offset), Badge.max + Vec2(0, offset)}, {},
+                 {.color = Color::Rgb(frame % 2 ? Red : Blue)});
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  build(0, 0);
+  renderer.Draw(list, Size.x, Size.y);
+  float offset = 0;
+  int framesBeyond = 0;
+  // Down by 12 rows a frame: the badge comes into the window in the sixth.
+  for (int frame = 1; frame < 24; ++frame) {
+    offset -= frame < 3 ? 6 : 72;
+    build(offset, frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    if (frame >= 3 && Badge.min.y + offset > ListWindow.max.y + 6) {
+      ++framesBeyond;
+      EXPECT_EQ(renderer.LayerRowsDrawn(), 0) << "at " << offset;
+    }
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_GE(framesBeyond, 3);
+}
+
 // A list with nothing below it that covers the screen draws its picture on the surface without copying it: each frame
 // that draws rows into the picture waits for the driver to end that pass, and the wait is timed as the frame's own.
 TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
