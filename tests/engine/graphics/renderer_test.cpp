@@ -1357,6 +1357,25 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   }
 }
 
+// Over a white screen dimmed by half: a dragged list's layer at the offset, its window of the screen's height listed as
+// far again beyond it, and its rows of stripes from `firstTop` down, as far as they reach; left open for more quads.
+constexpr Rect DraggedWindow{{-500, -960}, {500, 960}};
+
+void OpenDraggedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float firstTop) {
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+  list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+  list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = DraggedWindow, .reach = Reach});
+  list.SetClipping(Clipping{.scissor = Reach, .shown = DraggedWindow});
+  for (int row = 0; row < 40; ++row) {
+    const float top = firstTop - static_cast<float>(row) * 220 + offset;
+    if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
+    list.AddRect({}, {{-480 + static_cast<float>(row % 5) * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
+                 {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
+  }
+}
+
 // A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
 // in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
 // between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
@@ -1369,8 +1388,6 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   const Sprite stripes = Stripes();
   // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
   constexpr glm::ivec2 Size{180, 320};
-  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
-  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
   constexpr int RowsBeyond = 160;
   // In the list, and standing on the screen as it moves: 60 units high, over 12 rows and a pixel more at each side.
   constexpr Rect Bar{{-300, -30}, {300, 30}};
@@ -1378,17 +1395,7 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   int owner = 0;
   DrawList list;
   const auto build = [&](float offset, bool hasBar) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
-    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
-    for (int row = 0; row < 40; ++row) {
-      const float top = 700 - row * 220 + offset;
-      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
-      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
-                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
-    }
+    OpenDraggedList(list, owner, offset, stripes, 700);
     if (hasBar) list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
     list.SetLayer(std::nullopt);
     list.SetClipping({});
@@ -1436,24 +1443,12 @@ TEST(Presenting, DrawsWhatChangesBeyondAListsWindowOnceTheFrameIsShown) {
   const Sprite stripes = Stripes();
   // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
   constexpr glm::ivec2 Size{180, 320};
-  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
-  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
   // In the list, 60 rows above the window's top as it starts.
   constexpr Rect Badge{{-300, 1320}, {300, 1380}};
   int owner = 0;
   DrawList list;
   const auto build = [&](float offset, int frame) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
-    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
-    for (int row = 0; row < 40; ++row) {
-      const float top = 1700 - row * 220 + offset;
-      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
-      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
-                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
-    }
+    OpenDraggedList(list, owner, offset, stripes, 1700);
     list.AddRect({}, {Badge.min + Vec2(0, offset), Badge.max + Vec2(0, offset)}, {},
                  {.color = Color::Rgb(frame % 2 ? Red : Blue)});
     list.SetLayer(std::nullopt);
@@ -1469,7 +1464,7 @@ TEST(Presenting, DrawsWhatChangesBeyondAListsWindowOnceTheFrameIsShown) {
     offset -= frame < 3 ? 6 : 72;
     build(offset, frame);
     renderer.DrawChanges(list, Size.x, Size.y);
-    if (frame >= 3 && Badge.min.y + offset > ListWindow.max.y + 6) {
+    if (frame >= 3 && Badge.min.y + offset > DraggedWindow.max.y + 6) {
       ++framesBeyond;
       EXPECT_EQ(renderer.LayerRowsDrawn(), 0) << "at " << offset;
     }
