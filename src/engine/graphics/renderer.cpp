@@ -637,6 +637,8 @@ int64_t AreaOf(const SurfaceArea& area) { return int64_t{area.size.x} * area.siz
 void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
   std::vector<SurfaceArea> pieces{area};
   for (const SurfaceArea& other : areas) {
+    // Most of a composed window's hundreds of parts lie clear of one another: each piece lies within the area.
+    if (!Overlap(area, other)) continue;
     std::vector<SurfaceArea> left;
     const glm::ivec2 otherHigh = other.origin + other.size;
     for (const SurfaceArea& piece : pieces) {
