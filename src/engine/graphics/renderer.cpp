@@ -664,6 +664,8 @@ int64_t AreaOf(const SurfaceArea& area) { return int64_t{area.size.x} * area.siz
 void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
   std::vector<SurfaceArea> pieces{area};
   for (const SurfaceArea& other : areas) {
+    // Most of a composed window's hundreds of parts lie clear of one another: each piece lies within the area.
+    if (!Overlap(area, other)) continue;
     std::vector<SurfaceArea> left;
     const glm::ivec2 otherHigh = other.origin + other.size;
     for (const SurfaceArea& piece : pieces) {
@@ -683,6 +685,39 @@ void AddUncovered(std::vector<SurfaceArea>& areas, const SurfaceArea& area) {
     pieces = std::move(left);
   }
   areas.insert(areas.end(), pieces.begin(), pieces.end());
+}
+
+// Each part of a surface composed on the CPU is handed to the driver and copied on its own, which costs it about as
+// much as this many pixels more of a part; and so many of the parts joined last are looked at for each next one.
+constexpr int64_t JoinedPartPixels = 512;
+constexpr size_t JoinedLookBack = 8;
+
+// The parts, each joined with those near it into the box around them, where that box adds no more than
+// JoinedPartPixels to what they cover: the fine blocks that a list's shaded edges leave, some hundreds in a window,
+// come to a few score boxes. Each box lies within whatever rectangle held all of the parts, and covers them all.
+std::vector<SurfaceArea> JoinedNear(std::vector<SurfaceArea> parts) {
+  std::ranges::sort(parts, [](const SurfaceArea& a, const SurfaceArea& b) {
+    return std::pair(a.origin.y, a.origin.x) < std::pair(b.origin.y, b.origin.x);
+  });
+  std::vector<SurfaceArea> joined;
+  // Twice: boxes that grew may then lie near one another.
+  for (int round = 0; round < 2; ++round) {
+    joined.clear();
+    for (const SurfaceArea& part : parts) {
+      const size_t from = joined.size() > JoinedLookBack ? joined.size() - JoinedLookBack : 0;
+      const auto near =
+          std::find_if(joined.rbegin(), joined.rend() - static_cast<ptrdiff_t>(from), [&](const SurfaceArea& box) {
+            return AreaOf(Joined(box, part)) - AreaOf(box) - AreaOf(part) <= JoinedPartPixels;
+          });
+      if (near == joined.rend() - static_cast<ptrdiff_t>(from)) {
+        joined.push_back(part);
+      } else {
+        *near = Joined(*near, part);
+      }
+    }
+    std::swap(parts, joined);
+  }
+  return parts;
 }
 
 // The pieces of the area that none of the rectangles covers.
@@ -988,6 +1023,7 @@ class Renderer::Device {
     std::vector<SurfaceArea> ahead{
         {reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}},
         {{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}}};
+    std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(ahead));
     std::erase_if(ahead, [](const SurfaceArea& area) { return area.size.y <= 0; });
     if (ahead.empty()) return;
     picture.drawnLow = reach.origin.y;
@@ -1018,6 +1054,7 @@ class Renderer::Device {
   int SurfaceDraws() const { return _surfaceDraws; }
 
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
+  int ComposedParts() const { return _composedParts; }
   std::chrono::nanoseconds ReadBackTime() const { return _readBackTime; }
 
   int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
@@ -1248,6 +1285,8 @@ class Renderer::Device {
     // The words of a row, and whether every row has been read since the picture was made.
     size_t rowWords = 0;
     bool isRead = false;
+    // Rows beyond the window, within those drawn, where the layer changed in the frame drawn last, left for DrawAhead.
+    std::vector<SurfaceArea> changedAhead;
   };
 
   // How the layer's picture splits over the rows of its reach, as the layer lay at an offset: the parts where it is
@@ -1324,6 +1363,7 @@ class Renderer::Device {
     _layerRowsDrawn = 0;
     _surfaceDraws = 0;
     _composedTime = {};
+    _composedParts = 0;
     _readBackTime = {};
     _passTime = {};
     // A pass still running into the layer's picture is left to run while the frame has no need of it (HoldLayer).
@@ -1605,6 +1645,15 @@ class Renderer::Device {
         LetPictureGo();
         return nullptr;
       }
+      // Changes left for a DrawAhead that did not come, moved with the layer, are still to be drawn.
+      for (const SurfaceArea& ahead : std::exchange(picture.changedAhead, {})) {
+        const int low = std::max(ahead.origin.y + *moved, picture.drawnLow);
+        const int high = std::min(ahead.origin.y + ahead.size.y + *moved, picture.drawnHigh);
+        if (high > low) drawn.push_back({{ahead.origin.x, low}, {ahead.size.x, high - low}});
+      }
+      // What changed beyond the window, as in the next items made ahead of a drag, is drawn once the frame is on show:
+      // the frame need not wait for a pass that its window does not show.
+      drawn = ChangedInWindow(drawn, window);
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
         if (kept.size.y == 0) {
           drawn = drawWindow();
@@ -1634,10 +1683,12 @@ class Renderer::Device {
       // surface, as where there is no picture, rather than wait for the driver's pass into it.
       picture.drawnLow = picture.drawnHigh = reach.origin.y;
       picture.isRead = false;
+      picture.changedAhead.clear();
       _isAheadDue = true;
     } else {
       drawn = drawWindow();
       picture.isRead = false;
+      picture.changedAhead.clear();
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
     for (const SurfaceArea& area : drawn) _layerRowsDrawn += area.size.y;
@@ -1699,6 +1750,25 @@ class Renderer::Device {
     EndPicture();
     _passTime += std::chrono::steady_clock::now() - start;
     return layer;
+  }
+
+  // The rows of the changed areas that the window shows; those beyond it are left to DrawAhead.
+  std::vector<SurfaceArea> ChangedInWindow(std::span<const SurfaceArea> changed, const SurfaceArea& window) {
+    std::vector<SurfaceArea> shown;
+    LayerPicture& picture = _layer;
+    const int windowHigh = window.origin.y + window.size.y;
+    for (const SurfaceArea& area : changed) {
+      const int low = area.origin.y;
+      const int high = area.origin.y + area.size.y;
+      const auto part = [&](int from, int to) { return SurfaceArea{{area.origin.x, from}, {area.size.x, to - from}}; };
+      if (low < window.origin.y) picture.changedAhead.push_back(part(low, std::min(high, window.origin.y)));
+      if (high > windowHigh) picture.changedAhead.push_back(part(std::max(low, windowHigh), high));
+      if (high > window.origin.y && low < windowHigh) {
+        shown.push_back(part(std::max(low, window.origin.y), std::min(high, windowHigh)));
+      }
+    }
+    if (!picture.changedAhead.empty()) _isAheadDue = true;
+    return shown;
   }
 
   // Draws the areas of the layer's reach into its picture, which must be bound.
@@ -1788,6 +1858,7 @@ class Renderer::Device {
   // The layer's picture is no longer held as drawn, and the frame draws the list on the surface.
   void LetPictureGo() {
     _layer.isHeld = false;
+    _layer.changedAhead.clear();
     _isRingReadDue = false;
     _split.isKept = false;
   }
@@ -2085,7 +2156,10 @@ class Renderer::Device {
         std::memcpy(&into[static_cast<size_t>(top - 1 - y) * bytes], rowAt(y), bytes);
       }
     };
-    for (const SurfaceArea& area : areas) {
+    // Composing a few pixels more costs less than another part.
+    const std::vector<SurfaceArea> parts = JoinedNear({areas.begin(), areas.end()});
+    _composedParts += static_cast<int>(parts.size());
+    for (const SurfaceArea& area : parts) {
       gather(area, _composed, [&](int y) { return windowAt(_underlayPixels, y, area.origin.x); });
       gather(area, _composing, [&](int y) { return layerAt(y, area.origin.x); });
       LayOver(_composing, _composed);
@@ -2221,7 +2295,9 @@ class Renderer::Device {
     }
     const SurfaceArea kept{{picture.reach.origin.x, picture.drawnLow},
                            {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
-    const std::vector<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
+    std::vector<SurfaceArea> changed = ChangedInLayer(list, *layer, box, kept, fresh);
+    // And those that the frame before left to a DrawAhead that did not come.
+    std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(changed));
     if (changed.empty()) return;
     _split.isKept = false;
     const SurfaceArea& window = picture.window;
@@ -3868,6 +3944,7 @@ class Renderer::Device {
   int _layerRowsDrawn = 0;
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
+  int _composedParts = 0;
   std::chrono::nanoseconds _readBackTime{};
   // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
   // in the frame being drawn.
@@ -3980,6 +4057,7 @@ int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
+int Renderer::ComposedParts() const { return _device->ComposedParts(); }
 std::chrono::nanoseconds Renderer::ReadBackTime() const { return _device->ReadBackTime(); }
 
 int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixels(); }

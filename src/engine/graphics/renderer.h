@@ -122,6 +122,9 @@ class Renderer {
   // the picture below up to date and reading it back where they show it, laying the pictures over one another,
   // handing the parts to the driver and copying them to the surface. Zero for a frame that composed nothing.
   std::chrono::nanoseconds ComposedTime() const;
+  // How many parts of the surface the last Draw or DrawChanges composed on the calling thread, each handed to the
+  // driver and copied to the surface on its own.
+  int ComposedParts() const;
   // How long the last Draw or DrawChanges took on the calling thread to read back what later frames compose from: what
   // lies over a scrolled layer's window once it has stood still, drawn apart and scanned, as once a screen around a
   // list has opened; and, in a frame that composed nothing, the wait for the driver to draw what it drew afresh into

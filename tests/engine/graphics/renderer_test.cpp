@@ -1360,6 +1360,25 @@ TEST(Presenting, DrawsAScrolledLayerFromItsPictureAsTheWholeListWouldBe) {
   }
 }
 
+// Over a white screen dimmed by half: a dragged list's layer at the offset, its window of the screen's height listed as
+// far again beyond it, and its rows of stripes from `firstTop` down, as far as they reach; left open for more quads.
+constexpr Rect DraggedWindow{{-500, -960}, {500, 960}};
+
+void OpenDraggedList(DrawList& list, const int& owner, float offset, const Sprite& stripes, float firstTop) {
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+  list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
+  list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = DraggedWindow, .reach = Reach});
+  list.SetClipping(Clipping{.scissor = Reach, .shown = DraggedWindow});
+  for (int row = 0; row < 40; ++row) {
+    const float top = firstTop - static_cast<float>(row) * 220 + offset;
+    if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
+    list.AddRect({}, {{-480 + static_cast<float>(row % 5) * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
+                 {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
+  }
+}
+
 // A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
 // in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
 // between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
@@ -1372,8 +1391,6 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   const Sprite stripes = Stripes();
   // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
   constexpr glm::ivec2 Size{180, 320};
-  constexpr Rect ListWindow{{-500, -960}, {500, 960}};
-  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
   constexpr int RowsBeyond = 160;
   // In the list, and standing on the screen as it moves: 60 units high, over 12 rows and a pixel more at each side.
   constexpr Rect Bar{{-300, -30}, {300, 30}};
@@ -1381,17 +1398,7 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   int owner = 0;
   DrawList list;
   const auto build = [&](float offset, bool hasBar) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0, 0, 0, 0.5f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow, .reach = Reach});
-    list.SetClipping(Clipping{.scissor = Reach, .shown = ListWindow});
-    for (int row = 0; row < 40; ++row) {
-      const float top = 700 - row * 220 + offset;
-      if (top - 200 >= Reach.max.y || top <= Reach.min.y) continue;
-      list.AddRect({}, {{-480 + row % 5 * 30, top - 200}, {480, top}}, {{0, 0}, {1, 1}},
-                   {.texture = stripes.texture.get(), .color = row % 3 ? Color{} : Color{.a = 0.5f}});
-    }
+    OpenDraggedList(list, owner, offset, stripes, 700);
     if (hasBar) list.AddRect({}, Bar, {}, {.color = Color::Rgb(Red)});
     list.SetLayer(std::nullopt);
     list.SetClipping({});
@@ -1428,6 +1435,47 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
       }
     }
   }
+}
+
+// A list whose items beyond its window change as it is dragged, as those that a recycling list makes ahead of a drag
+// animate, draws them into its picture once the frame is on show, not in the frame, whose window does not show them:
+// such a frame draws no rows, and every frame, as the changing item comes into the window too, shows what the whole
+// list would.
+TEST(Presenting, DrawsWhatChangesBeyondAListsWindowOnceTheFrameIsShown) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
+  constexpr glm::ivec2 Size{180, 320};
+  // In the list, 60 rows above the window's top as it starts.
+  constexpr Rect Badge{{-300, 1320}, {300, 1380}};
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset, int frame) {
+    OpenDraggedList(list, owner, offset, stripes, 1700);
+    list.AddRect({}, {Badge.min + Vec2(0, offset), Badge.max + Vec2(0, offset)}, {},
+                 {.color = Color::Rgb(frame % 2 ? Red : Blue)});
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  build(0, 0);
+  renderer.Draw(list, Size.x, Size.y);
+  float offset = 0;
+  int framesBeyond = 0;
+  // Down by 12 rows a frame: the badge comes into the window in the sixth.
+  for (int frame = 1; frame < 24; ++frame) {
+    offset -= frame < 3 ? 6 : 72;
+    build(offset, frame);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    if (frame >= 3 && Badge.min.y + offset > DraggedWindow.max.y + 6) {
+      ++framesBeyond;
+      EXPECT_EQ(renderer.LayerRowsDrawn(), 0) << "at " << offset;
+    }
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_GE(framesBeyond, 3);
 }
 
 // A list with nothing below it that covers the screen draws its picture on the surface without copying it: each frame
@@ -1533,7 +1581,9 @@ class PresentingADimmedList : public testing::Test {
   // composes no more than so many pixels a frame, as it moves by whole pixels of the surface, six units of the screen:
   // once what lies over the window has stood still for a frame and the list's picture has been read back, each move
   // composes. Each frame still shows what the whole list would.
-  void ComposesEachMove(int64_t mostComposed, const std::function<void(float offset)>& add) {
+  // Where `mostParts` is given, each frame that composes does so in no more parts than that.
+  void ComposesEachMove(int64_t mostComposed, const std::function<void(float offset)>& add,
+                        std::optional<int> mostParts = std::nullopt) {
     Renderer capped(Renderer::UnlistedTime, Renderer::ThinAfter, 0, mostComposed);
     struct Frame {
       const char* change;
@@ -1556,6 +1606,10 @@ class PresentingADimmedList : public testing::Test {
     };
     DrawEachAsTheWhole(capped, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
       if (frame.draws) EXPECT_EQ(capped.SurfaceDraws(), *frame.draws);
+      if (frame.draws && mostParts) {
+        EXPECT_GT(capped.ComposedParts(), 0);
+        EXPECT_LE(capped.ComposedParts(), *mostParts);
+      }
     });
   }
 
@@ -1819,6 +1873,33 @@ TEST_F(PresentingADimmedList, ComposesAListUnderAnOpaqueFooterAroundIt) {
     list.AddRect({}, {{-540, -960}, {540, -300}}, {}, {.color = Color::Rgb(Blue)});
     list.AddRect({}, {{100, -340}, {500, -220}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
   });
+}
+
+// A list whose rows are opaque tiles with translucent seams between them, as the season's road's items are edged with
+// fine shaded blocks, composes the some four hundred pieces of its seams in a few parts: each part composed is handed
+// to the driver and copied on its own, which costs more than the tiles' pixels between them do.
+TEST_F(PresentingADimmedList, ComposesTheFineSeamsOfAListInAFewParts) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  ComposesEachMove(
+      50'000,
+      [&](float offset) {
+        list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
+        list.SetClipping(Clipping{.scissor = ListWindow});
+        for (int row = 0; row < 4; ++row) {
+          const float top = 900 - static_cast<float>(row) * 600 + offset;
+          list.AddRect({}, {{-540, top - 600}, {540, top}}, {}, {.color = {0.2f, 0.4f, 0.9f, 0.5f}});
+          // Tiles of eight pixels a side, two apart.
+          for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 18; ++x) {
+              const Vec2 low{-528 + x * 60, top - 588 + y * 60};
+              list.AddRect({}, {low, low + Vec2(48, 48)}, {}, {.color = Color::Rgb(row % 2 ? Red : Green)});
+            }
+          }
+        }
+        list.SetLayer(std::nullopt);
+        list.SetClipping({});
+      },
+      40);
 }
 
 // A list whose next items are listed beyond its window, as a recycling list makes their views ahead of the scroll,
