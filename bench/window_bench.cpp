@@ -53,6 +53,7 @@
 #include "engine/host/window_loop.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
+#include "engine/text/terms.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "tests/support/temp_folder.h"
@@ -150,8 +151,14 @@ bool HasSpun(Runtime& runtime) {
   return main && main->GetScope().Resolve<Lumora::LiveEvents::LuckySpinModel>().currentSpinCount > 0;
 }
 
+// Whether the game speaks Japanese, in the town's texts and every screen's, once the settings have chosen it.
+bool SpeaksJapanese(Runtime& runtime) { return runtime.ProcessScope().Resolve<Terms>().Language() == "Japanese"; }
+
 // Plays the open level to its end with the taps that the content build won it with.
 void WinLevel(Player& player);
+
+// Drags the season's road on to its first chest not yet reached, and asks what it holds.
+void AskRoadChest(Player& player);
 
 // The buttons of the season's road, of which the town shows the season's.
 const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
@@ -187,8 +194,10 @@ const std::vector<Visit> Visits{
     {{"Menu/Parent"}, "SettingsPopup", {"MainMenuView/Settings"}},
     {{"Menu/Parent"}, "PlatformSheet", {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}},
     // Inside the features' screens, what a tap or two opens that costs nothing and changes nothing for good: the rules
-    // and info pages, the reward previews, a book's page, the trade corner and the leaderboard's other boards. What
-    // starts an event, joins a table, chooses an avatar, spends or claims comes after the level, below.
+    // and info pages, the reward previews, a book's page and a card of it close up, the trade corner, the leaderboard's
+    // other boards and its stars' popup, the settings' other pages, the profile's shop of avatars and its name's
+    // typing, and the store's sheet for a pack, cancelled. What starts an event, joins a table, chooses an avatar,
+    // spends or claims comes after the level, below.
     // The info's bubble, and the rules pages by a node of their own: an intro's or an event preview's text is named
     // "Info" too.
     {{"VideoMeterIcon/Button"}, "VideoMeterPopup/Tooltip/Bubble", {"VideoMeterPopup/InfoButton"}},
@@ -206,6 +215,38 @@ const std::vector<Visit> Visits{
     {{"LeaderboardIcon/Button"}, "LocationTabs", {"TopPlayers", "LocationTabs/Local"}, {}, ShowsCountryBoard},
     // The list wakes with the tooltip on, its bubble hidden.
     {{"LeaderboardIcon/Button"}, "Leaderboard/RewardsTooltip/Bubble", {"Chest"}},
+    // A row's stars, which open the stars' popup over the board.
+    {{"LeaderboardIcon/Button"}, "StarsPopup", {"StarButton"}},
+    // What a chest of the season's road not yet reached holds: the chests lie some steps on, and the road takes taps
+    // once its lesson, which points at its info, has been tapped.
+    {RoadIcons, "RewardsLeft/Bubble|RewardsRight/Bubble", {}, {}, {}, AskRoadChest},
+    // A card of the first book close up.
+    {{"CardCollectionIcon/Button"}, "CardPage/Focus/Large", {"Bookshelf/Books@200,550", "CardPage/Cards/CardSlot"}},
+    // The settings' other pages. Japanese is chosen, which loads its terms and turns the town's texts too, then
+    // English again, as the rest of the row reads.
+    {{"Menu/Parent"},
+     "SettingsPopup/LanguagePage",
+     {"MainMenuView/Settings", "SettingsPopup/Language", "LanguagePage/Japanese"},
+     {"LanguagePage/English"},
+     SpeaksJapanese},
+    {{"Menu/Parent"}, "SettingsPopup/FeedbackPage", {"MainMenuView/Settings", "SettingsPopup/Support"}},
+    {{"Menu/Parent"}, "SettingsPopup/AboutPage", {"MainMenuView/Settings", "SettingsPopup/About"}},
+    // The profile's shop of avatar bundles, shown while one is locked, which the server lists; and its name, put in
+    // the typing and left as it was. A name that cannot be changed says so in its bubble.
+    {{"Menu/Parent"},
+     "ShopAvatars/BundleContent",
+     {"MainMenuView/Profile", "PlayerProfilePopup/AddMore"},
+     {"ShopAvatars/Back"},
+     {},
+     {},
+     AnsweredPatience},
+    {{"Menu/Parent"},
+     "PlayerProfilePopup/Name/Field/Placeholder|PlayerProfilePopup/NameTooltip/Bubble",
+     {"MainMenuView/Profile", "PlayerProfilePopup/FocusName"}},
+    // The store's sheet for a pack, cancelled, which the shop answers with a message; and what a card pack holds, in
+    // the shop that the collection opens at its packs, a bubble that goes by itself.
+    {{"Coins/Parent"}, "PlatformSheet", {"Pack1/Buy"}, {"PlatformSheet/Cancel", "GenericTextPopup/Continue"}},
+    {{"CardCollectionIcon/Button"}, "Controls/Tooltip/Bubble", {"Bookshelf/Shop", "CardPacks/Info"}},
     // A level, through the lesson of its new tile, left the way a player leaves it: that costs one of the returning
     // player's full lives, and comes last, so that the lives' button still opens the shop above.
     {{"PlayButton"},
@@ -614,6 +655,16 @@ void WinLevel(Player& player) {
   for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows("Claim");) {
     if (const std::optional<Vec2> tile = player.ChooseTile(true)) player.Click(*tile);
     std::this_thread::sleep_for(BetweenSolvingTaps);
+  }
+}
+
+void AskRoadChest(Player& player) {
+  constexpr int MostDrags = 6;
+  for (int drag = 0; drag < MostDrags && !player.TryPress("Question", VisitPatience); ++drag) {
+    player.Drag({0, HeadlessHost::FromScreenshot({0, RoadDragFrom}).y},
+                {0, HeadlessHost::FromScreenshot({0, RoadDragTo}).y});
+    // A tap on a road that still glides stops it and opens nothing.
+    std::this_thread::sleep_for(BetweenClosings);
   }
 }
 
@@ -1692,12 +1743,14 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
-// after the screen of every feature that is there, the screens inside them that cost nothing, a level, and the screens
-// that change the player have opened and closed once. A budget below that is broken fails the row, and so do a screen
-// that cannot be opened, that showed before it was opened or that has not gone again once it is closed, a read or a
-// stretch of either town with anything over it, and a town that did not show. The town of every event's CPU is measured
-// too, before the screens open, then the frames that its countdowns redraw, and then the shop's CPU as it scrolls over
-// that town, each CPU with the bare window's at its rate beside it, the shop in three turns as in the game's row.
+// after the screen of every feature that is there, the screens inside them and the menu's that cost nothing (the
+// settings' pages, another language among them and English again, the profile's, a purchase's sheet cancelled), a
+// level, and the screens that change the player have opened and closed once. A budget below that is broken fails the
+// row, and so do a screen that cannot be opened, that showed before it was opened or that has not gone again once it is
+// closed, a read or a stretch of either town with anything over it, and a town that did not show. The town of every
+// event's CPU is measured too, before the screens open, then the frames that its countdowns redraw, and then the shop's
+// CPU as it scrolls over that town, each CPU with the bare window's at its rate beside it, the shop in three turns as
+// in the game's row.
 //
 // The memory of the town of every event: above the bare window's, above the town's at level 5, and what every screen's
 // coming and going may add to it.
