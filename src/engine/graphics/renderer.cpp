@@ -1901,7 +1901,6 @@ class Renderer::Device {
     MakeStage();
     const size_t windowBytes = static_cast<size_t>(AreaOf(_layer.window)) * 4;
     _composed.resize(std::max(_composed.size(), windowBytes));
-    _composing.resize(std::max(_composing.size(), windowBytes));
   }
 
   // Rows that a move leaves undrawn ahead of the window, on the side that it brings them in from, next to those drawn,
@@ -2146,28 +2145,28 @@ class Renderer::Device {
       return &_header
                   .pixels[static_cast<size_t>(headerRows.origin.y + headerRows.size.y - 1 - y) * windowBytes + column];
     };
-    // Gathers the area's rows of a picture, from the top row down as the stage's rows run, into one run of pixels.
-    const auto gather = [](const SurfaceArea& area, std::vector<uint8_t>& into, const auto& rowAt) {
-      const size_t bytes = static_cast<size_t>(area.size.x) * 4;
-      into.resize(bytes * static_cast<size_t>(area.size.y));
-      const int top = area.origin.y + area.size.y;
-      for (int y = top - 1; y >= area.origin.y; --y) {
-        if (y - FetchedAhead >= area.origin.y) FetchAhead(rowAt(y - FetchedAhead), bytes);
-        std::memcpy(&into[static_cast<size_t>(top - 1 - y) * bytes], rowAt(y), bytes);
-      }
-    };
     // Composing a few pixels more costs less than another part.
     const std::vector<SurfaceArea> parts = JoinedNear({areas.begin(), areas.end()});
     _composedParts += static_cast<int>(parts.size());
     for (const SurfaceArea& area : parts) {
-      gather(area, _composed, [&](int y) { return windowAt(_underlayPixels, y, area.origin.x); });
-      gather(area, _composing, [&](int y) { return layerAt(y, area.origin.x); });
-      LayOver(_composing, _composed);
-      // Then what lies over the window, which is clear wherever it leaves no part: laid over all of the area, it keeps
-      // what is below there.
-      if (std::ranges::any_of(_header.parts, [&](const SurfaceArea& part) { return Overlap(part, area); })) {
-        gather(area, _composing, [&](int y) { return headerAt(y, area.origin.x); });
-        LayOver(_composing, _composed);
+      // What lies over the window is clear wherever it leaves no part: laid over all of the area, it keeps what is
+      // below there.
+      const bool isUnderHeader =
+          std::ranges::any_of(_header.parts, [&](const SurfaceArea& part) { return Overlap(part, area); });
+      // Row by row, from the top down as the stage's rows run: the underlay's row, and the layer's and what lies over
+      // the window laid straight onto it where they are held, each pixel gone over once while it is at hand.
+      const size_t bytes = static_cast<size_t>(area.size.x) * 4;
+      _composed.resize(bytes * static_cast<size_t>(area.size.y));
+      const int top = area.origin.y + area.size.y;
+      for (int y = top - 1; y >= area.origin.y; --y) {
+        if (y - FetchedAhead >= area.origin.y) {
+          FetchAhead(windowAt(_underlayPixels, y - FetchedAhead, area.origin.x), bytes);
+          FetchAhead(layerAt(y - FetchedAhead, area.origin.x), bytes);
+        }
+        const std::span row(&_composed[static_cast<size_t>(top - 1 - y) * bytes], bytes);
+        std::memcpy(row.data(), windowAt(_underlayPixels, y, area.origin.x), bytes);
+        LayOver({layerAt(y, area.origin.x), bytes}, row);
+        if (isUnderHeader) LayOver({headerAt(y, area.origin.x), bytes}, row);
       }
       const int bottom = size.y - area.origin.y - area.size.y;
       _gl.TexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, bottom, area.size.x, area.size.y, _pictureFormat,
@@ -2194,7 +2193,6 @@ class Renderer::Device {
     _stageFramebuffer = 0;
     _stageSize = {0, 0};
     _composed = std::vector<uint8_t>();
-    _composing = std::vector<uint8_t>();
   }
 
   // The order of texels that the driver reads back as it holds them; either has alpha last.
@@ -3923,7 +3921,6 @@ class Renderer::Device {
   GLuint _stageFramebuffer = 0;
   glm::ivec2 _stageSize{0, 0};
   std::vector<uint8_t> _composed;
-  std::vector<uint8_t> _composing;
   GLuint _vertexBuffer = 0;
   GLuint _indexBuffer = 0;
   // Bound to WhiteUnit for good, if the driver has that unit.
