@@ -1379,6 +1379,7 @@ class Renderer::Device {
     const Letterbox box{Vec2(size)};
     const size_t firstShown = UploadShownTextures(list, box.scale);
     MatchDetail(list, box.scale, firstShown, /*isFrame=*/true);
+    UploadComing(list);
     const std::optional<size_t> over = LastOverScreen(list, firstShown);
     const std::optional<size_t> belowLayer = LastBelowLayer(list, over);
     // Quads below what the underlay holds are matched one by one with those drawn into it, while its top, the last
@@ -3464,6 +3465,36 @@ class Renderer::Device {
     return firstShown;
   }
 
+  // The textures that a scroll may bring in soon are decoded on threads of their own and handed to the driver as those
+  // that a screen asks for ahead are, a little each frame or on the upload thread, so that the frame of a drag that
+  // brings their quads in decodes and uploads none of them: a page of a cell's art lying just beyond the shop's list
+  // took that frame 23 ms. One already handed over, if without its finest levels, is left as it is. What was decoded
+  // for one that the scroll took away again before it could be handed over is let go.
+  void UploadComing(const DrawList& list) {
+    std::erase_if(_comingDecoded, [&](const std::weak_ptr<Texture>& weak) {
+      const std::shared_ptr<Texture> texture = weak.lock();
+      if (!texture) return true;
+      if (std::ranges::find(list.Coming(), texture.get()) != list.Coming().end()) return false;
+      if (texture->IsDecodingAhead()) return false;
+      Drop(std::move(texture->ForgetAhead().bitmaps));
+      return true;
+    });
+    for (Texture* texture : list.Coming()) {
+      if (FindUploaded(*texture)) continue;
+      const std::shared_ptr<Texture> shared = texture->weak_from_this().lock();
+      if (!shared) continue;
+      if (std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end() && !texture->IsReadyAhead() &&
+          !texture->IsDecodingAhead()) {
+        texture->DecodeAhead();
+        if (std::ranges::find_if(_comingDecoded, [&](const auto& weak) { return weak.lock() == shared; }) ==
+            _comingDecoded.end()) {
+          _comingDecoded.push_back(shared);
+        }
+      }
+      UploadAhead(shared, _frame);
+    }
+  }
+
   // Those not yet uploaded that the quads from this one on draw with.
   void AddDrawnFrom(std::vector<Texture*>& textures, const DrawList& list, size_t quad) const {
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -3629,6 +3660,8 @@ class Renderer::Device {
       std::ranges::for_each(batch.textures, listed);
       if (batch.clipping.shape) listed(batch.clipping.shape->texture);
     }
+    // What a scroll may bring in soon is kept too.
+    std::ranges::for_each(list.Coming(), listed);
     bool isScreenGone = false;
     std::erase_if(_uploads, [this, now, &isScreenGone](const std::weak_ptr<UploadedTexture>& weak) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
@@ -3971,6 +4004,8 @@ class Renderer::Device {
   int64_t _measurement = 0;
   // What is being uploaded ahead, and what a frame of those uploads may still take.
   std::vector<PartUpload> _parts;
+  // The textures that UploadComing started decoding, until the decoding is taken or let go.
+  std::vector<std::weak_ptr<Texture>> _comingDecoded;
   int64_t _stripFrame = -1;
   size_t _stripBytesLeft = 0;
   // Where there is a context to hand them over through.

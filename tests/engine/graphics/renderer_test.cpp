@@ -1478,6 +1478,66 @@ TEST(Presenting, DrawsWhatChangesBeyondAListsWindowOnceTheFrameIsShown) {
   EXPECT_GE(framesBeyond, 3);
 }
 
+// The art of a row that lies just beyond a list's reach, as a cell's below the shop's window, is decoded on a thread of
+// its own and handed over while the list stands: the frames of the drag that brings it in decode none of it, and show
+// it as the whole list would.
+TEST(Presenting, HasTheArtOfRowsJustBeyondAListsReachReadyBeforeADragBringsThemIn) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  const std::thread::id game = std::this_thread::get_id();
+  std::atomic<int> decodes = 0;
+  std::atomic<int> decodesOnTheGamesThread = 0;
+  const auto art = std::make_shared<Texture>(100, 100, [&] {
+    ++decodes;
+    if (std::this_thread::get_id() == game) ++decodesOnTheGamesThread;
+    Bitmap red = Bitmap::Blank(100, 100);
+    for (size_t i = 0; i < red.pixels.size(); ++i) red.pixels[i] = i % 4 == 0 || i % 4 == 3 ? 255 : 0;
+    return red;
+  });
+  constexpr glm::ivec2 Size{180, 320};
+  // 580 units below the reach's end and 1,540 below the window's as the list opens; a far one, two windows further
+  // down, is not decoded.
+  constexpr Rect Cell{{-300, -2700}, {300, -2500}};
+  constexpr float Far = 2 * 1920;
+  std::atomic<int> farDecodes = 0;
+  const auto farArt = std::make_shared<Texture>(100, 100, [&] {
+    ++farDecodes;
+    return Bitmap::Blank(100, 100);
+  });
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 1700);
+    list.AddRect({}, {Cell.min + Vec2(0, offset), Cell.max + Vec2(0, offset)}, {{0, 0}, {1, 1}},
+                 {.texture = art.get()});
+    list.AddRect({}, {Cell.min + Vec2(0, offset - Far), Cell.max + Vec2(0, offset - Far)}, {{0, 0}, {1, 1}},
+                 {.texture = farArt.get()});
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  renderer.DrawAhead(list, Size.x, Size.y);
+  for (int frame = 0; frame < 500 && !art->uploaded; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    renderer.DrawChanges(list, Size.x, Size.y);
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_TRUE(art->uploaded) << "not handed over while the list stood";
+  // Up by 12 rows a frame, until the cell is well inside the window.
+  for (float offset = 72; offset <= 1900; offset += 72) {
+    build(offset);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_EQ(decodesOnTheGamesThread, 0);
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(farDecodes, 0);
+}
+
 // A list with nothing below it that covers the screen draws its picture on the surface without copying it: each frame
 // that draws rows into the picture waits for the driver to end that pass, and the wait is timed as the frame's own.
 TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
