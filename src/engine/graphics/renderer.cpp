@@ -1056,6 +1056,7 @@ class Renderer::Device {
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
   int ComposedParts() const { return _composedParts; }
   std::chrono::nanoseconds ReadBackTime() const { return _readBackTime; }
+  std::chrono::nanoseconds UploadTime() const { return _uploadTime; }
 
   int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
 
@@ -1365,6 +1366,7 @@ class Renderer::Device {
     _composedTime = {};
     _composedParts = 0;
     _readBackTime = {};
+    _uploadTime = {};
     _passTime = {};
     // A pass still running into the layer's picture is left to run while the frame has no need of it (HoldLayer).
     if (!IsAheadRunning()) FinishAhead();
@@ -1377,9 +1379,11 @@ class Renderer::Device {
     std::vector<Texture*> fresh;
     AddDrawnFrom(fresh, list, 0);
     const Letterbox box{Vec2(size)};
+    const auto uploading = std::chrono::steady_clock::now();
     const size_t firstShown = UploadShownTextures(list, box.scale);
     MatchDetail(list, box.scale, firstShown, /*isFrame=*/true);
     UploadComing(list);
+    _uploadTime = std::chrono::steady_clock::now() - uploading;
     const std::optional<size_t> over = LastOverScreen(list, firstShown);
     const std::optional<size_t> belowLayer = LastBelowLayer(list, over);
     // Quads below what the underlay holds are matched one by one with those drawn into it, while its top, the last
@@ -1686,6 +1690,10 @@ class Renderer::Device {
       picture.isRead = false;
       picture.changedAhead.clear();
       _isAheadDue = true;
+      // The next frame lays it over the picture below with a program that a screen's first drag may not have linked
+      // yet, which would take that frame some milliseconds of a software driver's: it is linked on the upload thread
+      // meanwhile.
+      if (isOverUnderlay) LinkAheadOnce(PictureFeature | UnderlaidFeature);
     } else {
       drawn = drawWindow();
       picture.isRead = false;
@@ -3296,6 +3304,14 @@ class Renderer::Device {
     if (_uploader && !_linking && !_linkAhead.empty()) _linking = _uploader->Post(std::exchange(_linkAhead, {}));
   }
 
+  // Has the program linked on the upload thread, where there is one, unless it is linked or on its way.
+  void LinkAheadOnce(unsigned features) {
+    if (!_uploader || _programs.at(features).name != 0) return;
+    if (_linking && std::ranges::find(_linking->features, features) != _linking->features.end()) return;
+    if (std::ranges::find(_linkAhead, features) == _linkAhead.end()) _linkAhead.push_back(features);
+    LinkAhead();
+  }
+
   // Takes the programs that the upload thread has linked. Each stays until a screen has drawn with it and gone.
   void TakeLinked() {
     const std::shared_ptr<ThreadLink> link = std::exchange(_linking, nullptr);
@@ -3979,6 +3995,7 @@ class Renderer::Device {
   std::chrono::nanoseconds _composedTime{};
   int _composedParts = 0;
   std::chrono::nanoseconds _readBackTime{};
+  std::chrono::nanoseconds _uploadTime{};
   // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
   // in the frame being drawn.
   std::chrono::nanoseconds _passTime{};
@@ -4094,6 +4111,7 @@ int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
 int Renderer::ComposedParts() const { return _device->ComposedParts(); }
 std::chrono::nanoseconds Renderer::ReadBackTime() const { return _device->ReadBackTime(); }
+std::chrono::nanoseconds Renderer::UploadTime() const { return _device->UploadTime(); }
 
 int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixels(); }
 
