@@ -3485,12 +3485,18 @@ class Renderer::Device {
   // that a screen asks for ahead are, a little each frame or on the upload thread, so that the frame of a drag that
   // brings their quads in decodes and uploads none of them: a page of a cell's art lying just beyond the shop's list
   // took that frame 23 ms. One already handed over, if without its finest levels, is left as it is. What was decoded
-  // for one that the scroll took away again before it could be handed over is let go.
+  // for one that the scroll took away again before it could be handed over is let go, or handed over if it was on
+  // its way.
   void UploadComing(const DrawList& list) {
     std::erase_if(_comingDecoded, [&](const std::weak_ptr<Texture>& weak) {
       const std::shared_ptr<Texture> texture = weak.lock();
       if (!texture) return true;
       if (std::ranges::find(list.Coming(), texture.get()) != list.Coming().end()) return false;
+      // One on its way to the driver goes on there, rather than hold its pixels, and is then given back as any that
+      // no list draws.
+      if (std::ranges::find(_parts, texture.get(), &PartUpload::Target) != _parts.end()) {
+        return UploadAhead(texture, _frame);
+      }
       if (texture->IsDecodingAhead()) return false;
       Drop(std::move(texture->ForgetAhead().bitmaps));
       return true;
