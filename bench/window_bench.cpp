@@ -670,9 +670,9 @@ void AskRoadChest(Player& player) {
 
 // The frames whose parts the renderer composed on the game's thread, and how long that took in each, and each frame's
 // own work, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
-// compose from, and what each frame took of the game's thread: its own work, and what its showing composed and read
-// back. A frame's own work is its step and the building of its draw list, up to the window's showing of it, where the
-// driver's drawing begins.
+// compose from, and what each frame took of the game's thread: its own work, and what its showing composed, read back
+// and uploaded, those of a list's first drag apart too. A frame's own work is its step and the building of its draw
+// list, up to the window's showing of it, where the driver's drawing begins.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
@@ -681,12 +681,14 @@ class ComposedWatch final : public Object {
 
   bool isWatching = false;
   bool isWatchingReads = false;
+  bool isWatchingFirstDrag = false;
   std::vector<double> milliseconds;
   std::vector<double> stepMilliseconds;
   std::vector<double> readMilliseconds;
   std::vector<double> frameMilliseconds;
-  // The worst of those frames: its own work, what it composed and what it read back.
-  std::array<double, 3> worstFrameParts{};
+  std::vector<double> firstDragMilliseconds;
+  // The worst of those frames: its own work, what it composed, what it read back and what it uploaded.
+  std::array<double, 4> worstFrameParts{};
 
  private:
   static double Milliseconds(std::chrono::nanoseconds took) {
@@ -703,17 +705,19 @@ class ComposedWatch final : public Object {
     const bool isShown = std::exchange(_shown, shown) != shown;
     const std::chrono::nanoseconds composed = isShown ? _window.ComposedTime() : std::chrono::nanoseconds();
     const std::chrono::nanoseconds read = isShown ? _window.ReadBackTime() : std::chrono::nanoseconds();
+    // A frame that hands the driver the pictures of rows beyond a list's window may show nothing.
+    const std::chrono::nanoseconds uploaded = own ? _window.UploadTime() : std::chrono::nanoseconds();
     const auto add = [](bool isWatched, std::chrono::nanoseconds took, std::vector<double>& into) {
       if (isWatched && took.count() > 0) into.push_back(Milliseconds(took));
     };
     add(isWatching, composed, milliseconds);
     add(isWatchingReads, read, readMilliseconds);
+    const auto sum = [](const std::array<double, 4>& parts) { return parts[0] + parts[1] + parts[2] + parts[3]; };
     if (isWatchingReads && own) {
-      const std::array parts{Milliseconds(*own), Milliseconds(composed), Milliseconds(read)};
-      frameMilliseconds.push_back(parts[0] + parts[1] + parts[2]);
-      if (frameMilliseconds.back() > worstFrameParts[0] + worstFrameParts[1] + worstFrameParts[2]) {
-        worstFrameParts = parts;
-      }
+      const std::array parts{Milliseconds(*own), Milliseconds(composed), Milliseconds(read), Milliseconds(uploaded)};
+      frameMilliseconds.push_back(sum(parts));
+      if (frameMilliseconds.back() > sum(worstFrameParts)) worstFrameParts = parts;
+      if (isWatchingFirstDrag && (isShown || uploaded.count() > 0)) firstDragMilliseconds.push_back(sum(parts));
     }
     _stepStart = Clock::now();
   }
@@ -862,7 +866,10 @@ struct InWindow {
   Composed leaderboardComposed;
   Composed shopSteps;
   Composed shopFrames;
-  std::array<double, 3> shopWorstFrame{};
+  std::array<double, 4> shopWorstFrame{};
+  // What each frame shown as the shop's list was first dragged took of the game's thread, as those above: the drag
+  // brings in rows that the list had not drawn before.
+  Composed shopFirstDrag;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -917,9 +924,19 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   }
   measured.shopAtRestFps = player.Measure({}, Clock::now(), AtRest).framesPerSecond;
-  // The shop's frames composed on the game's thread, and its steps, are watched over all its turns.
-  const Watched shop =
-      WatchComposed(player, composed, [&] { measured.shop = ShopInTurns(player, measured.shopTurns); });
+  // The shop's frames composed on the game's thread, and its steps, are watched over all its turns, and over its first
+  // drag and the drag back before them, so that the turns start where they did.
+  const Watched shop = WatchComposed(player, composed, [&] {
+    const std::function<void()> drags = ListDrags(player, DragFrom, DragTo);
+    player.OnGameThread<bool>([&composed] { return composed.isWatchingFirstDrag = true; });
+    drags();
+    measured.shopFirstDrag = Summarise(player.OnGameThread<std::vector<double>>([&composed] {
+      composed.isWatchingFirstDrag = false;
+      return std::exchange(composed.firstDragMilliseconds, {});
+    }));
+    drags();
+    measured.shop = ShopInTurns(player, measured.shopTurns);
+  });
   measured.shopComposed = shop.composed;
   measured.shopSteps = shop.steps;
   const auto [reads, frames] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&] {
@@ -1393,7 +1410,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
              print(measured.level));
   for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
   for (const Composed& frames : {measured.shopComposed, measured.shopReadBack, measured.leaderboardComposed,
-                                 measured.shopSteps, measured.shopFrames}) {
+                                 measured.shopSteps, measured.shopFrames, measured.shopFirstDrag}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
   fmt::print(" {:.4f} {:.2f}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps);
@@ -1417,7 +1434,8 @@ struct Probe {
   Composed leaderboardComposed;
   Composed shopSteps;
   Composed shopFrames;
-  std::array<double, 3> shopWorstFrame{};
+  Composed shopFirstDrag;
+  std::array<double, 4> shopWorstFrame{};
   double shopAtRestFps = 0;
   std::vector<std::string> failed;
 };
@@ -1508,8 +1526,8 @@ Probe ReadProbe(const std::string& text) {
   };
   for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
   for (Load& turn : probe.shopTurns) read(turn);
-  for (Composed* frames :
-       {&probe.shopComposed, &probe.shopReadBack, &probe.leaderboardComposed, &probe.shopSteps, &probe.shopFrames}) {
+  for (Composed* frames : {&probe.shopComposed, &probe.shopReadBack, &probe.leaderboardComposed, &probe.shopSteps,
+                           &probe.shopFrames, &probe.shopFirstDrag}) {
     for (double* figure : {&frames->frames, &frames->meanMs, &frames->p99Ms, &frames->worstMs}) {
       *figure = ReadFigure(stream);
     }
@@ -1604,8 +1622,8 @@ std::string Reason(const std::string& failed, std::string_view town) {
 constexpr std::chrono::duration<double, std::milli> ScrollingListBudget(2);
 constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
 // What a frame may take of the game's thread as the shop opens and its list is dragged, at worst: its step, with the
-// pictures that it hands the driver, and what its showing composes and reads back, the first composed frame's among
-// them. A frame of our own.
+// pictures that it hands the driver, and what its showing composes, reads back and uploads, the first composed frame's
+// among them. A frame of our own; and the worst frame of a list's first drag.
 constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
@@ -1706,19 +1724,33 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   state.counters["shop_step_worst_ms"] = steps.worstMs;
   state.counters["shop_frames"] = frames.frames;
   state.counters["shop_frame_worst_ms"] = frames.worstMs;
-  const auto& [worstStep, worstComposed, worstRead] = game.shopWorstFrame;
+  const auto& [worstStep, worstComposed, worstRead, worstUploaded] = game.shopWorstFrame;
   state.counters["shop_frame_worst_step_ms"] = worstStep;
   state.counters["shop_frame_worst_composed_ms"] = worstComposed;
   state.counters["shop_frame_worst_read_back_ms"] = worstRead;
+  state.counters["shop_frame_worst_upload_ms"] = worstUploaded;
   if (steps.frames == 0 || IsOver(steps.p99Ms, ScrollingListBudget.count())) {
     reasons.push_back(fmt::format("the shop's steps ({:.2f} ms at the 99th percentile of {}, over {} ms)", steps.p99Ms,
                                   steps.frames, ScrollingListBudget.count()));
   }
   if (frames.frames == 0 || IsOver(frames.worstMs, ShopFrameBudget.count())) {
-    reasons.push_back(
-        fmt::format("the shop's frames ({:.2f} ms of the game's thread at worst of {}: its step {:.2f}, "
-                    "composed {:.2f} and read back {:.2f}; over {} ms)",
-                    frames.worstMs, frames.frames, worstStep, worstComposed, worstRead, ShopFrameBudget.count()));
+    reasons.push_back(fmt::format(
+        "the shop's frames ({:.2f} ms of the game's thread at worst of {}: its step {:.2f}, "
+        "composed {:.2f}, read back {:.2f} and uploaded {:.2f}; over {} ms)",
+        frames.worstMs, frames.frames, worstStep, worstComposed, worstRead, worstUploaded, ShopFrameBudget.count()));
+  }
+  // The frames of the shop's first drag are a scrolling list's, and none may stall as a screen's opening may not.
+  const Composed& firstDrag = game.shopFirstDrag;
+  state.counters["shop_first_drag_frames"] = firstDrag.frames;
+  state.counters["shop_first_drag_mean_ms"] = firstDrag.meanMs;
+  state.counters["shop_first_drag_p99_ms"] = firstDrag.p99Ms;
+  state.counters["shop_first_drag_worst_ms"] = firstDrag.worstMs;
+  if (firstDrag.frames == 0 || IsOver(firstDrag.p99Ms, ScrollingListBudget.count()) ||
+      IsOver(firstDrag.worstMs, ShopFrameBudget.count())) {
+    reasons.push_back(fmt::format(
+        "the shop's first drag ({:.2f} ms of the game's thread at the 99th percentile of {} "
+        "frames and {:.2f} at worst, over {} and {} ms)",
+        firstDrag.p99Ms, firstDrag.frames, firstDrag.worstMs, ScrollingListBudget.count(), ShopFrameBudget.count()));
   }
   state.counters["shop_at_rest_fps"] = game.shopAtRestFps;
   if (IsOver(game.shopAtRestFps, ShopAtRestBudget)) {

@@ -22,8 +22,8 @@ struct TextureLevels {
 };
 
 // A picture that can be drawn. It holds no decoded pixels, so a run that draws nothing decodes nothing, unless it was
-// asked to decode ahead.
-class Texture {
+// asked to decode ahead. Each is held by shared pointers.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `decode` gives premultiplied pixels of this size. It may run on any thread, so it touches only what it holds.
   // A texture that is never drawn smaller than its pixels, such as a background, needs no mipmaps.

@@ -49,6 +49,8 @@ void DrawList::Clear() {
   _vertices.clear();
   _batches.clear();
   _layers.clear();
+  _coming.clear();
+  _comingBand.reset();
   if (++_clears == TrimAfterClears) Trim();
   _isInLayer = false;
   _isAtLayerEdge = false;
@@ -74,7 +76,13 @@ void DrawList::SetLayer(const std::optional<Layer>& layer) {
   _isInLayer = layer.has_value();
   // A layer starts and ends a batch, so that its quads can be drawn apart from the others.
   _isAtLayerEdge = !_batches.empty();
+  _comingBand.reset();
   if (!layer) return;
+  if (!layer->reach.IsEmpty()) {
+    const float beyond = (layer->window.max.y - layer->window.min.y) * ComingWindows;
+    _comingBand =
+        Rect{{layer->window.min.x, layer->reach.min.y - beyond}, {layer->window.max.x, layer->reach.max.y + beyond}};
+  }
   const size_t quads = _vertices.size() / 4;
   _layers.push_back({.owner = layer->owner,
                      .offset = layer->offset,
@@ -95,7 +103,9 @@ void DrawList::SetClipping(const Clipping& clipping) {
 
 void DrawList::AddQuad(const Affine& toScreen, const std::array<Corner, 4>& corners, const Paint& paint) {
   const Positions positions = Place(toScreen, corners);
-  if (paint.color.a <= 0 || !IsVisible(positions) || !HasArea(positions)) return;
+  if (paint.color.a <= 0) return;
+  if (!IsVisible(positions)) return AddComing(positions, paint.texture);
+  if (!HasArea(positions)) return;
 
   const float source = ClaimSource(paint.texture);
   const auto color = Premultiply(paint.color, paint.additive);
@@ -185,6 +195,15 @@ bool DrawList::IsVisible(const Positions& positions) const {
   const Vec2 high = glm::max(glm::max(positions[0], positions[1]), glm::max(positions[2], positions[3]));
   const Rect& scissor = *_clipping.scissor;
   return low.x < scissor.max.x && low.y < scissor.max.y && high.x > scissor.min.x && high.y > scissor.min.y;
+}
+
+void DrawList::AddComing(const Positions& positions, Texture* texture) {
+  if (!texture || !_comingBand || std::ranges::find(_coming, texture) != _coming.end()) return;
+  const Vec2 low = glm::min(glm::min(positions[0], positions[1]), glm::min(positions[2], positions[3]));
+  const Vec2 high = glm::max(glm::max(positions[0], positions[1]), glm::max(positions[2], positions[3]));
+  const Rect& band = *_comingBand;
+  if (low.x < band.max.x && low.y < band.max.y && high.x > band.min.x && high.y > band.min.y)
+    _coming.push_back(texture);
 }
 
 DrawList::Batch& DrawList::OpenBatch() {

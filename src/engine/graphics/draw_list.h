@@ -65,6 +65,9 @@ class DrawList {
   // The values of Vertex::source beside a batch's texture slots.
   static constexpr float PlainSource = -1;
   static constexpr float GlyphSource = TexturesPerBatch;
+  // How many of its window's heights beyond a scrolled layer's reach its quads are still looked at for the textures
+  // that they draw with (Coming).
+  static constexpr float ComingWindows = 1;
 
   struct Corner {
     Vec2 position{};
@@ -136,11 +139,15 @@ class DrawList {
   std::span<const Batch> Batches() const { return _batches; }
   // In the order of their quads; the last may hold none yet.
   std::span<const Layer> Layers() const { return _layers; }
+  // The textures that quads of a scrolled layer draw with beyond its reach, within ComingWindows of it, each once: they
+  // are not listed, but a scroll may bring them in soon, so a renderer can have them ready before a frame draws them.
+  std::span<Texture* const> Coming() const { return _coming; }
 
  private:
   using Positions = std::array<Vec2, 4>;
 
   bool IsVisible(const Positions& positions) const;
+  void AddComing(const Positions& positions, Texture* texture);
   Batch& OpenBatch();
   Batch& StartBatch();
   float ClaimSource(Texture* texture);
@@ -159,6 +166,8 @@ class DrawList {
   bool _isAtLayerEdge = false;
   Clipping _clipping;
   bool _clippingChanged = false;
+  std::optional<Rect> _comingBand;
+  std::vector<Texture*> _coming;
 };
 
 }  // namespace Kelvo::Engine

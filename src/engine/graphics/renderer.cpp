@@ -1056,6 +1056,7 @@ class Renderer::Device {
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
   int ComposedParts() const { return _composedParts; }
   std::chrono::nanoseconds ReadBackTime() const { return _readBackTime; }
+  std::chrono::nanoseconds UploadTime() const { return _uploadTime; }
 
   int64_t HeldOverListPixels() const { return static_cast<int64_t>(_header.pixels.size() / 4); }
 
@@ -1365,6 +1366,7 @@ class Renderer::Device {
     _composedTime = {};
     _composedParts = 0;
     _readBackTime = {};
+    _uploadTime = {};
     _passTime = {};
     // A pass still running into the layer's picture is left to run while the frame has no need of it (HoldLayer).
     if (!IsAheadRunning()) FinishAhead();
@@ -1377,8 +1379,11 @@ class Renderer::Device {
     std::vector<Texture*> fresh;
     AddDrawnFrom(fresh, list, 0);
     const Letterbox box{Vec2(size)};
+    const auto uploading = std::chrono::steady_clock::now();
     const size_t firstShown = UploadShownTextures(list, box.scale);
     MatchDetail(list, box.scale, firstShown, /*isFrame=*/true);
+    UploadComing(list);
+    _uploadTime = std::chrono::steady_clock::now() - uploading;
     const std::optional<size_t> over = LastOverScreen(list, firstShown);
     const std::optional<size_t> belowLayer = LastBelowLayer(list, over);
     // Quads below what the underlay holds are matched one by one with those drawn into it, while its top, the last
@@ -1685,6 +1690,10 @@ class Renderer::Device {
       picture.isRead = false;
       picture.changedAhead.clear();
       _isAheadDue = true;
+      // The next frame lays it over the picture below with a program that a screen's first drag may not have linked
+      // yet, which would take that frame some milliseconds of a software driver's: it is linked on the upload thread
+      // meanwhile.
+      if (isOverUnderlay) LinkAheadOnce(PictureFeature | UnderlaidFeature);
     } else {
       drawn = drawWindow();
       picture.isRead = false;
@@ -3293,6 +3302,14 @@ class Renderer::Device {
     if (_uploader && !_linking && !_linkAhead.empty()) _linking = _uploader->Post(std::exchange(_linkAhead, {}));
   }
 
+  // Has the program linked on the upload thread, where there is one, unless it is linked or on its way.
+  void LinkAheadOnce(unsigned features) {
+    if (!_uploader || _programs.at(features).name != 0) return;
+    if (_linking && std::ranges::find(_linking->features, features) != _linking->features.end()) return;
+    if (std::ranges::find(_linkAhead, features) == _linkAhead.end()) _linkAhead.push_back(features);
+    LinkAhead();
+  }
+
   // Takes the programs that the upload thread has linked. Each stays until a screen has drawn with it and gone.
   void TakeLinked() {
     const std::shared_ptr<ThreadLink> link = std::exchange(_linking, nullptr);
@@ -3462,6 +3479,42 @@ class Renderer::Device {
     return firstShown;
   }
 
+  // The textures that a scroll may bring in soon are decoded on threads of their own and handed to the driver as those
+  // that a screen asks for ahead are, a little each frame or on the upload thread, so that the frame of a drag that
+  // brings their quads in decodes and uploads none of them: a page of a cell's art lying just beyond the shop's list
+  // took that frame 23 ms. One already handed over, if without its finest levels, is left as it is. What was decoded
+  // for one that the scroll took away again before it could be handed over is let go, or handed over if it was on
+  // its way.
+  void UploadComing(const DrawList& list) {
+    std::erase_if(_comingDecoded, [&](const std::weak_ptr<Texture>& weak) {
+      const std::shared_ptr<Texture> texture = weak.lock();
+      if (!texture) return true;
+      if (std::ranges::find(list.Coming(), texture.get()) != list.Coming().end()) return false;
+      // One on its way to the driver goes on there, rather than hold its pixels, and is then given back as any that
+      // no list draws.
+      if (std::ranges::find(_parts, texture.get(), &PartUpload::Target) != _parts.end()) {
+        return UploadAhead(texture, _frame);
+      }
+      if (texture->IsDecodingAhead()) return false;
+      Drop(std::move(texture->ForgetAhead().bitmaps));
+      return true;
+    });
+    for (Texture* texture : list.Coming()) {
+      if (FindUploaded(*texture)) continue;
+      const std::shared_ptr<Texture> shared = texture->weak_from_this().lock();
+      if (!shared) continue;
+      if (std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end() && !texture->IsReadyAhead() &&
+          !texture->IsDecodingAhead()) {
+        texture->DecodeAhead();
+        if (std::ranges::find_if(_comingDecoded, [&](const auto& weak) { return weak.lock() == shared; }) ==
+            _comingDecoded.end()) {
+          _comingDecoded.push_back(shared);
+        }
+      }
+      UploadAhead(shared, _frame);
+    }
+  }
+
   // Those not yet uploaded that the quads from this one on draw with.
   void AddDrawnFrom(std::vector<Texture*>& textures, const DrawList& list, size_t quad) const {
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -3627,6 +3680,8 @@ class Renderer::Device {
       std::ranges::for_each(batch.textures, listed);
       if (batch.clipping.shape) listed(batch.clipping.shape->texture);
     }
+    // What a scroll may bring in soon is kept too.
+    std::ranges::for_each(list.Coming(), listed);
     bool isScreenGone = false;
     std::erase_if(_uploads, [this, now, &isScreenGone](const std::weak_ptr<UploadedTexture>& weak) {
       const std::shared_ptr<UploadedTexture> uploaded = weak.lock();
@@ -3943,6 +3998,7 @@ class Renderer::Device {
   std::chrono::nanoseconds _composedTime{};
   int _composedParts = 0;
   std::chrono::nanoseconds _readBackTime{};
+  std::chrono::nanoseconds _uploadTime{};
   // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
   // in the frame being drawn.
   std::chrono::nanoseconds _passTime{};
@@ -3968,6 +4024,8 @@ class Renderer::Device {
   int64_t _measurement = 0;
   // What is being uploaded ahead, and what a frame of those uploads may still take.
   std::vector<PartUpload> _parts;
+  // The textures that UploadComing started decoding, until the decoding is taken or let go.
+  std::vector<std::weak_ptr<Texture>> _comingDecoded;
   int64_t _stripFrame = -1;
   size_t _stripBytesLeft = 0;
   // Where there is a context to hand them over through.
@@ -4056,6 +4114,7 @@ int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
 int Renderer::ComposedParts() const { return _device->ComposedParts(); }
 std::chrono::nanoseconds Renderer::ReadBackTime() const { return _device->ReadBackTime(); }
+std::chrono::nanoseconds Renderer::UploadTime() const { return _device->UploadTime(); }
 
 int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixels(); }
 

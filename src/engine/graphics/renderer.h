@@ -131,6 +131,11 @@ class Renderer {
   // the layer's picture or the picture below, and the rows of the layer's picture that it read. Zero for a frame that
   // did none of these.
   std::chrono::nanoseconds ReadBackTime() const;
+  // How long the last Draw or DrawChanges took on the calling thread to have the textures that it draws with in the
+  // driver: decoding those not handed over yet, or waiting for their decoding ahead or for the upload thread, handing
+  // them over and bringing back the finest levels of one drawn larger. Textures handed over ahead a strip a frame count
+  // too.
+  std::chrono::nanoseconds UploadTime() const;
   // How many pixels it holds of what lies over a scrolled list that it composes: those of the rows of the list's window
   // that the quads over it reach.
   int64_t HeldOverListPixels() const;

@@ -199,13 +199,17 @@ struct Window::State {
     int height = 0;
     SDL_GL_GetDrawableSize(window.get(), &width, &height);
     const bool wasExposed = std::exchange(isExposed, false);
+    uploadTime = {};
     if (partPresenter) {
-      if (!PresentChanges(list, width, height, wasExposed)) return false;
+      const bool isShown = PresentChanges(list, width, height, wasExposed);
+      uploadTime = renderer->UploadTime();
+      if (!isShown) return false;
     } else {
       if (!wasExposed && renderer->WouldRepeat(list, width, height)) return false;
       // The driver keeps some of what it allocates as it first shows a frame.
       [[maybe_unused]] const IgnoreDriverLeaks inDriver;
       renderer->Draw(list, width, height);
+      uploadTime = renderer->UploadTime();
       SDL_GL_SwapWindow(window.get());
     }
     renderer->DrawAhead(list, width, height);
@@ -316,6 +320,8 @@ struct Window::State {
   bool isPaused = false;
   bool isExposed = false;
   int64_t framesShown = 0;
+  // What the last Present took to have the list's textures in the driver, whether it showed a frame or not.
+  std::chrono::nanoseconds uploadTime{};
   std::optional<std::chrono::steady_clock::time_point> firstShown;
   std::optional<std::chrono::steady_clock::time_point> firstPictureShown;
   Vec2 pointer{};
@@ -489,6 +495,10 @@ std::chrono::nanoseconds Window::ComposedTime() const {
 
 std::chrono::nanoseconds Window::ReadBackTime() const {
   return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ReadBackTime();
+}
+
+std::chrono::nanoseconds Window::UploadTime() const {
+  return IsOpening() ? std::chrono::nanoseconds() : _state->uploadTime;
 }
 
 Bitmap Window::Capture(const DrawList& list, int width, int height) {

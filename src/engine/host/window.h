@@ -69,6 +69,9 @@ class Window {
   std::chrono::nanoseconds ComposedTime() const;
   // See Renderer::ReadBackTime; of the last frame shown, for benchmarks.
   std::chrono::nanoseconds ReadBackTime() const;
+  // See Renderer::UploadTime; of the last Present, for benchmarks, whether it showed a frame or not: one that hands the
+  // driver what a list draws beyond its window may show nothing new.
+  std::chrono::nanoseconds UploadTime() const;
   Bitmap Capture(const DrawList& list, int width, int height);
   // See Renderer::UploadAhead; false while the window is still opening.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);

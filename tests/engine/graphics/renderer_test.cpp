@@ -1478,6 +1478,110 @@ TEST(Presenting, DrawsWhatChangesBeyondAListsWindowOnceTheFrameIsShown) {
   EXPECT_GE(framesBeyond, 3);
 }
 
+// The art of a row that lies just beyond a list's reach, as a cell's below the shop's window, is decoded on a thread of
+// its own and handed over while the list stands: the frames of the drag that brings it in decode none of it, and show
+// it as the whole list would.
+TEST(Presenting, HasTheArtOfRowsJustBeyondAListsReachReadyBeforeADragBringsThemIn) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  const std::thread::id game = std::this_thread::get_id();
+  std::atomic<int> decodes = 0;
+  std::atomic<int> decodesOnTheGamesThread = 0;
+  const auto art = std::make_shared<Texture>(100, 100, [&] {
+    ++decodes;
+    if (std::this_thread::get_id() == game) ++decodesOnTheGamesThread;
+    Bitmap red = Bitmap::Blank(100, 100);
+    for (size_t i = 0; i < red.pixels.size(); ++i) red.pixels[i] = i % 4 == 0 || i % 4 == 3 ? 255 : 0;
+    return red;
+  });
+  constexpr glm::ivec2 Size{180, 320};
+  // 580 units below the reach's end and 1,540 below the window's as the list opens; a far one, two windows further
+  // down, is not decoded.
+  constexpr Rect Cell{{-300, -2700}, {300, -2500}};
+  constexpr float Far = 2 * 1920;
+  std::atomic<int> farDecodes = 0;
+  const auto farArt = std::make_shared<Texture>(100, 100, [&] {
+    ++farDecodes;
+    return Bitmap::Blank(100, 100);
+  });
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 1700);
+    list.AddRect({}, {Cell.min + Vec2(0, offset), Cell.max + Vec2(0, offset)}, {{0, 0}, {1, 1}},
+                 {.texture = art.get()});
+    list.AddRect({}, {Cell.min + Vec2(0, offset - Far), Cell.max + Vec2(0, offset - Far)}, {{0, 0}, {1, 1}},
+                 {.texture = farArt.get()});
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  renderer.DrawAhead(list, Size.x, Size.y);
+  for (int frame = 0; frame < 500 && !art->uploaded; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    renderer.DrawChanges(list, Size.x, Size.y);
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_TRUE(art->uploaded) << "not handed over while the list stood";
+  // Up by 12 rows a frame, until the cell is well inside the window.
+  for (float offset = 72; offset <= 1900; offset += 72) {
+    build(offset);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_EQ(decodesOnTheGamesThread, 0);
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(farDecodes, 0);
+}
+
+// Nor is the art of a row that a list showed, and that now lies just beyond its reach, given back while no frame draws
+// it, as the shop's cells that are shown as it opens and left below its window once it has settled: a drag that brings
+// it back draws it without decoding it again.
+TEST(Presenting, KeepsTheArtOfRowsJustBeyondAListsReachForTheDragThatBringsThemBack) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  std::atomic<int> decodes = 0;
+  const auto art = std::make_shared<Texture>(100, 100, [&] {
+    ++decodes;
+    return Bitmap::Blank(100, 100);
+  });
+  constexpr glm::ivec2 Size{180, 320};
+  // In the window as the list opens; 580 units beyond the reach's end once the list has moved 2,120 down.
+  constexpr Rect Cell{{-300, -200}, {300, 0}};
+  constexpr float Settled = -2120;
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 1700);
+    list.AddRect({}, {Cell.min + Vec2(0, offset), Cell.max + Vec2(0, offset)}, {{0, 0}, {1, 1}},
+                 {.texture = art.get(), .color = Color::Rgb(Green)});
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  constexpr std::chrono::milliseconds Unlisted(20);
+  Renderer renderer(Unlisted);
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  build(Settled);
+  const auto stood = std::chrono::steady_clock::now();
+  for (int frame = 0; frame <= Renderer::UnlistedFrames || std::chrono::steady_clock::now() - stood < 4 * Unlisted;
+       ++frame) {
+    renderer.DrawChanges(list, Size.x, Size.y);
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  for (float offset = Settled + 72; offset <= 0; offset += 72) {
+    build(offset);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    renderer.DrawAhead(list, Size.x, Size.y);
+  }
+  EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+  EXPECT_EQ(decodes, 1);
+}
+
 // A list with nothing below it that covers the screen draws its picture on the surface without copying it: each frame
 // that draws rows into the picture waits for the driver to end that pass, and the wait is timed as the frame's own.
 TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
@@ -1979,6 +2083,40 @@ TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMa
     if (frame.isComposed) EXPECT_EQ(renderer.SurfaceDraws(), 0);
     EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
     renderer.DrawAhead(list, Size.x, Size.y);
+  }
+}
+
+// With an upload thread, the program that lays a list's picture over the picture below is linked there while the
+// list's first moving frame is drawn on the surface: no frame of the drag links one on the calling thread.
+TEST_F(PresentingADimmedList, LinksWhatADragLaysTheListWithOnTheUploadThread) {
+  const SecondContext second;
+  Renderer threaded;
+  ASSERT_TRUE(threaded.UploadAheadThrough(second.Sharing()));
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  const auto build = [&](float offset) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - static_cast<float>(row) * 200 + offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  build(0);
+  threaded.Draw(list, Size.x, Size.y);
+  threaded.DrawAhead(list, Size.x, Size.y);
+  for (const float offset : {0.f, 0.f, 12.f, 24.f, 36.f, 48.f}) {
+    SCOPED_TRACE(offset);
+    build(offset);
+    threaded.DrawChanges(list, Size.x, Size.y);
+    if (offset > 0) EXPECT_EQ(threaded.ProgramsLinked(), 0);
+    EXPECT_LE(WorstChannel(threaded.Read(Size.x, Size.y), threaded.Capture(list, Size.x, Size.y)), 2);
+    threaded.DrawAhead(list, Size.x, Size.y);
   }
 }
 
