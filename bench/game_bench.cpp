@@ -97,7 +97,8 @@ void StartInTown(benchmark::State& state) {
 BENCHMARK(StartInTown)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The budget is 1 ms at the 99th percentile, and 16 ms for the worst frame. Glyphs stay drawn for the rest of the
-// process, so a row that follows another in the same language may find the glyphs of its first opening drawn.
+// process until the language changes, so a row that follows another in the same language may find the glyphs of its
+// first opening drawn.
 void Frames(benchmark::State& state, const std::string& language, const Script& script) {
   ReturningPlayer player;
   player.Run({"language " + language, "wait 3"});

@@ -314,6 +314,16 @@ void Downloads(Driver& driver, Arguments& arguments) {
   download.Result();
 }
 
+// Waits until so many hold the asset's loaded copy: its bytes, or the sprites of an atlas's page.
+void AwaitHolders(Driver& driver, Arguments& arguments) {
+  const std::string key = arguments.Word();
+  const int expected = static_cast<int>(arguments.Number());
+  AssetStore& assets = Resolve<AssetStore>(driver);
+  if (!assets.FindEntry(key)) throw std::runtime_error(fmt::format("No asset has the key {}.", key));
+  if (driver.Host().RunUntil([&] { return assets.UseCount(key) == expected; }, Driver::Patience)) return;
+  throw std::runtime_error(fmt::format("{} hold {}, not {}.", assets.UseCount(key), key, expected));
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver::Commands& commands) {
@@ -328,6 +338,7 @@ void AddScreenCommands(Driver::Commands& commands) {
       {"stays", Stays},
       {"press", Press},
       {"close", ClosePopups},
+      {"holders", AwaitHolders},
       {"drag", Drag},
       {"type", [](Driver& driver, Arguments& arguments) { driver.Host().Type(arguments.Rest()); }},
       {"compose", [](Driver& driver, Arguments& arguments) { driver.Host().Compose(arguments.Rest()); }},

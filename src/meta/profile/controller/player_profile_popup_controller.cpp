@@ -133,6 +133,8 @@ Task<> PlayerProfilePopupController::Show(std::function<void()> onShown) {
   _shownAwaiter->Resolve();
   _analytics->ProfilePopupActionEvent(false);
   co_await task->WaitForDismissal();
+  // The closed popup, its grid and the avatars' pictures go; the next showing makes them anew.
+  _popup = nullptr;
   _shownAwaiter.reset();
   UnsubscribeAdEvents();
   _popupActive = false;
