@@ -132,33 +132,6 @@ BlitFunction FindBlit(const Gl& gl) {
   return reinterpret_cast<BlitFunction>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
 }
 
-// The fences that tell whether the driver has ended a pass without waiting for it, where the context's version has
-// them.
-using SyncObject = struct SyncName*;
-using FenceSyncFunction = SyncObject (*)(GLenum, GLbitfield);
-using ClientWaitSyncFunction = GLenum (*)(SyncObject, GLbitfield, uint64_t);
-using DeleteSyncFunction = void (*)(SyncObject);
-constexpr GLenum CommandsComplete = 0x9117;
-constexpr GLenum AlreadySignaled = 0x911A;
-constexpr GLenum ConditionSatisfied = 0x911C;
-
-struct Fences {
-  FenceSyncFunction fence = nullptr;
-  ClientWaitSyncFunction wait = nullptr;
-  DeleteSyncFunction destroy = nullptr;
-};
-
-Fences FindFences(const Gl& gl) {
-  const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
-  int major = 0;
-  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return {};
-  Fences fences{reinterpret_cast<FenceSyncFunction>(SDL_GL_GetProcAddress("glFenceSync")),
-                reinterpret_cast<ClientWaitSyncFunction>(SDL_GL_GetProcAddress("glClientWaitSync")),
-                reinterpret_cast<DeleteSyncFunction>(SDL_GL_GetProcAddress("glDeleteSync"))};
-  if (!fences.fence || !fences.wait || !fences.destroy) return {};
-  return fences;
-}
-
 bool HasExtension(const Gl& gl, std::string_view name) {
   const auto* names = reinterpret_cast<const char*>(gl.GetString(GL_EXTENSIONS));
   for (std::string_view rest = names ? names : ""; !rest.empty();) {
@@ -972,7 +945,6 @@ class Renderer::Device {
   // outlive it, which the next renderer uploads again.
   ~Device() {
     if (_uploader) _uploader->Stop();
-    if (_aheadEnd) _fences.destroy(_aheadEnd);
     // The thread has ended: what it linked and no frame took is the renderer's to delete.
     if (_linking && _linking->isDone) {
       for (const GLuint name : _linking->names) _gl.DeleteProgram(name);
@@ -1010,7 +982,7 @@ class Renderer::Device {
   void Forget() { _shown.isKept = false; }
 
   // Draws the rows of the layer's picture that the frame just shown left for later: the pass runs while the game waits
-  // for the next frame, which waits for its end, if it has not come, only before it draws.
+  // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
     _isDrawnAhead = true;
     ReadRingAfterShow();
@@ -1031,10 +1003,6 @@ class Renderer::Device {
     if (!_isAheadCopied) picture.isRead = false;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(width, height)), *layer, ahead);
-    if (_fences.fence) {
-      if (_aheadEnd) _fences.destroy(_aheadEnd);
-      _aheadEnd = _fences.fence(CommandsComplete, 0);
-    }
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     // The window's origin again, as each frame leaves it for whatever draws in the context next.
@@ -1368,8 +1336,11 @@ class Renderer::Device {
     _readBackTime = {};
     _uploadTime = {};
     _passTime = {};
-    // A pass still running into the layer's picture is left to run while the frame has no need of it (HoldLayer).
-    if (!IsAheadRunning()) FinishAhead();
+    // The pass drawn ahead into the layer's picture ends before the frame draws anything. The driver keeps what a pass
+    // sampled and drew into until it lays out another in the same slot of its work, and lays one out in a slot of its
+    // own while the pass before is still drawn: a frame drawn beside a pass ahead leaves a slot that the frames after
+    // it, one pass at a time, never take again, holding a closed screen's atlases and pictures.
+    FinishAhead();
     _isAheadDue = false;
     DeleteUnlisted(list);
     _isListUploaded = false;
@@ -1434,10 +1405,7 @@ class Renderer::Device {
       for (const SurfaceArea& part : stale) Render(list, box, {firstShown, quads.end}, part);
       _shown.isKept = true;
     } else {
-      // A frame that draws nothing, its list standing as its picture is drawn, waits for no pass into the picture.
-      const DrawList::Layer* layer = LargestLayer(list.Layers());
-      if (!_aheadInFlight.empty() && !(layer && IsStandingAsDrawn(list, *layer, box, fresh))) FinishAhead();
-      if (_aheadInFlight.empty()) ForgetChangedAhead(list, box, fresh);
+      ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
     // The waits for the passes into the pictures, and the rows of the layer's ring read back, count towards the frame
@@ -1579,17 +1547,6 @@ class Renderer::Device {
                                    std::span<Texture* const> fresh) {
     const DrawList::Layer* layer = LargestLayer(list.Layers());
     LayerPicture& picture = _layer;
-    if (!_aheadInFlight.empty()) {
-      // The pass still running draws only what the frame before showed beyond its window: a frame that shows the
-      // list as it stood draws it on the surface rather than wait for it, and one that lets the picture go, to make it
-      // afresh, does not wait for it either.
-      if (layer && IsStandingAsDrawn(list, *layer, box, fresh)) return nullptr;
-      if (IsLettingPictureGo(list, layer, box, fresh)) {
-        LeaveAhead();
-      } else {
-        FinishAhead();
-      }
-    }
     if (!layer) {
       ReleaseLayer();
       return nullptr;
@@ -1818,7 +1775,6 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
     _aheadInFlight.clear();
-    if (_aheadEnd) _fences.destroy(std::exchange(_aheadEnd, nullptr));
     _passTime += std::chrono::steady_clock::now() - start;
   }
 
@@ -1841,58 +1797,12 @@ class Renderer::Device {
     return rows * 2 >= window.size.y;
   }
 
-  // Whether the frame lets the layer's picture go, whatever it holds: another layer or none takes its place, its
-  // window is another, or its quads changed all over (IsChangingMost).
-  bool IsLettingPictureGo(const DrawList& list, const DrawList::Layer* layer, const Letterbox& box,
-                          std::span<Texture* const> fresh) const {
-    const LayerPicture& picture = _layer;
-    if (!picture.isHeld || !layer || layer->owner != picture.owner || PixelsOf(layer->window, box) != picture.window) {
-      return true;
-    }
-    const auto shown = std::ranges::find(_shown.layers, layer->owner, &DrawList::Layer::owner);
-    if (shown == _shown.layers.end() || shown->offset != picture.offset || layer->offset != picture.offset)
-      return false;
-    const SurfaceArea kept{{picture.reach.origin.x, picture.drawnLow},
-                           {picture.reach.size.x, picture.drawnHigh - picture.drawnLow}};
-    return IsChangingMost(ChangedInLayer(list, *layer, box, kept, fresh), picture.window);
-  }
-
-  // Forgets DrawAhead's pass, still running into a picture that is let go, without waiting for it or reading it back.
-  void LeaveAhead() {
-    _aheadInFlight.clear();
-    if (_aheadEnd) _fences.destroy(std::exchange(_aheadEnd, nullptr));
-    _split.isKept = false;
-  }
-
   // The layer's picture is no longer held as drawn, and the frame draws the list on the surface.
   void LetPictureGo() {
     _layer.isHeld = false;
     _layer.changedAhead.clear();
     _isRingReadDue = false;
     _split.isKept = false;
-  }
-
-  // Whether DrawAhead's pass is still running, as far as the driver tells without waiting: without fences, it is taken
-  // as ended, to be waited for.
-  bool IsAheadRunning() const {
-    if (_aheadInFlight.empty() || !_aheadEnd) return false;
-    const GLenum status = _fences.wait(_aheadEnd, 0, 0);
-    return status != AlreadySignaled && status != ConditionSatisfied;
-  }
-
-  // Whether the layer lies where its picture was drawn and its quads there are as the frame on show drew them, so that
-  // the picture, once its pass has ended, would show it as it is.
-  bool IsStandingAsDrawn(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
-                         std::span<Texture* const> fresh) const {
-    const LayerPicture& picture = _layer;
-    if (!picture.isHeld || layer.owner != picture.owner || layer.offset != picture.offset) return false;
-    const SurfaceArea window = PixelsOf(layer.window, box);
-    const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
-    if (shown == _shown.layers.end() || shown->offset != picture.offset || window != picture.window ||
-        picture.lastWindow != window || ReachPixels(layer, window, box) != picture.reach) {
-      return false;
-    }
-    return ChangedInLayer(list, layer, box, picture.reach, fresh).empty();
   }
 
   // Reads back all of the layer's ring once the frame that left it is on show, the frame after it composing with it.
@@ -3960,7 +3870,6 @@ class Renderer::Device {
   // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
   // driver takes those: then the copy is a plain one.
   BlitFunction _blit = FindBlit(_gl);
-  const Fences _fences = FindFences(_gl);
   // The driver's compiler, with the tables it builds for a program's first link, and whether a program has been linked
   // since it last let them go.
   ReleaseCompilerFunction _releaseCompiler =
@@ -4014,8 +3923,6 @@ class Renderer::Device {
   bool _isAheadDue = false;
   bool _isAheadCopied = false;
   std::vector<SurfaceArea> _aheadInFlight;
-  // What tells whether that pass has ended, where the driver has fences.
-  SyncObject _aheadEnd = nullptr;
   // Whether the frame drawn last left the reading back of all the layer's ring for after its showing, as the first
   // frame that moves a picture over the picture below does; and whether frames are followed by DrawAhead, which then
   // draws a picture made afresh and reads its ring, where a renderer without it does so in the frame.
