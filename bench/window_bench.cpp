@@ -702,10 +702,12 @@ Watched WatchComposed(Player& player, ComposedWatch& composed, const std::functi
   return {Summarise(frames), Summarise(steps)};
 }
 
-// The frames in which a text that shows reads otherwise than in the frame before, while it watches: in a town that only
-// ticks, those that its countdowns redraw.
+// The frames shown in which a text that shows reads otherwise than in the frame before, while it watches: in a town
+// that only ticks, those that its countdowns redraw. A step whose change the window did not show counts for nothing.
 class TextChanges final : public Object {
  public:
+  explicit TextChanges(const Window& window) : _window(window) {}
+
   void Start() { GetRuntime().FrameEnding.Subscribe(this, &TextChanges::OnStepped); }
 
   bool isWatching = false;
@@ -715,8 +717,11 @@ class TextChanges final : public Object {
   void OnStepped() {
     if (!isWatching) {
       _texts.clear();
+      _hasChanged = false;
       return;
     }
+    // The step before has been shown by now, if it was.
+    if (_hasChanged && _window.FramesShown() > _shownBefore) ++changed;
     std::vector<std::string> texts;
     for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
       for (const Ref<Text>& text : root->FindAll<Text>()) {
@@ -724,11 +729,15 @@ class TextChanges final : public Object {
       }
     }
     // The first frame watched has nothing to differ from.
-    if (!_texts.empty() && texts != _texts) ++changed;
+    _hasChanged = !_texts.empty() && texts != _texts;
+    _shownBefore = _window.FramesShown();
     _texts = std::move(texts);
   }
 
+  const Window& _window;
   std::vector<std::string> _texts;
+  int64_t _shownBefore = 0;
+  bool _hasChanged = false;
 };
 
 // How long the game's rate is counted for before the bare window is started at it, where the player's drags and taps
@@ -736,6 +745,9 @@ class TextChanges final : public Object {
 // measured. And how long the bare window has to open and settle before both are measured.
 constexpr std::chrono::seconds Pacing(2);
 constexpr std::chrono::seconds BareLead(3);
+// How long a screen that should stand still is counted for: as long as the race icon's shake, which may lie below it,
+// takes to come round.
+constexpr std::chrono::seconds AtRest(5);
 
 // The game while `act` runs again and again, and the bare window redrawing at the rate that the game showed just
 // before, over the same stretch.
@@ -786,6 +798,8 @@ struct InWindow {
   Load shop;
   Load level;
   std::array<Load, ShopTurns> shopTurns;
+  // The frames a second that the shop shows, open and settled, before it is dragged.
+  double shopAtRestFps = 0;
   // The shop's frames composed on the game's thread, over all its turns, and those that read back what they compose
   // from, from its opening on; and the leaderboard's composed frames as its top players are dragged. The shop's steps
   // over its turns, and what each frame took of the game's thread from its opening on, with the parts of the worst.
@@ -848,6 +862,7 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   }
+  measured.shopAtRestFps = player.Measure({}, Clock::now(), AtRest).framesPerSecond;
   // The shop's frames composed on the game's thread, and its steps, are watched over all its turns.
   const Watched shop =
       WatchComposed(player, composed, [&] { measured.shop = ShopInTurns(player, measured.shopTurns); });
@@ -1077,9 +1092,11 @@ struct Resident {
   // then the frames a second in which its texts changed, its countdowns'.
   Load town;
   double countdownFrames = 0;
-  // The shop scrolled over that town, and the bare window's beside it, in turns, and the turn of the middle ratio.
+  // The shop scrolled over that town, and the bare window's beside it, in turns, and the turn of the middle ratio; and
+  // the frames a second that it shows before it is dragged.
   Load shop;
   std::array<Load, ShopTurns> shopTurns;
+  double shopAtRestFps = 0;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
   // "nodes=what"; and "town=covered:...", "ticking-town=covered:..." or "town-after-visits=covered:..." if something
   // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits;
@@ -1137,6 +1154,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point fir
     } else if (!before.empty()) {
       measured.failed.push_back("Coins/Parent=overlaid:" + over(before));
     } else {
+      measured.shopAtRestFps = player.Measure({}, Clock::now(), AtRest).framesPerSecond;
       measured.shop = ShopInTurns(player, measured.shopTurns);
       if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
         measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
@@ -1260,7 +1278,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     });
   };
   if (kind == "memory" || kind == "town") {
-    const auto texts = runtime.ProcessScope().Make<TextChanges>();
+    const auto texts = runtime.ProcessScope().Make<TextChanges>(window);
     texts->Start();
     const Resident resident = playing(std::function([&texts, kind](Player& player, Clock::time_point shown) {
       return PlayForMemory(player, *texts, shown, kind == "memory");
@@ -1270,12 +1288,12 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     for (const Load& turn : resident.shopTurns) {
       turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
     }
-    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {} {}\n",
+    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {} {}\n",
                resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores,
                resident.town.framesPerSecond, resident.town.stepsPerSecond, resident.town.bareCores,
                resident.town.bareFramesPerSecond, resident.shop.cores, resident.shop.framesPerSecond,
                resident.shop.bareCores, resident.shop.bareFramesPerSecond, resident.countdownFrames,
-               fmt::join(turns, " "), fmt::join(resident.failed, " "));
+               resident.shopAtRestFps, fmt::join(turns, " "), fmt::join(resident.failed, " "));
     return 0;
   }
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
@@ -1324,7 +1342,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
                                  measured.shopSteps, measured.shopFrames}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
-  fmt::print(" {:.4f}", fmt::join(measured.shopWorstFrame, " "));
+  fmt::print(" {:.4f} {:.2f}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps);
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -1346,6 +1364,7 @@ struct Probe {
   Composed shopSteps;
   Composed shopFrames;
   std::array<double, 3> shopWorstFrame{};
+  double shopAtRestFps = 0;
   std::vector<std::string> failed;
 };
 
@@ -1442,6 +1461,7 @@ Probe ReadProbe(const std::string& text) {
     }
   }
   for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
+  probe.shopAtRestFps = ReadFigure(stream);
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
@@ -1535,6 +1555,9 @@ constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
 constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
+// The shop open and settled, not dragged, in frames a second: what shows on it or through its dimming may tick, but its
+// list and the frame around it stand still.
+constexpr double ShopAtRestBudget = 3;
 constexpr double MinimisedBudget = 0.005;
 // The CPU of the shop, or the season's road, as its list scrolls, in times the bare window's at its rate, in the turn
 // of the middle ratio.
@@ -1643,6 +1666,11 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
                     "composed {:.2f} and read back {:.2f}; over {} ms)",
                     frames.worstMs, frames.frames, worstStep, worstComposed, worstRead, ShopFrameBudget.count()));
   }
+  state.counters["shop_at_rest_fps"] = game.shopAtRestFps;
+  if (IsOver(game.shopAtRestFps, ShopAtRestBudget)) {
+    reasons.push_back(fmt::format("the shop at rest ({:.1f} frames a second with no drag, over {})", game.shopAtRestFps,
+                                  ShopAtRestBudget));
+  }
   // A town where nothing moves draws nothing, and a minimised game neither.
   if (IsOver(game.town.cores, StillTownBudget)) {
     reasons.push_back(fmt::format("the town standing still ({:.4f} cores at {:.1f} frames a second, over {})",
@@ -1673,14 +1701,21 @@ BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations
 constexpr double EventsTownBudgetMb = 100;
 constexpr double EventsOverTownBudgetMb = 15;
 constexpr double AfterVisitsBudgetMb = 10;
-// That town ticking: its CPU, in times the bare window's at its rate, and its frames, at the pace of what moves there:
-// the countdowns together in one frame a second, the sale icon's sparkle at most at its clip's 20 poses a second, and
-// the race icon's shake in each of the display's 60 frames a second for 0.4 s of every 5 s.
+// That town ticking: its CPU, in times the bare window's at its rate, and its frames, at the pace of what moves there.
+// The sale icon's sparkle shows the poses of its clip that differ from the one before, 32 of its 48 poses of a 20th of
+// a second in 2.4 s, for it stands still for 0.6 s before its sign moves and for 0.2 s after; the countdowns change
+// together, in one frame a second of their own; and the race icon shakes in each of the display's 60 frames a second
+// for 0.4 s of every 5 s. Ten seconds may begin and end where the sparkle moves and hold an eleventh tick, which half a
+// frame a second covers, and half another is the margin: one more frame at each tick, or the sparkle's still third
+// drawn, is over it.
 constexpr double TickingTownBudget = 3;
-constexpr double TickingTownFramesBudget = 1 + 20 + 60 * 0.4 / 5;
-// The countdowns on their own, which change once a second, together: the frames a second in which any text of that
-// town changes, over the ten seconds counted, which may hold an eleventh change where they begin.
+constexpr double SparklePosesPerSecond = 32 / 2.4;
+constexpr double TickingTownFramesBudget = SparklePosesPerSecond + 1 + 60 * 0.4 / 5 + 0.5 + 0.5;
+// The countdowns on their own, which change once a second, together: the frames shown a second in which any text of
+// that town changed, over the ten seconds counted, which may hold an eleventh change where they begin, or only nine
+// where one falls in the first frame watched, which has nothing to differ from, and the counting began late.
 constexpr double CountdownFramesBudget = 1 + 1.0 / static_cast<double>(Measured.count());
+constexpr double CountdownFramesLeast = 1 - 1.5 / static_cast<double>(Measured.count());
 
 void WindowedMemory(benchmark::State& state) {
   if (!HasDisplay(state)) return;
@@ -1694,7 +1729,7 @@ void WindowedMemory(benchmark::State& state) {
   Probe bare;
   // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
-    std::array<double, 13> figures{};
+    std::array<double, 14> figures{};
     // Each shop turn's cores and the bare window's.
     std::array<double, 2 * ShopTurns> shopTurns{};
     std::vector<std::string> failed;
@@ -1711,7 +1746,7 @@ void WindowedMemory(benchmark::State& state) {
     }
   }
   const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
-               shopBareFps, countdownFps] = level60.figures;
+               shopBareFps, countdownFps, shopAtRestFps] = level60.figures;
   const double townExtraMb = townMb - bare.residentMb;
   const double overTownMb = townMb - level5.figures[0];
   const double growthMb = afterVisitsMb - townMb;
@@ -1737,6 +1772,7 @@ void WindowedMemory(benchmark::State& state) {
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
   // shop's rate: the turn of the middle ratio, and each turn's ratio.
   state.counters["events_shop_cores"] = shopCores;
+  state.counters["events_shop_at_rest_fps"] = shopAtRestFps;
   state.counters["events_shop_fps"] = shopFps;
   state.counters["events_shop_bare_cores"] = shopBareCores;
   state.counters["events_shop_bare_fps"] = shopBareFps;
@@ -1766,8 +1802,10 @@ void WindowedMemory(benchmark::State& state) {
   over(growthMb, AfterVisitsBudgetMb,
        fmt::format("the level-60 town's memory after the screens ({:.1f} MB above where it began, over {} MB)",
                    growthMb, AfterVisitsBudgetMb));
-  // A town that draws no frame is measured against a bare window that draws none, whose CPU says nothing.
-  if (fps > 0) {
+  // A town that drew no frame did not tick, and a bare window that drew none beside it says nothing of its CPU.
+  if (!(fps > 0)) {
+    reasons.push_back("the level-60 town's frames (none shown in its ten seconds: nothing on it moved or ticked)");
+  } else {
     over(cores / bareCores, TickingTownBudget,
          fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})", cores / bareCores,
                      TickingTownBudget));
@@ -1778,6 +1816,17 @@ void WindowedMemory(benchmark::State& state) {
   over(countdownFps, CountdownFramesBudget,
        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
                    countdownFps, CountdownFramesBudget));
+  if (countdownFps < CountdownFramesLeast) {
+    reasons.push_back(
+        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, under {:.2f}: they "
+                    "stopped or skipped seconds)",
+                    countdownFps, CountdownFramesLeast));
+  }
+  // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
+  // shakes the shop's list covers it: only the countdowns change what shows.
+  over(shopAtRestFps, ShopAtRestBudget,
+       fmt::format("the shop at rest over the level-60 town ({:.1f} frames a second with no drag, over {})",
+                   shopAtRestFps, ShopAtRestBudget));
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
   if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   if (!reasons.empty()) {

@@ -58,6 +58,29 @@ class WidgetsTest : public Testing::SceneTest {
   Ref<MainScene::SilentDevice> device = game->Make<MainScene::SilentDevice>();
 };
 
+// A spinner turns a step at a time and asks for no frame between its steps: stepped only when it falls due, as the
+// window's loop steps a screen that waits, it turns at each step's time, once a step.
+TEST_F(WidgetsTest, ASpinnerAsksForAFrameOnlyAtEachOfItsSteps) {
+  const Ref<Node> spinner = ShowXml(R"(
+    <LoadingCircleView turn-seconds="0.6" steps="6">
+      <HitArea name="Shield"/><Image name="Circle" sprite="coin" size="100"/>
+    </LoadingCircleView>)");
+  const Node& circle = *spinner->Find("Circle");
+  Step();
+  const double start = runtime.Time();
+  // Each step turns it a sixth of the way round, the turn in 0.6 s; the first comes a frame sooner after the frame
+  // that started it.
+  for (int step = 1; step <= 12; ++step) {
+    // As the loop's sleep lets a worker's job, such as the picture's decoding, end before it asks.
+    runtime.GetWorkers().WaitUntilIdle();
+    const double due = runtime.SecondsUntilDue();
+    ASSERT_GT(due, FrameSeconds) << "it asked for a frame between its steps, before step " << step;
+    runtime.Step(static_cast<float>(due));
+    EXPECT_NEAR(runtime.Time() - start, 0.1 * step - FrameSeconds, 1e-4) << step;
+    EXPECT_NEAR(circle.Rotation(), std::fmod(-60.f * static_cast<float>(step), 360.f), 1e-3) << step;
+  }
+}
+
 TEST_F(WidgetsTest, ATooltipOpenedByATapClosesAtTheNextTouch) {
   const auto tooltip = Show<SimpleTextTooltip>("TextTooltip");
   tooltip->SetText("Tap to close");

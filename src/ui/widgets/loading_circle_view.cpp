@@ -1,5 +1,8 @@
 #include "ui/widgets/loading_circle_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
@@ -10,6 +13,8 @@ namespace {
 const ViewRegistration<LoadingCircleView, UiBlockerView> Registration;
 
 constexpr float FullTurn = 360;
+// A wait that runs out just at the next step may end a hair short of it.
+constexpr float StepTolerance = 1e-4f;
 
 }  // namespace
 
@@ -21,9 +26,13 @@ void LoadingCircleView::Configure(const Attributes& attributes) {
 
 void LoadingCircleView::OnUpdate() {
   _totalTime += GetRuntime().DeltaTime();
-  if (_totalTime < _durationSeconds / _stepCount) return;
+  if (_totalTime < StepSeconds() - StepTolerance) return;
   _totalTime = 0;
   _loadingCircle->SetRotation(std::fmod(_loadingCircle->Rotation() - FullTurn / _stepCount, FullTurn));
+}
+
+UpdateDue LoadingCircleView::NextUpdate() const {
+  return {.seconds = std::max(StepSeconds() - _totalTime, 0.f), .isChange = true};
 }
 
 void UiBlockerView::EnableWithTimeout(float timeoutInSeconds) {

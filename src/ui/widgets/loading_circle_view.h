@@ -16,6 +16,9 @@ class LoadingCircleView final : public Component {
  private:
   void Configure(const Attributes& attributes) override;
   void OnUpdate() override;
+  // Its next step: the frames between steps show nothing new.
+  UpdateDue NextUpdate() const override;
+  float StepSeconds() const { return _durationSeconds / static_cast<float>(_stepCount); }
 
   Child<Node> _loadingCircle{this, "Circle"};
   Child<Node> _shield{this, "Shield"};
