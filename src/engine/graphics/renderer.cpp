@@ -1420,15 +1420,20 @@ class Renderer::Device {
     std::vector<ChangedPart> parts = changes.parts;
     std::vector<SurfaceArea> unhidden;
     if (!changes.beneath.empty()) {
+      std::vector<std::pair<ChangedPart, SurfaceArea>> beneath;
+      for (const ChangedPart& part : changes.beneath) {
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) beneath.emplace_back(part, *area);
+      }
+      // Only the quads over what changed are looked at, such as the shop's over the town's sparkle.
+      SurfaceArea reach = beneath.empty() ? whole : beneath.front().second;
+      for (const auto& [part, area] : beneath) reach = Joined(reach, area);
       const std::vector<SurfaceArea> opaque =
           _underlay.isHeld && !isUnderlaid
               ? std::vector<SurfaceArea>()
-              : OpaqueAmong(list, box, changes.beneathTop + 1, list.Vertices().size() / 4, whole, /*isShownOnly=*/true);
-      for (const ChangedPart& part : changes.beneath) {
-        const std::optional<SurfaceArea> area = PixelsAround(part, box);
-        if (!area) continue;
-        const std::vector<SurfaceArea> pieces = Uncovered(*area, opaque);
-        if (pieces.size() == 1 && pieces.front() == *area) {
+              : OpaqueAmong(list, box, changes.beneathTop + 1, list.Vertices().size() / 4, reach, /*isShownOnly=*/true);
+      for (const auto& [part, area] : beneath) {
+        const std::vector<SurfaceArea> pieces = Uncovered(area, opaque);
+        if (pieces.size() == 1 && pieces.front() == area) {
           AddPart(parts, part);
         } else {
           for (const SurfaceArea& piece : pieces) AddPart(unhidden, piece);
@@ -2584,24 +2589,31 @@ class Renderer::Device {
   std::vector<SurfaceArea> OpaqueAmong(const DrawList& list, const Letterbox& box, size_t first, size_t last,
                                        const SurfaceArea& window, bool isShownOnly = false) const {
     std::vector<SurfaceArea> opaque;
+    // The whole pixels of the area within the quad's part as it is clipped.
+    const auto pixelsWithin = [&](const Rect& part, const Clipping& clipping) -> std::optional<SurfaceArea> {
+      Rect bounds = part;
+      if (clipping.scissor) bounds = bounds.Intersection(*clipping.scissor);
+      if (isShownOnly && clipping.shown) bounds = bounds.Intersection(*clipping.shown);
+      if (bounds.IsEmpty()) return std::nullopt;
+      const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
+      const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
+      if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+      return SurfaceArea{low, high - low};
+    };
     for (const DrawList::Batch& batch : list.Batches()) {
       const size_t end = std::min(batch.firstQuad + batch.quadCount, last);
       if (batch.clipping.shape) continue;
       for (size_t quad = std::max(batch.firstQuad, first); quad < end; ++quad) {
         const auto corners = list.Vertices().subspan(quad * 4, 4);
         if (!IsUpright(corners)) continue;
-        std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
-                                        glm::max(corners[0].position, corners[2].position)};
+        const Rect whole{glm::min(corners[0].position, corners[2].position),
+                         glm::max(corners[0].position, corners[2].position)};
+        // Where the quad is opaque is looked up only where it reaches the area.
+        if (!pixelsWithin(whole, batch.clipping)) continue;
+        std::optional<Rect> part = whole;
         if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
         if (!part) continue;
-        Rect bounds = *part;
-        if (batch.clipping.scissor) bounds = bounds.Intersection(*batch.clipping.scissor);
-        if (isShownOnly && batch.clipping.shown) bounds = bounds.Intersection(*batch.clipping.shown);
-        if (bounds.IsEmpty()) continue;
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
-        const glm::ivec2 high =
-            glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
-        if (high.x > low.x && high.y > low.y) opaque.push_back({low, high - low});
+        if (const std::optional<SurfaceArea> pixels = pixelsWithin(*part, batch.clipping)) opaque.push_back(*pixels);
       }
     }
     return opaque;
