@@ -1221,6 +1221,10 @@ class Renderer::Device {
     size_t sameFirst = 0;
     // Where the quads that the underlay holds differ from those drawn into it, place by place.
     std::vector<ChangedPart> underlaid;
+    // Where quads outside every scrolled layer changed in their places, those of `parts` aside, and the last of them:
+    // opaque quads above it may hide them.
+    std::vector<ChangedPart> beneath;
+    size_t beneathTop = 0;
   };
 
   // What a quad shows: its corners, what it samples and how it is clipped.
@@ -1392,9 +1396,7 @@ class Renderer::Device {
     if (isWhole) {
       areas.push_back(whole);
     } else {
-      for (const ChangedPart& part : changes.parts) {
-        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) areas.push_back(*area);
-      }
+      areas = ChangedAreas(list, box, whole, isUnderlaid, changes);
     }
     if (!areas.empty()) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
@@ -1429,6 +1431,7 @@ class Renderer::Device {
       for (const SurfaceArea& part : stale) Render(list, box, {firstShown, quads.end}, part);
       _shown.isKept = true;
     } else {
+      if (isUnderlaid) MarkUnderlayStale(changes, box);
       // A frame that draws nothing, its list standing as its picture is drawn, waits for no pass into the picture.
       const DrawList::Layer* layer = LargestLayer(list.Layers());
       if (!_aheadInFlight.empty() && !(layer && IsStandingAsDrawn(list, *layer, box, fresh))) FinishAhead();
@@ -1459,9 +1462,7 @@ class Renderer::Device {
     const std::optional<size_t> whenStill = belowLayer ? belowLayer : over;
     if (_underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && firstShown == _shown.firstQuad &&
         whenStill == _underlay.last && changes.sameFirst <= _underlay.last - firstShown) {
-      for (const ChangedPart& part : changes.underlaid) {
-        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddPart(_underlay.stale, *area);
-      }
+      MarkUnderlayStale(changes, box);
       return true;
     }
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
@@ -1479,6 +1480,51 @@ class Renderer::Device {
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
     return true;
+  }
+
+  // Where the quads that the underlay holds changed in their places: it is kept, stale there.
+  void MarkUnderlayStale(const Changes& changes, const Letterbox& box) {
+    for (const ChangedPart& part : changes.underlaid) {
+      if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddPart(_underlay.stale, *area);
+    }
+  }
+
+  // The pixels around the parts that changed, but of the quads that changed in their places outside every scrolled
+  // layer only as far as no opaque quad above them all hides them, such as the town's sparkles below the shop's list:
+  // the surface shows what hides them already. Once that goes or changes, the frame draws there from the list, or from
+  // the picture held below the dimming, which they leave stale meanwhile. Where that picture is held but not drawn
+  // over, so that it would be kept as it is, they are drawn whole.
+  std::vector<SurfaceArea> ChangedAreas(const DrawList& list, const Letterbox& box, const SurfaceArea& whole,
+                                        bool isUnderlaid, const Changes& changes) const {
+    std::vector<ChangedPart> parts = changes.parts;
+    std::vector<SurfaceArea> unhidden;
+    if (!changes.beneath.empty()) {
+      std::vector<std::pair<ChangedPart, SurfaceArea>> beneath;
+      for (const ChangedPart& part : changes.beneath) {
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) beneath.emplace_back(part, *area);
+      }
+      // Only the quads over what changed are looked at, such as the shop's over the town's sparkle.
+      SurfaceArea reach = beneath.empty() ? whole : beneath.front().second;
+      for (const auto& [part, area] : beneath) reach = Joined(reach, area);
+      const std::vector<SurfaceArea> opaque =
+          _underlay.isHeld && !isUnderlaid
+              ? std::vector<SurfaceArea>()
+              : OpaqueAmong(list, box, changes.beneathTop + 1, list.Vertices().size() / 4, reach, /*isShownOnly=*/true);
+      for (const auto& [part, area] : beneath) {
+        const std::vector<SurfaceArea> pieces = Uncovered(area, opaque);
+        if (pieces.size() == 1 && pieces.front() == area) {
+          AddPart(parts, part);
+        } else {
+          for (const SurfaceArea& piece : pieces) AddPart(unhidden, piece);
+        }
+      }
+    }
+    std::vector<SurfaceArea> areas;
+    for (const ChangedPart& part : parts) {
+      if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) areas.push_back(*area);
+    }
+    areas.insert(areas.end(), unhidden.begin(), unhidden.end());
+    return areas;
   }
 
   // The parts of the areas that the frame draws over the underlay where what its quads drew into it is stale, to be
@@ -2694,7 +2740,7 @@ class Renderer::Device {
     split = {.offset = layer.offset, .isCopied = isCopied, .isKept = true};
     if (isCopied && _layer.isRead && SplitByLooks(split)) return split;
     std::vector<SurfaceArea>& parts = split.parts;
-    split.opaqueParts = SplitByUnion(reach, OpaqueInLayer(list, layer, box, reach), parts);
+    split.opaqueParts = SplitByUnion(reach, OpaqueAmong(list, box, layer.firstQuad, layer.endQuad, reach), parts);
     if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {reach}, split.opaqueParts = 0;
     if (!isCopied) return split;
     const std::vector<SurfaceArea> covered = CoveredInLayer(list, layer, box, reach);
@@ -2785,28 +2831,38 @@ class Renderer::Device {
     return true;
   }
 
-  // The pixels of the area that the layer's opaque quads cover whole, each quad's on its own: the picture is opaque
-  // there, whatever is drawn over them.
-  std::vector<SurfaceArea> OpaqueInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
-                                         const SurfaceArea& window) const {
+  // The pixels of the area that the quads from the first to the end cover whole where they are opaque, each quad's on
+  // its own: what lies below them never shows there, whatever is drawn over them. A scrolled layer's quads count as
+  // far as they are listed, such as the layer's own, whose picture is opaque there, or, `isShownOnly`, as far as its
+  // window shows them.
+  std::vector<SurfaceArea> OpaqueAmong(const DrawList& list, const Letterbox& box, size_t first, size_t last,
+                                       const SurfaceArea& window, bool isShownOnly = false) const {
     std::vector<SurfaceArea> opaque;
+    // The whole pixels of the area within the quad's part as it is clipped.
+    const auto pixelsWithin = [&](const Rect& part, const Clipping& clipping) -> std::optional<SurfaceArea> {
+      Rect bounds = part;
+      if (clipping.scissor) bounds = bounds.Intersection(*clipping.scissor);
+      if (isShownOnly && clipping.shown) bounds = bounds.Intersection(*clipping.shown);
+      if (bounds.IsEmpty()) return std::nullopt;
+      const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
+      const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
+      if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+      return SurfaceArea{low, high - low};
+    };
     for (const DrawList::Batch& batch : list.Batches()) {
-      const size_t end = std::min(batch.firstQuad + batch.quadCount, layer.endQuad);
+      const size_t end = std::min(batch.firstQuad + batch.quadCount, last);
       if (batch.clipping.shape) continue;
-      for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
+      for (size_t quad = std::max(batch.firstQuad, first); quad < end; ++quad) {
         const auto corners = list.Vertices().subspan(quad * 4, 4);
         if (!IsUpright(corners)) continue;
-        std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
-                                        glm::max(corners[0].position, corners[2].position)};
+        const Rect whole{glm::min(corners[0].position, corners[2].position),
+                         glm::max(corners[0].position, corners[2].position)};
+        // Where the quad is opaque is looked up only where it reaches the area.
+        if (!pixelsWithin(whole, batch.clipping)) continue;
+        std::optional<Rect> part = whole;
         if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
         if (!part) continue;
-        Rect bounds = *part;
-        if (batch.clipping.scissor) bounds = bounds.Intersection(*batch.clipping.scissor);
-        if (bounds.IsEmpty()) continue;
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
-        const glm::ivec2 high =
-            glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
-        if (high.x > low.x && high.y > low.y) opaque.push_back({low, high - low});
+        if (const std::optional<SurfaceArea> pixels = pixelsWithin(*part, batch.clipping)) opaque.push_back(*pixels);
       }
     }
     return opaque;
@@ -3151,9 +3207,19 @@ class Renderer::Device {
     underlaid = std::min({underlaid, now.size(), before.size()});
 
     std::vector<ChangedPart> parts;
-    const auto add = [&](const QuadLook& look) {
+    std::vector<ChangedPart> beneath;
+    size_t beneathTop = 0;
+    const auto addTo = [](std::vector<ChangedPart>& into, const QuadLook& look) {
       const Rect bounds = look.Bounds().Intersection(Rect::Screen());
-      if (!bounds.IsEmpty()) AddPart(parts, {bounds, look.Scissor()});
+      if (!bounds.IsEmpty()) AddPart(into, {bounds, look.Scissor()});
+    };
+    const auto add = [&](const QuadLook& look) { addTo(parts, look); };
+    const auto isInLayer = [&](size_t quad) {
+      const auto holds = [](size_t at) {
+        return [at](const DrawList::Layer& layer) { return at >= layer.firstQuad && at < layer.endQuad; };
+      };
+      return std::ranges::any_of(list.Layers(), holds(firstShown + quad)) ||
+             std::ranges::any_of(_shown.layers, holds(_shown.firstQuad + quad));
     };
     // Those from the first given up to the ends given; gives the first that differs, or where the shorter run ends.
     const auto compare = [&](size_t first, size_t nowEnd, size_t beforeEnd) {
@@ -3165,8 +3231,10 @@ class Renderer::Device {
       if (nowEnd == beforeEnd) {
         for (size_t quad = start; quad < nowEnd - end; ++quad) {
           if (now[quad] == before[quad]) continue;
-          add(now[quad]);
-          add(before[quad]);
+          const bool isBeneath = !isInLayer(quad);
+          if (isBeneath) beneathTop = std::max(beneathTop, firstShown + quad);
+          addTo(isBeneath ? beneath : parts, now[quad]);
+          addTo(isBeneath ? beneath : parts, before[quad]);
         }
       } else {
         for (size_t quad = start; quad < nowEnd - end; ++quad) add(now[quad]);
@@ -3185,7 +3253,7 @@ class Renderer::Device {
         if (!bounds.IsEmpty()) AddPart(below, {bounds, look->Scissor()});
       }
     }
-    return {std::move(parts), start, std::move(below)};
+    return {std::move(parts), start, std::move(below), std::move(beneath), beneathTop};
   }
 
   Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {
