@@ -1396,7 +1396,7 @@ class Renderer::Device {
     if (isWhole) {
       areas.push_back(whole);
     } else {
-      areas = ChangedAreas(list, box, whole, isUnderlaid, changes);
+      areas = ChangedAreas(list, box, isUnderlaid, changes);
     }
     if (!areas.empty()) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
@@ -1494,8 +1494,8 @@ class Renderer::Device {
   // the surface shows what hides them already. Once that goes or changes, the frame draws there from the list, or from
   // the picture held below the dimming, which they leave stale meanwhile. Where that picture is held but not drawn
   // over, so that it would be kept as it is, they are drawn whole.
-  std::vector<SurfaceArea> ChangedAreas(const DrawList& list, const Letterbox& box, const SurfaceArea& whole,
-                                        bool isUnderlaid, const Changes& changes) const {
+  std::vector<SurfaceArea> ChangedAreas(const DrawList& list, const Letterbox& box, bool isUnderlaid,
+                                        const Changes& changes) const {
     std::vector<ChangedPart> parts = changes.parts;
     std::vector<SurfaceArea> unhidden;
     if (!changes.beneath.empty()) {
@@ -1503,14 +1503,13 @@ class Renderer::Device {
       for (const ChangedPart& part : changes.beneath) {
         if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) beneath.emplace_back(part, *area);
       }
-      // Only the quads over what changed are looked at, such as the shop's over the town's sparkle.
-      SurfaceArea reach = beneath.empty() ? whole : beneath.front().second;
-      for (const auto& [part, area] : beneath) reach = Joined(reach, area);
-      const std::vector<SurfaceArea> opaque =
-          _underlay.isHeld && !isUnderlaid
-              ? std::vector<SurfaceArea>()
-              : OpaqueAmong(list, box, changes.beneathTop + 1, list.Vertices().size() / 4, reach, /*isShownOnly=*/true);
+      // Only the quads over what changed are looked at, each part on its own, such as the shop's awning over the town's
+      // sparkle: the awning is opaque there, though not all over.
+      const bool isLooked = !_underlay.isHeld || isUnderlaid;
       for (const auto& [part, area] : beneath) {
+        const std::vector<SurfaceArea> opaque =
+            isLooked ? OpaqueAmong(list, box, changes.beneathTop + 1, list.Vertices().size() / 4, area, Cover::OverArea)
+                     : std::vector<SurfaceArea>();
         const std::vector<SurfaceArea> pieces = Uncovered(area, opaque);
         if (pieces.size() == 1 && pieces.front() == area) {
           AddPart(parts, part);
@@ -2831,18 +2830,26 @@ class Renderer::Device {
     return true;
   }
 
+  // What OpaqueAmong counts of a quad.
+  enum class Cover {
+    // Its largest part that is opaque, and of a scrolled layer's quads as much as is listed, such as the layer's own,
+    // whose picture is opaque there.
+    Largest,
+    // Its part over the area, where that is opaque all over, and of a scrolled layer's quads as much as its window
+    // shows: what hides a change below it, such as a striped awning, opaque but for the seams between its stripes.
+    OverArea,
+  };
+
   // The pixels of the area that the quads from the first to the end cover whole where they are opaque, each quad's on
-  // its own: what lies below them never shows there, whatever is drawn over them. A scrolled layer's quads count as
-  // far as they are listed, such as the layer's own, whose picture is opaque there, or, `isShownOnly`, as far as its
-  // window shows them.
+  // its own: what lies below them never shows there, whatever is drawn over them.
   std::vector<SurfaceArea> OpaqueAmong(const DrawList& list, const Letterbox& box, size_t first, size_t last,
-                                       const SurfaceArea& window, bool isShownOnly = false) const {
+                                       const SurfaceArea& window, Cover cover = Cover::Largest) const {
     std::vector<SurfaceArea> opaque;
     // The whole pixels of the area within the quad's part as it is clipped.
     const auto pixelsWithin = [&](const Rect& part, const Clipping& clipping) -> std::optional<SurfaceArea> {
       Rect bounds = part;
       if (clipping.scissor) bounds = bounds.Intersection(*clipping.scissor);
-      if (isShownOnly && clipping.shown) bounds = bounds.Intersection(*clipping.shown);
+      if (cover == Cover::OverArea && clipping.shown) bounds = bounds.Intersection(*clipping.shown);
       if (bounds.IsEmpty()) return std::nullopt;
       const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
       const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
@@ -2858,9 +2865,21 @@ class Renderer::Device {
         const Rect whole{glm::min(corners[0].position, corners[2].position),
                          glm::max(corners[0].position, corners[2].position)};
         // Where the quad is opaque is looked up only where it reaches the area.
-        if (!pixelsWithin(whole, batch.clipping)) continue;
-        std::optional<Rect> part = whole;
-        if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
+        const std::optional<SurfaceArea> reached = pixelsWithin(whole, batch.clipping);
+        if (!reached) continue;
+        if (RunAt(list, batch, quad, box.scale).isOpaque) {
+          opaque.push_back(*reached);
+          continue;
+        }
+        if (cover == Cover::OverArea) {
+          const std::optional<SampledOpacity> sampled = SampledOpacityOf(batch, corners, box.scale);
+          const Rect over{box.ToScreen(Vec2(reached->origin)), box.ToScreen(Vec2(reached->origin + reached->size))};
+          if (sampled && sampled->IsOpaque(sampled->SharesOf(over.min), sampled->SharesOf(over.max))) {
+            opaque.push_back(*reached);
+            continue;
+          }
+        }
+        const std::optional<Rect> part = OpaquePartOf(batch, corners, box.scale);
         if (!part) continue;
         if (const std::optional<SurfaceArea> pixels = pixelsWithin(*part, batch.clipping)) opaque.push_back(*pixels);
       }
@@ -2868,13 +2887,34 @@ class Renderer::Device {
     return opaque;
   }
 
-  // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
-  // with one side or the two of a corner cut off: a card's edge without its rim, or its corner without the rounding.
-  // None if that leaves nothing opaque.
-  std::optional<Rect> OpaquePartOf(const DrawList::Batch& batch, std::span<const DrawList::Vertex> corners,
-                                   float pixelScale) const {
+  // Where a quad that samples a picture along the screen's axes, with no alpha of its own, is opaque.
+  struct SampledOpacity {
+    const UploadedTexture* uploaded = nullptr;
+    // The corners of the quad, from its first to the opposite one, on the screen and in the picture.
+    Vec2 from{0, 0};
+    Vec2 to{0, 0};
+    Vec2 fromUv{0, 0};
+    Vec2 toUv{0, 0};
+    // The picture's texels across and up the quad.
+    Vec2 texels{0, 0};
+    // How many texels more on each side its pixels blend in.
+    float margin = 1;
+
+    // Whether it is opaque between these shares of the quad, across and up from its first corner.
+    bool IsOpaque(Vec2 low, Vec2 high) const {
+      const Vec2 a = glm::mix(fromUv, toUv, low);
+      const Vec2 b = glm::mix(fromUv, toUv, high);
+      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
+    }
+    // The shares of the quad at a point of the screen, within it.
+    Vec2 SharesOf(Vec2 point) const { return glm::clamp((point - from) / (to - from), Vec2(0), Vec2(1)); }
+  };
+
+  std::optional<SampledOpacity> SampledOpacityOf(const DrawList::Batch& batch,
+                                                 std::span<const DrawList::Vertex> corners, float pixelScale) const {
     const float source = corners[0].source;
     if (source < 0 || source >= GlyphUnit || batch.clipping.shape || corners[0].position.y != corners[1].position.y ||
+        corners[0].position.x == corners[2].position.x || corners[0].position.y == corners[2].position.y ||
         corners[0].uv.y != corners[1].uv.y || corners[0].uv.x != corners[3].uv.x ||
         !std::ranges::all_of(corners, [](const DrawList::Vertex& corner) { return corner.color[3] == 255; })) {
       return std::nullopt;
@@ -2888,15 +2928,24 @@ class Renderer::Device {
     // out: a texel of that one holds so many of the picture's on each side, and filtering blends in its neighbours.
     const float margin =
         texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel) - SharpenLevels + 0.5f) + 1) : 1;
-    const Vec2 fromUv = corners[0].uv;
-    const Vec2 toUv = corners[2].uv;
-    // Between these shares of the quad, across and up from its first corner.
-    const auto isOpaque = [&](Vec2 from, Vec2 to) {
-      const Vec2 a = glm::mix(fromUv, toUv, from);
-      const Vec2 b = glm::mix(fromUv, toUv, to);
-      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
-    };
-    const Vec2 texels = glm::abs(toUv - fromUv) * Vec2(texture.Width(), texture.Height());
+    return SampledOpacity{.uploaded = uploaded,
+                          .from = corners[0].position,
+                          .to = corners[2].position,
+                          .fromUv = corners[0].uv,
+                          .toUv = corners[2].uv,
+                          .texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.Width(), texture.Height()),
+                          .margin = margin};
+  }
+
+  // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
+  // with one side or the two of a corner cut off: a card's edge without its rim, or its corner without the rounding.
+  // None if that leaves nothing opaque.
+  std::optional<Rect> OpaquePartOf(const DrawList::Batch& batch, std::span<const DrawList::Vertex> corners,
+                                   float pixelScale) const {
+    const std::optional<SampledOpacity> sampled = SampledOpacityOf(batch, corners, pixelScale);
+    if (!sampled) return std::nullopt;
+    const auto isOpaque = [&sampled](Vec2 from, Vec2 to) { return sampled->IsOpaque(from, to); };
+    const Vec2& texels = sampled->texels;
     std::optional<std::pair<Vec2, Vec2>> best;
     float bestArea = 0;
     // Each side on its own, and each corner's two sides together, such as a rounded corner's.

@@ -1902,13 +1902,33 @@ TEST_F(PresentingADimmedList, ComposesTheFineSeamsOfAListInAFewParts) {
       40);
 }
 
+// An awning of stripes, opaque but for the seams between them and the scallops along its bottom: no one side or corner
+// cut off leaves an opaque part of it.
+Sprite Awning() {
+  constexpr glm::ivec2 Size{160, 40};
+  Bitmap bitmap = Bitmap::Blank(Size.x, Size.y);
+  for (int y = 0; y < Size.y; ++y) {
+    for (int x = 0; x < Size.x; ++x) {
+      const bool isSeam = x % 20 == 19 && x < Size.x - 1;
+      const bool isScallop = y < 6 && x % 20 >= 10;
+      uint8_t* pixel = bitmap.At(x, y);
+      pixel[0] = x / 20 % 2 ? 0xFF : 0xEA;
+      pixel[1] = x / 20 % 2 ? 0xF3 : 0x43;
+      pixel[2] = x / 20 % 2 ? 0xDC : 0x50;
+      pixel[3] = isScallop ? 0 : isSeam ? 0xC0 : 0xFF;
+    }
+  }
+  return Sprite::FromBitmap(std::move(bitmap));
+}
+
 // What changes below the dimming where opaque quads above hide it, as the town's sparkle below the shop's panel and
-// its race icon's shake below the list's rows, or a board's piece below a popup's panel, shows nothing new: the frame
-// draws nothing, and where it is partly hidden, only what shows. Once what hid it moves away or goes, it shows as it
-// now is.
+// its race icon's shake below the list's rows, a badge below the shop's awning between its stripes' seams, or a
+// board's piece below a popup's panel, shows nothing new: the frame draws nothing, and where it is partly hidden, only
+// what shows. Once what hid it moves away or goes, it shows as it now is.
 TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
   constexpr Rect ListWindow{{-540, -700}, {540, 700}};
   constexpr Rect Panel{{-540, -800}, {540, 0}};
+  const Sprite awning = Awning();
   struct Frame {
     const char* change;
     bool isShopOpen = true;
@@ -1917,6 +1937,7 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
     Rect sparkle{{-500, -300}, {-300, -100}};
     Color sparkleTint = Color::Rgb(Red);
     Color raceTint = Color::Rgb(Blue);
+    Color badgeTint = Color::Rgb(Blue);
     // Whether the frame draws nothing, or only around this.
     bool isHidden = false;
     std::optional<Rect> shows;
@@ -1926,6 +1947,8 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     list.AddRect({}, frame.sparkle, {}, {.color = frame.sparkleTint});
     list.AddRect({}, {{-100, 550}, {100, 650}}, {}, {.color = frame.raceTint});
+    // Within a stripe of the awning, clear of its seams.
+    list.AddRect({}, {{290, 800}, {340, 880}}, {}, {.color = frame.badgeTint});
     if (frame.isShopOpen) {
       list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
       list.AddRect({}, Panel, {}, {.color = Color::Rgb(Green)});
@@ -1938,6 +1961,7 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
       }
       list.SetLayer(std::nullopt);
       list.SetClipping({});
+      list.AddSprite({}, awning, {{-540, 700}, {540, 960}}, {});
     }
     if (frame.isPopupOpen) {
       list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
@@ -1966,7 +1990,13 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
        .sparkleTint = green,
        .raceTint = green,
        .isHidden = true},
-      {.change = "the shop closes", .isShopOpen = false, .sparkleTint = green, .raceTint = green},
+      {.change = "the badge turns below the awning",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .badgeTint = green,
+       .isHidden = true},
+      {.change = "the shop closes", .isShopOpen = false, .sparkleTint = green, .raceTint = green, .badgeTint = green},
       {.change = "a popup opens over the board", .isShopOpen = false, .isPopupOpen = true},
       {.change = "still, below the popup", .isShopOpen = false, .isPopupOpen = true},
       {.change = "a piece pulses below the popup's panel",
