@@ -2890,24 +2890,21 @@ class Renderer::Device {
   // Where a quad that samples a picture along the screen's axes, with no alpha of its own, is opaque.
   struct SampledOpacity {
     const UploadedTexture* uploaded = nullptr;
-    // The corners of the quad, from its first to the opposite one, on the screen and in the picture.
-    Vec2 from{0, 0};
-    Vec2 to{0, 0};
-    Vec2 fromUv{0, 0};
-    Vec2 toUv{0, 0};
-    // The picture's texels across and up the quad.
+    std::span<const DrawList::Vertex> corners;
+    // The picture's texels across and up the quad, and how many more on each side its pixels blend in.
     Vec2 texels{0, 0};
-    // How many texels more on each side its pixels blend in.
     float margin = 1;
 
     // Whether it is opaque between these shares of the quad, across and up from its first corner.
     bool IsOpaque(Vec2 low, Vec2 high) const {
-      const Vec2 a = glm::mix(fromUv, toUv, low);
-      const Vec2 b = glm::mix(fromUv, toUv, high);
+      const Vec2 a = glm::mix(corners[0].uv, corners[2].uv, low);
+      const Vec2 b = glm::mix(corners[0].uv, corners[2].uv, high);
       return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
     }
     // The shares of the quad at a point of the screen, within it.
-    Vec2 SharesOf(Vec2 point) const { return glm::clamp((point - from) / (to - from), Vec2(0), Vec2(1)); }
+    Vec2 SharesOf(Vec2 point) const {
+      return glm::clamp((point - corners[0].position) / (corners[2].position - corners[0].position), Vec2(0), Vec2(1));
+    }
   };
 
   std::optional<SampledOpacity> SampledOpacityOf(const DrawList::Batch& batch,
@@ -2929,10 +2926,7 @@ class Renderer::Device {
     const float margin =
         texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel) - SharpenLevels + 0.5f) + 1) : 1;
     return SampledOpacity{.uploaded = uploaded,
-                          .from = corners[0].position,
-                          .to = corners[2].position,
-                          .fromUv = corners[0].uv,
-                          .toUv = corners[2].uv,
+                          .corners = corners,
                           .texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.Width(), texture.Height()),
                           .margin = margin};
   }
