@@ -2835,7 +2835,7 @@ class Renderer::Device {
     // Its largest part that is opaque, and of a scrolled layer's quads as much as is listed, such as the layer's own,
     // whose picture is opaque there.
     Largest,
-    // Its part over the area, where that is opaque all over, and of a scrolled layer's quads as much as its window
+    // Its part over the area too, where that is opaque all over, and of a scrolled layer's quads as much as its window
     // shows: what hides a change below it, such as a striped awning, opaque but for the seams between its stripes.
     OverArea,
   };
