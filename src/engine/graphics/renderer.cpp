@@ -1190,6 +1190,10 @@ class Renderer::Device {
     size_t sameFirst = 0;
     // Where the quads that the underlay holds differ from those drawn into it, place by place.
     std::vector<ChangedPart> underlaid;
+    // Where quads outside every scrolled layer changed in their places, those of `parts` aside, and the last of them:
+    // opaque quads above it may hide them.
+    std::vector<ChangedPart> beneath;
+    size_t beneathTop = 0;
   };
 
   // What a quad shows: its corners, what it samples and how it is clipped.
@@ -1368,9 +1372,7 @@ class Renderer::Device {
     if (isWhole) {
       areas.push_back(whole);
     } else {
-      for (const ChangedPart& part : changes.parts) {
-        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) areas.push_back(*area);
-      }
+      areas = ChangedAreas(list, box, isUnderlaid, changes);
     }
     if (!areas.empty()) {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
@@ -1405,6 +1407,7 @@ class Renderer::Device {
       for (const SurfaceArea& part : stale) Render(list, box, {firstShown, quads.end}, part);
       _shown.isKept = true;
     } else {
+      if (isUnderlaid) MarkUnderlayStale(changes, box);
       ForgetChangedAhead(list, box, fresh);
     }
     Show(list, firstShown, size);
@@ -1432,9 +1435,7 @@ class Renderer::Device {
     const std::optional<size_t> whenStill = belowLayer ? belowLayer : over;
     if (_underlay.isHeld && _underlay.size == size && _underlay.first == firstShown && firstShown == _shown.firstQuad &&
         whenStill == _underlay.last && changes.sameFirst <= _underlay.last - firstShown) {
-      for (const ChangedPart& part : changes.underlaid) {
-        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddPart(_underlay.stale, *area);
-      }
+      MarkUnderlayStale(changes, box);
       return true;
     }
     const bool isStill = last && firstShown == _shown.firstQuad && changes.sameFirst > *last - firstShown;
@@ -1452,6 +1453,50 @@ class Renderer::Device {
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
     return true;
+  }
+
+  // Where the quads that the underlay holds changed in their places: it is kept, stale there.
+  void MarkUnderlayStale(const Changes& changes, const Letterbox& box) {
+    for (const ChangedPart& part : changes.underlaid) {
+      if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) AddPart(_underlay.stale, *area);
+    }
+  }
+
+  // The pixels around the parts that changed, but of the quads that changed in their places outside every scrolled
+  // layer only as far as no opaque quad above them all hides them, such as the town's sparkles below the shop's list:
+  // the surface shows what hides them already. Once that goes or changes, the frame draws there from the list, or from
+  // the picture held below the dimming, which they leave stale meanwhile. Where that picture is held but not drawn
+  // over, so that it would be kept as it is, they are drawn whole.
+  std::vector<SurfaceArea> ChangedAreas(const DrawList& list, const Letterbox& box, bool isUnderlaid,
+                                        const Changes& changes) const {
+    std::vector<ChangedPart> parts = changes.parts;
+    std::vector<SurfaceArea> unhidden;
+    if (!changes.beneath.empty()) {
+      std::vector<std::pair<ChangedPart, SurfaceArea>> beneath;
+      for (const ChangedPart& part : changes.beneath) {
+        if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) beneath.emplace_back(part, *area);
+      }
+      // Only the quads over what changed are looked at, each part on its own, such as the shop's awning over the town's
+      // sparkle: the awning is opaque there, though not all over.
+      const bool isLooked = !_underlay.isHeld || isUnderlaid;
+      for (const auto& [part, area] : beneath) {
+        const std::vector<SurfaceArea> opaque =
+            isLooked ? OpaqueAmong(list, box, changes.beneathTop + 1, list.Vertices().size() / 4, area, Cover::OverArea)
+                     : std::vector<SurfaceArea>();
+        const std::vector<SurfaceArea> pieces = Uncovered(area, opaque);
+        if (pieces.size() == 1 && pieces.front() == area) {
+          AddPart(parts, part);
+        } else {
+          for (const SurfaceArea& piece : pieces) AddPart(unhidden, piece);
+        }
+      }
+    }
+    std::vector<SurfaceArea> areas;
+    for (const ChangedPart& part : parts) {
+      if (const std::optional<SurfaceArea> area = PixelsAround(part, box)) areas.push_back(*area);
+    }
+    areas.insert(areas.end(), unhidden.begin(), unhidden.end());
+    return areas;
   }
 
   // The parts of the areas that the frame draws over the underlay where what its quads drew into it is stale, to be
@@ -2611,7 +2656,7 @@ class Renderer::Device {
     split = {.offset = layer.offset, .isCopied = isCopied, .isKept = true};
     if (isCopied && _layer.isRead && SplitByLooks(split)) return split;
     std::vector<SurfaceArea>& parts = split.parts;
-    split.opaqueParts = SplitByUnion(reach, OpaqueInLayer(list, layer, box, reach), parts);
+    split.opaqueParts = SplitByUnion(reach, OpaqueAmong(list, box, layer.firstQuad, layer.endQuad, reach), parts);
     if (parts.size() * 2 > DrawList::QuadsPerBatch) parts = {reach}, split.opaqueParts = 0;
     if (!isCopied) return split;
     const std::vector<SurfaceArea> covered = CoveredInLayer(list, layer, box, reach);
@@ -2702,40 +2747,88 @@ class Renderer::Device {
     return true;
   }
 
-  // The pixels of the area that the layer's opaque quads cover whole, each quad's on its own: the picture is opaque
-  // there, whatever is drawn over them.
-  std::vector<SurfaceArea> OpaqueInLayer(const DrawList& list, const DrawList::Layer& layer, const Letterbox& box,
-                                         const SurfaceArea& window) const {
+  // What OpaqueAmong counts of a quad.
+  enum class Cover {
+    // Its largest part that is opaque, and of a scrolled layer's quads as much as is listed, such as the layer's own,
+    // whose picture is opaque there.
+    Largest,
+    // Its part over the area too, where that is opaque all over, and of a scrolled layer's quads as much as its window
+    // shows: what hides a change below it, such as a striped awning, opaque but for the seams between its stripes.
+    OverArea,
+  };
+
+  // The pixels of the area that the quads from the first to the end cover whole where they are opaque, each quad's on
+  // its own: what lies below them never shows there, whatever is drawn over them.
+  std::vector<SurfaceArea> OpaqueAmong(const DrawList& list, const Letterbox& box, size_t first, size_t last,
+                                       const SurfaceArea& window, Cover cover = Cover::Largest) const {
     std::vector<SurfaceArea> opaque;
+    // The whole pixels of the area within the quad's part as it is clipped.
+    const auto pixelsWithin = [&](const Rect& part, const Clipping& clipping) -> std::optional<SurfaceArea> {
+      Rect bounds = part;
+      if (clipping.scissor) bounds = bounds.Intersection(*clipping.scissor);
+      if (cover == Cover::OverArea && clipping.shown) bounds = bounds.Intersection(*clipping.shown);
+      if (bounds.IsEmpty()) return std::nullopt;
+      const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
+      const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
+      if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+      return SurfaceArea{low, high - low};
+    };
     for (const DrawList::Batch& batch : list.Batches()) {
-      const size_t end = std::min(batch.firstQuad + batch.quadCount, layer.endQuad);
+      const size_t end = std::min(batch.firstQuad + batch.quadCount, last);
       if (batch.clipping.shape) continue;
-      for (size_t quad = std::max(batch.firstQuad, layer.firstQuad); quad < end; ++quad) {
+      for (size_t quad = std::max(batch.firstQuad, first); quad < end; ++quad) {
         const auto corners = list.Vertices().subspan(quad * 4, 4);
         if (!IsUpright(corners)) continue;
-        std::optional<Rect> part = Rect{glm::min(corners[0].position, corners[2].position),
-                                        glm::max(corners[0].position, corners[2].position)};
-        if (!RunAt(list, batch, quad, box.scale).isOpaque) part = OpaquePartOf(batch, corners, box.scale);
+        const Rect whole{glm::min(corners[0].position, corners[2].position),
+                         glm::max(corners[0].position, corners[2].position)};
+        // Where the quad is opaque is looked up only where it reaches the area.
+        const std::optional<SurfaceArea> reached = pixelsWithin(whole, batch.clipping);
+        if (!reached) continue;
+        if (RunAt(list, batch, quad, box.scale).isOpaque) {
+          opaque.push_back(*reached);
+          continue;
+        }
+        if (cover == Cover::OverArea) {
+          const std::optional<SampledOpacity> sampled = SampledOpacityOf(batch, corners, box.scale);
+          const Rect over{box.ToScreen(Vec2(reached->origin)), box.ToScreen(Vec2(reached->origin + reached->size))};
+          if (sampled && sampled->IsOpaque(sampled->SharesOf(over.min), sampled->SharesOf(over.max))) {
+            opaque.push_back(*reached);
+            continue;
+          }
+        }
+        const std::optional<Rect> part = OpaquePartOf(batch, corners, box.scale);
         if (!part) continue;
-        Rect bounds = *part;
-        if (batch.clipping.scissor) bounds = bounds.Intersection(*batch.clipping.scissor);
-        if (bounds.IsEmpty()) continue;
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(box.ToSurface(bounds.min))), window.origin);
-        const glm::ivec2 high =
-            glm::min(glm::ivec2(glm::floor(box.ToSurface(bounds.max))), window.origin + window.size);
-        if (high.x > low.x && high.y > low.y) opaque.push_back({low, high - low});
+        if (const std::optional<SurfaceArea> pixels = pixelsWithin(*part, batch.clipping)) opaque.push_back(*pixels);
       }
     }
     return opaque;
   }
 
-  // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
-  // with one side or the two of a corner cut off: a card's edge without its rim, or its corner without the rounding.
-  // None if that leaves nothing opaque.
-  std::optional<Rect> OpaquePartOf(const DrawList::Batch& batch, std::span<const DrawList::Vertex> corners,
-                                   float pixelScale) const {
+  // Where a quad that samples a picture along the screen's axes, with no alpha of its own, is opaque.
+  struct SampledOpacity {
+    const UploadedTexture* uploaded = nullptr;
+    std::span<const DrawList::Vertex> corners;
+    // The picture's texels across and up the quad, and how many more on each side its pixels blend in.
+    Vec2 texels{0, 0};
+    float margin = 1;
+
+    // Whether it is opaque between these shares of the quad, across and up from its first corner.
+    bool IsOpaque(Vec2 low, Vec2 high) const {
+      const Vec2 a = glm::mix(corners[0].uv, corners[2].uv, low);
+      const Vec2 b = glm::mix(corners[0].uv, corners[2].uv, high);
+      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
+    }
+    // The shares of the quad at a point of the screen, within it.
+    Vec2 SharesOf(Vec2 point) const {
+      return glm::clamp((point - corners[0].position) / (corners[2].position - corners[0].position), Vec2(0), Vec2(1));
+    }
+  };
+
+  std::optional<SampledOpacity> SampledOpacityOf(const DrawList::Batch& batch,
+                                                 std::span<const DrawList::Vertex> corners, float pixelScale) const {
     const float source = corners[0].source;
     if (source < 0 || source >= GlyphUnit || batch.clipping.shape || corners[0].position.y != corners[1].position.y ||
+        corners[0].position.x == corners[2].position.x || corners[0].position.y == corners[2].position.y ||
         corners[0].uv.y != corners[1].uv.y || corners[0].uv.x != corners[3].uv.x ||
         !std::ranges::all_of(corners, [](const DrawList::Vertex& corner) { return corner.color[3] == 255; })) {
       return std::nullopt;
@@ -2749,15 +2842,21 @@ class Renderer::Device {
     // out: a texel of that one holds so many of the picture's on each side, and filtering blends in its neighbours.
     const float margin =
         texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel) - SharpenLevels + 0.5f) + 1) : 1;
-    const Vec2 fromUv = corners[0].uv;
-    const Vec2 toUv = corners[2].uv;
-    // Between these shares of the quad, across and up from its first corner.
-    const auto isOpaque = [&](Vec2 from, Vec2 to) {
-      const Vec2 a = glm::mix(fromUv, toUv, from);
-      const Vec2 b = glm::mix(fromUv, toUv, to);
-      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
-    };
-    const Vec2 texels = glm::abs(toUv - fromUv) * Vec2(texture.Width(), texture.Height());
+    return SampledOpacity{.uploaded = uploaded,
+                          .corners = corners,
+                          .texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.Width(), texture.Height()),
+                          .margin = margin};
+  }
+
+  // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
+  // with one side or the two of a corner cut off: a card's edge without its rim, or its corner without the rounding.
+  // None if that leaves nothing opaque.
+  std::optional<Rect> OpaquePartOf(const DrawList::Batch& batch, std::span<const DrawList::Vertex> corners,
+                                   float pixelScale) const {
+    const std::optional<SampledOpacity> sampled = SampledOpacityOf(batch, corners, pixelScale);
+    if (!sampled) return std::nullopt;
+    const auto isOpaque = [&sampled](Vec2 from, Vec2 to) { return sampled->IsOpaque(from, to); };
+    const Vec2& texels = sampled->texels;
     std::optional<std::pair<Vec2, Vec2>> best;
     float bestArea = 0;
     // Each side on its own, and each corner's two sides together, such as a rounded corner's.
@@ -3068,9 +3167,19 @@ class Renderer::Device {
     underlaid = std::min({underlaid, now.size(), before.size()});
 
     std::vector<ChangedPart> parts;
-    const auto add = [&](const QuadLook& look) {
+    std::vector<ChangedPart> beneath;
+    size_t beneathTop = 0;
+    const auto addTo = [](std::vector<ChangedPart>& into, const QuadLook& look) {
       const Rect bounds = look.Bounds().Intersection(Rect::Screen());
-      if (!bounds.IsEmpty()) AddPart(parts, {bounds, look.Scissor()});
+      if (!bounds.IsEmpty()) AddPart(into, {bounds, look.Scissor()});
+    };
+    const auto add = [&](const QuadLook& look) { addTo(parts, look); };
+    const auto isInLayer = [&](size_t quad) {
+      const auto holds = [](size_t at) {
+        return [at](const DrawList::Layer& layer) { return at >= layer.firstQuad && at < layer.endQuad; };
+      };
+      return std::ranges::any_of(list.Layers(), holds(firstShown + quad)) ||
+             std::ranges::any_of(_shown.layers, holds(_shown.firstQuad + quad));
     };
     // Those from the first given up to the ends given; gives the first that differs, or where the shorter run ends.
     const auto compare = [&](size_t first, size_t nowEnd, size_t beforeEnd) {
@@ -3082,8 +3191,10 @@ class Renderer::Device {
       if (nowEnd == beforeEnd) {
         for (size_t quad = start; quad < nowEnd - end; ++quad) {
           if (now[quad] == before[quad]) continue;
-          add(now[quad]);
-          add(before[quad]);
+          const bool isBeneath = !isInLayer(quad);
+          if (isBeneath) beneathTop = std::max(beneathTop, firstShown + quad);
+          addTo(isBeneath ? beneath : parts, now[quad]);
+          addTo(isBeneath ? beneath : parts, before[quad]);
         }
       } else {
         for (size_t quad = start; quad < nowEnd - end; ++quad) add(now[quad]);
@@ -3102,7 +3213,7 @@ class Renderer::Device {
         if (!bounds.IsEmpty()) AddPart(below, {bounds, look->Scissor()});
       }
     }
-    return {std::move(parts), start, std::move(below)};
+    return {std::move(parts), start, std::move(below), std::move(beneath), beneathTop};
   }
 
   Run RunAt(const DrawList& list, const DrawList::Batch& batch, size_t quad, float pixelScale) const {

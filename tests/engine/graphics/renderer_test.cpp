@@ -2036,6 +2036,126 @@ TEST_F(PresentingADimmedList, ComposesTheFineSeamsOfAListInAFewParts) {
       40);
 }
 
+// An awning of stripes, opaque but for the seams between them and the scallops along its bottom: no one side or corner
+// cut off leaves an opaque part of it.
+Sprite Awning() {
+  constexpr glm::ivec2 Size{160, 40};
+  Bitmap bitmap = Bitmap::Blank(Size.x, Size.y);
+  for (int y = 0; y < Size.y; ++y) {
+    for (int x = 0; x < Size.x; ++x) {
+      const bool isSeam = x % 20 == 19 && x < Size.x - 1;
+      const bool isScallop = y < 6 && x % 20 >= 10;
+      uint8_t* pixel = bitmap.At(x, y);
+      pixel[0] = x / 20 % 2 ? 0xFF : 0xEA;
+      pixel[1] = x / 20 % 2 ? 0xF3 : 0x43;
+      pixel[2] = x / 20 % 2 ? 0xDC : 0x50;
+      pixel[3] = isScallop ? 0 : isSeam ? 0xC0 : 0xFF;
+    }
+  }
+  return Sprite::FromBitmap(std::move(bitmap));
+}
+
+// What changes below the dimming where opaque quads above hide it, as the town's sparkle below the shop's panel and
+// its race icon's shake below the list's rows, a badge below the shop's awning between its stripes' seams, or a
+// board's piece below a popup's panel, shows nothing new: the frame draws nothing, and where it is partly hidden, only
+// what shows. Once what hid it moves away or goes, it shows as it now is.
+TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  constexpr Rect Panel{{-540, -800}, {540, 0}};
+  const Sprite awning = Awning();
+  struct Frame {
+    const char* change;
+    bool isShopOpen = true;
+    bool isPopupOpen = false;
+    float offset = 0;
+    Rect sparkle{{-500, -300}, {-300, -100}};
+    Color sparkleTint = Color::Rgb(Red);
+    Color raceTint = Color::Rgb(Blue);
+    Color badgeTint = Color::Rgb(Blue);
+    // Whether the frame draws nothing, or only around this.
+    bool isHidden = false;
+    std::optional<Rect> shows;
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, frame.sparkle, {}, {.color = frame.sparkleTint});
+    list.AddRect({}, {{-100, 550}, {100, 650}}, {}, {.color = frame.raceTint});
+    // Within a stripe of the awning, clear of its seams.
+    list.AddRect({}, {{290, 800}, {340, 880}}, {}, {.color = frame.badgeTint});
+    if (frame.isShopOpen) {
+      list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+      list.AddRect({}, Panel, {}, {.color = Color::Rgb(Green)});
+      list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+      list.SetClipping(Clipping{.scissor = ListWindow});
+      // Rows with wide gaps between them, right of the sparkle.
+      for (int row = 0; row < 4; ++row) {
+        const float top = 700 - static_cast<float>(row) * 400 + frame.offset;
+        list.AddRect({}, {{-200, top - 180}, {540, top}}, {}, {.color = Color::Rgb(row % 2 ? Red : Blue)});
+      }
+      list.SetLayer(std::nullopt);
+      list.SetClipping({});
+      list.AddSprite({}, awning, {{-540, 700}, {540, 960}}, {});
+    }
+    if (frame.isPopupOpen) {
+      list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+      list.AddRect({}, {{-540, -400}, {0, 0}}, {}, {.color = Color::Rgb(Green)});
+    }
+  };
+  const Color green = Color::Rgb(Green);
+  const std::vector<Frame> frames{
+      {.change = "still"},
+      {.change = "the list moves, the picture below made", .offset = 20},
+      {.change = "the sparkle turns below the panel", .offset = 20, .sparkleTint = green, .isHidden = true},
+      {.change = "the race icon shakes below a row",
+       .offset = 20,
+       .sparkleTint = green,
+       .raceTint = green,
+       .isHidden = true},
+      {.change = "the row moves off the race icon", .offset = 200, .sparkleTint = green, .raceTint = green},
+      {.change = "the sparkle moves across the panel's edge",
+       .offset = 200,
+       .sparkle = {{-500, -100}, {-300, 100}},
+       .raceTint = green,
+       .shows = Rect{{-500, 0}, {-300, 100}}},
+      {.change = "the sparkle back below the panel", .offset = 200, .raceTint = green},
+      {.change = "the sparkle turns below the panel again",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .isHidden = true},
+      {.change = "the badge turns below the awning",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .badgeTint = green,
+       .isHidden = true},
+      {.change = "the shop closes", .isShopOpen = false, .sparkleTint = green, .raceTint = green, .badgeTint = green},
+      {.change = "a popup opens over the board", .isShopOpen = false, .isPopupOpen = true},
+      {.change = "still, below the popup", .isShopOpen = false, .isPopupOpen = true},
+      {.change = "a piece pulses below the popup's panel",
+       .isShopOpen = false,
+       .isPopupOpen = true,
+       .sparkleTint = green,
+       .isHidden = true},
+      {.change = "the popup closes", .isShopOpen = false, .sparkleTint = green},
+  };
+  const Letterbox box{Vec2(Size)};
+  const auto pixelsAround = [&box](const Rect& rect) {
+    const glm::ivec2 low = glm::ivec2(glm::floor(box.ToSurface(rect.min))) - 2;
+    const glm::ivec2 high = glm::ivec2(glm::ceil(box.ToSurface(rect.max))) + 2;
+    return SurfaceArea{low, high - low};
+  };
+  DrawEachAsTheWhole(renderer, list, Size, frames, build,
+                     [&](const Frame& frame, const std::vector<SurfaceArea>& drawn) {
+                       if (frame.isHidden) EXPECT_TRUE(drawn.empty()) << PixelsCovered(drawn) << " pixels drawn";
+                       if (!frame.shows) return;
+                       EXPECT_FALSE(drawn.empty());
+                       const std::vector<SurfaceArea> shown{pixelsAround(*frame.shows)};
+                       EXPECT_LE(PixelsCovered(drawn), PixelsCovered(shown));
+                     });
+}
+
 // A list whose next items are listed beyond its window, as a recycling list makes their views ahead of the scroll,
 // composes as one that lists only what its window shows: the rows drawn ahead are not composed, though its picture
 // holds as much to shade there as within the window.
