@@ -52,25 +52,11 @@ struct Font::Face {
   hb_font_t* shaper = nullptr;
 };
 
-namespace {
-
-GlyphAtlas& SharedAtlas() {
-  static GlyphAtlas atlas;
-  return atlas;
-}
-
-}  // namespace
-
 Font& Font::Get(FontWeight weight) {
-  static Font black(PEBBLEMOOR_FONT_DIR "/Mplus2-Black.otf", SharedAtlas());
-  static Font bold(PEBBLEMOOR_FONT_DIR "/Mplus2-Bold.otf", SharedAtlas());
+  static GlyphAtlas atlas;
+  static Font black(PEBBLEMOOR_FONT_DIR "/Mplus2-Black.otf", atlas);
+  static Font bold(PEBBLEMOOR_FONT_DIR "/Mplus2-Bold.otf", atlas);
   return weight == FontWeight::Black ? black : bold;
-}
-
-void Font::ForgetPictures() {
-  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) Get(weight)._pictures.clear();
-  SharedAtlas().Retire();
-  ++_picturesGeneration;
 }
 
 Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()), _atlas(atlas) {

@@ -38,11 +38,6 @@ class Font {
   const GlyphPicture& Picture(uint32_t id);
   bool HasPicture(uint32_t id) const { return _pictures.contains(id); }
   size_t PictureCount() const { return _pictures.size(); }
-  // Lets go of the pictures of both weights and of the atlas's pages that hold them, as once the language that drew
-  // most of them is no longer chosen: a text draws its glyphs again the next time it is drawn.
-  static void ForgetPictures();
-  // Changes with each ForgetPictures, so that whoever keeps pictures can tell that they are gone.
-  static uint64_t PicturesGeneration() { return _picturesGeneration; }
   // All the time that drawing its pictures has taken, for whoever shares a frame's time among them.
   std::chrono::nanoseconds DrawingTime() const { return _drawingTime; }
 
@@ -55,7 +50,6 @@ class Font {
   GlyphAtlas& _atlas;
   std::unordered_map<uint32_t, GlyphPicture> _pictures;
   std::chrono::nanoseconds _drawingTime{};
-  static inline uint64_t _picturesGeneration = 0;
 };
 
 }  // namespace Kelvo::Engine

@@ -14,7 +14,7 @@ GlyphPicture GlyphAtlas::Add(const Field& field) {
     _shelfTop += _shelfHeight;
     _x = _shelfHeight = 0;
   }
-  if (_pages.size() == _firstLive || _shelfTop + field.height > GlyphPage::Side) {
+  if (_pages.empty() || _shelfTop + field.height > GlyphPage::Side) {
     _pages.emplace_back();
     _x = _shelfTop = _shelfHeight = 0;
   }
@@ -35,15 +35,6 @@ GlyphPicture GlyphAtlas::Add(const Field& field) {
   _x += field.width + 1;
   _shelfHeight = std::max(_shelfHeight, field.height + 1);
   return picture;
-}
-
-void GlyphAtlas::Retire() {
-  for (size_t index = _firstLive; index < _pages.size(); ++index) {
-    _pages[index].texels.Release();
-    _pages[index].changes = {};
-  }
-  _firstLive = _pages.size();
-  _x = _shelfTop = _shelfHeight = 0;
 }
 
 }  // namespace Kelvo::Engine

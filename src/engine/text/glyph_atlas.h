@@ -25,8 +25,6 @@ struct GlyphPage {
     Texels();
     uint8_t* data() { return _texels.get(); }
     const uint8_t* data() const { return _texels.get(); }
-    // Gives the block back to the system.
-    void Release() { _texels.reset(); }
     uint8_t& operator[](size_t index) { return _texels.get()[index]; }
     const uint8_t& operator[](size_t index) const { return _texels.get()[index]; }
 
@@ -36,9 +34,6 @@ struct GlyphPage {
     };
     std::unique_ptr<uint8_t[], Free> _texels;
   };
-
-  // A page that its atlas has let go holds no texels, and no glyph is drawn from it again.
-  bool IsRetired() const { return texels.data() == nullptr; }
 
   Texels texels;
   // The rows that each added glyph touched, so that a renderer uploads only what is new to it.
@@ -71,14 +66,9 @@ class GlyphAtlas {
   };
 
   GlyphPicture Add(const Field& field);
-  // Lets go of the texels of every page, and of the pictures given so far, which are drawn no more. The pages stay,
-  // retired, so that no page added later takes the place of one that a renderer still knows.
-  void Retire();
 
  private:
   std::deque<GlyphPage> _pages;
-  // Those before it are retired.
-  size_t _firstLive = 0;
   int _x = 0;
   int _shelfTop = 0;
   int _shelfHeight = 0;

@@ -6,7 +6,6 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/storage/settings.h"
-#include "engine/text/font.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -41,11 +40,7 @@ void Terms::SetLanguage(std::string_view language) {
   if (language == before) return;
   LoadTable(language);
   _settings->SetString(LanguageSetting, _language);
-  if (_language == before) return;
-  // The glyphs drawn for the language before, some hundreds of Japanese characters, would stay for the session: the
-  // texts draw theirs again, and the characters that both languages show come back in a frame or two.
-  Font::ForgetPictures();
-  LanguageChanged.Raise();
+  if (_language != before) LanguageChanged.Raise();
 }
 
 void Terms::EnsureLoaded() {
