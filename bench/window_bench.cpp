@@ -100,6 +100,8 @@ constexpr std::chrono::seconds ClosingPatience(5);
 // its closing steps to come within reach: one that waits for an ad watched to its end, or for a search for a rival,
 // which the server answers after a while, or that deals a pack's cards one by one before it can be left.
 constexpr std::chrono::seconds AnsweredPatience(30);
+// The probe's first word where its window draws and swaps whole frames, as on a driver that cannot show a part of one.
+constexpr std::string_view WholeFrames = "whole";
 
 class Player;
 
@@ -1327,12 +1329,12 @@ T PlayAlongside(Runtime& runtime, Window& window, const std::function<T()>& play
 // The game as tools/game starts it, in its window loop, on a data folder that the benchmark has prepared, played from
 // once it has shown its first picture. Its clock is the machine's unless it is given the moment to start at.
 int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::string_view kind,
-              std::optional<DateTime> now) {
+              std::optional<DateTime> now, Window::Showing showing) {
   Lumora::App::LaunchOptions options{.dataFolder = data};
   options.runtime.now = now;
   // As tools/game does.
   Lumora::App::ReadContentAhead(options);
-  Window window("Pebblemoor");
+  Window window("Pebblemoor", Window::Mode::Visible, Window::Opening::OnItsOwnThread, showing);
   Lumora::App::Application application(options);
   Runtime& runtime = application.GetRuntime();
   std::promise<Clock::time_point> shownPicture;
@@ -1654,7 +1656,13 @@ std::optional<std::string> ListOverBudget(const Load& list, std::string_view wha
   return fmt::format("{} ({:.2f} times the bare window's CPU at its rate, over {})", what, ratio, ScrollingShopBudget);
 }
 
-void WindowedGame(benchmark::State& state, const std::string& language) {
+// The game's probe's words, for a window that shows what it can as parts or one that swaps whole frames.
+std::string GameProbe(Window::Showing showing, const std::string& words) {
+  return showing == Window::Showing::WholeFrames ? fmt::format("{} {}", WholeFrames, words) : words;
+}
+
+void PlayWindowedGame(benchmark::State& state, const std::string& row, const std::string& language,
+                      Window::Showing showing) {
   if (!HasDisplay(state)) return;
   const TempFolder data;
   PrepareReturningPlayer(data.Path(), language);
@@ -1662,7 +1670,7 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
   Probe game;
   for (auto _ : state) {
     bare = ReadProbe(RunProbe("bare"));
-    game = ReadProbe(RunProbe("game " + data.Path().string()));
+    game = ReadProbe(RunProbe(GameProbe(showing, "game " + data.Path().string())));
   }
   state.counters["bare_first_frame_ms"] = bare.firstFrameMs;
   state.counters["first_frame_ms"] = game.firstFrameMs;
@@ -1767,11 +1775,21 @@ void WindowedGame(benchmark::State& state, const std::string& language) {
         fmt::format("the game minimised ({:.3f} cores, over {})", game.minimisedCpuPercent / 100, MinimisedBudget));
   }
   if (!reasons.empty()) {
-    Fail(state, "WindowedGame/" + language, fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
+    Fail(state, row, fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
   }
+}
+
+void WindowedGame(benchmark::State& state, const std::string& language) {
+  PlayWindowedGame(state, "WindowedGame/" + language, language, Window::Showing::ChangedParts);
 }
 BENCHMARK_CAPTURE(WindowedGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedGame, Japanese, "Japanese")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same with each frame drawn and swapped whole, as on a driver that cannot show a part of one.
+void WindowedWholeGame(benchmark::State& state, const std::string& language) {
+  PlayWindowedGame(state, "WindowedWholeGame/" + language, language, Window::Showing::WholeFrames);
+}
+BENCHMARK_CAPTURE(WindowedWholeGame, English, "English")->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
@@ -1805,7 +1823,7 @@ constexpr double TickingTownFramesBudget = SparklePosesPerSecond + 1 + 60 * 0.4 
 constexpr double CountdownFramesBudget = 1 + 1.0 / static_cast<double>(Measured.count());
 constexpr double CountdownFramesLeast = 1 - 1.5 / static_cast<double>(Measured.count());
 
-void WindowedMemory(benchmark::State& state) {
+void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window::Showing showing) {
   if (!HasDisplay(state)) return;
   const TempFolder early;
   const TempFolder late;
@@ -1827,7 +1845,8 @@ void WindowedMemory(benchmark::State& state) {
   for (auto _ : state) {
     bare = ReadProbe(RunProbe("bare"));
     for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
-      std::istringstream line(RunProbe(fmt::format("{} {} {}", kind, folder->Path().string(), started.count())));
+      std::istringstream line(
+          RunProbe(GameProbe(showing, fmt::format("{} {} {}", kind, folder->Path().string(), started.count()))));
       for (double& figure : memory->figures) figure = ReadFigure(line);
       for (double& figure : memory->shopTurns) figure = ReadFigure(line);
       for (std::string visit; line >> visit;) memory->failed.push_back(visit);
@@ -1918,10 +1937,20 @@ void WindowedMemory(benchmark::State& state) {
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
   if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   if (!reasons.empty()) {
-    Fail(state, "WindowedMemory", fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
+    Fail(state, row, fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
   }
 }
+
+void WindowedMemory(benchmark::State& state) {
+  PlayWindowedMemory(state, "WindowedMemory", Window::Showing::ChangedParts);
+}
 BENCHMARK(WindowedMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same with each frame drawn and swapped whole, as on a driver that cannot show a part of one.
+void WindowedWholeMemory(benchmark::State& state) {
+  PlayWindowedMemory(state, "WindowedWholeMemory", Window::Showing::WholeFrames);
+}
+BENCHMARK(WindowedWholeMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A list's figures as the road's probe gives them: its composed frames, and its CPU with the bare window's at its rate
 // in the turn of the middle ratio and in each turn.
@@ -2065,13 +2094,18 @@ BENCHMARK(WindowedFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::k
 }  // namespace
 
 int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point start) {
+  const bool isWhole = argc > 0 && std::string_view(argv[0]) == WholeFrames;
+  if (isWhole) {
+    --argc;
+    ++argv;
+  }
   const std::string_view kind = argc > 0 ? argv[0] : "";
   if ((kind == "game" || kind == "memory" || kind == "town" || kind == "road") && argc > 1) {
     std::optional<DateTime> now;
     if (argc > 2) now = DateTime(std::chrono::seconds(std::stoll(argv[2])));
-    return ProbeGame(start, argv[1], kind, now);
+    return ProbeGame(start, argv[1], kind, now, isWhole ? Window::Showing::WholeFrames : Window::Showing::ChangedParts);
   }
-  fmt::print(stderr, "The probe is game, memory, town or road DATA_FOLDER [UNIX_SECONDS].\n");
+  fmt::print(stderr, "The probe is [whole] game, memory, town or road DATA_FOLDER [UNIX_SECONDS].\n");
   return 1;
 }
 

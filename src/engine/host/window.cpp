@@ -164,11 +164,11 @@ struct Window::State {
   }
 
   // With the context current on the window, on the thread that draws from now on.
-  void StartDrawing(Mode mode) {
+  void StartDrawing(Mode mode, Showing showing) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     if (!renderer) renderer = std::make_unique<Renderer>();
     isSynced = SDL_GL_SetSwapInterval(1) == 0;
-    if (mode == Mode::Visible) partPresenter = PartPresenter::Find();
+    if (mode == Mode::Visible && showing == Showing::ChangedParts) partPresenter = PartPresenter::Find();
   }
 
   // Lets the renderer hand the textures decoded ahead to the driver through the second context, on a thread of its
@@ -351,13 +351,14 @@ struct Window::Pending {
   std::future<std::unique_ptr<State>> open = openPromise.get_future();
   std::thread opening;
   Mode mode = Mode::Visible;
+  Showing showing = Showing::ChangedParts;
   Vec2 size{};
 };
 
 Window::Window(const std::string& title, Mode mode)
     : Window(title, mode, mode == Mode::Visible ? Opening::OnItsOwnThread : Opening::Here) {}
 
-Window::Window(const std::string& title, Mode mode, Opening opening) {
+Window::Window(const std::string& title, Mode mode, Opening opening, Showing showing) {
   // Before the driver allocates, which the game's start comes after.
   SetUpAllocator();
   auto video = std::make_unique<Video>(mode);
@@ -367,11 +368,12 @@ Window::Window(const std::string& title, Mode mode, Opening opening) {
       [[maybe_unused]] const IgnoreDriverLeaks inDriver;
       _state = std::make_unique<State>(std::move(video), title, size);
     }
-    _state->StartDrawing(mode);
+    _state->StartDrawing(mode, showing);
     return;
   }
   _pending = std::make_unique<Pending>();
   _pending->mode = mode;
+  _pending->showing = showing;
   _pending->size = size;
   _pending->opening = std::thread([pending = _pending.get(), video = std::move(video), title, size]() mutable {
     std::unique_ptr<State> state;
@@ -442,7 +444,7 @@ Window::State& Window::Opened() const {
     // The hidden window's context is current on no thread once the game's context has taken this one; the renderer's
     // upload thread takes it from here.
     SDL_GL_MakeCurrent(_state->window.get(), _state->context.get());
-    _state->StartDrawing(pending->mode);
+    _state->StartDrawing(pending->mode, pending->showing);
     _state->UploadAheadThrough(std::move(pending->standIn), std::move(pending->sharing));
   }
   return *_state;

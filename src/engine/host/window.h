@@ -39,11 +39,14 @@ class Window {
   enum class Mode { Visible, Offscreen };
   // Where the window and its context are made.
   enum class Opening { Here, OnItsOwnThread };
+  // How a visible window shows its frames: only the parts that changed where the driver can show part of a frame, or
+  // each frame drawn and swapped whole, as on a driver that cannot; an offscreen window swaps whole frames.
+  enum class Showing { ChangedParts, WholeFrames };
 
   // Throws DisplayError if there is no display. A visible window opens on its own thread, an offscreen one here.
   explicit Window(const std::string& title, Mode mode = Mode::Visible);
   // Throws DisplayError if there is no display, and, once it is waited for, if there is no OpenGL ES 2.
-  Window(const std::string& title, Mode mode, Opening opening);
+  Window(const std::string& title, Mode mode, Opening opening, Showing showing = Showing::ChangedParts);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
