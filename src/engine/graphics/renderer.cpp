@@ -1068,18 +1068,6 @@ class Renderer::Device {
     return true;
   }
 
-  bool WouldRepeat(const DrawList& list, int width, int height) const {
-    if (_shown.size != glm::ivec2(width, height) || !std::ranges::equal(list.Batches(), _shown.batches) ||
-        !std::ranges::equal(list.Vertices(), _shown.vertices)) {
-      return false;
-    }
-    // A texture that took the place of a freed one is not uploaded yet; one that a full-screen picture hid need not be.
-    // Glyph pages only grow, so what is drawn from them stays as it was.
-    std::vector<Texture*> missing;
-    AddDrawnFrom(missing, list, _shown.firstQuad);
-    return missing.empty();
-  }
-
   void Upload(const DrawList& list, int width, int height) {
     UploadShownTextures(list, Letterbox(Vec2(width, height)).scale);
     // Another context may draw with them next.
@@ -4108,10 +4096,6 @@ std::vector<SurfaceArea> Renderer::DrawChanges(const DrawList& list, int width, 
 }
 
 void Renderer::DrawAhead(const DrawList& list, int width, int height) { _device->DrawAhead(list, width, height); }
-
-bool Renderer::WouldRepeat(const DrawList& list, int width, int height) const {
-  return _device->WouldRepeat(list, width, height);
-}
 
 void Renderer::Upload(const DrawList& list, int width, int height) { _device->Upload(list, width, height); }
 

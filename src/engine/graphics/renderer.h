@@ -74,9 +74,6 @@ class Renderer {
   // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
   // DrawChanges that finds a change draws all of the surface, and gives the parts that changed.
   void Forget();
-  // Whether drawing the list at this size would show just what the last Draw showed: the same quads of the same
-  // textures, all of them uploaded.
-  bool WouldRepeat(const DrawList& list, int width, int height) const;
   // For a texture decoded ahead: hands the driver a strip of it, as much as a frame of such strips may take all
   // together, `frame` naming the frame; gives whether all of it is in, and it can be drawn. One that a list draws
   // before that is finished at once.

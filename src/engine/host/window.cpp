@@ -205,12 +205,19 @@ struct Window::State {
       uploadTime = renderer->UploadTime();
       if (!isShown) return false;
     } else {
-      if (!wasExposed && renderer->WouldRepeat(list, width, height)) return false;
       // The driver keeps some of what it allocates as it first shows a frame.
       [[maybe_unused]] const IgnoreDriverLeaks inDriver;
-      renderer->Draw(list, width, height);
+      // A swap leaves the back buffer undefined, so a frame shown is drawn whole; but one whose changes all lie where
+      // opaque quads above hide them, such as the town's sparkle below the shop's awning, shows nothing new.
+      if (wasExposed) {
+        renderer->Draw(list, width, height);
+      } else if (renderer->DrawChanges(list, width, height).empty()) {
+        uploadTime = renderer->UploadTime();
+        return false;
+      }
       uploadTime = renderer->UploadTime();
       SDL_GL_SwapWindow(window.get());
+      renderer->Forget();
     }
     renderer->DrawAhead(list, width, height);
     if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();

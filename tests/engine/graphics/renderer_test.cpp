@@ -467,6 +467,26 @@ TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
   EXPECT_EQ(window.FramesShown(), 5);
 }
 
+// A window that swaps whole frames shows none where all that changed lies below opaque quads, as the town's sparkle
+// below the shop's panel, and shows the change once what hid it goes.
+TEST(Presenting, ShowsNoWholeFrameOfAChangeThatOpaqueQuadsAboveHide) {
+  Window window("Test", Window::Mode::Offscreen);
+  const auto present = [&](Color sparkle, bool isCovered) {
+    DrawList list;
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, Square, {}, {.color = sparkle});
+    if (isCovered) list.AddRect({}, {{-500, -500}, {500, 500}}, {}, {.color = Color::Rgb(White)});
+    return window.Present(list);
+  };
+  EXPECT_TRUE(present(Color::Rgb(Red), true));
+  EXPECT_FALSE(present(Color::Rgb(Green), true));
+  EXPECT_FALSE(present(Color::Rgb(Blue), true));
+  EXPECT_TRUE(present(Color::Rgb(Blue), false));
+  EXPECT_FALSE(present(Color::Rgb(Blue), false));
+  EXPECT_TRUE(present(Color::Rgb(Red), false));
+  EXPECT_EQ(window.FramesShown(), 3);
+}
+
 // A window that opens on a thread of its own shows the bars there, and leaves a frame with nothing to draw to that
 // thread; from the first picture on it draws on the thread that made it, which then holds the context. The first
 // picture's texture goes to the driver through the context that shares the game's, which then draws with it.
