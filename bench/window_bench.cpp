@@ -1706,13 +1706,15 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
   if (auto over = ListOverBudget(game.shop, "the shop over the town")) reasons.push_back(*over);
   // The frames of each list that the renderer composed on the game's thread, which the frames' own times leave out.
-  // Composing is the scrolling list's own work, within its budget; a list that composed none was not measured.
+  // Composing is the scrolling list's own work, within its budget; a list that composed none was not measured. A window
+  // that swaps whole frames composes none: the driver draws the lists' windows from their pictures.
   for (const auto& [name, list, composed] : {std::tuple("shop", "the shop", game.shopComposed),
                                              {"leaderboard", "the leaderboard", game.leaderboardComposed}}) {
     state.counters[fmt::format("{}_composed_frames", name)] = composed.frames;
     state.counters[fmt::format("{}_composed_mean_ms", name)] = composed.meanMs;
     state.counters[fmt::format("{}_composed_p99_ms", name)] = composed.p99Ms;
     state.counters[fmt::format("{}_composed_worst_ms", name)] = composed.worstMs;
+    if (showing == Window::Showing::WholeFrames) continue;
     if (composed.frames == 0) {
       reasons.push_back(fmt::format("{}'s composed frames (none composed)", list));
     } else if (IsOver(composed.p99Ms, ScrollingListBudget.count())) {
