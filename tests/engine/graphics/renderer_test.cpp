@@ -487,6 +487,23 @@ TEST(Presenting, ShowsNoWholeFrameOfAChangeThatOpaqueQuadsAboveHide) {
   EXPECT_EQ(window.FramesShown(), 3);
 }
 
+// A window that swaps whole frames gives back what a closed popup drew with while the screen under it stands still,
+// though it shows no frame for it.
+TEST(Presenting, GivesBackAClosedPopupsTexturesWhileTheScreenStandsStill) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite popup = Solid(Red);
+  DrawList list;
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  list.AddRect({}, Square, {}, {.texture = popup.texture.get()});
+  EXPECT_TRUE(window.Present(list));
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  EXPECT_TRUE(window.Present(list));
+  std::this_thread::sleep_for(Renderer::UnlistedTime + std::chrono::milliseconds(100));
+  EXPECT_FALSE(window.Present(list));
+  EXPECT_TRUE(window.TakeTexturesGivenBack());
+}
+
 // A window that opens on a thread of its own shows the bars there, and leaves a frame with nothing to draw to that
 // thread; from the first picture on it draws on the thread that made it, which then holds the context. The first
 // picture's texture goes to the driver through the context that shares the game's, which then draws with it.
