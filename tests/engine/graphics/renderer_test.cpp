@@ -2206,6 +2206,69 @@ TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMa
   }
 }
 
+// A list that has opened over a dimmed screen and stands, as the shop does until its first drag, has its picture
+// made and read back while it stands, in frames that show nothing, whether a countdown below the dimming ticks
+// meanwhile or nothing moves at all: the drag's frames read only the rows that they draw into it, where its first
+// two made the picture and read all of it back, and compose from the first on. Each frame shows what the whole list
+// would.
+TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  const auto build = [&](float offset, float shade, Color countdown) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, {{-500, 750}, {-300, 850}}, {}, {.color = countdown});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - static_cast<float>(row) * 200 + offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {},
+                   {.color = {0.2f, 0.4f, row % 2 ? 0.9f : 0.3f, 0.5f * shade}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    // A title over the window's top rows.
+    list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+  };
+  for (const bool isTicking : {true, false}) {
+    SCOPED_TRACE(isTicking ? "a countdown ticks below" : "nothing moves");
+    Renderer fresh;
+    const auto shown = [&] {
+      EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+      fresh.DrawAhead(list, Size.x, Size.y);
+    };
+    build(0, 0, Color::Rgb(Red));
+    fresh.Draw(list, Size.x, Size.y);
+    shown();
+    for (const float shade : {0.3f, 0.6f, 1.f}) {
+      build(0, shade, Color::Rgb(Red));
+      fresh.DrawChanges(list, Size.x, Size.y);
+      shown();
+    }
+    const Color countdown = Color::Rgb(isTicking ? Green : Red);
+    if (isTicking) {
+      build(0, 1, countdown);
+      ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      shown();
+    }
+    int readStanding = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+      ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      readStanding += fresh.LayerRowsRead();
+    }
+    EXPECT_GT(readStanding, 0);
+    for (const float offset : {12.f, 24.f, 36.f}) {
+      SCOPED_TRACE(offset);
+      build(offset, 1, countdown);
+      fresh.DrawChanges(list, Size.x, Size.y);
+      EXPECT_GT(fresh.ComposedTime().count(), 0);
+      shown();
+      EXPECT_LE(fresh.LayerRowsRead(), fresh.LayerRowsDrawn());
+    }
+  }
+}
+
 // With an upload thread, the program that lays a list's picture over the picture below is linked there while the
 // list's first moving frame is drawn on the surface: no frame of the drag links one on the calling thread.
 TEST_F(PresentingADimmedList, LinksWhatADragLaysTheListWithOnTheUploadThread) {
