@@ -200,19 +200,27 @@ struct Window::State {
     SDL_GL_GetDrawableSize(window.get(), &width, &height);
     const bool wasExposed = std::exchange(isExposed, false);
     uploadTime = {};
+    composedTime = {};
+    readBackTime = {};
+    // A frame that shows nothing may still wait for the driver and read back.
+    const auto keepTimes = [this] {
+      uploadTime = renderer->UploadTime();
+      composedTime = renderer->ComposedTime();
+      readBackTime = renderer->ReadBackTime();
+    };
     if (partPresenter) {
       const bool isShown = PresentChanges(list, width, height, wasExposed);
-      uploadTime = renderer->UploadTime();
+      keepTimes();
       if (!isShown) return false;
     } else {
       if (!wasExposed && renderer->WouldRepeat(list, width, height)) return false;
       // The driver keeps some of what it allocates as it first shows a frame.
       [[maybe_unused]] const IgnoreDriverLeaks inDriver;
       renderer->Draw(list, width, height);
-      uploadTime = renderer->UploadTime();
       SDL_GL_SwapWindow(window.get());
     }
     renderer->DrawAhead(list, width, height);
+    keepTimes();
     if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();
     if (!firstPictureShown && !list.Vertices().empty()) firstPictureShown = std::chrono::steady_clock::now();
 
@@ -322,6 +330,8 @@ struct Window::State {
   int64_t framesShown = 0;
   // What the last Present took to have the list's textures in the driver, whether it showed a frame or not.
   std::chrono::nanoseconds uploadTime{};
+  std::chrono::nanoseconds composedTime{};
+  std::chrono::nanoseconds readBackTime{};
   std::optional<std::chrono::steady_clock::time_point> firstShown;
   std::optional<std::chrono::steady_clock::time_point> firstPictureShown;
   Vec2 pointer{};
@@ -490,11 +500,11 @@ std::optional<std::chrono::steady_clock::time_point> Window::FirstPictureShown()
 }
 
 std::chrono::nanoseconds Window::ComposedTime() const {
-  return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ComposedTime();
+  return IsOpening() ? std::chrono::nanoseconds() : _state->composedTime;
 }
 
 std::chrono::nanoseconds Window::ReadBackTime() const {
-  return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ReadBackTime();
+  return IsOpening() ? std::chrono::nanoseconds() : _state->readBackTime;
 }
 
 std::chrono::nanoseconds Window::UploadTime() const {
