@@ -578,9 +578,6 @@ constexpr int64_t MostComposedPixels = 180'000;
 // Runs of opaque pixels shorter than this, over a list's window, are composed with the rest: as many rectangles as
 // rows, they would cost more to cut out than they spare.
 constexpr int ShortestOpaqueRun = 16;
-// The most pixels of a standing list's picture that a frame reads back, a strip of its rows: the shop's list, over
-// six frames that show nothing, some 2 s at rest, each strip a few hundred rows and under a millisecond unloaded.
-constexpr int PixelsReadAtRest = 180'000;
 
 // The rows of a part composed on the CPU lie a picture's row apart in each picture that it reads, a few pixels of each,
 // which the processor does not see coming: most of the blending's time in the shop was spent waiting for them. It is
@@ -1001,31 +998,39 @@ class Renderer::Device {
     DrawRingAhead(list, {width, height});
   }
 
-  // Draws what is left to be drawn of the layer's ring, in a pass that the driver may go on drawing until the next
-  // frame.
-  void DrawRingAhead(const DrawList& list, glm::ivec2 size) {
+  // Draws what is left to be drawn of the layer's ring, or no more than so many rows of it, up from those drawn and
+  // then down, in a pass that the driver may go on drawing until the next frame.
+  void DrawRingAhead(const DrawList& list, glm::ivec2 size, int mostRows = std::numeric_limits<int>::max()) {
     LayerPicture& picture = _layer;
     const DrawList::Layer* layer = LargestLayer(list.Layers());
     if (!picture.isHeld || !layer || layer->owner != picture.owner || _shown.size != size) return;
     const SurfaceArea& reach = picture.reach;
     const int reachHigh = reach.origin.y + reach.size.y;
-    std::vector<SurfaceArea> ahead{
-        {reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}},
-        {{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}}};
-    std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(ahead));
+    const int up = std::min(reachHigh - picture.drawnHigh, mostRows);
+    const int down = std::min(picture.drawnLow - reach.origin.y, mostRows - up);
+    std::vector<SurfaceArea> ahead{{{reach.origin.x, picture.drawnLow - down}, {reach.size.x, down}},
+                                   {{reach.origin.x, picture.drawnHigh}, {reach.size.x, up}}};
+    picture.drawnLow -= down;
+    picture.drawnHigh += up;
+    // What changed within the rows drawn, once all of them are.
+    if (picture.drawnLow == reach.origin.y && picture.drawnHigh == reachHigh) {
+      std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(ahead));
+    }
     std::erase_if(ahead, [](const SurfaceArea& area) { return area.size.y <= 0; });
     if (ahead.empty()) return;
-    picture.drawnLow = reach.origin.y;
-    picture.drawnHigh = reachHigh;
     if (!_isAheadCopied) picture.ForgetLooks();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(size)), *layer, ahead);
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The window's origin again, as each frame leaves it for whatever draws in the context next.
-    if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
+    LeaveOriginAtBottom();
     // A pass left running by the frame just shown ends before this one does.
     _aheadInFlight.insert(_aheadInFlight.end(), ahead.begin(), ahead.end());
+  }
+
+  // The window's origin again, as each frame leaves it for whatever draws in the context next.
+  void LeaveOriginAtBottom() {
+    if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
   }
 
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
@@ -1284,8 +1289,13 @@ class Renderer::Device {
       isRead = false;
       rowsRead = 0;
     }
-    // Whether rows drawn into the ring are read as they are drawn, so that what was read stays as it is drawn.
-    bool IsReading() const { return isRead || rowsRead > 0; }
+    // Whether these rows of the surface, drawn into the ring, are read as they are drawn, so that what was read stays
+    // as it is drawn: not those that the strips read later, beyond the rows read from the first while the ring's
+    // first row lies at the reach's bottom.
+    bool IsReadAsDrawn(const SurfaceArea& area) const {
+      if (isRead) return true;
+      return rowsRead > 0 && (phase != 0 || area.origin.y - reach.origin.y < rowsRead);
+    }
     // Rows beyond the window, within those drawn, where the layer changed in the frame drawn last, left for DrawAhead.
     std::vector<SurfaceArea> changedAhead;
   };
@@ -1783,8 +1793,8 @@ class Renderer::Device {
       picture.ForgetLooks();
     } else {
       _gl.Finish();
-      if (picture.IsReading()) {
-        for (const SurfaceArea& area : drawn) ReadLooks(area);
+      for (const SurfaceArea& area : drawn) {
+        if (picture.IsReadAsDrawn(area)) ReadLooks(area);
       }
       if (!picture.isRead) {
         if (isMoving && _isDrawnAhead) {
@@ -1850,8 +1860,10 @@ class Renderer::Device {
     LayerPicture& picture = _layer;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     _gl.Finish();
-    if (_isAheadCopied && picture.IsReading() && picture.texture != 0) {
-      for (const SurfaceArea& area : _aheadInFlight) ReadLooks(area);
+    if (_isAheadCopied && picture.texture != 0) {
+      for (const SurfaceArea& area : _aheadInFlight) {
+        if (picture.IsReadAsDrawn(area)) ReadLooks(area);
+      }
     }
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
@@ -1915,18 +1927,36 @@ class Renderer::Device {
   // took it up to 13 ms at load.
   // Last, what lies over the window, drawn apart and scanned (HoldHeader). Gives whether it read anything.
   bool ReadAtRest(const DrawList& list, const Letterbox& box, std::span<Texture* const> fresh) {
-    const LayerPicture& picture = _layer;
+    LayerPicture& picture = _layer;
     if (!_isDrawnAhead || _isLayerMoving || _isRingReadDue || !_isAheadCopied || !picture.isHeld ||
         picture.texture == 0 || !_aheadInFlight.empty() || !_underlay.isHeld) {
       return false;
     }
+    const SurfaceArea& reach = picture.reach;
+    const int reachHigh = reach.origin.y + reach.size.y;
+    const int rows = RowsAtRest(reach.size.x);
+    const bool isDrawn =
+        picture.drawnLow == reach.origin.y && picture.drawnHigh == reachHigh && picture.changedAhead.empty();
+    // The rows drawn by the passes before, from the ring's first on, as a picture made afresh draws them, are read
+    // while the pass drawing the next rows runs.
+    bool isReading = false;
     if (!picture.isRead) {
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-      ReadRowsLeft(std::max(PixelsReadAtRest / std::max(picture.reach.size.x, 1), 1));
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      const bool isFromFirst = picture.phase == 0 && picture.drawnLow == reach.origin.y;
+      const int drawnRows = isDrawn ? reach.size.y : isFromFirst ? picture.drawnHigh - reach.origin.y : 0;
+      if (drawnRows > picture.rowsRead) {
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        ReadRowsLeft(std::min(rows, drawnRows - picture.rowsRead));
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        isReading = true;
+      }
+    }
+    if (!isDrawn) {
+      DrawRingAhead(list, _shown.size, rows);
       return true;
     }
-    if (_underlayPixels.empty() || _underlayRead != picture.window) {
+    if (isReading || !picture.isRead) return isReading;
+    if (ReadUnderlayAtRest()) return true;
+    if (_stageSize != _underlay.size) {
       ReadComposedWith();
       return true;
     }
@@ -1934,7 +1964,14 @@ class Renderer::Device {
     const auto layer = std::ranges::find(list.Layers(), picture.owner, &DrawList::Layer::owner);
     if (layer == list.Layers().end()) return false;
     HoldHeader(list, box, *layer, fresh);
+    LeaveOriginAtBottom();
     return true;
+  }
+
+  // The rows of a strip that a frame draws or reads back of a standing list's pictures, of this many pixels a row: no
+  // more pixels than a frame composes, which take about as long to read back and scan.
+  int RowsAtRest(int width) const {
+    return static_cast<int>(std::max<int64_t>(_mostComposedPixels / std::max(width, 1), 1));
   }
 
   // In a frame that shows nothing, a list over the picture below that stands and has no picture, as one whose screen
@@ -1948,7 +1985,7 @@ class Renderer::Device {
     if (!layer || layer->firstQuad != _underlay.last + 1) return false;
     if (!HoldLayer(list, box, _underlay.last + 1, true, fresh) && !_layer.isHeld) return false;
     if (!std::exchange(_isAheadDue, false)) return false;
-    DrawRingAhead(list, size);
+    DrawRingAhead(list, size, RowsAtRest(_layer.reach.size.x));
     return true;
   }
 
@@ -2148,6 +2185,30 @@ class Renderer::Device {
     ReadUnderlayRows(window.origin.y, window.origin.y + window.size.y);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _underlayRead = window;
+  }
+
+  // Reads back a strip of the underlay within the layer's window, from its bottom row up, while the list stands, until
+  // all of it is read as ReadUnderlayWindow reads it; gives whether it read any. The underlay drawn afresh meanwhile
+  // lets its pixels go, and they are read from the first row again.
+  bool ReadUnderlayAtRest() {
+    const SurfaceArea& window = _layer.window;
+    if (!_underlayPixels.empty() && _underlayRead == window) return false;
+    const size_t bytes = static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4;
+    if (_underlayPixels.size() != bytes || _underlayStripWindow != window) {
+      _underlayPixels.resize(bytes);
+      _underlayStripWindow = window;
+      _underlayRowsRead = 0;
+      _underlayRead = {};
+    }
+    const int low = window.origin.y + _underlayRowsRead;
+    const int high = std::min(low + RowsAtRest(window.size.x),
+                              window.origin.y + window.size.y);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    ReadUnderlayRows(low, high);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _underlayRowsRead = high - window.origin.y;
+    if (high == window.origin.y + window.size.y) _underlayRead = window;
+    return true;
   }
 
   // Reads the rows of the surface from `low` up to `high`, across the layer's window, from the underlay bound to be
@@ -4097,6 +4158,9 @@ class Renderer::Device {
   // The underlay within the layer's window, read back once a frame composes over it.
   std::vector<uint8_t> _underlayPixels;
   SurfaceArea _underlayRead;
+  // The window whose rows of the underlay are being read a strip at a time, and how many of them are read.
+  SurfaceArea _underlayStripWindow;
+  int _underlayRowsRead = 0;
   Header _header;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;

@@ -2231,38 +2231,44 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
     // A title over the window's top rows.
     list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
   };
-  for (const bool isTicking : {true, false}) {
-    SCOPED_TRACE(isTicking ? "a countdown ticks below" : "nothing moves");
-    Renderer fresh;
+  // By a renderer that reads the list's picture in one frame, and by one that composes so few pixels a frame that it
+  // draws and reads it a strip of a few rows a frame, and then composes none of the drag's frames.
+  for (const auto& [isTicking, mostComposed] : {std::pair(true, int64_t{0}), std::pair(false, int64_t{0}),
+                                                std::pair(false, int64_t{3000})}) {
+    SCOPED_TRACE(fmt::format("{}, {} pixels", isTicking ? "a countdown ticks below" : "nothing moves", mostComposed));
+    const glm::ivec2 size = Size;
+    Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, mostComposed);
     const auto shown = [&] {
-      EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
-      fresh.DrawAhead(list, Size.x, Size.y);
+      EXPECT_LE(WorstChannel(fresh.Read(size.x, size.y), fresh.Capture(list, size.x, size.y)), 2);
+      fresh.DrawAhead(list, size.x, size.y);
     };
     build(0, 0, Color::Rgb(Red));
-    fresh.Draw(list, Size.x, Size.y);
+    fresh.Draw(list, size.x, size.y);
     shown();
     for (const float shade : {0.3f, 0.6f, 1.f}) {
       build(0, shade, Color::Rgb(Red));
-      fresh.DrawChanges(list, Size.x, Size.y);
+      fresh.DrawChanges(list, size.x, size.y);
       shown();
     }
     const Color countdown = Color::Rgb(isTicking ? Green : Red);
     if (isTicking) {
       build(0, 1, countdown);
-      ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      ASSERT_FALSE(fresh.DrawChanges(list, size.x, size.y).empty());
       shown();
     }
     int readStanding = 0;
-    for (int frame = 0; frame < 4; ++frame) {
-      ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    for (int frame = 0; frame < 80; ++frame) {
+      ASSERT_TRUE(fresh.DrawChanges(list, size.x, size.y).empty());
       readStanding += fresh.LayerRowsRead();
     }
     EXPECT_GT(readStanding, 0);
-    for (const float offset : {12.f, 24.f, 36.f}) {
+    // Each moves by whole pixels of the surface.
+    const float step = 2 * ScreenSize.y / Letterbox(Vec2(size)).size.y;
+    for (const float offset : {step, 2 * step, 3 * step}) {
       SCOPED_TRACE(offset);
       build(offset, 1, countdown);
-      fresh.DrawChanges(list, Size.x, Size.y);
-      EXPECT_GT(fresh.ComposedTime().count(), 0);
+      fresh.DrawChanges(list, size.x, size.y);
+      EXPECT_EQ(fresh.ComposedTime().count() > 0, mostComposed == 0);
       shown();
       EXPECT_LE(fresh.LayerRowsRead(), fresh.LayerRowsDrawn());
     }
