@@ -2201,8 +2201,7 @@ class Renderer::Device {
       _underlayRead = {};
     }
     const int low = window.origin.y + _underlayRowsRead;
-    const int high = std::min(low + RowsAtRest(window.size.x),
-                              window.origin.y + window.size.y);
+    const int high = std::min(low + RowsAtRest(window.size.x), window.origin.y + window.size.y);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     ReadUnderlayRows(low, high);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
