@@ -674,7 +674,8 @@ void AskRoadChest(Player& player) {
 // own work, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
 // compose from, and what each frame took of the game's thread: its own work, and what its showing composed, read back
 // and uploaded, those of a list's first drag apart too. A frame's own work is its step and the building of its draw
-// list, up to the window's showing of it, where the driver's drawing begins.
+// list, up to the window's showing of it, where the driver's drawing begins. A frame that shows nothing counts too: it
+// may wait for the driver's pass drawn ahead, read back and upload; those that did are counted apart.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
@@ -689,6 +690,8 @@ class ComposedWatch final : public Object {
   std::vector<double> readMilliseconds;
   std::vector<double> frameMilliseconds;
   std::vector<double> firstDragMilliseconds;
+  // The frames that showed nothing but waited for the driver, read back or composed.
+  int64_t unshownWaits = 0;
   // The worst of those frames: its own work, what it composed, what it read back and what it uploaded.
   std::array<double, 4> worstFrameParts{};
 
@@ -705,10 +708,13 @@ class ComposedWatch final : public Object {
     if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
     const bool isShown = std::exchange(_shown, shown) != shown;
-    const std::chrono::nanoseconds composed = isShown ? _window.ComposedTime() : std::chrono::nanoseconds();
-    const std::chrono::nanoseconds read = isShown ? _window.ReadBackTime() : std::chrono::nanoseconds();
-    // A frame that hands the driver the pictures of rows beyond a list's window may show nothing.
+    // A frame that hands the driver the pictures of rows beyond a list's window, or waits for the pass drawn ahead
+    // into its picture, may show nothing.
+    const std::chrono::nanoseconds composed = own ? _window.ComposedTime() : std::chrono::nanoseconds();
+    const std::chrono::nanoseconds read = own ? _window.ReadBackTime() : std::chrono::nanoseconds();
     const std::chrono::nanoseconds uploaded = own ? _window.UploadTime() : std::chrono::nanoseconds();
+    const bool isWorking = (composed + read + uploaded).count() > 0;
+    if (isWatchingReads && !isShown && (composed + read).count() > 0) ++unshownWaits;
     const auto add = [](bool isWatched, std::chrono::nanoseconds took, std::vector<double>& into) {
       if (isWatched && took.count() > 0) into.push_back(Milliseconds(took));
     };
@@ -719,7 +725,7 @@ class ComposedWatch final : public Object {
       const std::array parts{Milliseconds(*own), Milliseconds(composed), Milliseconds(read), Milliseconds(uploaded)};
       frameMilliseconds.push_back(sum(parts));
       if (frameMilliseconds.back() > sum(worstFrameParts)) worstFrameParts = parts;
-      if (isWatchingFirstDrag && (isShown || uploaded.count() > 0)) firstDragMilliseconds.push_back(sum(parts));
+      if (isWatchingFirstDrag && (isShown || isWorking)) firstDragMilliseconds.push_back(sum(parts));
     }
     _stepStart = Clock::now();
   }
@@ -872,6 +878,8 @@ struct InWindow {
   // What each frame shown as the shop's list was first dragged took of the game's thread, as those above: the drag
   // brings in rows that the list had not drawn before.
   Composed shopFirstDrag;
+  // How many of the shop's frames from its opening on showed nothing but waited for the driver or read back.
+  int64_t shopUnshownWaits = 0;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -944,6 +952,7 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
   const auto [reads, frames] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&] {
     composed.isWatchingReads = false;
     measured.shopWorstFrame = std::exchange(composed.worstFrameParts, {});
+    measured.shopUnshownWaits = std::exchange(composed.unshownWaits, 0);
     return std::pair(std::exchange(composed.readMilliseconds, {}), std::exchange(composed.frameMilliseconds, {}));
   });
   measured.shopReadBack = Summarise(reads);
@@ -1415,7 +1424,8 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
                                  measured.shopSteps, measured.shopFrames, measured.shopFirstDrag}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
-  fmt::print(" {:.4f} {:.2f}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps);
+  fmt::print(" {:.4f} {:.2f} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps,
+             measured.shopUnshownWaits);
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -1439,6 +1449,7 @@ struct Probe {
   Composed shopFirstDrag;
   std::array<double, 4> shopWorstFrame{};
   double shopAtRestFps = 0;
+  double shopUnshownWaits = 0;
   std::vector<std::string> failed;
 };
 
@@ -1536,6 +1547,7 @@ Probe ReadProbe(const std::string& text) {
   }
   for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
   probe.shopAtRestFps = ReadFigure(stream);
+  probe.shopUnshownWaits = ReadFigure(stream);
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
@@ -1746,6 +1758,7 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   state.counters["shop_frame_worst_composed_ms"] = worstComposed;
   state.counters["shop_frame_worst_read_back_ms"] = worstRead;
   state.counters["shop_frame_worst_upload_ms"] = worstUploaded;
+  state.counters["shop_unshown_waits"] = game.shopUnshownWaits;
   if (steps.frames == 0 || IsOver(steps.p99Ms, ScrollingListBudget.count())) {
     reasons.push_back(fmt::format("the shop's steps ({:.2f} ms at the 99th percentile of {}, over {} ms)", steps.p99Ms,
                                   steps.frames, ScrollingListBudget.count()));

@@ -985,30 +985,52 @@ class Renderer::Device {
   // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
     _isDrawnAhead = true;
-    ReadRingAfterShow();
-    if (!std::exchange(_isAheadDue, false)) return;
+    // What is read back here is the frame's, which has been shown: the game's thread waits for it all the same.
+    const auto start = std::chrono::steady_clock::now();
+    const bool isRingRead = ReadRingAfterShow();
+    if (!std::exchange(_isAheadDue, false)) {
+      if (ReadAtRest(list, Letterbox(Vec2(width, height)), {}) || isRingRead) {
+        _readBackTime += std::chrono::steady_clock::now() - start;
+      }
+      return;
+    }
+    if (isRingRead) _readBackTime += std::chrono::steady_clock::now() - start;
+    DrawRingAhead(list, {width, height});
+  }
+
+  // Draws what is left to be drawn of the layer's ring, or no more than so many rows of it, up from those drawn and
+  // then down, in a pass that the driver may go on drawing until the next frame.
+  void DrawRingAhead(const DrawList& list, glm::ivec2 size, int mostRows = std::numeric_limits<int>::max()) {
     LayerPicture& picture = _layer;
     const DrawList::Layer* layer = LargestLayer(list.Layers());
-    if (!picture.isHeld || !layer || layer->owner != picture.owner || _shown.size != glm::ivec2(width, height)) return;
+    if (!picture.isHeld || !layer || layer->owner != picture.owner || _shown.size != size) return;
     const SurfaceArea& reach = picture.reach;
     const int reachHigh = reach.origin.y + reach.size.y;
-    std::vector<SurfaceArea> ahead{
-        {reach.origin, {reach.size.x, picture.drawnLow - reach.origin.y}},
-        {{reach.origin.x, picture.drawnHigh}, {reach.size.x, reachHigh - picture.drawnHigh}}};
-    std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(ahead));
+    const int up = std::min(reachHigh - picture.drawnHigh, mostRows);
+    const int down = std::min(picture.drawnLow - reach.origin.y, mostRows - up);
+    std::vector<SurfaceArea> ahead{{{reach.origin.x, picture.drawnLow - down}, {reach.size.x, down}},
+                                   {{reach.origin.x, picture.drawnHigh}, {reach.size.x, up}}};
+    picture.drawnLow -= down;
+    picture.drawnHigh += up;
+    // What changed within the rows drawn, once all of them are.
+    if (picture.drawnLow == reach.origin.y && picture.drawnHigh == reachHigh) {
+      std::ranges::move(std::exchange(picture.changedAhead, {}), std::back_inserter(ahead));
+    }
     std::erase_if(ahead, [](const SurfaceArea& area) { return area.size.y <= 0; });
     if (ahead.empty()) return;
-    picture.drawnLow = reach.origin.y;
-    picture.drawnHigh = reachHigh;
-    if (!_isAheadCopied) picture.isRead = false;
+    if (!_isAheadCopied) picture.ForgetLooks();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-    DrawIntoRing(list, Letterbox(Vec2(width, height)), *layer, ahead);
+    DrawIntoRing(list, Letterbox(Vec2(size)), *layer, ahead);
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The window's origin again, as each frame leaves it for whatever draws in the context next.
-    if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
+    LeaveOriginAtBottom();
     // A pass left running by the frame just shown ends before this one does.
     _aheadInFlight.insert(_aheadInFlight.end(), ahead.begin(), ahead.end());
+  }
+
+  // The window's origin again, as each frame leaves it for whatever draws in the context next.
+  void LeaveOriginAtBottom() {
+    if (_clipControl && std::exchange(_isOriginAtTop, false)) _clipControl(LowerLeftOrigin, NegativeOneToOne);
   }
 
   bool TakeTexturesGivenBack() { return std::exchange(_hasGivenBack, false); }
@@ -1018,6 +1040,7 @@ class Renderer::Device {
   int PicturePasses() const { return _picturePasses; }
   int ProgramsLinked() const { return _programsLinked; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
+  int LayerRowsRead() const { return _layerRowsRead; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
 
@@ -1243,9 +1266,24 @@ class Renderer::Device {
     std::vector<uint64_t> clearCells;
     std::vector<uint64_t> shadedCells;
     int firstColumn = 0;
-    // The words of a row, and whether every row has been read since the picture was made.
+    // The words of a row, and whether every row has been read since the picture was made; until then, how many of the
+    // ring's rows from its first are read, a strip at a time while the list stands (ReadAtRest). Rows drawn again once
+    // read are read again as they are drawn.
     size_t rowWords = 0;
     bool isRead = false;
+    int rowsRead = 0;
+
+    void ForgetLooks() {
+      isRead = false;
+      rowsRead = 0;
+    }
+    // Whether these rows of the surface, drawn into the ring, are read as they are drawn, so that what was read stays
+    // as it is drawn: not those that the strips read later, beyond the rows read from the first while the ring's
+    // first row lies at the reach's bottom.
+    bool IsReadAsDrawn(const SurfaceArea& area) const {
+      if (isRead) return true;
+      return rowsRead > 0 && (phase != 0 || area.origin.y - reach.origin.y < rowsRead);
+    }
     // Rows beyond the window, within those drawn, where the layer changed in the frame drawn last, left for DrawAhead.
     std::vector<SurfaceArea> changedAhead;
   };
@@ -1322,6 +1360,8 @@ class Renderer::Device {
     _picturePasses = 0;
     _programsLinked = 0;
     _layerRowsDrawn = 0;
+    _layerRowsRead = 0;
+    _isLayerMoving = false;
     _surfaceDraws = 0;
     _composedTime = {};
     _composedParts = 0;
@@ -1397,6 +1437,10 @@ class Renderer::Device {
     } else {
       if (isUnderlaid) MarkUnderlayStale(changes, box);
       ForgetChangedAhead(list, box, fresh);
+      const auto start = std::chrono::steady_clock::now();
+      if (MakePictureAtRest(list, box, size, isUnderlaid, fresh) || ReadAtRest(list, box, fresh)) {
+        _readBackTime += std::chrono::steady_clock::now() - start;
+      }
     }
     Show(list, firstShown, size);
     // The waits for the passes into the pictures, and the rows of the layer's ring read back, count towards the frame
@@ -1677,7 +1721,7 @@ class Renderer::Device {
       // A picture made afresh is drawn, all of its reach, once the frame is on show: the frame draws the list on the
       // surface, as where there is no picture, rather than wait for the driver's pass into it.
       picture.drawnLow = picture.drawnHigh = reach.origin.y;
-      picture.isRead = false;
+      picture.ForgetLooks();
       picture.changedAhead.clear();
       _isAheadDue = true;
       // The next frame lays it over the picture below with a program that a screen's first drag may not have linked
@@ -1686,7 +1730,7 @@ class Renderer::Device {
       if (isOverUnderlay) LinkAheadOnce(PictureFeature | UnderlaidFeature);
     } else {
       drawn = drawWindow();
-      picture.isRead = false;
+      picture.ForgetLooks();
       picture.changedAhead.clear();
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
@@ -1709,6 +1753,7 @@ class Renderer::Device {
       return nullptr;
     }
     const bool isMoving = isKept && *moved != 0;
+    _isLayerMoving = isMoving;
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) {
       if (isCopied && isMoving && !picture.isRead && _isDrawnAhead) {
@@ -1733,17 +1778,18 @@ class Renderer::Device {
     // read or not: the pass ends before the frame goes on (EndPicture).
     const auto start = std::chrono::steady_clock::now();
     if (!isCopied) {
-      picture.isRead = false;
+      picture.ForgetLooks();
     } else {
       _gl.Finish();
+      for (const SurfaceArea& area : drawn) {
+        if (picture.IsReadAsDrawn(area)) ReadLooks(area);
+      }
       if (!picture.isRead) {
         if (isMoving && _isDrawnAhead) {
           _isRingReadDue = true;
         } else if (isMoving) {
           ReadLooks(reach);
         }
-      } else {
-        for (const SurfaceArea& area : drawn) ReadLooks(area);
       }
     }
     EndPicture();
@@ -1802,8 +1848,10 @@ class Renderer::Device {
     LayerPicture& picture = _layer;
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     _gl.Finish();
-    if (_isAheadCopied && picture.isRead && picture.texture != 0) {
-      for (const SurfaceArea& area : _aheadInFlight) ReadLooks(area);
+    if (_isAheadCopied && picture.texture != 0) {
+      for (const SurfaceArea& area : _aheadInFlight) {
+        if (picture.IsReadAsDrawn(area)) ReadLooks(area);
+      }
     }
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
@@ -1838,21 +1886,95 @@ class Renderer::Device {
     _split.isKept = false;
   }
 
-  // Reads back all of the layer's ring once the frame that left it is on show, the frame after it composing with it.
-  void ReadRingAfterShow() {
-    if (!std::exchange(_isRingReadDue, false) || !_layer.isHeld || _layer.texture == 0) return;
+  // Reads back what is left unread of the layer's ring once the frame that moved it is on show, the frame after it
+  // composing with it: most of it has been read while the list stood (ReadAtRest).
+  bool ReadRingAfterShow() {
+    if (!std::exchange(_isRingReadDue, false) || !_layer.isHeld || _layer.texture == 0) return false;
     FinishAhead();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _layer.framebuffer);
-    ReadLooks(_layer.reach);
+    ReadRowsLeft(_layer.reach.size.y);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
-    // And what the frame after it composes with: the picture below within the window, and the stage, with room for
-    // the window's pixels.
+    ReadComposedWith();
+    return true;
+  }
+
+  // What a frame that composes the layer's window reads besides the layer's picture: the picture below within the
+  // window, and the stage, with room for the window's pixels.
+  void ReadComposedWith() {
     if (!_underlay.isHeld) return;
     ReadUnderlayWindow();
     MakeStage();
     const size_t windowBytes = static_cast<size_t>(AreaOf(_layer.window)) * 4;
     _composed.resize(std::max(_composed.size(), windowBytes));
+  }
+
+  // While a list copied over the picture below stands, as a screen around it that has opened waits for a drag, its
+  // ring is read back a strip a frame, in frames that show nothing or after one that did not move it, and then what
+  // composing it reads besides: the drag's first frames compose at once, where reading all of the ring in one of them
+  // took it up to 13 ms at load.
+  // Last, what lies over the window, drawn apart and scanned (HoldHeader). Gives whether it read anything.
+  bool ReadAtRest(const DrawList& list, const Letterbox& box, std::span<Texture* const> fresh) {
+    LayerPicture& picture = _layer;
+    if (!_isDrawnAhead || _isLayerMoving || _isRingReadDue || !_isAheadCopied || !picture.isHeld ||
+        picture.texture == 0 || !_aheadInFlight.empty() || !_underlay.isHeld) {
+      return false;
+    }
+    const SurfaceArea& reach = picture.reach;
+    const int reachHigh = reach.origin.y + reach.size.y;
+    const int rows = RowsAtRest(reach.size.x);
+    const bool isDrawn =
+        picture.drawnLow == reach.origin.y && picture.drawnHigh == reachHigh && picture.changedAhead.empty();
+    // The rows drawn by the passes before, from the ring's first on, as a picture made afresh draws them, are read
+    // while the pass drawing the next rows runs.
+    bool isReading = false;
+    if (!picture.isRead) {
+      const bool isFromFirst = picture.phase == 0 && picture.drawnLow == reach.origin.y;
+      const int drawnRows = isDrawn ? reach.size.y : isFromFirst ? picture.drawnHigh - reach.origin.y : 0;
+      if (drawnRows > picture.rowsRead) {
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        ReadRowsLeft(std::min(rows, drawnRows - picture.rowsRead));
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        isReading = true;
+      }
+    }
+    if (!isDrawn) {
+      DrawRingAhead(list, _shown.size, rows);
+      return true;
+    }
+    if (isReading || !picture.isRead) return isReading;
+    if (ReadUnderlayAtRest()) return true;
+    if (_stageSize != _underlay.size) {
+      ReadComposedWith();
+      return true;
+    }
+    if (_header.isHeld && _header.window == picture.window) return false;
+    const auto layer = std::ranges::find(list.Layers(), picture.owner, &DrawList::Layer::owner);
+    if (layer == list.Layers().end()) return false;
+    HoldHeader(list, box, *layer, fresh);
+    LeaveOriginAtBottom();
+    return true;
+  }
+
+  // The rows of a strip that a frame draws or reads back of a standing list's pictures, of this many pixels a row: no
+  // more pixels than a frame composes, which take about as long to read back and scan.
+  int RowsAtRest(int width) const {
+    return static_cast<int>(std::max<int64_t>(_mostComposedPixels / std::max(width, 1), 1));
+  }
+
+  // In a frame that shows nothing, a list over the picture below that stands and has no picture, as one whose screen
+  // has just faded in, has its picture made and drawn, in a pass that the next frame waits for: its rows are then
+  // read while it stands (ReadAtRest), where the drag's first frame made the picture, drawing the list on the surface,
+  // and its second read it all back. Gives whether it made one.
+  bool MakePictureAtRest(const DrawList& list, const Letterbox& box, glm::ivec2 size, bool isUnderlaid,
+                         std::span<Texture* const> fresh) {
+    if (!_isDrawnAhead || _layer.isHeld || !isUnderlaid || !_blit || !_aheadInFlight.empty()) return false;
+    const DrawList::Layer* layer = LargestLayer(list.Layers());
+    if (!layer || layer->firstQuad != _underlay.last + 1) return false;
+    if (!HoldLayer(list, box, _underlay.last + 1, true, fresh) && !_layer.isHeld) return false;
+    if (!std::exchange(_isAheadDue, false)) return false;
+    DrawRingAhead(list, size, RowsAtRest(_layer.reach.size.x));
+    return true;
   }
 
   // Rows that a move leaves undrawn ahead of the window, on the side that it brings them in from, next to those drawn,
@@ -2053,6 +2175,29 @@ class Renderer::Device {
     _underlayRead = window;
   }
 
+  // Reads back a strip of the underlay within the layer's window, from its bottom row up, while the list stands, until
+  // all of it is read as ReadUnderlayWindow reads it; gives whether it read any. The underlay drawn afresh meanwhile
+  // lets its pixels go, and they are read from the first row again.
+  bool ReadUnderlayAtRest() {
+    const SurfaceArea& window = _layer.window;
+    if (!_underlayPixels.empty() && _underlayRead == window) return false;
+    const size_t bytes = static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4;
+    if (_underlayPixels.size() != bytes || _underlayStripWindow != window) {
+      _underlayPixels.resize(bytes);
+      _underlayStripWindow = window;
+      _underlayRowsRead = 0;
+      _underlayRead = {};
+    }
+    const int low = window.origin.y + _underlayRowsRead;
+    const int high = std::min(low + RowsAtRest(window.size.x), window.origin.y + window.size.y);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
+    ReadUnderlayRows(low, high);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _underlayRowsRead = high - window.origin.y;
+    if (high == window.origin.y + window.size.y) _underlayRead = window;
+    return true;
+  }
+
   // Reads the rows of the surface from `low` up to `high`, across the layer's window, from the underlay bound to be
   // read into what is kept of it there, which holds them upside down as the underlay does.
   void ReadUnderlayRows(int low, int high) {
@@ -2157,9 +2302,44 @@ class Renderer::Device {
     return static_cast<GLenum>(readFormat);
   }
 
-  // Reads back what the layer's picture holds over these rows of the surface, which were just drawn into its ring,
-  // block column by block column.
+  // Reads back what the layer's picture holds over these rows of the surface, which were just drawn into its ring.
   void ReadLooks(const SurfaceArea& area) {
+    LayerPicture& picture = _layer;
+    const SurfaceArea& reach = picture.reach;
+    const int turn = reach.origin.y + reach.size.y - picture.phase;
+    const int top = area.origin.y + area.size.y;
+    const int below = std::min(top, turn);
+    ReadRingRows(area.origin.y - reach.origin.y + picture.phase, below - reach.origin.y + picture.phase);
+    const int above = std::max(area.origin.y, turn);
+    ReadRingRows(above - reach.origin.y + picture.phase - reach.size.y,
+                 top - reach.origin.y + picture.phase - reach.size.y);
+    if (area.origin.y <= reach.origin.y && top >= reach.origin.y + reach.size.y) {
+      picture.isRead = true;
+      picture.rowsRead = reach.size.y;
+    }
+  }
+
+  // Reads back the ring's rows that are not read yet, up to this many of them, and gives how many it read.
+  int ReadRowsLeft(int most) {
+    LayerPicture& picture = _layer;
+    if (picture.isRead) return 0;
+    const int from = picture.rowsRead;
+    const int to = std::min(from + most, picture.reach.size.y);
+    ReadRingRows(from, to);
+    // Reading may have found the looks made for another picture, and begun them afresh.
+    if (picture.rowsRead != from) return 0;
+    picture.rowsRead = to;
+    if (to == picture.reach.size.y) {
+      picture.isRead = true;
+      _split.isKept = false;
+    }
+    return to - from;
+  }
+
+  // Reads back these rows of the ring itself, which its phase turns against the reach's, block column by block
+  // column.
+  void ReadRingRows(int from, int to) {
+    if (to <= from) return;
     LayerPicture& picture = _layer;
     const SurfaceArea& reach = picture.reach;
     const int firstColumn = reach.origin.x / BlockPixels;
@@ -2171,64 +2351,53 @@ class Renderer::Device {
       picture.firstColumn = firstColumn;
       picture.clearCells.assign(cells, 0);
       picture.shadedCells.assign(cells, 0);
-      picture.isRead = false;
+      picture.ForgetLooks();
     }
     const GLenum readFormat = ReadFormat();
     const size_t rowBytes = static_cast<size_t>(reach.size.x) * 4;
     _readBack.resize(rowBytes * static_cast<size_t>(reach.size.y));
-    // The ring's own rows, which its phase turns against the reach's.
-    const auto readRing = [&](int from, int to) {
-      if (to <= from) return;
-      const int rows = to - from;
-      // Stored upside down: the ring's first row is the picture's top. The rows are kept as the picture holds them.
-      uint8_t* read = &_readBack[static_cast<size_t>(reach.size.y - to) * rowBytes];
-      _gl.ReadPixels(0, reach.size.y - to, reach.size.x, rows, readFormat, GL_UNSIGNED_BYTE, read);
-      for (int row = 0; row < rows; ++row) {
-        const size_t at = static_cast<size_t>(to - 1 - row) * words;
-        std::fill_n(&picture.clearCells[at], words, 0);
-        std::fill_n(&picture.shadedCells[at], words, 0);
-        const uint8_t* pixels = read + static_cast<size_t>(row) * rowBytes;
-        for (int column = 0; column < columns; ++column) {
-          const int low = std::max((firstColumn + column) * BlockPixels - reach.origin.x, 0);
-          const int high = std::min((firstColumn + column + 1) * BlockPixels - reach.origin.x, reach.size.x);
-          const uint64_t bit = uint64_t{1} << (column % 64);
-          // Most blocks' rows are all clear or all opaque.
-          if (high - low == BlockPixels) {
-            uint64_t first = 0;
-            uint64_t second = 0;
-            std::memcpy(&first, pixels + static_cast<ptrdiff_t>(low) * 4, 8);
-            std::memcpy(&second, pixels + static_cast<ptrdiff_t>(low) * 4 + 8, 8);
-            if ((first | second) == 0) {
-              picture.clearCells[at + column / 64] |= bit;
-              continue;
-            }
-            if ((first & second & OpaqueAlphas) == OpaqueAlphas) continue;
+    const int rows = to - from;
+    _layerRowsRead += rows;
+    // Stored upside down: the ring's first row is the picture's top. The rows are kept as the picture holds them.
+    uint8_t* read = &_readBack[static_cast<size_t>(reach.size.y - to) * rowBytes];
+    _gl.ReadPixels(0, reach.size.y - to, reach.size.x, rows, readFormat, GL_UNSIGNED_BYTE, read);
+    for (int row = 0; row < rows; ++row) {
+      const size_t at = static_cast<size_t>(to - 1 - row) * words;
+      std::fill_n(&picture.clearCells[at], words, 0);
+      std::fill_n(&picture.shadedCells[at], words, 0);
+      const uint8_t* pixels = read + static_cast<size_t>(row) * rowBytes;
+      for (int column = 0; column < columns; ++column) {
+        const int low = std::max((firstColumn + column) * BlockPixels - reach.origin.x, 0);
+        const int high = std::min((firstColumn + column + 1) * BlockPixels - reach.origin.x, reach.size.x);
+        const uint64_t bit = uint64_t{1} << (column % 64);
+        // Most blocks' rows are all clear or all opaque.
+        if (high - low == BlockPixels) {
+          uint64_t first = 0;
+          uint64_t second = 0;
+          std::memcpy(&first, pixels + static_cast<ptrdiff_t>(low) * 4, 8);
+          std::memcpy(&second, pixels + static_cast<ptrdiff_t>(low) * 4 + 8, 8);
+          if ((first | second) == 0) {
+            picture.clearCells[at + column / 64] |= bit;
+            continue;
           }
-          bool isClear = false;
-          bool isOpaque = false;
-          bool isBetween = false;
-          for (int x = low; x < high; ++x) {
-            uint32_t pixel = 0;
-            std::memcpy(&pixel, pixels + static_cast<ptrdiff_t>(x) * 4, 4);
-            const bool isClearPixel = pixel == 0;
-            const bool isOpaquePixel = pixels[static_cast<ptrdiff_t>(x) * 4 + 3] == 255;
-            isClear |= isClearPixel;
-            isOpaque |= isOpaquePixel;
-            isBetween |= !isClearPixel && !isOpaquePixel;
-          }
-          if (isClear && !isOpaque && !isBetween) picture.clearCells[at + column / 64] |= bit;
-          if (isBetween || (isClear && isOpaque)) picture.shadedCells[at + column / 64] |= bit;
+          if ((first & second & OpaqueAlphas) == OpaqueAlphas) continue;
         }
+        bool isClear = false;
+        bool isOpaque = false;
+        bool isBetween = false;
+        for (int x = low; x < high; ++x) {
+          uint32_t pixel = 0;
+          std::memcpy(&pixel, pixels + static_cast<ptrdiff_t>(x) * 4, 4);
+          const bool isClearPixel = pixel == 0;
+          const bool isOpaquePixel = pixels[static_cast<ptrdiff_t>(x) * 4 + 3] == 255;
+          isClear |= isClearPixel;
+          isOpaque |= isOpaquePixel;
+          isBetween |= !isClearPixel && !isOpaquePixel;
+        }
+        if (isClear && !isOpaque && !isBetween) picture.clearCells[at + column / 64] |= bit;
+        if (isBetween || (isClear && isOpaque)) picture.shadedCells[at + column / 64] |= bit;
       }
-    };
-    const int turn = reach.origin.y + reach.size.y - picture.phase;
-    const int top = area.origin.y + area.size.y;
-    const int below = std::min(top, turn);
-    readRing(area.origin.y - reach.origin.y + picture.phase, below - reach.origin.y + picture.phase);
-    const int above = std::max(area.origin.y, turn);
-    readRing(above - reach.origin.y + picture.phase - reach.size.y,
-             top - reach.origin.y + picture.phase - reach.size.y);
-    if (area.origin.y <= reach.origin.y && top >= reach.origin.y + reach.size.y) picture.isRead = true;
+    }
   }
 
   // In a frame that draws nothing, the held layer's quads may still have changed beyond its window, where nothing
@@ -3976,6 +4145,9 @@ class Renderer::Device {
   // The underlay within the layer's window, read back once a frame composes over it.
   std::vector<uint8_t> _underlayPixels;
   SurfaceArea _underlayRead;
+  // The window whose rows of the underlay are being read a strip at a time, and how many of them are read.
+  SurfaceArea _underlayStripWindow;
+  int _underlayRowsRead = 0;
   Header _header;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
@@ -4002,6 +4174,9 @@ class Renderer::Device {
   int _picturePasses = 0;
   int _programsLinked = 0;
   int _layerRowsDrawn = 0;
+  int _layerRowsRead = 0;
+  // Whether the frame drawn last moved the layer whose picture is held.
+  bool _isLayerMoving = false;
   int _surfaceDraws = 0;
   std::chrono::nanoseconds _composedTime{};
   int _composedParts = 0;
@@ -4110,6 +4285,7 @@ std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedP
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
+int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 

@@ -111,6 +111,8 @@ class Renderer {
   // How many rows of a scrolled layer's picture the last Draw or DrawChanges drew, those that it drew ahead of the
   // layer's window among them: the driver's pass over them is waited for before the frame is shown.
   int LayerRowsDrawn() const;
+  // How many rows of a scrolled layer's picture the last Draw or DrawChanges read back, and the DrawAhead after it.
+  int LayerRowsRead() const;
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
@@ -125,8 +127,10 @@ class Renderer {
   // How long the last Draw or DrawChanges took on the calling thread to read back what later frames compose from: what
   // lies over a scrolled layer's window once it has stood still, drawn apart and scanned, as once a screen around a
   // list has opened; and, in a frame that composed nothing, the wait for the driver to draw what it drew afresh into
-  // the layer's picture or the picture below, and the rows of the layer's picture that it read. Zero for a frame that
-  // did none of these.
+  // the layer's picture or the picture below, and the rows of the layer's picture that it read; and what the DrawAhead
+  // after it read, and waited for, as the rest of the layer's picture once the frame moved it, or a strip of it while
+  // it stands. A frame that shows nothing may wait for the pass drawn ahead and read too. Zero for a frame that did
+  // none of these.
   std::chrono::nanoseconds ReadBackTime() const;
   // How long the last Draw or DrawChanges took on the calling thread to have the textures that it draws with in the
   // driver: decoding those not handed over yet, or waiting for their decoding ahead or for the upload thread, handing

@@ -200,9 +200,17 @@ struct Window::State {
     SDL_GL_GetDrawableSize(window.get(), &width, &height);
     const bool wasExposed = std::exchange(isExposed, false);
     uploadTime = {};
+    composedTime = {};
+    readBackTime = {};
+    // A frame that shows nothing may still wait for the driver and read back.
+    const auto keepTimes = [this] {
+      uploadTime = renderer->UploadTime();
+      composedTime = renderer->ComposedTime();
+      readBackTime = renderer->ReadBackTime();
+    };
     if (partPresenter) {
       const bool isShown = PresentChanges(list, width, height, wasExposed);
-      uploadTime = renderer->UploadTime();
+      keepTimes();
       if (!isShown) return false;
     } else {
       // The driver keeps some of what it allocates as it first shows a frame.
@@ -212,14 +220,14 @@ struct Window::State {
       if (wasExposed) {
         renderer->Draw(list, width, height);
       } else if (renderer->DrawChanges(list, width, height).empty()) {
-        uploadTime = renderer->UploadTime();
+        keepTimes();
         return false;
       }
-      uploadTime = renderer->UploadTime();
       SDL_GL_SwapWindow(window.get());
       renderer->Forget();
     }
     renderer->DrawAhead(list, width, height);
+    keepTimes();
     if (++framesShown == 1) firstShown = std::chrono::steady_clock::now();
     if (!firstPictureShown && !list.Vertices().empty()) firstPictureShown = std::chrono::steady_clock::now();
 
@@ -329,6 +337,8 @@ struct Window::State {
   int64_t framesShown = 0;
   // What the last Present took to have the list's textures in the driver, whether it showed a frame or not.
   std::chrono::nanoseconds uploadTime{};
+  std::chrono::nanoseconds composedTime{};
+  std::chrono::nanoseconds readBackTime{};
   std::optional<std::chrono::steady_clock::time_point> firstShown;
   std::optional<std::chrono::steady_clock::time_point> firstPictureShown;
   Vec2 pointer{};
@@ -499,11 +509,11 @@ std::optional<std::chrono::steady_clock::time_point> Window::FirstPictureShown()
 }
 
 std::chrono::nanoseconds Window::ComposedTime() const {
-  return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ComposedTime();
+  return IsOpening() ? std::chrono::nanoseconds() : _state->composedTime;
 }
 
 std::chrono::nanoseconds Window::ReadBackTime() const {
-  return IsOpening() || !_state->renderer ? std::chrono::nanoseconds() : _state->renderer->ReadBackTime();
+  return IsOpening() ? std::chrono::nanoseconds() : _state->readBackTime;
 }
 
 std::chrono::nanoseconds Window::UploadTime() const {

@@ -68,9 +68,10 @@ class Window {
   std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const;
   // When Present was last called, after the frame's own work and before the driver's; for benchmarks.
   std::chrono::steady_clock::time_point PresentCalled() const { return _presentCalled; }
-  // See Renderer::ComposedTime; of the last frame shown, for benchmarks.
+  // See Renderer::ComposedTime and ReadBackTime, the DrawAhead after a frame shown among them; of the last Present,
+  // for benchmarks, whether it showed a frame or not: one that shows nothing may wait for the driver's pass drawn
+  // ahead, and read back what later frames compose from.
   std::chrono::nanoseconds ComposedTime() const;
-  // See Renderer::ReadBackTime; of the last frame shown, for benchmarks.
   std::chrono::nanoseconds ReadBackTime() const;
   // See Renderer::UploadTime; of the last Present, for benchmarks, whether it showed a frame or not: one that hands the
   // driver what a list draws beyond its window may show nothing new.

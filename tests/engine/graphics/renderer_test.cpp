@@ -1754,6 +1754,44 @@ class PresentingADimmedList : public testing::Test {
     });
   }
 
+  // A list of rows over the dimmed town, at an offset, as far as they show in its window: rows of stripes, or of plain
+  // colours of the given opacity, with a countdown of the town below the dimming, beside the list, of the given colour,
+  // and a title over the window's top rows, where those are given.
+  struct RowsLook {
+    float offset = 0;
+    float shade = 1;
+    std::optional<Color> countdown;
+    bool isStriped = false;
+    bool isTitled = false;
+  };
+  void BuildRows(const RowsLook& look) {
+    constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    if (look.countdown) list.AddRect({}, {{-500, 750}, {-300, 850}}, {}, {.color = *look.countdown});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, look.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - static_cast<float>(row) * 200 + look.offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      if (look.isStriped) {
+        list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+      } else {
+        list.AddRect({}, {{-500, top - 180}, {500, top}}, {},
+                     {.color = {0.2f, 0.4f, row % 2 ? 0.9f : 0.3f, 0.5f * look.shade}});
+      }
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    if (look.isTitled) {
+      list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+    }
+  }
+  void BuildShadedList(float offset, float shade, Color countdown) {
+    BuildRows({.offset = offset, .shade = shade, .countdown = countdown, .isTitled = true});
+  }
+
   Window window{"Test", Window::Mode::Offscreen};
   const Sprite stripes = Stripes();
   Renderer renderer;
@@ -2192,7 +2230,6 @@ TEST_F(PresentingADimmedList, ComposesAListWithItsRowsAheadAsItsWindowAlone) {
 // moves it reads none of it back, which is done once that frame is on show, and the moves after it compose. Each frame
 // shows what the whole list would.
 TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMade) {
-  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
   struct Frame {
     const char* change;
     float offset = 0;
@@ -2201,24 +2238,7 @@ TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMa
     Color countdown = Color::Rgb(Red);
     bool isComposed = false;
   };
-  const auto build = [&](const Frame& frame) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, {{-500, 750}, {-300, 850}}, {}, {.color = frame.countdown});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
-    list.SetClipping(Clipping{.scissor = ListWindow});
-    for (int row = 0; row < 12; ++row) {
-      const float top = 700 - static_cast<float>(row) * 200 + frame.offset;
-      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
-      list.AddRect({}, {{-500, top - 180}, {500, top}}, {},
-                   {.color = {0.2f, 0.4f, row % 2 ? 0.9f : 0.3f, 0.5f * frame.shade}});
-    }
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
-    // A title over the window's top rows.
-    list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
-  };
+  const auto build = [&](const Frame& frame) { BuildShadedList(frame.offset, frame.shade, frame.countdown); };
   const std::vector<Frame> frames{
       {.change = "fading in", .shade = 0.3f},
       {.change = "fading on", .shade = 0.6f},
@@ -2243,27 +2263,62 @@ TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMa
   }
 }
 
+// A list that has opened over a dimmed screen and stands, as the shop does until its first drag, has its picture
+// made and read back while it stands, in frames that show nothing, whether a countdown below the dimming ticks
+// meanwhile or nothing moves at all: the drag's frames read only the rows that they draw into it, where its first
+// two made the picture and read all of it back, and compose from the first on. Each frame shows what the whole list
+// would.
+TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
+  // By a renderer that reads the list's picture in one frame, and by one that composes so few pixels a frame that it
+  // draws and reads it a strip of a few rows a frame, and then composes none of the drag's frames.
+  for (const auto& [isTicking, mostComposed] :
+       {std::pair(true, int64_t{0}), std::pair(false, int64_t{0}), std::pair(false, int64_t{3000})}) {
+    SCOPED_TRACE(fmt::format("{}, {} pixels", isTicking ? "a countdown ticks below" : "nothing moves", mostComposed));
+    Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, mostComposed);
+    const auto shown = [&] {
+      EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+      fresh.DrawAhead(list, Size.x, Size.y);
+    };
+    BuildShadedList(0, 0, Color::Rgb(Red));
+    fresh.Draw(list, Size.x, Size.y);
+    shown();
+    for (const float shade : {0.3f, 0.6f, 1.f}) {
+      BuildShadedList(0, shade, Color::Rgb(Red));
+      fresh.DrawChanges(list, Size.x, Size.y);
+      shown();
+    }
+    const Color countdown = Color::Rgb(isTicking ? Green : Red);
+    if (isTicking) {
+      BuildShadedList(0, 1, countdown);
+      ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      shown();
+    }
+    int readStanding = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+      ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      readStanding += fresh.LayerRowsRead();
+    }
+    EXPECT_GT(readStanding, 0);
+    // Each moves by whole pixels of the surface.
+    const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+    for (const float offset : {step, 2 * step, 3 * step}) {
+      SCOPED_TRACE(offset);
+      BuildShadedList(offset, 1, countdown);
+      fresh.DrawChanges(list, Size.x, Size.y);
+      EXPECT_EQ(fresh.ComposedTime().count() > 0, mostComposed == 0);
+      shown();
+      EXPECT_LE(fresh.LayerRowsRead(), fresh.LayerRowsDrawn());
+    }
+  }
+}
+
 // With an upload thread, the program that lays a list's picture over the picture below is linked there while the
 // list's first moving frame is drawn on the surface: no frame of the drag links one on the calling thread.
 TEST_F(PresentingADimmedList, LinksWhatADragLaysTheListWithOnTheUploadThread) {
   const SecondContext second;
   Renderer threaded;
   ASSERT_TRUE(threaded.UploadAheadThrough(second.Sharing()));
-  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
-  const auto build = [&](float offset) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
-    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, offset}, .window = ListWindow});
-    list.SetClipping(Clipping{.scissor = ListWindow});
-    for (int row = 0; row < 12; ++row) {
-      const float top = 700 - static_cast<float>(row) * 200 + offset;
-      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
-      list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
-    }
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
-  };
+  const auto build = [&](float offset) { BuildRows({.offset = offset, .isStriped = true}); };
   build(0);
   threaded.Draw(list, Size.x, Size.y);
   threaded.DrawAhead(list, Size.x, Size.y);
