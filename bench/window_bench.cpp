@@ -516,21 +516,27 @@ class Player {
     }
   }
 
-  // Closes the popup on top, or else a scene with a way back, and returns whether there was one.
-  bool CloseTop() {
+  // Closes the popup on top, or else a scene with a way back, and returns whether there was one; a popup closed is
+  // named among `closed`, if given.
+  bool CloseTop(std::vector<std::string>* closed = nullptr) {
     std::vector<std::string> ways;
-    if (const std::optional<std::string> popup = TopPopup()) ways.push_back(*popup + "/Close");
+    const std::optional<std::string> popup = TopPopup();
+    if (popup) ways.push_back(*popup + "/Close");
     ways.insert(ways.end(), WaysBack.begin(), WaysBack.end());
-    return std::ranges::any_of(ways, [this](const std::string& way) { return TryPress(way, {}); });
+    const auto way = std::ranges::find_if(ways, [this](const std::string& way) { return TryPress(way, {}); });
+    if (way == ways.end()) return false;
+    if (closed && popup && way == ways.begin()) closed->push_back(*popup);
+    return true;
   }
 
-  // Closes whatever opens by itself, as the popups of a start do, until nothing has for so long, or so many have.
-  void CloseOpened(Clock::duration quiet) {
+  // Closes whatever opens by itself, as the popups of a start do, until nothing has for so long, or so many have; the
+  // popups closed are named among `closed`, if given.
+  void CloseOpened(Clock::duration quiet, std::vector<std::string>* closed = nullptr) {
     constexpr int MostClosed = 12;
-    int closed = 0;
-    for (auto last = Clock::now(); Clock::now() - last < quiet && closed < MostClosed;) {
-      if (CloseTop()) {
-        ++closed;
+    int count = 0;
+    for (auto last = Clock::now(); Clock::now() - last < quiet && count < MostClosed;) {
+      if (CloseTop(closed)) {
+        ++count;
         last = Clock::now();
         std::this_thread::sleep_for(BetweenClosings);
       } else {
@@ -642,12 +648,15 @@ void JoinLeague(Player& player) {
   }
   WinLevel(player);
   player.TryPress("Claim", VisitPatience);
-  // The town's popups that come after a level, until the league's icon takes taps: the win joins the league, and its
-  // icon may take several seconds after the claim to take taps, with popups coming by themselves meanwhile.
+  // The town's popups that come after a level, until the league's icon takes taps and the league's table has come by
+  // itself: the win joins the league, and its icon may take several seconds after the claim to take taps, with popups
+  // coming by themselves meanwhile. The first score opens the table some seconds after the popups before it, which
+  // may be after the icon takes taps: it would then stand over the icon as the icon is pressed.
+  std::vector<std::string> closed;
   for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end;) {
     std::this_thread::sleep_for(Settling);
-    player.CloseOpened(Settling);
-    if (player.IsTappable("LeagueIcon/Button")) break;
+    player.CloseOpened(Settling, &closed);
+    if (std::ranges::find(closed, "LeaguePopup") != closed.end() && player.IsTappable("LeagueIcon/Button")) break;
   }
 }
 

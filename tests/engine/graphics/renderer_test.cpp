@@ -2117,6 +2117,9 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
     Color sparkleTint = Color::Rgb(Red);
     Color raceTint = Color::Rgb(Blue);
     Color badgeTint = Color::Rgb(Blue);
+    // The awning's own move up, and its tint: a hider that changes in the frame hides nothing.
+    float awningRise = 0;
+    Color awningTint = {};
     // Whether the frame draws nothing, or only around this.
     bool isHidden = false;
     std::optional<Rect> shows;
@@ -2140,7 +2143,7 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
       }
       list.SetLayer(std::nullopt);
       list.SetClipping({});
-      list.AddSprite({}, awning, {{-540, 700}, {540, 960}}, {});
+      list.AddSprite({}, awning, {{-540, 700 + frame.awningRise}, {540, 960 + frame.awningRise}}, frame.awningTint);
     }
     if (frame.isPopupOpen) {
       list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
@@ -2175,6 +2178,31 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
        .raceTint = green,
        .badgeTint = green,
        .isHidden = true},
+      // The badge turns back and forth as the awning over it darkens, still opaque, as it fades, and as it rises off
+      // the badge's lower half; then once more below the awning come to stand where it rose to.
+      {.change = "the badge turns as the awning above it darkens",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .awningTint = {0.7f, 0.7f, 0.7f, 1}},
+      {.change = "the badge turns as the awning above it fades",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .badgeTint = green,
+       .awningTint = {.a = 0.5f}},
+      {.change = "the badge turns as the awning above it rises",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .awningRise = 140},
+      {.change = "the badge turns below the risen awning",
+       .offset = 200,
+       .sparkleTint = green,
+       .raceTint = green,
+       .badgeTint = green,
+       .awningRise = 140,
+       .shows = Rect{{290, 800}, {340, 880}}},
       {.change = "the shop closes", .isShopOpen = false, .sparkleTint = green, .raceTint = green, .badgeTint = green},
       {.change = "a popup opens over the board", .isShopOpen = false, .isPopupOpen = true},
       {.change = "still, below the popup", .isShopOpen = false, .isPopupOpen = true},
