@@ -31,6 +31,19 @@ Task<> PictureGate::ReadyBelow(Ref<Node> cover) {
   return ReadyAll(roots, cover.Get());
 }
 
+Task<> PictureGate::ShowOnceReady(Ref<Node> node) {
+  if (!_upload) co_return;
+  const float alpha = node->Alpha();
+  node->SetAlpha(0);
+  const Weak<Node> hidden(node);
+  node = nullptr;
+  co_await NextFrame();
+  const Ref<Node> laidOut = hidden.Lock();
+  if (!laidOut) co_return;
+  co_await Ready(laidOut);
+  if (const Ref<Node> shown = hidden.Lock()) shown->SetAlpha(alpha);
+}
+
 Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut) {
   if (!_upload) return Completed();
   std::vector<std::shared_ptr<Texture>> drawn;

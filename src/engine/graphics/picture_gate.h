@@ -33,6 +33,10 @@ class PictureGate final : public Object {
   Task<> ReadyBelow(Ref<Node> cover);
   // The same for pictures that a screen will show only once it has come, such as a level's blurred backdrop.
   Task<> Ready(std::vector<std::shared_ptr<Texture>> textures);
+  // For a node whose pictures have just been set, as a list's rows filled by a reply: hides it until they are ready
+  // as Ready(head) has them, asked once a frame has laid it out, and then gives it back its alpha; the frames go on
+  // meanwhile. At once, and without hiding it, where no window installed the gate.
+  Task<> ShowOnceReady(Ref<Node> node);
 
  private:
   Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut);
