@@ -169,6 +169,9 @@ TEST_F(PopupPictureTest, ANodeWhosePicturesWereJustSetShowsOnceTheyAreReady) {
   AddPicture(rows);
   PictureGate& pictures = scope.Resolve<PictureGate>();
   const Task<> shown = pictures.ShowOnceReady(Ref(&rows));
+  Step();
+  // Filled again while it waits, as by a second reply.
+  const Task<> shownAgain = pictures.ShowOnceReady(Ref(&rows));
   RunFor(1);
   EXPECT_FALSE(shown.IsDone());
   EXPECT_EQ(rows.Alpha(), 0);
@@ -176,6 +179,7 @@ TEST_F(PopupPictureTest, ANodeWhosePicturesWereJustSetShowsOnceTheyAreReady) {
 
   Decoded();
   StepUntilDone(shown);
+  StepUntilDone(shownAgain);
   EXPECT_EQ(rows.Alpha(), 0.5f);
 
   pictures.Uninstall();

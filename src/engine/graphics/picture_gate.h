@@ -45,6 +45,13 @@ class PictureGate final : public Object {
   bool AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const;
 
   std::function<bool(const std::shared_ptr<Texture>&)> _upload;
+  // The nodes that ShowOnceReady hides, with the alpha that each shows again with and how many of its calls wait.
+  struct Hidden {
+    Weak<Node> node;
+    float alpha = 1;
+    int waits = 0;
+  };
+  std::vector<Hidden> _hidden;
 };
 
 }  // namespace Kelvo::Engine
