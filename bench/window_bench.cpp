@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -104,6 +105,8 @@ constexpr std::chrono::seconds AnsweredPatience(30);
 constexpr std::string_view WholeFrames = "whole";
 
 class Player;
+class ComposedWatch;
+struct OpeningFrame;
 
 // The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
 // menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
@@ -373,6 +376,9 @@ class Player {
     const glm::dvec2 rates = glm::dvec2(countNow() - counted) / seconds;
     return {cpu / seconds, rates.x, rates.y};
   }
+
+  // The worst frame of the openings that the watch has seen since this was last asked.
+  OpeningFrame TakeOpening(ComposedWatch& composed);
 
   // Waits until the node can be tapped, and clicks it.
   void Press(const std::string& path) {
@@ -679,15 +685,45 @@ void AskRoadChest(Player& player) {
   }
 }
 
+// The worst frame of a screen's opening: what it took of the game's thread, its own work and what its showing composed,
+// read back (waiting for the pass drawn ahead among it) and uploaded, whether it showed or not; and, over the whole of
+// that frame, the game's thread's CPU and the wall clock, the driver's drawing and the wait for the next frame among
+// them: a frame far longer on the wall clock than in CPU waited for a core.
+struct OpeningFrame {
+  double ms = 0;
+  std::array<double, 4> parts{};
+  double cpuMs = 0;
+  double wallMs = 0;
+};
+
+// How long after a press on the way to a screen, or after a scene's root comes to show on the stage, its frames are
+// its opening's.
+constexpr std::chrono::seconds OpeningTime(1);
+
+// The thread's own CPU time.
+Clock::duration ThreadCpu() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 // The frames whose parts the renderer composed on the game's thread, and how long that took in each, and each frame's
 // own work, while it watches; and from its own start, as a screen opens, the frames that read back what later frames
 // compose from, and what each frame took of the game's thread: its own work, and what its showing composed, read back
 // and uploaded, those of a list's first drag apart too. A frame's own work is its step and the building of its draw
 // list, up to the window's showing of it, where the driver's drawing begins. A frame that shows nothing counts too: it
-// may wait for the driver's pass drawn ahead, read back and upload; those that did are counted apart.
+// may wait for the driver's pass drawn ahead, read back and upload; those that did are counted apart. And always, the
+// worst frame of the openings since they were last taken.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
+
+  // From the player's thread, once it has pressed on the way to a screen: the frames up to a second on are its
+  // opening's, the frame that takes the press among them.
+  void Pressed() { _openingUntil = (Clock::now() + OpeningTime).time_since_epoch().count(); }
+
+  // On the game's thread: the worst frame of the openings since the last call.
+  OpeningFrame TakeOpening() { return std::exchange(_opening, {}); }
 
   void Start() { GetRuntime().FrameStarting.Subscribe(this, &ComposedWatch::OnFrame); }
 
@@ -711,9 +747,12 @@ class ComposedWatch final : public Object {
 
   // A frame starts after the last one was shown, if it was.
   void OnFrame() {
+    const Clock::time_point now = Clock::now();
+    const Clock::duration cpu = ThreadCpu();
     const Clock::time_point presented = _window.PresentCalled();
     std::optional<std::chrono::nanoseconds> own;
     if (_stepStart && presented > *_stepStart) own = presented - *_stepStart;
+    WatchOpening(now, cpu, own);
     if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
     const bool isShown = std::exchange(_shown, shown) != shown;
@@ -736,13 +775,73 @@ class ComposedWatch final : public Object {
       if (frameMilliseconds.back() > sum(worstFrameParts)) worstFrameParts = parts;
       if (isWatchingFirstDrag && (isShown || isWorking)) firstDragMilliseconds.push_back(sum(parts));
     }
+    _frameCpu = ThreadCpu();
     _stepStart = Clock::now();
+  }
+
+  // The frame before, which has just ended, if it began within an opening: shown or not, it composed, read back and
+  // uploaded what the renderer says of its last drawing, which each showing starts afresh.
+  void WatchOpening(Clock::time_point now, Clock::duration cpu, std::optional<std::chrono::nanoseconds> own) {
+    // A scene whose root comes to show, as a level's does once it has loaded, opens whatever pressed for it.
+    std::vector<const Node*> roots;
+    for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
+      if (HeadlessHost::Shows(*root)) roots.push_back(root.Get());
+    }
+    if (std::ranges::any_of(roots,
+                            [this](const Node* root) { return std::ranges::find(_roots, root) == _roots.end(); })) {
+      _openingUntil = (now + OpeningTime).time_since_epoch().count();
+    }
+    _roots = std::move(roots);
+    // Those that end once the press was made, and begin before its second is up.
+    const Clock::rep until = _openingUntil.load();
+    const Clock::rep from = until - std::chrono::duration_cast<Clock::duration>(OpeningTime).count();
+    if (!own || !_stepStart || now.time_since_epoch().count() < from ||
+        _stepStart->time_since_epoch().count() >= until) {
+      return;
+    }
+    const std::array parts{Milliseconds(*own), Milliseconds(_window.ComposedTime()),
+                           Milliseconds(_window.ReadBackTime()), Milliseconds(_window.UploadTime())};
+    const double took = parts[0] + parts[1] + parts[2] + parts[3];
+    if (took <= _opening.ms) return;
+    _opening = {took, parts, Milliseconds(cpu - _frameCpu), Milliseconds(now - *_stepStart)};
   }
 
   const Window& _window;
   int64_t _shown = 0;
   std::optional<Clock::time_point> _stepStart;
+  Clock::duration _frameCpu{};
+  std::atomic<Clock::rep> _openingUntil{0};
+  std::vector<const Node*> _roots;
+  OpeningFrame _opening;
 };
+
+OpeningFrame Player::TakeOpening(ComposedWatch& composed) {
+  return OnGameThread<OpeningFrame>([&composed] { return composed.TakeOpening(); });
+}
+
+// Openings as a probe prints them: how many, then for each the nodes that open it, its worst frame, that frame's parts,
+// its CPU and its wall clock.
+std::string PrintOpenings(const std::vector<std::pair<std::string, OpeningFrame>>& openings) {
+  std::string printed = fmt::format("{}", openings.size());
+  for (const auto& [name, frame] : openings) {
+    printed += fmt::format(" {} {:.4f} {:.4f} {:.4f} {:.4f}", name, frame.ms, fmt::join(frame.parts, " "), frame.cpuMs,
+                           frame.wallMs);
+  }
+  return printed;
+}
+
+std::vector<std::pair<std::string, OpeningFrame>> ReadOpenings(std::istream& stream) {
+  const double count = ReadFigure(stream);
+  std::vector<std::pair<std::string, OpeningFrame>> openings(count > 0 ? static_cast<size_t>(count) : 0);
+  for (auto& [name, frame] : openings) {
+    stream >> name;
+    frame.ms = ReadFigure(stream);
+    for (double& part : frame.parts) part = ReadFigure(stream);
+    frame.cpuMs = ReadFigure(stream);
+    frame.wallMs = ReadFigure(stream);
+  }
+  return openings;
+}
 
 // The composed frames of a stretch: how many, their mean, 99th percentile and worst.
 struct Composed {
@@ -889,6 +988,8 @@ struct InWindow {
   Composed shopFirstDrag;
   // How many of the shop's frames from its opening on showed nothing but waited for the driver or read back.
   int64_t shopUnshownWaits = 0;
+  // The worst frame of each screen's opening: the shop's, the leaderboard's and its top players', and a level's.
+  std::vector<std::pair<std::string, OpeningFrame>> openings;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -936,8 +1037,11 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
   std::this_thread::sleep_for(std::chrono::seconds(1));
 
   player.OnGameThread<bool>([&composed] { return composed.isWatchingReads = true; });
+  player.TakeOpening(composed);
   player.Press("Coins/Parent");
+  composed.Pressed();
   std::this_thread::sleep_for(Settling);
+  measured.openings.emplace_back("Coins/Parent", player.TakeOpening(composed));
   if (!player.Shows("CloseShop")) measured.failed.push_back("Coins/Parent=unopened:CloseShop");
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
@@ -976,9 +1080,13 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
 
   // The stars leaderboard's top players, a list on a screen of its own below its title and tabs, where the shop's lies
   // over the dimmed town: only its composed frames are measured.
+  player.TakeOpening(composed);
   player.Press("LeaderboardIcon/Button");
+  composed.Pressed();
   if (player.TryPress("TopPlayers", VisitPatience)) {
+    composed.Pressed();
     std::this_thread::sleep_for(Settling);
+    measured.openings.emplace_back("LeaderboardIcon/Button>TopPlayers", player.TakeOpening(composed));
     if (!player.Shows("LocationTabs")) {
       measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unopened:LocationTabs");
     } else {
@@ -991,8 +1099,10 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
     measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unpressed");
   }
   player.CloseOpened(Settling);
+  measured.openings.emplace_back("LeaderboardIcon/Button>back", player.TakeOpening(composed));
 
   player.Press("PlayButton");
+  composed.Pressed();
   std::this_thread::sleep_for(Settling);
   // The level counts only if its board took taps, with no popup over it by the end.
   int taps = 0;
@@ -1006,6 +1116,8 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
         std::this_thread::sleep_for(BetweenTaps);
       },
       Pacing);
+  // The level's scene shows once it has loaded, which its taps, pressed on no opening, may come after.
+  measured.openings.emplace_back("PlayButton", player.TakeOpening(composed));
   if (taps == 0) measured.failed.push_back("PlayButton=untapped");
   if (const std::optional<std::string> popup = player.TopPopup()) {
     measured.failed.push_back("PlayButton=overlaid:" + *popup);
@@ -1188,6 +1300,8 @@ struct Resident {
   Load shop;
   std::array<Load, ShopTurns> shopTurns;
   double shopAtRestFps = 0;
+  // The worst frame of each visit's opening, by the nodes that open it, and of the town's coming back after a scene.
+  std::vector<std::pair<std::string, OpeningFrame>> openings;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
   // "nodes=what"; and "town=covered:...", "ticking-town=covered:..." or "town-after-visits=covered:..." if something
   // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits;
@@ -1200,7 +1314,8 @@ struct Resident {
 // the steps that lead to it inside another screen, and has gone again, leaving the town with nothing over it: the
 // memory after the visits is that of the town alone. Each read and each stretch fails, by its name, with anything over
 // the town.
-Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point firstPicture, bool isVisiting) {
+Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& composed, Clock::time_point firstPicture,
+                       bool isVisiting) {
   Resident measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, firstPicture);
@@ -1266,23 +1381,28 @@ Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point fir
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
     bool wasShown = player.ShowsScreen(visit);
+    player.TakeOpening(composed);
     bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
     if (!isPressed) {
       // A popup that came by itself after the last screen had closed may lie over the button.
       player.CloseOpened(Settling);
       wasShown = player.ShowsScreen(visit);
+      player.TakeOpening(composed);
       isPressed = player.TryPressAny(visit.opening, VisitPatience);
     }
     if (!isPressed) {
       measured.failed.push_back(name + "=unpressed");
       continue;
     }
+    composed.Pressed();
     // Each step is pressed once the screen before it has opened, which must not show the visit's own yet: a name
     // that matches a node of that screen, or of the town, proves nothing.
-    const auto isUnpressed = [&player, &visit, &wasShown](const std::string& step) {
+    const auto isUnpressed = [&player, &visit, &wasShown, &composed](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
       wasShown = wasShown || player.ShowsScreen(visit);
-      return !player.TryPress(step, VisitPatience);
+      if (!player.TryPress(step, VisitPatience)) return true;
+      composed.Pressed();
+      return false;
     };
     const auto unpressedStep = std::ranges::find_if(visit.then, isUnpressed);
     if (unpressedStep == visit.then.end() && visit.plays) visit.plays(player);
@@ -1291,6 +1411,9 @@ Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point fir
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     const bool isOpened = unpressedStep == visit.then.end() && !wasShown && player.ShowsScreen(visit);
+    // Its opening, and what came to show by itself while it was played; and once it has closed, the town's coming
+    // back, where a scene hid it.
+    measured.openings.emplace_back(name, player.TakeOpening(composed));
     const auto isUnpressedClosing = [&player, &visit](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
       return !player.TryPress(step, VisitPatience + visit.coming);
@@ -1315,6 +1438,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, Clock::time_point fir
     } else if (isOpened && unpressedClosing == visit.closing.end()) {
       ++measured.visited;
     }
+    measured.openings.emplace_back(name + ">back", player.TakeOpening(composed));
   }
   // The last screen's pictures are let go once it has gone, and the allocator's free pages given back after them.
   std::this_thread::sleep_for(AfterVisits);
@@ -1368,27 +1492,28 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
       return play(player, shown);
     });
   };
+  const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
+  composed->Start();
   if (kind == "memory" || kind == "town") {
     const auto texts = runtime.ProcessScope().Make<TextChanges>(window);
     texts->Start();
-    const Resident resident = playing(std::function([&texts, kind](Player& player, Clock::time_point shown) {
-      return PlayForMemory(player, *texts, shown, kind == "memory");
+    const Resident resident = playing(std::function([&texts, &composed, kind](Player& player, Clock::time_point shown) {
+      return PlayForMemory(player, *texts, *composed, shown, kind == "memory");
     }));
     // Each turn's cores and the bare window's.
     std::vector<std::string> turns;
     for (const Load& turn : resident.shopTurns) {
       turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
     }
-    fmt::print("{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {} {}\n",
-               resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores,
-               resident.town.framesPerSecond, resident.town.stepsPerSecond, resident.town.bareCores,
-               resident.town.bareFramesPerSecond, resident.shop.cores, resident.shop.framesPerSecond,
-               resident.shop.bareCores, resident.shop.bareFramesPerSecond, resident.countdownFrames,
-               resident.shopAtRestFps, fmt::join(turns, " "), fmt::join(resident.failed, " "));
+    fmt::print(
+        "{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {} {} {}\n",
+        resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores, resident.town.framesPerSecond,
+        resident.town.stepsPerSecond, resident.town.bareCores, resident.town.bareFramesPerSecond, resident.shop.cores,
+        resident.shop.framesPerSecond, resident.shop.bareCores, resident.shop.bareFramesPerSecond,
+        resident.countdownFrames, resident.shopAtRestFps, fmt::join(turns, " "), PrintOpenings(resident.openings),
+        fmt::join(resident.failed, " "));
     return 0;
   }
-  const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
-  composed->Start();
   if (kind == "road") {
     OnRoad road = playing(std::function([&composed](Player& player, Clock::time_point) {
       OnRoad measured = PlayOnRoad(player, *composed);
@@ -1433,8 +1558,8 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
                                  measured.shopSteps, measured.shopFrames, measured.shopFirstDrag}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
-  fmt::print(" {:.4f} {:.2f} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps,
-             measured.shopUnshownWaits);
+  fmt::print(" {:.4f} {:.2f} {} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps,
+             measured.shopUnshownWaits, PrintOpenings(measured.openings));
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -1459,6 +1584,7 @@ struct Probe {
   std::array<double, 4> shopWorstFrame{};
   double shopAtRestFps = 0;
   double shopUnshownWaits = 0;
+  std::vector<std::pair<std::string, OpeningFrame>> openings;
   std::vector<std::string> failed;
 };
 
@@ -1557,6 +1683,7 @@ Probe ReadProbe(const std::string& text) {
   for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
   probe.shopAtRestFps = ReadFigure(stream);
   probe.shopUnshownWaits = ReadFigure(stream);
+  probe.openings = ReadOpenings(stream);
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
 }
@@ -1648,6 +1775,8 @@ constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
 // pictures that it hands the driver, and what its showing composes, reads back and uploads, the first composed frame's
 // among them. A frame of our own; and the worst frame of a list's first drag.
 constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
+// What any frame of a screen's opening may take of the game's thread: a frame of our own, as for the shop's.
+constexpr std::chrono::duration<double, std::milli> OpeningFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
 // The shop open and settled, not dragged, in frames a second: what shows on it or through its dimming may tick, but its
@@ -1674,6 +1803,40 @@ void Fail(benchmark::State& state, std::string_view row, const std::string& reas
 // software driver costs by itself about three times the bare window's cleared frame at the same rate: its CPU against
 // the bare window's is the driver's, reported and held to no budget.
 bool IsHeldToBareCpu(Window::Showing showing) { return showing == Window::Showing::ChangedParts; }
+
+// Gives the worst frame of the screens' openings as counters, printing each opening's worst frame, the worst first, and
+// why each over its budget broke it among the reasons; none watched is a reason too.
+void HoldOpenings(benchmark::State& state, std::string_view row,
+                  std::vector<std::pair<std::string, OpeningFrame>> openings, std::vector<std::string>& reasons) {
+  std::ranges::sort(openings, std::ranges::greater(), [](const auto& opening) { return opening.second.ms; });
+  state.counters["openings"] = static_cast<double>(openings.size());
+  if (openings.empty()) {
+    reasons.push_back("the screens' openings (none watched)");
+    return;
+  }
+  const OpeningFrame& worst = openings.front().second;
+  state.counters["opening_worst_ms"] = worst.ms;
+  state.counters["opening_worst_own_ms"] = worst.parts[0];
+  state.counters["opening_worst_composed_ms"] = worst.parts[1];
+  state.counters["opening_worst_read_back_ms"] = worst.parts[2];
+  state.counters["opening_worst_upload_ms"] = worst.parts[3];
+  state.counters["opening_worst_cpu_ms"] = worst.cpuMs;
+  state.counters["opening_worst_wall_ms"] = worst.wallMs;
+  std::vector<std::string> printed;
+  int over = 0;
+  for (const auto& [name, frame] : openings) {
+    printed.push_back(fmt::format("{}={:.2f}", name, frame.ms));
+    if (!IsOver(frame.ms, OpeningFrameBudget.count())) continue;
+    ++over;
+    reasons.push_back(fmt::format(
+        "the opening of {} ({:.2f} ms of the game's thread in a frame: its own work {:.2f}, composed {:.2f}, read back "
+        "{:.2f} and uploaded {:.2f}, the thread's CPU {:.2f} ms over the frame's {:.2f}; over {} ms)",
+        name, frame.ms, frame.parts[0], frame.parts[1], frame.parts[2], frame.parts[3], frame.cpuMs, frame.wallMs,
+        OpeningFrameBudget.count()));
+  }
+  state.counters["openings_over_budget"] = over;
+  fmt::print("{} openings, the worst frame of each in ms: {}\n", row, fmt::join(printed, " "));
+}
 
 // A scrolling list's CPU, by its turn of the middle ratio, as a reason when it is over its budget.
 std::optional<std::string> ListOverBudget(const Load& list, std::string_view what) {
@@ -1791,6 +1954,7 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
         "frames and {:.2f} at worst, over {} and {} ms)",
         firstDrag.p99Ms, firstDrag.frames, firstDrag.worstMs, ScrollingListBudget.count(), ShopFrameBudget.count()));
   }
+  HoldOpenings(state, row, game.openings, reasons);
   state.counters["shop_at_rest_fps"] = game.shopAtRestFps;
   if (IsOver(game.shopAtRestFps, ShopAtRestBudget)) {
     reasons.push_back(fmt::format("the shop at rest ({:.1f} frames a second with no drag, over {})", game.shopAtRestFps,
@@ -1831,7 +1995,8 @@ BENCHMARK_CAPTURE(WindowedWholeGame, English, "English")->UseRealTime()->Iterati
 // closed, a read or a stretch of either town with anything over it, and a town that did not show. The town of every
 // event's CPU is measured too, before the screens open, then the frames that its countdowns redraw, and then the shop's
 // CPU as it scrolls over that town, each CPU with the bare window's at its rate beside it, the shop in three turns as
-// in the game's row.
+// in the game's row. The worst frame of each visit's opening, and of the town's coming back after its scene, is held
+// to a frame of our own.
 //
 // The memory of the town of every event: above the bare window's, above the town's at level 5, and what every screen's
 // coming and going may add to it.
@@ -1869,6 +2034,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
     std::array<double, 14> figures{};
     // Each shop turn's cores and the bare window's.
     std::array<double, 2 * ShopTurns> shopTurns{};
+    std::vector<std::pair<std::string, OpeningFrame>> openings;
     std::vector<std::string> failed;
   };
   Memory level5;
@@ -1880,6 +2046,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
           RunProbe(GameProbe(showing, fmt::format("{} {} {}", kind, folder->Path().string(), started.count()))));
       for (double& figure : memory->figures) figure = ReadFigure(line);
       for (double& figure : memory->shopTurns) figure = ReadFigure(line);
+      memory->openings = ReadOpenings(line);
       for (std::string visit; line >> visit;) memory->failed.push_back(visit);
     }
   }
@@ -1969,6 +2136,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town"); shopOver && IsHeldToBareCpu(showing)) {
     reasons.push_back(*shopOver);
   }
+  HoldOpenings(state, row, level60.openings, reasons);
   if (!reasons.empty()) {
     Fail(state, row, fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
   }

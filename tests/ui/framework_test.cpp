@@ -112,9 +112,10 @@ class PopupPictureTest : public PopupTest {
 
   Ref<CountingPopup> CreateWithPicture() {
     const Ref<CountingPopup> popup = Create();
-    popup->GetNode().Find("Body")->Add<Image>()->SetSprite(Sprite{.texture = _texture, .size = {200, 200}});
+    AddPicture(*popup->GetNode().Find("Body"));
     return popup;
   }
+  void AddPicture(Node& node) { node.Add<Image>()->SetSprite(Sprite{.texture = _texture, .size = {200, 200}}); }
   void Decoded() {
     if (!std::exchange(_isDecoded, true)) _decoding.set_value();
   }
@@ -158,6 +159,32 @@ TEST_F(PopupPictureTest, ADismissalWhileItsPicturesDecodeKeepsItAway) {
   StepUntilDone(shown);
   EXPECT_TRUE(shown.IsDone());
   EXPECT_FALSE(host.FindVisible("Overlay")) << "the screen is not dimmed for good";
+}
+
+// As a list's rows that a reply has filled: the node stays hidden while its pictures decode, the frames going on, and
+// then shows as it was; where no window installed the gate it shows at once.
+TEST_F(PopupPictureTest, ANodeWhosePicturesWereJustSetShowsOnceTheyAreReady) {
+  Node& rows = screen->AddChild("Rows");
+  rows.SetAlpha(0.5f);
+  AddPicture(rows);
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  const Task<> shown = pictures.ShowOnceReady(Ref(&rows));
+  Step();
+  // Filled again while it waits, as by a second reply.
+  const Task<> shownAgain = pictures.ShowOnceReady(Ref(&rows));
+  RunFor(1);
+  EXPECT_FALSE(shown.IsDone());
+  EXPECT_EQ(rows.Alpha(), 0);
+  EXPECT_FALSE(host.FindVisible("Rows"));
+
+  Decoded();
+  StepUntilDone(shown);
+  StepUntilDone(shownAgain);
+  EXPECT_EQ(rows.Alpha(), 0.5f);
+
+  pictures.Uninstall();
+  EXPECT_TRUE(pictures.ShowOnceReady(Ref(&rows)).IsDone());
+  EXPECT_EQ(rows.Alpha(), 0.5f);
 }
 
 TEST_F(PopupTest, AnUnknownAddressYieldsNoPopup) {
@@ -294,6 +321,37 @@ TEST_F(StripTest, AnExternalSceneReplacesTheStripAndLocksIt) {
   Await(Scenes().ReleaseAllScenesReverse({"A"}));
   EXPECT_TRUE(game->Resolve<SceneLoader>().FindScene("A"));
   EXPECT_FALSE(game->Resolve<SceneLoader>().FindScene("Level"));
+}
+
+// The driver gives back the pictures of a panel that a scene covered for a while: going back, the scene stays until
+// they are decoded and uploaded again, the frames going on, so that the frame that shows the panel decodes none.
+TEST_F(StripTest, AnExternalSceneStaysUntilThePanelsPicturesAreReadyAgain) {
+  Await(Scenes().Open("Level"));
+  std::promise<void> decoding;
+  const auto texture = std::make_shared<Texture>(1, 1, [decoded = decoding.get_future().share()] {
+    decoded.wait();
+    return Bitmap::Blank(1, 1);
+  });
+  Node* marker = game->Resolve<SceneLoader>().FindScene("A")->Root().Find("AMarker");
+  ASSERT_TRUE(marker);
+  marker->Add<Image>()->SetSprite(Sprite{.texture = texture, .size = {10, 10}});
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& picture) { return picture->IsReadyAhead(); });
+
+  const Task<> back = Scenes().Open("A");
+  RunFor(1);
+  EXPECT_FALSE(back.IsDone());
+  EXPECT_EQ(Shown(), "Level");
+
+  decoding.set_value();
+  for (const auto start = std::chrono::steady_clock::now();
+       !back.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+    Step();
+  }
+  EXPECT_TRUE(back.IsDone());
+  EXPECT_EQ(Shown(), "A");
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
 }
 
 TEST_F(StripTest, TransitionsSlideThereAndBack) {

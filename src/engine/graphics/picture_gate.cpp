@@ -31,6 +31,30 @@ Task<> PictureGate::ReadyBelow(Ref<Node> cover) {
   return ReadyAll(roots, cover.Get());
 }
 
+Task<> PictureGate::ShowOnceReady(Ref<Node> node) {
+  if (!_upload) co_return;
+  // A node filled again while it waits keeps the alpha that it had before the first wait, and shows after the last.
+  std::erase_if(_hidden, [](const Hidden& hidden) { return !hidden.node; });
+  const auto waiting = [this, at = node.Get()] {
+    return std::ranges::find_if(_hidden, [at](const Hidden& hidden) { return hidden.node == at; });
+  };
+  if (const auto hidden = waiting(); hidden != _hidden.end()) {
+    ++hidden->waits;
+  } else {
+    _hidden.push_back({Weak<Node>(node), node->Alpha(), 1});
+    node->SetAlpha(0);
+  }
+  const Weak<Node> watched(node);
+  node = nullptr;
+  co_await NextFrame();
+  if (const Ref<Node> laidOut = watched.Lock()) co_await Ready(laidOut);
+  const Ref<Node> shown = watched.Lock();
+  const auto hidden = waiting();
+  if (!shown || hidden == _hidden.end() || --hidden->waits > 0) co_return;
+  shown->SetAlpha(hidden->alpha);
+  _hidden.erase(hidden);
+}
+
 Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut) {
   if (!_upload) return Completed();
   std::vector<std::shared_ptr<Texture>> drawn;

@@ -33,6 +33,10 @@ class PictureGate final : public Object {
   Task<> ReadyBelow(Ref<Node> cover);
   // The same for pictures that a screen will show only once it has come, such as a level's blurred backdrop.
   Task<> Ready(std::vector<std::shared_ptr<Texture>> textures);
+  // For a node whose pictures have just been set, as a list's rows filled by a reply: hides it until they are ready
+  // as Ready(head) has them, asked once a frame has laid it out, and then gives it back its alpha; the frames go on
+  // meanwhile. At once, and without hiding it, where no window installed the gate.
+  Task<> ShowOnceReady(Ref<Node> node);
 
  private:
   Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut);
@@ -41,6 +45,13 @@ class PictureGate final : public Object {
   bool AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const;
 
   std::function<bool(const std::shared_ptr<Texture>&)> _upload;
+  // The nodes that ShowOnceReady hides, with the alpha that each shows again with and how many of its calls wait.
+  struct Hidden {
+    Weak<Node> node;
+    float alpha = 1;
+    int waits = 0;
+  };
+  std::vector<Hidden> _hidden;
 };
 
 }  // namespace Kelvo::Engine

@@ -56,6 +56,9 @@ class IGameHeaderController {
   // Slide the whole header.
   virtual Task<> Hide(float duration, float delay) = 0;
   virtual Task<> Show(float duration, float delay) = 0;
+  // Ends once the pictures of what these settings show are decoded and in the driver, those of buttons that are off
+  // until then among them, so that the frame that turns them on decodes and uploads none of them.
+  virtual Task<> PicturesReady(GameHeaderSettings settings) = 0;
 };
 
 }  // namespace Kelvo::Lumora::MainScene

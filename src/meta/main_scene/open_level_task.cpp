@@ -27,12 +27,15 @@ Task<> OpenLevelTask::Execute() {
 Task<> OpenLevelTask::OpenLevel() {
   _queueController->SwitchContext(App::QueueContexts::Game);
   // The board's entrance blurs the town behind it, which the town itself never draws: its picture is made ready while
-  // the town's chrome slides away, so that the level's first frame does not upload it.
+  // the town's chrome slides away, so that the level's first frame does not upload it. So are the pictures of the
+  // level's header, whose exit button, off in the town, is the first to draw a page of the kit's art (97 ms of the
+  // level's first frame in a window, decoded and uploaded there).
   co_await WhenAll({_gameIconsView->UpdateIcons(), _townCanvasView->HideBottomContainerForGame(),
                     _gameHeaderController->Hide(ChromeSlideDuration, 0),
                     _iconsPanelController->HideAllIconsTask(ChromeSlideDuration),
                     _townViewContainer->TownView()->HideItems(),
-                    _pictures->Ready({_town->backgroundSpriteBlur.texture})});
+                    _pictures->Ready({_town->backgroundSpriteBlur.texture}),
+                    _gameHeaderController->PicturesReady(GameHeaderBuilder().Exit().Settings().Build())});
   co_await _sceneManager->Open("Game");
   _mainAudioController->StopMusic();
   _mainAudioController->PlayLevelTheme();

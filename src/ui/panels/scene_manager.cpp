@@ -27,7 +27,14 @@ Task<> SceneManager::Open(std::string target) {
 
 Task<> SceneManager::OpenPanel(std::string nextScene) {
   const std::string previous = _currentScene;
-  if (const Ref<CameraPanel> current = co_await GetCamera(previous)) current->SetState(false);
+  const Ref<CameraPanel> current = co_await GetCamera(previous);
+  // The scene before it stays until the panel's pictures can be drawn without holding a frame up: the driver gives
+  // back what no frame drew for a while, as the town's backdrop under a scene, which then took the frame that showed
+  // the town again 23-25 ms.
+  if (CameraPanel* panel = _panelManager->GetPanelCamera(nextScene)) {
+    if (const Task<> ready = _pictures->Ready(Ref(&panel->Parent())); !ready.IsDone()) co_await ready;
+  }
+  if (current) current->SetState(false);
   LeaveForStrip();
   _panelManager->OpenPanelFromExternalScene(previous, nextScene);
 }

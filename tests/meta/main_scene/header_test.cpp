@@ -1,5 +1,12 @@
 #include "tests/meta/main_scene/header_test.h"
 
+#include <algorithm>
+
+#include "engine/assets/texture.h"
+#include "engine/graphics/picture_gate.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/graphic.h"
+#include "kit/header/game_header_builder.h"
 #include "kit/time/countdown_helper.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -99,6 +106,31 @@ TEST_F(HeaderTest, SlidesMayBeCutShortAndLeaveTheTargetsInPlace) {
   EXPECT_EQ(Shown("Lives/Value"), "(hidden)");
   Await(Header().SwitchHeaderToHammer(false));
   EXPECT_EQ(Shown("Lives/Value"), "5");
+}
+
+// A level's header turns on its exit button, off in the town: its pictures are decoded and uploaded ahead, while the
+// button is still off, rather than in the frame that turns it on.
+TEST_F(HeaderTest, HasThePicturesOfButtonsStillOffReadyForTheSettingsThatTurnThemOn) {
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
+  Header().SetHeaderSettings(GameHeaderBuilder().ShowAll(/*withMenu=*/true).Build());
+  const Node& exit = view->Element(HeaderViewType::Exit).GetNode();
+  ASSERT_FALSE(exit.IsActive());
+  std::vector<std::shared_ptr<Texture>> drawn;
+  DrawOrder::ForEachGraphic(exit, nullptr, [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
+  ASSERT_FALSE(drawn.empty());
+  ASSERT_FALSE(std::ranges::any_of(drawn, &Texture::IsReadyAhead));
+
+  const Task<> ready = Header().PicturesReady(GameHeaderBuilder().Exit().Settings().Build());
+  for (const auto start = std::chrono::steady_clock::now();
+       !ready.IsDone() && std::chrono::steady_clock::now() - start < 10s;) {
+    Step();
+  }
+  EXPECT_TRUE(ready.IsDone());
+  EXPECT_TRUE(std::ranges::all_of(drawn, &Texture::IsReadyAhead));
+  EXPECT_FALSE(exit.IsActive());
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
 }
 
 TEST(CountdownHelperTest, ShowsHoursOnlyWhenThereAreAny) {

@@ -1,3 +1,8 @@
+#include <future>
+
+#include "engine/assets/texture.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/picture_gate.h"
 #include "kit/icons/remote_icon_controller.h"
 #include "kit/time/time_model.h"
 #include "meta/main_scene/icons/icon_score_animation_manager.h"
@@ -88,6 +93,41 @@ TEST_F(IconsTest, AnIconPutBackBeforeItsMoveHasStartedStaysWhereItStands) {
   Await(high->SetActive(false, true));
   RunFor(1.5f);
   EXPECT_NEAR(first->Bounds().max.y, before.max.y, 0.1f);
+}
+
+// Columns that come back after being away, as under a scene, stay out of sight until their icons' pictures are
+// decoded and uploaded again, the frames going on; a hide asked for meanwhile wins.
+TEST_F(IconsTest, ColumnsComingBackWaitForTheirIconsPictures) {
+  const auto icon = Add(IconPriority::Normal);
+  std::promise<void> decoding;
+  const auto texture = std::make_shared<Texture>(1, 1, [decoded = decoding.get_future().share()] {
+    decoded.wait();
+    return Bitmap::Blank(1, 1);
+  });
+  icon->View()->GetNode().Add<Image>()->SetSprite(Sprite{.texture = texture, .size = {10, 10}});
+  Await(Columns().Hide(0.35f, Ease::InBack));
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& picture) { return picture->IsReadyAhead(); });
+
+  const Task<> withdrawn = Columns().UpdateAndShow(0.35f, Ease::OutBack);
+  Await(Columns().Hide(0.35f, Ease::InBack));
+  const Task<> shown = Columns().UpdateAndShow(0.35f, Ease::OutBack);
+  RunFor(1);
+  EXPECT_FALSE(shown.IsDone());
+  EXPECT_FALSE(host.FindVisible("LeftColumn"));
+
+  decoding.set_value();
+  for (const auto start = std::chrono::steady_clock::now();
+       !shown.IsDone() && std::chrono::steady_clock::now() - start < 10s;) {
+    Step();
+  }
+  RunFor(1);
+  EXPECT_TRUE(shown.IsDone());
+  EXPECT_TRUE(withdrawn.IsDone());
+  EXPECT_TRUE(host.FindVisible("LeftColumn"));
+  EXPECT_NEAR(icon->Bounds().min.x, -525, 0.1f);
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
 }
 
 TEST_F(IconsTest, TheFullerColumnScalesBoth) {

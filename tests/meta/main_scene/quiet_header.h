@@ -25,6 +25,7 @@ struct QuietHeader : IGameHeaderController {
   Task<> SwitchHeaderToHammer(bool) override { return {}; }
   Task<> Hide(float, float) override { return {}; }
   Task<> Show(float, float) override { return {}; }
+  Task<> PicturesReady(GameHeaderSettings) override { return {}; }
 };
 
 }  // namespace Kelvo::Lumora::MainScene

@@ -234,6 +234,7 @@ Task<> LeaderboardSceneView::InitScrollView() {
   ShowLoading(false);
   co_await WaitUntil([this] { return _list->IsInitialized(); });
   _list->SetDataAndResetItems();
+  ShowRowsOnceDrawable().RunSilent();
   co_await NextFrame();
   _list->ShowPlayerInFirstLaunchIfNotVisible();
 }
@@ -242,10 +243,23 @@ Task<> LeaderboardSceneView::UpdateScrollView(LeaderboardType type) {
   KelvoLogger::Info("[Leaderboard] UpdateScrollView");
   // Only the chosen board, filled by a reply, is shown; after a failed fetch there may be none, or one just cleared.
   const LeaderboardSubModel* board = _leaderboardModel->currentSubModel;
-  if (board && board->hasReply && board == _leaderboardModel->BoardOf(type)) _list->SetDataAndResetItems();
+  if (board && board->hasReply && board == _leaderboardModel->BoardOf(type)) {
+    _list->SetDataAndResetItems();
+    ShowRowsOnceDrawable().RunSilent();
+  }
   co_await NextFrame();
   _list->ScrollToTop();
   _list->ShowPlayerInFirstLaunchIfNotVisible();
+}
+
+Task<> LeaderboardSceneView::ShowRowsOnceDrawable() {
+  // The rows of a board bring pages of avatars and the chests' art that no frame may have drawn yet: decoded and
+  // uploaded in the frame that first showed them, they took it 24 ms.
+  const Task<> shown = _pictures->ShowOnceReady(Ref(&_list->GetNode()));
+  if (shown.IsDone()) co_return;
+  ShowLoading(true);
+  co_await shown;
+  ShowLoading(false);
 }
 
 Task<> LeaderboardSceneView::ShowFooterIfHasResult() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "kit/rewards/reward_base_model.h"
@@ -183,6 +184,9 @@ class LeaderboardSceneView final : public Component, public ILeaderboardSceneVie
   void OnLeaderboardFetched();
   Task<> InitScrollView();
   Task<> UpdateScrollView(LeaderboardEnums::LeaderboardType type);
+  // The list, just filled, shows once its rows' pictures can be drawn without holding a frame up; the spinner turns
+  // meanwhile.
+  Task<> ShowRowsOnceDrawable();
   Task<> ShowFooterIfHasResult();
   Task<> OnCollectButtonClicked();
   Task<> OnContinueButtonClicked();
@@ -194,6 +198,7 @@ class LeaderboardSceneView final : public Component, public ILeaderboardSceneVie
   Inject<LeaderboardModel> _leaderboardModel{this};
   Inject<Player::PlayerModel> _player{this};
   Inject<Terms> _terms{this};
+  Inject<PictureGate> _pictures{this};
   Child<Button> _dismissButton{this, "Dismiss"};
   Child<Ui::LoadingCircleView> _loadingCircle{this, "Loading"};
   Child<LeaderboardAdapter> _list{this, "List"};

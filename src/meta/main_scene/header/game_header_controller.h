@@ -57,6 +57,7 @@ class GameHeaderController final : public Object, public IGameHeaderController, 
   Task<> SwitchHeaderToHammer(bool showHammer) override { return _view->SwitchHeaderToHammer(showHammer); }
   Task<> Hide(float duration, float delay) override { return _view->HideHeader(duration, delay); }
   Task<> Show(float duration, float delay) override { return _view->ShowHeader(duration, delay); }
+  Task<> PicturesReady(GameHeaderSettings settings) override { return _view->PicturesReady(settings); }
 
  private:
   void OnContextChanged(const std::string& next);

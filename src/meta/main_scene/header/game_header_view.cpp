@@ -80,6 +80,23 @@ void GameHeaderView::SetGameHeaderSettings(GameHeaderSettings settings) {
   _buttons->Apply();
 }
 
+Task<> GameHeaderView::PicturesReady(GameHeaderSettings settings) {
+  using enum HeaderViewType;
+  const std::array<std::pair<HeaderViewType, bool>, 7> shown{{{Hammer, settings.enableHammer},
+                                                              {Life, settings.enableLife},
+                                                              {Coin, settings.enableCoin},
+                                                              {Star, settings.enableStar},
+                                                              {HeaderViewType::Settings, settings.enableSettings},
+                                                              {Exit, settings.enableExit},
+                                                              {Menu, settings.enableMainMenu}}};
+  // Each element is turned on and off as a whole, so its own node is asked for, active or not.
+  std::vector<Task<>> ready;
+  for (const auto& [type, isShown] : shown) {
+    if (isShown) ready.push_back(_pictures->Ready(Ref(&Element(type).GetNode())));
+  }
+  return WhenAll(std::move(ready));
+}
+
 Tween GameHeaderView::Slide(Node& target, bool show, float duration, float delay) {
   Tweens::Kill(target);
   if (show) target.SetActive(true);

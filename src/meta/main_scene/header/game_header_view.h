@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/widgets/layout.h"
 #include "kit/header/game_header_builder.h"
 #include "kit/header/i_game_header_view.h"
@@ -25,6 +26,8 @@ class GameHeaderView final : public Component, public IGameHeaderView {
   void SetInteraction(bool isInteractable) override;
   GameHeaderSettings Settings() const override { return _settings; }
   void SetGameHeaderSettings(GameHeaderSettings settings) override;
+  // Ends once the pictures of the elements that these settings turn on can be drawn without holding a frame up.
+  Task<> PicturesReady(GameHeaderSettings settings);
 
   bool IsVisible() const override { return GetNode().IsActive(); }
   Task<> HideHeader(float duration, float delay) override { return Slide(GetNode(), false, duration, delay); }
@@ -47,6 +50,7 @@ class GameHeaderView final : public Component, public IGameHeaderView {
   Tween Slide(Node& target, bool show, float duration, float delay);
   Tween SlideElement(HeaderElementView& element, bool show);
 
+  Inject<PictureGate> _pictures{this};
   Child<Row> _counters{this, "Counters"};
   Child<Row> _buttons{this, "Buttons"};
   Child<GameHeaderConsumableView> _hammer{this, "Hammers"};

@@ -1,6 +1,9 @@
 #include "meta/main_scene/icons/main_icon_view.h"
 
+#include "engine/assets/texture.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/templates.h"
 #include "foundation/log/kelvo_logger.h"
 #include "foundation/util/view_extensions.h"
@@ -89,6 +92,28 @@ Task<> MainIconView::Remove(Ref<IconViewBase> icon) {
 
 Task<> MainIconView::Slide(bool show, float duration, Ease ease) {
   if (_slide.IsActive() && _isSlidingIn == show) return {};
+  ++_slides;
+  // Columns that were away, as under a scene, come in once their icons' pictures, which the driver may have given back
+  // meanwhile, can be drawn without holding a frame up: decoded in the frame that brought them back, the town's icons
+  // took it 25-105 ms. The columns stay out of sight meanwhile; a slide asked for since then goes instead.
+  if (show && !_isVisible) {
+    std::vector<std::shared_ptr<Texture>> drawn;
+    for (const Node* column : {_leftParent.Get(), _rightParent.Get()}) {
+      DrawOrder::ForEachGraphic(*column, nullptr, [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
+    }
+    if (Task<> ready = _pictures->Ready(std::move(drawn)); !ready.IsDone()) {
+      return SlideOnceReady(std::move(ready), _slides, duration, ease);
+    }
+  }
+  return StartSlide(show, duration, ease);
+}
+
+Task<> MainIconView::SlideOnceReady(Task<> ready, int slide, float duration, Ease ease) {
+  co_await ready;
+  if (slide == _slides) co_await StartSlide(true, duration, ease);
+}
+
+Task<> MainIconView::StartSlide(bool show, float duration, Ease ease) {
   KelvoLogger::Info("[MainIconController] TriggerPreIconVisibilityChange: {0}", BoolText(show));
   for (const auto& icon : Icons(_icons)) icon->OnIconVisibilityWillChange(show);
   _slide.Complete();

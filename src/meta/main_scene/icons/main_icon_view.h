@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/picture_gate.h"
 #include "kit/icons/icon_view_base.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -41,14 +42,19 @@ class MainIconView final : public Component {
   void LayOutColumn(Icons icons, Node& column, std::string_view panelName, float scale);
   Task<> Remove(Ref<IconViewBase> icon);
   Task<> Slide(bool show, float duration, Ease ease);
+  Task<> SlideOnceReady(Task<> ready, int slide, float duration, Ease ease);
+  Task<> StartSlide(bool show, float duration, Ease ease);
   void OnSlideCompleted(bool show);
 
+  Inject<PictureGate> _pictures{this};
   Child<Node> _leftParent{this, "LeftColumn"};
   Child<Node> _rightParent{this, "RightColumn"};
   // In the order of their registration.
   Icons _icons;
   Tween _slide;
   bool _isSlidingIn = false;
+  // Counts the slides asked for, so that one that waited for its pictures knows whether another came since.
+  int _slides = 0;
   bool _isVisible = false;
   bool _isInteractable = true;
 };
