@@ -3878,6 +3878,13 @@ class Renderer::Device {
       }
       return true;
     });
+    // A page that the fonts have let go, as with the glyphs of a language no longer chosen, is drawn no more.
+    std::erase_if(_pages, [this](const auto& entry) {
+      if (!entry.first->IsRetired()) return false;
+      _gl.DeleteTextures(1, &entry.second.name);
+      _hasGivenBack = true;
+      return true;
+    });
     if (isScreenGone) DeleteScreensPrograms(list, now);
     // A screen has gone, and what the driver keeps for compiling programs goes with it, some megabytes in software.
     // By then few programs are left that no screen has needed, and linking one builds that again in 5-10 ms; with an

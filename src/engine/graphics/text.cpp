@@ -85,8 +85,11 @@ struct Text::State {
   TextLayout layout;
   // The box that `layout` was made for; nothing while it is out of date.
   std::optional<Vec2> box;
-  // Filled when the layout is first drawn.
+  // Filled when the layout is first drawn, and again once the fonts have let their pictures go. The pictures that it
+  // points to are valid only while `inksGeneration` is the fonts' generation: whatever reads them outside `Draw`
+  // finds them again first.
   std::vector<Ink> inks;
+  uint64_t inksGeneration = 0;
   // Only as long as the last glyph that has one.
   std::vector<Affine> transforms;
 };
@@ -192,6 +195,8 @@ void Text::SetGlyphTransform(int index, const Affine& transform) {
 
 void Text::FindInks() {
   Font& font = Font::Get(_state->format.weight);
+  _state->inks.clear();
+  _state->inksGeneration = Font::PicturesGeneration();
   for (const PlacedGlyph& glyph : _state->layout.glyphs) {
     State::Ink& ink = _state->inks.emplace_back();
     if (glyph.sprite.empty()) {
@@ -204,7 +209,7 @@ void Text::FindInks() {
 
 void Text::Draw(DrawList& list, const DrawState& state) {
   const std::vector<PlacedGlyph>& glyphs = Layout().glyphs;
-  if (_state->inks.empty()) FindInks();
+  if (_state->inks.empty() || _state->inksGeneration != Font::PicturesGeneration()) FindInks();
 
   const Affine& toScreen = GetNode().WorldTransform();
   const Affine boxToNode{.origin = GetNode().LocalRect().min};

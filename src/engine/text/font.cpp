@@ -52,11 +52,46 @@ struct Font::Face {
   hb_font_t* shaper = nullptr;
 };
 
-Font& Font::Get(FontWeight weight) {
+namespace {
+
+GlyphAtlas& SharedAtlas() {
   static GlyphAtlas atlas;
-  static Font black(PEBBLEMOOR_FONT_DIR "/Mplus2-Black.otf", atlas);
-  static Font bold(PEBBLEMOOR_FONT_DIR "/Mplus2-Bold.otf", atlas);
+  return atlas;
+}
+
+}  // namespace
+
+Font& Font::Get(FontWeight weight) {
+  static Font black(PEBBLEMOOR_FONT_DIR "/Mplus2-Black.otf", SharedAtlas());
+  static Font bold(PEBBLEMOOR_FONT_DIR "/Mplus2-Bold.otf", SharedAtlas());
   return weight == FontWeight::Black ? black : bold;
+}
+
+void Font::ForgetPictures() {
+  struct Owner {
+    Font* font;
+    uint32_t id;
+  };
+  std::vector<Owner> owners;
+  std::vector<GlyphPicture> kept;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Get(weight);
+    for (char character = FirstShared; character <= LastShared; ++character) {
+      for (const ShapedGlyph& glyph : font.Shape(std::string_view(&character, 1))) {
+        const auto found = font._pictures.find(glyph.id);
+        if (found == font._pictures.end()) continue;
+        owners.push_back({&font, glyph.id});
+        kept.push_back(found->second);
+        font._pictures.erase(found);
+      }
+    }
+  }
+  const std::vector<GlyphPicture> renewed = SharedAtlas().Renew(kept);
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) Get(weight)._pictures.clear();
+  for (size_t index = 0; index < owners.size(); ++index) {
+    owners[index].font->_pictures.emplace(owners[index].id, renewed[index]);
+  }
+  ++_picturesGeneration;
 }
 
 Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()), _atlas(atlas) {

@@ -38,6 +38,17 @@ class Font {
   const GlyphPicture& Picture(uint32_t id);
   bool HasPicture(uint32_t id) const { return _pictures.contains(id); }
   size_t PictureCount() const { return _pictures.size(); }
+  // The characters that the texts of every language show, names and numbers among them: the Latin letters, digits and
+  // punctuation.
+  static constexpr char FirstShared = '!';
+  static constexpr char LastShared = '~';
+  // Lets go of the pictures of both weights, and of the atlas's pages that hold them, but for those of the shared
+  // characters, as once the language that drew most of them is no longer chosen. The kept ones are copied first into a
+  // fresh page, so that the texts drawn next, whose other glyphs are drawn again into the same page, take theirs from
+  // one page as before. Every picture given before is gone, kept or not: a text finds its pictures again.
+  static void ForgetPictures();
+  // Changes with each ForgetPictures, so that whoever keeps pictures can tell that they are gone.
+  static uint64_t PicturesGeneration() { return _picturesGeneration; }
   // All the time that drawing its pictures has taken, for whoever shares a frame's time among them.
   std::chrono::nanoseconds DrawingTime() const { return _drawingTime; }
 
@@ -50,6 +61,7 @@ class Font {
   GlyphAtlas& _atlas;
   std::unordered_map<uint32_t, GlyphPicture> _pictures;
   std::chrono::nanoseconds _drawingTime{};
+  static inline uint64_t _picturesGeneration = 0;
 };
 
 }  // namespace Kelvo::Engine

@@ -10,31 +10,62 @@ GlyphPage::Texels::Texels() : _texels(static_cast<uint8_t*>(std::calloc(Side * S
 }
 
 GlyphPicture GlyphAtlas::Add(const Field& field) {
-  if (_x + field.width > GlyphPage::Side) {
+  constexpr float Em = TexelsPerEm;
+  GlyphPicture picture = Place(field.texels, field.width, field.height, field.pitch);
+  picture.bounds = {Vec2(field.left, field.top - field.height) / Em, Vec2(field.left + field.width, field.top) / Em};
+  return picture;
+}
+
+GlyphPicture GlyphAtlas::Place(const uint8_t* texels, int width, int height, int pitch) {
+  if (_x + width > GlyphPage::Side) {
     _shelfTop += _shelfHeight;
     _x = _shelfHeight = 0;
   }
-  if (_pages.empty() || _shelfTop + field.height > GlyphPage::Side) {
+  if (_pages.size() == _firstLive || _shelfTop + height > GlyphPage::Side) {
     _pages.emplace_back();
     _x = _shelfTop = _shelfHeight = 0;
   }
 
   GlyphPage& page = _pages.back();
-  for (int row = 0; row < field.height; ++row) {
-    std::copy_n(field.texels + row * field.pitch, field.width, &page.texels[(_shelfTop + row) * GlyphPage::Side + _x]);
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(texels + row * pitch, width, &page.texels[(_shelfTop + row) * GlyphPage::Side + _x]);
   }
-  page.changes.push_back({_shelfTop, field.height});
+  page.changes.push_back({_shelfTop, height});
 
-  constexpr float Em = TexelsPerEm;
   constexpr float Side = GlyphPage::Side;
-  const GlyphPicture picture{
-      .page = &page,
-      .bounds = {Vec2(field.left, field.top - field.height) / Em, Vec2(field.left + field.width, field.top) / Em},
-      .uv = {Vec2(_x, _shelfTop + field.height) / Side, Vec2(_x + field.width, _shelfTop) / Side}};
+  const GlyphPicture picture{.page = &page,
+                             .uv = {Vec2(_x, _shelfTop + height) / Side, Vec2(_x + width, _shelfTop) / Side}};
   // The gap keeps filtering from reading a neighbour.
-  _x += field.width + 1;
-  _shelfHeight = std::max(_shelfHeight, field.height + 1);
+  _x += width + 1;
+  _shelfHeight = std::max(_shelfHeight, height + 1);
   return picture;
+}
+
+std::vector<GlyphPicture> GlyphAtlas::Renew(std::span<const GlyphPicture> kept) {
+  const size_t firstRetired = _firstLive;
+  _firstLive = _pages.size();
+  std::vector<GlyphPicture> renewed;
+  renewed.reserve(kept.size());
+  for (const GlyphPicture& picture : kept) {
+    if (!picture.page) {
+      renewed.push_back(picture);
+      continue;
+    }
+    // The texel coordinates are whole, and exact in a float.
+    constexpr float Side = GlyphPage::Side;
+    const int left = static_cast<int>(picture.uv.min.x * Side);
+    const int top = static_cast<int>(picture.uv.max.y * Side);
+    const int width = static_cast<int>(picture.uv.max.x * Side) - left;
+    const int height = static_cast<int>(picture.uv.min.y * Side) - top;
+    GlyphPicture& copy = renewed.emplace_back(
+        Place(&picture.page->texels[top * GlyphPage::Side + left], width, height, GlyphPage::Side));
+    copy.bounds = picture.bounds;
+  }
+  for (size_t index = firstRetired; index < _firstLive; ++index) {
+    _pages[index].texels.Release();
+    _pages[index].changes = {};
+  }
+  return renewed;
 }
 
 }  // namespace Kelvo::Engine

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/runtime/geometry.h"
@@ -25,6 +26,8 @@ struct GlyphPage {
     Texels();
     uint8_t* data() { return _texels.get(); }
     const uint8_t* data() const { return _texels.get(); }
+    // Gives the block back to the system.
+    void Release() { _texels.reset(); }
     uint8_t& operator[](size_t index) { return _texels.get()[index]; }
     const uint8_t& operator[](size_t index) const { return _texels.get()[index]; }
 
@@ -34,6 +37,9 @@ struct GlyphPage {
     };
     std::unique_ptr<uint8_t[], Free> _texels;
   };
+
+  // A page that its atlas has let go holds no texels, and no glyph is drawn from it again.
+  bool IsRetired() const { return texels.data() == nullptr; }
 
   Texels texels;
   // The rows that each added glyph touched, so that a renderer uploads only what is new to it.
@@ -66,9 +72,19 @@ class GlyphAtlas {
   };
 
   GlyphPicture Add(const Field& field);
+  // Lays the kept pictures first into a fresh page, copied from where they are, and lets go of the texels of every
+  // page before it and of every other picture given so far, which are drawn no more. Returns the kept pictures as they
+  // now are, in order. The pages let go of stay, retired, so that no page added later takes the place of one that a
+  // renderer still knows.
+  std::vector<GlyphPicture> Renew(std::span<const GlyphPicture> kept);
 
  private:
+  // Copies a block of texels into the room left, starting a page when none is left; only `bounds` is not filled in.
+  GlyphPicture Place(const uint8_t* texels, int width, int height, int pitch);
+
   std::deque<GlyphPage> _pages;
+  // Those before it are retired.
+  size_t _firstLive = 0;
   int _x = 0;
   int _shelfTop = 0;
   int _shelfHeight = 0;

@@ -12,8 +12,6 @@
 namespace Kelvo::Engine {
 namespace {
 
-constexpr char FirstPrintable = '!';
-constexpr char LastPrintable = '~';
 // With the Latin ones, these fit into one page of the atlas beside what the first screens draw themselves, where all
 // 387 characters of the Japanese terms would take a second page.
 constexpr size_t MostShownCharacters = 180;
@@ -70,7 +68,7 @@ void GlyphPredrawer::Plan() {
   for (const auto& [character, share] : mostShown) _planned.push_back({FontWeight::Black, character});
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     // Those among the terms' are found drawn, at no cost.
-    for (char character = FirstPrintable; character <= LastPrintable; ++character) {
+    for (char character = Font::FirstShared; character <= Font::LastShared; ++character) {
       _planned.push_back({weight, std::string(1, character)});
     }
   }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/storage/settings.h"
+#include "engine/text/font.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -40,7 +41,12 @@ void Terms::SetLanguage(std::string_view language) {
   if (language == before) return;
   LoadTable(language);
   _settings->SetString(LanguageSetting, _language);
-  if (_language != before) LanguageChanged.Raise();
+  if (_language == before) return;
+  // The glyphs drawn for the language before, some hundreds of Japanese characters, would stay for the session. Those
+  // of the characters that every language shows are kept, in a fresh page, and the texts draw the rest again beside
+  // them.
+  Font::ForgetPictures();
+  LanguageChanged.Raise();
 }
 
 void Terms::EnsureLoaded() {

@@ -641,6 +641,36 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   EXPECT_EQ(shown.At(62, 50)[0], 0xFF);
 }
 
+// A glyph page that the fonts let go, as when the language changes, leaves the driver too; the glyphs drawn again
+// after it come from a new page, which draws them as before.
+TEST(Presenting, GivesBackAGlyphPageThatTheFontsLetGo) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  DrawList list;
+  Font& font = Font::Get(FontWeight::Black);
+  const PlacedGlyph glyph = LayOutText("I", {.size = 600}, {}).glyphs.at(0);
+  const auto draw = [&] {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    const GlyphPicture& picture = font.Picture(glyph.id);
+    list.AddGlyph({}, picture, glyph.pen, glyph.size, 0, Color::Rgb(Red));
+    renderer.DrawChanges(list, 100, 100);
+    return picture.page;
+  };
+  const GlyphPage* first = draw();
+  draw();
+  (void)renderer.TakeTexturesGivenBack();
+  Font::ForgetPictures();
+  const GlyphPage* second = draw();
+  EXPECT_TRUE(first->IsRetired());
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(renderer.TakeTexturesGivenBack());
+  EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
+  const glm::ivec2 ink =
+      Letterbox({100, 100}).ToSurface(glyph.pen + font.Picture(glyph.id).bounds.Center() * glyph.size);
+  EXPECT_EQ(renderer.Read(100, 100).At(ink.x, 99 - ink.y)[0], 0xFF);
+}
+
 // A closed popup's pictures leave once no list has drawn them for a while, however few frames the screen below it
 // asks for meanwhile, but not in the frame that first leaves them out.
 TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {

@@ -1,8 +1,13 @@
 #include "engine/graphics/scene_renderer.h"
 
+#include <set>
+
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/terms.h"
+#include "engine/text/text_layout.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -71,6 +76,70 @@ TEST_F(SceneDrawing, ATermFollowsTheLanguageUntilATextReplacesIt) {
   text->SetText("Mine");
   terms.SetLanguage(Terms::English);
   EXPECT_EQ(text->GetText(), "Mine");
+}
+
+// The glyphs drawn for a language let go once another is chosen, pages and all; a text that stays, such as a name,
+// draws again from pages that hold its glyphs.
+TEST_F(SceneDrawing, TheGlyphsOfALanguageGoOnceAnotherIsChosen) {
+  auto& terms = scope.Resolve<Terms>();
+  const Ref<Text> name = ShowXml<Text>(R"(<Text text="Mine"/>)");
+  const Ref<Text> term = ShowXml<Text>("<Text/>");
+  term->SetTerm("Tutorial/play_level", 7);
+  const auto drawnPages = [this] {
+    std::vector<const GlyphPage*> pages;
+    for (const DrawList::Batch& batch : Draw().Batches()) {
+      if (batch.glyphs) pages.push_back(batch.glyphs);
+    }
+    return pages;
+  };
+  ASSERT_FALSE(drawnPages().empty());
+
+  terms.SetLanguage(Terms::Japanese);
+  ASSERT_FALSE(drawnPages().empty());
+  Font& font = Font::Get(FontWeight::Black);
+  const uint32_t japanese = LayOutText("ベ", {}, {}).glyphs.at(0).id;
+  ASSERT_TRUE(font.HasPicture(japanese));
+  const GlyphPage* japanesePage = font.Picture(japanese).page;
+
+  terms.SetLanguage(Terms::English);
+  EXPECT_FALSE(font.HasPicture(japanese));
+  EXPECT_TRUE(japanesePage->IsRetired());
+  const std::vector<const GlyphPage*> pages = drawnPages();
+  ASSERT_FALSE(pages.empty());
+  for (const GlyphPage* page : pages) EXPECT_FALSE(page->IsRetired());
+  EXPECT_EQ(name->GetText(), "Mine");
+  EXPECT_EQ(term->GetText(), "Level 7");
+}
+
+// After a switch, a text of Latin characters shown later, once the new language's glyphs have filled their page, takes
+// its glyphs from one page, as before the switch: those drawn before are kept first in the fresh page, not drawn again
+// beside the new language's on whichever page the atlas has reached by then.
+TEST_F(SceneDrawing, ALatinTextShownAfterASwitchTakesItsGlyphsFromOnePage) {
+  auto& terms = scope.Resolve<Terms>();
+  const Ref<Text> term = ShowXml<Text>("<Text/>");
+  term->SetTerm("Tutorial/play_level", 7);
+  Draw();
+  terms.SetLanguage(Terms::Japanese);
+  ASSERT_EQ(term->GetText(), "レベル7");
+  const auto drawnPages = [this] {
+    std::set<const GlyphPage*> pages;
+    for (const DrawList::Batch& batch : Draw().Batches()) {
+      if (batch.glyphs) pages.insert(batch.glyphs);
+    }
+    return pages;
+  };
+  const std::set<const GlyphPage*> japanesePages = drawnPages();
+  ASSERT_EQ(japanesePages.size(), 1u);
+
+  // Many more glyphs, as the new language's drawn ahead, until the atlas starts another page.
+  Font& font = Font::Get(FontWeight::Black);
+  uint32_t id = 1000;
+  while (font.Picture(id).page == nullptr || font.Picture(id).page == *japanesePages.begin()) {
+    ASSERT_LT(++id, 6000u);
+  }
+  term->GetNode().Destroy();
+  ShowXml<Text>(R"(<Text text="Level 7"/>)");
+  EXPECT_EQ(drawnPages(), japanesePages);
 }
 
 TEST_F(SceneDrawing, TextFollowsItsBoxAndItsGlyphTransforms) {
