@@ -33,6 +33,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/player/player_model.h"
 #include "app/startup/application.h"
 #include "bench/first_picture_watch.h"
 #include "bench/process_figures.h"
@@ -129,6 +130,8 @@ struct Visit {
   std::function<void(Player&)> plays = {};
   // How much longer than it is shown for the screen may take to come, and its closing steps to come within reach.
   Clock::duration coming = {};
+  // Played before its opening is pressed, for a screen that only a player in another state sees: lives spent.
+  std::function<void(Player&)> leads = {};
 };
 
 // The leaderboard's board of the player's country, filled by its own reply: its tabs show, with the worldwide one
@@ -165,6 +168,9 @@ void WinLevel(Player& player);
 // Drags the season's road on to its first chest not yet reached, and asks what it holds.
 void AskRoadChest(Player& player);
 
+// Leaves levels, as a player who gives up on them does, until no life is left.
+void SpendLives(Player& player);
+
 // The buttons of the season's road, of which the town shows the season's.
 const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
                                          "JourneyIcon-Fall/Button", "JourneyIcon-Winter/Button"};
@@ -199,12 +205,11 @@ const std::vector<Visit> Visits{
     {{"Menu/Parent"}, "SettingsPopup", {"MainMenuView/Settings"}},
     {{"Menu/Parent"}, "PlatformSheet", {"MainMenuView/Connect"}, {"PlatformSheet/Cancel"}},
     // Inside the features' screens, what a tap or two opens that costs nothing and changes nothing for good: the rules
-    // and info pages, the reward previews, a book's page and a card of it close up, the trade corner, the leaderboard's
-    // other boards and its stars' popup, the settings' other pages, the profile's shop of avatars and its name's
-    // typing, and the store's sheet for a pack, cancelled. What starts an event, joins a table, chooses an avatar,
-    // spends or claims comes after the level, below.
-    // The info's bubble, and the rules pages by a node of their own: an intro's or an event preview's text is named
-    // "Info" too.
+    // and info pages, the reward previews, a book's page and a card of it close up, the trade corner and the grid of
+    // the duplicates that its smallest box takes, the leaderboard's other boards and its stars' popup, the settings'
+    // other pages, the profile's shop of avatars and its name's typing, and the store's sheet for a pack, cancelled.
+    // What starts an event, joins a table, chooses an avatar, spends or claims comes after the level, below. The info's
+    // bubble, and the rules pages by a node of their own: an intro's or an event preview's text is named "Info" too.
     {{"VideoMeterIcon/Button"}, "VideoMeterPopup/Tooltip/Bubble", {"VideoMeterPopup/InfoButton"}},
     {{"KnightsChallengeIcon/Button"},
      "KnightsChallengeIntroPopup/Info/Heading",
@@ -217,6 +222,10 @@ const std::vector<Visit> Visits{
     {{"CardCollectionIcon/Button"}, "CardPage/Title", {"Bookshelf/Books@200,550"}},
     {{"CardCollectionIcon/Button"}, "CardCollection/Info/Panel", {"Bookshelf/Info"}},
     {{"CardCollectionIcon/Button"}, "TradeCorner/Title", {"Bookshelf/TradeCorner"}},
+    // The duplicates that a box takes, to choose from, in its trade's grid, left without a trade.
+    {{"CardCollectionIcon/Button"},
+     "TradeCardWithSystemPopup/Grid",
+     {"Bookshelf/TradeCorner", "TradeCorner/Small/Button/Active"}},
     {{"LeaderboardIcon/Button"}, "LocationTabs", {"TopPlayers", "LocationTabs/Local"}, {}, ShowsCountryBoard},
     // The list wakes with the tooltip on, its bubble hidden.
     {{"LeaderboardIcon/Button"}, "Leaderboard/RewardsTooltip/Bubble", {"Chest"}},
@@ -260,12 +269,14 @@ const std::vector<Visit> Visits{
      {"Header/Exit", "GameExitConfirmationPopup/Decline"},
      ShowsOpenLevel},
     // Then what changes the player, in an order that leaves the rest within reach: the wheel turned for an ad, an
-    // avatar chosen from the profile's grid, a card pack bought in the collection's shop and opened, and a level won,
-    // which joins the league and so shows its table, and after whose claim the town offers the next practice level;
-    // then the race joined, which opens its scene, the knights' challenge, whose search ends with a rival, and a duel,
-    // whose search and versus screens lead to its board, left the way a player leaves it. The coins come from the
-    // returning player's purse; the lesson of the level's new tile was taught in the level before. The ladybug league's
-    // table shows only after five ladybugs caught in won levels.
+    // avatar chosen from the profile's grid, a card pack bought in the collection's shop and opened, and one of its
+    // cards close up, and a level won, which joins the league and so shows its table, with what a row's chest pays, and
+    // after whose claim the town offers the next practice level; then the race joined, which opens its scene, the
+    // knights' challenge, whose search ends with a rival, and a duel, whose search and versus screens lead to its
+    // board, left the way a player leaves it; and last the levels left until no life is left, and the lives' popup. The
+    // coins come from the returning player's purse; the lesson of the level's new tile was taught in the level before.
+    // The levels that the row plays are practice levels, which no ladybug comes to: the ladybug league's table, which
+    // shows only after five ladybugs caught in won levels, and the chest of the ladybug bar's third step are not seen.
     {{"LuckySpinIcon/Button"},
      "LuckySpinPopup",
      {"LuckySpinPopup/Price", "WatchToEnd"},
@@ -281,6 +292,11 @@ const std::vector<Visit> Visits{
      {},
      {},
      AnsweredPatience},
+    // A card of that pack close up, which only an owned card can be sent from: the first book that the pack brought
+    // new cards to, and its first card that shows a picture.
+    {{"CardCollectionIcon/Button"},
+     "Focus/Content/Send",
+     {"CardBookCell/NewCards/NewBadge", "CardPage/Cards/CardSlot/Picture"}},
     {{"PlayButton"},
      "Claim",
      {"NewBlockerTutorialPopup/Play"},
@@ -289,6 +305,14 @@ const std::vector<Visit> Visits{
      WinLevel,
      AnsweredPatience},
     {{"LeagueIcon/Button"}, "LeaguePopup/Leaderboard/Ranking", {}, {}, {}, {}, AnsweredPatience},
+    // What a row's chest in that table pays, in its bubble.
+    {{"LeagueIcon/Button"},
+     "Ranking/RewardsTooltip/Bubble",
+     {"LeagueLeaderBoardRow/LeagueRowFace/Chest/TooltipButton"},
+     {},
+     {},
+     {},
+     AnsweredPatience},
     {{"CarRaceIcon/Button"}, "CarRaceScene", {"CarRacePopup/Start"}},
     {{"KnightsChallengeIcon/Button"},
      "KnightsChallengeIntroPopup/Versus/OpponentAvatar",
@@ -303,7 +327,10 @@ const std::vector<Visit> Visits{
      {"Header/Exit", "DuelExitConfirmationPopup/Leave"},
      {},
      {},
-     AnsweredPatience}};
+     AnsweredPatience},
+    // Last, for no level opens after it: the popup that a player without lives gets from the header's lives, once
+    // the levels left have spent them.
+    {{"Lives/Parent"}, "GetLivesPopup", {}, {}, {}, {}, {}, SpendLives}};
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_Event event{};
@@ -387,6 +414,11 @@ class Player {
 
   // The same, or false if it cannot be tapped within that time.
   bool TryPress(const std::string& path, Clock::duration patience) { return TryPressAny({path}, patience); }
+
+  // Whether this holds of the game, asked on its thread.
+  bool Holds(const std::function<bool(Runtime&)>& test) {
+    return OnGameThread<bool>([&] { return test(_runtime); });
+  }
 
   // Whether the node can be tapped now.
   bool IsTappable(const std::string& path) {
@@ -673,6 +705,39 @@ void WinLevel(Player& player) {
     if (const std::optional<Vec2> tile = player.ChooseTile(true)) player.Click(*tile);
     std::this_thread::sleep_for(BetweenSolvingTaps);
   }
+}
+
+void SpendLives(Player& player) {
+  constexpr int MostLevels = 8;
+  // The player lives in the game's root scene; none is left to count before it has come.
+  const auto lives = [](Runtime& runtime) {
+    const Scene* root = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Root");
+    return root ? root->GetScope().Resolve<Lumora::Player::PlayerModel>().Life() : 0;
+  };
+  for (int level = 0; level < MostLevels && !player.Holds([&](Runtime& runtime) { return lives(runtime) == 0; });
+       ++level) {
+    player.CloseOpened(Settling);
+    if (!player.TryPress("PlayButton", VisitPatience)) continue;
+    // A new tile's lesson comes before the board, which then takes taps once its lesson has been tapped.
+    std::this_thread::sleep_for(BetweenClosings);
+    player.TryPress("NewBlockerTutorialPopup/Play", VisitPatience);
+    for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Holds(ShowsOpenLevel);) {
+      player.TryPress("TileTutorial@404,540", {});
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    std::this_thread::sleep_for(BetweenClosings);
+    player.TryPress("Header/Exit", VisitPatience);
+    // The way out turns to the next of what leaving costs with each press, the league's streak before the life, and
+    // leaves after the last.
+    constexpr int MostPanels = 4;
+    for (int panel = 0; panel < MostPanels; ++panel) {
+      std::this_thread::sleep_for(BetweenClosings);
+      if (!player.Shows("GameExitConfirmationPopup")) break;
+      player.TryPress("GameExitConfirmationPopup/Decline", VisitPatience);
+    }
+    std::this_thread::sleep_for(Settling);
+  }
+  player.CloseOpened(Settling);
 }
 
 void AskRoadChest(Player& player) {
@@ -1380,6 +1445,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
+    if (visit.leads) visit.leads(player);
     bool wasShown = player.ShowsScreen(visit);
     player.TakeOpening(composed);
     bool isPressed = player.TryPressAny(visit.opening, VisitPatience);
@@ -1715,8 +1781,10 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
       "expect started yes"};
   if (level >= 60) {
     // Coins enough for what the memory row's visits spend: a card pack, the knights' and the duel's fees and the
-    // duel's exit.
+    // duel's exit. And the duplicates that a player has after about five jumbo packs, 18 stars' worth outside the
+    // first book, which the trade corner's smallest box takes: the first sync hands them to the server.
     lines.insert(lines.end() - 2, "set coins 2000");
+    lines.emplace_back("set cards 10 10 11 11 14 14 15 15 19 19 22 22 25 25 28 28 30 30 33 33");
     for (int round = 0; round < 3; ++round) lines.insert(lines.end(), {std::string(OpenedOnce), "wait 14"});
   }
   for (const std::string& line : lines) driver.Run(line);
@@ -1989,8 +2057,9 @@ BENCHMARK_CAPTURE(WindowedWholeGame, English, "English")->UseRealTime()->Iterati
 // Resident memory in a window: a returning player's town at level 5, and at level 60 with every event on it, each
 // 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
 // after the screen of every feature that is there, the screens inside them and the menu's that cost nothing (the
-// settings' pages, another language among them and English again, the profile's, a purchase's sheet cancelled), a
-// level, and the screens that change the player have opened and closed once. A budget below that is broken fails the
+// settings' pages, another language among them and English again, the profile's, a purchase's sheet cancelled, a
+// trade's grid left without a trade), a level, and the screens that change the player, the lives' popup last once
+// levels left have spent every life, have opened and closed once. A budget below that is broken fails the
 // row, and so do a screen that cannot be opened, that showed before it was opened or that has not gone again once it is
 // closed, a read or a stretch of either town with anything over it, and a town that did not show. The town of every
 // event's CPU is measured too, before the screens open, then the frames that its countdowns redraw, and then the shop's
