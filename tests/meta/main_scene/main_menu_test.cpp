@@ -1,8 +1,14 @@
+#include <algorithm>
+
 #include "analytics/i_popup_analytics.h"
 #include "app/popups/i_popup_controllers.h"
 #include "app/queue_tasks/action_queue_installer.h"
 #include "app/services/social/facebook_model.h"
 #include "app/services/social/i_facebook_controller.h"
+#include "engine/assets/texture.h"
+#include "engine/graphics/picture_gate.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/graphic.h"
 #include "kit/popups/i_bad_network_popup_controller.h"
 #include "kit/popups/queue_contexts.h"
 #include "meta/main_scene/menu/main_menu_controller.h"
@@ -150,6 +156,31 @@ TEST_F(MainMenuTest, TheShopNeedsAConnection) {
   Tap("Shop");
   OpenMenu();
   EXPECT_EQ(around->trace, (Trace{"open", "no network", "open"}));
+}
+
+// The menu is the first in the town to draw the kit's largest page: in a window it shows once its pictures are
+// decoded, rather than decode them in the frame that it first shows in.
+TEST_F(MainMenuTest, ShowsOnceItsPicturesAreDecoded) {
+  Tap("Close");
+  RunFor(1);
+  ASSERT_FALSE(host.FindVisible("Panel"));
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
+  game->Resolve<IMainMenuController>().EnqueueMenu();
+  const Node* panel = nullptr;
+  for (const auto start = std::chrono::steady_clock::now();
+       !panel && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+    Step();
+    panel = host.FindVisible("Panel");
+  }
+  ASSERT_TRUE(panel);
+  std::vector<std::shared_ptr<Texture>> drawn;
+  DrawOrder::ForEachGraphic(*panel->Parent(), nullptr,
+                            [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_TRUE(std::ranges::all_of(drawn, &Texture::IsReadyAhead));
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
 }
 
 }  // namespace

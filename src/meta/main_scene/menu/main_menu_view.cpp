@@ -57,6 +57,9 @@ Task<> MainMenuView::Show() {
   // Whoever still waits for the former dismissal is let go.
   std::exchange(_dismissal, {}).Resolve();
   _animation.Kill();
+  // Its entrance starts once its pictures can be drawn without holding a frame up: the first in the town to draw the
+  // kit's largest page, it decoded and uploaded that in its first frame (about 100 ms in a window).
+  if (const Task<> ready = _pictures->Ready(Ref(&GetNode())); !ready.IsDone()) co_await ready;
   _isClosable = true;
   SetActive(true);
   _panel->SetAlpha(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/text/terms.h"
 #include "engine/view.h"
@@ -39,6 +40,7 @@ class MainMenuView final : public Component {
   void OnAwake() override;
   void OnCloseClicked();
 
+  Inject<PictureGate> _pictures{this};
   Inject<Terms> _terms{this};
   Child<Image> _overlay{this, "Overlay"};
   Child<HitArea> _overlayButton{this, "Overlay"};
