@@ -2370,6 +2370,45 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
   }
 }
 
+// Frames shown whole, swapped and drawn all over, are never composed: a renderer told so reads back nothing of what
+// composing takes besides the list's picture, neither while the list stands nor in its drag, and draws each frame as
+// the whole list would be.
+TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) {
+  Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 0);
+  fresh.ShowWholeFrames();
+  const auto shown = [&] {
+    EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+    fresh.Forget();
+    fresh.DrawAhead(list, Size.x, Size.y);
+    EXPECT_EQ(fresh.HeldOverListPixels(), 0);
+  };
+  BuildShadedList(0, 0, Color::Rgb(Red));
+  fresh.Draw(list, Size.x, Size.y);
+  shown();
+  for (const float shade : {0.3f, 0.6f, 1.f}) {
+    BuildShadedList(0, shade, Color::Rgb(Red));
+    fresh.DrawChanges(list, Size.x, Size.y);
+    shown();
+  }
+  int readStanding = 0;
+  for (int frame = 0; frame < 80; ++frame) {
+    ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    fresh.DrawAhead(list, Size.x, Size.y);
+    EXPECT_EQ(fresh.HeldOverListPixels(), 0);
+    readStanding += fresh.LayerRowsRead();
+  }
+  // The list's picture is still read while it stands, as the driver's copy of the drag's frames takes it.
+  EXPECT_GT(readStanding, 0);
+  const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+  for (const float offset : {step, 2 * step, 3 * step}) {
+    SCOPED_TRACE(offset);
+    BuildShadedList(offset, 1, Color::Rgb(Red));
+    ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    EXPECT_EQ(fresh.ComposedTime().count(), 0);
+    shown();
+  }
+}
+
 // With an upload thread, the program that lays a list's picture over the picture below is linked there while the
 // list's first moving frame is drawn on the surface: no frame of the drag links one on the calling thread.
 TEST_F(PresentingADimmedList, LinksWhatADragLaysTheListWithOnTheUploadThread) {
