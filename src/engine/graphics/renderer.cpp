@@ -981,6 +981,8 @@ class Renderer::Device {
 
   void Forget() { _shown.isKept = false; }
 
+  void ShowWholeFrames() { _isWholeShown = true; }
+
   // Draws the rows of the layer's picture that the frame just shown left for later: the pass runs while the game waits
   // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
@@ -1406,7 +1408,7 @@ class Renderer::Device {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
-      if (quads.IsLayerOverUnderlay()) {
+      if (quads.IsLayerOverUnderlay() && !_isWholeShown) {
         HoldHeader(list, box, *quads.fromPicture, fresh);
       } else {
         ReleaseHeader();
@@ -1895,7 +1897,7 @@ class Renderer::Device {
     ReadRowsLeft(_layer.reach.size.y);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
-    ReadComposedWith();
+    if (!_isWholeShown) ReadComposedWith();
     return true;
   }
 
@@ -1943,6 +1945,8 @@ class Renderer::Device {
       return true;
     }
     if (isReading || !picture.isRead) return isReading;
+    // Frames shown whole are drawn all over and never composed: what composing reads besides the ring is left unread.
+    if (_isWholeShown) return false;
     if (ReadUnderlayAtRest()) return true;
     if (_stageSize != _underlay.size) {
       ReadComposedWith();
@@ -4156,6 +4160,8 @@ class Renderer::Device {
   SurfaceArea _underlayStripWindow;
   int _underlayRowsRead = 0;
   Header _header;
+  // Each frame shown is swapped whole, drawn all over: nothing is composed on the CPU.
+  bool _isWholeShown = false;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
@@ -4284,6 +4290,8 @@ void Renderer::Upload(const DrawList& list, int width, int height) { _device->Up
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
 
 void Renderer::Forget() { _device->Forget(); }
+
+void Renderer::ShowWholeFrames() { _device->ShowWholeFrames(); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
 

@@ -74,6 +74,9 @@ class Renderer {
   // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
   // DrawChanges that finds a change draws all of the surface, and gives the parts that changed.
   void Forget();
+  // Every frame from now on is shown whole, swapped after it is drawn all over: what only composing a frame on the CPU
+  // reads back is left unread.
+  void ShowWholeFrames();
   // For a texture decoded ahead: hands the driver a strip of it, as much as a frame of such strips may take all
   // together, `frame` naming the frame; gives whether all of it is in, and it can be drawn. One that a list draws
   // before that is finished at once.

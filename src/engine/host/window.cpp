@@ -169,6 +169,7 @@ struct Window::State {
     if (!renderer) renderer = std::make_unique<Renderer>();
     isSynced = SDL_GL_SetSwapInterval(1) == 0;
     if (mode == Mode::Visible && showing == Showing::ChangedParts) partPresenter = PartPresenter::Find();
+    if (showing == Showing::WholeFrames) renderer->ShowWholeFrames();
   }
 
   // Lets the renderer hand the textures decoded ahead to the driver through the second context, on a thread of its

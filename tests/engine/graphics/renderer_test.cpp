@@ -1818,6 +1818,19 @@ class PresentingADimmedList : public testing::Test {
       list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
     }
   }
+  // Draws the list as it opens and its shading comes in, each frame shown as `shown` has it.
+  template <class Shown>
+  void ShadeListIn(Renderer& renderer, const Shown& shown) {
+    BuildShadedList(0, 0, Color::Rgb(Red));
+    renderer.Draw(list, Size.x, Size.y);
+    shown();
+    for (const float shade : {0.3f, 0.6f, 1.f}) {
+      BuildShadedList(0, shade, Color::Rgb(Red));
+      renderer.DrawChanges(list, Size.x, Size.y);
+      shown();
+    }
+  }
+
   void BuildShadedList(float offset, float shade, Color countdown) {
     BuildRows({.offset = offset, .shade = shade, .countdown = countdown, .isTitled = true});
   }
@@ -2337,14 +2350,7 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
       EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
       fresh.DrawAhead(list, Size.x, Size.y);
     };
-    BuildShadedList(0, 0, Color::Rgb(Red));
-    fresh.Draw(list, Size.x, Size.y);
-    shown();
-    for (const float shade : {0.3f, 0.6f, 1.f}) {
-      BuildShadedList(0, shade, Color::Rgb(Red));
-      fresh.DrawChanges(list, Size.x, Size.y);
-      shown();
-    }
+    ShadeListIn(fresh, shown);
     const Color countdown = Color::Rgb(isTicking ? Green : Red);
     if (isTicking) {
       BuildShadedList(0, 1, countdown);
@@ -2367,6 +2373,38 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
       shown();
       EXPECT_LE(fresh.LayerRowsRead(), fresh.LayerRowsDrawn());
     }
+  }
+}
+
+// Frames shown whole, swapped and drawn all over, are never composed: a renderer told so reads back nothing of what
+// composing takes besides the list's picture, neither while the list stands nor in its drag, and draws each frame as
+// the whole list would be.
+TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) {
+  Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 0);
+  fresh.ShowWholeFrames();
+  const auto shown = [&] {
+    EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+    fresh.Forget();
+    fresh.DrawAhead(list, Size.x, Size.y);
+    EXPECT_EQ(fresh.HeldOverListPixels(), 0);
+  };
+  ShadeListIn(fresh, shown);
+  int readStanding = 0;
+  for (int frame = 0; frame < 80; ++frame) {
+    ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    fresh.DrawAhead(list, Size.x, Size.y);
+    EXPECT_EQ(fresh.HeldOverListPixels(), 0);
+    readStanding += fresh.LayerRowsRead();
+  }
+  // The list's picture is still read while it stands, as the driver's copy of the drag's frames takes it.
+  EXPECT_GT(readStanding, 0);
+  const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+  for (const float offset : {step, 2 * step, 3 * step}) {
+    SCOPED_TRACE(offset);
+    BuildShadedList(offset, 1, Color::Rgb(Red));
+    ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    EXPECT_EQ(fresh.ComposedTime().count(), 0);
+    shown();
   }
 }
 
