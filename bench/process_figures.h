@@ -32,4 +32,12 @@ inline double ProcessCpuSeconds() {
   return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
+// The CPU that the calling thread has taken: a frame timed by it holds its own work alone, where the wall clock also
+// counts whatever else the machine ran meanwhile.
+inline double ThreadCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
 }  // namespace Kelvo::Tools
