@@ -527,6 +527,14 @@ Bitmap Window::Capture(const DrawList& list, int width, int height) {
   return state.renderer->Capture(list, width, height);
 }
 
+Bitmap Window::Read() {
+  State& state = Opened();
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(state.window.get(), &width, &height);
+  return state.renderer->Read(width, height);
+}
+
 bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
   // Until the window has opened there is nothing to upload into: the texture waits, and a list that draws it first
   // hands it to the driver meanwhile.

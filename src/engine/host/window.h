@@ -77,6 +77,8 @@ class Window {
   // driver what a list draws beyond its window may show nothing new.
   std::chrono::nanoseconds UploadTime() const;
   Bitmap Capture(const DrawList& list, int width, int height);
+  // What its surface now holds, all of it; for tests. After a swap a visible window's may hold anything.
+  Bitmap Read();
   // See Renderer::UploadAhead; false while the window is still opening.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
   // See Renderer::TakeTexturesGivenBack; false while the window is still opening.

@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -467,8 +468,29 @@ TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
   EXPECT_EQ(window.FramesShown(), 5);
 }
 
+// Fills the surface of the window current on this thread with magenta, as a swap may leave its back buffer holding
+// anything, where an offscreen window's keeps what was drawn; the driver's state is left as it was.
+void SpoilSurface() {
+  const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto getFloats = reinterpret_cast<void (*)(GLenum, GLfloat*)>(function("glGetFloatv"));
+  const auto isEnabled = reinterpret_cast<GLboolean (*)(GLenum)>(function("glIsEnabled"));
+  const auto disable = reinterpret_cast<void (*)(GLenum)>(function("glDisable"));
+  const auto enable = reinterpret_cast<void (*)(GLenum)>(function("glEnable"));
+  const auto clearColor = reinterpret_cast<void (*)(GLfloat, GLfloat, GLfloat, GLfloat)>(function("glClearColor"));
+  const auto clear = reinterpret_cast<void (*)(GLbitfield)>(function("glClear"));
+  std::array<GLfloat, 4> color{};
+  getFloats(GL_COLOR_CLEAR_VALUE, color.data());
+  const bool isScissored = isEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  disable(GL_SCISSOR_TEST);
+  clearColor(1, 0, 1, 1);
+  clear(GL_COLOR_BUFFER_BIT);
+  clearColor(color[0], color[1], color[2], color[3]);
+  if (isScissored) enable(GL_SCISSOR_TEST);
+}
+
 // A window that swaps whole frames shows none where all that changed lies below opaque quads, as the town's sparkle
-// below the shop's panel, and shows the change once what hid it goes.
+// below the shop's panel, and shows the change once what hid it goes. Each frame that it shows is the whole list, drawn
+// all over what the swap before left, though the frames between showed nothing.
 TEST(Presenting, ShowsNoWholeFrameOfAChangeThatOpaqueQuadsAboveHide) {
   Window window("Test", Window::Mode::Offscreen);
   const auto present = [&](Color sparkle, bool isCovered) {
@@ -476,14 +498,26 @@ TEST(Presenting, ShowsNoWholeFrameOfAChangeThatOpaqueQuadsAboveHide) {
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
     list.AddRect({}, Square, {}, {.color = sparkle});
     if (isCovered) list.AddRect({}, {{-500, -500}, {500, 500}}, {}, {.color = Color::Rgb(White)});
-    return window.Present(list);
+    const bool isShown = window.Present(list);
+    if (isShown) {
+      const Bitmap shown = window.Read();
+      EXPECT_LE(WorstChannel(shown, window.Capture(list, shown.width, shown.height)), 2);
+      SpoilSurface();
+    }
+    return isShown;
   };
   EXPECT_TRUE(present(Color::Rgb(Red), true));
   EXPECT_FALSE(present(Color::Rgb(Green), true));
   EXPECT_FALSE(present(Color::Rgb(Blue), true));
-  EXPECT_TRUE(present(Color::Rgb(Blue), false));
+  {
+    SCOPED_TRACE("uncovered after frames that showed nothing");
+    EXPECT_TRUE(present(Color::Rgb(Blue), false));
+  }
   EXPECT_FALSE(present(Color::Rgb(Blue), false));
-  EXPECT_TRUE(present(Color::Rgb(Red), false));
+  {
+    SCOPED_TRACE("changed where nothing covers it");
+    EXPECT_TRUE(present(Color::Rgb(Red), false));
+  }
   EXPECT_EQ(window.FramesShown(), 3);
 }
 
