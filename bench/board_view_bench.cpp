@@ -35,7 +35,7 @@ LevelDescription StackedLevel() {
 }
 
 // A frame's update and draw list while ten tiles a second are tapped through the pointer. The budget is 1 ms of the
-// thread's CPU at the 99th percentile, and 20 draw calls; and each press must lift its tile in the frame that it arrives.
+// thread's CPU at the 99th percentile and 20 draw calls, and each press must lift its tile in its own frame.
 void BoardFrame(benchmark::State& state) {
   constexpr int FramesPerTap = 6;
   // The board is rebuilt before it gets noticeably emptier.

@@ -987,6 +987,7 @@ class Renderer::Device {
   // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
     _isDrawnAhead = true;
+    _rowsDrawnAhead = 0;
     // What is read back here is the frame's, which has been shown: the game's thread waits for it all the same.
     const auto start = std::chrono::steady_clock::now();
     const bool isRingRead = ReadRingAfterShow();
@@ -1020,6 +1021,7 @@ class Renderer::Device {
     }
     std::erase_if(ahead, [](const SurfaceArea& area) { return area.size.y <= 0; });
     if (ahead.empty()) return;
+    for (const SurfaceArea& area : ahead) _rowsDrawnAhead += area.size.y;
     if (!_isAheadCopied) picture.ForgetLooks();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(size)), *layer, ahead);
@@ -1043,6 +1045,7 @@ class Renderer::Device {
   int ProgramsLinked() const { return _programsLinked; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
   int LayerRowsRead() const { return _layerRowsRead; }
+  int RowsDrawnAhead() const { return _rowsDrawnAhead; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
 
@@ -1363,6 +1366,7 @@ class Renderer::Device {
     _programsLinked = 0;
     _layerRowsDrawn = 0;
     _layerRowsRead = 0;
+    _rowsDrawnAhead = 0;
     _isLayerMoving = false;
     _surfaceDraws = 0;
     _composedTime = {};
@@ -1711,7 +1715,7 @@ class Renderer::Device {
         }
       } else if (const std::optional<SurfaceArea> slice = SliceAhead(*moved, !drawn.empty())) {
         drawn.push_back(*slice);
-      } else if (*moved != 0) {
+      } else if (*moved != 0 && !IsDrawnFarEnough(window, reach)) {
         // What the move left undrawn beyond the window is drawn once the frame is on show.
         _isAheadDue = true;
       }
@@ -1797,6 +1801,20 @@ class Renderer::Device {
     EndPicture();
     _passTime += std::chrono::steady_clock::now() - start;
     return layer;
+  }
+
+  // Where frames are shown whole, each is a pass of the driver's over all of the surface, and one drawn ahead a second,
+  // which the next frame waits for: a software driver at load may take longer than a frame to end a pass, however few
+  // rows it draws, as all its threads must run. So the rows that moves leave undrawn beyond the window are drawn ahead
+  // only once fewer than half of the rows beyond it on either side are drawn, a few frames of a drag in one pass,
+  // where each frame drew its own; the window never shows rows that are not drawn.
+  bool IsDrawnFarEnough(const SurfaceArea& window, const SurfaceArea& reach) const {
+    if (!_isWholeShown) return false;
+    const LayerPicture& picture = _layer;
+    const int windowHigh = window.origin.y + window.size.y;
+    const bool isBelowDrawn = 2 * (window.origin.y - picture.drawnLow) >= window.origin.y - reach.origin.y;
+    const bool isAboveDrawn = 2 * (picture.drawnHigh - windowHigh) >= reach.origin.y + reach.size.y - windowHigh;
+    return isBelowDrawn && isAboveDrawn;
   }
 
   // The rows of the changed areas that the window shows; those beyond it are left to DrawAhead.
@@ -1940,6 +1958,11 @@ class Renderer::Device {
         isReading = true;
       }
     }
+    // Where frames are shown whole, and none composes, a frame that has read a strip leaves the next one to the frame
+    // after it: drawing a strip takes the game's thread about as long as reading one back (2.2-2.5 ms each of a
+    // software driver's for a list 518 pixels wide), and the two in one frame came near its budget at rest. The strips
+    // take twice as many frames, which wait for no more passes than before.
+    if (isReading && _isWholeShown) return true;
     if (!isDrawn) {
       DrawRingAhead(list, _shown.size, rows);
       return true;
@@ -4188,6 +4211,7 @@ class Renderer::Device {
   int _programsLinked = 0;
   int _layerRowsDrawn = 0;
   int _layerRowsRead = 0;
+  int _rowsDrawnAhead = 0;
   // Whether the frame drawn last moved the layer whose picture is held.
   bool _isLayerMoving = false;
   int _surfaceDraws = 0;
@@ -4301,6 +4325,7 @@ int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }
+int Renderer::RowsDrawnAhead() const { return _device->RowsDrawnAhead(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 

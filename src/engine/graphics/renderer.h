@@ -116,6 +116,9 @@ class Renderer {
   int LayerRowsDrawn() const;
   // How many rows of a scrolled layer's picture the last Draw or DrawChanges read back, and the DrawAhead after it.
   int LayerRowsRead() const;
+  // How many rows of a scrolled layer's picture the last DrawChanges or DrawAhead drew in a pass that it left running:
+  // the next frame waits for its end before it draws anything.
+  int RowsDrawnAhead() const;
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;

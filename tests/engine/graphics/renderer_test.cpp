@@ -1480,6 +1480,49 @@ void OpenDraggedList(DrawList& list, const int& owner, float offset, const Sprit
   }
 }
 
+// Where frames are shown whole, each is a pass of the driver's, and a pass drawn ahead after it another, which the next
+// frame waits for: a slow drag of a standing list draws the rows that it brings in ahead only every few frames, not
+// after each, and each frame shows what the whole list would, the way back too.
+TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFramesWhereFramesAreShownWhole) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr int FramesEachWay = 60;
+  int owner = 0;
+  DrawList list;
+  Renderer renderer;
+  renderer.ShowWholeFrames();
+  // As a window that swaps whole frames shows them; each frame shown is followed by the pass after it.
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 700);
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  int passesAhead = 0;
+  const auto present = [&](float offset) {
+    build(offset);
+    if (renderer.DrawChanges(list, Size.x, Size.y).empty()) return;
+    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.Forget();
+    renderer.DrawAhead(list, Size.x, Size.y);
+    passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
+  };
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  renderer.Forget();
+  // It stands until its picture is drawn, and then moves by four rows a frame.
+  for (int frame = 0; frame < 40; ++frame) present(0);
+  float offset = 0;
+  passesAhead = 0;
+  for (const int direction : {1, -1}) {
+    for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
+  }
+  EXPECT_GT(passesAhead, 0);
+  EXPECT_LE(passesAhead, 2 * FramesEachWay / 10);
+}
+
 // A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
 // in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
 // between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
@@ -2412,9 +2455,10 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
 
 // Frames shown whole, swapped and drawn all over, are never composed: a renderer told so reads back nothing of what
 // composing takes besides the list's picture, neither while the list stands nor in its drag, and draws each frame as
-// the whole list would be.
+// the whole list would be. While the list stands, its picture is drawn and read in strips in turn.
 TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) {
-  Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 0);
+  // One that composes so few pixels a frame that it draws and reads the picture a strip of a few rows at a time.
+  Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 3000);
   fresh.ShowWholeFrames();
   const auto shown = [&] {
     EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
@@ -2426,6 +2470,8 @@ TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) 
   int readStanding = 0;
   for (int frame = 0; frame < 80; ++frame) {
     ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    // Each of those frames reads a strip of the list's picture back or draws the next one, not both.
+    EXPECT_FALSE(fresh.LayerRowsRead() > 0 && fresh.RowsDrawnAhead() > 0) << "frame " << frame;
     fresh.DrawAhead(list, Size.x, Size.y);
     EXPECT_EQ(fresh.HeldOverListPixels(), 0);
     readStanding += fresh.LayerRowsRead();
