@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/assets/texture.h"
 #include "engine/graphics/picture_gate.h"
-#include "engine/scene/draw_order.h"
-#include "engine/scene/graphic.h"
 #include "meta/cards/view/card_content_provider.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
@@ -53,18 +49,8 @@ TEST_F(TradeCardWithSystemPopupTest, TheGridShowsOnceItsCardsPicturesAreDecoded)
         {{.id = 4, .amount = 3, .book = 1, .number = 4}, {.id = 15, .amount = 2, .book = 2, .number = 6}}, 10,
         Weak<ITradeCardWithSystemPopupDelegate>(choice.Get()));
   });
-  const Node* card = nullptr;
-  for (const auto start = std::chrono::steady_clock::now();
-       !card && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
-    Step();
-    card = host.FindVisible("StampGridCell/Card/Picture");
-  }
-  ASSERT_TRUE(card);
-  std::vector<std::shared_ptr<Texture>> drawn;
-  DrawOrder::ForEachGraphic(*popup->GetNode().Find("Grid"), nullptr,
-                            [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
-  ASSERT_FALSE(drawn.empty());
-  EXPECT_TRUE(std::ranges::all_of(drawn, &Texture::IsReadyAhead));
+  ASSERT_TRUE(StepUntilVisible("StampGridCell/Card/Picture"));
+  EXPECT_TRUE(DrawsOnlyDecoded(*popup->GetNode().Find("Grid")));
   pictures.Uninstall();
   Texture::WaitForDecodingAhead();
 }
