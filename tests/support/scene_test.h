@@ -1,8 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/assets/asset_store.h"
+#include "engine/assets/texture.h"
 #include "engine/host/engine_installer.h"
 #include "engine/host/headless_host.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "tests/support/runtime_test.h"
@@ -54,6 +60,24 @@ class SceneTest : protected WithDataFolder, public RuntimeTest {
     const Node* node = host.FindVisible(path);
     ASSERT_TRUE(node) << path << " is not on the screen:\n" << host.DescribeScreen();
     host.Tap(node->WorldRect().Center());
+  }
+
+  // Steps until the path shows on the screen, for ten seconds of real time at most: pictures decode on threads of
+  // their own. Nothing where it never showed.
+  const Node* StepUntilVisible(std::string_view path) {
+    const Node* shown = nullptr;
+    for (const auto start = std::chrono::steady_clock::now();
+         !shown && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+      Step();
+      shown = host.FindVisible(path);
+    }
+    return shown;
+  }
+  // Whether the node and the active ones below it draw pictures, each of them decoded ahead.
+  static bool DrawsOnlyDecoded(const Node& head) {
+    std::vector<std::shared_ptr<Texture>> drawn;
+    DrawOrder::ForEachGraphic(head, nullptr, [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
+    return !drawn.empty() && std::ranges::all_of(drawn, &Texture::IsReadyAhead);
   }
 
   HeadlessHost host{runtime};

@@ -45,7 +45,16 @@ Task<> PictureGate::ShowOnceReady(Ref<Node> node) {
     node->SetAlpha(0);
   }
   const Weak<Node> watched(node);
+  // A node filled while its screen is off, as a scene's list while the scene waits for its own pictures, is laid out
+  // only once it is on.
+  const bool isOff = !node->IsActive();
   node = nullptr;
+  if (isOff) {
+    co_await WaitUntil([watched] {
+      const Ref<Node> waiting = watched.Lock();
+      return !waiting || waiting->IsActive();
+    });
+  }
   co_await NextFrame();
   if (const Ref<Node> laidOut = watched.Lock()) co_await Ready(laidOut);
   const Ref<Node> shown = watched.Lock();

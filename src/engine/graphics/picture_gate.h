@@ -35,7 +35,8 @@ class PictureGate final : public Object {
   Task<> Ready(std::vector<std::shared_ptr<Texture>> textures);
   // For a node whose pictures have just been set, as a list's rows filled by a reply: hides it until they are ready
   // as Ready(head) has them, asked once a frame has laid it out, and then gives it back its alpha; the frames go on
-  // meanwhile. At once, and without hiding it, where no window installed the gate.
+  // meanwhile. A node that is off waits, hidden, until it is on. At once, and without hiding it, where no window
+  // installed the gate.
   Task<> ShowOnceReady(Ref<Node> node);
 
  private:

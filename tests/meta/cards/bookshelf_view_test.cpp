@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/texture.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/http/http_client.h"
 #include "meta/cards/card_cache.h"
 #include "meta/cards/model/card_book_model.h"
+#include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/built_asset_host.h"
 #include "tests/support/scene_test.h"
+#include "ui/panels/gesture_swipe_manager.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
@@ -93,6 +97,25 @@ TEST_F(BookshelfViewTest, ABookShowsTheShippedCoverUntilItsOwnHasComeAndNeverAno
   EXPECT_EQ(Cover(), assets.GetSprite("BookCloseSA/1[book_close/7]")) << "asked again, and kept";
 }
 
+// In a window the book's own cover, which lies on its group's page, takes the shipped one's place once it is decoded.
+TEST_F(BookshelfViewTest, ADownloadedCoverShowsOnceItsPictureIsDecoded) {
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
+  assetHost.Serve("BookCloseSA/1");
+  ShowBook(1, 7);
+  Sprite cover;
+  for (const auto start = std::chrono::steady_clock::now();
+       !cover && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+    scope.Resolve<HttpClient>().WaitUntilIdle();
+    Step();
+    cover = Cover();
+  }
+  ASSERT_TRUE(cover);
+  EXPECT_TRUE(cover.texture->IsReadyAhead());
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
+}
+
 TEST_F(BookshelfViewTest, ALockedBookStrainsAgainstItsChainsOnceItsGroupsAnimationHasCome) {
   const Node& place = *cell->GetNode().Find("BookAnimation");
   ShowBook(35);
@@ -158,6 +181,81 @@ TEST_F(BookshelfViewTest, AnOpenBooksNewCardsShowOnABadgeThatShakesAndStopsAtNin
   EXPECT_EQ(badge.LocalPosition(), resting);
   ShowBook(35, 8, 4);
   EXPECT_FALSE(badge.IsActive()) << "a locked book has no badge";
+}
+
+// The shelf as its scene lays it out, with the shipped cells.
+constexpr const char* ShelfXml = R"(
+  <Node name="Scene" stretch="both">
+    <BookshelfView name="Bookshelf" stretch="both">
+      <Node name="Header" anchor="top" at="0 -150">
+        <Text name="Progress" size="500 56"/>
+        <Button name="Info" size="100 100"/><Button name="Exit" size="100 100"/>
+        <Button name="Shop" size="100 100"/><Button name="TradeCorner" size="100 100"/>
+      </Node>
+      <ScrollView name="Books" with="RecyclingList" anchor="bottom" pivot="bottom" size="1040 1620" columns="3"
+                  spacing="10 24">
+        <Node name="Content" stretch="x"/>
+      </ScrollView>
+      <Include template="RewardsTooltip" name="RewardsTooltip"/>
+    </BookshelfView>
+  </Node>)";
+
+// As in a window, which uploads at once what has been decoded: the books' covers, chains and rewards lie on pages that
+// the town does not draw, and the books show once those are decoded.
+class ShelfPictureTest : public Testing::SceneTest {
+ protected:
+  ShelfPictureTest() {
+    game->Bind<CardCache>();
+    game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
+    game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
+    game->Build();
+    scope.Resolve<PictureGate>().Install(
+        [](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
+  }
+  ~ShelfPictureTest() override {
+    scope.Resolve<PictureGate>().Uninstall();
+    Texture::WaitForDecodingAhead();
+  }
+
+  // An open book that pays one thing, one that pays several, and a locked one.
+  static BookshelfView::Books Books() {
+    const auto book = [](int id, int minLevel, Shop::RewardList rewards) {
+      return std::make_shared<CardBookModel>(CardBookModel{.id = id,
+                                                           .totalCardCount = 9,
+                                                           .collectedCardCount = 2,
+                                                           .minTownId = minLevel,
+                                                           .currentPlayerLevel = 30,
+                                                           .rewards = std::move(rewards)});
+    };
+    using Shop::RewardBaseModel;
+    return {book(1, 1, {RewardBaseModel::Coins(100)}),
+            book(2, 1, {RewardBaseModel::Coins(100), RewardBaseModel::Stars(5)}), book(3, 40, {})};
+  }
+
+  // Fills the shelf, with its scene off meanwhile where asked, and gives the first frame that shows a book.
+  void ExpectBooksDrawnOnlyOnceDecoded(bool isFilledWhileOff) {
+    const Ref<Node> scene = ShowXml(ShelfXml);
+    Step();
+    if (isFilledWhileOff) scene->SetActive(false);
+    // In a frame, as the scene's controller fills it.
+    const Timer filling = scene->After(0, [&shelf = scene->Find("Bookshelf")->Get<BookshelfView>()] {
+      shelf.SetData(Books(), /*scrollToUnread=*/false);
+    });
+    Step();
+    if (isFilledWhileOff) {
+      RunFor(0.5f);
+      scene->SetActive(true);
+    }
+    ASSERT_TRUE(StepUntilVisible("CardBookCell/OfflineCover"));
+    EXPECT_TRUE(DrawsOnlyDecoded(*scene->Find("Books")));
+  }
+};
+
+TEST_F(ShelfPictureTest, TheBooksShowOnceTheirPicturesAreDecoded) { ExpectBooksDrawnOnlyOnceDecoded(false); }
+
+// As when the scene's own pictures are waited for before it shows: the list lays out its cells only once it is on.
+TEST_F(ShelfPictureTest, BooksFilledWhileTheSceneIsOffShowOnceTheirPicturesAreDecoded) {
+  ExpectBooksDrawnOnlyOnceDecoded(true);
 }
 
 }  // namespace

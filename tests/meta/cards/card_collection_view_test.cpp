@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
+#include "engine/assets/texture.h"
+#include "engine/graphics/picture_gate.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::Cards {
 namespace {
 
-const ViewRegistration<CardCollectionPanel> Registration;
+// A panel that turns its spinner on as it comes in, as the trade corner does while it fetches.
+class SpinningPanel final : public CardCollectionPanel {
+ public:
+  std::vector<Ref<Node>> TurnedOnAsItShows() const override { return {Ref(GetNode().Find("Spinner"))}; }
+};
+
+const ViewRegistration<CardCollectionPanel, SpinningPanel> Registration;
 
 constexpr const char* CollectionXml = R"(
   <CardCollectionView with="CanvasScaler" stretch="both">
@@ -17,7 +27,7 @@ constexpr const char* CollectionXml = R"(
       <Button name="Back" size="200 200" at="-300 0"/>
       <Button name="Exit" size="200 200" at="300 0"/>
     </CardCollectionInfoView>
-    <CardCollectionPanel name="TradeCorner" stretch="both" alpha="0"/>
+    <SpinningPanel name="TradeCorner" stretch="both" alpha="0"><Node name="Spinner" active="false"/></SpinningPanel>
   </CardCollectionView>)";
 
 class CardCollectionViewTest : public Testing::SceneTest {
@@ -108,6 +118,47 @@ TEST_F(CardCollectionViewTest, TheInfoPageLeadsBackToTheShelfOrOutOfTheScene) {
   EXPECT_TRUE(Panel("Bookshelf").IsActive());
   EXPECT_FALSE(Panel("Info").IsActive());
   EXPECT_EQ(dismissals, 1);
+}
+
+// Each panel draws pages of its own, which the driver gives back while another panel shows: in a window the panel comes
+// in once they are decoded again, with those of what it turns on as it shows, the one before it staying meanwhile, so
+// that the frame that shows it decodes none.
+TEST_F(CardCollectionViewTest, APanelComesInOnceItsPicturesAreDecoded) {
+  using enum StampCollectionPanelType;
+  Build(ScreenSize, Ui::ScreenMetrics::PhoneDpi);
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& picture) { return picture->IsReadyAhead(); });
+  const struct {
+    StampCollectionPanelType panel;
+    const char* name;
+    const char* pictured;
+    StampCollectionPanelType before;
+  } cases[] = {{StampPage, "CardPage", "CardPage", Bookshelf},
+               {TradeCorner, "TradeCorner", "TradeCorner/Spinner", StampPage}};
+  for (const auto& c : cases) {
+    std::promise<void> decoding;
+    const auto texture = std::make_shared<Texture>(1, 1, [decoded = decoding.get_future().share()] {
+      decoded.wait();
+      return Bitmap::Blank(1, 1);
+    });
+    Panel(c.pictured).AddChild("Picture").Add<Image>()->SetSprite(Sprite{.texture = texture, .size = {200, 200}});
+    view->OpenPanel(c.panel, 0.15f, 0.15f);
+    view->OpenPanel(InfoPanel, 0.15f, 0.15f);
+    RunFor(1);
+    EXPECT_FALSE(Panel(c.name).IsActive()) << c.pictured;
+    EXPECT_EQ(view->GetActivePanel(), c.before) << c.pictured;
+
+    decoding.set_value();
+    for (const auto start = std::chrono::steady_clock::now();
+         view->GetActivePanel() != c.panel && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+      Step();
+    }
+    RunFor(0.3f);
+    EXPECT_EQ(view->GetActivePanel(), c.panel) << c.pictured;
+    EXPECT_FALSE(Panel("Info").IsActive()) << "a switch asked for while the panel waited opens nothing";
+  }
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/files.h"
+#include "engine/assets/texture.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/http/http_client.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/scene_test.h"
@@ -103,6 +105,23 @@ TEST_F(CardContentProviderTest, ACardShowsTheOfflineCardUntilItsPictureIsDownloa
     EXPECT_EQ(pictureOf(content), assets.GetSprite(CardViewContent::OfflineCardSprite));
     EXPECT_TRUE(content->IsOffline());
   }
+}
+
+// In a window, which uploads at once what has been decoded, the downloaded picture takes the offline card's place once
+// it is decoded.
+TEST_F(CardContentProviderTest, ADownloadedPictureShowsOnceItIsDecoded) {
+  PictureGate& pictures = scope.Resolve<PictureGate>();
+  pictures.Install([](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
+  const Ref<CardViewContent> content = Take(4);
+  for (const auto start = std::chrono::steady_clock::now();
+       content->IsOffline() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+    scope.Resolve<HttpClient>().WaitUntilIdle();
+    Step();
+  }
+  ASSERT_FALSE(content->IsOffline());
+  EXPECT_TRUE(content->GetNode().Find("Picture")->Get<Image>().GetSprite().texture->IsReadyAhead());
+  pictures.Uninstall();
+  Texture::WaitForDecodingAhead();
 }
 
 // The cards of an opened pack hold their pictures on their way to the collection's icon; once the last card that shows

@@ -102,8 +102,9 @@ void CardCollectionController::Dispose() {
 
 void CardCollectionController::OnBookClicked(std::shared_ptr<CardBookModel> book) {
   _currentBook = book;
-  _view->OpenPanel(StampCollectionPanelType::StampPage, PanelFadeSeconds, PanelFadeSeconds);
+  // Filled first, so that the page comes in once its cards' pictures are ready too.
   _page->SetData(*book);
+  _view->OpenPanel(StampCollectionPanelType::StampPage, PanelFadeSeconds, PanelFadeSeconds);
   // With the count of new cards from before they are seen.
   _analytics->LogEventPageOpen(*book);
   _markBookSeen->Execute(book->id);

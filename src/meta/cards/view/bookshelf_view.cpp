@@ -100,7 +100,13 @@ void CardBookCell::SetCover(const Sprite& cover) {
 Task<> CardBookCell::LoadCover(int bookId) {
   const Sprite cover = co_await _cache->LoadBookCover(bookId);
   // The cell may show another book by now.
-  if (cover && _book && _book->id == bookId) SetCover(cover);
+  if (!cover || !_book || _book->id != bookId) co_return;
+  // The shipped cover stays until the book's own, on a page of its group's, can be drawn without holding a frame up.
+  if (const Task<> ready = _pictures->Ready({cover.texture}); !ready.IsDone()) {
+    co_await ready;
+    if (!_book || _book->id != bookId) co_return;
+  }
+  SetCover(cover);
 }
 
 Task<> CardBookCell::LoadBookAnimation(int bookId) {
@@ -180,6 +186,9 @@ void BookshelfView::SetData(Books books, bool scrollToUnread) {
   if (books.empty()) return;
   _books = std::move(books);
   _list->Reset(static_cast<int>(_books.size()));
+  // The covers, chains and rewards lie on pages that the town does not draw: decoded and uploaded in the frame that
+  // first showed them, they took it about 100 ms.
+  _pictures->ShowOnceReady(Ref(&_list->GetNode())).RunSilent();
   const auto completed = std::ranges::count_if(_books, [](const auto& book) { return book->IsCompleted(); });
   _progress->SetTerm(CardCollectionConstants::CompletedBooksTextKey, fmt::format("{0}/{1}", completed, _books.size()));
   if (!scrollToUnread) return;

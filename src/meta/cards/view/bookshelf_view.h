@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
@@ -57,6 +58,7 @@ class CardBookCell final : public Component {
   Child<Node> _animationParent{this, "BookAnimation"};
   Inject<Terms> _terms{this};
   Inject<CardCache> _cache{this};
+  Inject<PictureGate> _pictures{this};
   Child<Text> _name{this, "Name"};
   Child<Node> _progress{this, "Progress"};
   Child<Slider> _bar{this, "Progress/Bar"};
@@ -85,7 +87,8 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
  public:
   using Books = std::vector<std::shared_ptr<CardBookModel>>;
 
-  // Scrolls to the first open book with news after the first two rows, when asked.
+  // Scrolls to the first open book with news after the first two rows, when asked. The books show once their covers
+  // and rewards can be drawn without holding a frame up.
   void SetData(Books books, bool scrollToUnread);
   // Makes half of the books' cells that the shelf shows at once, for the frame before its first `SetData`.
   void MakeCellsAhead();
@@ -118,6 +121,7 @@ class BookshelfView final : public CardCollectionPanel, public IListAdapter {
   Child<Button> _shop{this, "Header/Shop"};
   Child<Button> _tradeCorner{this, "Header/TradeCorner"};
   Child<Ui::RewardsTooltip> _rewardsTooltip{this, "RewardsTooltip"};
+  Inject<PictureGate> _pictures{this};
   Books _books;
 };
 

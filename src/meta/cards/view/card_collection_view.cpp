@@ -48,9 +48,22 @@ CardCollectionPanel& CardCollectionView::PanelOf(StampCollectionPanelType type) 
 }
 
 void CardCollectionView::OpenPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration) {
-  // A panel that opens another as it shows waits for this switch to finish.
+  // A panel that opens another as it shows, or while it waits for its pictures, waits for this switch to finish.
   if (!_enablePageSwap) return;
   _enablePageSwap = false;
+  SwitchPanel(type, fadeInDuration, fadeOutDuration).RunSilent();
+}
+
+Task<> CardCollectionView::SwitchPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration) {
+  // Each panel draws pages of its own, and the driver gives back those of a panel that no frame drew for a while, as
+  // the shelf's under the trade corner: decoded and uploaded in the frame that showed the panel, the trade corner's
+  // spinner alone took it 56 ms.
+  if (type != _lastPanel) {
+    const CardCollectionPanel& panel = PanelOf(type);
+    std::vector<Task<>> ready{_pictures->Ready(Ref(&panel.GetNode()))};
+    for (Ref<Node> node : panel.TurnedOnAsItShows()) ready.push_back(_pictures->Ready(std::move(node)));
+    if (const Task<> all = WhenAll(std::move(ready)); !all.IsDone()) co_await all;
+  }
   SetCanvasScaler(type);
   PanelOf(type).Show(fadeInDuration).RunSilent();
   if (type != _lastPanel) PanelOf(_lastPanel).Dismiss(fadeOutDuration).RunSilent();

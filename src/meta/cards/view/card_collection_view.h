@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/view.h"
 #include "ui/views/screen_fitting.h"
 
@@ -14,6 +15,8 @@ class CardCollectionPanel : public Component {
   // Its buttons take taps once it has faded in.
   virtual Task<> Show(float fadeInDuration);
   virtual Task<> Dismiss(float fadeOutDuration);
+  // What it turns on as it comes in, off until then, whose pictures are readied with its own.
+  virtual std::vector<Ref<Node>> TurnedOnAsItShows() const { return {}; }
 
  protected:
   virtual void SetButtonsInteractable(bool) {}
@@ -41,6 +44,7 @@ class CardCollectionInfoView final : public CardCollectionPanel {
 // out for the phone's 1080 x 1920 and grow until all of it fits.
 class CardCollectionView final : public Component {
  public:
+  // The panel comes in once its pictures can be drawn without holding a frame up; the one before stays until then.
   void OpenPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration);
   StampCollectionPanelType GetActivePanel() const { return _lastPanel; }
   void SetEnableInfoExitButtonForTutorial(bool isEnabled) { _info->SetEnableInfoExitButtonForTutorial(isEnabled); }
@@ -51,11 +55,13 @@ class CardCollectionView final : public Component {
  private:
   void OnAwake() override;
   void OnStart() override { ConfigureCanvasScaler(); }
+  Task<> SwitchPanel(StampCollectionPanelType type, float fadeInDuration, float fadeOutDuration);
   CardCollectionPanel& PanelOf(StampCollectionPanelType type) const;
   void ConfigureCanvasScaler();
   void SetCanvasScaler(StampCollectionPanelType type);
 
   Inject<Ui::ScreenMetrics> _screen{this};
+  Inject<PictureGate> _pictures{this};
   Child<Ui::CanvasScaler> _canvasScaler{this};
   Child<CardCollectionPanel> _bookshelf{this, "Bookshelf"};
   Child<CardCollectionPanel> _cardPage{this, "CardPage"};

@@ -37,7 +37,15 @@ Task<> CardViewContent::FetchPicture(CardModel card, CardSizeVariant variant, in
   const Task<Sprite> fetch = _cards->Fetch(std::move(card), variant);
   // A picture that comes later waits in the cache for the next time the card is shown.
   if (co_await WhenAny(fetch, Delay(Timeout)) != 0 || request != _request) co_return;
-  if (const Sprite picture = fetch.Result()) ShowPicture(picture);
+  const Sprite picture = fetch.Result();
+  if (!picture) co_return;
+  // The offline card stays until the card's own picture, on a page that no frame may have drawn yet, can be drawn
+  // without holding a frame up: drawn at once, a trade's grid and an opened pack uploaded such a page in the frame.
+  if (const Task<> ready = _pictures->Ready({picture.texture}); !ready.IsDone()) {
+    co_await ready;
+    if (request != _request) co_return;
+  }
+  ShowPicture(picture);
 }
 
 void CardViewContent::PrepareForReuse() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/view.h"
 #include "kit/rewards/card_model.h"
 #include "meta/cards/card_cache.h"
@@ -23,7 +24,7 @@ class CardViewContent final : public Component {
   static constexpr char OfflineCardSprite[] = "card_missing";
 
   // A picture that the device lacks is downloaded: meanwhile, and if that fails or takes longer than `Timeout`, the
-  // card shows the offline card.
+  // card shows the offline card; in a window until the picture has been decoded too.
   void SetCard(const CardModel& card, CardSizeVariant variant);
   static constexpr float Timeout = 5;
   // It shows the card without art.
@@ -37,6 +38,7 @@ class CardViewContent final : public Component {
 
   Inject<AssetStore> _assets{this};
   Inject<CardCache> _cards{this};
+  Inject<PictureGate> _pictures{this};
   Child<Image> _picture{this, "Picture"};
   bool _isOffline = false;
   // Counts the cards set, so that a picture that arrives for an earlier one is not shown.

@@ -252,6 +252,7 @@ Task<> CardPackAnimation::Show(std::shared_ptr<Shop::CardPackRewardModel> model,
   // Unless disabled on the way in.
   if (_isActive) {
     if (InitStampAnimations()) {
+      co_await StampPicturesReady();
       co_await PlayStampAnimations();
       co_await WaitForDismiss();
     } else {
@@ -298,6 +299,18 @@ bool CardPackAnimation::InitStampAnimations() {
     _items.push_back(item);
   }
   return allReady;
+}
+
+// The cards come out one by one, each drawing its picture at a size that no other screen draws: decoded and uploaded in
+// the frame that showed each card, they took it 24-29 ms.
+Task<> CardPackAnimation::StampPicturesReady() {
+  std::vector<Task<>> ready;
+  for (const Ref<CardPackCardAnimation>& item : _items) {
+    // Where each comes out, on the screen: what lies off it is not waited for.
+    item->StampParent().SetLocalPosition(_spawnPoint->LocalPosition());
+    ready.push_back(_pictures->Ready(Ref(&item->GetNode())));
+  }
+  if (const Task<> all = WhenAll(std::move(ready)); !all.IsDone()) co_await all;
 }
 
 Task<> CardPackAnimation::PlayStampAnimations() {

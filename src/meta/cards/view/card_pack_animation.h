@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_emitter.h"
 #include "engine/motion/tween.h"
@@ -138,6 +139,7 @@ class CardPackAnimation final : public Component, public ICardPackAnimation {
   Vec2 ToLocal(Vec2 worldPosition) const;
   Task<> TransitionToOpenPosition();
   bool InitStampAnimations();
+  Task<> StampPicturesReady();
   Task<> PlayStampAnimations();
   Task<> WaitUnlessSkipped(float seconds);
   bool IsGridFourItem() const { return _items.size() > ThreeItemCountLimit; }
@@ -156,6 +158,7 @@ class CardPackAnimation final : public Component, public ICardPackAnimation {
   static constexpr size_t ThreeItemCountLimit = 9;
 
   Inject<Ui::ISwipeManager> _swipes{this};
+  Inject<PictureGate> _pictures{this};
   Inject<Ui::PanelManager> _panels{this};
   Inject<Game::IPebblemoorParticleSystem> _particles{this};
   Inject<MainScene::IFooterIconsView> _footer{this};

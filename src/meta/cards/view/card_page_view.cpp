@@ -104,6 +104,16 @@ void CardPageView::OnCardClicked(CardView& card) {
   _focus->Show(card.Card(), Ref(&card)).RunSilent();
 }
 
+std::vector<Ref<Node>> CardPageView::TurnedOnAsItShows() const {
+  std::vector<Ref<Node>> ribbons;
+  for (const auto& card : _cards) {
+    if (card->GetNode().IsActiveSelf() && !card->Card().IsEmpty() && card->Card().isNew) {
+      ribbons.emplace_back(&card->NewRibbon());
+    }
+  }
+  return ribbons;
+}
+
 void CardPageView::ShowTitle() { _title->SetText(CardCollectionUtils::BookName(*_terms, _bookId)); }
 
 void CardPageView::SetData(const CardBookModel& book) {

@@ -42,6 +42,8 @@ class CardView final : public Component {
   void SetTappable(bool isTappable) {
     if (_button) _button->SetInteractable(isTappable);
   }
+  // The ribbon of a new card, which comes a moment after the page.
+  Node& NewRibbon() const { return *_new; }
 
   Event<> Clicked;
 
@@ -85,6 +87,8 @@ class CardPageRewardView final : public Component {
 class CardPageView final : public CardCollectionPanel {
  public:
   void SetData(const CardBookModel& book);
+  // The new cards' ribbons.
+  std::vector<Ref<Node>> TurnedOnAsItShows() const override;
 
   Event<> BackClicked;
 

@@ -100,6 +100,9 @@ void TradeCardWithSystemPopup::InitAndSetData(std::vector<CardModel> cards, int 
   _autoSelectToggle->SetOnSilently(true);
   KelvoLogger::Info("[TradeCardWithSystemPopup] {0} cards, target {1}", _cards.size(), _maxTradeLimit);
   _grid->Reset(static_cast<int>(_cards.size()));
+  // The popup was readied before its cards were known: theirs lie on pages of pictures that no other screen may have
+  // drawn, and uploaded in the frame that first showed them, they took it 25 ms.
+  _pictureGate->ShowOnceReady(Ref(&_grid->GetNode())).RunSilent();
 }
 
 void TradeCardWithSystemPopup::BindHolder(ListHolder& holder) {

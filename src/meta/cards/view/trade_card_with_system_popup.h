@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/text/terms.h"
 #include "engine/widgets/recycling_list.h"
 #include "kit/rewards/card_model.h"
@@ -90,6 +91,7 @@ class StampGridItemView final : public Component {
 // switch between the server's choice and the player's own, and the trade button.
 class TradeCardWithSystemPopup final : public Ui::Popup, public IListAdapter {
  public:
+  // The grid shows once its cards' pictures can be drawn without holding a frame up.
   void InitAndSetData(std::vector<CardModel> cards, int maxTradeLimit,
                       Weak<ITradeCardWithSystemPopupDelegate> delegate);
   void UpdateSelectedCardCount(int count, int maxCount);
@@ -104,6 +106,7 @@ class TradeCardWithSystemPopup final : public Ui::Popup, public IListAdapter {
   void BindHolder(ListHolder& holder) override;
 
   Inject<Terms> _terms{this};
+  Inject<PictureGate> _pictureGate{this};
   Child<RecyclingList> _grid{this, "Grid"};
   Child<Button> _tradeButton{this, "Trade"};
   Child<Button> _dismissButton{this, "Close"};

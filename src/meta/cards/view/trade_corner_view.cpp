@@ -146,6 +146,8 @@ Task<> TradeCornerView::Show(float fadeInDuration) {
   if (const auto delegate = _delegate.Lock()) delegate->TradeCornerDidOpen();
 }
 
+std::vector<Ref<Node>> TradeCornerView::TurnedOnAsItShows() const { return {Ref(&_loadingCircleView->GetNode())}; }
+
 Task<> TradeCornerView::Dismiss(float fadeOutDuration) {
   _textNotification->KillAnimations(false);
   co_await CardCollectionPanel::Dismiss(fadeOutDuration);

@@ -119,6 +119,8 @@ class TradeCornerView final : public CardCollectionPanel {
   void SetDelegate(Weak<ITradeCornerViewDelegate> delegate) { _delegate = std::move(delegate); }
   // Every opening fetches the corner afresh.
   Task<> Show(float fadeInDuration) override;
+  // The spinner that turns while it fetches.
+  std::vector<Ref<Node>> TurnedOnAsItShows() const override;
   Task<> Dismiss(float fadeOutDuration) override;
 
   GiftBoxAnimationData GetGiftBoxAnimationData(int index) const;
