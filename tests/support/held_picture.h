@@ -6,8 +6,8 @@
 #include "engine/assets/texture.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/picture_gate.h"
-#include "engine/scene/node.h"
 #include "engine/runtime/scope.h"
+#include "engine/scene/node.h"
 
 namespace Kelvo::Testing {
 

@@ -112,7 +112,9 @@ class PopupPictureTest : public PopupTest {
   }
   void AddPicture(Node& node) const { _picture.AddTo(node); }
   void Decoded() { _picture.Decoded(); }
-  void StepUntilDone(const Task<>& task) { StepUntilInRealTime([&task] { return task.IsDone(); }); }
+  void StepUntilDone(const Task<>& task) {
+    StepUntilInRealTime([&task] { return task.IsDone(); });
+  }
 
  private:
   Testing::HeldPicture _picture{scope};

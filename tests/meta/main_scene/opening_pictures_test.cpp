@@ -80,8 +80,8 @@ TEST_F(OpeningPicturesTest, TheBuildViewsItemButtonsComeOnceTheirPicturesCanBeDr
 
 // A board's rows, filled by a reply, show once their pictures are decoded.
 TEST_F(OpeningPicturesTest, ABoardsRowsShowOnceTheirPicturesCanBeDrawn) {
-  for (const char* line : {"press Menu/Parent", "press MainMenuView/Leaderboard", "expect context Leaderboard",
-                           "wait 2"}) {
+  for (const char* line :
+       {"press Menu/Parent", "press MainMenuView/Leaderboard", "expect context Leaderboard", "wait 2"}) {
     driver.Run(line);
   }
   Testing::HeldPicture picture(Game());
