@@ -761,8 +761,8 @@ struct OpeningFrame {
   double wallMs = 0;
 };
 
-// How long after a press on the way to a screen, or after a scene's root comes to show on the stage, its frames are
-// its opening's.
+// How long after a press on the way to a screen, or after a scene's root or a popup comes to show, its frames are its
+// opening's.
 constexpr std::chrono::seconds OpeningTime(1);
 
 // The thread's own CPU time.
@@ -852,11 +852,29 @@ class ComposedWatch final : public Object {
     for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
       if (HeadlessHost::Shows(*root)) roots.push_back(root.Get());
     }
-    if (std::ranges::any_of(roots,
-                            [this](const Node* root) { return std::ranges::find(_roots, root) == _roots.end(); })) {
+    // So does a popup that comes to show, as one that the gate held back while its pictures decoded for longer than
+    // the press's second.
+    Node* container = _popupContainer.Lock().Get();
+    if (!container) {
+      for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
+        if ((container = root->Find("PopupCanvas/PopupContainer"))) break;
+      }
+      if (container) _popupContainer = Weak<Node>(container);
+    }
+    std::vector<const Node*> popups;
+    if (container) {
+      for (const Ref<Node>& popup : container->Children()) {
+        if (HeadlessHost::Shows(*popup)) popups.push_back(popup.Get());
+      }
+    }
+    const auto isNew = [](const std::vector<const Node*>& before) {
+      return [&before](const Node* node) { return std::ranges::find(before, node) == before.end(); };
+    };
+    if (std::ranges::any_of(roots, isNew(_roots)) || std::ranges::any_of(popups, isNew(_popups))) {
       _openingUntil = (now + OpeningTime).time_since_epoch().count();
     }
     _roots = std::move(roots);
+    _popups = std::move(popups);
     // Those that end once the press was made, and begin before its second is up.
     const Clock::rep until = _openingUntil.load();
     const Clock::rep from = until - std::chrono::duration_cast<Clock::duration>(OpeningTime).count();
@@ -877,6 +895,8 @@ class ComposedWatch final : public Object {
   Clock::duration _frameCpu{};
   std::atomic<Clock::rep> _openingUntil{0};
   std::vector<const Node*> _roots;
+  Weak<Node> _popupContainer;
+  std::vector<const Node*> _popups;
   OpeningFrame _opening;
 };
 

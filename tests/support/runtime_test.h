@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "engine/core.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
@@ -28,6 +31,15 @@ class RuntimeTest : public testing::Test {
   // Steps until `condition` holds, for at most `seconds` of game time; returns whether it does.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 60) {
     for (float time = 0; time < seconds && !condition(); time += FrameSeconds) Step();
+    return condition();
+  }
+
+  // The same for at most ten seconds of real time, for what ends on a thread of its own, such as a picture's decoding.
+  bool StepUntilInRealTime(const std::function<bool()>& condition) {
+    for (const auto start = std::chrono::steady_clock::now();
+         !condition() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+      Step();
+    }
     return condition();
   }
 

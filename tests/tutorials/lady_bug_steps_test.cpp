@@ -38,6 +38,8 @@ class FakeLevel final : public Object,
     hasExit = settings.enableExit;
     return *this;
   }
+  // Ready at once unless a test holds them.
+  Task<> PicturesReady(MainScene::GameHeaderSettings) override { return headerPictures.GetTask(); }
 
   void PrepareForNewLevel() override {}
   Task<> TryShowTutorial() override { return {}; }
@@ -59,6 +61,11 @@ class FakeLevel final : public Object,
   bool hasExit = true;
   bool isPopupShown = false;
   Completion<bool> popup;
+  Completion<> headerPictures = [] {
+    Completion<> ready;
+    ready.Resolve();
+    return ready;
+  }();
 
  private:
   Task<bool> Open() {
@@ -156,6 +163,23 @@ TEST_F(LadyBugStepsTest, ACancelWhileTheCatchHoldsTheBoardGivesItBack) {
   jarStep->Cancel();
   EXPECT_TRUE(IsGivenBack());
   EXPECT_FALSE(level->isPopupShown);
+}
+
+// The header's buttons, made ready as the level opened, may have been given back while the catch kept the header
+// away: it comes back once their pictures can be drawn again.
+TEST_F(LadyBugStepsTest, TheHeaderComesBackOnceItsPicturesCanBeDrawn) {
+  level->headerPictures = {};
+  Run(1);
+  level->MoveToJarEvent.Raise();
+  RunFor(2);
+  ASSERT_TRUE(level->isPopupShown);
+  level->popup.Resolve(true);
+  RunFor(1);
+  EXPECT_FALSE(level->hasExit);
+
+  level->headerPictures.Resolve();
+  RunFor(1);
+  EXPECT_TRUE(IsGivenBack());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/draw_order.h"
 #include "tests/board/presentation/shown_board.h"
 #include "tests/board/rules/test_levels.h"
+#include "tests/support/held_picture.h"
 #include "tests/support/scene_test.h"
 #include "ui/views/view_hierarchy_manager.h"
 
@@ -111,6 +112,29 @@ TEST_F(TileTutorialViewTest, OnlyTheHighlightedCellsAndATileInFlightStandOutOfTh
   ASSERT_TRUE(RunUntil([&] { return Blasting(); }, 2));
   EXPECT_TRUE(IsDrawnOver(*Blasting(), TrayFrame()));
   EXPECT_EQ(icons->group->SortingOrder(), 1009);
+}
+
+// A lesson draws from pages that nothing shown before it holds: in a window it fades in once they are decoded, the
+// frames going on meanwhile, rather than decode them in the frame that first shows it. One hidden meanwhile stays away.
+TEST_F(TileTutorialViewTest, ShowsOnceItsPicturesAreDecoded) {
+  board.Load(Game::Drawable(Game::TestLevel("AAABBB")));
+  for (const bool isHiddenMeanwhile : {false, true}) {
+    SCOPED_TRACE(isHiddenMeanwhile ? "hidden meanwhile" : "shown");
+    Testing::HeldPicture picture(scope);
+    picture.AddTo(*view->GetNode().Find("Speech"));
+    const Task<> shown = view->Show({.highlightedCells = {0, 1, 2}, .showOverlay = true});
+    RunFor(1);
+    EXPECT_FALSE(host.FindVisible("TileTutorial/Overlay"));
+    EXPECT_FALSE(host.FindVisible("TileTutorial/Speech"));
+    if (isHiddenMeanwhile) Await(view->Hide(false));
+
+    picture.Decoded();
+    StepUntilInRealTime([&shown] { return shown.IsDone(); });
+    RunFor(1);
+    EXPECT_TRUE(shown.IsDone());
+    EXPECT_EQ(host.FindVisible("TileTutorial/Speech") != nullptr, !isHiddenMeanwhile);
+    Await(view->Hide(false));
+  }
 }
 
 }  // namespace

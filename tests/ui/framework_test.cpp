@@ -3,6 +3,7 @@
 #include "engine/assets/texture.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/picture_gate.h"
+#include "tests/support/held_picture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scene_test.h"
 #include "ui/panels/camera_panel.h"
@@ -104,35 +105,19 @@ TEST_F(PopupTest, AnOverlayFadedOutWhileItsPopupGoesLeavesTheScreenTakingTaps) {
 // As in a window that uploads at once what has been decoded: the popup's picture decodes until the test lets it end.
 class PopupPictureTest : public PopupTest {
  protected:
-  PopupPictureTest() {
-    scope.Resolve<PictureGate>().Install(
-        [](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
-  }
-  ~PopupPictureTest() override { Decoded(); }
-
   Ref<CountingPopup> CreateWithPicture() {
     const Ref<CountingPopup> popup = Create();
     AddPicture(*popup->GetNode().Find("Body"));
     return popup;
   }
-  void AddPicture(Node& node) { node.Add<Image>()->SetSprite(Sprite{.texture = _texture, .size = {200, 200}}); }
-  void Decoded() {
-    if (!std::exchange(_isDecoded, true)) _decoding.set_value();
-  }
-  // The decoding ends on its own thread, in real time.
+  void AddPicture(Node& node) const { _picture.AddTo(node); }
+  void Decoded() { _picture.Decoded(); }
   void StepUntilDone(const Task<>& task) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!task.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) Step();
+    StepUntilInRealTime([&task] { return task.IsDone(); });
   }
 
  private:
-  std::promise<void> _decoding;
-  std::shared_future<void> _decoded = _decoding.get_future().share();
-  bool _isDecoded = false;
-  std::shared_ptr<Texture> _texture = std::make_shared<Texture>(1, 1, [decoded = _decoded] {
-    decoded.wait();
-    return Bitmap::Blank(1, 1);
-  });
+  Testing::HeldPicture _picture{scope};
 };
 
 TEST_F(PopupPictureTest, ShowsOnceItsPicturesAreDecodedWhileFramesGoOn) {

@@ -15,10 +15,12 @@ class GameTutorialStep : public TutorialTask {
   void ReleaseBoard() { _interaction->RemoveBlocker(Game::GameInteractionBlocker::Tutorial); }
 
   void ClearHeader() { _header->SetHeaderSettings({}); }
-  // By default with a level's usual buttons.
+  // By default with a level's usual buttons, once their pictures can be drawn: made ready as the level opened, they
+  // may have been given back while a lesson kept the header away.
   Task<> ShowHeader(MainScene::GameHeaderSettings settings = {.enableSettings = true, .enableExit = true}) {
     constexpr float Duration = 0.35f;
-    return _header->SetHeaderSettings(settings).Show(Duration, 0);
+    if (const Task<> ready = _header->PicturesReady(settings); !ready.IsDone()) co_await ready;
+    co_await _header->SetHeaderSettings(settings).Show(Duration, 0);
   }
 
   Task<> ShowTileTutorial(const TileTutorialData& data) {

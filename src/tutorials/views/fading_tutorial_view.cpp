@@ -5,6 +5,13 @@
 namespace Kelvo::Lumora::Tutorials {
 
 Task<> FadingTutorialView::FadeIn() {
+  // A lesson draws from the lessons' own pages, which nothing shown before it holds: it waits for them rather than
+  // decode and upload them in its first frame. The board waits for the lesson meanwhile.
+  const int fade = ++_fades;
+  if (const Task<> ready = _pictures->Ready(Ref(&GetNode())); !ready.IsDone()) {
+    co_await ready;
+    if (fade != _fades) co_return;
+  }
   SetActive(true);
   _fade = Tweens::Fade(GetNode(), 1, FadeDuration);
   co_await _fade;
@@ -16,6 +23,7 @@ Task<> FadingTutorialView::FadeOut(float duration, float delay) {
     SetActive(false);
     OnHidden();
   };
+  ++_fades;
   _fade.Kill();
   if (duration == 0) {
     hide();

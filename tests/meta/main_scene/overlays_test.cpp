@@ -1,6 +1,7 @@
 #include "kit/loading/level_loading_controller.h"
 #include "kit/loading/level_loading_view.h"
 #include "meta/main_scene/overlays/loading_canvas_view.h"
+#include "tests/support/held_picture.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -39,6 +40,21 @@ TEST_F(OverlaysTest, TheSpinnerBlocksAtOnceButShowsOnlyForALongWait) {
   canvas->Hide();
   RunFor(0.3f);
   EXPECT_FALSE(canvas->GetNode().IsActive());
+}
+
+// The spinner comes once the screen has dimmed; in a window its pictures are decoded meanwhile, so that the frame that
+// turns it on does not decode them, and it waits for any still decoding.
+TEST_F(OverlaysTest, TheSpinnerShowsOnceItsPicturesAreDecoded) {
+  const auto canvas = Show<LoadingCanvasView>("LoadingCanvas");
+  Testing::HeldPicture picture(scope);
+  picture.AddTo(*canvas->GetNode().Find("Spinner"));
+  canvas->Show();
+  RunFor(1.5f);
+  EXPECT_FALSE(host.FindVisible("Spinner"));
+
+  picture.Decoded();
+  EXPECT_TRUE(StepUntilInRealTime([this] { return host.FindVisible("Spinner"); }));
+  EXPECT_TRUE(canvas->GetNode().IsActive());
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ const ViewRegistration<LoadingCanvasView> Registration;
 void LoadingCanvasView::Show() {
   _pending.Stop();
   SetCanvasEnable(true);
+  // It turns on once the screen has dimmed, and then waits for any of its pictures still decoding, so that the frame
+  // it turns on in decodes and uploads none of them.
+  _spinnerReady = _pictures->Ready(Ref(&*_spinner));
   _pending = After(DimDelay, [this] { FadeOverlay(true); }, Clock::Unscaled);
 }
 
@@ -36,9 +39,20 @@ void LoadingCanvasView::SetCanvasEnable(bool isEnabled) {
 
 void LoadingCanvasView::FadeOverlay(bool isShown) {
   _fade.Kill();
+  _isDimmed = isShown;
   _fade = Tweens::Fade(_overlay, isShown ? OverlayFadeAmount : 0, OverlayAnimDuration).OnComplete([this, isShown] {
-    _spinner->SetActive(isShown);
+    if (isShown) {
+      ShowSpinner().RunSilent();
+    } else {
+      _spinner->SetActive(false);
+    }
   });
+}
+
+Task<> LoadingCanvasView::ShowSpinner() {
+  if (!_spinnerReady.IsDone()) co_await _spinnerReady;
+  // A hide meanwhile has taken the dim away.
+  if (_isDimmed) _spinner->SetActive(true);
 }
 
 }  // namespace Kelvo::Lumora::MainScene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/main_scene/i_loading_view_controller.h"
@@ -15,10 +16,15 @@ class LoadingCanvasView final : public Component, public ILoadingViewController 
  private:
   void SetCanvasEnable(bool isEnabled);
   void FadeOverlay(bool isShown);
+  Task<> ShowSpinner();
 
+  Inject<PictureGate> _pictures{this};
   Child<Image> _overlay{this, "Overlay"};
   Child<Node> _spinner{this, "Spinner"};
   Tween _fade;
+  // The spinner's pictures, made ready as the overlay shows, for it comes once the screen has dimmed.
+  Task<> _spinnerReady;
+  bool _isDimmed = false;
   // The dimming after a show, or the switching off after a hide.
   Timer _pending;
 };

@@ -124,7 +124,9 @@ Task<> TownController::EnterBuildView() {
   _headerView->SetInteraction(false);
   _header->SwitchHeaderToHammer(true).RunSilent();
   _iconsPanel->HideAllIcons(ChromeSlideDuration);
-  co_await _canvas->HideBottomContainer();
+  // The items' buttons draw the kit's cards, which the town holds none of: they are made ready while the town's
+  // buttons slide away, rather than in the frame that first shows them, as the canvas does its back button and title.
+  co_await WhenAll({_canvas->HideBottomContainer(), _pictures->Ready(Ref(&_itemCanvas->GetNode()))});
   _headerView->SetInteraction(true);
   _title->Show();
   _itemCanvas->SetButtonsVisibility(true, /*animated=*/true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/graphics/picture_gate.h"
 #include "meta/town/i_town_controller.h"
 #include "meta/town/town_button_listeners.h"
 
@@ -119,6 +120,7 @@ class TownController final : public Object,
   Inject<ITownCanvasView> _canvas{this};
   Inject<TownItemCanvasView> _itemCanvas{this};
   Inject<TownTitleView> _title{this};
+  Inject<PictureGate> _pictures{this};
   Inject<TownCompleteController> _completeScreen{this};
 
   Inject<Player::PlayerModel> _player{this};

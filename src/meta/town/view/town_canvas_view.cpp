@@ -69,17 +69,22 @@ Task<> TownCanvasView::ShowBottomContainer() {
 
 Task<> TownCanvasView::SlideOut(bool showsBackButton) {
   SetBuildMode(true);
+  // The build view's back button and title draw from pages that the town holds nothing else of: they are decoded and
+  // uploaded while the buttons slide away, rather than in the frame that first shows them.
+  const Task<> ready =
+      showsBackButton ? WhenAll({_pictures->Ready(Ref(&*_backHolder)), _pictures->Ready(Ref(&*_title))}) : Task<>();
   _slide = Tweens::AnchoredMoveY(_bottomContainer, HiddenY, HideDuration).SetEase(Ease::InBack);
-  _slide.OnComplete([this, showsBackButton] {
-    _bottomContainer->SetActive(false);
-    if (!showsBackButton) return;
-    _backAnimation.Kill();
-    _backHolder->SetAnchoredPosition({0, 0});
-    _backHolder->SetActive(true);
-    _backButton->SetInteractable(true);
-    _backAnimation = Tweens::Scale(_backHolder, 1.f, ShowDuration).From(0.f).SetEase(Ease::OutBack);
-  });
+  _slide.OnComplete([this] { _bottomContainer->SetActive(false); });
   co_await _slide;
+  // A slide that was cut short, as by the buttons coming back, shows no back button.
+  if (!showsBackButton || _bottomContainer->IsActiveSelf()) co_return;
+  if (!ready.IsDone()) co_await ready;
+  if (!_isInBuildMode || _bottomContainer->IsActiveSelf()) co_return;
+  _backAnimation.Kill();
+  _backHolder->SetAnchoredPosition({0, 0});
+  _backHolder->SetActive(true);
+  _backButton->SetInteractable(true);
+  _backAnimation = Tweens::Scale(_backHolder, 1.f, ShowDuration).From(0.f).SetEase(Ease::OutBack);
 }
 
 void TownCanvasView::HideBackButtonForLevelOpen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/town/i_town_canvas_view.h"
@@ -57,6 +58,7 @@ class TownCanvasView final : public Ui::ViewBehaviour, public ITownCanvasView {
 
   Inject<TownModel> _town{this};
   Inject<Player::PlayerModel> _player{this};
+  Inject<PictureGate> _pictures{this};
   Child<Node> _bottomContainer{this, "BottomContainer"};
   Child<TownCanvasButton> _playButton{this, "PlayButton"};
   Child<Text> _playText{this, "PlayText"};
@@ -68,6 +70,7 @@ class TownCanvasView final : public Ui::ViewBehaviour, public ITownCanvasView {
   Child<Node> _buildButtonTutorialAnchor{this, "TutorialAnchor"};
   Child<Node> _backHolder{this, "BackHolder"};
   Child<Button> _backButton{this, "BackButton"};
+  Child<Node> _title{this, "TownTitle"};
   Weak<ITownCanvasButtonListener> _listener;
   Tween _slide;
   Tween _backAnimation;
