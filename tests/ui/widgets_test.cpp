@@ -1,4 +1,7 @@
 #include "engine/assets/asset_store.h"
+#include "engine/assets/texture.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/graphic.h"
 #include "kit/rewards/reward_base_model.h"
 #include "kit/rewards/rewards_tooltip.h"
 #include "platform/i_haptic.h"
@@ -79,6 +82,16 @@ TEST_F(WidgetsTest, ASpinnerAsksForAFrameOnlyAtEachOfItsSteps) {
     EXPECT_NEAR(runtime.Time() - start, 0.1 * step - FrameSeconds, 1e-4) << step;
     EXPECT_NEAR(circle.Rotation(), std::fmod(-60.f * static_cast<float>(step), 360.f), 1e-3) << step;
   }
+}
+
+// A screen that waits shows the spinner in a frame of its own, with no gate before it: the page that it draws from
+// must be small enough to decode and hand to the driver in that frame, rather than one of the searches' reels.
+TEST_F(WidgetsTest, TheSpinnerDrawsFromASmallPageOfItsOwn) {
+  const Ref<Node> spinner = Show("LoadingCircle");
+  std::vector<std::shared_ptr<Texture>> drawn;
+  DrawOrder::ForEachGraphic(*spinner, nullptr, [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_LE(drawn[0]->Width() * drawn[0]->Height(), 256 * 256);
 }
 
 TEST_F(WidgetsTest, ATooltipOpenedByATapClosesAtTheNextTouch) {

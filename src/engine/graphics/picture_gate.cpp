@@ -31,6 +31,10 @@ Task<> PictureGate::ReadyBelow(Ref<Node> cover) {
   return ReadyAll(roots, cover.Get());
 }
 
+Task<> PictureGate::ReadyToSlideIn(Ref<Node> head) {
+  return ReadyAll({std::move(head)}, nullptr, /*isOffScreenDrawn=*/true);
+}
+
 Task<> PictureGate::ShowOnceReady(Ref<Node> node) {
   if (!_upload) co_return;
   // A node filled again while it waits keeps the alpha that it had before the first wait, and shows after the last.
@@ -64,12 +68,12 @@ Task<> PictureGate::ShowOnceReady(Ref<Node> node) {
   _hidden.erase(hidden);
 }
 
-Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut) {
+Task<> PictureGate::ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut, bool isOffScreenDrawn) {
   if (!_upload) return Completed();
   std::vector<std::shared_ptr<Texture>> drawn;
   for (const Ref<Node>& head : heads) {
-    DrawOrder::ForEachGraphic(*head, leftOut, [&drawn](const Graphic& graphic) {
-      if (!IsOffScreen(graphic)) graphic.AddTextures(drawn);
+    DrawOrder::ForEachGraphic(*head, leftOut, [&drawn, isOffScreenDrawn](const Graphic& graphic) {
+      if (isOffScreenDrawn || !IsOffScreen(graphic)) graphic.AddTextures(drawn);
     });
   }
   return Ready(std::move(drawn));

@@ -31,6 +31,9 @@ class PictureGate final : public Object {
   Task<> Ready(Ref<Node> head);
   // The same for what the screen shows once `cover`, such as a loading screen, has gone.
   Task<> ReadyBelow(Ref<Node> cover);
+  // The same for a node that slides back onto the screen, such as the town's bars after a scene: what lies off the
+  // screen as yet counts too.
+  Task<> ReadyToSlideIn(Ref<Node> head);
   // The same for pictures that a screen will show only once it has come, such as a level's blurred backdrop.
   Task<> Ready(std::vector<std::shared_ptr<Texture>> textures);
   // For a node whose pictures have just been set, as a list's rows filled by a reply: hides it until they are ready
@@ -40,7 +43,7 @@ class PictureGate final : public Object {
   Task<> ShowOnceReady(Ref<Node> node);
 
  private:
-  Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut);
+  Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut, bool isOffScreenDrawn = false);
   Task<> WaitFor(std::vector<std::weak_ptr<Texture>> textures);
   Task<> ForgetUndrawn(std::vector<std::weak_ptr<Texture>> textures);
   bool AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const;

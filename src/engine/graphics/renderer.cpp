@@ -1070,10 +1070,14 @@ class Renderer::Device {
       return true;
     });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
-    // that has them keeps them while a screen that asks for it is on its way.
+    // that has them keeps them while a screen that asks for it is on its way. Either stays in the driver meanwhile,
+    // as if a list had drawn it: given back between the ask and the screen's first frame, as a popup's page that the
+    // popup before it last drew a second earlier, it was decoded and uploaded again in that frame (about 100 ms).
     if (FindUploaded(*texture)) {
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
       uploaded.sparedSince = std::chrono::steady_clock::now();
+      uploaded.frameListed = _frame;
+      uploaded.timeListed = uploaded.sparedSince;
       if (uploaded.levelsLeftOut == 0) return true;
     }
     auto part = std::ranges::find(_parts, texture.get(), &PartUpload::Target);

@@ -1,5 +1,6 @@
 #include "platform/desktop/sheet.h"
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
@@ -66,7 +67,13 @@ Task<std::string> Ask(Object& owner, Sheet sheet) {
                      owner.DelayUnscaled(GlyphWaitSeconds));
   }
   const Ref<Node> root = owner.GetScope().Resolve<Stage>().AddRoot(owner.GetScope(), "Platform");
-  const std::string choice = co_await Instantiate<PlatformSheet>(owner, "PlatformSheet", *root)->Present(sheet);
+  // It shows once its pictures can be drawn without holding a frame up: the first to draw the kit's page of cards over
+  // the town, it decoded and uploaded that in its first frame (about 100 ms in a window).
+  root->SetActive(false);
+  const Task<std::string> chosen = Instantiate<PlatformSheet>(owner, "PlatformSheet", *root)->Present(sheet);
+  if (const Task<> ready = owner.GetScope().Resolve<PictureGate>().Ready(root); !ready.IsDone()) co_await ready;
+  root->SetActive(true);
+  const std::string choice = co_await chosen;
   root->Destroy();
   co_await owner.NextFrame();
   co_return choice;

@@ -12,6 +12,7 @@
 #include "platform/desktop/record_file.h"
 #include "protocol/messages.h"
 #include "tests/app/services/services_test.h"
+#include "tests/support/window_pictures.h"
 #include "tutorials/tutorial_model.h"
 
 namespace Kelvo::Lumora::Services {
@@ -97,6 +98,20 @@ TEST_F(AdsTest, TheAdsSheetOpensWithItsWordsDrawn) {
   EXPECT_TRUE(wereDrawn || waitedOnBusyMachine)
       << "the sheet showed after " << frames << " frames, with "
       << std::chrono::duration_cast<std::chrono::milliseconds>(drawingTime() - drawnBefore).count() << " ms of drawing";
+  Tap("WatchToEnd");
+  Finish(press);
+}
+
+// The sheet is the first over the town to draw the kit's page of cards: in a window it shows once its pictures are
+// decoded, rather than decode them in the frame that it first shows in.
+TEST_F(AdsTest, TheAdsSheetShowsOnceItsPicturesAreDecoded) {
+  LogIn();
+  const Testing::WindowPictures pictures(scope);
+  const Task<> press = root->Make<ShowAndConsumeRewardedAdTask>("life_refill", Ref(&Get<AdWatchTask>()),
+                                                                ShowAndConsumeRewardedAdCallbacks{})
+                           ->Execute();
+  EXPECT_TRUE(
+      Testing::ShowsWithItsPicturesReady([this] { host.Step(); }, [this] { return host.FindVisible("Sheet"); }));
   Tap("WatchToEnd");
   Finish(press);
 }

@@ -706,13 +706,14 @@ TEST(Presenting, GivesBackAGlyphPageThatTheFontsLetGo) {
 }
 
 // A closed popup's pictures leave once no list has drawn them for a while, however few frames the screen below it
-// asks for meanwhile, but not in the frame that first leaves them out.
+// asks for meanwhile, but not in the frame that first leaves them out, nor while a screen on its way that asked for
+// them, found in the driver, has not drawn them yet.
 TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr std::chrono::milliseconds Unlisted(50);
   Renderer renderer(Unlisted);
   int decoded = 0;
-  Texture popup(1, 1, [&decoded] {
+  const auto popup = std::make_shared<Texture>(1, 1, [&decoded] {
     ++decoded;
     return Bitmap::Blank(1, 1);
   });
@@ -720,7 +721,7 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   const auto draw = [&](bool withPopup) {
     list.Clear();
     list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
-    if (withPopup) list.AddRect({}, {{-200, -200}, {200, 200}}, {}, {.texture = &popup});
+    if (withPopup) list.AddRect({}, {{-200, -200}, {200, 200}}, {}, {.texture = popup.get()});
     renderer.DrawChanges(list, 100, 100);
   };
   draw(true);
@@ -731,7 +732,15 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
   EXPECT_TRUE(renderer.TakeTexturesGivenBack());
   // A texture that outlives its screen, as an atlas's page does, keeps nothing of the copy that it gave back, such as
   // the map of its opaque blocks.
-  EXPECT_FALSE(popup.uploaded);
+  EXPECT_FALSE(popup->uploaded);
+  draw(true);
+  EXPECT_EQ(decoded, 2);
+
+  std::this_thread::sleep_for(2 * Unlisted);
+  ASSERT_TRUE(renderer.UploadAhead(popup, 1));
+  draw(false);
+  draw(false);
+  EXPECT_FALSE(renderer.TakeTexturesGivenBack()) << "the screen that asked for it is still on its way";
   draw(true);
   EXPECT_EQ(decoded, 2);
 }

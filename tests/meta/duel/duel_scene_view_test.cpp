@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "engine/graphics/text.h"
+#include "meta/duel/controller/duel_transition_controller.h"
+#include "meta/duel/duel_constants.h"
 #include "tests/support/scene_test.h"
+#include "tests/support/window_pictures.h"
 
 namespace Kelvo::Lumora::Duel {
 namespace {
@@ -24,6 +27,19 @@ TEST(DuelBoardLayout, ATallerScreenSpreadsTheBoardsByAQuarterOfItsExtraHeightAtM
   }
   EXPECT_NEAR(DuelBoardLayout::BaseY(0, true), 6.748f - 6.268f / 2, 1e-4f);
   EXPECT_NEAR(DuelBoardLayout::BaseY(1, false), -0.74f - (6.774f - 1) / 2, 1e-4f);
+}
+
+class DuelTransitionTest : public Testing::SceneTest {};
+
+// The versus screen is the first to draw its backdrop: in a window it comes once its pictures are decoded, rather than
+// decode them in the frame that it first shows in.
+TEST_F(DuelTransitionTest, TheVersusScreenComesOnceItsPicturesAreDecoded) {
+  const auto versus = Show<DuelTransitionView>(DuelConstants::DuelTransitionViewKey);
+  versus->GetNode().SetActive(false);
+  Step();
+  const Testing::WindowPictures pictures(scope);
+  const Task<> shown = versus->ShowLoadingScreen();
+  EXPECT_TRUE(Testing::ShowsWithItsPicturesReady([this] { Step(); }, [this] { return host.FindVisible("Backdrop"); }));
 }
 
 class DuelTimerTest : public Testing::SceneTest {

@@ -10,6 +10,7 @@
 #include "meta/league/view/league_multiplier_view.h"
 #include "protocol/messages.h"
 #include "tests/meta/main_scene/event_scene_test.h"
+#include "tests/support/window_pictures.h"
 #include "ui/panels/gesture_swipe_manager.h"
 #include "ui/views/view_hierarchy_manager.h"
 
@@ -206,7 +207,8 @@ constexpr std::string_view PopupXml = R"(
 
 class LeaguePopupTest : public LeagueViewsTest {
  protected:
-  Ref<TestLeaguePopup> Open() {
+  // Puts it on the screen, where it fills the panel of the league's state.
+  Ref<TestLeaguePopup> Create() {
     std::string xml(PopupXml);
     for (size_t at = xml.find("%RANKING%"); at != std::string::npos; at = xml.find("%RANKING%")) {
       xml.replace(at, 9, Ranking);
@@ -214,6 +216,10 @@ class LeaguePopupTest : public LeagueViewsTest {
     const auto popup = ShowXml<TestLeaguePopup>(xml);
     popup->SetDelegate(controller.Get());
     popup->SetData(Ui::IPopupData());
+    return popup;
+  }
+  Ref<TestLeaguePopup> Open() {
+    const auto popup = Create();
     RunUntil([this] { return controller->configured.has_value(); }, 5);
     RunFor(1);
     return popup;
@@ -236,6 +242,23 @@ TEST_F(LeaguePopupTest, OpensOnThePanelOfTheLeaguesState) {
   const auto ended = Open();
   EXPECT_EQ(ended->CurrentPanel(), BaseLeaderboardPanelType::Result);
   EXPECT_FALSE(ended->GetNode().Find("Close")->IsActiveSelf()) << "a result is claimed, not dismissed";
+}
+
+// The rows that a reply fills bring pages of avatars and of the league's art that no frame has drawn: in a window the
+// ranking shows once they are decoded, in a running league and in an ended one.
+TEST_F(LeaguePopupTest, ItsRankingShowsOnceTheRowsPicturesAreDecoded) {
+  const Testing::WindowPictures pictures(scope);
+  for (const bool ended : {false, true}) {
+    controller->configured.reset();
+    controller->rows = Group(30, 5, ended);
+    const auto popup = Create();
+    const char* ranking = ended ? "Result/Ranking/List/Content" : "Leaderboard/Ranking/List/Content";
+    EXPECT_TRUE(Testing::ShowsWithItsPicturesReady(
+        [this] { Step(); }, [&] { return controller->configured ? host.FindVisible(ranking) : nullptr; }))
+        << (ended ? "ended" : "running");
+    popup->GetNode().Destroy();
+    Step();
+  }
 }
 
 // A claim that failed, whether it timed out or the server refused it, pays nothing and closes the popup; one that

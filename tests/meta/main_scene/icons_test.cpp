@@ -5,10 +5,13 @@
 #include "engine/graphics/picture_gate.h"
 #include "kit/icons/remote_icon_controller.h"
 #include "kit/time/time_model.h"
+#include "meta/ladybug/view/lady_bug_progress_view.h"
+#include "meta/main_scene/footer/footer_icons_view.h"
 #include "meta/main_scene/icons/icon_score_animation_manager.h"
 #include "meta/main_scene/icons/main_icon_controller.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
+#include "tests/support/window_pictures.h"
 #include "ui/ui_installer.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -128,6 +131,49 @@ TEST_F(IconsTest, ColumnsComingBackWaitForTheirIconsPictures) {
   EXPECT_NEAR(icon->Bounds().min.x, -525, 0.1f);
   pictures.Uninstall();
   Texture::WaitForDecodingAhead();
+}
+
+class TownBarsTest : public Testing::SceneTest {
+ protected:
+  TownBarsTest() {
+    Downloaded("LadyBug");
+    Ui::InstallPanelFramework(*game);
+    game->Bind<Player::TimeModel>();
+    game->BindInstance<INetworkChecker, Ui::IMainAudioController>(game->Make<FakeDevice>());
+    game->Build();
+  }
+};
+
+// The footer and the ladybug's bar, away under a scene, slide back in once their pictures, which the driver may have
+// given back meanwhile, are decoded again: in the frames of their slide they decode nothing.
+TEST_F(TownBarsTest, BarsComingBackSlideInOnceTheirPicturesAreDecoded) {
+  struct Case {
+    std::string_view bar;
+    std::function<Task<>(Node&, bool)> slide;
+  };
+  const Case cases[] = {
+      {"FooterIcons",
+       [](Node& bar, bool show) {
+         FooterIconsView& footer = bar.Get<FooterIconsView>();
+         return show ? footer.Show(0.35f, Ease::OutBack) : footer.Hide(0.35f, Ease::InBack);
+       }},
+      {"LadyBugProgressView",
+       [](Node& bar, bool show) {
+         LadyBug::LadyBugProgressView& ladybug = bar.Get<LadyBug::LadyBugProgressView>();
+         return show ? ladybug.Show(0.35f) : ladybug.Hide(0.35f);
+       }},
+  };
+  for (const Case& each : cases) {
+    const Ref<Node> bar = Show(each.bar);
+    Await(each.slide(*bar, false));
+    const Testing::WindowPictures pictures(scope);
+    const Task<> shown = each.slide(*bar, true);
+    EXPECT_TRUE(
+        Testing::ShowsWithItsPicturesReady([this] { Step(); }, [&] { return shown.IsDone() ? bar.Get() : nullptr; }))
+        << each.bar;
+    bar->Destroy();
+    Step();
+  }
 }
 
 TEST_F(IconsTest, TheFullerColumnScalesBoth) {

@@ -2,8 +2,10 @@
 
 #include "engine/graphics/text.h"
 #include "engine/text/terms.h"
+#include "meta/profile/view/player_profile_popup.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/scene_test.h"
+#include "tests/support/window_pictures.h"
 #include "ui/audio/i_main_audio_controller.h"
 #include "ui/panels/gesture_swipe_manager.h"
 #include "ui/views/view_hierarchy_manager.h"
@@ -38,6 +40,21 @@ TEST_F(PlayerSetupProfilePopupTest, TheMessageLiesOnTheCard) {
     popup->Destroy();
     host.RunFor(0.1f);
   }
+}
+
+// The profile's popup on the same screen.
+using PlayerProfilePopupTest = PlayerSetupProfilePopupTest;
+
+// The shop's page draws a bundle's avatars from pages that the popup did not: in a window it fades in once its
+// pictures are decoded, rather than decode them in the frame that it first shows in.
+TEST_F(PlayerProfilePopupTest, TheShopsPageShowsOnceItsPicturesAreDecoded) {
+  const auto popup = Show<PlayerProfilePopup>("PlayerProfilePopup");
+  popup->SetData(PlayerProfilePopupData{});
+  RunFor(1);
+  const Testing::WindowPictures pictures(scope);
+  popup->ShowShopAvatarBundleContent({}, false, 0);
+  EXPECT_TRUE(Testing::ShowsWithItsPicturesReady([this] { Step(); },
+                                                 [this] { return host.FindVisible("ShopAvatars/BundleContent"); }));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ void DuelTransitionView::SetDuration() {
 }
 
 Task<> DuelTransitionView::ShowLoadingScreen() {
+  // Decoded and uploaded in the frame that first showed it, its backdrop took that frame 8-23 ms.
+  if (const Task<> ready = _pictures->Ready(Ref(&GetNode())); !ready.IsDone()) co_await ready;
   GetNode().SetActive(true);
   _animator->SetTrigger(ShowLoading);
   SetDuration();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "meta/duel/view/duel_popup.h"
@@ -19,6 +20,7 @@ class DuelTransitionView final : public Component {
   static constexpr float LoadingSeconds = 2;
 
   void Init(const DuelMatchModel& match, Ui::IPMProfilePictureProvider& pictures);
+  // It comes once its pictures can be drawn without holding a frame up.
   Task<> ShowLoadingScreen();
   // Leaves for the game screen below.
   Task<> ShowGameScreen();
@@ -30,6 +32,7 @@ class DuelTransitionView final : public Component {
   void PrepareForReuse();
   void OnDestroy() override { _fade.Kill(); }
 
+  Inject<PictureGate> _pictures{this};
   Child<Animator> _animator{this};
   Child<PlayerProfileView> _player{this, "Player"};
   Child<PlayerProfileView> _opponent{this, "Opponent"};

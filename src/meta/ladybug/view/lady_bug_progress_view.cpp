@@ -115,12 +115,19 @@ Vec2 LadyBugProgressView::RewardPosition() const { return _reward->GetNode().Wor
 
 Task<> LadyBugProgressView::Show(float duration) {
   GetNode().SetActive(true);
+  // Decoded in the frame that brought it back after a scene, its page took that frame 5-16 ms.
+  const int slide = ++_slides;
+  if (const Task<> ready = _pictures->ReadyToSlideIn(Ref(&GetNode())); !ready.IsDone()) {
+    co_await ready;
+    if (slide != _slides) co_return;
+  }
   _slide.Kill();
   _slide = Tweens::AnchoredMoveY(_bar, _shownY, duration).SetEase(Ease::OutBack);
   co_await _slide;
 }
 
 Task<> LadyBugProgressView::Hide(float duration) {
+  ++_slides;
   _slide.Kill();
   _slide = Tweens::AnchoredMoveY(_bar, _shownY + HiddenOffset, duration).SetEase(Ease::InBack);
   co_await _slide;

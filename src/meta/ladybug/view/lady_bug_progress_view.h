@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/runtime/wall_clock.h"
 #include "engine/view.h"
@@ -62,6 +63,8 @@ class LadyBugProgressView final : public Component {
   void HideRewardView();
   void PlayHitAnimation(float delay);
 
+  // It slides in once its pictures, which the driver may have given back while it was away, can be drawn without
+  // holding a frame up; a hide asked for meanwhile wins.
   Task<> Show(float duration);
   Task<> Hide(float duration);
 
@@ -78,6 +81,7 @@ class LadyBugProgressView final : public Component {
   Task<> Fill(int point, int endPoint, int bugParticleCount, bool animate);
   void Draw(float width, int point, int endPoint);
 
+  Inject<PictureGate> _pictures{this};
   Child<Node> _bar{this, "Bar"};
   Child<Image> _fill{this, "Bar/Track/Fill"};
   Child<Text> _points{this, "Bar/Track/Points"};
@@ -91,6 +95,8 @@ class LadyBugProgressView final : public Component {
   Weak<ILadyBugProgressDelegate> _delegate;
   Tween _pulse;
   Tween _slide;
+  // Counts the slides asked for, so that one waiting for its pictures knows when another has come since.
+  int _slides = 0;
   Tween _pop;
   float _width = 0;
   int _point = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "engine/view.h"
 #include "meta/league/model/league_leader_board_model.h"
@@ -22,7 +23,14 @@ class BaseLeaguePanel : public Component {
   virtual void DidHide() {}
   virtual void OnItemSelected(const LeagueLeaderboardData&, Vec2) {}
 
+ protected:
+  // Rows that a reply has just filled bring pages of avatars and of the league's art that no frame may have drawn
+  // yet: decoded and uploaded in the frame that first showed them, they took it 32 ms. They show once those can be
+  // drawn without holding a frame up.
+  Task<> ShowOnceDrawable(Node& rows) { return _pictures->ShowOnceReady(Ref(&rows)); }
+
  private:
+  Inject<PictureGate> _pictures{this};
   Tween _fade;
 };
 

@@ -54,8 +54,10 @@ Task<> BaseLeagueDetailPanel::Init(LeagueMultiplierViewData data) {
 
 Task<> BaseLeagueDetailPanel::InitLeaderboard(std::vector<LeagueLeaderboardData> rows) {
   _leaderBoardAdapter->SetDataAndResetItems(std::move(rows));
+  const Task<> shown = ShowOnceDrawable(_leaderBoardAdapter->GetNode());
   co_await NextFrame();
   _leaderBoardAdapter->ShowStickyInFirstLaunchIfNotVisible();
+  co_await shown;
 }
 
 void BaseLeagueDetailPanel::SetLoadingVisibility(bool isVisible) {
@@ -84,9 +86,11 @@ Task<> BaseLeagueResultPanel::InitLeaderboard(std::vector<LeagueLeaderboardData>
   ConfigureContent(myPlayerRewardModel);
   co_await WaitUntil([this] { return _leaderBoardAdapter->IsInitialized(); });
   _leaderBoardAdapter->SetDataAndResetItems(std::move(rows));
+  const Task<> shown = ShowOnceDrawable(_leaderBoardAdapter->GetNode());
   co_await NextFrame();
   _leaderBoardAdapter->ShowStickyInFirstLaunchIfNotVisible();
   _leaderBoardAdapter->ShowUser();
+  co_await shown;
   _claimButton->SetInteractable(true);
 }
 

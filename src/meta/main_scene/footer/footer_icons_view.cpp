@@ -22,13 +22,21 @@ FooterIcon& FooterIconsView::GetIcon(FooterIconType type) const {
 }
 
 Task<> FooterIconsView::Animate(bool isShow, float duration, Ease ease) {
+  const int slide = ++_slides;
+  // Decoded in the frame that brought them back after a scene, their page took that frame 3-24 ms.
+  if (isShow && !_isVisible) {
+    if (const Task<> ready = _pictures->ReadyToSlideIn(Ref(&GetNode())); !ready.IsDone()) {
+      co_await ready;
+      if (slide != _slides) co_return;
+    }
+  }
   _slide.Complete();
   _leftSlide.Complete();
   _slide = Tweens::Sequence(*this)
                .Append(Tweens::AnchoredMoveX(_leftParent, Inset(isShow), duration).SetEase(ease))
                .Join(Tweens::AnchoredMoveX(_rightParent, -Inset(isShow), duration).SetEase(ease))
                .OnComplete([this, isShow] { _isVisible = isShow; });
-  return _slide;
+  co_await _slide;
 }
 
 Task<> FooterIconsView::TrySetLeftSideVisibility(bool isVisible, float duration, float delay) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/tween.h"
 #include "meta/profile/i_player_profile_popup.h"
 #include "meta/profile/model/avatar_model.h"
@@ -55,7 +56,8 @@ struct PlayerProfilePopupData : Ui::IPopupData {
   Weak<IPlayerProfilePopupDelegate> delegate;
 };
 
-// A page of the popup that fades in and out.
+// A page of the popup that fades in and out. It fades in once its pictures, such as a bundle's avatars, can be drawn
+// without holding a frame up; a hide asked for meanwhile wins.
 class ProfilePage : public Component {
  public:
   void Show();
@@ -65,7 +67,12 @@ class ProfilePage : public Component {
   void OnDestroy() override { _fade.Kill(); }
 
  private:
+  Task<> FadeInOnceReady(int showing);
+
+  Inject<PictureGate> _pictures{this};
   Tween _fade;
+  // Counts the showings and hidings asked for, so that a showing that waits knows when another has come since.
+  int _showings = 0;
 };
 
 // The player's own avatars, and the way to more.
