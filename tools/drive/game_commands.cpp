@@ -442,7 +442,7 @@ void SetLadyBugs(Driver& driver, int bugs) {
   if (league.currentScore < bugs) league.AddScore(bugs - league.currentScore);
   town.Resolve<LadyBug::LadyBugLeagueCacheHelper>().SaveScore(league.currentScore);
   const Task<bool> synced = town.Resolve<LadyBug::LadyBugLeagueNetworkController>().TrySyncData();
-  if (!driver.Host().RunUntil([&] { return synced.IsDone(); }, Driver::Patience)) {
+  if (!driver.Host().RunUntil([&] { return synced.IsDone(); }, Driver::Patience) || !synced.Result()) {
     throw std::runtime_error("The ladybug league's score was not synced.");
   }
 }
