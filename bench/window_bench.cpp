@@ -192,7 +192,8 @@ const std::vector<Visit> Visits{
     {{"CardCollectionIcon/Button"}, "CardCollectionScene"},
     {{"LeagueIcon/Button"}, "LeaguePopup"},
     {{"LeaderboardIcon/Button"}, "LeaderboardScene"},
-    {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup"},
+    // The prepared player has caught bugs enough to play in the ladybug league: its popup shows the group's table.
+    {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup/Leaderboard/Ranking"},
     {{"LadyBugProgressView/Bar/Button"}, "LadyBugIntroPopup"},
     {{"CarRaceIcon/Button"}, "CarRacePopup"},
     {{"KnightsChallengeIcon/Button"}, "KnightsChallengeIntroPopup"},
@@ -216,6 +217,12 @@ const std::vector<Visit> Visits{
      {"KnightsChallengeIntroPopup/InfoButton"}},
     {{"LeagueIcon/Button"}, "LeaguePopup/Info/Rules", {"LeaguePopup/InfoButton"}},
     {{"LadyBugLeagueIconView/Button"}, "LadyBugLeaguePopup/Info/Rules", {"LadyBugLeaguePopup/InfoButton"}},
+    // What a row's chest in the ladybug league's table pays, and what the chest of the ladybug bar's step holds, each
+    // in its bubble, which goes by itself.
+    {{"LadyBugLeagueIconView/Button"},
+     "LadyBugLeaguePopup/Leaderboard/Ranking/RewardsTooltip/Bubble",
+     {"LadyBugLeagueRow/LeagueRowFace/Chest/TooltipButton"}},
+    {{"LadyBugProgressView/Bar/Chest"}, "LadyBugProgressView/Bar/ChestTooltip/Bubble"},
     {RoadIcons, "JourneyInfoPopup", {"Journey/Header/Info"}},
     {RoadIcons, "JourneyGoldPassPopup", {"GoldPass"}},
     // The shelf's first book, which every player can open: its cells share one name.
@@ -275,8 +282,8 @@ const std::vector<Visit> Visits{
     // knights' challenge, whose search ends with a rival, and a duel, whose search and versus screens lead to its
     // board, left the way a player leaves it; and last the levels left until no life is left, and the lives' popup. The
     // coins come from the returning player's purse; the lesson of the level's new tile was taught in the level before.
-    // The levels that the row plays are practice levels, which no ladybug comes to: the ladybug league's table, which
-    // shows only after five ladybugs caught in won levels, and the chest of the ladybug bar's third step are not seen.
+    // The levels that the row plays are practice levels, which no ladybug comes to: the ladybugs that show the ladybug
+    // league's table and the chest of the ladybug bar's third step were caught before, as the player was prepared.
     {{"LuckySpinIcon/Button"},
      "LuckySpinPopup",
      {"LuckySpinPopup/Price", "WatchToEnd"},
@@ -1806,6 +1813,11 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
     lines.insert(lines.end() - 2, "set coins 2000");
     lines.emplace_back("set cards 10 10 11 11 14 14 15 15 19 19 22 22 25 25 28 28 30 30 33 33");
     for (int round = 0; round < 3; ++round) lines.insert(lines.end(), {std::string(OpenedOnce), "wait 14"});
+    // And six ladybugs caught in the rounds that run, once the town has listed them: more than the ladybug league's
+    // five to join its table, and the bar's first two steps of five and one bug, so that the third, whose reward is a
+    // chest, is the one under way.
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lines.size()) - 4,
+                 {"set ladybugs 6", "restart", "expect started yes"});
   }
   for (const std::string& line : lines) driver.Run(line);
 }

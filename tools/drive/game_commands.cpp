@@ -25,7 +25,11 @@
 #include "foundation/queue/i_queue_controller.h"
 #include "meta/cards/model/card_collection_model.h"
 #include "meta/duel/scene/duel_scene_controller.h"
+#include "meta/ladybug/i_lady_bug_main_controller.h"
+#include "meta/ladybug/model/lady_bug_league_model.h"
+#include "meta/ladybug/model/lady_bug_progress_bar_model.h"
 #include "meta/ladybug/network/lady_bug_cache_helper.h"
+#include "meta/league/lady_bug/lady_bug_league_network.h"
 #include "meta/live_events/hub/pm_event_controller.h"
 #include "meta/profile/model/avatar_model.h"
 #include "meta/profile/model/player_info_provider.h"
@@ -421,10 +425,33 @@ void SetCards(PlayerModel& player, Arguments& arguments) {
   player.Update();
 }
 
+// So many ladybugs caught in won levels of the rounds that run now, as if handed over long ago: the ladybug bar's
+// total, whose steps up to it count as paid, and the ladybug league's score, synced at once, which puts a player who
+// has caught enough into a group. Both rounds must have been listed in the town.
+void SetLadyBugs(Driver& driver, int bugs) {
+  const Scene* main = driver.GetRuntime().ProcessScope().Resolve<Ui::SceneLoader>().FindScene("Main");
+  if (!main) throw std::runtime_error("Ladybugs are caught in the town.");
+  Scope& town = main->GetScope();
+  const auto& bar = town.Resolve<LadyBug::LadyBugProgressBarModel>();
+  auto& league = town.Resolve<LadyBug::LadyBugLeagueModel>();
+  if (!bar.IsEventActive() || !league.IsEventActive()) {
+    throw std::runtime_error("Ladybugs are caught while the ladybug bar and the ladybug league run.");
+  }
+  town.Resolve<LadyBug::LadyBugCacheHelper>().CachePlayerTotalProgress(bugs);
+  town.Resolve<LadyBug::ILadyBugMainController>().TryToSyncProgressPoint();
+  if (league.currentScore < bugs) league.AddScore(bugs - league.currentScore);
+  town.Resolve<LadyBug::LadyBugLeagueCacheHelper>().SaveScore(league.currentScore);
+  const Task<bool> synced = town.Resolve<LadyBug::LadyBugLeagueNetworkController>().TrySyncData();
+  if (!driver.Host().RunUntil([&] { return synced.IsDone(); }, Driver::Patience) || !synced.Result()) {
+    throw std::runtime_error("The ladybug league's score was not synced.");
+  }
+}
+
 void Set(Driver& driver, Arguments& arguments) {
   Scope& root = AwaitRoot(driver);
   const std::string key = arguments.Word();
   if (key == "cards") return SetCards(root.Resolve<PlayerModel>(), arguments);
+  if (key == "ladybugs") return SetLadyBugs(driver, static_cast<int>(arguments.Number()));
   if (key != "tutorials" && key != "profile") {
     return SetNumber(root.Resolve<PlayerModel>(), key, static_cast<int>(arguments.Number()));
   }

@@ -75,10 +75,16 @@ Task<> DuelTransitionController::ShowLoadingScreen() {
 
 Task<> DuelTransitionController::ShowGameScreen() {
   if (_view) co_await _view->ShowGameScreen();
+  LetViewGo();
 }
 
 void DuelTransitionController::CancelReady() {
   if (_view) _view->CancelReady();
+  LetViewGo();
+}
+
+void DuelTransitionController::LetViewGo() {
+  if (const Ref<DuelTransitionView> view = std::exchange(_view, nullptr)) view->GetNode().Destroy();
 }
 
 }  // namespace Kelvo::Lumora::Duel

@@ -41,7 +41,8 @@ class DuelTransitionView final : public Component {
   Tween _fade;
 };
 
-// Makes the one transition view and leads it through a match's start.
+// Makes the transition view and leads it through a match's start. The view goes once the duel shows, or once a start
+// has failed, and with it the versus art and the players' pictures, which nothing shows until the next start.
 class DuelTransitionController final : public Object {
  public:
   explicit DuelTransitionController(Ref<Node> parent) : _parent(std::move(parent)) {}
@@ -54,6 +55,8 @@ class DuelTransitionController final : public Object {
   void CancelReady();
 
  private:
+  void LetViewGo();
+
   Inject<DuelMatchModel> _match{this};
   Inject<Ui::IPMProfilePictureProvider> _pictures{this};
   Ref<Node> _parent;
