@@ -5,9 +5,9 @@
 
 #include "engine/assets/texture.h"
 #include "engine/graphics/image.h"
-#include "engine/graphics/picture_gate.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/node.h"
+#include "tests/support/window_pictures.h"
 
 namespace Kelvo::Testing {
 
@@ -16,16 +16,11 @@ namespace Kelvo::Testing {
 // thread, in real time.
 class HeldPicture {
  public:
-  explicit HeldPicture(Scope& scope) : _gate(scope.Resolve<PictureGate>()) {
-    _gate.Install([](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
-  }
+  explicit HeldPicture(Scope& scope) : _window(scope) {}
   HeldPicture(const HeldPicture&) = delete;
   HeldPicture& operator=(const HeldPicture&) = delete;
-  ~HeldPicture() {
-    Decoded();
-    _gate.Uninstall();
-    Texture::WaitForDecodingAhead();
-  }
+  // The decoding ends before the gate is taken away, which waits for it, and the picture goes after that.
+  ~HeldPicture() { Decoded(); }
 
   // Draws the picture on a new child of that node.
   void AddTo(Node& node) const {
@@ -37,7 +32,6 @@ class HeldPicture {
   bool IsDecodedAhead() const { return _texture->IsReadyAhead(); }
 
  private:
-  PictureGate& _gate;
   std::promise<void> _decoding;
   std::shared_future<void> _decoded = _decoding.get_future().share();
   bool _isDecoded = false;
@@ -45,6 +39,7 @@ class HeldPicture {
     decoded.wait();
     return Bitmap::Blank(1, 1);
   });
+  WindowPictures _window;
 };
 
 }  // namespace Kelvo::Testing
