@@ -764,6 +764,8 @@ struct OpeningFrame {
 // How long after a press on the way to a screen, or after a scene's root comes to show on the stage, its frames are
 // its opening's.
 constexpr std::chrono::seconds OpeningTime(1);
+// And how long after a frame held for its pictures within it, so that the frame that ends the hold counts.
+constexpr std::chrono::milliseconds HeldOpeningFrame(100);
 
 // The thread's own CPU time.
 Clock::duration ThreadCpu() {
@@ -857,6 +859,12 @@ class ComposedWatch final : public Object {
       _openingUntil = (now + OpeningTime).time_since_epoch().count();
     }
     _roots = std::move(roots);
+    // A frame held for its pictures shows the opening later: the frame that ends the hold is the opening's too.
+    if (const Clock::rep held = (now + HeldOpeningFrame).time_since_epoch().count();
+        _window.IsHoldingFrame() && now.time_since_epoch().count() < _openingUntil.load() &&
+        held > _openingUntil.load()) {
+      _openingUntil = held;
+    }
     // Those that end once the press was made, and begin before its second is up.
     const Clock::rep until = _openingUntil.load();
     const Clock::rep from = until - std::chrono::duration_cast<Clock::duration>(OpeningTime).count();
