@@ -1091,7 +1091,11 @@ class Renderer::Device {
     if (part->onThread && !TakeFromThread(*part, /*isWaited=*/false)) return false;
     if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
     if (!ContinueUpload(*part, _stripBytesLeft)) return false;
+    // One that gets its finest levels back so waits longer before it is thinned again, as in MatchDetail.
+    const UploadedTexture* thinned = FindUploaded(*texture);
+    const int returns = thinned && thinned->levelsLeftOut > 0 ? thinned->returns + 1 : 0;
     FinishUpload(*texture, *part);
+    static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
     Drop(std::move(part->levels.bitmaps));
     _parts.erase(part);
     return true;
@@ -1388,7 +1392,7 @@ class Renderer::Device {
     // so do those that were not while frames were held for them, which the hold handed over meanwhile.
     std::vector<Texture*> fresh;
     AddDrawnFrom(fresh, list, 0);
-    if (const auto asking = std::chrono::steady_clock::now(); HoldsForTextures(list, size, isWhole)) {
+    if (const auto asking = std::chrono::steady_clock::now(); HoldsForTextures(list, size, isWhole, fresh)) {
       for (Texture* texture : fresh) {
         if (std::ranges::find(_freshWhileHeld, texture) == _freshWhileHeld.end()) _freshWhileHeld.push_back(texture);
       }
@@ -3685,16 +3689,19 @@ class Renderer::Device {
   // Whether the frame is held (HoldFramesForTextures) for what UploadShownTextures would decode or hand over whole: the
   // textures that tell what the list draws first, and then, once they are in, the rest that it shows. A frame drawn
   // whole, as the first is, or once the window lost what it showed, is never held; nor is one once frames have been
-  // held for the longest hold.
-  bool HoldsForTextures(const DrawList& list, glm::ivec2 size, bool isWhole) {
+  // held for the longest hold. `fresh` are the textures that the list draws and that are not uploaded. One handed over
+  // without its finest levels that the list draws larger holds the frame too, until they are back.
+  bool HoldsForTextures(const DrawList& list, glm::ivec2 size, bool isWhole, std::span<Texture* const> fresh) {
     KeepHeldForOnTheirWay();
     const auto now = std::chrono::steady_clock::now();
     const bool mayHold = _longestHold && _uploader && !isWhole && (!_heldSince || now - *_heldSince < *_longestHold);
     bool isReady = !mayHold || AreInOrOnTheirWay(FirstToUpload(list));
     if (mayHold && isReady) {
+      const float pixelScale = Letterbox(Vec2(size)).scale;
+      const size_t firstShown = FirstUncovered(list, pixelScale);
       std::vector<Texture*> shown;
-      AddDrawnFrom(shown, list, FirstUncovered(list, Letterbox(Vec2(size)).scale));
-      isReady = AreInOrOnTheirWay(shown);
+      if (!fresh.empty()) AddDrawnFrom(shown, list, firstShown);
+      isReady = AreInOrOnTheirWay(shown) && AreInOrOnTheirWay(DrawnFinerThanHeld(list, pixelScale, firstShown));
     }
     _isHolding = !isReady;
     if (!_isHolding) {
@@ -3820,6 +3827,51 @@ class Renderer::Device {
   // gets them back before that frame draws, decoded in it unless a screen that was about to show it asked for it
   // ahead. A capture is no frame: it only brings back what it needs.
   void MatchDetail(const DrawList& list, float pixelScale, size_t firstShown, bool isFrame) {
+    Measure(list, pixelScale, firstShown);
+    const auto now = std::chrono::steady_clock::now();
+    for (Texture* texture : _measured) {
+      auto* uploaded = static_cast<UploadedTexture*>(texture->uploaded.get());
+      const int unsampled = LevelsUnsampled(uploaded->leastTexelsPerPixel, uploaded->levelCount);
+      if (unsampled < uploaded->levelsLeftOut) {
+        const int returns = uploaded->returns + 1;
+        if (!FinishUploadAhead(*texture)) Upload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }));
+        static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
+        continue;
+      }
+      if (!isFrame) continue;
+      const int spared = LevelsUnsampled(uploaded->leastTexelsPerPixel / ThinningHeadroom, uploaded->levelCount);
+      if (spared != uploaded->levelsSpared) {
+        uploaded->levelsSpared = spared;
+        uploaded->sparedSince = now;
+      }
+      const auto wait = _thinAfter * (1 << std::min(uploaded->returns, MostThinningWaitDoublings));
+      if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
+          std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
+        Thin(*texture, *uploaded, spared);
+      } else {
+        // Drawn larger meanwhile: what was decoded for it is not held.
+        ForgetThinning(*uploaded);
+      }
+    }
+  }
+
+  // Those of the list's textures handed over without their finest levels that it draws larger than those that they
+  // have sample: they get them back before the frame draws (MatchDetail).
+  std::vector<Texture*> DrawnFinerThanHeld(const DrawList& list, float pixelScale, size_t firstShown) {
+    Measure(list, pixelScale, firstShown);
+    std::vector<Texture*> finer;
+    for (Texture* texture : _measured) {
+      const auto& uploaded = *static_cast<const UploadedTexture*>(texture->uploaded.get());
+      if (LevelsUnsampled(uploaded.leastTexelsPerPixel, uploaded.levelCount) < uploaded.levelsLeftOut) {
+        finer.push_back(texture);
+      }
+    }
+    return finer;
+  }
+
+  // How finely the list samples each texture that it draws from this quad on that has its mipmaps, the least texels a
+  // pixel of each in `_measured`.
+  void Measure(const DrawList& list, float pixelScale, size_t firstShown) {
     _measured.clear();
     ++_measurement;
     const auto measure = [&](Texture* texture, float texelsPerPixel) {
@@ -3845,31 +3897,6 @@ class Renderer::Device {
         // shorter than along its edges.
         const float texelsPerPixel = TexelsPerPixel(corners, *texture, pixelScale);
         measure(texture, IsUpright(corners) ? texelsPerPixel : texelsPerPixel / std::numbers::sqrt2_v<float>);
-      }
-    }
-    const auto now = std::chrono::steady_clock::now();
-    for (Texture* texture : _measured) {
-      auto* uploaded = static_cast<UploadedTexture*>(texture->uploaded.get());
-      const int unsampled = LevelsUnsampled(uploaded->leastTexelsPerPixel, uploaded->levelCount);
-      if (unsampled < uploaded->levelsLeftOut) {
-        const int returns = uploaded->returns + 1;
-        if (!FinishUploadAhead(*texture)) Upload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }));
-        static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
-        continue;
-      }
-      if (!isFrame) continue;
-      const int spared = LevelsUnsampled(uploaded->leastTexelsPerPixel / ThinningHeadroom, uploaded->levelCount);
-      if (spared != uploaded->levelsSpared) {
-        uploaded->levelsSpared = spared;
-        uploaded->sparedSince = now;
-      }
-      const auto wait = _thinAfter * (1 << std::min(uploaded->returns, MostThinningWaitDoublings));
-      if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
-          std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
-        Thin(*texture, *uploaded, spared);
-      } else {
-        // Drawn larger meanwhile: what was decoded for it is not held.
-        ForgetThinning(*uploaded);
       }
     }
   }

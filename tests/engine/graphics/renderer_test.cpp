@@ -1150,6 +1150,52 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   EXPECT_EQ(draw(Small), small);
 }
 
+// Where frames are held for their pictures, a frame that draws a texture larger than the levels that it was handed over
+// with sample is held too: they come back decoded on a thread of their own and handed over on the upload thread, and
+// the frame then draws it as it looked before it was thinned.
+TEST(Presenting, HoldsAFrameThatDrawsAThinnedTextureLargerUntilItsFinestLevelsAreBack) {
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  constexpr std::chrono::milliseconds ThinAfter(30);
+  Renderer renderer(Renderer::UnlistedTime, ThinAfter);
+  ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  std::atomic<int> decodes = 0;
+  std::atomic<int> decodedHere = 0;
+  const auto noise = OpaqueTexture(decodes, [&decodedHere, here = std::this_thread::get_id()](Bitmap& bitmap) {
+    if (std::this_thread::get_id() == here) ++decodedHere;
+    uint32_t seed = 1;
+    for (uint8_t& channel : bitmap.pixels) {
+      seed = seed * 1664525 + 1013904223;
+      channel = seed >> 24;
+    }
+  });
+  DrawList list;
+  const auto build = [&](float halfSide) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, {{-halfSide, -halfSide}, {halfSide, halfSide}}, {{0, 0}, {1, 1}}, {.texture = noise.get()});
+  };
+  build(128);
+  renderer.Draw(list, 540, 960);
+  const std::vector<uint8_t> large = renderer.Read(540, 960).pixels;
+  build(32);
+  DrawFor(10 * ThinAfter, [&] { renderer.DrawChanges(list, 540, 960); });
+  ASSERT_EQ(decodes, 2) << "thinned";
+
+  build(128);
+  EXPECT_TRUE(renderer.DrawChanges(list, 540, 960).empty());
+  int frame = 0;
+  while (renderer.DrawChanges(list, 540, 960).empty() && frame < 1000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++frame;
+  }
+  EXPECT_LT(frame, 1000);
+  EXPECT_EQ(renderer.Read(540, 960).pixels, large);
+  EXPECT_EQ(decodes, 3);
+  EXPECT_EQ(decodedHere, 1) << "only by the first frame";
+}
+
 // A texture whose screen goes while it is being decoded again to be thinned keeps nothing of that decoding, which a
 // sprite that outlives the screen would hold for the session: its copy goes once the decoding has ended.
 TEST(Presenting, KeepsNothingDecodedToThinATextureWhoseScreenHasGone) {
