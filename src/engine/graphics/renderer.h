@@ -91,11 +91,12 @@ class Renderer {
   // renderer does. Gives false, and goes on with strips, if the context cannot be made current there.
   bool UploadAheadThrough(SharingContext context);
   // From now on, where textures go to the driver on the upload thread: a DrawChanges whose list draws a texture that
-  // is neither in the driver nor ready to be handed over at once draws nothing, and gives no parts, as one that would
-  // show what is on show; it starts that texture's decoding on a thread of its own and its upload on the upload thread,
-  // so that the surface goes on showing the frame before whole until a later frame finds it in. The frames held so are
-  // no more than `longest` in a row: after that one draws as it would without, decoding and handing over what it must.
-  // The first frame, one of another size and a Draw are never held.
+  // is neither in the driver nor ready to be handed over at once, or one handed over without its finest levels larger
+  // than those that it has sample, draws nothing, and gives no parts, as one that would show what is on show; it
+  // starts that texture's decoding on a thread of its own and its upload on the upload thread, so that the surface goes
+  // on showing the frame before whole until a later frame finds it in. The frames held so are no more than `longest` in
+  // a row: after that one draws as it would without, decoding and handing over what it must. The first frame, one of
+  // another size and a Draw are never held.
   void HoldFramesForTextures(std::chrono::milliseconds longest = LongestHold);
   // Whether the last DrawChanges held its frame so.
   bool IsHoldingFrame() const;
