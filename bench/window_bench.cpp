@@ -760,17 +760,21 @@ void AskRoadChest(Player& player) {
 // The worst frame of a screen's opening: what it took of the game's thread, its own work and what its showing composed,
 // read back (waiting for the pass drawn ahead among it) and uploaded, whether it showed or not; and, over the whole of
 // that frame, the game's thread's CPU and the wall clock, the driver's drawing and the wait for the next frame among
-// them: a frame far longer on the wall clock than in CPU waited for a core.
+// them: a frame far longer on the wall clock than in CPU waited for a core. Apart from it, the longest that the window
+// held the frame before on show while the opening's pictures went to the driver, which the player waits.
 struct OpeningFrame {
   double ms = 0;
   std::array<double, 4> parts{};
   double cpuMs = 0;
   double wallMs = 0;
+  double heldMs = 0;
 };
 
 // How long after a press on the way to a screen, or after a scene's root or a popup comes to show, its frames are its
 // opening's.
 constexpr std::chrono::seconds OpeningTime(1);
+// And how long after a frame held for its pictures within it, so that the frame that ends the hold counts.
+constexpr std::chrono::milliseconds HeldOpeningFrame(100);
 
 // The thread's own CPU time.
 Clock::duration ThreadCpu() {
@@ -882,9 +886,22 @@ class ComposedWatch final : public Object {
     }
     _roots = std::move(roots);
     _popups = std::move(popups);
+    // A frame held for its pictures shows the opening later: the frame that ends the hold is the opening's too.
+    if (const Clock::rep held = (now + HeldOpeningFrame).time_since_epoch().count();
+        _window.IsHoldingFrame() && now.time_since_epoch().count() < _openingUntil.load() &&
+        held > _openingUntil.load()) {
+      _openingUntil = held;
+    }
     // Those that end once the press was made, and begin before its second is up.
     const Clock::rep until = _openingUntil.load();
     const Clock::rep from = until - std::chrono::duration_cast<Clock::duration>(OpeningTime).count();
+    // A hold runs from the first frame held to the one that shows.
+    if (_window.IsHoldingFrame()) {
+      if (!_heldSince) _heldSince = _window.PresentCalled();
+    } else if (const std::optional<Clock::time_point> heldSince = std::exchange(_heldSince, std::nullopt);
+               heldSince && now.time_since_epoch().count() >= from && heldSince->time_since_epoch().count() < until) {
+      _opening.heldMs = std::max(_opening.heldMs, Milliseconds(_window.PresentCalled() - *heldSince));
+    }
     if (!own || !_stepStart || now.time_since_epoch().count() < from ||
         _stepStart->time_since_epoch().count() >= until) {
       return;
@@ -893,7 +910,7 @@ class ComposedWatch final : public Object {
                            Milliseconds(_window.ReadBackTime()), Milliseconds(_window.UploadTime())};
     const double took = parts[0] + parts[1] + parts[2] + parts[3];
     if (took <= _opening.ms) return;
-    _opening = {took, parts, Milliseconds(cpu - _frameCpu), Milliseconds(now - *_stepStart)};
+    _opening = {took, parts, Milliseconds(cpu - _frameCpu), Milliseconds(now - *_stepStart), _opening.heldMs};
   }
 
   const Window& _window;
@@ -901,6 +918,8 @@ class ComposedWatch final : public Object {
   std::optional<Clock::time_point> _stepStart;
   Clock::duration _frameCpu{};
   std::atomic<Clock::rep> _openingUntil{0};
+  // Since when the window has held its frames for their pictures, if it does.
+  std::optional<Clock::time_point> _heldSince;
   std::vector<const Node*> _roots;
   Weak<Node> _popupContainer;
   std::vector<const Node*> _popups;
@@ -916,8 +935,8 @@ OpeningFrame Player::TakeOpening(ComposedWatch& composed) {
 std::string PrintOpenings(const std::vector<std::pair<std::string, OpeningFrame>>& openings) {
   std::string printed = fmt::format("{}", openings.size());
   for (const auto& [name, frame] : openings) {
-    printed += fmt::format(" {} {:.4f} {:.4f} {:.4f} {:.4f}", name, frame.ms, fmt::join(frame.parts, " "), frame.cpuMs,
-                           frame.wallMs);
+    printed += fmt::format(" {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f}", name, frame.ms, fmt::join(frame.parts, " "),
+                           frame.cpuMs, frame.wallMs, frame.heldMs);
   }
   return printed;
 }
@@ -931,6 +950,7 @@ std::vector<std::pair<std::string, OpeningFrame>> ReadOpenings(std::istream& str
     for (double& part : frame.parts) part = ReadFigure(stream);
     frame.cpuMs = ReadFigure(stream);
     frame.wallMs = ReadFigure(stream);
+    frame.heldMs = ReadFigure(stream);
   }
   return openings;
 }
@@ -1922,10 +1942,13 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
   state.counters["opening_worst_upload_ms"] = worst.parts[3];
   state.counters["opening_worst_cpu_ms"] = worst.cpuMs;
   state.counters["opening_worst_wall_ms"] = worst.wallMs;
+  state.counters["opening_longest_hold_ms"] =
+      std::ranges::max(openings, {}, [](const auto& opening) { return opening.second.heldMs; }).second.heldMs;
   std::vector<std::string> printed;
   int over = 0;
   for (const auto& [name, frame] : openings) {
-    printed.push_back(fmt::format("{}={:.2f}", name, frame.ms));
+    printed.push_back(frame.heldMs > 0 ? fmt::format("{}={:.2f}(held {:.0f})", name, frame.ms, frame.heldMs)
+                                       : fmt::format("{}={:.2f}", name, frame.ms));
     if (!IsOver(frame.ms, OpeningFrameBudget.count())) continue;
     ++over;
     reasons.push_back(fmt::format(

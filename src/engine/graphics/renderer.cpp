@@ -983,6 +983,10 @@ class Renderer::Device {
 
   void ShowWholeFrames() { _isWholeShown = true; }
 
+  void HoldFramesForTextures(std::chrono::milliseconds longest) { _longestHold = longest; }
+
+  bool IsHoldingFrame() const { return _isHolding; }
+
   // Draws the rows of the layer's picture that the frame just shown left for later: the pass runs while the game waits
   // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
@@ -1094,7 +1098,11 @@ class Renderer::Device {
     if (part->onThread && !TakeFromThread(*part, /*isWaited=*/false)) return false;
     if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
     if (!ContinueUpload(*part, _stripBytesLeft)) return false;
+    // One that gets its finest levels back so waits longer before it is thinned again, as in MatchDetail.
+    const UploadedTexture* thinned = FindUploaded(*texture);
+    const int returns = thinned && thinned->levelsLeftOut > 0 ? thinned->returns + 1 : 0;
     FinishUpload(*texture, *part);
+    static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
     Drop(std::move(part->levels.bitmaps));
     _parts.erase(part);
     return true;
@@ -1388,9 +1396,20 @@ class Renderer::Device {
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
     isWhole = isWhole || _shown.size != size;
-    // A texture that took the place of a freed one at the same address is not uploaded yet, and shows something new.
+    // A texture that took the place of a freed one at the same address is not uploaded yet, and shows something new;
+    // so do those that were not while frames were held for them, which the hold handed over meanwhile.
     std::vector<Texture*> fresh;
     AddDrawnFrom(fresh, list, 0);
+    if (const auto asking = std::chrono::steady_clock::now(); HoldsForTextures(list, size, isWhole, fresh)) {
+      for (Texture* texture : fresh) {
+        if (std::ranges::find(_freshWhileHeld, texture) == _freshWhileHeld.end()) _freshWhileHeld.push_back(texture);
+      }
+      _uploadTime = std::chrono::steady_clock::now() - asking;
+      return {};
+    }
+    for (Texture* texture : std::exchange(_freshWhileHeld, {})) {
+      if (std::ranges::find(fresh, texture) == fresh.end()) fresh.push_back(texture);
+    }
     const Letterbox box{Vec2(size)};
     const auto uploading = std::chrono::steady_clock::now();
     const size_t firstShown = UploadShownTextures(list, box.scale);
@@ -3667,6 +3686,17 @@ class Renderer::Device {
   // known to be opaque, and what an opaque one hides, such as the scenes being built below the splash, need not be
   // decoded at all: so the pictures of full-screen quads, and what is drawn over the last of them, come first.
   size_t UploadShownTextures(const DrawList& list, float pixelScale) {
+    UploadNewTextures(FirstToUpload(list));
+    const size_t firstShown = FirstUncovered(list, pixelScale);
+    std::vector<Texture*> shown;
+    AddDrawnFrom(shown, list, firstShown);
+    UploadNewTextures(shown);
+    return firstShown;
+  }
+
+  // Those not yet uploaded of full-screen quads and of what is drawn over the last of them, which tell what the rest of
+  // the list draws at all.
+  std::vector<Texture*> FirstToUpload(const DrawList& list) const {
     std::vector<Texture*> first;
     size_t lastCovering = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -3680,12 +3710,65 @@ class Renderer::Device {
       }
     }
     AddDrawnFrom(first, list, lastCovering);
-    UploadNewTextures(first);
-    const size_t firstShown = FirstUncovered(list, pixelScale);
-    std::vector<Texture*> shown;
-    AddDrawnFrom(shown, list, firstShown);
-    UploadNewTextures(shown);
-    return firstShown;
+    return first;
+  }
+
+  // Whether the frame is held (HoldFramesForTextures) for what UploadShownTextures would decode or hand over whole: the
+  // textures that tell what the list draws first, and then, once they are in, the rest that it shows. A frame drawn
+  // whole, as the first is, or once the window lost what it showed, is never held; nor is one once frames have been
+  // held for the longest hold. `fresh` are the textures that the list draws and that are not uploaded. One handed over
+  // without its finest levels that the list draws larger holds the frame too, until they are back.
+  bool HoldsForTextures(const DrawList& list, glm::ivec2 size, bool isWhole, std::span<Texture* const> fresh) {
+    KeepHeldForOnTheirWay();
+    const auto now = std::chrono::steady_clock::now();
+    const bool mayHold = _longestHold && _uploader && !isWhole && (!_heldSince || now - *_heldSince < *_longestHold);
+    bool isReady = !mayHold || AreInOrOnTheirWay(FirstToUpload(list));
+    if (mayHold && isReady) {
+      const float pixelScale = Letterbox(Vec2(size)).scale;
+      const size_t firstShown = FirstUncovered(list, pixelScale);
+      std::vector<Texture*> shown;
+      if (!fresh.empty()) AddDrawnFrom(shown, list, firstShown);
+      isReady = AreInOrOnTheirWay(shown) && AreInOrOnTheirWay(DrawnFinerThanHeld(list, pixelScale, firstShown));
+    }
+    _isHolding = !isReady;
+    if (!_isHolding) {
+      _heldSince.reset();
+    } else if (!_heldSince) {
+      _heldSince = now;
+    }
+    return _isHolding;
+  }
+
+  // Whether each texture is in the driver, or can be handed over whole at once; each that is not goes on decoding on a
+  // thread of its own, or is started there, and then on to the upload thread, side by side with the others, as a
+  // picture gate has them (UploadAhead).
+  bool AreInOrOnTheirWay(std::span<Texture* const> textures) {
+    bool areIn = true;
+    for (Texture* texture : textures) {
+      const std::shared_ptr<Texture> shared = texture->weak_from_this().lock();
+      // One that no shared pointer holds can only be handed over as it is drawn.
+      if (!shared) continue;
+      if (std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) texture->DecodeAhead();
+      if (UploadAhead(shared, _frame)) continue;
+      areIn = false;
+      if (std::ranges::find_if(_heldFor, [&](const auto& weak) { return weak.lock() == shared; }) == _heldFor.end()) {
+        _heldFor.push_back(shared);
+      }
+    }
+    return areIn;
+  }
+
+  // What a held frame started on its way to the driver goes on there, though the lists after it no longer draw it,
+  // rather than hold its pixels; it is then given back as any that no list draws.
+  void KeepHeldForOnTheirWay() {
+    std::erase_if(_heldFor, [this](const std::weak_ptr<Texture>& weak) {
+      const std::shared_ptr<Texture> texture = weak.lock();
+      if (!texture || FindUploaded(*texture)) return true;
+      if (texture->IsDecodingAhead()) return false;
+      const bool isOnItsWay =
+          texture->IsReadyAhead() || std::ranges::find(_parts, texture.get(), &PartUpload::Target) != _parts.end();
+      return !isOnItsWay || UploadAhead(texture, _frame);
+    });
   }
 
   // The textures that a scroll may bring in soon are decoded on threads of their own and handed to the driver as those
@@ -3771,6 +3854,51 @@ class Renderer::Device {
   // gets them back before that frame draws, decoded in it unless a screen that was about to show it asked for it
   // ahead. A capture is no frame: it only brings back what it needs.
   void MatchDetail(const DrawList& list, float pixelScale, size_t firstShown, bool isFrame) {
+    Measure(list, pixelScale, firstShown);
+    const auto now = std::chrono::steady_clock::now();
+    for (Texture* texture : _measured) {
+      auto* uploaded = static_cast<UploadedTexture*>(texture->uploaded.get());
+      const int unsampled = LevelsUnsampled(uploaded->leastTexelsPerPixel, uploaded->levelCount);
+      if (unsampled < uploaded->levelsLeftOut) {
+        const int returns = uploaded->returns + 1;
+        if (!FinishUploadAhead(*texture)) Upload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }));
+        static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
+        continue;
+      }
+      if (!isFrame) continue;
+      const int spared = LevelsUnsampled(uploaded->leastTexelsPerPixel / ThinningHeadroom, uploaded->levelCount);
+      if (spared != uploaded->levelsSpared) {
+        uploaded->levelsSpared = spared;
+        uploaded->sparedSince = now;
+      }
+      const auto wait = _thinAfter * (1 << std::min(uploaded->returns, MostThinningWaitDoublings));
+      if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
+          std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
+        Thin(*texture, *uploaded, spared);
+      } else {
+        // Drawn larger meanwhile: what was decoded for it is not held.
+        ForgetThinning(*uploaded);
+      }
+    }
+  }
+
+  // Those of the list's textures handed over without their finest levels that it draws larger than those that they
+  // have sample: they get them back before the frame draws (MatchDetail).
+  std::vector<Texture*> DrawnFinerThanHeld(const DrawList& list, float pixelScale, size_t firstShown) {
+    Measure(list, pixelScale, firstShown);
+    std::vector<Texture*> finer;
+    for (Texture* texture : _measured) {
+      const auto& uploaded = *static_cast<const UploadedTexture*>(texture->uploaded.get());
+      if (LevelsUnsampled(uploaded.leastTexelsPerPixel, uploaded.levelCount) < uploaded.levelsLeftOut) {
+        finer.push_back(texture);
+      }
+    }
+    return finer;
+  }
+
+  // How finely the list samples each texture that it draws from this quad on that has its mipmaps, the least texels a
+  // pixel of each in `_measured`.
+  void Measure(const DrawList& list, float pixelScale, size_t firstShown) {
     _measured.clear();
     ++_measurement;
     const auto measure = [&](Texture* texture, float texelsPerPixel) {
@@ -3796,31 +3924,6 @@ class Renderer::Device {
         // shorter than along its edges.
         const float texelsPerPixel = TexelsPerPixel(corners, *texture, pixelScale);
         measure(texture, IsUpright(corners) ? texelsPerPixel : texelsPerPixel / std::numbers::sqrt2_v<float>);
-      }
-    }
-    const auto now = std::chrono::steady_clock::now();
-    for (Texture* texture : _measured) {
-      auto* uploaded = static_cast<UploadedTexture*>(texture->uploaded.get());
-      const int unsampled = LevelsUnsampled(uploaded->leastTexelsPerPixel, uploaded->levelCount);
-      if (unsampled < uploaded->levelsLeftOut) {
-        const int returns = uploaded->returns + 1;
-        if (!FinishUploadAhead(*texture)) Upload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }));
-        static_cast<UploadedTexture*>(texture->uploaded.get())->returns = returns;
-        continue;
-      }
-      if (!isFrame) continue;
-      const int spared = LevelsUnsampled(uploaded->leastTexelsPerPixel / ThinningHeadroom, uploaded->levelCount);
-      if (spared != uploaded->levelsSpared) {
-        uploaded->levelsSpared = spared;
-        uploaded->sparedSince = now;
-      }
-      const auto wait = _thinAfter * (1 << std::min(uploaded->returns, MostThinningWaitDoublings));
-      if (spared > uploaded->levelsLeftOut && now - uploaded->sparedSince >= wait &&
-          std::ranges::find(_parts, texture, &PartUpload::Target) == _parts.end()) {
-        Thin(*texture, *uploaded, spared);
-      } else {
-        // Drawn larger meanwhile: what was decoded for it is not held.
-        ForgetThinning(*uploaded);
       }
     }
   }
@@ -4248,6 +4351,14 @@ class Renderer::Device {
   std::vector<PartUpload> _parts;
   // The textures that UploadComing started decoding, until the decoding is taken or let go.
   std::vector<std::weak_ptr<Texture>> _comingDecoded;
+  // How long frames may be held for their textures, once they are (HoldFramesForTextures); since when they have been,
+  // whether the last frame was, and what held frames started on its way to the driver, until it is in.
+  std::optional<std::chrono::milliseconds> _longestHold;
+  std::optional<std::chrono::steady_clock::time_point> _heldSince;
+  bool _isHolding = false;
+  std::vector<std::weak_ptr<Texture>> _heldFor;
+  // The textures that the held frames' lists drew before they were uploaded, compared by address alone.
+  std::vector<Texture*> _freshWhileHeld;
   int64_t _stripFrame = -1;
   size_t _stripBytesLeft = 0;
   // Where there is a context to hand them over through.
@@ -4320,6 +4431,10 @@ Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _
 void Renderer::Forget() { _device->Forget(); }
 
 void Renderer::ShowWholeFrames() { _device->ShowWholeFrames(); }
+
+void Renderer::HoldFramesForTextures(std::chrono::milliseconds longest) { _device->HoldFramesForTextures(longest); }
+
+bool Renderer::IsHoldingFrame() const { return _device->IsHoldingFrame(); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
 

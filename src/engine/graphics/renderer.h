@@ -52,6 +52,8 @@ class Renderer {
   // the town's icons, is handed to the driver again without them; it gets them back before a frame draws it larger.
   // The wait doubles each time that they come back.
   static constexpr std::chrono::milliseconds ThinAfter{1000};
+  // The longest that frames are held for their textures (HoldFramesForTextures): the screen never stands longer.
+  static constexpr std::chrono::milliseconds LongestHold{1000};
 
   // Throws if the context cannot run the game's shader.
   // The pictures that it keeps, such as a scrolled list's, and the viewports that draw into them are no larger than the
@@ -88,6 +90,16 @@ class Renderer {
   // their draws made, so that the next screen to draw with them links none in its frames. The thread ends before the
   // renderer does. Gives false, and goes on with strips, if the context cannot be made current there.
   bool UploadAheadThrough(SharingContext context);
+  // From now on, where textures go to the driver on the upload thread: a DrawChanges whose list draws a texture that
+  // is neither in the driver nor ready to be handed over at once, or one handed over without its finest levels larger
+  // than those that it has sample, draws nothing, and gives no parts, as one that would show what is on show; it
+  // starts that texture's decoding on a thread of its own and its upload on the upload thread, so that the surface goes
+  // on showing the frame before whole until a later frame finds it in. The frames held so are no more than `longest` in
+  // a row: after that one draws as it would without, decoding and handing over what it must. The first frame, one of
+  // another size and a Draw are never held.
+  void HoldFramesForTextures(std::chrono::milliseconds longest = LongestHold);
+  // Whether the last DrawChanges held its frame so.
+  bool IsHoldingFrame() const;
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
   // now may be another one that shares the renderer's objects: the textures are then the renderer's, drawn in its own
   // context, whose state this leaves as it was.

@@ -190,7 +190,11 @@ struct Window::State {
               SDL_TLSCleanup();
             },
     });
-    if (isThreaded) return;
+    // A frame that would decode or hand the driver a large picture in its time goes on showing the one before.
+    if (isThreaded) {
+      renderer->HoldFramesForTextures();
+      return;
+    }
     sharing.reset();
     standIn.reset();
   }
@@ -498,6 +502,8 @@ float Window::PixelsPerUnit() const {
   // Until it opens, as large as it asked to be.
   return IsOpening() ? PixelsPerUnitOf(_pending->size) : _state->PixelsPerUnit();
 }
+
+bool Window::IsHoldingFrame() const { return !IsOpening() && _state->renderer && _state->renderer->IsHoldingFrame(); }
 
 int64_t Window::FramesShown() const { return IsOpening() ? 0 : _state->framesShown; }
 

@@ -57,8 +57,13 @@ class Window {
   bool WaitForEvent(float seconds);
 
   // Shows the frame and waits for the display's refresh, unless it would look just as the one on show does and the
-  // window has not been uncovered since: then it does nothing and returns false.
+  // window has not been uncovered since: then it does nothing and returns false. So it does while it holds the frame
+  // for its pictures (IsHoldingFrame).
   bool Present(const DrawList& list);
+  // Whether the last Present showed nothing new because its list draws textures not yet in the driver, which are on
+  // their way there; the frame on show stays until they are in, or for Renderer::LongestHold at most. Only a window
+  // that opened on its own thread holds frames so.
+  bool IsHoldingFrame() const;
   // How many pixels one unit of the virtual screen spans on the surface.
   float PixelsPerUnit() const;
   // How many frames Present has shown, those of the opening thread included once it is open.

@@ -97,6 +97,8 @@ bool WindowFrames::Run(float elapsedSeconds) {
 }
 
 double WindowFrames::StillSeconds() const {
+  // A frame held for its pictures is tried again at the usual pace, however still the screen is.
+  if (_window.IsHoldingFrame()) return 0;
   const double frame = Seconds(ShortestFrame).count();
   const Runtime::Due due = _runtime.NextDue();
   const double still = std::min({due.work - Seconds(AheadOfDue).count(), LongestStillWait - frame, due.change});

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -623,6 +624,152 @@ TEST(Presenting, AWindowStillOpeningGivesNothingBackAndHoldsNoStepUp) {
   EXPECT_GT(steps, 1) << "the first step waited for the window to open";
 }
 
+// A green picture whose decoding, on whatever thread it runs, waits until it is let go, or five seconds at most; it
+// tells whether a decoding ran on the thread that made it.
+class HeldPicture {
+ public:
+  HeldPicture() {
+    const auto state = _state;
+    texture = std::make_shared<Texture>(64, 64, [state] {
+      state->released.wait_for(std::chrono::seconds(5));
+      if (std::this_thread::get_id() == state->maker) state->isDecodedByMaker = true;
+      Bitmap bitmap = Bitmap::Blank(64, 64);
+      for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = i % 4 == 1 || i % 4 == 3 ? 0xFF : 0;
+      return bitmap;
+    });
+  }
+  HeldPicture(const HeldPicture&) = delete;
+  HeldPicture& operator=(const HeldPicture&) = delete;
+  ~HeldPicture() {
+    LetGo();
+    Texture::WaitForDecodingAhead();
+  }
+
+  void LetGo() {
+    if (!std::exchange(_isLetGo, true)) _state->release.set_value();
+  }
+  bool IsDecodedByMaker() const { return _state->isDecodedByMaker; }
+
+  std::shared_ptr<Texture> texture;
+
+ private:
+  struct State {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::thread::id maker = std::this_thread::get_id();
+    std::atomic<bool> isDecodedByMaker = false;
+  };
+  std::shared_ptr<State> _state = std::make_shared<State>();
+  bool _isLetGo = false;
+};
+
+// Frames of a renderer that hands textures over on the upload thread and holds frames for them: a red square that
+// moves in the second list, which also brings a held picture in.
+class HoldingFrames {
+ public:
+  explicit HoldingFrames(std::chrono::milliseconds longest) {
+    EXPECT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+    renderer.HoldFramesForTextures(longest);
+    Build(false);
+    renderer.Draw(list, Side, Side);
+    before = renderer.Read(Side, Side);
+    Build(true);
+  }
+
+  // The list with the square moved and the picture, or the first one.
+  void Build(bool isMoved) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, isMoved ? Rect{{-300, -300}, {100, 100}} : Square, {}, {.texture = square.texture.get()});
+    if (isMoved) list.AddRect({}, {{0, 0}, {400, 400}}, {{0, 0}, {1, 1}}, {.texture = picture.texture.get()});
+  }
+
+  // Whether the surface shows the list as it is now, within a rounding.
+  bool ShowsTheList() { return WorstChannel(renderer.Read(Side, Side), renderer.Capture(list, Side, Side)) <= 2; }
+
+  static constexpr int Side = 100;
+  Window window{"Test", Window::Mode::Offscreen};
+  SecondContext second;
+  Renderer renderer;
+  HeldPicture picture;
+  Sprite square = Solid(Red);
+  DrawList list;
+  Bitmap before;
+};
+
+// A frame that draws a picture not yet decoded decodes nothing itself: it starts the decoding, and the upload on the
+// upload thread, and draws nothing, so that the surface goes on showing the frame before, whole, the square where it
+// was. Once the picture is in, a frame draws all that changed meanwhile.
+TEST(Presenting, HoldsTheFrameBeforeUntilThePicturesThatAFrameDrawsAreIn) {
+  HoldingFrames frames(Renderer::LongestHold);
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_TRUE(frames.renderer.DrawChanges(frames.list, HoldingFrames::Side, HoldingFrames::Side).empty());
+    EXPECT_TRUE(frames.renderer.IsHoldingFrame());
+  }
+  EXPECT_EQ(frames.renderer.Read(HoldingFrames::Side, HoldingFrames::Side).pixels, frames.before.pixels);
+  EXPECT_TRUE(frames.picture.texture->IsDecodingAhead());
+
+  frames.picture.LetGo();
+  int frame = 0;
+  while (frames.renderer.DrawChanges(frames.list, HoldingFrames::Side, HoldingFrames::Side).empty() && frame < 1000) {
+    EXPECT_TRUE(frames.renderer.IsHoldingFrame());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++frame;
+  }
+  EXPECT_LT(frame, 1000);
+  EXPECT_FALSE(frames.renderer.IsHoldingFrame());
+  EXPECT_TRUE(frames.ShowsTheList());
+  EXPECT_FALSE(frames.picture.IsDecodedByMaker());
+}
+
+// Frames are held no longer than the longest hold: then one draws as it would without, and waits for the decoding.
+TEST(Presenting, DrawsAFrameHeldForItsPicturesOnceTheLongestHoldHasPassed) {
+  constexpr std::chrono::milliseconds Longest(100);
+  constexpr std::chrono::milliseconds LetGoAfter(1500);
+  HoldingFrames frames(Longest);
+  const auto start = std::chrono::steady_clock::now();
+  std::thread letGo([&] {
+    std::this_thread::sleep_until(start + LetGoAfter);
+    frames.picture.LetGo();
+  });
+  int held = 0;
+  auto drawing = start;
+  for (; held < 10'000; ++held) {
+    drawing = std::chrono::steady_clock::now();
+    if (!frames.renderer.DrawChanges(frames.list, HoldingFrames::Side, HoldingFrames::Side).empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  letGo.join();
+  EXPECT_GT(held, 1);
+  EXPECT_GE(drawing - start, Longest);
+  EXPECT_LT(drawing - start, LetGoAfter) << "drawn once the hold ran out, not once the picture was in";
+  EXPECT_FALSE(frames.renderer.IsHoldingFrame());
+  EXPECT_TRUE(frames.ShowsTheList());
+}
+
+// A window that opened on its own thread holds frames so, and shows the frame that it held once the picture is in.
+TEST(Presenting, AWindowThatOpenedOnItsOwnThreadHoldsAFrameUntilItsPicturesAreIn) {
+  Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
+  HeldPicture picture;
+  DrawList list;
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  EXPECT_TRUE(window.Present(list));
+  list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = picture.texture.get()});
+  EXPECT_FALSE(window.Present(list));
+  EXPECT_TRUE(window.IsHoldingFrame());
+  const int64_t shown = window.FramesShown();
+  picture.LetGo();
+  int frame = 0;
+  while (!window.Present(list) && frame < 1000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++frame;
+  }
+  EXPECT_LT(frame, 1000);
+  EXPECT_FALSE(window.IsHoldingFrame());
+  EXPECT_EQ(window.FramesShown(), shown + 1);
+  EXPECT_FALSE(picture.IsDecodedByMaker());
+}
+
 // A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
 // screens keep, and the renderer tells so; one drawn in every list keeps it, and the other is decoded again when it is
 // drawn again. One kept drawn, as the rays behind rewards are, keeps it too.
@@ -1044,6 +1191,52 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   drawSmallFor(10 * ThinAfter);
   EXPECT_EQ(decodes, 4);
   EXPECT_EQ(draw(Small), small);
+}
+
+// Where frames are held for their pictures, a frame that draws a texture larger than the levels that it was handed over
+// with sample is held too: they come back decoded on a thread of their own and handed over on the upload thread, and
+// the frame then draws it as it looked before it was thinned.
+TEST(Presenting, HoldsAFrameThatDrawsAThinnedTextureLargerUntilItsFinestLevelsAreBack) {
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  constexpr std::chrono::milliseconds ThinAfter(30);
+  Renderer renderer(Renderer::UnlistedTime, ThinAfter);
+  ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  std::atomic<int> decodes = 0;
+  std::atomic<int> decodedHere = 0;
+  const auto noise = OpaqueTexture(decodes, [&decodedHere, here = std::this_thread::get_id()](Bitmap& bitmap) {
+    if (std::this_thread::get_id() == here) ++decodedHere;
+    uint32_t seed = 1;
+    for (uint8_t& channel : bitmap.pixels) {
+      seed = seed * 1664525 + 1013904223;
+      channel = seed >> 24;
+    }
+  });
+  DrawList list;
+  const auto build = [&](float halfSide) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    list.AddRect({}, {{-halfSide, -halfSide}, {halfSide, halfSide}}, {{0, 0}, {1, 1}}, {.texture = noise.get()});
+  };
+  build(128);
+  renderer.Draw(list, 540, 960);
+  const std::vector<uint8_t> large = renderer.Read(540, 960).pixels;
+  build(32);
+  DrawFor(10 * ThinAfter, [&] { renderer.DrawChanges(list, 540, 960); });
+  ASSERT_EQ(decodes, 2) << "thinned";
+
+  build(128);
+  EXPECT_TRUE(renderer.DrawChanges(list, 540, 960).empty());
+  int frame = 0;
+  while (renderer.DrawChanges(list, 540, 960).empty() && frame < 1000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++frame;
+  }
+  EXPECT_LT(frame, 1000);
+  EXPECT_EQ(renderer.Read(540, 960).pixels, large);
+  EXPECT_EQ(decodes, 3);
+  EXPECT_EQ(decodedHere, 1) << "only by the first frame";
 }
 
 // A texture whose screen goes while it is being decoded again to be thinned keeps nothing of that decoding, which a
