@@ -12,6 +12,7 @@
 #include "tests/board/session/level_fakes.h"
 #include "tests/meta/main_scene/quiet_header.h"
 #include "tests/support/no_reports.h"
+#include "tests/support/player_models.h"
 #include "tests/support/runtime_test.h"
 #include "tutorials/framework/tutorial_step_executor.h"
 #include "tutorials/game/game_scene_tutorial_helper.h"
@@ -93,11 +94,7 @@ class LadyBugStepsTest : public Testing::RuntimeTest {
     scope.Bind<GameSceneTutorialHelper>(Ref<Node>());
     scope.Bind<Analytics::TutorialAnalytics>();
     scope.Bind<NoReports, Services::IAppsFlyerService, Services::IFirebaseController>();
-    scope.Bind<Player::PlayerModel>();
-    scope.Bind<App::GameConfig>();
-    scope.Bind<Player::TimeModel>();
-    scope.Bind<Player::MaxLifeProvider>();
-    scope.Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
+    Testing::BindPlayerModels(scope);
     scope.Bind<Town::TownModel>();
     scope.Build();
     scope.Resolve<Game::GameModel>().Start();

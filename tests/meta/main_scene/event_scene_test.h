@@ -7,6 +7,7 @@
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/profile/model/avatar_model.h"
 #include "tests/meta/main_scene/fake_device.h"
+#include "tests/support/player_models.h"
 #include "tests/support/scene_test.h"
 #include "ui/avatars/i_pm_profile_picture_provider.h"
 
@@ -25,11 +26,7 @@ class EventSceneTest : public Testing::SceneTest {
  protected:
   EventSceneTest() {
     game->BindInstance<Ui::IMainAudioController, Services::IHaptic>(device);
-    game->Bind<Player::TimeModel>();
-    game->Bind<Player::PlayerModel>();
-    game->Bind<Player::MaxLifeProvider>();
-    game->Bind<App::GameConfig>();
-    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
+    Testing::BindPlayerModels(*game);
     game->Bind<Profile::AvatarModel>();
     game->Bind<NoPictures, Ui::IPMProfilePictureProvider>();
   }

@@ -12,6 +12,7 @@
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/main_scene/header/game_header_controller.h"
 #include "meta/main_scene/header/infinite_life_mod_controller.h"
+#include "tests/support/player_models.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Lumora::MainScene {
@@ -41,11 +42,7 @@ class HeaderTest : public Testing::SceneTest {
  protected:
   // A derived fixture binds more in its constructor.
   void SetUp() override {
-    game->Bind<Player::TimeModel>();
-    game->Bind<Player::PlayerModel>();
-    game->Bind<Player::MaxLifeProvider>();
-    game->Bind<App::GameConfig>();
-    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
+    Testing::BindPlayerModels(*game);
     App::InstallActionQueue(*game);
     game->BindInstance<Player::ILifeCountdownService, Shop::IShopController, Popups::IGetLivesPopupController>(around);
     game->BindInstance<IGameHeaderView>(view);

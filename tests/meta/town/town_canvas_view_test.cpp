@@ -7,6 +7,7 @@
 #include "meta/journey/model/journey_main_model.h"
 #include "meta/town/model/town_model.h"
 #include "tests/support/held_picture.h"
+#include "tests/support/player_models.h"
 #include "tests/support/scene_test.h"
 #include "ui/views/view_hierarchy_manager.h"
 
@@ -16,11 +17,7 @@ namespace {
 class TownCanvasViewTest : public Testing::SceneTest {
  protected:
   TownCanvasViewTest() {
-    game->Bind<Player::PlayerModel>();
-    game->Bind<App::GameConfig>();
-    game->Bind<Player::TimeModel>();
-    game->Bind<Player::MaxLifeProvider>();
-    game->Bind<Journey::JourneyMainModel, Player::ISeasonPass>();
+    Testing::BindPlayerModels(*game);
     game->Bind<TownModel>();
     game->Bind<Ui::ViewHierarchyManager>();
     game->Build();
