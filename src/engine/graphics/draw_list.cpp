@@ -51,6 +51,7 @@ void DrawList::Clear() {
   _layers.clear();
   _coming.clear();
   _comingBand.reset();
+  _waitsForGlyphs = false;
   if (++_clears == TrimAfterClears) Trim();
   _isInLayer = false;
   _isAtLayerEdge = false;

@@ -142,6 +142,10 @@ class DrawList {
   // The textures that quads of a scrolled layer draw with beyond its reach, within ComingWindows of it, each once: they
   // are not listed, but a scroll may bring them in soon, so a renderer can have them ready before a frame draws them.
   std::span<Texture* const> Coming() const { return _coming; }
+  // A text of the list left out glyphs that are not drawn yet (Font::DrawsWhenAsked): a renderer that holds frames for
+  // their pictures holds this one too, and shows the frame before until they are drawn.
+  void WaitForGlyphs() { _waitsForGlyphs = true; }
+  bool WaitsForGlyphs() const { return _waitsForGlyphs; }
 
  private:
   using Positions = std::array<Vec2, 4>;
@@ -168,6 +172,7 @@ class DrawList {
   bool _clippingChanged = false;
   std::optional<Rect> _comingBand;
   std::vector<Texture*> _coming;
+  bool _waitsForGlyphs = false;
 };
 
 }  // namespace Kelvo::Engine

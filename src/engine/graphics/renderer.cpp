@@ -984,6 +984,7 @@ class Renderer::Device {
   void ShowWholeFrames() { _isWholeShown = true; }
 
   void HoldFramesForTextures(std::chrono::milliseconds longest) { _longestHold = longest; }
+  bool HoldsFrames() const { return _longestHold.has_value() && _uploader; }
 
   bool IsHoldingFrame() const { return _isHolding; }
 
@@ -3730,6 +3731,8 @@ class Renderer::Device {
       if (!fresh.empty()) AddDrawnFrom(shown, list, firstShown);
       isReady = AreInOrOnTheirWay(shown) && AreInOrOnTheirWay(DrawnFinerThanHeld(list, pixelScale, firstShown));
     }
+    // A text that waits for its glyphs holds the frame as a picture not yet in does.
+    if (mayHold && list.WaitsForGlyphs()) isReady = false;
     _isHolding = !isReady;
     if (!_isHolding) {
       _heldSince.reset();
@@ -4435,6 +4438,8 @@ void Renderer::ShowWholeFrames() { _device->ShowWholeFrames(); }
 void Renderer::HoldFramesForTextures(std::chrono::milliseconds longest) { _device->HoldFramesForTextures(longest); }
 
 bool Renderer::IsHoldingFrame() const { return _device->IsHoldingFrame(); }
+
+bool Renderer::HoldsFrames() const { return _device->HoldsFrames(); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
 

@@ -100,6 +100,9 @@ class Renderer {
   void HoldFramesForTextures(std::chrono::milliseconds longest = LongestHold);
   // Whether the last DrawChanges held its frame so.
   bool IsHoldingFrame() const;
+  // Whether frames are held so from now on, for their textures and for glyphs that a text of the list waits for
+  // (DrawList::WaitsForGlyphs).
+  bool HoldsFrames() const;
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
   // now may be another one that shares the renderer's objects: the textures are then the renderer's, drawn in its own
   // context, whose state this leaves as it was.

@@ -90,6 +90,8 @@ struct Text::State {
   // finds them again first.
   std::vector<Ink> inks;
   uint64_t inksGeneration = 0;
+  // Some glyphs were asked for and are not drawn yet (Font::DrawsWhenAsked): each draw looks for them again.
+  bool lacksInks = false;
   // Only as long as the last glyph that has one.
   std::vector<Affine> transforms;
 };
@@ -197,10 +199,12 @@ void Text::FindInks() {
   Font& font = Font::Get(_state->format.weight);
   _state->inks.clear();
   _state->inksGeneration = Font::PicturesGeneration();
+  _state->lacksInks = false;
   for (const PlacedGlyph& glyph : _state->layout.glyphs) {
     State::Ink& ink = _state->inks.emplace_back();
     if (glyph.sprite.empty()) {
-      ink.picture = &font.Picture(glyph.id);
+      ink.picture = font.PictureOrAsk(glyph.id);
+      _state->lacksInks = _state->lacksInks || !ink.picture;
     } else {
       ink.sprite = GetScope().Resolve<Templates>().FindSprite(glyph.sprite);
     }
@@ -209,7 +213,9 @@ void Text::FindInks() {
 
 void Text::Draw(DrawList& list, const DrawState& state) {
   const std::vector<PlacedGlyph>& glyphs = Layout().glyphs;
-  if (_state->inks.empty() || _state->inksGeneration != Font::PicturesGeneration()) FindInks();
+  if (_state->inks.empty() || _state->lacksInks || _state->inksGeneration != Font::PicturesGeneration()) FindInks();
+  // What is not drawn yet is left out, and the frame is held for it.
+  if (_state->lacksInks) list.WaitForGlyphs();
 
   const Affine& toScreen = GetNode().WorldTransform();
   const Affine boxToNode{.origin = GetNode().LocalRect().min};

@@ -505,6 +505,8 @@ float Window::PixelsPerUnit() const {
 
 bool Window::IsHoldingFrame() const { return !IsOpening() && _state->renderer && _state->renderer->IsHoldingFrame(); }
 
+bool Window::HoldsFrames() const { return !IsOpening() && _state->renderer && _state->renderer->HoldsFrames(); }
+
 int64_t Window::FramesShown() const { return IsOpening() ? 0 : _state->framesShown; }
 
 std::optional<std::chrono::steady_clock::time_point> Window::FirstShown() const {

@@ -64,6 +64,8 @@ class Window {
   // their way there; the frame on show stays until they are in, or for Renderer::LongestHold at most. Only a window
   // that opened on its own thread holds frames so.
   bool IsHoldingFrame() const;
+  // Whether, once open, it holds frames so, for their textures and for glyphs that its texts wait for.
+  bool HoldsFrames() const;
   // How many pixels one unit of the virtual screen spans on the surface.
   float PixelsPerUnit() const;
   // How many frames Present has shown, those of the opening thread included once it is open.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/asset_store.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/picture_gate.h"
 #include "engine/host/allocator.h"
 #include "engine/host/window.h"
@@ -11,6 +12,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
+#include "engine/text/font.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -67,7 +69,10 @@ WindowFrames::WindowFrames(Runtime& runtime, Window& window)
   });
 }
 
-WindowFrames::~WindowFrames() { _pictures.Uninstall(); }
+WindowFrames::~WindowFrames() {
+  _pictures.Uninstall();
+  Font::DrawWhenAsked(false);
+}
 
 bool WindowFrames::Run(float elapsedSeconds) {
   // A scrolled list moves by whole pixels of the window, so that what it showed can be moved rather than drawn again.
@@ -76,8 +81,12 @@ bool WindowFrames::Run(float elapsedSeconds) {
   if (const Ref<Node> focus = _input.KeyboardFocus(); std::exchange(_typingIn, focus) != focus) {
     focus ? _window.StartTextInput(focus->WorldRect()) : _window.StopTextInput();
   }
+  // Once the window shows frames and holds them for their pictures, a screen's new glyphs are drawn while it holds
+  // too, a few a frame, rather than all in the frame that first shows them: a page of new Japanese words took 18 ms.
+  Font::DrawWhenAsked(_window.HoldsFrames() && _window.FramesShown() > 0);
   const DrawList& list = _renderer.Build(_stage);
   const bool isShown = _window.Present(list);
+  DrawGlyphsWaitedFor(list);
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
@@ -96,9 +105,22 @@ bool WindowFrames::Run(float elapsedSeconds) {
   return isShown;
 }
 
+void WindowFrames::DrawGlyphsWaitedFor(const DrawList& list) {
+  if (!list.WaitsForGlyphs()) {
+    _glyphsWaitedSince.reset();
+    return;
+  }
+  const auto now = SteadyClock::now();
+  if (!_glyphsWaitedSince) _glyphsWaitedSince = now;
+  // A frame that the window showed without them, as once it has held frames for as long as it may, and a wait that
+  // has gone on too long, have the rest drawn for the next frame.
+  const bool isLate = !_window.IsHoldingFrame() || now - *_glyphsWaitedSince >= LongestGlyphWait;
+  Font::DrawAsked(isLate ? std::chrono::nanoseconds::max() : std::chrono::nanoseconds(GlyphsPerHeldFrame));
+}
+
 double WindowFrames::StillSeconds() const {
-  // A frame held for its pictures is tried again at the usual pace, however still the screen is.
-  if (_window.IsHoldingFrame()) return 0;
+  // A frame held for its pictures or glyphs is tried again at the usual pace, however still the screen is.
+  if (_window.IsHoldingFrame() || Font::HasAsked()) return 0;
   const double frame = Seconds(ShortestFrame).count();
   const Runtime::Due due = _runtime.NextDue();
   const double still = std::min({due.work - Seconds(AheadOfDue).count(), LongestStillWait - frame, due.change});

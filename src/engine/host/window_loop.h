@@ -9,6 +9,7 @@
 namespace Kelvo::Engine {
 
 class AssetStore;
+class DrawList;
 class Input;
 class Node;
 class PictureGate;
@@ -30,6 +31,11 @@ class WindowFrames {
   ~WindowFrames();
 
   bool Run(float elapsedSeconds);
+  // How long the glyphs that a screen's texts newly show may be drawn a few a frame, while the window goes on showing
+  // the frame before, until the rest are drawn at once: well within the longest that the window holds a frame.
+  static constexpr std::chrono::milliseconds LongestGlyphWait{500};
+  // How long a held frame spends on them at most; the glyph that crosses it is its last.
+  static constexpr std::chrono::microseconds GlyphsPerHeldFrame{2000};
   // After a frame: how long the loop may wait for input before it steps again, 0 to step at the usual pace. The step
   // after a wait reaches its end: just when a change falls due that a frame of any length shows alike, such as a
   // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual
@@ -37,6 +43,8 @@ class WindowFrames {
   double StillSeconds() const;
 
  private:
+  void DrawGlyphsWaitedFor(const DrawList& list);
+
   Runtime& _runtime;
   Window& _window;
   Stage& _stage;
@@ -48,6 +56,8 @@ class WindowFrames {
   Ref<Node> _typingIn;
   // When the memory that a screen gone leaves free is given back once more.
   std::optional<std::chrono::steady_clock::time_point> _givingBackAgainAt;
+  // Since when the frames have waited for the glyphs of their texts.
+  std::optional<std::chrono::steady_clock::time_point> _glyphsWaitedSince;
 };
 
 }  // namespace Kelvo::Engine

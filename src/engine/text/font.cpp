@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -143,6 +144,28 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
   }
   return glyphs;
 }
+
+const GlyphPicture* Font::PictureOrAsk(uint32_t id) {
+  if (const auto drawn = _pictures.find(id); drawn != _pictures.end()) return &drawn->second;
+  if (!_drawsWhenAsked) return &Picture(id);
+  if (std::ranges::find(_asked, id) == _asked.end()) _asked.push_back(id);
+  return nullptr;
+}
+
+bool Font::DrawAsked(std::chrono::nanoseconds budget) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Get(weight);
+    size_t drawn = 0;
+    while (drawn < font._asked.size() && std::chrono::steady_clock::now() - start <= budget) {
+      font.Picture(font._asked[drawn++]);
+    }
+    font._asked.erase(font._asked.begin(), font._asked.begin() + static_cast<std::ptrdiff_t>(drawn));
+  }
+  return HasAsked();
+}
+
+bool Font::HasAsked() { return !Get(FontWeight::Black)._asked.empty() || !Get(FontWeight::Bold)._asked.empty(); }
 
 const GlyphPicture& Font::Picture(uint32_t id) {
   const auto [entry, isNew] = _pictures.try_emplace(id);

@@ -37,6 +37,17 @@ class Font {
   // Rasterises the glyph on first use, so text that is never drawn costs no more than its layout.
   const GlyphPicture& Picture(uint32_t id);
   bool HasPicture(uint32_t id) const { return _pictures.contains(id); }
+  // The glyph's picture once it is drawn. One not drawn yet is drawn at once, unless glyphs are drawn when asked: then
+  // it is asked for, and nothing is given until DrawAsked has drawn it.
+  const GlyphPicture* PictureOrAsk(uint32_t id);
+  // Whether new glyphs wait to be drawn when asked, a few a frame, rather than in the frame that first shows them: in a
+  // window that goes on showing the frame before while they are drawn. Both weights follow it.
+  static void DrawWhenAsked(bool isAsked) { _drawsWhenAsked = isAsked; }
+  static bool DrawsWhenAsked() { return _drawsWhenAsked; }
+  // Draws the glyphs of both weights that were asked for, first asked first, until this much time has gone: the glyph
+  // that crosses it is the last. Gives whether any is left.
+  static bool DrawAsked(std::chrono::nanoseconds budget);
+  static bool HasAsked();
   size_t PictureCount() const { return _pictures.size(); }
   // The characters that the texts of every language show, names and numbers among them: the Latin letters, digits and
   // punctuation.
@@ -60,8 +71,11 @@ class Font {
   std::unique_ptr<Face> _face;
   GlyphAtlas& _atlas;
   std::unordered_map<uint32_t, GlyphPicture> _pictures;
+  // Asked for and not drawn yet, each once, first asked first.
+  std::vector<uint32_t> _asked;
   std::chrono::nanoseconds _drawingTime{};
   static inline uint64_t _picturesGeneration = 0;
+  static inline bool _drawsWhenAsked = false;
 };
 
 }  // namespace Kelvo::Engine

@@ -1,6 +1,7 @@
 #include "engine/host/window_loop.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include "engine/motion/particle_emitter.h"
 #include "engine/motion/tweens.h"
 #include "engine/runtime/console.h"
+#include "engine/text/font.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -402,6 +404,51 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
   EXPECT_LT(ResidentMegabytes(), before - 8);
 }
 #endif
+
+// Frames of a window that opened on its own thread, and so holds a frame whose pictures are not in yet.
+class HoldingWindow : public Testing::SceneTest {
+ protected:
+  // Runs frames until the window is open and has shown one.
+  void Open() {
+    ShowXml(R"(<Image sprite="star" size="100"/>)");
+    for (int frame = 0; frame < 1000 && !(window.HoldsFrames() && window.FramesShown() > 0); ++frame) {
+      frames.Run(FrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(window.HoldsFrames());
+  }
+
+  static constexpr float FrameSeconds = 1 / 60.f;
+  Window window{"Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread};
+  WindowFrames frames{runtime, window};
+};
+
+// A text of new words has its glyphs drawn a few a frame while the window goes on showing the frame before, not all in
+// the frame that first shows it: a page of new Japanese words took that frame 18 ms. The frame that shows the text has
+// every one of them.
+TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) {
+  Open();
+  // Characters that no other text of the tests draws.
+  const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
+  Font& font = Font::Get(FontWeight::Black);
+  const std::vector<ShapedGlyph> glyphs = font.Shape(words);
+  ASSERT_TRUE(std::ranges::none_of(glyphs, [](const ShapedGlyph& glyph) { return glyph.id == 0; }));
+  const auto drawn = [&] {
+    return std::ranges::count_if(glyphs, [&](const ShapedGlyph& glyph) { return font.HasPicture(glyph.id); });
+  };
+  ASSERT_EQ(drawn(), 0);
+  ShowXml(fmt::format(R"(<Text text="{}" font-size="80" size="900 200"/>)", words));
+  const int64_t shown = window.FramesShown();
+  int held = 0;
+  for (; held < 200 && !frames.Run(FrameSeconds); ++held) {
+    EXPECT_TRUE(window.IsHoldingFrame());
+    EXPECT_EQ(frames.StillSeconds(), 0);
+  }
+  EXPECT_GT(held, 1) << "the glyphs are spread over the frames held";
+  EXPECT_LT(held, 200);
+  EXPECT_EQ(window.FramesShown(), shown + 1);
+  EXPECT_EQ(drawn(), std::ssize(glyphs));
+}
 
 }  // namespace
 }  // namespace Kelvo::Engine
