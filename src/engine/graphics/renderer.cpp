@@ -1068,7 +1068,9 @@ class Renderer::Device {
     return _uploader != nullptr;
   }
 
-  bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
+  // `isFinestNeeded`: whether one handed over without its finest levels gets them back; where frames are held, a
+  // screen that draws it larger holds its first frame until they are back, and one that does not needs none.
+  bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame, bool isFinestNeeded = true) {
     std::erase_if(_parts, [this](PartUpload& part) {
       if (!part.texture.expired()) return false;
       CancelOnThread(part);
@@ -1079,11 +1081,12 @@ class Renderer::Device {
     // as if a list had drawn it: given back between the ask and the screen's first frame, as a popup's page that the
     // popup before it last drew a second earlier, it was decoded and uploaded again in that frame (about 100 ms).
     if (FindUploaded(*texture)) {
+      CancelThinning(*texture);
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
       uploaded.sparedSince = std::chrono::steady_clock::now();
       uploaded.frameListed = _frame;
       uploaded.timeListed = uploaded.sparedSince;
-      if (uploaded.levelsLeftOut == 0) return true;
+      if (uploaded.levelsLeftOut == 0 || !isFinestNeeded) return true;
     }
     auto part = std::ranges::find(_parts, texture.get(), &PartUpload::Target);
     if (part == _parts.end()) {
@@ -1404,6 +1407,10 @@ class Renderer::Device {
     if (const auto asking = std::chrono::steady_clock::now(); HoldsForTextures(list, size, isWhole, fresh)) {
       for (Texture* texture : fresh) {
         if (std::ranges::find(_freshWhileHeld, texture) == _freshWhileHeld.end()) _freshWhileHeld.push_back(texture);
+      }
+      // The glyphs drawn while frames are held for them go in a few at a time, not all in the frame that shows them.
+      for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.glyphs) BringUpToDate(*batch.glyphs);
       }
       _uploadTime = std::chrono::steady_clock::now() - asking;
       return {};
@@ -3862,6 +3869,12 @@ class Renderer::Device {
     for (Texture* texture : _measured) {
       auto* uploaded = static_cast<UploadedTexture*>(texture->uploaded.get());
       const int unsampled = LevelsUnsampled(uploaded->leastTexelsPerPixel, uploaded->levelCount);
+      if (const auto part = std::ranges::find(_parts, texture, &PartUpload::Target);
+          part != _parts.end() && part->uploaded->levelsLeftOut > 0) {
+        // Drawn larger than the thinned copy on its way would sample, it keeps the copy that it has.
+        unsampled < part->uploaded->levelsLeftOut ? CancelThinning(*texture) : FinishThinning(*texture);
+        continue;
+      }
       if (unsampled < uploaded->levelsLeftOut) {
         const int returns = uploaded->returns + 1;
         if (!FinishUploadAhead(*texture)) Upload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }));
@@ -3947,14 +3960,49 @@ class Renderer::Device {
     const auto finest = levels.bitmaps.begin() + leftOut;
     Drop(std::vector(std::make_move_iterator(levels.bitmaps.begin()), std::make_move_iterator(finest)));
     levels.bitmaps.erase(levels.bitmaps.begin(), finest);
+    const auto asThinned = [&](UploadedTexture& thinned) {
+      thinned.levelCount = levelCount;
+      thinned.levelsLeftOut = leftOut;
+      thinned.levelsSpared = leftOut;
+      thinned.returns = returns;
+    };
+    // Where there is an upload thread, it hands the levels over: a page of 2048 x 2048 without its finest level took
+    // the frame some 14 ms. The copy with them is drawn meanwhile, and the thinned one from the first frame after.
+    const std::shared_ptr<Texture> shared = texture.weak_from_this().lock();
+    if (_uploader && shared) {
+      uploaded.isBeingThinned = false;
+      PartUpload& part = _parts.emplace_back(BeginUpload(texture, std::move(levels), /*isWhole=*/false));
+      part.texture = shared;
+      asThinned(*part.uploaded);
+      part.onThread = _uploader->Post(std::move(part.levels));
+      return;
+    }
     Upload(texture, std::move(levels));
-    auto& thinned = *static_cast<UploadedTexture*>(texture.uploaded.get());
-    thinned.levelCount = levelCount;
-    thinned.levelsLeftOut = leftOut;
-    thinned.levelsSpared = leftOut;
-    thinned.returns = returns;
+    asThinned(*static_cast<UploadedTexture*>(texture.uploaded.get()));
     // What the driver and the decoding freed may go back to the system.
     _hasGivenBack = true;
+  }
+
+  // Takes the thinned copy of a texture back from the upload thread once that is done with it (Thin).
+  void FinishThinning(Texture& texture) {
+    const auto part = std::ranges::find(_parts, &texture, &PartUpload::Target);
+    if (part == _parts.end() || part->uploaded->levelsLeftOut == 0) return;
+    if (part->onThread && !TakeFromThread(*part, /*isWaited=*/false)) return;
+    size_t unlimited = std::numeric_limits<size_t>::max();
+    if (!ContinueUpload(*part, unlimited)) return;
+    FinishUpload(texture, *part);
+    Drop(std::move(part->levels.bitmaps));
+    _parts.erase(part);
+    _hasGivenBack = true;
+  }
+
+  // A thinned copy still on its way to the driver is given up for the copy with every level that is in.
+  void CancelThinning(Texture& texture) {
+    const auto part = std::ranges::find(_parts, &texture, &PartUpload::Target);
+    if (part == _parts.end() || part->uploaded->levelsLeftOut == 0) return;
+    CancelOnThread(*part);
+    Drop(std::move(part->levels.bitmaps));
+    _parts.erase(part);
   }
 
   // Gives up decoding the texture again for thinning, and what that decoded; false while the decoding is under way, to
@@ -4006,6 +4054,7 @@ class Renderer::Device {
       };
       if (uploaded && (isListedLately() || !ForgetThinning(*uploaded) || uploaded->isKept)) return false;
       if (uploaded) {
+        if (uploaded->texture.uploaded == uploaded) CancelThinning(uploaded->texture);
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
         // The record goes with the copy, the map of its opaque blocks with it: a texture that outlives its screen, as
@@ -4187,6 +4236,11 @@ class Renderer::Device {
       _gl.ActiveTexture(GL_TEXTURE0 + unit);
       _gl.BindTexture(GL_TEXTURE_2D, uploaded->name);
     }
+  }
+
+  void BringUpToDate(const GlyphPage& page) {
+    const auto known = _pages.find(&page);
+    if (known == _pages.end() || known->second.changesSeen < page.changes.size()) Bind(page);
   }
 
   void Bind(const GlyphPage& page) {
@@ -4461,7 +4515,7 @@ std::chrono::nanoseconds Renderer::UploadTime() const { return _device->UploadTi
 int64_t Renderer::HeldOverListPixels() const { return _device->HeldOverListPixels(); }
 
 bool Renderer::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame) {
-  return _device->UploadAhead(texture, frame);
+  return _device->UploadAhead(texture, frame, /*isFinestNeeded=*/!_device->HoldsFrames());
 }
 
 bool Renderer::UploadAheadThrough(SharingContext context) { return _device->UploadAheadThrough(std::move(context)); }

@@ -1193,9 +1193,10 @@ TEST(Presenting, HandsOverOnlyTheLevelsThatATextureDrawnSmallSamples) {
   EXPECT_EQ(draw(Small), small);
 }
 
-// Where frames are held for their pictures, a frame that draws a texture larger than the levels that it was handed over
-// with sample is held too: they come back decoded on a thread of their own and handed over on the upload thread, and
-// the frame then draws it as it looked before it was thinned.
+// Where frames are held for their pictures, a texture is thinned on the upload thread, and a frame that draws it larger
+// than the levels that it was handed over with sample is held: they come back decoded on a thread of their own and
+// handed over on the upload thread, and the frame then draws it as it looked before it was thinned. A screen that asks
+// for it ahead gets it as it is.
 TEST(Presenting, HoldsAFrameThatDrawsAThinnedTextureLargerUntilItsFinestLevelsAreBack) {
   Window window("Test", Window::Mode::Offscreen);
   const SecondContext second;
@@ -1223,8 +1224,21 @@ TEST(Presenting, HoldsAFrameThatDrawsAThinnedTextureLargerUntilItsFinestLevelsAr
   renderer.Draw(list, 540, 960);
   const std::vector<uint8_t> large = renderer.Read(540, 960).pixels;
   build(32);
-  DrawFor(10 * ThinAfter, [&] { renderer.DrawChanges(list, 540, 960); });
-  ASSERT_EQ(decodes, 2) << "thinned";
+  DrawFor(10 * ThinAfter, [&] { renderer.DrawChanges(list, 540, 960); }, [&] { return decodes == 2; });
+  for (int waited = 0; !noise->IsReadyAhead() && waited < 2000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(noise->IsReadyAhead()) << "decoded again to be thinned";
+  // The frame that finds it decoded leaves the handover to the upload thread, and draws the copy that it has.
+  const void* const whole = noise->uploaded.get();
+  renderer.DrawChanges(list, 540, 960);
+  EXPECT_EQ(noise->uploaded.get(), whole) << "handed over in the frame";
+  DrawFor(
+      10 * ThinAfter, [&] { renderer.DrawChanges(list, 540, 960); }, [&] { return noise->uploaded.get() != whole; });
+  ASSERT_NE(noise->uploaded.get(), whole) << "thinned";
+  ASSERT_EQ(decodes, 2);
+  // A screen about to show it finds it in as it is: one that draws it larger holds its frame for the levels left out.
+  EXPECT_TRUE(renderer.UploadAhead(noise, 1));
+  EXPECT_EQ(decodes, 2) << "decoded whole for a screen that may draw it small";
 
   build(128);
   EXPECT_TRUE(renderer.DrawChanges(list, 540, 960).empty());

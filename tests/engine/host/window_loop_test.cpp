@@ -408,14 +408,18 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
 // Frames of a window that opened on its own thread, and so holds a frame whose pictures are not in yet.
 class HoldingWindow : public Testing::SceneTest {
  protected:
-  // Runs frames until the window is open and has shown one.
+  // Runs frames until the window is open and shows its picture, and then a few more, past the frames that are drawn
+  // whole as it opens.
   void Open() {
     ShowXml(R"(<Image sprite="star" size="100"/>)");
-    for (int frame = 0; frame < 1000 && !(window.HoldsFrames() && window.FramesShown() > 0); ++frame) {
+    int settled = 0;
+    for (int frame = 0; frame < 1000 && settled < 10; ++frame) {
       frames.Run(FrameSeconds);
+      const bool isOpen = window.HoldsFrames() && window.FramesShown() > 0 && !window.IsHoldingFrame();
+      settled = isOpen ? settled + 1 : 0;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_TRUE(window.HoldsFrames());
+    ASSERT_EQ(settled, 10);
   }
 
   static constexpr float FrameSeconds = 1 / 60.f;
@@ -428,7 +432,8 @@ class HoldingWindow : public Testing::SceneTest {
 // every one of them.
 TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) {
   Open();
-  // Characters that no other text of the tests draws.
+  // As when the language changes: no glyph but the Latin ones is drawn.
+  Font::ForgetPictures();
   const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
   Font& font = Font::Get(FontWeight::Black);
   const std::vector<ShapedGlyph> glyphs = font.Shape(words);
