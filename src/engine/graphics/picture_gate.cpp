@@ -85,9 +85,14 @@ Task<> PictureGate::Ready(std::vector<std::shared_ptr<Texture>> textures) {
   const auto [end, last] = std::ranges::unique(textures);
   textures.erase(end, last);
 
+  // Those ready already are asked after too while the others are waited for: one in the driver that no frame draws
+  // meanwhile is given back after a while, and one decoded ahead for another screen is let go once that has shown.
+  std::vector<std::weak_ptr<Texture>> drawn;
   std::vector<std::weak_ptr<Texture>> decoding;
   for (const std::shared_ptr<Texture>& texture : textures) {
-    if (!texture || _upload(texture)) continue;
+    if (!texture) continue;
+    drawn.push_back(texture);
+    if (_upload(texture)) continue;
     texture->DecodeAhead();
     decoding.push_back(texture);
   }
@@ -96,14 +101,14 @@ Task<> PictureGate::Ready(std::vector<std::shared_ptr<Texture>> textures) {
     ForgetUndrawn(std::move(decoding)).RunSilent();
     return Completed();
   }
-  return WaitFor(std::move(decoding));
+  return WaitFor(std::move(drawn), std::move(decoding));
 }
 
-Task<> PictureGate::WaitFor(std::vector<std::weak_ptr<Texture>> textures) {
-  co_await WaitUntil([this, textures] { return AreReady(textures); });
+Task<> PictureGate::WaitFor(std::vector<std::weak_ptr<Texture>> drawn, std::vector<std::weak_ptr<Texture>> decoding) {
+  co_await WaitUntil([this, drawn] { return AreReady(drawn); });
   // The frame that found them ready has mostly uploaded the last of them; what waited shows in the next.
   co_await NextFrame();
-  ForgetUndrawn(std::move(textures)).RunSilent();
+  ForgetUndrawn(std::move(decoding)).RunSilent();
 }
 
 // What a showing did not draw, as where it was dismissed while it waited, is not held for good.

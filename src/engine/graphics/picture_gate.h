@@ -44,7 +44,8 @@ class PictureGate final : public Object {
 
  private:
   Task<> ReadyAll(const std::vector<Ref<Node>>& heads, const Node* leftOut, bool isOffScreenDrawn = false);
-  Task<> WaitFor(std::vector<std::weak_ptr<Texture>> textures);
+  // Until all that is drawn is ready; what was decoded for the wait is then let go unless drawn soon.
+  Task<> WaitFor(std::vector<std::weak_ptr<Texture>> drawn, std::vector<std::weak_ptr<Texture>> decoding);
   Task<> ForgetUndrawn(std::vector<std::weak_ptr<Texture>> textures);
   bool AreReady(const std::vector<std::weak_ptr<Texture>>& textures) const;
 

@@ -47,12 +47,22 @@ void BoosterFreeBadgeView::Show(Node& parent, bool isDisabled) {
   _background->SetColor(isDisabled ? DisabledFreeColor : FreeColor);
   _label->SetColor(isDisabled ? DisabledFreeColor : FreeColor);
   GetNode().SetParent(parent, Keep::LocalPose);
+  FadeInOnceReady(++_shows).RunSilent();
+}
+
+Task<> BoosterFreeBadgeView::FadeInOnceReady(int show) {
+  // The badge lies on the booster's button, outside the lesson's screen, whose wait leaves it out.
+  if (const Task<> ready = _pictures->Ready(Ref(&GetNode())); !ready.IsDone()) {
+    co_await ready;
+    if (show != _shows) co_return;
+  }
   SetActive(true);
   _fade.Kill();
   _fade = Tweens::Fade(GetNode(), 1, BadgeFadeDuration);
 }
 
 void BoosterFreeBadgeView::Hide(bool animate) {
+  ++_shows;
   _fade.Kill();
   _fade = Tweens::Fade(GetNode(), 0, BadgeFadeDuration).OnComplete([this] { SetActive(false); });
   if (!animate) _fade.Kill(true);

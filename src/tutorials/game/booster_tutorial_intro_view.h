@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/session/level_end/level_complete_button_manager.h"
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/animator.h"
 #include "engine/view.h"
 #include "tutorials/booster_tutorial_config.h"
@@ -26,16 +27,21 @@ class BoosterTutorialIntroView final : public Component {
   Child<Text> _buttonText{this, "Claim/Label"};
 };
 
-// Sits on a booster's button while its next use is free.
+// Sits on a booster's button while its next use is free. It fades in once its pictures are ready to draw; a hide
+// meanwhile keeps it away.
 class BoosterFreeBadgeView final : public Component {
  public:
   void Show(Node& parent, bool isDisabled);
   void Hide(bool animate);
 
  private:
+  Task<> FadeInOnceReady(int show);
+
+  Inject<PictureGate> _pictures{this};
   Child<Image> _background{this};
   Child<Text> _label{this, "Label"};
   Tween _fade;
+  int _shows = 0;
 };
 
 }  // namespace Kelvo::Lumora::Tutorials

@@ -38,6 +38,12 @@ Task<> TownCompleteView::Show() {
   constexpr float PromptDelay = 1;
   constexpr float TouchDelay = 0.3f;
   InitRewards();
+  // The banner, the fireworks and the rewards turn on one after another, each from pages that the town does not hold:
+  // all of them are waited for before the first, rather than decoded and uploaded in the frames that turn them on.
+  std::vector<Task<>> ready{_pictures->Ready(Ref(&GetNode())), _pictures->Ready(Ref(&_banner->GetNode())),
+                            _pictures->Ready(Ref(&*_fireworks))};
+  for (int i = 0; i < _rewardCount; ++i) ready.push_back(_pictures->Ready(Ref(&_rewardSlots[i].GetNode())));
+  if (const Task<> all = WhenAll(std::move(ready)); !all.IsDone()) co_await all;
   ZoomOut(0, CameraZoomOutAmount);
   Tweens::Fade(_overlay, OverlayAlpha, OverlayAnimationDuration)
       .SetDelay(CameraZoomOutDuration - CameraAnimCrossDuration);

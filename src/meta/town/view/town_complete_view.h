@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
@@ -26,7 +27,7 @@ class TownCompleteRewardItem final : public Component {
 // Celebrates a finished town. It serves once, and destroys itself after its exit.
 class TownCompleteView final : public Component {
  public:
-  // Ends with the player's touch.
+  // Starts once the pictures of all that it shows are ready to draw; ends with the player's touch.
   Task<> Show();
   Task<> Hide();
 
@@ -35,6 +36,7 @@ class TownCompleteView final : public Component {
   // By how much more than usual the camera sees above the centre.
   Tween ZoomOut(float from, float to);
 
+  Inject<PictureGate> _pictures{this};
   Inject<TownModel> _town{this};
   Inject<Ui::ISwipeManager> _swipes{this};
   Inject<Camera> _camera{this};
