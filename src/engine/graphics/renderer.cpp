@@ -124,12 +124,36 @@ constexpr GLenum UpperLeftOrigin = 0x8CA2;
 constexpr GLenum NegativeOneToOne = 0x935E;
 constexpr GLenum BgraFormat = 0x80E1;
 
+// OpenGL ES 3's fences, which an ES 2 context may lack: whether the driver has drawn what was asked of it before one,
+// without waiting for it.
+struct Fences {
+  using Sync = void*;
+  Sync (*fence)(GLenum, GLbitfield) = nullptr;
+  GLenum (*wait)(Sync, GLbitfield, uint64_t) = nullptr;
+  void (*remove)(Sync) = nullptr;
+
+  explicit operator bool() const { return fence && wait && remove; }
+};
+constexpr GLenum CommandsComplete = 0x9117;
+constexpr GLenum AlreadySignaled = 0x911A;
+constexpr GLenum ConditionSatisfied = 0x911C;
+
 // The copy, where the context's version has it.
 BlitFunction FindBlit(const Gl& gl) {
   const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
   int major = 0;
   if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
   return reinterpret_cast<BlitFunction>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+}
+
+// The fences, where the context's version has them.
+Fences FindFences(const Gl& gl) {
+  const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return {};
+  return {reinterpret_cast<decltype(Fences::fence)>(SDL_GL_GetProcAddress("glFenceSync")),
+          reinterpret_cast<decltype(Fences::wait)>(SDL_GL_GetProcAddress("glClientWaitSync")),
+          reinterpret_cast<decltype(Fences::remove)>(SDL_GL_GetProcAddress("glDeleteSync"))};
 }
 
 bool HasExtension(const Gl& gl, std::string_view name) {
@@ -945,6 +969,7 @@ class Renderer::Device {
   // outlive it, which the next renderer uploads again.
   ~Device() {
     if (_uploader) _uploader->Stop();
+    if (_aheadDrawn) _fences.remove(_aheadDrawn);
     // The thread has ended: what it linked and no frame took is the renderer's to delete.
     if (_linking && _linking->isDone) {
       for (const GLuint name : _linking->names) _gl.DeleteProgram(name);
@@ -1029,6 +1054,10 @@ class Renderer::Device {
     if (!_isAheadCopied) picture.ForgetLooks();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(size)), *layer, ahead);
+    if (_fences) {
+      if (_aheadDrawn) _fences.remove(_aheadDrawn);
+      _aheadDrawn = _fences.fence(CommandsComplete, 0);
+    }
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     LeaveOriginAtBottom();
@@ -1386,6 +1415,9 @@ class Renderer::Device {
     _readBackTime = {};
     _uploadTime = {};
     _passTime = {};
+    // Where frames are held, one that would wait for the pass drawn ahead is held instead, the game's thread going on
+    // with its next step: at load the pass took 8-30 ms of the frame's wall clock, little of it the thread's own.
+    if (HoldsForTheAhead(isWhole || _shown.size != size)) return {};
     // The pass drawn ahead into the layer's picture ends before the frame draws anything. The driver keeps what a pass
     // sampled and drew into until it lays out another in the same slot of its work, and lays one out in a slot of its
     // own while the pass before is still drawn: a frame drawn beside a pass ahead leaves a slot that the frames after
@@ -1899,7 +1931,15 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
     _aheadInFlight.clear();
+    if (_aheadDrawn) _fences.remove(std::exchange(_aheadDrawn, nullptr));
     _passTime += std::chrono::steady_clock::now() - start;
+  }
+
+  // Whether the pass that DrawAhead left running is still being drawn, as far as the driver tells without waiting.
+  bool IsAheadRunning() const {
+    if (_aheadInFlight.empty() || !_aheadDrawn) return false;
+    const GLenum state = _fences.wait(_aheadDrawn, 0, 0);
+    return state != AlreadySignaled && state != ConditionSatisfied;
   }
 
   // Whether the quads of a list changed over half as many rows as its window has or more, as while the list fades in
@@ -3739,6 +3779,17 @@ class Renderer::Device {
     return _isHolding;
   }
 
+  // Whether the frame is held (HoldFramesForTextures) while the pass drawn ahead is still being drawn, within the
+  // longest hold, as one held for its textures: never one drawn whole.
+  bool HoldsForTheAhead(bool isWhole) {
+    if (!_longestHold || isWhole || !IsAheadRunning()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (_heldSince && now - *_heldSince >= *_longestHold) return false;
+    _isHolding = true;
+    if (!_heldSince) _heldSince = now;
+    return true;
+  }
+
   // Whether each texture is in the driver, or can be handed over whole at once; each that is not goes on decoding on a
   // thread of its own, or is started there, and then on to the upload thread, side by side with the others, as a
   // picture gate has them (UploadAhead).
@@ -4272,6 +4323,9 @@ class Renderer::Device {
   // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
   // driver takes those: then the copy is a plain one.
   BlitFunction _blit = FindBlit(_gl);
+  // The fences, if the driver has them, and the one after the pass that DrawAhead left running, if any.
+  Fences _fences = FindFences(_gl);
+  Fences::Sync _aheadDrawn = nullptr;
   // The driver's compiler, with the tables it builds for a program's first link, and whether a program has been linked
   // since it last let them go.
   ReleaseCompilerFunction _releaseCompiler =

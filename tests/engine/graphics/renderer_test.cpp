@@ -1978,6 +1978,51 @@ TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
   EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
 }
 
+// Where frames are held for their pictures, one that would wait for the pass drawn ahead into a dragged list's picture
+// is held as well, showing the frame before: the game's thread does not wait for the driver. The frame after the pass
+// shows the list as it is, and so does every frame of the drag.
+TEST(Presenting, HoldsAFrameRatherThanWaitForThePassDrawnAheadIntoAListsPicture) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  constexpr int Veils = 300;
+  int owner = 0;
+  DrawList list;
+  // The rows under many clear veils across the list's reach, which the driver takes a while to draw all of.
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 700);
+    for (int veil = 0; veil < Veils; ++veil) {
+      list.AddRect({}, {Reach.min + Vec2(0, offset), Reach.max + Vec2(0, offset)}, {}, {.color = {0, 0, 0, 0}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  float offset = 0;
+  int passesAhead = 0;
+  int held = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    build(offset -= 72);
+    int tries = 0;
+    for (; renderer.DrawChanges(list, Size.x, Size.y).empty() && tries < 1000; ++tries) {
+      ASSERT_TRUE(renderer.IsHoldingFrame()) << "at " << offset;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    held += tries;
+    ASSERT_FALSE(renderer.IsHoldingFrame()) << "at " << offset;
+    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+    passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
+  }
+  EXPECT_GT(passesAhead, 0);
+  EXPECT_GT(held, 0) << "no frame was held for the pass drawn ahead";
+}
+
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
 std::optional<int> LongestTextureSide() {
   const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
