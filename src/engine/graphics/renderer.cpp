@@ -1468,7 +1468,7 @@ class Renderer::Device {
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
       if (quads.IsLayerOverUnderlay() && !_isWholeShown) {
-        HoldHeader(list, box, *quads.fromPicture, fresh);
+        _readBackTime += HoldHeader(list, box, *quads.fromPicture, fresh);
       } else {
         ReleaseHeader();
       }
@@ -2099,30 +2099,31 @@ class Renderer::Device {
   }
 
   // Keeps what the quads over the layer draw within its window once they have stood still for a frame, while they
-  // stand still.
-  void HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
-                  std::span<Texture* const> fresh) {
+  // stand still. Gives how long drawing, reading back and scanning it took, if it did: a frame that reads the list
+  // back while it stands times that along with the rest that it reads (ReadAtRest).
+  std::chrono::nanoseconds HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
+                                      std::span<Texture* const> fresh) {
     Header& header = _header;
     const SurfaceArea& window = _layer.window;
     if (!_layer.isHeld || !_blit || !_limits.Holds(window.size)) {
       ReleaseHeader();
-      return;
+      return {};
     }
     const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
     if (header.isHeld && header.window == window &&
         std::ranges::equal(now, LooksOver(header.vertices, header.batches, 0, layer.window, {}))) {
-      return;
+      return {};
     }
     ReleaseHeader();
     const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
     if (shown == _shown.layers.end() ||
         !std::ranges::equal(now, LooksOver(_shown.vertices, _shown.batches, shown->endQuad, layer.window, {}))) {
-      return;
+      return {};
     }
 
     // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in; a
     // driver that reads them back in another is asked once.
-    if (_isReadAsDrawn == false) return;
+    if (_isReadAsDrawn == false) return {};
     // What drawing, reading back and scanning it takes of the game's thread, once for as long as it stands.
     const auto start = std::chrono::steady_clock::now();
     // Only the rows that the quads reach are drawn, read back and scanned: a header over a tall window reaches a
@@ -2139,7 +2140,7 @@ class Renderer::Device {
       _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
       _gl.DeleteFramebuffers(1, &framebuffer);
       _gl.DeleteTextures(1, &texture);
-      return;
+      return {};
     }
     if (rows.size.y > 0) {
       Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, rows,
@@ -2193,7 +2194,7 @@ class Renderer::Device {
       kept.quadCount = end - layer.endQuad - kept.firstQuad;
     }
     header.isHeld = true;
-    _readBackTime += std::chrono::steady_clock::now() - start;
+    return std::chrono::steady_clock::now() - start;
   }
 
   // The window's rows that the quads may draw on, every pixel whose centre they cover and a pixel more on each side.

@@ -2683,7 +2683,10 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
     }
     int readStanding = 0;
     for (int frame = 0; frame < 80; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
       ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      // What it read back, what lies over the window among it, is counted once, within the frame's time.
+      EXPECT_LE(fresh.ReadBackTime(), std::chrono::steady_clock::now() - start) << "frame " << frame;
       readStanding += fresh.LayerRowsRead();
     }
     EXPECT_GT(readStanding, 0);
