@@ -1722,8 +1722,10 @@ class Renderer::Device {
     }
     // A picture of another size is made afresh, before what it will hold is written down: making it forgets that.
     if (picture.size != reach.size) MakeLayerPicture(reach.size);
-    const bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
-                        picture.reach == reach && shown->offset == picture.offset;
+    bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
+                  picture.reach == reach && shown->offset == picture.offset;
+    // Whether the picture is drawn afresh, all of its reach, once the frame is on show.
+    bool isAfresh = !isKept && _isDrawnAhead;
     std::vector<SurfaceArea> drawn;
     const int reachHigh = reach.origin.y + reach.size.y;
     // A picture drawn afresh draws the rows of the window now, and the rest of the reach once the frame is on show.
@@ -1755,7 +1757,12 @@ class Renderer::Device {
       // the frame need not wait for a pass that its window does not show.
       drawn = ChangedInWindow(drawn, window);
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
-        if (kept.size.y == 0) {
+        if (kept.size.y == 0 && _isDrawnAhead) {
+          // A move past all that was drawn, as one that the frames held for their pictures let pile up, draws the
+          // picture afresh as one made anew: the frame does not wait for a pass of all the window's rows.
+          isAfresh = true;
+          isKept = false;
+        } else if (kept.size.y == 0) {
           drawn = drawWindow();
         } else {
           // Only the rows that the window has come to are drawn now, and the rest of the reach once the frame is on
@@ -1774,11 +1781,17 @@ class Renderer::Device {
         // What the move left undrawn beyond the window is drawn once the frame is on show.
         _isAheadDue = true;
       }
-    } else if (_isDrawnAhead) {
-      if (*moved == 0 && IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
-        LetPictureGo();
-        return nullptr;
-      }
+    } else if (_isDrawnAhead && *moved == 0 &&
+               IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
+      LetPictureGo();
+      return nullptr;
+    } else if (!_isDrawnAhead) {
+      drawn = drawWindow();
+      picture.ForgetLooks();
+      picture.changedAhead.clear();
+    }
+    if (isAfresh) {
+      drawn.clear();
       // A picture made afresh is drawn, all of its reach, once the frame is on show: the frame draws the list on the
       // surface, as where there is no picture, rather than wait for the driver's pass into it.
       picture.drawnLow = picture.drawnHigh = reach.origin.y;
@@ -1789,10 +1802,6 @@ class Renderer::Device {
       // yet, which would take that frame some milliseconds of a software driver's: it is linked on the upload thread
       // meanwhile.
       if (isOverUnderlay) LinkAheadOnce(PictureFeature | UnderlaidFeature);
-    } else {
-      drawn = drawWindow();
-      picture.ForgetLooks();
-      picture.changedAhead.clear();
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
     for (const SurfaceArea& area : drawn) _layerRowsDrawn += area.size.y;
@@ -1808,7 +1817,7 @@ class Renderer::Device {
     // stands, as one under a popup or in a level, splits by its quads.
     const bool isCopied = isOverUnderlay && _blit && layer->firstQuad == firstDrawn;
     _isAheadCopied = isCopied;
-    if (!isKept && _isDrawnAhead) {
+    if (isAfresh) {
       _split.isKept = false;
       _isRingReadDue = false;
       return nullptr;

@@ -1783,6 +1783,40 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   }
 }
 
+// A list that moves past all that its picture holds in one frame, as one whose frames were held for their pictures
+// while it scrolled on, has its picture drawn afresh once the frame is on show: that frame draws the list on the
+// surface rather than wait for a pass of the window's rows, and the frames after it draw from the picture again.
+TEST(Presenting, DrawsAListThatJumpedPastItsPictureAfreshOnceTheFrameIsShown) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  constexpr glm::ivec2 Size{180, 320};
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 700);
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  float offset = 0;
+  const auto present = [&](float by) {
+    build(offset += by);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    const int drawn = renderer.LayerRowsDrawn();
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+    return drawn;
+  };
+  for (int frame = 0; frame < 3; ++frame) present(6);
+  // 800 rows at once, past the 640 of the list's reach.
+  EXPECT_EQ(present(4800), 0);
+  EXPECT_GT(renderer.RowsDrawnAhead(), 0);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(present(6), 0);
+}
+
 // A list whose items beyond its window change as it is dragged, as those that a recycling list makes ahead of a drag
 // animate, draws them into its picture once the frame is on show, not in the frame, whose window does not show them:
 // such a frame draws no rows, and every frame, as the changing item comes into the window too, shows what the whole
