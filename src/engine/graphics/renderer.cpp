@@ -124,12 +124,36 @@ constexpr GLenum UpperLeftOrigin = 0x8CA2;
 constexpr GLenum NegativeOneToOne = 0x935E;
 constexpr GLenum BgraFormat = 0x80E1;
 
+// OpenGL ES 3's fences, which an ES 2 context may lack: whether the driver has drawn what was asked of it before one,
+// without waiting for it.
+struct Fences {
+  using Sync = void*;
+  Sync (*fence)(GLenum, GLbitfield) = nullptr;
+  GLenum (*wait)(Sync, GLbitfield, uint64_t) = nullptr;
+  void (*remove)(Sync) = nullptr;
+
+  explicit operator bool() const { return fence && wait && remove; }
+};
+constexpr GLenum CommandsComplete = 0x9117;
+constexpr GLenum AlreadySignaled = 0x911A;
+constexpr GLenum ConditionSatisfied = 0x911C;
+
 // The copy, where the context's version has it.
 BlitFunction FindBlit(const Gl& gl) {
   const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
   int major = 0;
   if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
   return reinterpret_cast<BlitFunction>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+}
+
+// The fences, where the context's version has them.
+Fences FindFences(const Gl& gl) {
+  const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return {};
+  return {reinterpret_cast<decltype(Fences::fence)>(SDL_GL_GetProcAddress("glFenceSync")),
+          reinterpret_cast<decltype(Fences::wait)>(SDL_GL_GetProcAddress("glClientWaitSync")),
+          reinterpret_cast<decltype(Fences::remove)>(SDL_GL_GetProcAddress("glDeleteSync"))};
 }
 
 bool HasExtension(const Gl& gl, std::string_view name) {
@@ -945,6 +969,7 @@ class Renderer::Device {
   // outlive it, which the next renderer uploads again.
   ~Device() {
     if (_uploader) _uploader->Stop();
+    if (_aheadDrawn) _fences.remove(_aheadDrawn);
     // The thread has ended: what it linked and no frame took is the renderer's to delete.
     if (_linking && _linking->isDone) {
       for (const GLuint name : _linking->names) _gl.DeleteProgram(name);
@@ -1030,6 +1055,10 @@ class Renderer::Device {
     if (!_isAheadCopied) picture.ForgetLooks();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(size)), *layer, ahead);
+    if (_fences) {
+      if (_aheadDrawn) _fences.remove(_aheadDrawn);
+      _aheadDrawn = _fences.fence(CommandsComplete, 0);
+    }
     _gl.Flush();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     LeaveOriginAtBottom();
@@ -1390,6 +1419,9 @@ class Renderer::Device {
     _readBackTime = {};
     _uploadTime = {};
     _passTime = {};
+    // Where frames are held, one that would wait for the pass drawn ahead is held instead, the game's thread going on
+    // with its next step: at load the pass took 8-30 ms of the frame's wall clock, little of it the thread's own.
+    if (HoldsForTheAhead(isWhole || _shown.size != size)) return {};
     // The pass drawn ahead into the layer's picture ends before the frame draws anything. The driver keeps what a pass
     // sampled and drew into until it lays out another in the same slot of its work, and lays one out in a slot of its
     // own while the pass before is still drawn: a frame drawn beside a pass ahead leaves a slot that the frames after
@@ -1444,7 +1476,7 @@ class Renderer::Device {
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
       if (quads.IsLayerOverUnderlay() && !_isWholeShown) {
-        HoldHeader(list, box, *quads.fromPicture, fresh);
+        _readBackTime += HoldHeader(list, box, *quads.fromPicture, fresh);
       } else {
         ReleaseHeader();
       }
@@ -1698,8 +1730,10 @@ class Renderer::Device {
     }
     // A picture of another size is made afresh, before what it will hold is written down: making it forgets that.
     if (picture.size != reach.size) MakeLayerPicture(reach.size);
-    const bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
-                        picture.reach == reach && shown->offset == picture.offset;
+    bool isKept = picture.isHeld && picture.owner == layer->owner && picture.window == window &&
+                  picture.reach == reach && shown->offset == picture.offset;
+    // Whether the picture is drawn afresh, all of its reach, once the frame is on show.
+    bool isAfresh = !isKept && _isDrawnAhead;
     std::vector<SurfaceArea> drawn;
     const int reachHigh = reach.origin.y + reach.size.y;
     // A picture drawn afresh draws the rows of the window now, and the rest of the reach once the frame is on show.
@@ -1731,7 +1765,12 @@ class Renderer::Device {
       // the frame need not wait for a pass that its window does not show.
       drawn = ChangedInWindow(drawn, window);
       if (window.origin.y < picture.drawnLow || window.origin.y + window.size.y > picture.drawnHigh) {
-        if (kept.size.y == 0) {
+        if (kept.size.y == 0 && _isDrawnAhead) {
+          // A move past all that was drawn, as one that the frames held for their pictures let pile up, draws the
+          // picture afresh as one made anew: the frame does not wait for a pass of all the window's rows.
+          isAfresh = true;
+          isKept = false;
+        } else if (kept.size.y == 0) {
           drawn = drawWindow();
         } else {
           // Only the rows that the window has come to are drawn now, and the rest of the reach once the frame is on
@@ -1750,11 +1789,17 @@ class Renderer::Device {
         // What the move left undrawn beyond the window is drawn once the frame is on show.
         _isAheadDue = true;
       }
-    } else if (_isDrawnAhead) {
-      if (*moved == 0 && IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
-        LetPictureGo();
-        return nullptr;
-      }
+    } else if (_isDrawnAhead && *moved == 0 &&
+               IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
+      LetPictureGo();
+      return nullptr;
+    } else if (!_isDrawnAhead) {
+      drawn = drawWindow();
+      picture.ForgetLooks();
+      picture.changedAhead.clear();
+    }
+    if (isAfresh) {
+      drawn.clear();
       // A picture made afresh is drawn, all of its reach, once the frame is on show: the frame draws the list on the
       // surface, as where there is no picture, rather than wait for the driver's pass into it.
       picture.drawnLow = picture.drawnHigh = reach.origin.y;
@@ -1765,10 +1810,6 @@ class Renderer::Device {
       // yet, which would take that frame some milliseconds of a software driver's: it is linked on the upload thread
       // meanwhile.
       if (isOverUnderlay) LinkAheadOnce(PictureFeature | UnderlaidFeature);
-    } else {
-      drawn = drawWindow();
-      picture.ForgetLooks();
-      picture.changedAhead.clear();
     }
     std::erase_if(drawn, [](const SurfaceArea& area) { return area.size.y <= 0 || area.size.x <= 0; });
     for (const SurfaceArea& area : drawn) _layerRowsDrawn += area.size.y;
@@ -1784,7 +1825,7 @@ class Renderer::Device {
     // stands, as one under a popup or in a level, splits by its quads.
     const bool isCopied = isOverUnderlay && _blit && layer->firstQuad == firstDrawn;
     _isAheadCopied = isCopied;
-    if (!isKept && _isDrawnAhead) {
+    if (isAfresh) {
       _split.isKept = false;
       _isRingReadDue = false;
       return nullptr;
@@ -1907,7 +1948,15 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _split.isKept = false;
     _aheadInFlight.clear();
+    if (_aheadDrawn) _fences.remove(std::exchange(_aheadDrawn, nullptr));
     _passTime += std::chrono::steady_clock::now() - start;
+  }
+
+  // Whether the pass that DrawAhead left running is still being drawn, as far as the driver tells without waiting.
+  bool IsAheadRunning() const {
+    if (_aheadInFlight.empty() || !_aheadDrawn) return false;
+    const GLenum state = _fences.wait(_aheadDrawn, 0, 0);
+    return state != AlreadySignaled && state != ConditionSatisfied;
   }
 
   // Whether the quads of a list changed over half as many rows as its window has or more, as while the list fades in
@@ -2067,30 +2116,31 @@ class Renderer::Device {
   }
 
   // Keeps what the quads over the layer draw within its window once they have stood still for a frame, while they
-  // stand still.
-  void HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
-                  std::span<Texture* const> fresh) {
+  // stand still. Gives how long drawing, reading back and scanning it took, if it did: a frame that reads the list
+  // back while it stands times that along with the rest that it reads (ReadAtRest).
+  std::chrono::nanoseconds HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
+                                      std::span<Texture* const> fresh) {
     Header& header = _header;
     const SurfaceArea& window = _layer.window;
     if (!_layer.isHeld || !_blit || !_limits.Holds(window.size)) {
       ReleaseHeader();
-      return;
+      return {};
     }
     const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
     if (header.isHeld && header.window == window &&
         std::ranges::equal(now, LooksOver(header.vertices, header.batches, 0, layer.window, {}))) {
-      return;
+      return {};
     }
     ReleaseHeader();
     const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
     if (shown == _shown.layers.end() ||
         !std::ranges::equal(now, LooksOver(_shown.vertices, _shown.batches, shown->endQuad, layer.window, {}))) {
-      return;
+      return {};
     }
 
     // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in; a
     // driver that reads them back in another is asked once.
-    if (_isReadAsDrawn == false) return;
+    if (_isReadAsDrawn == false) return {};
     // What drawing, reading back and scanning it takes of the game's thread, once for as long as it stands.
     const auto start = std::chrono::steady_clock::now();
     // Only the rows that the quads reach are drawn, read back and scanned: a header over a tall window reaches a
@@ -2107,7 +2157,7 @@ class Renderer::Device {
       _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
       _gl.DeleteFramebuffers(1, &framebuffer);
       _gl.DeleteTextures(1, &texture);
-      return;
+      return {};
     }
     if (rows.size.y > 0) {
       Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, rows,
@@ -2161,7 +2211,7 @@ class Renderer::Device {
       kept.quadCount = end - layer.endQuad - kept.firstQuad;
     }
     header.isHeld = true;
-    _readBackTime += std::chrono::steady_clock::now() - start;
+    return std::chrono::steady_clock::now() - start;
   }
 
   // The window's rows that the quads may draw on, every pixel whose centre they cover and a pixel more on each side.
@@ -3749,6 +3799,17 @@ class Renderer::Device {
     return _isHolding;
   }
 
+  // Whether the frame is held (HoldFramesForTextures) while the pass drawn ahead is still being drawn, within the
+  // longest hold, as one held for its textures: never one drawn whole.
+  bool HoldsForTheAhead(bool isWhole) {
+    if (!_longestHold || isWhole || !IsAheadRunning()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (_heldSince && now - *_heldSince >= *_longestHold) return false;
+    _isHolding = true;
+    if (!_heldSince) _heldSince = now;
+    return true;
+  }
+
   // Whether each texture is in the driver, or can be handed over whole at once; each that is not goes on decoding on a
   // thread of its own, or is started there, and then on to the upload thread, side by side with the others, as a
   // picture gate has them (UploadAhead).
@@ -4329,6 +4390,9 @@ class Renderer::Device {
   // The copy between framebuffers, if the driver has it, and the texels of kept pictures, as the window's where the
   // driver takes those: then the copy is a plain one.
   BlitFunction _blit = FindBlit(_gl);
+  // The fences, if the driver has them, and the one after the pass that DrawAhead left running, if any.
+  Fences _fences = FindFences(_gl);
+  Fences::Sync _aheadDrawn = nullptr;
   // The driver's compiler, with the tables it builds for a program's first link, and whether a program has been linked
   // since it last let them go.
   ReleaseCompilerFunction _releaseCompiler =

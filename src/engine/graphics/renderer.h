@@ -95,8 +95,9 @@ class Renderer {
   // than those that it has sample, draws nothing, and gives no parts, as one that would show what is on show; it
   // starts that texture's decoding on a thread of its own and its upload on the upload thread, so that the surface goes
   // on showing the frame before whole until a later frame finds it in. The frames held so are no more than `longest` in
-  // a row: after that one draws as it would without, decoding and handing over what it must. The first frame, one of
-  // another size and a Draw are never held.
+  // a row: after that one draws as it would without, decoding and handing over what it must. A DrawChanges that would
+  // wait for the pass that DrawAhead left running, which the driver has not finished, is held so too, within the same
+  // bound. The first frame, one of another size and a Draw are never held.
   void HoldFramesForTextures(std::chrono::milliseconds longest = LongestHold);
   // Whether the last DrawChanges held its frame so.
   bool IsHoldingFrame() const;
@@ -132,7 +133,7 @@ class Renderer {
   // How many rows of a scrolled layer's picture the last Draw or DrawChanges read back, and the DrawAhead after it.
   int LayerRowsRead() const;
   // How many rows of a scrolled layer's picture the last DrawChanges or DrawAhead drew in a pass that it left running:
-  // the next frame waits for its end before it draws anything.
+  // the next frame waits for its end before it draws anything, or is held until then (HoldFramesForTextures).
   int RowsDrawnAhead() const;
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.

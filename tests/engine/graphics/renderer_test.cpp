@@ -1797,6 +1797,40 @@ TEST(Presenting, DrawsTheRowsADragBringsInWithTheChangesOfItsFrames) {
   }
 }
 
+// A list that moves past all that its picture holds in one frame, as one whose frames were held for their pictures
+// while it scrolled on, has its picture drawn afresh once the frame is on show: that frame draws the list on the
+// surface rather than wait for a pass of the window's rows, and the frames after it draw from the picture again.
+TEST(Presenting, DrawsAListThatJumpedPastItsPictureAfreshOnceTheFrameIsShown) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  constexpr glm::ivec2 Size{180, 320};
+  int owner = 0;
+  DrawList list;
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 700);
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  float offset = 0;
+  const auto present = [&](float by) {
+    build(offset += by);
+    renderer.DrawChanges(list, Size.x, Size.y);
+    const int drawn = renderer.LayerRowsDrawn();
+    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+    return drawn;
+  };
+  for (int frame = 0; frame < 3; ++frame) present(6);
+  // 800 rows at once, past the 640 of the list's reach.
+  EXPECT_EQ(present(4800), 0);
+  EXPECT_GT(renderer.RowsDrawnAhead(), 0);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(present(6), 0);
+}
+
 // A list whose items beyond its window change as it is dragged, as those that a recycling list makes ahead of a drag
 // animate, draws them into its picture once the frame is on show, not in the frame, whose window does not show them:
 // such a frame draws no rows, and every frame, as the changing item comes into the window too, shows what the whole
@@ -1990,6 +2024,51 @@ TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
   // The picture drawn as it stands, and the changed row.
   EXPECT_EQ(passes, 2);
   EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+}
+
+// Where frames are held for their pictures, one that would wait for the pass drawn ahead into a dragged list's picture
+// is held as well, showing the frame before: the game's thread does not wait for the driver. The frame after the pass
+// shows the list as it is, and so does every frame of the drag.
+TEST(Presenting, HoldsAFrameRatherThanWaitForThePassDrawnAheadIntoAListsPicture) {
+  Window window("Test", Window::Mode::Offscreen);
+  const Sprite stripes = Stripes();
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
+  constexpr int Veils = 300;
+  int owner = 0;
+  DrawList list;
+  // The rows under many clear veils across the list's reach, which the driver takes a while to draw all of.
+  const auto build = [&](float offset) {
+    OpenDraggedList(list, owner, offset, stripes, 700);
+    for (int veil = 0; veil < Veils; ++veil) {
+      list.AddRect({}, {Reach.min + Vec2(0, offset), Reach.max + Vec2(0, offset)}, {}, {.color = {0, 0, 0, 0}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+  };
+  Renderer renderer;
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  build(0);
+  renderer.Draw(list, Size.x, Size.y);
+  float offset = 0;
+  int passesAhead = 0;
+  int held = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    build(offset -= 72);
+    int tries = 0;
+    for (; renderer.DrawChanges(list, Size.x, Size.y).empty() && tries < 1000; ++tries) {
+      ASSERT_TRUE(renderer.IsHoldingFrame()) << "at " << offset;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    held += tries;
+    ASSERT_FALSE(renderer.IsHoldingFrame()) << "at " << offset;
+    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+        << "at " << offset;
+    renderer.DrawAhead(list, Size.x, Size.y);
+    passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
+  }
+  EXPECT_GT(passesAhead, 0);
+  EXPECT_GT(held, 0) << "no frame was held for the pass drawn ahead";
 }
 
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
@@ -2652,7 +2731,10 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
     }
     int readStanding = 0;
     for (int frame = 0; frame < 80; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
       ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      // What it read back, what lies over the window among it, is counted once, within the frame's time.
+      EXPECT_LE(fresh.ReadBackTime(), std::chrono::steady_clock::now() - start) << "frame " << frame;
       readStanding += fresh.LayerRowsRead();
     }
     EXPECT_GT(readStanding, 0);
