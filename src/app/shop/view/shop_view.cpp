@@ -117,6 +117,10 @@ Task<> ShopView::Dismiss(float duration) {
   Dismissing.Raise();
   co_await PlayHideAnimation(duration);
   _screen->SetActive(false);
+  // The cells loaded for this showing go with it, and their pictures with them: the next showing loads them afresh.
+  for (Node* section : {_journeyParent.Get(), _removeAdOfferParent.Get()}) {
+    for (const Ref<Node>& cell : section->Children()) cell->Destroy();
+  }
   _dismissed.Resolve();
 }
 

@@ -33,7 +33,10 @@ Task<> LadyBugLeaguePopupController::OnParticipationRewardClaimed(Shop::RewardLi
     TellWillClaimReward();
     co_await Delay(PopupHideDelay);
     if (const Ref<League::BaseLeaguePopup> popup = OpenPopup()) co_await popup->Hide();
-    co_await _participationRewardView->Play(rewards.front(), [this](MainScene::RewardAnimationParams params) {
+    // The scene goes once it has played, and its pictures with it: the next claim is a league later.
+    const Ref<LadyBugLeagueParticipationRewardView> view = std::exchange(_participationRewardView, nullptr);
+    const Finally gone([view] { view->GetNode().Destroy(); });
+    co_await view->Play(rewards.front(), [this](MainScene::RewardAnimationParams params) {
       return _rewardClaim->PlayParticleAnimation(std::move(params));
     });
   }

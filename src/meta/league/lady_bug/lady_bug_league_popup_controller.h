@@ -14,8 +14,8 @@ class LadyBugLeagueNetworkController;
 class LadyBugLeagueParticipationRewardView;
 
 // Queues the ladybug league's popup in the town and serves it. A place that pays no chest plays the participation
-// scene with the place's first reward, which the claim has already granted; a place with nothing to show, or a
-// player whose row is missing, just closes the popup.
+// scene with the place's first reward, which the claim has already granted, and lets it go once it has played; a place
+// with nothing to show, or a player whose row is missing, just closes the popup.
 class LadyBugLeaguePopupController final : public League::BaseLeaguePopupController {
  public:
   static constexpr std::string_view RewardViewKey = "LadyBugLeagueParticipationRewardView";
@@ -27,9 +27,6 @@ class LadyBugLeaguePopupController final : public League::BaseLeaguePopupControl
   void Dismiss() { OnDismissClick(true).RunSilent(); }
 
   Task<> OnParticipationRewardClaimed(Shop::RewardList rewards) override;
-
-  // The participation scene, once it has been made.
-  LadyBugLeagueParticipationRewardView* RewardView() const { return _participationRewardView.Get(); }
 
  private:
   League::BaseLeagueModel& Model() const override;
