@@ -1709,7 +1709,7 @@ class Renderer::Device {
       if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
       const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
       drawn = ChangedInLayer(list, *layer, box, kept, fresh);
-      if (*moved == 0 && IsChangingMost(drawn, window)) {
+      if (IsChangingMost(drawn, window)) {
         LetPictureGo();
         return nullptr;
       }
@@ -1743,7 +1743,7 @@ class Renderer::Device {
         _isAheadDue = true;
       }
     } else if (_isDrawnAhead) {
-      if (*moved == 0 && IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
+      if (IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
         LetPictureGo();
         return nullptr;
       }
@@ -1903,9 +1903,11 @@ class Renderer::Device {
   }
 
   // Whether the quads of a list changed over half as many rows as its window has or more, as while the list fades in
-  // or out with its screen: where frames are followed by DrawAhead, such a frame of a list that stands draws the list
-  // on the surface, and its picture is made afresh once they stand, rather than drawn again and waited for in every
-  // frame. A list that changes as it moves, as one dragged, draws its changes into its picture as it goes.
+  // or out with its screen: where frames are followed by DrawAhead, such a frame draws the list on the surface, and its
+  // picture is made afresh once they stand, rather than drawn again and waited for in every frame. So does one that
+  // moves as it fades, as the shop's list settling after a drag as the shop closes, where the frame drew all of the
+  // window into the picture and the passes after it all of the reach. A list that changes in a few rows as it moves,
+  // as one dragged, draws its changes into its picture as it goes.
   bool IsChangingMost(std::span<const SurfaceArea> changed, const SurfaceArea& window) const {
     if (!_isDrawnAhead) return false;
     // The rows that the changed parts cover together, which may overlap.

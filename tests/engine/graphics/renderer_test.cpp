@@ -2690,6 +2690,44 @@ TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) 
   }
 }
 
+// A list that fades out as its screen closes while it still settles a pixel a frame, as the shop's after a drag,
+// draws no rows into its picture, neither in its frames nor in the passes after them: it is drawn on the surface, as
+// a list that fades where it stands, whether frames are shown whole or in parts. Each frame shows what the whole list
+// would.
+TEST_F(PresentingADimmedList, DrawsAListThatFadesOutAsItSettlesOnTheSurface) {
+  for (const bool isWhole : {false, true}) {
+    SCOPED_TRACE(isWhole ? "whole frames" : "parts");
+    Renderer fresh;
+    if (isWhole) fresh.ShowWholeFrames();
+    const auto shown = [&] {
+      EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+      if (isWhole) fresh.Forget();
+      fresh.DrawAhead(list, Size.x, Size.y);
+    };
+    const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+    BuildShadedList(0, 1, Color::Rgb(Red));
+    fresh.Draw(list, Size.x, Size.y);
+    shown();
+    // It stands until its picture is drawn, and is dragged a few rows.
+    for (int frame = 0; frame < 80; ++frame) {
+      if (!fresh.DrawChanges(list, Size.x, Size.y).empty()) shown();
+    }
+    float offset = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      BuildShadedList(offset += step, 1, Color::Rgb(Red));
+      if (!fresh.DrawChanges(list, Size.x, Size.y).empty()) shown();
+    }
+    for (const float shade : {0.8f, 0.6f, 0.4f, 0.2f, 0.f}) {
+      SCOPED_TRACE(shade);
+      BuildShadedList(offset += step, shade, Color::Rgb(Red));
+      ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      EXPECT_EQ(fresh.LayerRowsDrawn(), 0);
+      shown();
+      EXPECT_EQ(fresh.RowsDrawnAhead(), 0);
+    }
+  }
+}
+
 // With an upload thread, the program that lays a list's picture over the picture below is linked there while the
 // list's first moving frame is drawn on the surface: no frame of the drag links one on the calling thread.
 TEST_F(PresentingADimmedList, LinksWhatADragLaysTheListWithOnTheUploadThread) {
