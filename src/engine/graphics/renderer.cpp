@@ -1274,6 +1274,8 @@ class Renderer::Device {
     // The row of the ring that lies at the bottom of the reach.
     int phase = 0;
     bool isHeld = false;
+    // Whether nothing has been drawn into it since it was made.
+    bool isUntouched = false;
     // The layer and window that the frame before drew, so that a picture is made only of one that stands still.
     const void* lastOwner = nullptr;
     SurfaceArea lastWindow;
@@ -1862,7 +1864,8 @@ class Renderer::Device {
   // Draws the areas of the layer's reach into its picture, which must be bound.
   void DrawIntoRing(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
                     std::span<const SurfaceArea> areas) {
-    const LayerPicture& picture = _layer;
+    LayerPicture& picture = _layer;
+    picture.isUntouched = false;
     const SurfaceArea& reach = picture.reach;
     const int reachHigh = reach.origin.y + reach.size.y;
     const Quads quads{layer.firstQuad, layer.endQuad};
@@ -1989,7 +1992,7 @@ class Renderer::Device {
     // take twice as many frames, which wait for no more passes than before.
     if (isReading && _isWholeShown) return true;
     if (!isDrawn) {
-      DrawRingAhead(list, _shown.size, rows);
+      if (!ReadiesFreshPicture(false)) DrawRingAhead(list, _shown.size, rows);
       return true;
     }
     if (isReading || !picture.isRead) return isReading;
@@ -2023,9 +2026,33 @@ class Renderer::Device {
     if (!_isDrawnAhead || _layer.isHeld || !isUnderlaid || !_blit || !_aheadInFlight.empty()) return false;
     const DrawList::Layer* layer = LargestLayer(list.Layers());
     if (!layer || layer->firstQuad != _underlay.last + 1) return false;
+    const GLuint was = _layer.texture;
     if (!HoldLayer(list, box, _underlay.last + 1, true, fresh) && !_layer.isHeld) return false;
     if (!std::exchange(_isAheadDue, false)) return false;
-    DrawRingAhead(list, size, RowsAtRest(_layer.reach.size.x));
+    if (!ReadiesFreshPicture(_layer.texture != was)) DrawRingAhead(list, size, RowsAtRest(_layer.reach.size.x));
+    return true;
+  }
+
+  // Where frames are shown whole, a standing list's picture made afresh is readied in frames of its own before its
+  // first strip is drawn (ReadAtRest): one frame makes it, and the next clears a row of it, the driver's first drawing
+  // into a part of a picture, which builds what it clears such parts with (4.6 ms of the thread's CPU in the shop);
+  // the frame that made the picture and drew its first strip at once came over its budget at load. Gives whether this
+  // frame readied it so, having made it or not.
+  bool ReadiesFreshPicture(bool isMade) {
+    if (!_isWholeShown) return false;
+    if (isMade) return true;
+    LayerPicture& picture = _layer;
+    if (!std::exchange(picture.isUntouched, false)) return false;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.Scissor(0, 0, picture.size.x, 1);
+    _gl.ClearColor(0, 0, 0, 0);
+    _gl.Clear(GL_COLOR_BUFFER_BIT);
+    _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    _gl.Flush();
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The next frame waits for the pass to end, as for one drawn ahead, before it draws anything; it holds no rows.
+    _aheadInFlight.push_back({picture.reach.origin, {picture.reach.size.x, 0}});
     return true;
   }
 
@@ -2662,6 +2689,7 @@ class Renderer::Device {
   void MakeLayerPicture(glm::ivec2 size) {
     ReleaseLayer();
     _layer.size = size;
+    _layer.isUntouched = true;
     MakeDrawnPicture(size, _layer.texture, _layer.framebuffer, _pictureFormat);
     _gl.GenBuffers(1, &_layer.corners);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

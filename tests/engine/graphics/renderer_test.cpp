@@ -2657,7 +2657,9 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
 
 // Frames shown whole, swapped and drawn all over, are never composed: a renderer told so reads back nothing of what
 // composing takes besides the list's picture, neither while the list stands nor in its drag, and draws each frame as
-// the whole list would be. While the list stands, its picture is drawn and read in strips in turn.
+// the whole list would be. While the list stands, its picture is drawn and read in strips in turn, and the first frame
+// at rest that readies it draws none of its rows: making the picture, and the driver's first drawing into a part of it,
+// each take a frame before the first strip.
 TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) {
   // One that composes so few pixels a frame that it draws and reads the picture a strip of a few rows at a time.
   Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 3000);
@@ -2670,14 +2672,19 @@ TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) 
   };
   ShadeListIn(fresh, shown);
   int readStanding = 0;
+  std::optional<int> firstReadied;
   for (int frame = 0; frame < 80; ++frame) {
     ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    if (!firstReadied && (fresh.ReadBackTime().count() > 0 || fresh.RowsDrawnAhead() > 0)) {
+      firstReadied = fresh.RowsDrawnAhead();
+    }
     // Each of those frames reads a strip of the list's picture back or draws the next one, not both.
     EXPECT_FALSE(fresh.LayerRowsRead() > 0 && fresh.RowsDrawnAhead() > 0) << "frame " << frame;
     fresh.DrawAhead(list, Size.x, Size.y);
     EXPECT_EQ(fresh.HeldOverListPixels(), 0);
     readStanding += fresh.LayerRowsRead();
   }
+  EXPECT_EQ(firstReadied, std::optional(0));
   // The list's picture is still read while it stands, as the driver's copy of the drag's frames takes it.
   EXPECT_GT(readStanding, 0);
   const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
