@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -938,6 +939,7 @@ class Renderer::Device {
     _gl.Enable(GL_BLEND);
     _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    PrimeDriver();
   }
 
   // Gives the context back all that it made there, which a renderer made after it in the same context would otherwise
@@ -1047,6 +1049,7 @@ class Renderer::Device {
 
   int PicturePasses() const { return _picturePasses; }
   int ProgramsLinked() const { return _programsLinked; }
+  int DriverPathsPrimed() const { return _pathsPrimed; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
   int LayerRowsRead() const { return _layerRowsRead; }
   int RowsDrawnAhead() const { return _rowsDrawnAhead; }
@@ -3150,6 +3153,28 @@ class Renderer::Device {
     return covered;
   }
 
+  // Has the driver build, as the context is made, what it builds on the first use of each of its paths that the frames
+  // are sure to take and that cost a frame's budget then, once in each context: a clear of a part of a picture (some
+  // 5-25 ms of a software driver's, against 0.2 after) and a read-back (0.6-7 ms, against 0.01). It does so on a small
+  // picture of its own, let go after, and waits for it, so that no frame pays it later.
+  void PrimeDriver() {
+    constexpr glm::ivec2 Size{4, 4};
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    MakeDrawnPicture(Size, texture, framebuffer, _pictureFormat);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.Scissor(0, 0, Size.x, 1);
+    _gl.Clear(GL_COLOR_BUFFER_BIT);
+    _gl.Disable(GL_SCISSOR_TEST);
+    std::array<uint8_t, 4> texel{};
+    _gl.ReadPixels(0, 0, 1, 1, ReadFormat(), GL_UNSIGNED_BYTE, texel.data());
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &texture);
+    _pathsPrimed += 2;
+  }
+
   // A picture to draw into, shown later texel for pixel of the surface. A driver that cannot draw into texels of the
   // format given gets ordinary ones, from then on.
   void MakeDrawnPicture(glm::ivec2 size, GLuint& texture, GLuint& framebuffer, GLenum format = GL_RGBA) {
@@ -4322,6 +4347,7 @@ class Renderer::Device {
   Header _header;
   // Each frame shown is swapped whole, drawn all over: nothing is composed on the CPU.
   bool _isWholeShown = false;
+  int _pathsPrimed = 0;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
@@ -4472,6 +4498,7 @@ std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedP
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
+int Renderer::DriverPathsPrimed() const { return _device->DriverPathsPrimed(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }
 int Renderer::RowsDrawnAhead() const { return _device->RowsDrawnAhead(); }

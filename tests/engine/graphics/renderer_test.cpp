@@ -104,6 +104,24 @@ TEST_F(Drawing, KeepsPicturesUprightAndOffTheBars) {
   Expect({{{-530, 900}, Red}, {{530, 900}, Green}, {{0, -900}, Blue}, {{560, 900}, 0x0F142E}});
 }
 
+// A renderer has the driver build its clear of a part of a picture and its read-back as it is made, before any frame,
+// each paid once in a context on its first use, and leaves the context as its frames find it: nothing scissored, the
+// surface bound, and no error.
+TEST_F(Drawing, PrimesTheDriversFirstUsesBeforeItsFirstFrame) {
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto isEnabled = reinterpret_cast<decltype(&glIsEnabled)>(find("glIsEnabled"));
+  const auto getIntegerv = reinterpret_cast<decltype(&glGetIntegerv)>(find("glGetIntegerv"));
+  const auto getError = reinterpret_cast<decltype(&glGetError)>(find("glGetError"));
+  const Renderer fresh;
+  EXPECT_EQ(fresh.DriverPathsPrimed(), 2);
+  EXPECT_FALSE(isEnabled(GL_SCISSOR_TEST));
+  GLint bound = -1;
+  getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  EXPECT_EQ(bound, 0);
+  EXPECT_EQ(getError(), static_cast<GLenum>(GL_NO_ERROR));
+  Expect({{{0, 0}, Black}});
+}
+
 // The second is decoded beside the first, on another thread.
 TEST_F(Drawing, ReportsADamagedAtlasOnceAndDrawsOnWithoutIt) {
   Texture kit(100, 100, []() -> Bitmap { throw std::runtime_error("kit.png is damaged"); });
