@@ -1187,8 +1187,13 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
   } else if (!player.Shows("CloseShop")) {
     measured.failed.push_back("Coins/Parent=left:CloseShop");
   }
+  // The shop's closing, from the press until the town stands, is watched as an opening: its list fades out over the
+  // town, which its picture must not keep waiting.
+  player.TakeOpening(composed);
   player.Press("CloseShop");
+  composed.Pressed();
   std::this_thread::sleep_for(Settling);
+  measured.openings.emplace_back("CloseShop", player.TakeOpening(composed));
 
   // The stars leaderboard's top players, a list on a screen of its own below its title and tabs, where the shop's lies
   // over the dimmed town: only its composed frames are measured.

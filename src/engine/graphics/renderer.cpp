@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -962,6 +963,7 @@ class Renderer::Device {
     _gl.Enable(GL_BLEND);
     _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    PrimeDriver();
   }
 
   // Gives the context back all that it made there, which a renderer made after it in the same context would otherwise
@@ -1077,6 +1079,7 @@ class Renderer::Device {
 
   int PicturePasses() const { return _picturePasses; }
   int ProgramsLinked() const { return _programsLinked; }
+  int DriverPathsPrimed() const { return _pathsPrimed; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
   int LayerRowsRead() const { return _layerRowsRead; }
   int RowsDrawnAhead() const { return _rowsDrawnAhead; }
@@ -1307,6 +1310,8 @@ class Renderer::Device {
     // The row of the ring that lies at the bottom of the reach.
     int phase = 0;
     bool isHeld = false;
+    // Whether nothing has been drawn into it since it was made.
+    bool isUntouched = false;
     // The layer and window that the frame before drew, so that a picture is made only of one that stands still.
     const void* lastOwner = nullptr;
     SurfaceArea lastWindow;
@@ -1751,7 +1756,7 @@ class Renderer::Device {
       if (picture.drawnHigh <= picture.drawnLow) picture.drawnLow = picture.drawnHigh = reach.origin.y;
       const SurfaceArea kept{{reach.origin.x, picture.drawnLow}, {reach.size.x, picture.drawnHigh - picture.drawnLow}};
       drawn = ChangedInLayer(list, *layer, box, kept, fresh);
-      if (*moved == 0 && IsChangingMost(drawn, window)) {
+      if (IsChangingMost(drawn, window)) {
         LetPictureGo();
         return nullptr;
       }
@@ -1789,8 +1794,7 @@ class Renderer::Device {
         // What the move left undrawn beyond the window is drawn once the frame is on show.
         _isAheadDue = true;
       }
-    } else if (_isDrawnAhead && *moved == 0 &&
-               IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
+    } else if (_isDrawnAhead && IsChangingMost(ChangedInLayer(list, *layer, box, reach, fresh), window)) {
       LetPictureGo();
       return nullptr;
     } else if (!_isDrawnAhead) {
@@ -1911,7 +1915,8 @@ class Renderer::Device {
   // Draws the areas of the layer's reach into its picture, which must be bound.
   void DrawIntoRing(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
                     std::span<const SurfaceArea> areas) {
-    const LayerPicture& picture = _layer;
+    LayerPicture& picture = _layer;
+    picture.isUntouched = false;
     const SurfaceArea& reach = picture.reach;
     const int reachHigh = reach.origin.y + reach.size.y;
     const Quads quads{layer.firstQuad, layer.endQuad};
@@ -1960,9 +1965,11 @@ class Renderer::Device {
   }
 
   // Whether the quads of a list changed over half as many rows as its window has or more, as while the list fades in
-  // or out with its screen: where frames are followed by DrawAhead, such a frame of a list that stands draws the list
-  // on the surface, and its picture is made afresh once they stand, rather than drawn again and waited for in every
-  // frame. A list that changes as it moves, as one dragged, draws its changes into its picture as it goes.
+  // or out with its screen: where frames are followed by DrawAhead, such a frame draws the list on the surface, and its
+  // picture is made afresh once they stand, rather than drawn again and waited for in every frame. So does one that
+  // moves as it fades, as the shop's list settling after a drag as the shop closes, where the frame drew all of the
+  // window into the picture and the passes after it all of the reach. A list that changes in a few rows as it moves,
+  // as one dragged, draws its changes into its picture as it goes.
   bool IsChangingMost(std::span<const SurfaceArea> changed, const SurfaceArea& window) const {
     if (!_isDrawnAhead) return false;
     // The rows that the changed parts cover together, which may overlap.
@@ -2044,7 +2051,7 @@ class Renderer::Device {
     // take twice as many frames, which wait for no more passes than before.
     if (isReading && _isWholeShown) return true;
     if (!isDrawn) {
-      DrawRingAhead(list, _shown.size, rows);
+      if (!ReadiesFreshPicture(false)) DrawRingAhead(list, _shown.size, rows);
       return true;
     }
     if (isReading || !picture.isRead) return isReading;
@@ -2078,9 +2085,33 @@ class Renderer::Device {
     if (!_isDrawnAhead || _layer.isHeld || !isUnderlaid || !_blit || !_aheadInFlight.empty()) return false;
     const DrawList::Layer* layer = LargestLayer(list.Layers());
     if (!layer || layer->firstQuad != _underlay.last + 1) return false;
+    const GLuint was = _layer.texture;
     if (!HoldLayer(list, box, _underlay.last + 1, true, fresh) && !_layer.isHeld) return false;
     if (!std::exchange(_isAheadDue, false)) return false;
-    DrawRingAhead(list, size, RowsAtRest(_layer.reach.size.x));
+    if (!ReadiesFreshPicture(_layer.texture != was)) DrawRingAhead(list, size, RowsAtRest(_layer.reach.size.x));
+    return true;
+  }
+
+  // Where frames are shown whole, a standing list's picture made afresh is readied in frames of its own before its
+  // first strip is drawn (ReadAtRest): one frame makes it, and the next clears a row of it, the driver's first drawing
+  // into a part of a picture, which builds what it clears such parts with (4.6 ms of the thread's CPU in the shop);
+  // the frame that made the picture and drew its first strip at once came over its budget at load. Gives whether this
+  // frame readied it so, having made it or not.
+  bool ReadiesFreshPicture(bool isMade) {
+    if (!_isWholeShown) return false;
+    if (isMade) return true;
+    LayerPicture& picture = _layer;
+    if (!std::exchange(picture.isUntouched, false)) return false;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.Scissor(0, 0, picture.size.x, 1);
+    _gl.ClearColor(0, 0, 0, 0);
+    _gl.Clear(GL_COLOR_BUFFER_BIT);
+    _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    _gl.Flush();
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The next frame waits for the pass to end, as for one drawn ahead, before it draws anything; it holds no rows.
+    _aheadInFlight.push_back({picture.reach.origin, {picture.reach.size.x, 0}});
     return true;
   }
 
@@ -2718,6 +2749,7 @@ class Renderer::Device {
   void MakeLayerPicture(glm::ivec2 size) {
     ReleaseLayer();
     _layer.size = size;
+    _layer.isUntouched = true;
     MakeDrawnPicture(size, _layer.texture, _layer.framebuffer, _pictureFormat);
     _gl.GenBuffers(1, &_layer.corners);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -3176,6 +3208,28 @@ class Renderer::Device {
       }
     }
     return covered;
+  }
+
+  // Has the driver build, as the context is made, what it builds on the first use of each of its paths that the frames
+  // are sure to take and that cost a frame's budget then, once in each context: a clear of a part of a picture (some
+  // 5-25 ms of a software driver's, against 0.2 after) and a read-back (0.6-7 ms, against 0.01). It does so on a small
+  // picture of its own, let go after, and waits for it, so that no frame pays it later.
+  void PrimeDriver() {
+    constexpr glm::ivec2 Size{4, 4};
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    MakeDrawnPicture(Size, texture, framebuffer, _pictureFormat);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.Scissor(0, 0, Size.x, 1);
+    _gl.Clear(GL_COLOR_BUFFER_BIT);
+    _gl.Disable(GL_SCISSOR_TEST);
+    std::array<uint8_t, 4> texel{};
+    _gl.ReadPixels(0, 0, 1, 1, ReadFormat(), GL_UNSIGNED_BYTE, texel.data());
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _gl.DeleteFramebuffers(1, &framebuffer);
+    _gl.DeleteTextures(1, &texture);
+    _pathsPrimed += 2;
   }
 
   // A picture to draw into, shown later texel for pixel of the surface. A driver that cannot draw into texels of the
@@ -4413,6 +4467,7 @@ class Renderer::Device {
   Header _header;
   // Each frame shown is swapped whole, drawn all over: nothing is composed on the CPU.
   bool _isWholeShown = false;
+  int _pathsPrimed = 0;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.
@@ -4565,6 +4620,7 @@ std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedP
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
+int Renderer::DriverPathsPrimed() const { return _device->DriverPathsPrimed(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }
 int Renderer::RowsDrawnAhead() const { return _device->RowsDrawnAhead(); }

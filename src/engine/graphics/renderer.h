@@ -127,6 +127,9 @@ class Renderer {
   // driver's: those that a screen first draws with, and, without an upload thread, those that went with a screen
   // before.
   int ProgramsLinked() const;
+  // How many of the driver's paths it had the driver build as it was made, each paid once in a context on its first
+  // use: a clear of a part of a picture and a read-back, which the frames then find ready.
+  int DriverPathsPrimed() const;
   // How many rows of a scrolled layer's picture the last Draw or DrawChanges drew, those that it drew ahead of the
   // layer's window among them: the driver's pass over them is waited for before the frame is shown.
   int LayerRowsDrawn() const;

@@ -104,6 +104,24 @@ TEST_F(Drawing, KeepsPicturesUprightAndOffTheBars) {
   Expect({{{-530, 900}, Red}, {{530, 900}, Green}, {{0, -900}, Blue}, {{560, 900}, 0x0F142E}});
 }
 
+// A renderer has the driver build its clear of a part of a picture and its read-back as it is made, before any frame,
+// each paid once in a context on its first use, and leaves the context as its frames find it: nothing scissored, the
+// surface bound, and no error.
+TEST_F(Drawing, PrimesTheDriversFirstUsesBeforeItsFirstFrame) {
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto isEnabled = reinterpret_cast<decltype(&glIsEnabled)>(find("glIsEnabled"));
+  const auto getIntegerv = reinterpret_cast<decltype(&glGetIntegerv)>(find("glGetIntegerv"));
+  const auto getError = reinterpret_cast<decltype(&glGetError)>(find("glGetError"));
+  const Renderer fresh;
+  EXPECT_EQ(fresh.DriverPathsPrimed(), 2);
+  EXPECT_FALSE(isEnabled(GL_SCISSOR_TEST));
+  GLint bound = -1;
+  getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  EXPECT_EQ(bound, 0);
+  EXPECT_EQ(getError(), static_cast<GLenum>(GL_NO_ERROR));
+  Expect({{{0, 0}, Black}});
+}
+
 // The second is decoded beside the first, on another thread.
 TEST_F(Drawing, ReportsADamagedAtlasOnceAndDrawsOnWithoutIt) {
   Texture kit(100, 100, []() -> Bitmap { throw std::runtime_error("kit.png is damaged"); });
@@ -2753,7 +2771,9 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
 
 // Frames shown whole, swapped and drawn all over, are never composed: a renderer told so reads back nothing of what
 // composing takes besides the list's picture, neither while the list stands nor in its drag, and draws each frame as
-// the whole list would be. While the list stands, its picture is drawn and read in strips in turn.
+// the whole list would be. While the list stands, its picture is drawn and read in strips in turn, and the first frame
+// at rest that readies it draws none of its rows: making the picture, and the driver's first drawing into a part of it,
+// each take a frame before the first strip.
 TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) {
   // One that composes so few pixels a frame that it draws and reads the picture a strip of a few rows at a time.
   Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 3000);
@@ -2766,14 +2786,19 @@ TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) 
   };
   ShadeListIn(fresh, shown);
   int readStanding = 0;
+  std::optional<int> firstReadied;
   for (int frame = 0; frame < 80; ++frame) {
     ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    if (!firstReadied && (fresh.ReadBackTime().count() > 0 || fresh.RowsDrawnAhead() > 0)) {
+      firstReadied = fresh.RowsDrawnAhead();
+    }
     // Each of those frames reads a strip of the list's picture back or draws the next one, not both.
     EXPECT_FALSE(fresh.LayerRowsRead() > 0 && fresh.RowsDrawnAhead() > 0) << "frame " << frame;
     fresh.DrawAhead(list, Size.x, Size.y);
     EXPECT_EQ(fresh.HeldOverListPixels(), 0);
     readStanding += fresh.LayerRowsRead();
   }
+  EXPECT_EQ(firstReadied, std::optional(0));
   // The list's picture is still read while it stands, as the driver's copy of the drag's frames takes it.
   EXPECT_GT(readStanding, 0);
   const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
@@ -2783,6 +2808,44 @@ TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) 
     ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
     EXPECT_EQ(fresh.ComposedTime().count(), 0);
     shown();
+  }
+}
+
+// A list that fades out as its screen closes while it still settles a pixel a frame, as the shop's after a drag,
+// draws no rows into its picture, neither in its frames nor in the passes after them: it is drawn on the surface, as
+// a list that fades where it stands, whether frames are shown whole or in parts. Each frame shows what the whole list
+// would.
+TEST_F(PresentingADimmedList, DrawsAListThatFadesOutAsItSettlesOnTheSurface) {
+  for (const bool isWhole : {false, true}) {
+    SCOPED_TRACE(isWhole ? "whole frames" : "parts");
+    Renderer fresh;
+    if (isWhole) fresh.ShowWholeFrames();
+    const auto shown = [&] {
+      EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+      if (isWhole) fresh.Forget();
+      fresh.DrawAhead(list, Size.x, Size.y);
+    };
+    const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+    BuildShadedList(0, 1, Color::Rgb(Red));
+    fresh.Draw(list, Size.x, Size.y);
+    shown();
+    // It stands until its picture is drawn, and is dragged a few rows.
+    for (int frame = 0; frame < 80; ++frame) {
+      if (!fresh.DrawChanges(list, Size.x, Size.y).empty()) shown();
+    }
+    float offset = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      BuildShadedList(offset += step, 1, Color::Rgb(Red));
+      if (!fresh.DrawChanges(list, Size.x, Size.y).empty()) shown();
+    }
+    for (const float shade : {0.8f, 0.6f, 0.4f, 0.2f, 0.f}) {
+      SCOPED_TRACE(shade);
+      BuildShadedList(offset += step, shade, Color::Rgb(Red));
+      ASSERT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+      EXPECT_EQ(fresh.LayerRowsDrawn(), 0);
+      shown();
+      EXPECT_EQ(fresh.RowsDrawnAhead(), 0);
+    }
   }
 }
 
