@@ -169,7 +169,9 @@ struct Window::State {
     if (!renderer) renderer = std::make_unique<Renderer>();
     isSynced = SDL_GL_SetSwapInterval(1) == 0;
     if (mode == Mode::Visible && showing == Showing::ChangedParts) partPresenter = PartPresenter::Find();
-    if (showing == Showing::WholeFrames) renderer->ShowWholeFrames();
+    // A window that finds no way to show a part of a frame swaps each frame whole, and its renderer draws for that: it
+    // need not read back what it composes to draw only the parts that change.
+    if (showing == Showing::WholeFrames || (mode == Mode::Visible && !partPresenter)) renderer->ShowWholeFrames();
   }
 
   // Lets the renderer hand the textures decoded ahead to the driver through the second context, on a thread of its
