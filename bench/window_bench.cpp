@@ -813,6 +813,10 @@ class ComposedWatch final : public Object {
   std::vector<double> firstDragMilliseconds;
   // The frames that showed nothing but waited for the driver, read back or composed.
   int64_t unshownWaits = 0;
+  // The frames that the window held, showing the one before, while it watches, and the longest hold among them: in a
+  // dragged list, frames that the player sees dropped.
+  int64_t heldFrames = 0;
+  double longestHoldMs = 0;
   // The worst of those frames: its own work, what it composed, what it read back and what it uploaded.
   std::array<double, 4> worstFrameParts{};
 
@@ -829,6 +833,7 @@ class ComposedWatch final : public Object {
     std::optional<std::chrono::nanoseconds> own;
     if (_stepStart && presented > *_stepStart) own = presented - *_stepStart;
     WatchOpening(now, cpu, own);
+    if (isWatching) WatchHolds();
     if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
     const bool isShown = std::exchange(_shown, shown) != shown;
@@ -853,6 +858,16 @@ class ComposedWatch final : public Object {
     }
     _frameCpu = ThreadCpu();
     _stepStart = Clock::now();
+  }
+
+  // A hold runs from the first frame held to the one that shows.
+  void WatchHolds() {
+    if (_window.IsHoldingFrame()) {
+      ++heldFrames;
+      if (!_watchedHeldSince) _watchedHeldSince = _window.PresentCalled();
+    } else if (const std::optional<Clock::time_point> since = std::exchange(_watchedHeldSince, std::nullopt)) {
+      longestHoldMs = std::max(longestHoldMs, Milliseconds(_window.PresentCalled() - *since));
+    }
   }
 
   // The frame before, which has just ended, if it began within an opening: shown or not, it composed, read back and
@@ -920,6 +935,7 @@ class ComposedWatch final : public Object {
   std::atomic<Clock::rep> _openingUntil{0};
   // Since when the window has held its frames for their pictures, if it does.
   std::optional<Clock::time_point> _heldSince;
+  std::optional<Clock::time_point> _watchedHeldSince;
   std::vector<const Node*> _roots;
   Weak<Node> _popupContainer;
   std::vector<const Node*> _popups;
@@ -972,20 +988,29 @@ Composed Summarise(std::vector<double> milliseconds) {
   return {frames, sum / frames, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back()};
 }
 
-// The frames composed while `stretch` plays, and the own work of all its frames.
+// The frames that a stretch held, and its longest hold.
+struct Held {
+  double frames = 0;
+  double longestMs = 0;
+};
+
+// The frames composed while `stretch` plays, the own work of all its frames, and those held.
 struct Watched {
   Composed composed;
   Composed steps;
+  Held held;
 };
 
 Watched WatchComposed(Player& player, ComposedWatch& composed, const std::function<void()>& stretch) {
   player.OnGameThread<bool>([&composed] { return composed.isWatching = true; });
   stretch();
-  const auto [frames, steps] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&composed] {
+  Held held;
+  const auto [frames, steps] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&] {
     composed.isWatching = false;
+    held = {static_cast<double>(std::exchange(composed.heldFrames, 0)), std::exchange(composed.longestHoldMs, 0)};
     return std::pair(std::exchange(composed.milliseconds, {}), std::exchange(composed.stepMilliseconds, {}));
   });
-  return {Summarise(frames), Summarise(steps)};
+  return {Summarise(frames), Summarise(steps), held};
 }
 
 // The frames shown in which a text that shows reads otherwise than in the frame before, while it watches: in a town
@@ -1100,6 +1125,9 @@ struct InWindow {
   Composed shopFirstDrag;
   // How many of the shop's frames from its opening on showed nothing but waited for the driver or read back.
   int64_t shopUnshownWaits = 0;
+  // The frames held as the shop's list and the leaderboard's are dragged, as words or pictures not drawn yet come in.
+  Held shopHeld;
+  Held leaderboardHeld;
   // The worst frame of each screen's opening: the shop's, the leaderboard's and its top players', and a level's.
   std::vector<std::pair<std::string, OpeningFrame>> openings;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
@@ -1174,6 +1202,7 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
   });
   measured.shopComposed = shop.composed;
   measured.shopSteps = shop.steps;
+  measured.shopHeld = shop.held;
   const auto [reads, frames] = player.OnGameThread<std::pair<std::vector<double>, std::vector<double>>>([&] {
     composed.isWatchingReads = false;
     measured.shopWorstFrame = std::exchange(composed.worstFrameParts, {});
@@ -1207,10 +1236,11 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
     if (!player.Shows("LocationTabs")) {
       measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unopened:LocationTabs");
     } else {
-      measured.leaderboardComposed =
-          WatchComposed(player, composed, [&] {
-            player.Measure(ListDrags(player, LeaderboardDragFrom, LeaderboardDragTo), Clock::now());
-          }).composed;
+      const Watched leaderboard = WatchComposed(player, composed, [&] {
+        player.Measure(ListDrags(player, LeaderboardDragFrom, LeaderboardDragTo), Clock::now());
+      });
+      measured.leaderboardComposed = leaderboard.composed;
+      measured.leaderboardHeld = leaderboard.held;
     }
   } else {
     measured.failed.push_back("LeaderboardIcon/Button>TopPlayers=unpressed");
@@ -1676,8 +1706,12 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
                                  measured.shopSteps, measured.shopFrames, measured.shopFirstDrag}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
-  fmt::print(" {:.4f} {:.2f} {} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps,
-             measured.shopUnshownWaits, PrintOpenings(measured.openings));
+  fmt::print(" {:.4f} {:.2f} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps,
+             measured.shopUnshownWaits);
+  for (const Held& held : {measured.shopHeld, measured.leaderboardHeld}) {
+    fmt::print(" {} {:.4f}", held.frames, held.longestMs);
+  }
+  fmt::print(" {}", PrintOpenings(measured.openings));
   for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
   fmt::print("\n");
   return 0;
@@ -1702,6 +1736,8 @@ struct Probe {
   std::array<double, 4> shopWorstFrame{};
   double shopAtRestFps = 0;
   double shopUnshownWaits = 0;
+  Held shopHeld;
+  Held leaderboardHeld;
   std::vector<std::pair<std::string, OpeningFrame>> openings;
   std::vector<std::string> failed;
 };
@@ -1801,6 +1837,10 @@ Probe ReadProbe(const std::string& text) {
   for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
   probe.shopAtRestFps = ReadFigure(stream);
   probe.shopUnshownWaits = ReadFigure(stream);
+  for (Held* held : {&probe.shopHeld, &probe.leaderboardHeld}) {
+    held->frames = ReadFigure(stream);
+    held->longestMs = ReadFigure(stream);
+  }
   probe.openings = ReadOpenings(stream);
   for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
   return probe;
@@ -2059,6 +2099,11 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   state.counters["shop_frame_worst_read_back_ms"] = worstRead;
   state.counters["shop_frame_worst_upload_ms"] = worstUploaded;
   state.counters["shop_unshown_waits"] = game.shopUnshownWaits;
+  // A held frame in a drag is one that the player sees dropped.
+  for (const auto& [name, held] : {std::pair("shop", game.shopHeld), {"leaderboard", game.leaderboardHeld}}) {
+    state.counters[fmt::format("{}_drag_held_frames", name)] = held.frames;
+    state.counters[fmt::format("{}_drag_longest_hold_ms", name)] = held.longestMs;
+  }
   if (steps.frames == 0 || IsOver(steps.p99Ms, ScrollingListBudget.count())) {
     reasons.push_back(fmt::format("the shop's steps ({:.2f} ms at the 99th percentile of {}, over {} ms)", steps.p99Ms,
                                   steps.frames, ScrollingListBudget.count()));

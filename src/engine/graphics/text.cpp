@@ -195,7 +195,7 @@ void Text::SetGlyphTransform(int index, const Affine& transform) {
   _state->transforms[index] = transform;
 }
 
-void Text::FindInks() {
+void Text::FindInks(bool isMoving) {
   Font& font = Font::Get(_state->format.weight);
   _state->inks.clear();
   _state->inksGeneration = Font::PicturesGeneration();
@@ -203,7 +203,7 @@ void Text::FindInks() {
   for (const PlacedGlyph& glyph : _state->layout.glyphs) {
     State::Ink& ink = _state->inks.emplace_back();
     if (glyph.sprite.empty()) {
-      ink.picture = font.PictureOrAsk(glyph.id);
+      ink.picture = isMoving ? &font.Picture(glyph.id) : font.PictureOrAsk(glyph.id);
       _state->lacksInks = _state->lacksInks || !ink.picture;
     } else {
       ink.sprite = GetScope().Resolve<Templates>().FindSprite(glyph.sprite);
@@ -213,7 +213,11 @@ void Text::FindInks() {
 
 void Text::Draw(DrawList& list, const DrawState& state) {
   const std::vector<PlacedGlyph>& glyphs = Layout().glyphs;
-  if (_state->inks.empty() || _state->lacksInks || _state->inksGeneration != Font::PicturesGeneration()) FindInks();
+  // A held frame would stop a dragged list for its new rows' words, a few glyphs a row, which cost less than the frame
+  // that stops it: those are drawn in the frame that brings them in.
+  if (_state->inks.empty() || _state->lacksInks || _state->inksGeneration != Font::PicturesGeneration()) {
+    FindInks(state.scrolled && state.scrolled->IsMoving());
+  }
   // What is not drawn yet is left out, and the frame is held for it.
   if (_state->lacksInks) list.WaitForGlyphs();
 

@@ -62,7 +62,8 @@ class Text final : public Graphic {
   void ShowTerm();
   void Show(std::string text, std::vector<TextSpan> asWritten = {});
   const TextLayout& Layout();
-  void FindInks();
+  // A text that moves with a list draws its new glyphs at once (`isMoving`), so that the list goes on moving.
+  void FindInks(bool isMoving);
 
   std::string _text;
   std::string _termKey;

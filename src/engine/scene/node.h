@@ -163,6 +163,10 @@ class Node final : public Object, private Detail::Link {
   // kept as one picture while it moves.
   bool IsScrolled() const { return _isScrolled; }
   void SetScrolled(bool scrolled) { _isScrolled = scrolled; }
+  // Whether such a node is moving now, as a list that is dragged or glides on: the new glyphs of its texts are then
+  // drawn in the frame that shows them, rather than holding that frame while they are drawn a few a frame.
+  bool IsMoving() const { return _isMoving; }
+  void SetMoving(bool moving) { _isMoving = moving; }
   // Nodes are drawn in tree order. With a sorting order the subtree becomes a group, which is placed as one item among
   // the members of the nearest group above it; members without an order count as 0.
   std::optional<int> SortingOrder() const { return _sortingOrder; }
@@ -237,6 +241,7 @@ class Node final : public Object, private Detail::Link {
   bool _isInteractive = true;
   bool _clips = false;
   bool _isScrolled = false;
+  bool _isMoving = false;
   bool _ignoresLayout = false;
 };
 

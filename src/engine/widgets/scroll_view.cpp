@@ -43,6 +43,17 @@ void ScrollView::SetScrollable(bool scrollable) {
     _velocity = 0;
     _isDragged = false;
   }
+  MarkMoving();
+}
+
+void ScrollView::OnPress() {
+  _velocity = 0;
+  MarkMoving();
+}
+
+void ScrollView::OnDisable() {
+  _isDragged = false;
+  MarkMoving();
 }
 
 void ScrollView::MoveTo(float offset) {
@@ -58,7 +69,9 @@ void ScrollView::MoveTo(float offset) {
     const float top = GetNode().LocalRect().max.y + placed;
     _content->SetLocalPosition({_content->LocalPosition().x, top - _content->LocalRect().max.y});
   }
-  if (std::exchange(_offset, offset) != offset) Scrolled.Raise();
+  const bool isMoved = std::exchange(_offset, offset) != offset;
+  MarkMoving();
+  if (isMoved) Scrolled.Raise();
 }
 
 bool ScrollView::IsStill() const {
@@ -84,11 +97,13 @@ void ScrollView::OnDrag(Vec2, Vec2 delta) {
 void ScrollView::OnDragEnd(Vec2 velocity) {
   _isDragged = false;
   _velocity = Along(velocity);
+  MarkMoving();
 }
 
 void ScrollView::OnWheel(Vec2 notches) {
   if (!_isScrollable) return;
   _velocity -= (_isHorizontal && notches.x != 0 ? -notches.x : notches.y) * PixelsPerNotch * Friction;
+  MarkMoving();
 }
 
 }  // namespace Kelvo::Engine

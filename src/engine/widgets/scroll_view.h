@@ -29,15 +29,17 @@ class ScrollView final : public HitArea, public IDragHandler {
 
  private:
   void Configure(const Attributes& attributes) override;
-  void OnPress() override { _velocity = 0; }
+  void OnPress() override;
   void OnLateUpdate() override;
   bool IsStill() const override;
-  void OnDisable() override { _isDragged = false; }
+  void OnDisable() override;
   bool AcceptsDrag() const override { return _isScrollable && IsActiveAndEnabled(); }
   void OnDrag(Vec2 position, Vec2 delta) override;
   void OnDragEnd(Vec2 velocity) override;
   void OnWheel(Vec2 notches) override;
   void MoveTo(float offset);
+  // Tells the content whether it moves, each time that may have changed.
+  void MarkMoving() { _content->SetMoving(!IsStill()); }
   // A drag's movement that moves the offset up.
   float Along(Vec2 motion) const { return _isHorizontal ? -motion.x : motion.y; }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/text.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
@@ -24,6 +26,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/runtime/console.h"
 #include "engine/text/font.h"
+#include "engine/widgets/scroll_view.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -422,6 +425,17 @@ class HoldingWindow : public Testing::SceneTest {
     ASSERT_EQ(settled, 10);
   }
 
+  // As when the language changes, no glyph but the Latin ones is drawn; then how many of the words' glyphs are.
+  static std::function<int64_t()> ForgetAllBut(const std::string& words) {
+    Font::ForgetPictures();
+    Font& font = Font::Get(FontWeight::Black);
+    std::vector<ShapedGlyph> glyphs = font.Shape(words);
+    EXPECT_TRUE(std::ranges::none_of(glyphs, [](const ShapedGlyph& glyph) { return glyph.id == 0; }));
+    return [&font, glyphs = std::move(glyphs)] {
+      return std::ranges::count_if(glyphs, [&](const ShapedGlyph& glyph) { return font.HasPicture(glyph.id); });
+    };
+  }
+
   static constexpr float FrameSeconds = 1 / 60.f;
   Window window{"Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread};
   WindowFrames frames{runtime, window};
@@ -432,15 +446,8 @@ class HoldingWindow : public Testing::SceneTest {
 // every one of them.
 TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) {
   Open();
-  // As when the language changes: no glyph but the Latin ones is drawn.
-  Font::ForgetPictures();
   const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
-  Font& font = Font::Get(FontWeight::Black);
-  const std::vector<ShapedGlyph> glyphs = font.Shape(words);
-  ASSERT_TRUE(std::ranges::none_of(glyphs, [](const ShapedGlyph& glyph) { return glyph.id == 0; }));
-  const auto drawn = [&] {
-    return std::ranges::count_if(glyphs, [&](const ShapedGlyph& glyph) { return font.HasPicture(glyph.id); });
-  };
+  const std::function<int64_t()> drawn = ForgetAllBut(words);
   ASSERT_EQ(drawn(), 0);
   ShowXml(fmt::format(R"(<Text text="{}" font-size="80" size="900 200"/>)", words));
   const int64_t shown = window.FramesShown();
@@ -452,7 +459,37 @@ TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) 
   EXPECT_GT(held, 1) << "the glyphs are spread over the frames held";
   EXPECT_LT(held, 200);
   EXPECT_EQ(window.FramesShown(), shown + 1);
-  EXPECT_EQ(drawn(), std::ssize(glyphs));
+  EXPECT_EQ(drawn(), 14);
+}
+
+// A list dragged onto rows of new words goes on moving: their glyphs, a few a row, are drawn in the frame that brings
+// them in, where a frame held for them would stop the drag.
+TEST_F(HoldingWindow, ADraggedListDrawsTheNewGlyphsOfItsRowsWithoutHoldingAFrame) {
+  Open();
+  const std::string words = "鶴亀鷺鴨";
+  const std::function<int64_t()> drawn = ForgetAllBut(words);
+  ASSERT_EQ(drawn(), 0);
+  const Ref<ScrollView> list = ShowXml<ScrollView>(R"(
+    <ScrollView size="400"><Node name="Content" size="400 4000"><Text text="Row" size="400 100"/></Node></ScrollView>)");
+  list->SetOffset(0);
+  for (int frame = 0; frame < 10; ++frame) frames.Run(FrameSeconds);
+
+  Input& input = scope.Resolve<Input>();
+  input.Enqueue(WindowEvents::PointerDown{{0, -150}});
+  int held = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    input.Enqueue(WindowEvents::PointerMove{{0, -150 + 5.f * frame}});
+    // A row comes in with a name not shown before, as a recycled row is given the next one.
+    if (frame == 30) list->Content().Children().front()->Get<Text>().SetText(words);
+    frames.Run(FrameSeconds);
+    if (window.IsHoldingFrame()) ++held;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  input.Enqueue(WindowEvents::PointerUp{{0, 150}});
+  frames.Run(FrameSeconds);
+  EXPECT_GT(list->Offset(), 200);
+  EXPECT_EQ(drawn(), 4);
+  EXPECT_EQ(held, 0);
 }
 
 }  // namespace
