@@ -1109,9 +1109,10 @@ TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
   }
 }
 
-// With an upload thread, the program that went with a closed screen is linked again there at once: the frame that
-// opens the screen again links none on its own thread, though the screen asked for nothing ahead, and draws as the
-// first did. It is linked once a visit, and goes with the renderer, taken by a frame or not.
+// With an upload thread, in a window that does not hold frames, the program that went with a closed screen is linked
+// again there at once: the frame that opens the screen again links none on its own thread, though the screen asked for
+// nothing ahead, and draws as the first did. It is linked once a visit, and goes with the renderer, taken by a frame or
+// not.
 TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
   Window window("Test", Window::Mode::Offscreen);
   const SecondContext second;
@@ -1155,6 +1156,62 @@ TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
     close();
   }
   EXPECT_EQ(ProgramsHeld(), before);
+}
+
+// Where frames are held, the program that went with a closed screen stays deleted until a frame draws with it again,
+// so that the driver does not hold it for the rest of the session. That frame is held while the upload thread links it,
+// as one is for its pictures, and the game's thread links none.
+TEST(Presenting, LinksAProgramThatWentWithAScreenAgainOnlyOnceAFrameDrawsWithIt) {
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  constexpr std::chrono::milliseconds Unlisted(20);
+  Renderer renderer(Unlisted);
+  ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  const Sprite town = Solid(Blue);
+  const Sprite sign = Solid(0x336699);
+  std::optional<Sprite> screen;
+  DrawList list;
+  int linkedHere = 0;
+  // The town shows its sign, greyed or not; a screen over it greys its own picture.
+  const auto draw = [&](bool isScreenShown, float signGrey = 0) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
+    list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = sign.texture.get(), .greyscale = signGrey});
+    if (isScreenShown) {
+      list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen->texture.get(), .greyscale = 1});
+    }
+    renderer.DrawChanges(list, 100, 100);
+    linkedHere += renderer.ProgramsLinked();
+  };
+  const auto isGreyShown = [&] {
+    // The luminance of 0x336699.
+    const Bitmap shown = renderer.Read(100, 100);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(50, 50)[channel], 93, 1);
+  };
+  draw(false);
+  const int held = ProgramsHeld();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    screen = Solid(0x336699);
+    linkedHere = 0;
+    draw(true);
+    DrawFor(2 * Renderer::LongestHold, [&] { draw(true); }, [&] { return !renderer.IsHoldingFrame(); });
+    ASSERT_FALSE(renderer.IsHoldingFrame());
+    if (visit > 0) EXPECT_EQ(linkedHere, 0) << "linked on the game's thread";
+    isGreyShown();
+    draw(false);
+    DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen->texture->uploaded; });
+    DrawFor(4 * Unlisted, [&] { draw(false); });
+    EXPECT_EQ(ProgramsHeld(), held) << "the greyed pictures' program, linked again before a frame drew with it";
+  }
+  // Greying a picture that is in the driver holds the frame for the program alone.
+  linkedHere = 0;
+  draw(false, 1);
+  EXPECT_TRUE(renderer.IsHoldingFrame());
+  DrawFor(2 * Renderer::LongestHold, [&] { draw(false, 1); }, [&] { return !renderer.IsHoldingFrame(); });
+  EXPECT_EQ(linkedHere, 0) << "linked on the game's thread";
+  isGreyShown();
 }
 
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
