@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -418,8 +417,10 @@ TextureLevels LevelsOrBlank(const std::function<TextureLevels()>& decode) {
   return levels;
 }
 
-// A glyph page's texture holds only its top rows, as many as a power of two that covers those that glyphs reached, and
-// is made taller as they reach further: a texture's texels all take memory in the driver, written or not.
+// A glyph page's texture holds only its top rows, those that glyphs reached rounded up to a whole number of
+// FewestGlyphRows, and is made taller as they reach further: a texture's texels all take memory in the driver, written
+// or not. Made twice as tall each time instead, a page that the glyphs of a language fill to just past half of it, as
+// the page drawn again after a change of language may, would hold twice what they need.
 struct UploadedPage {
   GLuint name = 0;
   size_t changesSeen = 0;
@@ -1079,6 +1080,11 @@ class Renderer::Device {
 
   int PicturePasses() const { return _picturePasses; }
   int ProgramsLinked() const { return _programsLinked; }
+  int GlyphPageRows() const {
+    int rows = 0;
+    for (const auto& [page, uploaded] : _pages) rows += uploaded.rows;
+    return rows;
+  }
   int DriverPathsPrimed() const { return _pathsPrimed; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
   int LayerRowsRead() const { return _layerRowsRead; }
@@ -4402,8 +4408,8 @@ class Renderer::Device {
       if (uploaded.name != 0) {
         _gl.DeleteTextures(1, &uploaded.name);
       }
-      uploaded.rows =
-          std::min<int>(GlyphPage::Side, std::bit_ceil<unsigned>(std::max(FewestGlyphRows, uploaded.rowsReached)));
+      const int steps = (uploaded.rowsReached + FewestGlyphRows - 1) / FewestGlyphRows;
+      uploaded.rows = std::min(GlyphPage::Side, steps * FewestGlyphRows);
       uploaded.name = CreateTexture(GL_ALPHA, GlyphPage::Side, uploaded.rows, page.texels.data());
       uploaded.changesSeen = page.changes.size();
     }
@@ -4656,6 +4662,7 @@ std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedP
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
+int Renderer::GlyphPageRows() const { return _device->GlyphPageRows(); }
 int Renderer::DriverPathsPrimed() const { return _device->DriverPathsPrimed(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }

@@ -460,6 +460,40 @@ TEST_F(Drawing, DrawsGlyphsAddedBelowTheRowsFirstUploaded) {
   drawBar("I");
 }
 
+// A glyph page's texture grows with the rows that its glyphs reach by a few hundred rows at a time, not to twice its
+// rows: the glyphs of a language that reach just past half of a page, as the page drawn again after a change of
+// language may, would hold the driver to twice what they need.
+TEST(Presenting, GrowsAGlyphPagesTextureNoFurtherThanItsGlyphsNeed) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  DrawList list;
+  Font& font = Font::Get(FontWeight::Black);
+  const auto rowsReached = [](const GlyphPage& page) {
+    int reached = 0;
+    for (const GlyphPage::Rows rows : page.changes) reached = std::max(reached, rows.first + rows.count);
+    return reached;
+  };
+  // Glyphs that no other test draws, until those of one page reach some way past half of it, and not far.
+  constexpr int Low = GlyphPage::Side / 2 + 100;
+  constexpr int High = GlyphPage::Side * 3 / 4;
+  const GlyphPicture* last = nullptr;
+  const auto isFar = [&] { return last && rowsReached(*last->page) >= Low && rowsReached(*last->page) < High; };
+  for (char32_t code = 0x9fff; code > 0x4e01 && !isFar(); --code) {
+    const std::string text =
+        fmt::format("{}{}{}", static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3f)),
+                    static_cast<char>(0x80 | (code & 0x3f)));
+    const uint32_t id = LayOutText(text, {.size = 600}, {}).glyphs.at(0).id;
+    if (!font.HasPicture(id)) last = &font.Picture(id);
+  }
+  ASSERT_TRUE(isFar());
+  const int reached = rowsReached(*last->page);
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  list.AddGlyph({}, *last, {0, 0}, 600, 0, Color::Rgb(Red));
+  renderer.DrawChanges(list, 100, 100);
+  EXPECT_GE(renderer.GlyphPageRows(), reached);
+  EXPECT_LE(renderer.GlyphPageRows(), reached + 256);
+}
+
 // The window shows a list again only if something in it, or the size of the window, changed. A texture that takes the
 // place of a freed one at the same address has not been uploaded, and so counts as new.
 TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
