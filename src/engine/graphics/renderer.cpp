@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -418,8 +417,10 @@ TextureLevels LevelsOrBlank(const std::function<TextureLevels()>& decode) {
   return levels;
 }
 
-// A glyph page's texture holds only its top rows, as many as a power of two that covers those that glyphs reached, and
-// is made taller as they reach further: a texture's texels all take memory in the driver, written or not.
+// A glyph page's texture holds only its top rows, those that glyphs reached rounded up to a whole number of
+// FewestGlyphRows, and is made taller as they reach further: a texture's texels all take memory in the driver, written
+// or not. Made twice as tall each time instead, a page that the glyphs of a language fill to just past half of it, as
+// the page drawn again after a change of language may, would hold twice what they need.
 struct UploadedPage {
   GLuint name = 0;
   size_t changesSeen = 0;
@@ -1079,6 +1080,11 @@ class Renderer::Device {
 
   int PicturePasses() const { return _picturePasses; }
   int ProgramsLinked() const { return _programsLinked; }
+  int GlyphPageRows() const {
+    int rows = 0;
+    for (const auto& [page, uploaded] : _pages) rows += uploaded.rows;
+    return rows;
+  }
   int DriverPathsPrimed() const { return _pathsPrimed; }
   int LayerRowsDrawn() const { return _layerRowsDrawn; }
   int LayerRowsRead() const { return _layerRowsRead; }
@@ -3612,6 +3618,7 @@ class Renderer::Device {
     _hasLinked = true;
     ++_programsLinked;
     std::erase(_linkAhead, features);
+    std::erase(_linkWhenDrawn, features);
     Adopt(program, name);
     return program;
   }
@@ -3634,10 +3641,10 @@ class Renderer::Device {
     _gl.Uniform2f(program.halfScreen, ScreenSize.x / 2, ScreenSize.y / 2);
   }
 
-  // The programs that went with a screen are linked again at once on the upload thread, without the code that their
-  // draws made, which was most of their memory: a link on the game's thread after the driver's compiler has been let go
-  // takes 5-10 ms of the frame that draws with it, and a screen may draw with them before it asks for any picture
-  // ahead, as a popup's shine that starts once it is open.
+  // The programs that went with a screen are linked again on the upload thread, without the code that their draws
+  // made, which was most of their memory: a link on the game's thread after the driver's compiler has been let go takes
+  // 5-10 ms of the frame that draws with it, and a screen may draw with them before it asks for any picture ahead, as a
+  // popup's shine that starts once it is open. Where frames are not held, they are linked at once.
   void LinkAhead() {
     if (_uploader && !_linking && !_linkAhead.empty()) _linking = _uploader->Post(std::exchange(_linkAhead, {}));
   }
@@ -3645,6 +3652,7 @@ class Renderer::Device {
   // Has the program linked on the upload thread, where there is one, unless it is linked or on its way.
   void LinkAheadOnce(unsigned features) {
     if (!_uploader || _programs.at(features).name != 0) return;
+    std::erase(_linkWhenDrawn, features);
     if (_linking && std::ranges::find(_linking->features, features) != _linking->features.end()) return;
     if (std::ranges::find(_linkAhead, features) == _linkAhead.end()) _linkAhead.push_back(features);
     LinkAhead();
@@ -3842,8 +3850,10 @@ class Renderer::Device {
       if (!fresh.empty()) AddDrawnFrom(shown, list, firstShown);
       isReady = AreInOrOnTheirWay(shown) && AreInOrOnTheirWay(DrawnFinerThanHeld(list, pixelScale, firstShown));
     }
-    // A text that waits for its glyphs holds the frame as a picture not yet in does.
+    // A text that waits for its glyphs holds the frame as a picture not yet in does, and so does a list that draws
+    // with a program being linked again.
     if (mayHold && list.WaitsForGlyphs()) isReady = false;
+    if (_uploader && IsLinkingForTheList(list) && mayHold) isReady = false;
     _isHolding = !isReady;
     if (!_isHolding) {
       _heldSince.reset();
@@ -4202,12 +4212,7 @@ class Renderer::Device {
   // with it half a millisecond more. The others, which the town draws with, stay: a popup over the town redraws only
   // around itself, and would let go a program that the town comes back to.
   void DeleteScreensPrograms(const DrawList& list, std::chrono::steady_clock::time_point now) {
-    const std::span<const DrawList::Vertex> vertices = list.Vertices();
-    bool hasEffects = false;
-    for (size_t quad = 0; quad < vertices.size() / 4 && !hasEffects; ++quad) {
-      const DrawList::Vertex& vertex = vertices[quad * 4];
-      hasEffects = vertex.source != DrawList::GlyphSource && HasEffects(vertex);
-    }
+    const bool hasEffects = DrawsEffects(list);
     for (unsigned features = 0; features < ProgramCount; ++features) {
       Program& program = _programs.at(features);
       const bool isScreens = ((features & EffectsFeature) != 0 && !hasEffects) ||
@@ -4219,8 +4224,43 @@ class Renderer::Device {
       _gl.DeleteProgram(program.name);
       if (_current == &program) _current = nullptr;
       program = {};
-      if (_uploader && std::ranges::find(_linkAhead, features) == _linkAhead.end()) _linkAhead.push_back(features);
+      if (!_uploader) continue;
+      // Where frames are held, one is linked again only once a frame draws with it, which is held meanwhile
+      // (IsLinkingForTheList), or, for laying a list over the picture below, as a list's picture is made ahead of
+      // that: linked at once, the driver held it again for the rest of the session.
+      const bool isWhenDrawn = HoldsFrames() && ((features & EffectsFeature) != 0 || _isDrawnAhead);
+      std::vector<unsigned>& again = isWhenDrawn ? _linkWhenDrawn : _linkAhead;
+      if (std::ranges::find(again, features) == again.end()) again.push_back(features);
     }
+  }
+
+  // Whether a quad of the list, other than a glyph, is greyed or shines.
+  static bool DrawsEffects(const DrawList& list) {
+    const std::span<const DrawList::Vertex> vertices = list.Vertices();
+    for (size_t quad = 0; quad < vertices.size() / 4; ++quad) {
+      const DrawList::Vertex& vertex = vertices[quad * 4];
+      if (vertex.source != DrawList::GlyphSource && HasEffects(vertex)) return true;
+    }
+    return false;
+  }
+
+  // Has the programs that went with a screen and grey or shine linked again on the upload thread once the list draws
+  // with effects, and gives whether any of them is still on its way there: a frame that drew with one would link it on
+  // the game's thread, some milliseconds of a software driver's, or wait for the upload thread. The one that lays a
+  // list over the picture below is linked as such a list's picture is made, a frame ahead of its use.
+  bool IsLinkingForTheList(const DrawList& list) {
+    const auto isEffects = [](unsigned features) { return (features & EffectsFeature) != 0; };
+    const bool isDue = std::ranges::any_of(_linkWhenDrawn, isEffects) || std::ranges::any_of(_linkAhead, isEffects) ||
+                       (_linking && std::ranges::any_of(_linking->features, isEffects));
+    if (!isDue || !DrawsEffects(list)) return false;
+    for (const unsigned features : _linkWhenDrawn) {
+      if (isEffects(features) && std::ranges::find(_linkAhead, features) == _linkAhead.end()) {
+        _linkAhead.push_back(features);
+      }
+    }
+    std::erase_if(_linkWhenDrawn, isEffects);
+    LinkAhead();
+    return true;
   }
 
   // Leaves it bound to the active unit.
@@ -4368,8 +4408,8 @@ class Renderer::Device {
       if (uploaded.name != 0) {
         _gl.DeleteTextures(1, &uploaded.name);
       }
-      uploaded.rows =
-          std::min<int>(GlyphPage::Side, std::bit_ceil<unsigned>(std::max(FewestGlyphRows, uploaded.rowsReached)));
+      const int steps = (uploaded.rowsReached + FewestGlyphRows - 1) / FewestGlyphRows;
+      uploaded.rows = std::min(GlyphPage::Side, steps * FewestGlyphRows);
       uploaded.name = CreateTexture(GL_ALPHA, GlyphPage::Side, uploaded.rows, page.texels.data());
       uploaded.changesSeen = page.changes.size();
     }
@@ -4542,6 +4582,8 @@ class Renderer::Device {
   // The programs that went with a screen, to be linked on the upload thread as the next one is about to open, and
   // those being linked there.
   std::vector<unsigned> _linkAhead;
+  // The programs that went with a screen, to be linked again once a frame draws with their kind.
+  std::vector<unsigned> _linkWhenDrawn;
   std::shared_ptr<ThreadLink> _linking;
 };
 
@@ -4620,6 +4662,7 @@ std::vector<Bitmap> Renderer::TakeDroppedPixels() { return _device->TakeDroppedP
 
 int Renderer::PicturePasses() const { return _device->PicturePasses(); }
 int Renderer::ProgramsLinked() const { return _device->ProgramsLinked(); }
+int Renderer::GlyphPageRows() const { return _device->GlyphPageRows(); }
 int Renderer::DriverPathsPrimed() const { return _device->DriverPathsPrimed(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }

@@ -127,6 +127,8 @@ class Renderer {
   // driver's: those that a screen first draws with, and, without an upload thread, those that went with a screen
   // before.
   int ProgramsLinked() const;
+  // The rows of all the glyph pages' textures in the driver, each GlyphPage::Side texels wide.
+  int GlyphPageRows() const;
   // How many of the driver's paths it had the driver build as it was made, each paid once in a context on its first
   // use: a clear of a part of a picture and a read-back, which the frames then find ready.
   int DriverPathsPrimed() const;

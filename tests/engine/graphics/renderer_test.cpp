@@ -460,6 +460,40 @@ TEST_F(Drawing, DrawsGlyphsAddedBelowTheRowsFirstUploaded) {
   drawBar("I");
 }
 
+// A glyph page's texture grows with the rows that its glyphs reach by a few hundred rows at a time, not to twice its
+// rows: the glyphs of a language that reach just past half of a page, as the page drawn again after a change of
+// language may, would hold the driver to twice what they need.
+TEST(Presenting, GrowsAGlyphPagesTextureNoFurtherThanItsGlyphsNeed) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  DrawList list;
+  Font& font = Font::Get(FontWeight::Black);
+  const auto rowsReached = [](const GlyphPage& page) {
+    int reached = 0;
+    for (const GlyphPage::Rows rows : page.changes) reached = std::max(reached, rows.first + rows.count);
+    return reached;
+  };
+  // Glyphs that no other test draws, until those of one page reach some way past half of it, and not far.
+  constexpr int Low = GlyphPage::Side / 2 + 100;
+  constexpr int High = GlyphPage::Side * 3 / 4;
+  const GlyphPicture* last = nullptr;
+  const auto isFar = [&] { return last && rowsReached(*last->page) >= Low && rowsReached(*last->page) < High; };
+  for (char32_t code = 0x9fff; code > 0x4e01 && !isFar(); --code) {
+    const std::string text =
+        fmt::format("{}{}{}", static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3f)),
+                    static_cast<char>(0x80 | (code & 0x3f)));
+    const uint32_t id = LayOutText(text, {.size = 600}, {}).glyphs.at(0).id;
+    if (!font.HasPicture(id)) last = &font.Picture(id);
+  }
+  ASSERT_TRUE(isFar());
+  const int reached = rowsReached(*last->page);
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+  list.AddGlyph({}, *last, {0, 0}, 600, 0, Color::Rgb(Red));
+  renderer.DrawChanges(list, 100, 100);
+  EXPECT_GE(renderer.GlyphPageRows(), reached);
+  EXPECT_LE(renderer.GlyphPageRows(), reached + 256);
+}
+
 // The window shows a list again only if something in it, or the size of the window, changed. A texture that takes the
 // place of a freed one at the same address has not been uploaded, and so counts as new.
 TEST(Presenting, ShowsAFrameOnlyWhenItWouldLookDifferent) {
@@ -1109,9 +1143,10 @@ TEST(Presenting, DeletesTheProgramsThatOnlyAClosedScreenDrewWith) {
   }
 }
 
-// With an upload thread, the program that went with a closed screen is linked again there at once: the frame that
-// opens the screen again links none on its own thread, though the screen asked for nothing ahead, and draws as the
-// first did. It is linked once a visit, and goes with the renderer, taken by a frame or not.
+// With an upload thread, in a window that does not hold frames, the program that went with a closed screen is linked
+// again there at once: the frame that opens the screen again links none on its own thread, though the screen asked for
+// nothing ahead, and draws as the first did. It is linked once a visit, and goes with the renderer, taken by a frame or
+// not.
 TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
   Window window("Test", Window::Mode::Offscreen);
   const SecondContext second;
@@ -1155,6 +1190,62 @@ TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
     close();
   }
   EXPECT_EQ(ProgramsHeld(), before);
+}
+
+// Where frames are held, the program that went with a closed screen stays deleted until a frame draws with it again,
+// so that the driver does not hold it for the rest of the session. That frame is held while the upload thread links it,
+// as one is for its pictures, and the game's thread links none.
+TEST(Presenting, LinksAProgramThatWentWithAScreenAgainOnlyOnceAFrameDrawsWithIt) {
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  constexpr std::chrono::milliseconds Unlisted(20);
+  Renderer renderer(Unlisted);
+  ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  const Sprite town = Solid(Blue);
+  const Sprite sign = Solid(0x336699);
+  std::optional<Sprite> screen;
+  DrawList list;
+  int linkedHere = 0;
+  // The town shows its sign, greyed or not; a screen over it greys its own picture.
+  const auto draw = [&](bool isScreenShown, float signGrey = 0) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, {.texture = town.texture.get()});
+    list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = sign.texture.get(), .greyscale = signGrey});
+    if (isScreenShown) {
+      list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = screen->texture.get(), .greyscale = 1});
+    }
+    renderer.DrawChanges(list, 100, 100);
+    linkedHere += renderer.ProgramsLinked();
+  };
+  const auto isGreyShown = [&] {
+    // The luminance of 0x336699.
+    const Bitmap shown = renderer.Read(100, 100);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown.At(50, 50)[channel], 93, 1);
+  };
+  draw(false);
+  const int held = ProgramsHeld();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    screen = Solid(0x336699);
+    linkedHere = 0;
+    draw(true);
+    DrawFor(2 * Renderer::LongestHold, [&] { draw(true); }, [&] { return !renderer.IsHoldingFrame(); });
+    ASSERT_FALSE(renderer.IsHoldingFrame());
+    if (visit > 0) EXPECT_EQ(linkedHere, 0) << "linked on the game's thread";
+    isGreyShown();
+    draw(false);
+    DrawFor(4 * Unlisted, [&] { draw(false); }, [&] { return !screen->texture->uploaded; });
+    DrawFor(4 * Unlisted, [&] { draw(false); });
+    EXPECT_EQ(ProgramsHeld(), held) << "the greyed pictures' program, linked again before a frame drew with it";
+  }
+  // Greying a picture that is in the driver holds the frame for the program alone.
+  linkedHere = 0;
+  draw(false, 1);
+  EXPECT_TRUE(renderer.IsHoldingFrame());
+  DrawFor(2 * Renderer::LongestHold, [&] { draw(false, 1); }, [&] { return !renderer.IsHoldingFrame(); });
+  EXPECT_EQ(linkedHere, 0) << "linked on the game's thread";
+  isGreyShown();
 }
 
 // A texture that every frame has drawn at an eighth of its size would sample none of its finest level even drawn twice
