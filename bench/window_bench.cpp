@@ -275,22 +275,17 @@ const std::vector<Visit> Visits{
      {"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"},
      {"Header/Exit", "GameExitConfirmationPopup/Decline"},
      ShowsOpenLevel},
-    // Then what changes the player, in an order that leaves the rest within reach: the wheel turned for an ad, an
-    // avatar chosen from the profile's grid, a card pack bought in the collection's shop and opened, and one of its
-    // cards close up, and a level won, which joins the league and so shows its table, with what a row's chest pays, and
-    // after whose claim the town offers the next practice level; then the race joined, which opens its scene, the
-    // knights' challenge, whose search ends with a rival, and a duel, whose search and versus screens lead to its
-    // board, left the way a player leaves it; and last the levels left until no life is left, and the lives' popup. The
-    // coins come from the returning player's purse; the lesson of the level's new tile was taught in the level before.
+    // Then what changes the player, in an order that leaves the rest within reach: an avatar chosen from the profile's
+    // grid, a card pack bought in the collection's shop and opened, and one of its cards close up, and a level won,
+    // which joins the league and so shows its table, with what a row's chest pays, and after whose claim the town
+    // offers the next practice level; then the race joined, which opens its scene, the knights' challenge, whose search
+    // ends with a rival, and a duel, whose search and versus screens lead to its board, left the way a player leaves
+    // it; then the levels left until no life is left, and the lives' popup; and last the wheel turned for an ad, whose
+    // prize the server draws at random, one time in ten an infinite life, which would keep every life through the
+    // levels left. The coins come from the returning player's purse; the lesson of the level's new tile was taught in
+    // the level before.
     // The levels that the row plays are practice levels, which no ladybug comes to: the ladybugs that show the ladybug
     // league's table and the chest of the ladybug bar's third step were caught before, as the player was prepared.
-    {{"LuckySpinIcon/Button"},
-     "LuckySpinPopup",
-     {"LuckySpinPopup/Price", "WatchToEnd"},
-     {},
-     HasSpun,
-     {},
-     AnsweredPatience},
     {{"Menu/Parent"}, "PlayerProfilePopup", {"MainMenuView/Profile"}, {"Avatar_1_4", "PlayerProfilePopup/Close"}},
     {{"CardCollectionIcon/Button"},
      "CardPackAnimation",
@@ -335,9 +330,16 @@ const std::vector<Visit> Visits{
      {},
      {},
      AnsweredPatience},
-    // Last, for no level opens after it: the popup that a player without lives gets from the header's lives, once
-    // the levels left have spent them.
-    {{"Lives/Parent"}, "GetLivesPopup", {}, {}, {}, {}, {}, SpendLives}};
+    // The popup that a player without lives gets from the header's lives, once the levels left have spent them; no
+    // level opens after it.
+    {{"Lives/Parent"}, "GetLivesPopup", {}, {}, {}, {}, {}, SpendLives},
+    {{"LuckySpinIcon/Button"},
+     "LuckySpinPopup",
+     {"LuckySpinPopup/Price", "WatchToEnd"},
+     {},
+     HasSpun,
+     {},
+     AnsweredPatience}};
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_Event event{};
@@ -2163,8 +2165,8 @@ BENCHMARK_CAPTURE(WindowedWholeGame, English, "English")->UseRealTime()->Iterati
 // 25 s after the first picture: 20 s with the start's popups closed as they come, and 5 s to settle; then, at level 60,
 // after the screen of every feature that is there, the screens inside them and the menu's that cost nothing (the
 // settings' pages, another language among them and English again, the profile's, a purchase's sheet cancelled, a
-// trade's grid left without a trade), a level, and the screens that change the player, the lives' popup last once
-// levels left have spent every life, have opened and closed once. A budget below that is broken fails the
+// trade's grid left without a trade), a level, and the screens that change the player, among them the lives' popup
+// once levels left have spent every life, have opened and closed once. A budget below that is broken fails the
 // row, and so do a screen that cannot be opened, that showed before it was opened or that has not gone again once it is
 // closed, a read or a stretch of either town with anything over it, and a town that did not show. The town of every
 // event's CPU is measured too, before the screens open, then the frames that its countdowns redraw, and then the shop's
