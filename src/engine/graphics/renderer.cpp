@@ -264,6 +264,15 @@ class Uploader {
     return Queue(std::make_shared<ThreadLink>(ThreadLink{.features = std::move(features)}));
   }
 
+  // Whether a texture is being handed to the driver, or waits to be: the driver holds the textures' lock for each call
+  // of it, and a call of the renderer's context that needs the lock meanwhile waits for it.
+  bool IsHanding() {
+    const std::lock_guard lock(_mutex);
+    return _isHanding || std::ranges::any_of(_queue, [](const Job& job) {
+             return std::holds_alternative<std::shared_ptr<ThreadUpload>>(job);
+           });
+  }
+
   template <class Job>
   bool IsDone(const Job& job) {
     const std::lock_guard lock(_mutex);
@@ -311,8 +320,13 @@ class Uploader {
         if (_isStopping) break;
         job = std::move(_queue.front());
         _queue.pop_front();
+        _isHanding = std::holds_alternative<std::shared_ptr<ThreadUpload>>(job);
       }
       std::visit([this](const auto& posted) { Do(*posted); }, job);
+      {
+        const std::lock_guard lock(_mutex);
+        _isHanding = false;
+      }
       _changed.notify_all();
     }
     _context.letGo();
@@ -389,6 +403,7 @@ class Uploader {
   std::condition_variable _changed;
   std::deque<Job> _queue;
   bool _isStopping = false;
+  bool _isHanding = false;
   bool _isRunning = false;
   std::thread _thread;
 };
@@ -1025,7 +1040,7 @@ class Renderer::Device {
     const auto start = std::chrono::steady_clock::now();
     const bool isRingRead = ReadRingAfterShow();
     if (!std::exchange(_isAheadDue, false)) {
-      if (ReadAtRest(list, Letterbox(Vec2(width, height)), {}) || isRingRead) {
+      if ((!IsHandingTextures() && ReadAtRest(list, Letterbox(Vec2(width, height)), {})) || isRingRead) {
         _readBackTime += std::chrono::steady_clock::now() - start;
       }
       return;
@@ -1518,7 +1533,8 @@ class Renderer::Device {
       if (isUnderlaid) MarkUnderlayStale(changes, box);
       ForgetChangedAhead(list, box, fresh);
       const auto start = std::chrono::steady_clock::now();
-      if (MakePictureAtRest(list, box, size, isUnderlaid, fresh) || ReadAtRest(list, box, fresh)) {
+      if (!IsHandingTextures() &&
+          (MakePictureAtRest(list, box, size, isUnderlaid, fresh) || ReadAtRest(list, box, fresh))) {
         _readBackTime += std::chrono::steady_clock::now() - start;
       }
     }
@@ -3215,6 +3231,13 @@ class Renderer::Device {
     }
     return covered;
   }
+
+  // Whether the upload thread is handing a texture to the driver, or has one to hand. Each of its calls holds the lock
+  // over the textures of every context, and a call here that needs it waits for it: as the collection opened, with its
+  // pictures being handed over, the first strip of its shelf drawn at rest took 29 ms of the game's thread, as long as
+  // the hand-over beside it, on 3 ms of its CPU. A list at rest leaves its strips to a frame that finds the thread
+  // idle.
+  bool IsHandingTextures() const { return _uploader && _uploader->IsHanding(); }
 
   // Has the driver build, as the context is made, what it builds on the first use of each of its paths that the frames
   // are sure to take and that cost a frame's budget then, once in each context: a clear of a part of a picture (some
