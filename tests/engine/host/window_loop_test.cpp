@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -407,7 +408,8 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
 
 // Giving free memory back holds the allocator while it runs, which takes the longer the more free blocks there are.
 // Done on another thread, it held up what the game's thread allocated in the frames after a screen had gone; done on
-// the game's thread between frames, nothing that thread allocates waits for it.
+// the game's thread between frames, nothing that thread allocates waits for it. An allocation that waited for the
+// allocator slept; one that only waited for a core, as on a busy machine, did not, and is not counted.
 TEST_F(StillScreen, WhatTheGameAllocatesAfterAScreenHasGoneWaitsForNoGivingBack) {
   const Ref<Node> popup = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
   const Ref<Node> sparkle = ShowXml(R"(<Image sprite="coin" size="100" at="0 -300"/>)");
@@ -434,18 +436,24 @@ TEST_F(StillScreen, WhatTheGameAllocatesAfterAScreenHasGoneWaitsForNoGivingBack)
   leaveFreeBlocks();
 
   popup->Destroy();
+  const auto sleeps = [] {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+  };
   // Between frames, the game's thread allocates a block that the allocator takes from its arena, over and over.
-  Clock::duration longestAllocation{};
+  Clock::duration longestSleepingAllocation{};
   for (const auto end = Clock::now() + Renderer::UnlistedTime + std::chrono::milliseconds(500); Clock::now() < end;) {
     frames.Run(FrameSeconds);
     for (const auto next = Clock::now() + std::chrono::milliseconds(16); Clock::now() < next;) {
       const auto start = Clock::now();
+      const auto slept = sleeps();
       void* const block = ::operator new(64 * 1024);
-      longestAllocation = std::max(longestAllocation, Clock::now() - start);
+      if (sleeps() != slept) longestSleepingAllocation = std::max(longestSleepingAllocation, Clock::now() - start);
       ::operator delete(block);
     }
   }
-  EXPECT_LT(longestAllocation, givingBack / 2);
+  EXPECT_LT(longestSleepingAllocation, givingBack / 2);
 }
 #endif
 
