@@ -1,7 +1,7 @@
 #include "engine/assets/texture.h"
 
 #include <condition_variable>
-#include <deque>
+#include <list>
 #include <system_error>
 #include <thread>
 
@@ -11,8 +11,13 @@ namespace {
 // The threads that decode ahead, a few kept for the whole run, and the tasks waiting for them, each holding what its
 // decoding gives: a texture let go meanwhile need not wait for its decoding, whose pixels go with the task once it
 // ends. With a thread for each decoding, the game's thread made it, and joined the ones that had ended, in the frame
-// that readied a screen's pictures; on a busy machine such a frame waited up to 15 ms for the allocator, the new
+// that readies a screen's pictures; on a busy machine such a frame waited up to 15 ms for the allocator, the new
 // thread's stack and the ended threads' exits. The run's end waits for them.
+//
+// The game's thread takes the queue's lock as it asks for a decoding, and the threads as each takes one and ends it, so
+// nothing that may wait is done under it: no storage is allocated or freed and no thread is made there. On a busy
+// machine the game's thread waited 9 ms for it in a frame that readied a screen's pictures, while the queue grew and
+// shrank under it and every decoding asked for and ended woke all the threads. One asked for now wakes one thread.
 class DecodingThreads {
  public:
   ~DecodingThreads() {
@@ -20,56 +25,67 @@ class DecodingThreads {
       const std::scoped_lock lock(_mutex);
       _isStopping = true;
     }
-    _changed.notify_all();
+    _taskWaiting.notify_all();
     for (std::thread& thread : _threads) thread.join();
   }
 
   // Throws std::system_error where no thread can be had.
   void Start(std::packaged_task<TextureLevels()> task) {
-    const std::scoped_lock lock(_mutex);
-    if (_threads.size() < ThreadCount) {
-      try {
-        _threads.emplace_back(&DecodingThreads::Work, this);
-      } catch (const std::system_error&) {
-        if (_threads.empty()) throw;
+    {
+      const std::scoped_lock making(_making);
+      if (_threads.size() < ThreadCount) {
+        try {
+          _threads.emplace_back(&DecodingThreads::Work, this);
+        } catch (const std::system_error&) {
+          if (_threads.empty()) throw;
+        }
       }
     }
-    _waiting.push_back(std::move(task));
-    ++_unfinished;
-    _changed.notify_all();
+    Tasks asked;
+    asked.push_back(std::move(task));
+    {
+      const std::scoped_lock lock(_mutex);
+      _waiting.splice(_waiting.end(), asked);
+      ++_unfinished;
+    }
+    _taskWaiting.notify_one();
   }
 
   void WaitForAll() {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return _unfinished == 0; });
+    _allEnded.wait(lock, [this] { return _unfinished == 0; });
   }
 
  private:
+  using Tasks = std::list<std::packaged_task<TextureLevels()>>;
+
   // Enough for a screen's pictures to decode side by side on a phone's cores.
   static constexpr size_t ThreadCount = 4;
 
   void Work() {
     std::unique_lock lock(_mutex);
     while (true) {
-      _changed.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+      _taskWaiting.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
       if (_waiting.empty()) return;
-      std::packaged_task<TextureLevels()> task = std::move(_waiting.front());
-      _waiting.pop_front();
+      Tasks taken;
+      taken.splice(taken.end(), _waiting, _waiting.begin());
       lock.unlock();
-      task();
+      taken.front()();
       // What the decoding made goes here, off the caller's thread, unless a texture holds it.
-      task = {};
+      taken.clear();
       lock.lock();
-      --_unfinished;
-      _changed.notify_all();
+      if (--_unfinished == 0) _allEnded.notify_all();
     }
   }
 
   std::mutex _mutex;
-  std::condition_variable _changed;
-  std::deque<std::packaged_task<TextureLevels()>> _waiting;
+  std::condition_variable _taskWaiting;
+  std::condition_variable _allEnded;
+  Tasks _waiting;
   size_t _unfinished = 0;
   bool _isStopping = false;
+  // Made by those that ask for decodings, none of them under the queue's lock.
+  std::mutex _making;
   std::vector<std::thread> _threads;
 };
 
