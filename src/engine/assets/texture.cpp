@@ -1,51 +1,92 @@
 #include "engine/assets/texture.h"
 
-#include <atomic>
+#include <condition_variable>
+#include <list>
+#include <system_error>
 #include <thread>
 
 namespace Kelvo::Engine {
 namespace {
 
-// The threads that decode ahead, each holding its task, and with it what the decoding gives: a texture let go
-// meanwhile need not wait for its decoding, whose pixels go with the thread once it ends. The run's end waits for them.
+// The threads that decode ahead, a few kept for the whole run, and the tasks waiting for them, each holding what its
+// decoding gives: a texture let go meanwhile need not wait for its decoding, whose pixels go with the task once it
+// ends. With a thread for each decoding, the game's thread made it, and joined the ones that had ended, in the frame
+// that readies a screen's pictures; on a busy machine such a frame waited up to 15 ms for the allocator, the new
+// thread's stack and the ended threads' exits. The run's end waits for them.
+//
+// The game's thread takes the queue's lock as it asks for a decoding, and the threads as each takes one and ends it, so
+// nothing that may wait is done under it: no storage is allocated or freed and no thread is made there. On a busy
+// machine the game's thread waited 9 ms for it in a frame that readied a screen's pictures, while the queue grew and
+// shrank under it and every decoding asked for and ended woke all the threads. One asked for now wakes one thread.
 class DecodingThreads {
  public:
-  ~DecodingThreads() { WaitForAll(); }
+  ~DecodingThreads() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _isStopping = true;
+    }
+    _taskWaiting.notify_all();
+    for (std::thread& thread : _threads) thread.join();
+  }
 
   // Throws std::system_error where no thread can be had.
   void Start(std::packaged_task<TextureLevels()> task) {
-    const std::scoped_lock lock(_mutex);
-    // Those that have ended are joined as the next starts, which takes them no time.
-    std::erase_if(_running, [](Running& running) {
-      if (!*running.hasEnded) return false;
-      running.thread.join();
-      return true;
-    });
-    auto hasEnded = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([task = std::move(task), hasEnded]() mutable {
-      task();
-      *hasEnded = true;
-    });
-    _running.push_back({std::move(thread), std::move(hasEnded)});
+    {
+      const std::scoped_lock making(_making);
+      if (_threads.size() < ThreadCount) {
+        try {
+          _threads.emplace_back(&DecodingThreads::Work, this);
+        } catch (const std::system_error&) {
+          if (_threads.empty()) throw;
+        }
+      }
+    }
+    Tasks asked;
+    asked.push_back(std::move(task));
+    {
+      const std::scoped_lock lock(_mutex);
+      _waiting.splice(_waiting.end(), asked);
+      ++_unfinished;
+    }
+    _taskWaiting.notify_one();
   }
 
   void WaitForAll() {
-    std::vector<Running> running;
-    {
-      const std::scoped_lock lock(_mutex);
-      running.swap(_running);
-    }
-    for (Running& each : running) each.thread.join();
+    std::unique_lock lock(_mutex);
+    _allEnded.wait(lock, [this] { return _unfinished == 0; });
   }
 
  private:
-  struct Running {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> hasEnded;
-  };
+  using Tasks = std::list<std::packaged_task<TextureLevels()>>;
+
+  // Enough for a screen's pictures to decode side by side on a phone's cores.
+  static constexpr size_t ThreadCount = 4;
+
+  void Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _taskWaiting.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+      if (_waiting.empty()) return;
+      Tasks taken;
+      taken.splice(taken.end(), _waiting, _waiting.begin());
+      lock.unlock();
+      taken.front()();
+      // What the decoding made goes here, off the caller's thread, unless a texture holds it.
+      taken.clear();
+      lock.lock();
+      if (--_unfinished == 0) _allEnded.notify_all();
+    }
+  }
 
   std::mutex _mutex;
-  std::vector<Running> _running;
+  std::condition_variable _taskWaiting;
+  std::condition_variable _allEnded;
+  Tasks _waiting;
+  size_t _unfinished = 0;
+  bool _isStopping = false;
+  // Made by those that ask for decodings, none of them under the queue's lock.
+  std::mutex _making;
+  std::vector<std::thread> _threads;
 };
 
 DecodingThreads& Decoding() {

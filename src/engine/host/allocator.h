@@ -7,7 +7,8 @@ namespace Kelvo::Engine {
 void SetUpAllocator();
 // Hands the pages that freed memory leaves in the allocator's arenas back to the system, as after a screen has gone:
 // they would otherwise stay resident until the game allocates as much again. Takes a few milliseconds, and holds up
-// other threads' allocations meanwhile, so it is for a worker thread.
+// other threads' allocations meanwhile: the game's thread calls it itself where a frame leaves room, as any other
+// thread that called it would hold that frame's allocations up.
 void GiveFreeMemoryBack();
 
 }  // namespace Kelvo::Engine

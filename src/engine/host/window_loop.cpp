@@ -37,6 +37,12 @@ using Seconds = std::chrono::duration<double>;
 // more this long after the last textures went; until then a player in the town held some 6 MB of them after a round of
 // screens, until the next screen went.
 constexpr std::chrono::seconds SettledAfterGivingBack(2);
+// Giving free memory back holds the allocator, and so every other thread's allocations, while it runs: 0.2-3.3 ms in
+// the town after a screen has gone, longer where the thread that does it waits for a core. On a worker, that held up
+// the game's thread in the frames of the town coming back. So the game's thread does it itself, once a frame has been
+// shown within this much of its time, or at the latest this long after it fell due.
+constexpr std::chrono::microseconds RoomForGivingBack(ShortestFrame / 2);
+constexpr std::chrono::seconds LongestGivingBackDelay(1);
 
 void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
   while (std::optional<WindowEvent> event = window.Poll()) {
@@ -75,6 +81,7 @@ WindowFrames::~WindowFrames() {
 }
 
 bool WindowFrames::Run(float elapsedSeconds) {
+  const auto started = SteadyClock::now();
   // A scrolled list moves by whole pixels of the window, so that what it showed can be moved rather than drawn again.
   _stage.SetPixelsPerUnit(_window.PixelsPerUnit());
   _runtime.Step(elapsedSeconds);
@@ -96,11 +103,15 @@ bool WindowFrames::Run(float elapsedSeconds) {
   // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
   const auto now = SteadyClock::now();
   if (_window.TakeTexturesGivenBack()) {
-    _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
+    if (!_givingBackDue) _givingBackDue = now;
     _givingBackAgainAt = now + SettledAfterGivingBack;
   } else if (_givingBackAgainAt && now >= *_givingBackAgainAt) {
     _givingBackAgainAt.reset();
-    _runtime.GetWorkers().Run(GiveFreeMemoryBack).RunSilent();
+    if (!_givingBackDue) _givingBackDue = now;
+  }
+  if (_givingBackDue && (now - started <= RoomForGivingBack || now - *_givingBackDue >= LongestGivingBackDelay)) {
+    _givingBackDue.reset();
+    GiveFreeMemoryBack();
   }
   return isShown;
 }

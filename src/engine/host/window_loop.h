@@ -54,7 +54,9 @@ class WindowFrames {
   SceneRenderer _renderer;
   bool _isDecodingAhead = true;
   Ref<Node> _typingIn;
-  // When the memory that a screen gone leaves free is given back once more.
+  // Since when the memory that a screen gone leaves free is to be given back, if it is.
+  std::optional<std::chrono::steady_clock::time_point> _givingBackDue;
+  // When it is given back once more.
   std::optional<std::chrono::steady_clock::time_point> _givingBackAgainAt;
   // Since when the frames have waited for the glyphs of their texts.
   std::optional<std::chrono::steady_clock::time_point> _glyphsWaitedSince;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -329,6 +330,29 @@ TEST(TextureTest, TheRunsEndWaitsForTheDecodingOfTexturesLetGo) {
   Texture::WaitForDecodingAhead();
   EXPECT_TRUE(std::ranges::all_of(decodings, &std::weak_ptr<int>::expired));
   ending.join();
+}
+
+// Decodings ahead run on a few threads kept for the run: starting one makes no thread on the caller's, the game's,
+// where making each one's and joining the last had its frame wait for the allocator and the ended thread.
+TEST(TextureTest, DecodesAheadOnAFewThreadsKeptForTheRun) {
+  const auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+  };
+  const auto mayEnd = std::make_shared<std::atomic<bool>>(false);
+  std::vector<std::unique_ptr<Texture>> textures;
+  const auto before = threads();
+  for (int texture = 0; texture < 12; ++texture) {
+    textures.push_back(std::make_unique<Texture>(8, 8, [mayEnd] {
+      for (int waited = 0; !*mayEnd && waited < 2000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return Bitmap::Blank(8, 8);
+    }));
+    textures.back()->DecodeAhead();
+  }
+  EXPECT_LE(threads() - before, 4);
+  *mayEnd = true;
+  Texture::WaitForDecodingAhead();
+  EXPECT_TRUE(std::ranges::all_of(textures, [](const auto& texture) { return texture->IsReadyAhead(); }));
 }
 
 TEST(BitmapTest, SurvivesPngAndResizesByAveraging) {

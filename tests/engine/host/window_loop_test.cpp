@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text.h"
+#include "engine/host/allocator.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
@@ -405,6 +407,56 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
   const double before = ResidentMegabytes();
   runFor(std::chrono::milliseconds(2500));
   EXPECT_LT(ResidentMegabytes(), before - 8);
+}
+
+// Giving free memory back holds the allocator while it runs, which takes the longer the more free blocks there are.
+// Done on another thread, it held up what the game's thread allocated in the frames after a screen had gone; done on
+// the game's thread between frames, nothing that thread allocates waits for it. An allocation that waited for the
+// allocator slept; one that only waited for a core, as on a busy machine, did not, and is not counted.
+TEST_F(StillScreen, WhatTheGameAllocatesAfterAScreenHasGoneWaitsForNoGivingBack) {
+  const Ref<Node> popup = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
+  const Ref<Node> sparkle = ShowXml(R"(<Image sprite="coin" size="100" at="0 -300"/>)");
+  Tweens::LocalMoveX(sparkle, 300, 10);
+  for (int frame = 0; frame < 6; ++frame) frames.Run(FrameSeconds);
+  // Free blocks of three pages each, apart, between kept ones: 96 MB, which the giving back hands over block by block.
+  constexpr size_t Blocks = 8000;
+  constexpr size_t BlockBytes = 12 * 1024;
+  std::vector<std::unique_ptr<char[]>> kept;
+  const auto leaveFreeBlocks = [&] {
+    std::vector<std::unique_ptr<char[]>> freed;
+    for (size_t block = 0; block < Blocks; ++block) {
+      freed.push_back(std::make_unique<char[]>(BlockBytes));
+      std::fill_n(freed.back().get(), BlockBytes, 1);
+      if (kept.size() < Blocks) kept.push_back(std::make_unique<char[]>(32));
+    }
+  };
+  using Clock = std::chrono::steady_clock;
+  leaveFreeBlocks();
+  const auto trimStart = Clock::now();
+  GiveFreeMemoryBack();
+  const Clock::duration givingBack = Clock::now() - trimStart;
+  ASSERT_GT(givingBack, std::chrono::milliseconds(4));
+  leaveFreeBlocks();
+
+  popup->Destroy();
+  const auto sleeps = [] {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+  };
+  // Between frames, the game's thread allocates a block that the allocator takes from its arena, over and over.
+  Clock::duration longestSleepingAllocation{};
+  for (const auto end = Clock::now() + Renderer::UnlistedTime + std::chrono::milliseconds(500); Clock::now() < end;) {
+    frames.Run(FrameSeconds);
+    for (const auto next = Clock::now() + std::chrono::milliseconds(16); Clock::now() < next;) {
+      const auto start = Clock::now();
+      const auto slept = sleeps();
+      void* const block = ::operator new(64 * 1024);
+      if (sleeps() != slept) longestSleepingAllocation = std::max(longestSleepingAllocation, Clock::now() - start);
+      ::operator delete(block);
+    }
+  }
+  EXPECT_LT(longestSleepingAllocation, givingBack / 2);
 }
 #endif
 
