@@ -7,9 +7,21 @@
 #include "tests/support/held_picture.h"
 #include "tests/support/scene_test.h"
 #include "tutorials/game/booster_tutorial_intro_view.h"
+#include "tutorials/views/tutorial_pointer_base.h"
 
 namespace Kelvo::Lumora::Tutorials {
 namespace {
+
+// Taps where it stands.
+class TappingHand final : public TutorialPointerBase {
+ public:
+  TappingHand() : TutorialPointerBase(DefaultWaitInterval, {}) {}
+
+ private:
+  std::optional<Vec2> GetNextPosition() override { return GetNode().WorldPosition(); }
+};
+
+const ViewRegistration<TappingHand> Registration;
 
 class LessonPiecesTest : public Testing::SceneTest {
  protected:
@@ -71,6 +83,36 @@ TEST_F(LessonPiecesTest, EachComesOnceItsPicturesAreDecoded) {
       RunFor(1);
       EXPECT_FALSE(piece.node->IsActive());
     }
+  }
+}
+
+// The hand of a lesson that starts with a popup, as the knights' first one does, is made for it a moment after the
+// popup's own wait: its first tap waits for the hand's pictures, and a tap that the player has cut short meanwhile
+// stays away until the next one, which comes the usual pause after.
+TEST_F(LessonPiecesTest, TheHandTapsOnceItsPicturesAreDecoded) {
+  TappingHand& pointer = ShowXml("<TappingHand/>")->Get<TappingHand>();
+  pointer.StartTutorial();
+  Node& hand = *pointer.GetNode().Find("TutorialPointer");
+  // Only the held picture is waited for: without a window nothing uploads the hand's own, which the gate lets go
+  // again while undrawn.
+  hand.Find("Skeleton")->SetActive(false);
+  for (const bool isCutShort : {false, true}) {
+    SCOPED_TRACE(isCutShort ? "cut short" : "tapping");
+    Testing::HeldPicture picture(scope);
+    picture.AddTo(hand);
+    RunFor(3);
+    EXPECT_FALSE(hand.IsActive());
+    if (isCutShort) pointer.ResetTimer();
+
+    picture.Decoded();
+    float waited = 0;
+    EXPECT_TRUE(StepUntilInRealTime([&hand, &waited] {
+      waited += FrameSeconds;
+      return hand.IsActive();
+    }));
+    if (isCutShort) EXPECT_GE(waited, 2);
+    pointer.ResetTimer();
+    hand.Find("HeldPicture")->Destroy();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tutorials/views/tutorial_pointer_base.h"
 
+#include "engine/graphics/picture_gate.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/templates.h"
 
@@ -9,15 +10,33 @@ class TutorialPointer final : public Component {
  public:
   Node& Skeleton() const { return *_skeleton; }
 
-  void PlayTapAnimation(Vec2 position) {
+  // The hand draws from the lessons' own page, which the screen that it taps on may not hold: it comes once its
+  // pictures are ready to draw rather than decode and upload them in the frame of its first tap.
+  void PlayTapAnimation(Vec2 position) { TapOnceReady(position, ++_taps).RunSilent(); }
+  // A tap still waiting for its pictures stays away.
+  void Hide() {
+    ++_taps;
+    SetActive(false);
+  }
+  // Begins the decoding ahead, while the hand waits for its first tap.
+  void Prepare() { _pictures->Ready(Ref(&GetNode())).RunSilent(); }
+
+ private:
+  Task<> TapOnceReady(Vec2 position, int tap) {
+    if (const Task<> ready = _pictures->Ready(Ref(&GetNode())); !ready.IsDone()) {
+      co_await ready;
+      if (tap != _taps) co_return;
+    }
     GetNode().SetWorldPosition(position);
     SetActive(true);
     _animator->Play("Button_Tap");
   }
 
- private:
+  Inject<PictureGate> _pictures{this};
   Child<Node> _skeleton{this, "Skeleton"};
   Child<Animator> _animator{this, "Skeleton"};
+  // Counts the taps and hides begun, so that a tap still waiting for its pictures knows that a later one has come.
+  int _taps = 0;
 };
 
 namespace {
@@ -40,8 +59,9 @@ void TutorialPointerBase::StartTutorial() {
     _hand = Instantiate<TutorialPointer>(*this, "TutorialPointer", GetNode());
     _hand->Skeleton().SetLocalPosition(_pointerOffset);
     _hand->Skeleton().SetScale(_initialScale);
+    _hand->Prepare();
   }
-  _hand->SetActive(false);
+  _hand->Hide();
   TapAfter(InitialDelay, InitialPause + FirstLoopInterval);
 }
 
@@ -53,7 +73,7 @@ void TutorialPointerBase::StopTutorial() {
 
 void TutorialPointerBase::ResetTimer() {
   if (!_hand) return;
-  _hand->SetActive(false);
+  _hand->Hide();
   TapAfter(FirstLoopInterval, _waitInterval);
 }
 

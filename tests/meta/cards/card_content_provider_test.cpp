@@ -19,6 +19,8 @@ class CardContentProviderTest : public Testing::SceneTest {
     game->Bind<CardContentProvider>(2);
     game->Bind<CardCache>();
     game->Build();
+    // As the open collection has it.
+    Provider().StartKeeping();
     // The cards' pictures are downloaded as they are shown.
     AssetStore& assets = scope.Resolve<AssetStore>();
     assets.SetHostAddress(assetHost.Url());
@@ -167,6 +169,7 @@ TEST_F(CardContentProviderTest, AKeptPictureComesUnderItsNewHolderAsNew) {
   EXPECT_EQ(Provider().CachedCount(), 0);
 }
 
+// The collection clears it as it closes; a pack opened after that, over the town, keeps none of its cards.
 TEST_F(CardContentProviderTest, ClearingDestroysWhatIsKeptAndNothingHandedOut) {
   const Ref<CardViewContent> kept = Take(1);
   const Ref<CardViewContent> held = Take(2);
@@ -174,6 +177,10 @@ TEST_F(CardContentProviderTest, ClearingDestroysWhatIsKeptAndNothingHandedOut) {
   Provider().ClearCache();
   EXPECT_TRUE(kept->GetNode().IsDestroyed());
   EXPECT_FALSE(held->GetNode().IsDestroyed());
+  EXPECT_EQ(Provider().CachedCount(), 0);
+
+  Park(2, held, CardSizeVariant::Size1024);
+  EXPECT_TRUE(held->GetNode().IsDestroyed());
   EXPECT_EQ(Provider().CachedCount(), 0);
 }
 

@@ -37,6 +37,8 @@ void MarkBookSeenTask::Execute(int bookId) {
 }
 
 void CardCollectionController::Initialize() {
+  // The pictures that its views give back are kept for this visit.
+  _cardContentProvider->StartKeeping();
   _view->DismissClicked.Subscribe(this, [this] { Leave().RunSilent(); });
   _bookshelf->BookClicked.Subscribe(this, &CardCollectionController::OnBookClicked);
   _bookshelf->InfoClicked.Subscribe(this, &CardCollectionController::OnInfoClicked);

@@ -75,6 +75,7 @@ void CardContentSlot::Release(ICardContentProvider& provider) {
 }
 
 void CardContentProvider::ClearCache() {
+  _isKeeping = false;
   for (auto& [key, content] : _contents) content->GetNode().Destroy();
   _contents.clear();
   _keys.clear();
@@ -108,7 +109,7 @@ void CardContentProvider::AddToCache(std::string key, CardSizeVariant variant, R
   if (!content || content->GetNode().IsDestroyed()) return;
   std::string cacheKey = CacheKey(key, variant);
   // One picture for each card and size.
-  if (_contents.contains(cacheKey)) {
+  if (!_isKeeping || _contents.contains(cacheKey)) {
     content->GetNode().Destroy();
     return;
   }

@@ -49,7 +49,10 @@ class ICardContentProvider {
  public:
   virtual ~ICardContentProvider() = default;
 
-  // Destroys every picture kept; those handed out stay their holders'.
+  // From now until the cache is cleared the pictures given back are kept, as while the collection is open; otherwise
+  // each goes as it is given back, so that a pack opened over the town holds none of its cards' pictures after it.
+  virtual void StartKeeping() = 0;
+  // Destroys every picture kept, and keeps none until the next start; those handed out stay their holders'.
   virtual void ClearCache() = 0;
   // A kept picture of the card in that size, or a new one, under `parent` at its origin and full size. It belongs
   // to the caller until given back.
@@ -79,6 +82,7 @@ class CardContentProvider final : public Object, public ICardContentProvider {
 
   explicit CardContentProvider(int capacity = DefaultCapacity) : _capacity(capacity) {}
 
+  void StartKeeping() override { _isKeeping = true; }
   void ClearCache() override;
   Ref<CardViewContent> GetContent(const CardModel& card, CardSizeVariant variant, Node& parent) override;
   void AddToCache(std::string key, CardSizeVariant variant, Ref<CardViewContent> content) override;
@@ -95,6 +99,7 @@ class CardContentProvider final : public Object, public ICardContentProvider {
   // Oldest first.
   std::list<std::string> _keys;
   int _capacity;
+  bool _isKeeping = false;
 };
 
 }  // namespace Kelvo::Lumora::Cards
