@@ -3683,6 +3683,8 @@ class Renderer::Device {
 
   // Takes the programs that the upload thread has linked. Each stays until a screen has drawn with it and gone.
   void TakeLinked() {
+    // The driver builds what a context needs of a program that another context linked as it first takes it.
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     const std::shared_ptr<ThreadLink> link = std::exchange(_linking, nullptr);
     for (size_t at = 0; at < link->features.size(); ++at) {
       const GLuint name = link->names.at(at);
