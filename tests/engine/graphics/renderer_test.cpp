@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/host/window.h"
 #include "engine/runtime/console.h"
@@ -1196,6 +1197,8 @@ TEST(Presenting, LinksTheProgramsThatWentWithAScreenAgainOnTheUploadThread) {
 // so that the driver does not hold it for the rest of the session. That frame is held while the upload thread links it,
 // as one is for its pictures, and the game's thread links none.
 TEST(Presenting, LinksAProgramThatWentWithAScreenAgainOnlyOnceAFrameDrawsWithIt) {
+  // The driver keeps some of what it builds as this thread first draws with a program that another context linked.
+  [[maybe_unused]] const IgnoreDriverLeaks inDriver;
   Window window("Test", Window::Mode::Offscreen);
   const SecondContext second;
   constexpr std::chrono::milliseconds Unlisted(20);
