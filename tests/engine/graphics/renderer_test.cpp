@@ -2145,39 +2145,39 @@ TEST(Presenting, HoldsAFrameRatherThanWaitForThePassDrawnAheadIntoAListsPicture)
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
   constexpr glm::ivec2 Size{180, 320};
-  constexpr Rect Reach{{-500, -1920}, {500, 1920}};
-  constexpr int Veils = 300;
   int owner = 0;
-  DrawList list;
-  // The rows under many clear veils across the list's reach, which the driver takes a while to draw all of.
-  const auto build = [&](float offset) {
+  const auto build = [&](DrawList& list, float offset) {
     OpenDraggedList(list, owner, offset, stripes, 700);
-    for (int veil = 0; veil < Veils; ++veil) {
-      list.AddRect({}, {Reach.min + Vec2(0, offset), Reach.max + Vec2(0, offset)}, {}, {.color = {0, 0, 0, 0}});
-    }
     list.SetLayer(std::nullopt);
     list.SetClipping({});
   };
   Renderer renderer;
   renderer.HoldFramesForTextures(Renderer::LongestHold);
-  build(0);
-  renderer.Draw(list, Size.x, Size.y);
+  DrawList shown;
+  DrawList next;
   float offset = 0;
+  build(shown, offset);
+  renderer.Draw(shown, Size.x, Size.y);
+  build(next, offset -= 72);
   int passesAhead = 0;
   int held = 0;
   for (int frame = 0; frame < 12; ++frame) {
-    build(offset -= 72);
     int tries = 0;
-    for (; renderer.DrawChanges(list, Size.x, Size.y).empty() && tries < 1000; ++tries) {
+    for (; renderer.DrawChanges(next, Size.x, Size.y).empty() && tries < 1000; ++tries) {
       ASSERT_TRUE(renderer.IsHoldingFrame()) << "at " << offset;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     held += tries;
     ASSERT_FALSE(renderer.IsHoldingFrame()) << "at " << offset;
-    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(next, Size.x, Size.y)), 2)
         << "at " << offset;
-    renderer.DrawAhead(list, Size.x, Size.y);
+    std::swap(shown, next);
+    // The next frame's list is made before the pass, so that nothing comes between the pass and the frame that would
+    // wait for it: a driver left that long ends a pass of a few rows before it, and no frame is held.
+    build(next, offset - 72);
+    renderer.DrawAhead(shown, Size.x, Size.y);
     passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
+    offset -= 72;
   }
   EXPECT_GT(passesAhead, 0);
   EXPECT_GT(held, 0) << "no frame was held for the pass drawn ahead";
