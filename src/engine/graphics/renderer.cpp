@@ -3316,8 +3316,14 @@ class Renderer::Device {
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   }
 
-  // All of it, or all around a hole that the layer's picture will fill.
+  // All of it, or all around a hole that the layer's picture will fill. It lies texel for pixel over the surface, so
+  // where the driver has the copy between framebuffers it is copied, which a software driver does as memory: shaded, a
+  // picture of the window's size cost a software driver as much as two cleared and swapped frames.
   void DrawUnderlay(const Letterbox& box, const std::optional<SurfaceArea>& hole) {
+    if (_blit && _flippedRows == 0) {
+      CopyUnderlay(box, hole);
+      return;
+    }
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _underlay.texture);
     if (std::exchange(_isBlending, false)) _gl.Disable(GL_BLEND);
@@ -3343,6 +3349,44 @@ class Renderer::Device {
       draw({holeHigh.x, holeLow.y}, {high.x, holeHigh.y});
     }
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  }
+
+  // The same as copies between framebuffers, within the area drawn afresh.
+  void CopyUnderlay(const Letterbox& box, const std::optional<SurfaceArea>& hole) {
+    glm::ivec2 low(box.origin);
+    glm::ivec2 high(box.origin + box.size);
+    if (_area) {
+      low = glm::max(low, _area->origin);
+      high = glm::min(high, _area->origin + _area->size);
+    }
+    std::vector<SurfaceArea> pieces;
+    const auto add = [&](glm::ivec2 from, glm::ivec2 to) {
+      from = glm::max(from, low);
+      to = glm::min(to, high);
+      if (to.x > from.x && to.y > from.y) pieces.push_back({from, to - from});
+    };
+    if (!hole) {
+      add(low, high);
+    } else {
+      const glm::ivec2 holeLow = hole->origin;
+      const glm::ivec2 holeHigh = hole->origin + hole->size;
+      add(low, {high.x, holeLow.y});
+      add({low.x, holeHigh.y}, high);
+      add({low.x, holeLow.y}, {holeLow.x, holeHigh.y});
+      add({holeHigh.x, holeLow.y}, {high.x, holeHigh.y});
+    }
+    if (pieces.empty()) return;
+    _gl.Disable(GL_SCISSOR_TEST);
+    _gl.BindFramebuffer(ReadFramebuffer, _underlay.framebuffer);
+    // Stored upside down, as the copy needs it to copy rows as they are.
+    for (const SurfaceArea& piece : pieces) {
+      const glm::ivec2 from = piece.origin;
+      const glm::ivec2 to = piece.origin + piece.size;
+      _blit(from.x, _underlay.size.y - from.y, to.x, _underlay.size.y - to.y, from.x + _shift.x, from.y + _shift.y,
+            to.x + _shift.x, to.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    _gl.BindFramebuffer(ReadFramebuffer, 0);
+    _gl.Enable(GL_SCISSOR_TEST);
   }
 
   // A draw or a clear on the surface, not into a kept picture.

@@ -2905,6 +2905,28 @@ TEST_F(PresentingADimmedList, ReadsNothingForComposingWhereFramesAreShownWhole) 
   }
 }
 
+// Where frames are shown whole, what the picture below the dimming holds is copied to the surface, not drawn: once the
+// dimmed screen has stood still for a frame, each frame draws only the popup over it, and shows the same pixels as the
+// whole list drawn afresh.
+TEST_F(PresentingADimmedList, CopiesThePictureBelowTheDimmingWhereFramesAreShownWhole) {
+  Renderer fresh;
+  fresh.ShowWholeFrames();
+  const auto frame = [&](Color popup) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.AddRect({}, {{-300, 760}, {300, 900}}, {}, {.color = popup});
+    EXPECT_FALSE(fresh.DrawChanges(list, Size.x, Size.y).empty());
+    const int draws = fresh.SurfaceDraws();
+    EXPECT_EQ(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 0);
+    fresh.Forget();
+    return draws;
+  };
+  frame(Color::Rgb(Red));
+  frame(Color::Rgb(Green));
+  for (const Color popup : {Color::Rgb(Blue), Color::Rgb(Red), {0, 1, 0, 0.5f}}) EXPECT_EQ(frame(popup), 1);
+}
+
 // A list that fades out as its screen closes while it still settles a pixel a frame, as the shop's after a drag,
 // draws no rows into its picture, neither in its frames nor in the passes after them: it is drawn on the surface, as
 // a list that fades where it stands, whether frames are shown whole or in parts. Each frame shows what the whole list
