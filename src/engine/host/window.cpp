@@ -1,8 +1,12 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -152,6 +156,31 @@ class PartPresenter {
 };
 
 }  // namespace
+
+ThreadTimes CallingThreadTimes() {
+  // The scheduler's figures of this thread, in nanoseconds: its time on a core, its time ready to run without one,
+  // and how many times it ran. The file stays open for the thread and is read again from its start.
+  struct File {
+    int descriptor = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+      if (descriptor >= 0) close(descriptor);
+    }
+  };
+  thread_local const File file;
+  std::array<char, 96> text{};
+  const ssize_t read = file.descriptor < 0 ? -1 : pread(file.descriptor, text.data(), text.size() - 1, 0);
+  if (read <= 0) return {};
+  const char* end = text.data() + read;
+  int64_t cpu = 0;
+  int64_t waited = 0;
+  const auto [afterCpu, cpuError] = std::from_chars(text.data(), end, cpu);
+  if (cpuError != std::errc() || afterCpu == end) return {};
+  if (std::from_chars(afterCpu + 1, end, waited).ec != std::errc()) return {};
+  return {std::chrono::nanoseconds(cpu), std::chrono::nanoseconds(waited)};
+}
 
 struct Window::State {
   // Makes the window, and its context current on the calling thread.
@@ -492,6 +521,7 @@ bool Window::WaitForEvent(float seconds) {
 
 bool Window::Present(const DrawList& list) {
   _presentCalled = std::chrono::steady_clock::now();
+  if (_isTimingThread) _presentCalledTimes = CallingThreadTimes();
   if (IsOpening()) {
     // The opening thread shows the bars itself, and the first picture's textures go to the driver meanwhile.
     if (list.Vertices().empty()) return false;

@@ -544,5 +544,32 @@ TEST_F(HoldingWindow, ADraggedListDrawsTheNewGlyphsOfItsRowsWithoutHoldingAFrame
   EXPECT_EQ(held, 0);
 }
 
+// The calling thread's times, against the system's clock of its CPU: its work counts, and neither its sleep nor
+// another thread's work does.
+TEST(CallingThreadTimes, CountTheCallingThreadsWorkAndNeitherItsSleepNorAnotherThreads) {
+  const auto threadCpu = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
+  const auto work = [&threadCpu](std::chrono::milliseconds cpu) {
+    for (const auto start = threadCpu(); threadCpu() - start < cpu;) continue;
+  };
+  using std::chrono::milliseconds;
+  const ThreadTimes before = CallingThreadTimes();
+  const auto cpuBefore = threadCpu();
+  work(milliseconds(40));
+  const ThreadTimes worked = CallingThreadTimes();
+  const auto workedCpu = threadCpu() - cpuBefore;
+  EXPECT_GT(worked.cpu - before.cpu, workedCpu - milliseconds(5));
+  EXPECT_LT(worked.cpu - before.cpu, workedCpu + milliseconds(5));
+  EXPECT_GE(worked.waitedForCore, before.waitedForCore);
+
+  std::this_thread::sleep_for(milliseconds(40));
+  std::thread other([&work] { work(milliseconds(40)); });
+  other.join();
+  EXPECT_LT(CallingThreadTimes().cpu - worked.cpu, milliseconds(5));
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine
