@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <thread>
 #include <utility>
@@ -158,8 +160,10 @@ class PartPresenter {
 }  // namespace
 
 ThreadTimes CallingThreadTimes() {
-  // The scheduler's figures of this thread, in nanoseconds: its time on a core, its time ready to run without one,
-  // and how many times it ran. The file stays open for the thread and is read again from its start.
+  // Its CPU from its own clock, which counts up to now; the scheduler's figures count a running thread's only up to
+  // its last tick or switch. Its wait for a core from those figures, in nanoseconds after its time on a core: each
+  // wait is counted as the thread gets its core back, so a running thread's are all in. The file stays open for the
+  // thread and is read again from its start.
   struct File {
     int descriptor = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
     File() = default;
@@ -170,16 +174,18 @@ ThreadTimes CallingThreadTimes() {
     }
   };
   thread_local const File file;
+  timespec cpu{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) != 0) return {};
+  const ThreadTimes ran{.cpu = std::chrono::seconds(cpu.tv_sec) + std::chrono::nanoseconds(cpu.tv_nsec)};
   std::array<char, 96> text{};
   const ssize_t read = file.descriptor < 0 ? -1 : pread(file.descriptor, text.data(), text.size() - 1, 0);
-  if (read <= 0) return {};
-  const char* end = text.data() + read;
-  int64_t cpu = 0;
+  if (read <= 0) return ran;
+  const char* begin = text.data();
+  const char* end = begin + read;
+  const char* space = std::find(begin, end, ' ');
   int64_t waited = 0;
-  const auto [afterCpu, cpuError] = std::from_chars(text.data(), end, cpu);
-  if (cpuError != std::errc() || afterCpu == end) return {};
-  if (std::from_chars(afterCpu + 1, end, waited).ec != std::errc()) return {};
-  return {std::chrono::nanoseconds(cpu), std::chrono::nanoseconds(waited)};
+  if (space == end || std::from_chars(space + 1, end, waited).ec != std::errc()) return ran;
+  return {ran.cpu, std::chrono::nanoseconds(waited)};
 }
 
 struct Window::State {

@@ -16,7 +16,7 @@ class DrawList;
 class Texture;
 
 // What the calling thread has had of the machine's cores: its CPU time, and how long it has been ready to run while
-// another thread had its core, as the scheduler counts it; both zero where the system gives neither.
+// another thread had its core, as the scheduler counts it; zero where the system gives none.
 struct ThreadTimes {
   std::chrono::nanoseconds cpu{};
   std::chrono::nanoseconds waitedForCore{};

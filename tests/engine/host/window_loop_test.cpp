@@ -544,31 +544,33 @@ TEST_F(HoldingWindow, ADraggedListDrawsTheNewGlyphsOfItsRowsWithoutHoldingAFrame
   EXPECT_EQ(held, 0);
 }
 
-// The calling thread's times, against the system's clock of its CPU: its work counts, and neither its sleep nor
+// The calling thread's times, against the system's clock of its CPU: its work counts, up to the moment it asks, though
+// nothing has read that clock since the work began and no tick of the scheduler came; and neither its sleep nor
 // another thread's work does.
-TEST(CallingThreadTimes, CountTheCallingThreadsWorkAndNeitherItsSleepNorAnotherThreads) {
+TEST(CallingThreadTimes, CountTheCallingThreadsWorkUpToNowAndNeitherItsSleepNorAnotherThreads) {
   const auto threadCpu = [] {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
   };
-  const auto work = [&threadCpu](std::chrono::milliseconds cpu) {
-    for (const auto start = threadCpu(); threadCpu() - start < cpu;) continue;
+  using std::chrono::microseconds;
+  const auto work = [](microseconds length) {
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until) continue;
   };
-  using std::chrono::milliseconds;
-  const ThreadTimes before = CallingThreadTimes();
-  const auto cpuBefore = threadCpu();
-  work(milliseconds(40));
-  const ThreadTimes worked = CallingThreadTimes();
-  const auto workedCpu = threadCpu() - cpuBefore;
-  EXPECT_GT(worked.cpu - before.cpu, workedCpu - milliseconds(5));
-  EXPECT_LT(worked.cpu - before.cpu, workedCpu + milliseconds(5));
-  EXPECT_GE(worked.waitedForCore, before.waitedForCore);
+  ThreadTimes before = CallingThreadTimes();
+  for (int stretch = 0; stretch < 10; ++stretch) {
+    work(microseconds(1000));
+    const ThreadTimes worked = CallingThreadTimes();
+    EXPECT_LT(threadCpu() - worked.cpu, microseconds(200)) << "stretch " << stretch;
+    EXPECT_GE(worked.waitedForCore, before.waitedForCore);
+    before = worked;
+  }
 
-  std::this_thread::sleep_for(milliseconds(40));
-  std::thread other([&work] { work(milliseconds(40)); });
+  std::this_thread::sleep_for(microseconds(40'000));
+  std::thread other([&work] { work(microseconds(40'000)); });
   other.join();
-  EXPECT_LT(CallingThreadTimes().cpu - worked.cpu, milliseconds(5));
+  EXPECT_LT(CallingThreadTimes().cpu - before.cpu, microseconds(5000));
 }
 
 }  // namespace
