@@ -762,11 +762,15 @@ void AskRoadChest(Player& player) {
 // The worst frame of a screen's opening: what it took of the game's thread, its own work and what its showing composed,
 // read back (waiting for the pass drawn ahead among it) and uploaded, whether it showed or not; and, over the whole of
 // that frame, the game's thread's CPU and the wall clock, the driver's drawing and the wait for the next frame among
-// them: a frame far longer on the wall clock than in CPU waited for a core. Apart from it, the longest that the window
-// held the frame before on show while the opening's pictures went to the driver, which the player waits.
+// them: a frame far longer on the wall clock than in CPU waited for a core. Of its own work, what ran on the CPU and
+// how long the thread was ready to run while another thread had its core; the rest of it, the thread slept. Apart from
+// it, the longest that the window held the frame before on show while the opening's pictures went to the driver, which
+// the player waits.
 struct OpeningFrame {
   double ms = 0;
   std::array<double, 4> parts{};
+  double ownCpuMs = 0;
+  double ownWaitedMs = 0;
   double cpuMs = 0;
   double wallMs = 0;
   double heldMs = 0;
@@ -834,7 +838,9 @@ class ComposedWatch final : public Object {
     const Clock::time_point presented = _window.PresentCalled();
     std::optional<std::chrono::nanoseconds> own;
     if (_stepStart && presented > *_stepStart) own = presented - *_stepStart;
-    WatchOpening(now, cpu, own);
+    const ThreadTimes presentedTimes = _window.PresentCalledTimes();
+    WatchOpening(now, cpu, own,
+                 {presentedTimes.cpu - _stepTimes.cpu, presentedTimes.waitedForCore - _stepTimes.waitedForCore});
     if (isWatching) WatchHolds();
     if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
@@ -859,6 +865,7 @@ class ComposedWatch final : public Object {
       if (isWatchingFirstDrag && (isShown || isWorking)) firstDragMilliseconds.push_back(sum(parts));
     }
     _frameCpu = ThreadCpu();
+    _stepTimes = CallingThreadTimes();
     _stepStart = Clock::now();
   }
 
@@ -874,7 +881,8 @@ class ComposedWatch final : public Object {
 
   // The frame before, which has just ended, if it began within an opening: shown or not, it composed, read back and
   // uploaded what the renderer says of its last drawing, which each showing starts afresh.
-  void WatchOpening(Clock::time_point now, Clock::duration cpu, std::optional<std::chrono::nanoseconds> own) {
+  void WatchOpening(Clock::time_point now, Clock::duration cpu, std::optional<std::chrono::nanoseconds> own,
+                    ThreadTimes ownTimes) {
     // A scene whose root comes to show, as a level's does once it has loaded, opens whatever pressed for it.
     std::vector<const Node*> roots;
     for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
@@ -927,13 +935,20 @@ class ComposedWatch final : public Object {
                            Milliseconds(_window.ReadBackTime()), Milliseconds(_window.UploadTime())};
     const double took = parts[0] + parts[1] + parts[2] + parts[3];
     if (took <= _opening.ms) return;
-    _opening = {took, parts, Milliseconds(cpu - _frameCpu), Milliseconds(now - *_stepStart), _opening.heldMs};
+    _opening = {took,
+                parts,
+                Milliseconds(ownTimes.cpu),
+                Milliseconds(ownTimes.waitedForCore),
+                Milliseconds(cpu - _frameCpu),
+                Milliseconds(now - *_stepStart),
+                _opening.heldMs};
   }
 
   const Window& _window;
   int64_t _shown = 0;
   std::optional<Clock::time_point> _stepStart;
   Clock::duration _frameCpu{};
+  ThreadTimes _stepTimes;
   std::atomic<Clock::rep> _openingUntil{0};
   // Since when the window has held its frames for their pictures, if it does.
   std::optional<Clock::time_point> _heldSince;
@@ -949,12 +964,13 @@ OpeningFrame Player::TakeOpening(ComposedWatch& composed) {
 }
 
 // Openings as a probe prints them: how many, then for each the nodes that open it, its worst frame, that frame's parts,
-// its CPU and its wall clock.
+// its own work's CPU and wait for a core, its CPU and its wall clock.
 std::string PrintOpenings(const std::vector<std::pair<std::string, OpeningFrame>>& openings) {
   std::string printed = fmt::format("{}", openings.size());
   for (const auto& [name, frame] : openings) {
-    printed += fmt::format(" {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f}", name, frame.ms, fmt::join(frame.parts, " "),
-                           frame.cpuMs, frame.wallMs, frame.heldMs);
+    printed +=
+        fmt::format(" {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f}", name, frame.ms, fmt::join(frame.parts, " "),
+                    frame.ownCpuMs, frame.ownWaitedMs, frame.cpuMs, frame.wallMs, frame.heldMs);
   }
   return printed;
 }
@@ -966,6 +982,8 @@ std::vector<std::pair<std::string, OpeningFrame>> ReadOpenings(std::istream& str
     stream >> name;
     frame.ms = ReadFigure(stream);
     for (double& part : frame.parts) part = ReadFigure(stream);
+    frame.ownCpuMs = ReadFigure(stream);
+    frame.ownWaitedMs = ReadFigure(stream);
     frame.cpuMs = ReadFigure(stream);
     frame.wallMs = ReadFigure(stream);
     frame.heldMs = ReadFigure(stream);
@@ -1627,6 +1645,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   // As tools/game does.
   Lumora::App::ReadContentAhead(options);
   Window window("Pebblemoor", Window::Mode::Visible, Window::Opening::OnItsOwnThread, showing);
+  window.TimeThreadAtPresent();
   Lumora::App::Application application(options);
   Runtime& runtime = application.GetRuntime();
   std::promise<Clock::time_point> shownPicture;
@@ -1984,6 +2003,8 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
   const OpeningFrame& worst = openings.front().second;
   state.counters["opening_worst_ms"] = worst.ms;
   state.counters["opening_worst_own_ms"] = worst.parts[0];
+  state.counters["opening_worst_own_cpu_ms"] = worst.ownCpuMs;
+  state.counters["opening_worst_own_waited_ms"] = worst.ownWaitedMs;
   state.counters["opening_worst_composed_ms"] = worst.parts[1];
   state.counters["opening_worst_read_back_ms"] = worst.parts[2];
   state.counters["opening_worst_upload_ms"] = worst.parts[3];
@@ -1999,10 +2020,12 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
     if (!IsOver(frame.ms, OpeningFrameBudget.count())) continue;
     ++over;
     reasons.push_back(fmt::format(
-        "the opening of {} ({:.2f} ms of the game's thread in a frame: its own work {:.2f}, composed {:.2f}, read back "
-        "{:.2f} and uploaded {:.2f}, the thread's CPU {:.2f} ms over the frame's {:.2f}; over {} ms)",
-        name, frame.ms, frame.parts[0], frame.parts[1], frame.parts[2], frame.parts[3], frame.cpuMs, frame.wallMs,
-        OpeningFrameBudget.count()));
+        "the opening of {} ({:.2f} ms of the game's thread in a frame: its own work {:.2f} (on the CPU {:.2f}, waiting "
+        "for a core {:.2f}, asleep {:.2f}), composed {:.2f}, read back {:.2f} and uploaded {:.2f}, the thread's CPU "
+        "{:.2f} ms over the frame's {:.2f}; over {} ms)",
+        name, frame.ms, frame.parts[0], frame.ownCpuMs, frame.ownWaitedMs,
+        std::max(0.0, frame.parts[0] - frame.ownCpuMs - frame.ownWaitedMs), frame.parts[1], frame.parts[2],
+        frame.parts[3], frame.cpuMs, frame.wallMs, OpeningFrameBudget.count()));
   }
   state.counters["openings_over_budget"] = over;
   fmt::print("{} openings, the worst frame of each in ms: {}\n", row, fmt::join(printed, " "));

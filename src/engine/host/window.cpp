@@ -1,9 +1,15 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <thread>
 #include <utility>
@@ -152,6 +158,35 @@ class PartPresenter {
 };
 
 }  // namespace
+
+ThreadTimes CallingThreadTimes() {
+  // Its CPU from its own clock, which counts up to now; the scheduler's figures count a running thread's only up to
+  // its last tick or switch. Its wait for a core from those figures, in nanoseconds after its time on a core: each
+  // wait is counted as the thread gets its core back, so a running thread's are all in. The file stays open for the
+  // thread and is read again from its start.
+  struct File {
+    int descriptor = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+      if (descriptor >= 0) close(descriptor);
+    }
+  };
+  thread_local const File file;
+  timespec cpu{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) != 0) return {};
+  const ThreadTimes ran{.cpu = std::chrono::seconds(cpu.tv_sec) + std::chrono::nanoseconds(cpu.tv_nsec)};
+  std::array<char, 96> text{};
+  const ssize_t read = file.descriptor < 0 ? -1 : pread(file.descriptor, text.data(), text.size() - 1, 0);
+  if (read <= 0) return ran;
+  const char* begin = text.data();
+  const char* end = begin + read;
+  const char* space = std::find(begin, end, ' ');
+  int64_t waited = 0;
+  if (space == end || std::from_chars(space + 1, end, waited).ec != std::errc()) return ran;
+  return {ran.cpu, std::chrono::nanoseconds(waited)};
+}
 
 struct Window::State {
   // Makes the window, and its context current on the calling thread.
@@ -492,6 +527,7 @@ bool Window::WaitForEvent(float seconds) {
 
 bool Window::Present(const DrawList& list) {
   _presentCalled = std::chrono::steady_clock::now();
+  if (_isTimingThread) _presentCalledTimes = CallingThreadTimes();
   if (IsOpening()) {
     // The opening thread shows the bars itself, and the first picture's textures go to the driver meanwhile.
     if (list.Vertices().empty()) return false;

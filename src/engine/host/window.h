@@ -15,6 +15,14 @@ namespace Kelvo::Engine {
 class DrawList;
 class Texture;
 
+// What the calling thread has had of the machine's cores: its CPU time, and how long it has been ready to run while
+// another thread had its core, as the scheduler counts it; zero where the system gives none.
+struct ThreadTimes {
+  std::chrono::nanoseconds cpu{};
+  std::chrono::nanoseconds waitedForCore{};
+};
+ThreadTimes CallingThreadTimes();
+
 // Its message is meant for the player.
 class DisplayError : public std::runtime_error {
  public:
@@ -75,6 +83,11 @@ class Window {
   std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const;
   // When Present was last called, after the frame's own work and before the driver's; for benchmarks.
   std::chrono::steady_clock::time_point PresentCalled() const { return _presentCalled; }
+  // From now on Present also takes the calling thread's times as it is called; for benchmarks, which tell a frame's
+  // own work that slept or waited for a core from work that ran.
+  void TimeThreadAtPresent() { _isTimingThread = true; }
+  // The calling thread's times when Present was last called, once asked to take them.
+  ThreadTimes PresentCalledTimes() const { return _presentCalledTimes; }
   // See Renderer::ComposedTime and ReadBackTime, the DrawAhead after a frame shown among them; of the last Present,
   // for benchmarks, whether it showed a frame or not: one that shows nothing may wait for the driver's pass drawn
   // ahead, and read back what later frames compose from.
@@ -111,6 +124,8 @@ class Window {
   mutable std::unique_ptr<Pending> _pending;
   mutable std::unique_ptr<State> _state;
   std::chrono::steady_clock::time_point _presentCalled;
+  bool _isTimingThread = false;
+  ThreadTimes _presentCalledTimes;
 };
 
 }  // namespace Kelvo::Engine

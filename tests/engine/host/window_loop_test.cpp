@@ -544,5 +544,34 @@ TEST_F(HoldingWindow, ADraggedListDrawsTheNewGlyphsOfItsRowsWithoutHoldingAFrame
   EXPECT_EQ(held, 0);
 }
 
+// The calling thread's times, against the system's clock of its CPU: its work counts, up to the moment it asks, though
+// nothing has read that clock since the work began and no tick of the scheduler came; and neither its sleep nor
+// another thread's work does.
+TEST(CallingThreadTimes, CountTheCallingThreadsWorkUpToNowAndNeitherItsSleepNorAnotherThreads) {
+  const auto threadCpu = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
+  using std::chrono::microseconds;
+  const auto work = [](microseconds length) {
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until) continue;
+  };
+  ThreadTimes before = CallingThreadTimes();
+  for (int stretch = 0; stretch < 10; ++stretch) {
+    work(microseconds(1000));
+    const ThreadTimes worked = CallingThreadTimes();
+    EXPECT_LT(threadCpu() - worked.cpu, microseconds(200)) << "stretch " << stretch;
+    EXPECT_GE(worked.waitedForCore, before.waitedForCore);
+    before = worked;
+  }
+
+  std::this_thread::sleep_for(microseconds(40'000));
+  std::thread other([&work] { work(microseconds(40'000)); });
+  other.join();
+  EXPECT_LT(CallingThreadTimes().cpu - before.cpu, microseconds(5000));
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine
