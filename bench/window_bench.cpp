@@ -1985,11 +1985,6 @@ void Fail(benchmark::State& state, std::string_view row, const std::string& reas
   state.SkipWithError(reason.c_str());
 }
 
-// A window that swaps whole frames lays a picture over all of its surface in each frame that it shows, which on a
-// software driver costs by itself about three times the bare window's cleared frame at the same rate: its CPU against
-// the bare window's is the driver's, reported and held to no budget.
-bool IsHeldToBareCpu(Window::Showing showing) { return showing == Window::Showing::ChangedParts; }
-
 // Gives the worst frame of the screens' openings as counters, printing each opening's worst frame, the worst first, and
 // why each over its budget broke it among the reasons; none watched is a reason too.
 void HoldOpenings(benchmark::State& state, std::string_view row,
@@ -2086,9 +2081,7 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   // A stretch measured with something over its screen, or without its screen, measured that instead.
   std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
-  if (auto over = ListOverBudget(game.shop, "the shop over the town"); over && IsHeldToBareCpu(showing)) {
-    reasons.push_back(*over);
-  }
+  if (auto over = ListOverBudget(game.shop, "the shop over the town")) reasons.push_back(*over);
   // The frames of each list that the renderer composed on the game's thread, which the frames' own times leave out.
   // Composing is the scrolling list's own work, within its budget; a list that composed none was not measured. A window
   // that swaps whole frames composes none: the driver draws the lists' windows from their pictures.
@@ -2309,7 +2302,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   // A town that drew no frame did not tick, and a bare window that drew none beside it says nothing of its CPU.
   if (!(fps > 0)) {
     reasons.push_back("the level-60 town's frames (none shown in its ten seconds: nothing on it moved or ticked)");
-  } else if (IsHeldToBareCpu(showing)) {
+  } else {
     over(cores / bareCores, TickingTownBudget,
          fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})", cores / bareCores,
                      TickingTownBudget));
@@ -2332,9 +2325,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
        fmt::format("the shop at rest over the level-60 town ({:.1f} frames a second with no drag, over {})",
                    shopAtRestFps, ShopAtRestBudget));
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
-  if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town"); shopOver && IsHeldToBareCpu(showing)) {
-    reasons.push_back(*shopOver);
-  }
+  if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   HoldOpenings(state, row, level60.openings, reasons);
   if (!reasons.empty()) {
     Fail(state, row, fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));

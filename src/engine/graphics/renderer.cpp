@@ -877,6 +877,9 @@ constexpr int AheadStretch = 3;
 // The software driver shades a window in blocks of this many pixels square, from its top left corner, and a pass
 // pays for each block that a part touches, however little of it the part covers.
 constexpr int BlockPixels = 4;
+// Where frames are shown whole, a frame that draws afresh more than this share of the surface draws on it, all over,
+// rather than into the picture of the frame on show and then copying that.
+constexpr double LargestKeptShare = 0.9;
 // The alpha of two pixels of four bytes read into a word, as the machine orders its bytes.
 constexpr uint64_t OpaqueAlphas = std::endian::native == std::endian::little ? 0xFF000000FF000000 : 0x000000FF000000FF;
 // A gap of a scrolled layer's picture narrower or lower than this many pixels is shaded with what lies beside it
@@ -1006,6 +1009,7 @@ class Renderer::Device {
     _gl.DeleteTextures(1, &_white);
     ReleaseLayer();
     ReleaseUnderlay();
+    ReleaseFrameOnShow();
     _gl.DeleteBuffers(1, &_underlay.corners);
     _gl.DeleteBuffers(1, &_vertexBuffer);
     _gl.DeleteBuffers(1, &_indexBuffer);
@@ -1078,7 +1082,7 @@ class Renderer::Device {
       _aheadDrawn = _fences.fence(CommandsComplete, 0);
     }
     _gl.Flush();
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     LeaveOriginAtBottom();
     // A pass left running by the frame just shown ends before this one does.
     _aheadInFlight.insert(_aheadInFlight.end(), ahead.begin(), ahead.end());
@@ -1106,6 +1110,7 @@ class Renderer::Device {
   int RowsDrawnAhead() const { return _rowsDrawnAhead; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
+  int FramesCopied() const { return _framesCopied; }
 
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
   int ComposedParts() const { return _composedParts; }
@@ -1189,7 +1194,7 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
     if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      BindSurface();
       _gl.DeleteFramebuffers(1, &framebuffer);
       _gl.DeleteTextures(1, &target);
       // The refused texels leave an error behind, which the next texture's mipmaps would be taken for.
@@ -1248,6 +1253,18 @@ class Renderer::Device {
     size_t firstQuad = 0;
     // Whether the surface still holds it.
     bool isKept = false;
+  };
+
+  // Where frames are shown whole, the frame on show, kept in a picture of the surface's size while frames draw only
+  // parts of it.
+  struct FrameOnShow {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    glm::ivec2 size{0, 0};
+    // Whether it holds the frame on show, drawn all over.
+    bool isKept = false;
+    // When a frame last drew into it.
+    std::chrono::steady_clock::time_point drawn;
   };
 
   // What is drawn up to and with the last quad that covers all of the screen, such as the scene dimmed below a popup,
@@ -1440,6 +1457,7 @@ class Renderer::Device {
     _rowsDrawnAhead = 0;
     _isLayerMoving = false;
     _surfaceDraws = 0;
+    _framesCopied = 0;
     _composedTime = {};
     _composedParts = 0;
     _readBackTime = {};
@@ -1455,6 +1473,8 @@ class Renderer::Device {
     FinishAhead();
     _isAheadDue = false;
     DeleteUnlisted(list);
+    // The picture of the frame on show goes once frames have stopped drawing into it for a while.
+    if (_frameOnShow.texture != 0 && _frameTime - _frameOnShow.drawn > _unlistedTime) ReleaseFrameOnShow();
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
     isWhole = isWhole || _shown.size != size;
@@ -1498,6 +1518,7 @@ class Renderer::Device {
       areas = ChangedAreas(list, box, isUnderlaid, changes);
     }
     if (!areas.empty()) {
+      const bool isFrameKept = KeepsFrameOnShow(areas, whole);
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
@@ -1510,7 +1531,7 @@ class Renderer::Device {
       // parts again, where the rows between them, copied from the picture and the underlay, cost next to nothing.
       if (quads.fromPicture && areas.front() != whole) JoinWithin(areas, _layer.window);
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
-      const bool isAllOver = areas.front() == whole || !_shown.isKept;
+      const bool isAllOver = areas.front() == whole || !(isFrameKept ? _frameOnShow.isKept : _shown.isKept);
       // The parts composed on the CPU read the underlay as it is now; the others draw what is stale of it afresh.
       if (!isAllOver && quads.IsLayerOverUnderlay()) {
         std::vector<SurfaceArea> composed;
@@ -1528,6 +1549,7 @@ class Renderer::Device {
       }
       // After all the copies of the pass, which would otherwise wait for these to be drawn.
       for (const SurfaceArea& part : stale) Render(list, box, {firstShown, quads.end}, part);
+      if (isFrameKept) CopyFrameOnShow();
       _shown.isKept = true;
     } else {
       if (isUnderlaid) MarkUnderlayStale(changes, box);
@@ -1869,7 +1891,7 @@ class Renderer::Device {
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         ReadLooks(reach);
         _passTime += std::chrono::steady_clock::now() - start;
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        BindSurface();
         _split.isKept = false;
       }
       return layer;
@@ -1972,7 +1994,7 @@ class Renderer::Device {
         if (picture.IsReadAsDrawn(area)) ReadLooks(area);
       }
     }
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     _split.isKept = false;
     _aheadInFlight.clear();
     if (_aheadDrawn) _fences.remove(std::exchange(_aheadDrawn, nullptr));
@@ -2022,7 +2044,7 @@ class Renderer::Device {
     FinishAhead();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _layer.framebuffer);
     ReadRowsLeft(_layer.reach.size.y);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     _split.isKept = false;
     if (!_isWholeShown) ReadComposedWith();
     return true;
@@ -2063,7 +2085,7 @@ class Renderer::Device {
       if (drawnRows > picture.rowsRead) {
         _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         ReadRowsLeft(std::min(rows, drawnRows - picture.rowsRead));
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        BindSurface();
         isReading = true;
       }
     }
@@ -2131,7 +2153,7 @@ class Renderer::Device {
     _gl.Clear(GL_COLOR_BUFFER_BIT);
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     _gl.Flush();
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     // The next frame waits for the pass to end, as for one drawn ahead, before it draws anything; it holds no rows.
     _aheadInFlight.push_back({picture.reach.origin, {picture.reach.size.x, 0}});
     return true;
@@ -2207,7 +2229,7 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _isReadAsDrawn = ReadFormat() == _pictureFormat;
     if (!*_isReadAsDrawn) {
-      _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      BindSurface();
       _gl.DeleteFramebuffers(1, &framebuffer);
       _gl.DeleteTextures(1, &texture);
       return {};
@@ -2332,7 +2354,7 @@ class Renderer::Device {
     _underlayPixels.resize(static_cast<size_t>(window.size.x) * static_cast<size_t>(window.size.y) * 4);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     ReadUnderlayRows(window.origin.y, window.origin.y + window.size.y);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     _underlayRead = window;
   }
 
@@ -2353,7 +2375,7 @@ class Renderer::Device {
     const int high = std::min(low + RowsAtRest(window.size.x), window.origin.y + window.size.y);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     ReadUnderlayRows(low, high);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     _underlayRowsRead = high - window.origin.y;
     if (high == window.origin.y + window.size.y) _underlayRead = window;
     return true;
@@ -2890,8 +2912,8 @@ class Renderer::Device {
             // The ring's rows, counted from the picture's top.
             const int fromTop = ring.size.y - (low.y - ring.origin.y + ringShift);
             const int toTop = ring.size.y - (high.y - ring.origin.y + ringShift);
-            _blit(low.x - ring.origin.x, fromTop, high.x - ring.origin.x, toTop, low.x + _shift.x, low.y + _shift.y,
-                  high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            _blit(low.x - ring.origin.x, fromTop, high.x - ring.origin.x, toTop, low.x + _shift.x, TargetRow(low.y),
+                  high.x + _shift.x, TargetRow(high.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
           }
           return;
         }
@@ -2926,8 +2948,8 @@ class Renderer::Device {
         for (const SurfaceArea& piece : Uncovered({clippedLow, clippedHigh - clippedLow}, covered)) {
           const glm::ivec2 low = piece.origin;
           const glm::ivec2 high = piece.origin + piece.size;
-          _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, low.y + _shift.y,
-                high.x + _shift.x, high.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+          _blit(low.x, _underlay.size.y - low.y, high.x, _underlay.size.y - high.y, low.x + _shift.x, TargetRow(low.y),
+                high.x + _shift.x, TargetRow(high.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
       }
       if (isComposed) {
@@ -2937,7 +2959,7 @@ class Renderer::Device {
         _composedTime += std::chrono::steady_clock::now() - start;
       }
       _gl.Enable(GL_SCISSOR_TEST);
-      _gl.BindFramebuffer(ReadFramebuffer, 0);
+      _gl.BindFramebuffer(ReadFramebuffer, _surfaceFramebuffer);
     }
     if (corners.empty()) return;
 
@@ -3255,7 +3277,7 @@ class Renderer::Device {
     _gl.Disable(GL_SCISSOR_TEST);
     std::array<uint8_t, 4> texel{};
     _gl.ReadPixels(0, 0, 1, 1, ReadFormat(), GL_UNSIGNED_BYTE, texel.data());
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &texture);
     _pathsPrimed += 2;
@@ -3272,7 +3294,7 @@ class Renderer::Device {
     _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     const bool isComplete = _gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
     if (isComplete || format == GL_RGBA) return;
     _gl.DeleteFramebuffers(1, &framebuffer);
     _gl.DeleteTextures(1, &texture);
@@ -3320,7 +3342,7 @@ class Renderer::Device {
   // where the driver has the copy between framebuffers it is copied, which a software driver does as memory: shaded, a
   // picture of the window's size cost a software driver as much as two cleared and swapped frames.
   void DrawUnderlay(const Letterbox& box, const std::optional<SurfaceArea>& hole) {
-    if (_blit && _flippedRows == 0) {
+    if (_blit && _isOnSurface) {
       CopyUnderlay(box, hole);
       return;
     }
@@ -3382,16 +3404,72 @@ class Renderer::Device {
     for (const SurfaceArea& piece : pieces) {
       const glm::ivec2 from = piece.origin;
       const glm::ivec2 to = piece.origin + piece.size;
-      _blit(from.x, _underlay.size.y - from.y, to.x, _underlay.size.y - to.y, from.x + _shift.x, from.y + _shift.y,
-            to.x + _shift.x, to.y + _shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      _blit(from.x, _underlay.size.y - from.y, to.x, _underlay.size.y - to.y, from.x + _shift.x, TargetRow(from.y),
+            to.x + _shift.x, TargetRow(to.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    _gl.BindFramebuffer(ReadFramebuffer, 0);
+    _gl.BindFramebuffer(ReadFramebuffer, _surfaceFramebuffer);
     _gl.Enable(GL_SCISSOR_TEST);
+  }
+
+  // Goes back to drawing the surface: the window's, or the picture of the frame on show while a frame draws into it.
+  void BindSurface() { _gl.BindFramebuffer(GL_FRAMEBUFFER, _surfaceFramebuffer); }
+
+  // Where frames are shown whole and the driver copies between framebuffers as memory: whether this frame, which draws
+  // these parts afresh, draws them into the picture of the frame on show, which it holds from now on and copies whole
+  // to the surface. A frame that draws about all of the surface anyway, such as one where a screen opens, or one of
+  // another size, draws on the surface and lets the picture go.
+  bool KeepsFrameOnShow(std::span<const SurfaceArea> areas, const SurfaceArea& whole) {
+    const glm::ivec2 size = whole.size;
+    if (!_isWholeShown || !_blit || _pictureFormat != BgraFormat || !_limits.Holds(size) || areas.front() == whole ||
+        static_cast<double>(PixelsCovered(areas)) > LargestKeptShare * static_cast<double>(AreaOf(whole))) {
+      ReleaseFrameOnShow();
+      return false;
+    }
+    if (_frameOnShow.size != size) {
+      ReleaseFrameOnShow();
+      MakeDrawnPicture(size, _frameOnShow.texture, _frameOnShow.framebuffer, _pictureFormat);
+      // A driver that refuses such a picture has none.
+      if (_pictureFormat != BgraFormat) {
+        _gl.DeleteFramebuffers(1, &_frameOnShow.framebuffer);
+        _gl.DeleteTextures(1, &_frameOnShow.texture);
+        _frameOnShow = {};
+        return false;
+      }
+      _frameOnShow.size = size;
+    }
+    _frameOnShow.drawn = _frameTime;
+    _surfaceFramebuffer = _frameOnShow.framebuffer;
+    _surfaceRows = size.y;
+    BindSurface();
+    return true;
+  }
+
+  // Copies the frame on show, drawn into its picture, to the surface, and goes back to drawing there. Stored upside
+  // down, as the window's rows run, it is copied as memory.
+  void CopyFrameOnShow() {
+    const glm::ivec2 size = _frameOnShow.size;
+    _frameOnShow.isKept = true;
+    _surfaceFramebuffer = 0;
+    _surfaceRows = 0;
+    _gl.Disable(GL_SCISSOR_TEST);
+    BindSurface();
+    _gl.BindFramebuffer(ReadFramebuffer, _frameOnShow.framebuffer);
+    _blit(0, size.y, size.x, 0, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _gl.BindFramebuffer(ReadFramebuffer, 0);
+    LeaveOriginAtBottom();
+    ++_framesCopied;
+  }
+
+  void ReleaseFrameOnShow() {
+    if (_frameOnShow.texture == 0) return;
+    _gl.DeleteFramebuffers(1, &_frameOnShow.framebuffer);
+    _gl.DeleteTextures(1, &_frameOnShow.texture);
+    _frameOnShow = {};
   }
 
   // A draw or a clear on the surface, not into a kept picture.
   void CountSurfaceDraw() {
-    if (_flippedRows == 0) ++_surfaceDraws;
+    if (_isOnSurface) ++_surfaceDraws;
   }
 
   // Goes back to drawing into the window once a kept picture is drawn, when the driver has drawn it. The software
@@ -3403,7 +3481,7 @@ class Renderer::Device {
   void EndPicture() {
     ++_picturePasses;
     _gl.Finish();
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindSurface();
   }
 
   // Draws quads of the list, over all of the surface or only the area given, whose pixels are drawn afresh.
@@ -3416,7 +3494,9 @@ class Renderer::Device {
 
     _area = area;
     _shift = target.shift;
-    _flippedRows = target.flippedRows;
+    // Where the frame on show is kept, the surface is drawn in its picture, upside down.
+    _isOnSurface = target.flippedRows == 0;
+    _flippedRows = _isOnSurface ? _surfaceRows : target.flippedRows;
     _isAhead = target.isAhead;
     // Rows beyond the surface's edges lie outside its viewport, which one as much taller, around it, takes in.
     const bool isBeyondSurface =
@@ -3467,8 +3547,8 @@ class Renderer::Device {
     // A layer drawn straight over the underlay is drawn with it, in one pass over the layer's window.
     const bool isLayerOverUnderlay = quads.IsLayerOverUnderlay();
     // Within the window, what lies over it may be laid over the layer on the CPU, as its picture over the underlay.
-    const bool isComposed =
-        isLayerOverUnderlay && _area && _flippedRows == 0 && IsComposed(list, *quads.fromPicture, box, *_area);
+    const bool isComposed = isLayerOverUnderlay && _area && _isOnSurface && _surfaceRows == 0 &&
+                            IsComposed(list, *quads.fromPicture, box, *_area);
     // The layer's picture first, whose copies would otherwise wait for the underlay around it to be drawn.
     if (isLayerOverUnderlay) DrawLayerPicture(list, *quads.fromPicture, box, true, isComposed);
     if (quads.isOverUnderlay) {
@@ -4513,6 +4593,9 @@ class Renderer::Device {
     return high.x > low.x && high.y > low.y;
   }
 
+  // The row of what the pass draws into that holds this row of the surface, as an edge between rows.
+  int TargetRow(int y) const { return _flippedRows != 0 ? _flippedRows - _shift.y - y : y + _shift.y; }
+
   // To these pixels of the surface, wherever the pass draws them.
   void ScissorPixels(glm::ivec2 origin, glm::ivec2 size) {
     const int bottom = _flippedRows != 0 ? _flippedRows - _shift.y - origin.y - size.y : origin.y + _shift.y;
@@ -4576,6 +4659,13 @@ class Renderer::Device {
   Header _header;
   // Each frame shown is swapped whole, drawn all over: nothing is composed on the CPU.
   bool _isWholeShown = false;
+  FrameOnShow _frameOnShow;
+  // What the surface's draws go to: the window's framebuffer, or the frame on show's while a frame draws into it, of
+  // so many rows stored upside down; and whether the pass draws on the surface.
+  GLuint _surfaceFramebuffer = 0;
+  int _surfaceRows = 0;
+  bool _isOnSurface = true;
+  int _framesCopied = 0;
   int _pathsPrimed = 0;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
@@ -4736,6 +4826,8 @@ int Renderer::DriverPathsPrimed() const { return _device->DriverPathsPrimed(); }
 int Renderer::LayerRowsDrawn() const { return _device->LayerRowsDrawn(); }
 int Renderer::LayerRowsRead() const { return _device->LayerRowsRead(); }
 int Renderer::RowsDrawnAhead() const { return _device->RowsDrawnAhead(); }
+
+int Renderer::FramesCopied() const { return _device->FramesCopied(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
 

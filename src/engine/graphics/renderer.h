@@ -143,6 +143,10 @@ class Renderer {
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
+  // How many times the last Draw or DrawChanges copied the frame on show to the surface: where frames are shown whole,
+  // one that changes only parts of the surface draws them into a picture of the frame on show, kept for as long as
+  // frames keep drawing into it, and copies that whole.
+  int FramesCopied() const;
   // How long the last Draw or DrawChanges took on the calling thread to compose parts of the surface itself: waiting
   // for the driver to draw the rows of a scrolled layer's picture that it drew afresh and reading them back, bringing
   // the picture below up to date and reading it back where they show it, laying the pictures over one another,

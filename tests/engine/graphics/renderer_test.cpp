@@ -1851,6 +1851,90 @@ TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFramesWhereFramesAreS
   EXPECT_LE(passesAhead, 2 * FramesEachWay / 10);
 }
 
+// Where frames are shown whole, a frame that changes only a part of the surface, as a ticking countdown over a town,
+// draws that part alone into a picture of the frame on show and copies it whole to the surface, whose swap left
+// nothing of the frame before; the first such frame, one after a change of about all of the surface and one after
+// frames stopped for a while draw it all over. Frames shown in parts copy nothing. Every frame shows what the whole
+// list would, pixel for pixel.
+TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{180, 320};
+  constexpr std::chrono::milliseconds Unlisted(300);
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto clearColor = reinterpret_cast<decltype(&glClearColor)>(find("glClearColor"));
+  const auto clear = reinterpret_cast<decltype(&glClear)>(find("glClear"));
+  const auto disable = reinterpret_cast<decltype(&glDisable)>(find("glDisable"));
+  const auto getFloatv = reinterpret_cast<decltype(&glGetFloatv)>(find("glGetFloatv"));
+  const std::vector<Sprite> tiles{Solid(Red), Solid(Green), Solid(Blue), Solid(White), Stripes()};
+  struct Frame {
+    const char* change;
+    Color backdrop = Color::Rgb(Black);
+    Color countdown = Color::Rgb(Red);
+    // Drawn all over where frames are shown whole.
+    bool isAllOver = false;
+    // A change of about all of the surface: drawn all over on both paths, and on the surface itself.
+    bool isWholeChange = false;
+    bool isPaused = false;
+  };
+  const std::vector<Frame> frames{
+      {.change = "the countdown ticks", .countdown = Color::Rgb(Green), .isAllOver = true},
+      {.change = "and again", .countdown = Color::Rgb(Blue)},
+      {.change = "and again", .countdown = {1, 1, 0, 0.5f}},
+      {.change = "the backdrop changes", .backdrop = Color::Rgb(Blue), .isWholeChange = true},
+      {.change = "the countdown ticks after it",
+       .backdrop = Color::Rgb(Blue),
+       .countdown = Color::Rgb(Green),
+       .isAllOver = true},
+      {.change = "and again", .backdrop = Color::Rgb(Blue), .countdown = Color::Rgb(Blue)},
+      {.change = "after frames stopped", .backdrop = Color::Rgb(Blue), .isAllOver = true, .isPaused = true},
+  };
+  const auto build = [&](DrawList& list, const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = frame.backdrop});
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      const float low = -900 + static_cast<float>(i) * 300;
+      list.AddSprite({}, tiles[i], {{-400, low}, {400, low + 250}}, {});
+    }
+    list.AddRect({}, {{300, 700}, {500, 800}}, {}, {.color = frame.countdown});
+  };
+  for (const bool isWhole : {true, false}) {
+    SCOPED_TRACE(isWhole ? "whole frames" : "parts");
+    Renderer renderer(Unlisted);
+    if (isWhole) renderer.ShowWholeFrames();
+    DrawList list;
+    // As a swap leaves the surface: nothing of the frame on show.
+    const auto shown = [&] {
+      if (!isWhole) return;
+      renderer.Forget();
+      std::array<GLfloat, 4> kept{};
+      getFloatv(GL_COLOR_CLEAR_VALUE, kept.data());
+      disable(GL_SCISSOR_TEST);
+      clearColor(1, 0, 1, 1);
+      clear(GL_COLOR_BUFFER_BIT);
+      clearColor(kept[0], kept[1], kept[2], kept[3]);
+    };
+    build(list, {.change = "first"});
+    renderer.Draw(list, Size.x, Size.y);
+    const int allOver = renderer.SurfaceDraws();
+    shown();
+    for (const Frame& frame : frames) {
+      SCOPED_TRACE(frame.change);
+      if (frame.isPaused) {
+        std::this_thread::sleep_for(Unlisted + std::chrono::milliseconds(100));
+        ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+        ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+      }
+      build(list, frame);
+      ASSERT_FALSE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+      const bool isDrawnAllOver = frame.isWholeChange || (isWhole && frame.isAllOver);
+      EXPECT_EQ(renderer.SurfaceDraws() == allOver, isDrawnAllOver) << renderer.SurfaceDraws() << " of " << allOver;
+      EXPECT_EQ(renderer.FramesCopied(), isWhole && !frame.isWholeChange ? 1 : 0);
+      EXPECT_EQ(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 0);
+      shown();
+    }
+  }
+}
+
 // A list that changes as it is dragged, as a step's bar fills on the season's road, has the rows that the drag brings
 // in beyond its window drawn into its picture in the frames that draw the change: no frame draws all of the rows
 // between the window and the reach's edge as the window would show them, nor the whole picture again as the drag goes
