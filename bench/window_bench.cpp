@@ -1776,8 +1776,14 @@ struct Ran {
   Clock::time_point started;
 };
 
-// Runs the program with these arguments, without a shell, its errors unread.
-Ran RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+// Runs the program with these arguments, without a shell, its errors unread, in this process's environment with these
+// settings (NAME=value) added.
+Ran RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+               std::vector<std::string> settings = {}) {
+  std::vector<char*> environment;
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  for (char** setting = environ; *setting != nullptr; ++setting) environment.push_back(*setting);
+  environment.push_back(nullptr);
   std::vector<std::string> words{program.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -1792,7 +1798,7 @@ Ran RunProgram(const std::filesystem::path& program, const std::vector<std::stri
   Ran ran;
   pid_t child = 0;
   ran.started = Clock::now();
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipe[1]);
   if (spawned != 0) {
@@ -2435,10 +2441,26 @@ BENCHMARK(WindowedRoad)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisec
 // The first picture's median over the runs below, in times the bare window's first frame.
 constexpr double FirstPictureBudget = 2;
 
+// The first pictures of runs that alternate with the bare window's, each held to the bare window's first frame of the
+// run before it.
+struct FirstPictures {
+  std::vector<double> ratios;
+  std::vector<double> frameRatios;
+  std::vector<double> bareFrames;
+  std::vector<double> pictures;
+
+  void Sort() {
+    for (std::vector<double>* figures : {&ratios, &frameRatios, &bareFrames, &pictures}) std::ranges::sort(*figures);
+  }
+  static double Median(const std::vector<double>& figures) { return figures[figures.size() / 2]; }
+};
+
 // The first picture as a player gets it, in several runs that alternate with the bare window's, each held to the bare
 // window's first frame of the run before it: on a loaded machine the ratio of one run says little. Each is timed from
 // just before its process is started to what it shows, so that loading the program and setting it up count: the game
-// is a program linked as the game is, which runs the game's window loop up to its first picture.
+// is a program linked as the game is, which runs the game's window loop up to its first picture. The same runs again
+// as a player's first run gets them (`first_run_*`), each process with the driver's cache of the code that it builds
+// for its ways of drawing in a new empty folder, where this machine's driver reads where to keep it; held to no budget.
 void WindowedFirstPicture(benchmark::State& state) {
   constexpr int Runs = 9;
   if (!HasDisplay(state)) return;
@@ -2447,33 +2469,46 @@ void WindowedFirstPicture(benchmark::State& state) {
   const auto since = [](Clock::time_point started, std::istream& line) {
     return 1000 * (ReadFigure(line) - SteadySeconds(started));
   };
-  std::vector<double> ratios;
-  std::vector<double> frameRatios;
-  std::vector<double> bareFrames;
-  std::vector<double> pictures;
+  const auto run = [&](FirstPictures& figures, bool isFirstRun) {
+    const TempFolder bareCache;
+    const TempFolder gameCache;
+    const auto settings = [isFirstRun](const TempFolder& cache) {
+      return isFirstRun ? std::vector<std::string>{"MESA_SHADER_CACHE_DIR=" + cache.Path().string()}
+                        : std::vector<std::string>{};
+    };
+    const Ran bare = RunProgram(Program("pebblemoor-bare-window"), {"first"}, settings(bareCache));
+    std::istringstream bareLine(bare.line);
+    const double bareFrame = since(bare.started, bareLine);
+    const Ran game =
+        RunProgram(Program("pebblemoor-first-picture"), {"--data-dir", data.Path().string()}, settings(gameCache));
+    std::istringstream gameLine(game.line);
+    const double firstFrame = since(game.started, gameLine);
+    const double firstPicture = since(game.started, gameLine);
+    figures.bareFrames.push_back(bareFrame);
+    figures.pictures.push_back(firstPicture);
+    figures.ratios.push_back(firstPicture / bareFrame);
+    figures.frameRatios.push_back(firstFrame / bareFrame);
+  };
+  FirstPictures warm;
+  FirstPictures first;
   for (auto _ : state) {
-    for (int run = 0; run < Runs; ++run) {
-      const Ran bare = RunProgram(Program("pebblemoor-bare-window"), {"first"});
-      std::istringstream bareLine(bare.line);
-      const double bareFrame = since(bare.started, bareLine);
-      const Ran game = RunProgram(Program("pebblemoor-first-picture"), {"--data-dir", data.Path().string()});
-      std::istringstream gameLine(game.line);
-      const double firstFrame = since(game.started, gameLine);
-      const double firstPicture = since(game.started, gameLine);
-      bareFrames.push_back(bareFrame);
-      pictures.push_back(firstPicture);
-      ratios.push_back(firstPicture / bareFrame);
-      frameRatios.push_back(firstFrame / bareFrame);
-    }
+    for (int turn = 0; turn < Runs; ++turn) run(warm, false);
+    for (int turn = 0; turn < Runs; ++turn) run(first, true);
   }
-  for (std::vector<double>* figures : {&ratios, &frameRatios, &bareFrames, &pictures}) std::ranges::sort(*figures);
-  state.counters["bare_first_frame_ms_median"] = bareFrames[bareFrames.size() / 2];
-  state.counters["first_picture_ms_median"] = pictures[pictures.size() / 2];
+  warm.Sort();
+  first.Sort();
+  const std::vector<double>& ratios = warm.ratios;
+  state.counters["bare_first_frame_ms_median"] = FirstPictures::Median(warm.bareFrames);
+  state.counters["first_picture_ms_median"] = FirstPictures::Median(warm.pictures);
   state.counters["first_picture_ratio_least"] = ratios.front();
-  state.counters["first_picture_ratio_median"] = ratios[ratios.size() / 2];
+  state.counters["first_picture_ratio_median"] = FirstPictures::Median(ratios);
   state.counters["first_picture_ratio_most"] = ratios.back();
-  state.counters["first_frame_ratio_median"] = frameRatios[frameRatios.size() / 2];
-  if (const double median = ratios[ratios.size() / 2]; IsOver(median, FirstPictureBudget)) {
+  state.counters["first_frame_ratio_median"] = FirstPictures::Median(warm.frameRatios);
+  state.counters["first_run_bare_first_frame_ms_median"] = FirstPictures::Median(first.bareFrames);
+  state.counters["first_run_picture_ms_median"] = FirstPictures::Median(first.pictures);
+  state.counters["first_run_picture_ratio_median"] = FirstPictures::Median(first.ratios);
+  state.counters["first_run_frame_ratio_median"] = FirstPictures::Median(first.frameRatios);
+  if (const double median = FirstPictures::Median(ratios); IsOver(median, FirstPictureBudget)) {
     Fail(state, "WindowedFirstPicture",
          fmt::format("These reads did not hold: the first picture ({:.2f} times the bare window's first frame at the "
                      "median of {} runs, over {}).",

@@ -982,7 +982,6 @@ class Renderer::Device {
     _gl.Enable(GL_BLEND);
     _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
-    PrimeDriver();
   }
 
   // Gives the context back all that it made there, which a renderer made after it in the same context would otherwise
@@ -1463,6 +1462,11 @@ class Renderer::Device {
     _readBackTime = {};
     _uploadTime = {};
     _passTime = {};
+    // The first picture pays only for what it shows; the paths that later frames are sure to take are built in the
+    // frame after it, while the first screen is being made behind it.
+    if (_pathsPrimed == 0 && std::exchange(_hasDrawnPicture, _hasDrawnPicture || !list.Vertices().empty())) {
+      PrimeDriver();
+    }
     // Where frames are held, one that would wait for the pass drawn ahead is held instead, the game's thread going on
     // with its next step: at load the pass took 8-30 ms of the frame's wall clock, little of it the thread's own.
     if (HoldsForTheAhead(isWhole || _shown.size != size)) return {};
@@ -3261,11 +3265,15 @@ class Renderer::Device {
   // idle.
   bool IsHandingTextures() const { return _uploader && _uploader->IsHanding(); }
 
-  // Has the driver build, as the context is made, what it builds on the first use of each of its paths that the frames
-  // are sure to take and that cost a frame's budget then, once in each context: a clear of a part of a picture (some
-  // 5-25 ms of a software driver's, against 0.2 after) and a read-back (0.6-7 ms, against 0.01). It does so on a small
-  // picture of its own, let go after, and waits for it, so that no frame pays it later.
+  // Has the driver build, in the frame after the first picture, what it builds on the first use of each of its paths
+  // that the frames are sure to take and that cost a frame's budget then, once in each context: a clear of a part of a
+  // picture (some 5-25 ms of a software driver's, against 0.2 after) and a read-back (0.6-7 ms, against 0.01). It does
+  // so on a small picture of its own, let go after, and waits for it, so that no frame of a screen pays it later. Built
+  // as the renderer was made, they took 35 ms before the window's first frame where the driver had none of its code
+  // kept from an earlier run, and the first picture needs neither.
   void PrimeDriver() {
+    // The driver keeps what it builds for them for the context's life.
+    [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     constexpr glm::ivec2 Size{4, 4};
     GLuint texture = 0;
     GLuint framebuffer = 0;
@@ -4667,6 +4675,8 @@ class Renderer::Device {
   bool _isOnSurface = true;
   int _framesCopied = 0;
   int _pathsPrimed = 0;
+  // Whether a frame has drawn anything but the bars.
+  bool _hasDrawnPicture = false;
   // Whether the driver reads a picture back in the order of texels that it holds them in, once asked.
   std::optional<bool> _isReadAsDrawn;
   // Where the parts composed on the CPU go on their way to the surface, as large as the underlay.

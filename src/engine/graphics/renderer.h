@@ -129,8 +129,9 @@ class Renderer {
   int ProgramsLinked() const;
   // The rows of all the glyph pages' textures in the driver, each GlyphPage::Side texels wide.
   int GlyphPageRows() const;
-  // How many of the driver's paths it had the driver build as it was made, each paid once in a context on its first
-  // use: a clear of a part of a picture and a read-back, which the frames then find ready.
+  // How many of the driver's paths it has had the driver build, each paid once in a context on its first use: a clear
+  // of a part of a picture and a read-back, which the frames after the first picture then find ready. The first
+  // picture, and any frame before it, pays for neither.
   int DriverPathsPrimed() const;
   // How many rows of a scrolled layer's picture the last Draw or DrawChanges drew, those that it drew ahead of the
   // layer's window among them: the driver's pass over them is waited for before the frame is shown.

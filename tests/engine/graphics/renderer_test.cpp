@@ -105,16 +105,25 @@ TEST_F(Drawing, KeepsPicturesUprightAndOffTheBars) {
   Expect({{{-530, 900}, Red}, {{530, 900}, Green}, {{0, -900}, Blue}, {{560, 900}, 0x0F142E}});
 }
 
-// A renderer has the driver build its clear of a part of a picture and its read-back as it is made, before any frame,
-// each paid once in a context on its first use, and leaves the context as its frames find it: nothing scissored, the
-// surface bound, and no error.
-TEST_F(Drawing, PrimesTheDriversFirstUsesBeforeItsFirstFrame) {
+// A renderer has the driver build its clear of a part of a picture and its read-back, each paid once in a context on
+// its first use, in the frame after its first picture: neither as it is made, nor in that picture, nor in a frame of
+// the bars alone before it. It leaves the context as its frames find it: nothing scissored, the surface bound, and no
+// error.
+TEST_F(Drawing, PrimesTheDriversFirstUsesOnlyAfterItsFirstPicture) {
   const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
   const auto isEnabled = reinterpret_cast<decltype(&glIsEnabled)>(find("glIsEnabled"));
   const auto getIntegerv = reinterpret_cast<decltype(&glGetIntegerv)>(find("glGetIntegerv"));
   const auto getError = reinterpret_cast<decltype(&glGetError)>(find("glGetError"));
-  const Renderer fresh;
-  EXPECT_EQ(fresh.DriverPathsPrimed(), 2);
+  Renderer fresh;
+  EXPECT_EQ(fresh.DriverPathsPrimed(), 0) << "as it was made";
+  fresh.Draw(DrawList(), 400, 480);
+  EXPECT_EQ(fresh.DriverPathsPrimed(), 0) << "in a frame of the bars";
+  fresh.Draw(list, 400, 480);
+  EXPECT_EQ(fresh.DriverPathsPrimed(), 0) << "in the first picture";
+  for (int frame = 0; frame < 2; ++frame) {
+    fresh.DrawChanges(list, 400, 480);
+    EXPECT_EQ(fresh.DriverPathsPrimed(), 2) << "after the first picture";
+  }
   EXPECT_FALSE(isEnabled(GL_SCISSOR_TEST));
   GLint bound = -1;
   getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
