@@ -57,6 +57,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/terms.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
+#include "meta/league/lady_bug/lady_bug_league_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/autoplayer.h"
@@ -170,6 +171,10 @@ void AskRoadChest(Player& player);
 
 // Leaves levels, as a player who gives up on them does, until no life is left.
 void SpendLives(Player& player);
+
+// Closes the popups that the events show by themselves after a won level, until none has come for longer than the
+// town waits between two of them.
+void CloseEventPopups(Player& player);
 
 // The buttons of the season's road, of which the town shows the season's.
 const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
@@ -306,7 +311,10 @@ const std::vector<Visit> Visits{
      {},
      WinLevel,
      AnsweredPatience},
-    {{"LeagueIcon/Button"}, "LeaguePopup/Leaderboard/Ranking", {}, {}, {}, {}, AnsweredPatience},
+    // Once the events' popups after the win have come and gone: the ladybug league's table comes by itself after
+    // the first win of a run, 3.6 s after the league's own, and the league's popup pressed for meanwhile waits behind
+    // it.
+    {{"LeagueIcon/Button"}, "LeaguePopup/Leaderboard/Ranking", {}, {}, {}, {}, AnsweredPatience, CloseEventPopups},
     // What a row's chest in that table pays, in its bubble.
     {{"LeagueIcon/Button"},
      "Ranking/RewardsTooltip/Bubble",
@@ -705,6 +713,17 @@ void JoinLeague(Player& player) {
     player.CloseOpened(Settling, &closed);
     if (std::ranges::find(closed, "LeaguePopup") != closed.end() && player.IsTappable("LeagueIcon/Button")) break;
   }
+  CloseEventPopups(player);
+}
+
+void CloseEventPopups(Player& player) {
+  // Each event's turn after a level waits for the popup before it to close, then looks again, and after the first
+  // points of a run waits a while longer: the ladybug league's turn, the last, takes longest. A frame may take the
+  // game's clock longer than the real one, and the closing's own wait is the margin.
+  using Lumora::LadyBug::LadyBugLeagueController;
+  constexpr std::chrono::milliseconds BetweenEventPopups(LadyBugLeagueController::PopupCheckDelayMilliseconds +
+                                                         LadyBugLeagueController::FirstScoreDelayMilliseconds);
+  player.CloseOpened(BetweenEventPopups + BetweenClosings);
 }
 
 void WinLevel(Player& player) {
