@@ -24,11 +24,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <limits>
 #include <ranges>
 #include <sstream>
 #include <thread>
@@ -53,11 +55,16 @@
 #include "engine/host/headless_host.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/clip_set.h"
 #include "engine/runtime/scope.h"
 #include "engine/scene/stage.h"
 #include "engine/text/terms.h"
+#include "meta/car_race/controller/car_race_icon_controller.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
+#include "meta/league/lady_bug/lady_bug_league_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
+#include "meta/offers/view/remove_interstitial_ad_offer_popup.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/autoplayer.h"
 #include "tools/drive/driver.h"
@@ -170,6 +177,10 @@ void AskRoadChest(Player& player);
 
 // Leaves levels, as a player who gives up on them does, until no life is left.
 void SpendLives(Player& player);
+
+// Closes the popups that the events show by themselves after a won level, until none has come for longer than the
+// town waits between two of them.
+void CloseEventPopups(Player& player);
 
 // The buttons of the season's road, of which the town shows the season's.
 const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
@@ -306,7 +317,10 @@ const std::vector<Visit> Visits{
      {},
      WinLevel,
      AnsweredPatience},
-    {{"LeagueIcon/Button"}, "LeaguePopup/Leaderboard/Ranking", {}, {}, {}, {}, AnsweredPatience},
+    // Once the events' popups after the win have come and gone: the ladybug league's table comes by itself after
+    // the first win of a run, 3.6 s after the league's own, and the league's popup pressed for meanwhile waits behind
+    // it.
+    {{"LeagueIcon/Button"}, "LeaguePopup/Leaderboard/Ranking", {}, {}, {}, {}, AnsweredPatience, CloseEventPopups},
     // What a row's chest in that table pays, in its bubble.
     {{"LeagueIcon/Button"},
      "Ranking/RewardsTooltip/Bubble",
@@ -366,6 +380,35 @@ double SteadySeconds(Clock::time_point at) { return std::chrono::duration<double
 // The buttons that close a scene or a screen over the town.
 const std::array<std::string, 7> WaysBack{
     "Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop", "BackButton"};
+
+// What moves by itself on the town of every event, as its art plays it there: the sale icon's sparkle, in the poses a
+// second of its clip that differ from the pose before, and the race icon's shake, in the display's frames a second that
+// it takes, each of which it changes. None where the town shows no such icon.
+struct TownMotion {
+  double sparklePoses = 0;
+  double shakeFrames = 0;
+};
+
+// The display's frames a second, in which a clip made at no rate of its own changes.
+constexpr double DisplayRate = 60;
+
+// The poses a second of a looping clip that differ from the pose before, as its animator shows them: one at each of
+// its own poses, or of the display's frames, while any of its tracks moves. A loop begins where it ends, so its first
+// pose is counted as the last one's.
+double ChangingPosesPerSecond(const Engine::Clip& clip) {
+  if (clip.length <= 0) return 0;
+  const double rate = clip.rate > 0 ? clip.rate : DisplayRate;
+  const auto poses = static_cast<int>(std::lround(clip.length * rate));
+  int changing = 0;
+  for (int pose = 1; pose < poses; ++pose) {
+    const auto before = static_cast<float>((pose - 1) / rate);
+    const auto at = static_cast<float>(pose / rate);
+    float held = std::numeric_limits<float>::infinity();
+    for (const Engine::Track& track : clip.tracks) held = std::min(held, track.HeldUntil(before));
+    if (held < at - 1e-4f) ++changing;
+  }
+  return changing / clip.length;
+}
 
 // Plays the game in its window from another thread, as the mouse would: it reads the screen on the game's thread,
 // between frames, and pushes SDL's events.
@@ -628,6 +671,27 @@ class Player {
     });
   }
 
+  // What moves by itself on the town as it shows.
+  TownMotion ReadTownMotion() {
+    return OnGameThread<TownMotion>([this] {
+      using Engine::Animator;
+      TownMotion motion;
+      const Node* sparkle = _host.FindVisible("RemoveInterstitialAdOfferIcon/Skeleton");
+      const Animator* sparkling = sparkle ? sparkle->TryGet<Animator>() : nullptr;
+      const Engine::Clip* clip =
+          sparkling && sparkling->Clips()
+              ? sparkling->Clips()->FindClip(Lumora::Offers::RemoveInterstitialAdOfferIconView::SparkParticleAnim)
+              : nullptr;
+      if (clip) motion.sparklePoses = ChangingPosesPerSecond(*clip);
+      const Node* shake = _host.FindVisible("CarRaceIcon/Shake");
+      if (const Animator* shaking = shake ? shake->TryGet<Animator>() : nullptr) {
+        motion.shakeFrames =
+            DisplayRate * shaking->ClipLength("Score") / Lumora::CarRace::CarRaceIconController::ShakeSeconds;
+      }
+      return motion;
+    });
+  }
+
   void Click(Vec2 at) {
     PushButton(SDL_MOUSEBUTTONDOWN, at);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -705,6 +769,17 @@ void JoinLeague(Player& player) {
     player.CloseOpened(Settling, &closed);
     if (std::ranges::find(closed, "LeaguePopup") != closed.end() && player.IsTappable("LeagueIcon/Button")) break;
   }
+  CloseEventPopups(player);
+}
+
+void CloseEventPopups(Player& player) {
+  // Each event's turn after a level waits for the popup before it to close, then looks again, and after the first
+  // points of a run waits a while longer: the ladybug league's turn, the last, takes longest. A frame may take the
+  // game's clock longer than the real one, and the closing's own wait is the margin.
+  using Lumora::LadyBug::LadyBugLeagueController;
+  constexpr std::chrono::milliseconds BetweenEventPopups(LadyBugLeagueController::PopupCheckDelayMilliseconds +
+                                                         LadyBugLeagueController::FirstScoreDelayMilliseconds);
+  player.CloseOpened(BetweenEventPopups + BetweenClosings);
 }
 
 void WinLevel(Player& player) {
@@ -1462,6 +1537,7 @@ struct Resident {
   // then the frames a second in which its texts changed, its countdowns'.
   Load town;
   double countdownFrames = 0;
+  TownMotion motion;
   // The shop scrolled over that town, and the bare window's beside it, in turns, and the turn of the middle ratio; and
   // the frames a second that it shows before it is dragged.
   Load shop;
@@ -1498,6 +1574,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
   }
   measured.townMb = StatusMegabytes("VmRSS");
   if (!isVisiting) return measured;
+  measured.motion = player.ReadTownMotion();
   measured.town = MeasureBeside(player);
   // Apart from its CPU, which reading every text each frame would add to.
   player.OnGameThread<bool>([&texts] { return texts.isWatching = true; });
@@ -1675,12 +1752,14 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
       turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
     }
     fmt::print(
-        "{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {} {} {}\n",
+        "{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {:.4f} {:.4f} "
+        "{} {} "
+        "{}\n",
         resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores, resident.town.framesPerSecond,
         resident.town.stepsPerSecond, resident.town.bareCores, resident.town.bareFramesPerSecond, resident.shop.cores,
         resident.shop.framesPerSecond, resident.shop.bareCores, resident.shop.bareFramesPerSecond,
-        resident.countdownFrames, resident.shopAtRestFps, fmt::join(turns, " "), PrintOpenings(resident.openings),
-        fmt::join(resident.failed, " "));
+        resident.countdownFrames, resident.shopAtRestFps, resident.motion.sparklePoses, resident.motion.shakeFrames,
+        fmt::join(turns, " "), PrintOpenings(resident.openings), fmt::join(resident.failed, " "));
     return 0;
   }
   if (kind == "road") {
@@ -2201,16 +2280,15 @@ BENCHMARK_CAPTURE(WindowedWholeGame, English, "English")->UseRealTime()->Iterati
 constexpr double EventsTownBudgetMb = 100;
 constexpr double EventsOverTownBudgetMb = 15;
 constexpr double AfterVisitsBudgetMb = 10;
-// That town ticking: its CPU, in times the bare window's at its rate, and its frames, at the pace of what moves there.
-// The sale icon's sparkle shows the poses of its clip that differ from the one before, 32 of its 48 poses of a 20th of
-// a second in 2.4 s, for it stands still for 0.6 s before its sign moves and for 0.2 s after; the countdowns change
-// together, in one frame a second of their own; and the race icon shakes in each of the display's 60 frames a second
-// for 0.4 s of every 5 s. Ten seconds may begin and end where the sparkle moves and hold an eleventh tick, which half a
-// frame a second covers, and half another is the margin: one more frame at each tick, or the sparkle's still third
-// drawn, is over it.
+// That town ticking: its CPU, in times the bare window's at its rate, and its frames, at the pace of what moves there,
+// as the town's art plays it (TownMotion): the sale icon's sparkle shows the poses of its clip that differ from the one
+// before (32 of its 48 poses of a 20th of a second in 2.4 s, for it stands still for 0.6 s before its sign moves and
+// for 0.2 s after); the countdowns change together, in one frame a second of their own; and the race icon shakes in
+// each of the display's frames while its shake lasts (0.4 s of every 5 s). Ten seconds may begin and end where the
+// sparkle moves and hold an eleventh tick, which half a frame a second covers, and half another is the margin: one
+// more frame at each tick, or the sparkle's still third drawn, is over it.
 constexpr double TickingTownBudget = 3;
-constexpr double SparklePosesPerSecond = 32 / 2.4;
-constexpr double TickingTownFramesBudget = SparklePosesPerSecond + 1 + 60 * 0.4 / 5 + 0.5 + 0.5;
+double TickingTownFramesBudget(const TownMotion& motion) { return motion.sparklePoses + 1 + motion.shakeFrames + 1; }
 // The countdowns on their own, which change once a second, together: the frames shown a second in which any text of
 // that town changed, over the ten seconds counted, which may hold an eleventh change where they begin, or only nine
 // where one falls in the first frame watched, which has nothing to differ from, and the counting began late.
@@ -2229,7 +2307,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   Probe bare;
   // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
-    std::array<double, 14> figures{};
+    std::array<double, 16> figures{};
     // Each shop turn's cores and the bare window's.
     std::array<double, 2 * ShopTurns> shopTurns{};
     std::vector<std::pair<std::string, OpeningFrame>> openings;
@@ -2249,7 +2327,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
     }
   }
   const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
-               shopBareFps, countdownFps, shopAtRestFps] = level60.figures;
+               shopBareFps, countdownFps, shopAtRestFps, sparklePoses, shakeFrames] = level60.figures;
   const double townExtraMb = townMb - bare.residentMb;
   const double overTownMb = townMb - level5.figures[0];
   const double growthMb = afterVisitsMb - townMb;
@@ -2313,9 +2391,18 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
          fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})", cores / bareCores,
                      TickingTownBudget));
   }
-  over(fps, TickingTownFramesBudget,
+  // What moves there is read from the town's art, which a renamed node would hide.
+  const TownMotion motion{.sparklePoses = sparklePoses, .shakeFrames = shakeFrames};
+  if (!(sparklePoses > 0) || !(shakeFrames > 0)) {
+    reasons.push_back(
+        fmt::format("the level-60 town's art (the sale icon's sparkle {:.2f} poses a second, the race "
+                    "icon's shake {:.2f} frames a second: not found)",
+                    sparklePoses, shakeFrames));
+  }
+  state.counters["events_town_frames_budget"] = TickingTownFramesBudget(motion);
+  over(fps, TickingTownFramesBudget(motion),
        fmt::format("the level-60 town's frames ({:.1f} a second, over the {:.1f} of what moves there)", fps,
-                   TickingTownFramesBudget));
+                   TickingTownFramesBudget(motion)));
   over(countdownFps, CountdownFramesBudget,
        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
                    countdownFps, CountdownFramesBudget));

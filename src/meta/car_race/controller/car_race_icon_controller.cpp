@@ -16,7 +16,6 @@ namespace {
 
 using Services::RemoteAssetHelpers::IsAssetDownloaded;
 
-constexpr float ShakeSeconds = 5;
 constexpr float IconsShowSeconds = 0.35f;
 
 }  // namespace

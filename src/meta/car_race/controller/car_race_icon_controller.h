@@ -26,6 +26,8 @@ class CarRaceIconController final : public MainScene::RemoteIconController, publ
   static constexpr std::string_view CarRaceAssetLabel = "CarRaceEvent";
   static constexpr std::string_view CarRaceAssetIcon = "CarRaceIcon";
   static constexpr std::string_view CarRaceAssetPopup = "CarRacePopup";
+  // How often the icon shakes while the player has not joined, in seconds.
+  static constexpr float ShakeSeconds = 5;
 
   void Initialize() override;
   // Shows or removes the icon, and brings its rank and words up to date.
