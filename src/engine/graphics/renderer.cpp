@@ -213,6 +213,8 @@ struct UploadedTexture {
 // texture is complete, and its name may be drawn with in the renderer's context.
 struct ThreadUpload {
   TextureLevels levels;
+  // Once it has gone, the thread hands no more of it over.
+  std::weak_ptr<const Texture> texture;
   GLuint name = 0;
   bool hasMipmaps = false;
   // Both under the uploader's lock.
@@ -256,8 +258,9 @@ class Uploader {
 
   bool IsRunning() const { return _isRunning; }
 
-  std::shared_ptr<ThreadUpload> Post(TextureLevels levels) {
-    return Queue(std::make_shared<ThreadUpload>(ThreadUpload{.levels = std::move(levels)}));
+  std::shared_ptr<ThreadUpload> Post(TextureLevels levels, std::weak_ptr<const Texture> texture) {
+    return Queue(
+        std::make_shared<ThreadUpload>(ThreadUpload{.levels = std::move(levels), .texture = std::move(texture)}));
   }
 
   std::shared_ptr<ThreadLink> Post(std::vector<unsigned> features) {
@@ -332,18 +335,23 @@ class Uploader {
     _context.letGo();
   }
 
+  // One withdrawn, or whose texture has gone, goes no further: the thread deletes what it made of it and frees its
+  // pixels at once, rather than finish a page of some 20 MB for no frame and hold it until the renderer withdraws it.
   void Do(ThreadUpload& upload) {
-    {
-      const std::lock_guard lock(_mutex);
-      if (upload.isCancelled) return;
-    }
-    Hand(upload);
+    if (IsWanted(upload)) Hand(upload);
+    TextureLevels unwanted;
     const std::lock_guard lock(_mutex);
-    if (upload.isCancelled) {
+    if (upload.isCancelled || upload.texture.expired()) {
       _gl.DeleteTextures(1, &upload.name);
       upload.name = 0;
+      unwanted = std::move(upload.levels);
     }
     upload.isDone = true;
+  }
+
+  bool IsWanted(const ThreadUpload& upload) {
+    const std::lock_guard lock(_mutex);
+    return !upload.isCancelled && !upload.texture.expired();
   }
 
   // A context that has compiled holds what the driver builds for compiling, some megabytes in software, until it lets
@@ -367,8 +375,9 @@ class Uploader {
     return posted;
   }
 
-  // Makes the texture with all its levels, and finishes, so that the renderer's context sees it complete.
-  void Hand(ThreadUpload& upload) const {
+  // Makes the texture with all its levels, and finishes, so that the renderer's context sees it complete; or stops
+  // between strips once it is no longer wanted.
+  void Hand(ThreadUpload& upload) {
     while (_gl.GetError() != GL_NO_ERROR) continue;
     _gl.GenTextures(1, &upload.name);
     _gl.BindTexture(GL_TEXTURE_2D, upload.name);
@@ -380,6 +389,7 @@ class Uploader {
       const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
       const int rows = std::max(1, static_cast<int>(ThreadStripBytes / rowBytes));
       for (int row = 0; row < bitmap.height; row += rows) {
+        if (!IsWanted(upload)) return;
         _gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, bitmap.width,
                           std::min(rows, bitmap.height - row), GL_RGBA, GL_UNSIGNED_BYTE,
                           &bitmap.pixels[row * rowBytes]);
@@ -423,6 +433,9 @@ struct PartUpload {
   int row = 0;
   // Where the upload thread has it, which holds its levels meanwhile.
   std::shared_ptr<ThreadUpload> onThread;
+  // The last frame that asked for it ahead, and when that was.
+  int64_t frameAsked = 0;
+  std::chrono::steady_clock::time_point timeAsked;
 };
 
 // A damaged atlas costs its pictures, and not the level that is being played.
@@ -1128,11 +1141,6 @@ class Renderer::Device {
   // `isFinestNeeded`: whether one handed over without its finest levels gets them back; where frames are held, a
   // screen that draws it larger holds its first frame until they are back, and one that does not needs none.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame, bool isFinestNeeded = true) {
-    std::erase_if(_parts, [this](PartUpload& part) {
-      if (!part.texture.expired()) return false;
-      CancelOnThread(part);
-      return true;
-    });
     // One handed over without its finest levels may be drawn larger by the screen that asks, and gets them back; one
     // that has them keeps them while a screen that asks for it is on its way. Either stays in the driver meanwhile,
     // as if a list had drawn it: given back between the ask and the screen's first frame, as a popup's page that the
@@ -1151,11 +1159,15 @@ class Renderer::Device {
       part = _parts.insert(_parts.end(), BeginUpload(*texture, LevelsOrBlank([&] { return texture->DecodeLevels(); }),
                                                      /*isWhole=*/false));
       part->texture = texture;
+      part->frameAsked = _frame;
+      part->timeAsked = std::chrono::steady_clock::now();
       if (_uploader) {
-        part->onThread = _uploader->Post(std::move(part->levels));
+        part->onThread = _uploader->Post(std::move(part->levels), texture);
         return false;
       }
     }
+    part->frameAsked = _frame;
+    part->timeAsked = std::chrono::steady_clock::now();
     if (part->onThread && !TakeFromThread(*part, /*isWaited=*/false)) return false;
     if (std::exchange(_stripFrame, frame) != frame) _stripBytesLeft = StripBytes;
     if (!ContinueUpload(*part, _stripBytesLeft)) return false;
@@ -4256,7 +4268,7 @@ class Renderer::Device {
       PartUpload& part = _parts.emplace_back(BeginUpload(texture, std::move(levels), /*isWhole=*/false));
       part.texture = shared;
       asThinned(*part.uploaded);
-      part.onThread = _uploader->Post(std::move(part.levels));
+      part.onThread = _uploader->Post(std::move(part.levels), part.texture);
       return;
     }
     Upload(texture, std::move(levels));
@@ -4275,6 +4287,40 @@ class Renderer::Device {
     FinishUpload(texture, *part);
     Drop(std::move(part->levels.bitmaps));
     _parts.erase(part);
+    _hasGivenBack = true;
+  }
+
+  // An upload ahead whose texture has gone, or that nothing has asked for since as long as a texture that no list
+  // draws is kept, as for a screen that was dismissed while its pictures were on their way, is given up at once: its
+  // copy in the driver, a page of up to 22 MB however far it got, and its decoded pixels, which otherwise stayed until
+  // some later frame asked ahead for a texture. A thinned copy on its way goes with the copy that it would replace.
+  void GiveUpUnasked(std::chrono::steady_clock::time_point now) {
+    std::erase_if(_parts, [this, now](PartUpload& part) {
+      if (!part.texture.expired()) {
+        const int64_t frames = _frame - part.frameAsked;
+        if (part.uploaded->levelsLeftOut > 0 || frames < 2 ||
+            (frames <= UnlistedFrames && now - part.timeAsked < _unlistedTime))
+          return false;
+      }
+      GiveUp(part);
+      return true;
+    });
+  }
+
+  // The copy of a texture that is being given back goes with any upload of it still on its way.
+  void GiveUpUpload(Texture& texture) {
+    const auto part = std::ranges::find(_parts, &texture, &PartUpload::Target);
+    if (part == _parts.end()) return;
+    GiveUp(*part);
+    _parts.erase(part);
+  }
+
+  void GiveUp(PartUpload& part) {
+    CancelOnThread(part);
+    _gl.DeleteTextures(1, &part.uploaded->name);
+    part.uploaded->name = 0;
+    part.uploaded->released.reset();
+    Drop(std::move(part.levels.bitmaps));
     _hasGivenBack = true;
   }
 
@@ -4315,6 +4361,7 @@ class Renderer::Device {
     const auto now = std::chrono::steady_clock::now();
     _frameTime = now;
     if (_linking && _uploader->IsDone(*_linking)) TakeLinked();
+    GiveUpUnasked(now);
     const auto listed = [this, now](Texture* texture) {
       if (!texture || !texture->uploaded) return;
       auto& uploaded = *static_cast<UploadedTexture*>(texture->uploaded.get());
@@ -4336,7 +4383,7 @@ class Renderer::Device {
       };
       if (uploaded && (isListedLately() || !ForgetThinning(*uploaded) || uploaded->isKept)) return false;
       if (uploaded) {
-        if (uploaded->texture.uploaded == uploaded) CancelThinning(uploaded->texture);
+        if (uploaded->texture.uploaded == uploaded) GiveUpUpload(uploaded->texture);
         _gl.DeleteTextures(1, &uploaded->name);
         uploaded->released.reset();
         // The record goes with the copy, the map of its opaque blocks with it: a texture that outlives its screen, as

@@ -3260,6 +3260,54 @@ TEST(Presenting, GivesItsContextBackWhatItsUploadThreadMade) {
   EXPECT_EQ(LiveObjects(), before);
 }
 
+// An upload ahead that is given up goes with all that it holds, its copy in the driver and its decoded pixels, without
+// a later ask for another texture: one whose texture went while it was on its way, and one that nothing asked for
+// again, as for a popup dismissed while its pictures were on their way; in strips and on the upload thread alike.
+TEST(Presenting, GivesUpAnUploadAheadWhoseTextureWentOrThatNothingAsksForAgain) {
+  constexpr std::chrono::milliseconds Unlisted(50);
+  constexpr int Side = 100;
+  Window window("Test", Window::Mode::Offscreen);
+  const SecondContext second;
+  DrawList list;
+  for (const bool isThreaded : {false, true}) {
+    for (const bool isLetGo : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", isThreaded ? "on the upload thread" : "in strips",
+                               isLetGo ? "its texture let go" : "not asked for again"));
+      Renderer renderer(Unlisted);
+      if (isThreaded) ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+      int frame = 0;
+      const auto draw = [&] {
+        list.Clear();
+        list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(++frame % 2 ? Red : Green)});
+        renderer.DrawChanges(list, Side, Side);
+        renderer.TakeDroppedPixels();
+      };
+      draw();
+      const size_t textures = LiveObjects()["glIsTexture"].size();
+      std::atomic<int> decodes = 0;
+      std::shared_ptr<Texture> page = BandedPage(decodes);
+      DecodedAhead(page);
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+      const double decoded = HeapMegabytes();
+#endif
+      ASSERT_FALSE(renderer.UploadAhead(page, 1)) << "not all in after one frame's strip";
+      if (isLetGo) page.reset();
+      // Long enough for the upload thread to have handed all of the page over; then for a texture that no list draws
+      // to go.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      for (int drawn = 0; drawn < 100 && LiveObjects()["glIsTexture"].size() != textures; ++drawn) {
+        draw();
+        std::this_thread::sleep_for(Unlisted / 5);
+      }
+      EXPECT_EQ(LiveObjects()["glIsTexture"].size(), textures) << "the page's copy stayed in the driver";
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+      // The page's pixels with their mipmaps are 10.7 MB, and the driver's copy as much again.
+      EXPECT_LT(HeapMegabytes(), decoded - 8.0) << "the page's pixels or its copy stayed";
+#endif
+    }
+  }
+}
+
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,
 // and draws the list as it is, each frame, as the whole list would be drawn.
 TEST(Presenting, KeepsNoPictureLargerThanTheDriverAllows) {
