@@ -1274,7 +1274,8 @@ class Renderer::Device {
     glm::ivec2 size{0, 0};
     // Whether it holds the frame on show, drawn all over.
     bool isKept = false;
-    // When a frame last drew into it.
+    // The last frame that drew into it, and when that was.
+    int64_t frameDrawn = 0;
     std::chrono::steady_clock::time_point drawn;
   };
 
@@ -1489,8 +1490,12 @@ class Renderer::Device {
     FinishAhead();
     _isAheadDue = false;
     DeleteUnlisted(list);
-    // The picture of the frame on show goes once frames have stopped drawing into it for a while.
-    if (_frameOnShow.texture != 0 && _frameTime - _frameOnShow.drawn > _unlistedTime) ReleaseFrameOnShow();
+    // The picture of the frame on show goes once frames have stopped drawing into it for a while, over at least two
+    // frames: the next frame after a second, as a countdown's next tick where nothing else moves, draws into it again.
+    if (_frameOnShow.texture != 0 && _frame - _frameOnShow.frameDrawn >= 2 &&
+        _frameTime - _frameOnShow.drawn > _unlistedTime) {
+      ReleaseFrameOnShow();
+    }
     _isListUploaded = false;
     const SurfaceArea whole{{0, 0}, size};
     isWhole = isWhole || _shown.size != size;
@@ -3457,6 +3462,7 @@ class Renderer::Device {
       }
       _frameOnShow.size = size;
     }
+    _frameOnShow.frameDrawn = _frame;
     _frameOnShow.drawn = _frameTime;
     _surfaceFramebuffer = _frameOnShow.framebuffer;
     _surfaceRows = size.y;

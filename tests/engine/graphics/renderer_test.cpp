@@ -1863,7 +1863,8 @@ TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFramesWhereFramesAreS
 // Where frames are shown whole, a frame that changes only a part of the surface, as a ticking countdown over a town,
 // draws that part alone into a picture of the frame on show and copies it whole to the surface, whose swap left
 // nothing of the frame before; the first such frame, one after a change of about all of the surface and one after
-// frames stopped for a while draw it all over. Frames shown in parts copy nothing. Every frame shows what the whole
+// frames stopped for a while draw it all over, but not the next tick of a countdown that changes once a second,
+// which comes as long after the frame before it. Frames shown in parts copy nothing. Every frame shows what the whole
 // list would, pixel for pixel.
 TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole) {
   Window window("Test", Window::Mode::Offscreen);
@@ -1884,6 +1885,8 @@ TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole)
     // A change of about all of the surface: drawn all over on both paths, and on the surface itself.
     bool isWholeChange = false;
     bool isPaused = false;
+    // As long after the frame before, with no frame between.
+    bool isLate = false;
   };
   const std::vector<Frame> frames{
       {.change = "the countdown ticks", .countdown = Color::Rgb(Green), .isAllOver = true},
@@ -1895,6 +1898,10 @@ TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole)
        .countdown = Color::Rgb(Green),
        .isAllOver = true},
       {.change = "and again", .backdrop = Color::Rgb(Blue), .countdown = Color::Rgb(Blue)},
+      {.change = "the next tick, as long after",
+       .backdrop = Color::Rgb(Blue),
+       .countdown = Color::Rgb(Green),
+       .isLate = true},
       {.change = "after frames stopped", .backdrop = Color::Rgb(Blue), .isAllOver = true, .isPaused = true},
   };
   const auto build = [&](DrawList& list, const Frame& frame) {
@@ -1928,8 +1935,8 @@ TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole)
     shown();
     for (const Frame& frame : frames) {
       SCOPED_TRACE(frame.change);
+      if (frame.isPaused || frame.isLate) std::this_thread::sleep_for(Unlisted + std::chrono::milliseconds(100));
       if (frame.isPaused) {
-        std::this_thread::sleep_for(Unlisted + std::chrono::milliseconds(100));
         ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
         ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
       }
