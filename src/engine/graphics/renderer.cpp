@@ -1043,6 +1043,7 @@ class Renderer::Device {
   void ShowWholeFrames() { _isWholeShown = true; }
 
   void HoldFramesForTextures(std::chrono::milliseconds longest) { _longestHold = longest; }
+  void WatchPassesAheadWith(std::function<bool()> hasEnded) { _aheadEnded = std::move(hasEnded); }
   bool HoldsFrames() const { return _longestHold.has_value() && _uploader; }
 
   bool IsHoldingFrame() const { return _isHolding; }
@@ -2024,7 +2025,9 @@ class Renderer::Device {
 
   // Whether the pass that DrawAhead left running is still being drawn, as far as the driver tells without waiting.
   bool IsAheadRunning() const {
-    if (_aheadInFlight.empty() || !_aheadDrawn) return false;
+    if (_aheadInFlight.empty()) return false;
+    if (_aheadEnded) return !_aheadEnded();
+    if (!_aheadDrawn) return false;
     const GLenum state = _fences.wait(_aheadDrawn, 0, 0);
     return state != AlreadySignaled && state != ConditionSatisfied;
   }
@@ -4700,6 +4703,8 @@ class Renderer::Device {
   // The fences, if the driver has them, and the one after the pass that DrawAhead left running, if any.
   Fences _fences = FindFences(_gl);
   Fences::Sync _aheadDrawn = nullptr;
+  // What tells in its place whether that pass has ended (WatchPassesAheadWith), if anything.
+  std::function<bool()> _aheadEnded;
   // The driver's compiler, with the tables it builds for a program's first link, and whether a program has been linked
   // since it last let them go.
   ReleaseCompilerFunction _releaseCompiler =
@@ -4873,6 +4878,10 @@ void Renderer::Forget() { _device->Forget(); }
 void Renderer::ShowWholeFrames() { _device->ShowWholeFrames(); }
 
 void Renderer::HoldFramesForTextures(std::chrono::milliseconds longest) { _device->HoldFramesForTextures(longest); }
+
+void Renderer::WatchPassesAheadWith(std::function<bool()> hasEnded) {
+  _device->WatchPassesAheadWith(std::move(hasEnded));
+}
 
 bool Renderer::IsHoldingFrame() const { return _device->IsHoldingFrame(); }
 

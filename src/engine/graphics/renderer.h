@@ -99,6 +99,10 @@ class Renderer {
   // wait for the pass that DrawAhead left running, which the driver has not finished, is held so too, within the same
   // bound. The first frame, one of another size and a Draw are never held.
   void HoldFramesForTextures(std::chrono::milliseconds longest = LongestHold);
+  // From now on asks `hasEnded`, rather than the driver's fence, whether the pass that DrawAhead left running has
+  // ended, as a frame that may be held for it does; for tests, which cannot tell when a driver's threads end a pass.
+  // A frame that goes on still waits for the driver's end of it.
+  void WatchPassesAheadWith(std::function<bool()> hasEnded);
   // Whether the last DrawChanges held its frame so.
   bool IsHoldingFrame() const;
   // Whether frames are held so from now on, for their textures and for glyphs that a text of the list waits for

@@ -2240,7 +2240,8 @@ TEST(Presenting, TimesTheWaitForAPassIntoAListsPictureThatIsNotCopied) {
 
 // Where frames are held for their pictures, one that would wait for the pass drawn ahead into a dragged list's picture
 // is held as well, showing the frame before: the game's thread does not wait for the driver. The frame after the pass
-// shows the list as it is, and so does every frame of the drag.
+// shows the list as it is, and so does every frame of the drag. The test, not the driver's threads, says when each
+// pass ends.
 TEST(Presenting, HoldsAFrameRatherThanWaitForThePassDrawnAheadIntoAListsPicture) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
@@ -2253,34 +2254,34 @@ TEST(Presenting, HoldsAFrameRatherThanWaitForThePassDrawnAheadIntoAListsPicture)
   };
   Renderer renderer;
   renderer.HoldFramesForTextures(Renderer::LongestHold);
-  DrawList shown;
-  DrawList next;
+  bool hasEnded = false;
+  renderer.WatchPassesAheadWith([&] { return hasEnded; });
+  DrawList list;
   float offset = 0;
-  build(shown, offset);
-  renderer.Draw(shown, Size.x, Size.y);
-  build(next, offset -= 72);
+  build(list, offset);
+  renderer.Draw(list, Size.x, Size.y);
   int passesAhead = 0;
-  int held = 0;
   for (int frame = 0; frame < 12; ++frame) {
-    int tries = 0;
-    for (; renderer.DrawChanges(next, Size.x, Size.y).empty() && tries < 1000; ++tries) {
-      ASSERT_TRUE(renderer.IsHoldingFrame()) << "at " << offset;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const Bitmap shown = renderer.Read(Size.x, Size.y);
+    build(list, offset -= 72);
+    const bool isPassAhead = renderer.RowsDrawnAhead() > 0;
+    passesAhead += isPassAhead ? 1 : 0;
+    if (isPassAhead) {
+      hasEnded = false;
+      for (int held = 0; held < 3; ++held) {
+        ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty()) << "at " << offset;
+        ASSERT_TRUE(renderer.IsHoldingFrame()) << "at " << offset;
+      }
+      ASSERT_EQ(renderer.Read(Size.x, Size.y).pixels, shown.pixels) << "at " << offset;
     }
-    held += tries;
+    hasEnded = true;
+    renderer.DrawChanges(list, Size.x, Size.y);
     ASSERT_FALSE(renderer.IsHoldingFrame()) << "at " << offset;
-    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(next, Size.x, Size.y)), 2)
+    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
         << "at " << offset;
-    std::swap(shown, next);
-    // The next frame's list is made before the pass, so that nothing comes between the pass and the frame that would
-    // wait for it: a driver left that long ends a pass of a few rows before it, and no frame is held.
-    build(next, offset - 72);
-    renderer.DrawAhead(shown, Size.x, Size.y);
-    passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
-    offset -= 72;
+    renderer.DrawAhead(list, Size.x, Size.y);
   }
   EXPECT_GT(passesAhead, 0);
-  EXPECT_GT(held, 0) << "no frame was held for the pass drawn ahead";
 }
 
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
