@@ -381,9 +381,9 @@ double SteadySeconds(Clock::time_point at) { return std::chrono::duration<double
 const std::array<std::string, 7> WaysBack{
     "Journey/Header/Close", "Close", "Exit", "Back", "Dismiss", "CloseShop", "BackButton"};
 
-// What moves by itself on the town of every event, as its art plays it there: the sale icon's sparkle, in the poses a
-// second of its clip that differ from the pose before, and the race icon's shake, in the display's frames a second that
-// it takes, each of which it changes. None where the town shows no such icon.
+// What moves by itself on the town of every event, as its art plays it there: the sale icon's sparkle and the race
+// icon's shake, each in the poses a second of its clip that differ from the pose before. None where the town shows no
+// such icon.
 struct TownMotion {
   double sparklePoses = 0;
   double shakeFrames = 0;
@@ -392,22 +392,28 @@ struct TownMotion {
 // The display's frames a second, in which a clip made at no rate of its own changes.
 constexpr double DisplayRate = 60;
 
-// The poses a second of a looping clip that differ from the pose before, as its animator shows them: one at each of
-// its own poses, or of the display's frames, while any of its tracks moves. A loop begins where it ends, so its first
-// pose is counted as the last one's.
-double ChangingPosesPerSecond(const Engine::Clip& clip) {
+// The poses of a clip that differ from the pose before, as its animator shows them: one at each of its own poses, or
+// of the display's frames where it was made at no rate, while any of its tracks moves. A loop begins where it ends, so
+// its first pose is counted as the last one's; a clip played once ends on a pose of its own.
+int ChangingPoses(const Engine::Clip& clip) {
   if (clip.length <= 0) return 0;
   const double rate = clip.rate > 0 ? clip.rate : DisplayRate;
   const auto poses = static_cast<int>(std::lround(clip.length * rate));
+  const int last = clip.loops ? poses - 1 : poses;
   int changing = 0;
-  for (int pose = 1; pose < poses; ++pose) {
+  for (int pose = 1; pose <= last; ++pose) {
     const auto before = static_cast<float>((pose - 1) / rate);
     const auto at = static_cast<float>(pose / rate);
     float held = std::numeric_limits<float>::infinity();
     for (const Engine::Track& track : clip.tracks) held = std::min(held, track.HeldUntil(before));
     if (held < at - 1e-4f) ++changing;
   }
-  return changing / clip.length;
+  return changing;
+}
+
+// The same a second of a looping clip.
+double ChangingPosesPerSecond(const Engine::Clip& clip) {
+  return clip.length > 0 ? ChangingPoses(clip) / clip.length : 0;
 }
 
 // Plays the game in its window from another thread, as the mouse would: it reads the screen on the game's thread,
@@ -684,9 +690,10 @@ class Player {
               : nullptr;
       if (clip) motion.sparklePoses = ChangingPosesPerSecond(*clip);
       const Node* shake = _host.FindVisible("CarRaceIcon/Shake");
-      if (const Animator* shaking = shake ? shake->TryGet<Animator>() : nullptr) {
-        motion.shakeFrames =
-            DisplayRate * shaking->ClipLength("Score") / Lumora::CarRace::CarRaceIconController::ShakeSeconds;
+      const Animator* shaking = shake ? shake->TryGet<Animator>() : nullptr;
+      const Engine::Clip* shakeClip = shaking && shaking->Clips() ? shaking->Clips()->FindClip("Score") : nullptr;
+      if (shakeClip) {
+        motion.shakeFrames = ChangingPoses(*shakeClip) / Lumora::CarRace::CarRaceIconController::ShakeSeconds;
       }
       return motion;
     });
@@ -2283,10 +2290,11 @@ constexpr double AfterVisitsBudgetMb = 10;
 // That town ticking: its CPU, in times the bare window's at its rate, and its frames, at the pace of what moves there,
 // as the town's art plays it (TownMotion): the sale icon's sparkle shows the poses of its clip that differ from the one
 // before (32 of its 48 poses of a 20th of a second in 2.4 s, for it stands still for 0.6 s before its sign moves and
-// for 0.2 s after); the countdowns change together, in one frame a second of their own; and the race icon shakes in
-// each of the display's frames while its shake lasts (0.4 s of every 5 s). Ten seconds may begin and end where the
-// sparkle moves and hold an eleventh tick, which half a frame a second covers, and half another is the margin: one
-// more frame at each tick, or the sparkle's still third drawn, is over it.
+// for 0.2 s after); the countdowns change together, in one frame a second of their own; and the race icon's shake
+// shows the poses of its clip that differ too, once every 5 s (its clip has no rate of its own, so each of the
+// display's 24 frames of its 0.4 s). Ten seconds may begin and end where the sparkle moves and hold an eleventh tick,
+// which half a frame a second covers, and half another is the margin: one more frame at each tick, or the sparkle's
+// still third drawn, is over it.
 constexpr double TickingTownBudget = 3;
 double TickingTownFramesBudget(const TownMotion& motion) { return motion.sparklePoses + 1 + motion.shakeFrames + 1; }
 // The countdowns on their own, which change once a second, together: the frames shown a second in which any text of
