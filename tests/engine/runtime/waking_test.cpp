@@ -68,7 +68,6 @@ struct Pool {
 // threads share the asking thread's core at the lowest priority, so that none that is woken runs while it works, and
 // one of them is moved to a core of its own to go back to waiting; the ask is counted in the asking thread's sleeps.
 TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "It needs two cores.";
   std::vector<std::unique_ptr<Texture>> textures;
   WorkerPool workers;
   const std::array pools{
@@ -88,10 +87,14 @@ TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
   };
   cpu_set_t before;
   ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+  const int own = sched_getcpu();
+  int other = -1;
+  for (int core = 0; core < CPU_SETSIZE && other < 0; ++core) {
+    if (core != own && CPU_ISSET(core, &before)) other = core;
+  }
+  if (own < 0 || other < 0) GTEST_SKIP() << "It needs two cores.";
   for (const Pool& pool : pools) {
     SCOPED_TRACE(pool.name);
-    const int own = sched_getcpu();
-    const int other = own == 0 ? 1 : 0;
     Pin(0, own, SCHED_OTHER);
     std::vector<Held> held(pool.threads);
     for (Held& each : held) {
