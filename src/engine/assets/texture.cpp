@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/runtime/wake_count.h"
+
 namespace Kelvo::Engine {
 namespace {
 
@@ -17,15 +19,13 @@ namespace {
 // The game's thread takes the queue's lock as it asks for a decoding, and the threads as each takes one and ends it, so
 // nothing that may wait is done under it: no storage is allocated or freed and no thread is made there. On a busy
 // machine the game's thread waited 9 ms for it in a frame that readied a screen's pictures, while the queue grew and
-// shrank under it and every decoding asked for and ended woke all the threads. One asked for now wakes one thread.
+// shrank under it and every decoding asked for and ended woke all the threads. One asked for now wakes one thread, and
+// asking never waits for a thread that an earlier one woke.
 class DecodingThreads {
  public:
+  // Each thread ends once it finds the queue empty, so that every decoding asked for is made.
   ~DecodingThreads() {
-    {
-      const std::scoped_lock lock(_mutex);
-      _isStopping = true;
-    }
-    _taskWaiting.notify_all();
+    _asked.Add(_threads.size());
     for (std::thread& thread : _threads) thread.join();
   }
 
@@ -48,7 +48,7 @@ class DecodingThreads {
       _waiting.splice(_waiting.end(), asked);
       ++_unfinished;
     }
-    _taskWaiting.notify_one();
+    _asked.Add();
   }
 
   void WaitForAll() {
@@ -62,10 +62,12 @@ class DecodingThreads {
   // Enough for a screen's pictures to decode side by side on a phone's cores.
   static constexpr size_t ThreadCount = 4;
 
+  // Each decoding asked for is counted once it is in the queue, so a thread that takes a count finds one there, until
+  // the threads are stopped.
   void Work() {
-    std::unique_lock lock(_mutex);
     while (true) {
-      _taskWaiting.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+      _asked.Take();
+      std::unique_lock lock(_mutex);
       if (_waiting.empty()) return;
       Tasks taken;
       taken.splice(taken.end(), _waiting, _waiting.begin());
@@ -79,11 +81,10 @@ class DecodingThreads {
   }
 
   std::mutex _mutex;
-  std::condition_variable _taskWaiting;
+  WakeCount _asked;
   std::condition_variable _allEnded;
   Tasks _waiting;
   size_t _unfinished = 0;
-  bool _isStopping = false;
   // Made by those that ask for decodings, none of them under the queue's lock.
   std::mutex _making;
   std::vector<std::thread> _threads;

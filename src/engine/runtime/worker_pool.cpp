@@ -7,12 +7,9 @@ constexpr size_t ThreadCount = 2;
 
 }  // namespace
 
+// Each thread ends once it finds no job waiting, so that every job handed in is done.
 WorkerPool::~WorkerPool() {
-  {
-    const std::lock_guard lock(_mutex);
-    _isStopping = true;
-  }
-  _changed.notify_all();
+  _handedIn.Add(_threads.size());
   for (std::thread& thread : _threads) thread.join();
 }
 
@@ -24,13 +21,13 @@ Task<> WorkerPool::Run(std::function<void()> work) {
     _waiting.push_back(&job);
     ++_unfinished;
   }
-  _changed.notify_all();
+  _handedIn.Add();
   return job.completion.GetTask();
 }
 
 void WorkerPool::WaitUntilIdle() {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] { return _unfinished == 0; });
+  _finished.wait(lock, [this] { return _unfinished == 0; });
 }
 
 void WorkerPool::Deliver() {
@@ -49,10 +46,11 @@ void WorkerPool::Deliver() {
   }
 }
 
+// A job is counted once it waits, so a thread that takes a count finds one waiting, until the threads are stopped.
 void WorkerPool::Work() {
-  std::unique_lock lock(_mutex);
   while (true) {
-    _changed.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+    _handedIn.Take();
+    std::unique_lock lock(_mutex);
     if (_waiting.empty()) return;
     Job& job = *_waiting.front();
     _waiting.pop_front();
@@ -66,8 +64,7 @@ void WorkerPool::Work() {
     lock.lock();
 
     job.isFinished = true;
-    --_unfinished;
-    _changed.notify_all();
+    if (--_unfinished == 0) _finished.notify_all();
   }
 }
 

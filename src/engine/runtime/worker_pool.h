@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/runtime/task.h"
+#include "engine/runtime/wake_count.h"
 
 namespace Kelvo::Engine {
 
@@ -40,10 +41,11 @@ class WorkerPool {
   std::vector<std::thread> _threads;
 
   std::mutex _mutex;
-  std::condition_variable _changed;
+  // A job handed in wakes one thread, and handing it in never waits for one.
+  WakeCount _handedIn;
+  std::condition_variable _finished;
   std::deque<Job*> _waiting;
   int _unfinished = 0;
-  bool _isStopping = false;
 };
 
 }  // namespace Kelvo::Engine

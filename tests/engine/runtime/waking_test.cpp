@@ -1,0 +1,149 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <string_view>
+#include <thread>
+
+#include "engine/assets/texture.h"
+#include "engine/runtime/worker_pool.h"
+
+namespace Kelvo::Testing {
+namespace {
+
+// A thread's state letter in the scheduler's figures, R running or ready and S asleep, read without allocating, so as
+// not to wait for the allocator's lock while another thread frees.
+char ThreadState(pid_t thread) {
+  std::array<char, 64> path{};
+  fmt::format_to_n(path.data(), path.size() - 1, "/proc/self/task/{}/stat", thread);
+  const int file = open(path.data(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return '?';
+  std::array<char, 512> text{};
+  const ssize_t got = read(file, text.data(), text.size() - 1);
+  close(file);
+  const std::string_view line(text.data(), got > 0 ? static_cast<size_t>(got) : 0);
+  const size_t closing = line.rfind(')');
+  return closing == std::string_view::npos || closing + 2 >= line.size() ? '?' : line[closing + 2];
+}
+
+long VoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+void Pin(pid_t thread, int core, int policy) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(core, &set);
+  sched_setaffinity(thread, sizeof(set), &set);
+  const sched_param priority{};
+  sched_setscheduler(thread, policy, &priority);
+}
+
+// What a thread of a pool takes up, holding it until it is let go, and saying which thread it is.
+struct Held {
+  std::atomic<pid_t> thread = 0;
+  std::atomic<bool> mayEnd = false;
+  std::atomic<bool> ended = false;
+};
+
+struct Pool {
+  std::string_view name;
+  size_t threads;
+  // Hands the pool some work, as the game's thread does.
+  std::function<void(std::function<void()>)> ask;
+};
+
+// Handing a pool's threads some work never waits for one of them. On a busy machine the thread that an earlier ask woke
+// may wait for a core; while it does, and another has gone back to waiting, a condition variable's signal waits for it
+// to run, and the game's thread slept up to 27 ms so as a popup asked for its pictures to be decoded. Here the pool's
+// threads share the asking thread's core at the lowest priority, so that none that is woken runs while it works, and
+// one of them is moved to a core of its own to go back to waiting; the ask is counted in the asking thread's sleeps.
+TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
+  std::vector<std::unique_ptr<Texture>> textures;
+  WorkerPool workers;
+  const std::array pools{
+      Pool{"decoding ahead", 4,
+           [&textures](std::function<void()> work) {
+             textures.push_back(std::make_unique<Texture>(
+                 1, 1,
+                 [work = std::move(work)] {
+                   work();
+                   return Bitmap::Blank(1, 1);
+                 },
+                 false));
+             textures.back()->DecodeAhead();
+           }},
+      Pool{"work in the background", 2,
+           [&workers](std::function<void()> work) { workers.Run(std::move(work)).RunSilent(); }},
+  };
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+  const int own = sched_getcpu();
+  int other = -1;
+  for (int core = 0; core < CPU_SETSIZE && other < 0; ++core) {
+    if (core != own && CPU_ISSET(core, &before)) other = core;
+  }
+  if (own < 0 || other < 0) GTEST_SKIP() << "It needs two cores.";
+  for (const Pool& pool : pools) {
+    SCOPED_TRACE(pool.name);
+    Pin(0, own, SCHED_OTHER);
+    std::vector<Held> held(pool.threads);
+    for (Held& each : held) {
+      pool.ask([&each, own] {
+        each.thread = static_cast<pid_t>(syscall(SYS_gettid));
+        Pin(0, own, SCHED_IDLE);
+        while (!each.mayEnd) std::this_thread::yield();
+        each.ended = true;
+      });
+    }
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    const auto isTaken = [](const Held& each) { return each.thread != 0; };
+    for (int waited = 0; !std::ranges::all_of(held, isTaken) && waited < 500; ++waited) settle();
+    ASSERT_TRUE(std::ranges::all_of(held, isTaken));
+
+    // The first thread goes back to waiting, and an ask wakes it; it waits for the core that this one holds.
+    held[0].mayEnd = true;
+    for (int waited = 0; !(held[0].ended && ThreadState(held[0].thread) == 'S') && waited < 500; ++waited) settle();
+    pool.ask([] {});
+    // The second, on a core of its own, takes that up and goes back to waiting, and stays there. This thread does not
+    // sleep meanwhile.
+    Pin(held[1].thread, other, SCHED_OTHER);
+    held[1].mayEnd = true;
+    const auto since = std::chrono::steady_clock::now();
+    for (int asleep = 0; asleep < 100 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5);) {
+      asleep = held[1].ended && ThreadState(held[1].thread) == 'S' ? asleep + 1 : 0;
+    }
+    const long sleeps = VoluntarySwitches();
+    pool.ask([] {});
+    EXPECT_EQ(VoluntarySwitches() - sleeps, 0);
+
+    for (Held& each : held) {
+      each.mayEnd = true;
+      cpu_set_t all = before;
+      sched_setaffinity(each.thread, sizeof(all), &all);
+      const sched_param priority{};
+      sched_setscheduler(each.thread, SCHED_OTHER, &priority);
+    }
+    sched_setaffinity(0, sizeof(before), &before);
+    for (int waited = 0; !std::ranges::all_of(held, [](const Held& each) { return each.ended.load(); }) && waited < 500;
+         ++waited) {
+      settle();
+    }
+  }
+  Texture::WaitForDecodingAhead();
+  workers.WaitUntilIdle();
+  workers.Deliver();
+  EXPECT_TRUE(std::ranges::all_of(textures, [](const auto& texture) { return texture->IsReadyAhead(); }));
+}
+
+}  // namespace
+}  // namespace Kelvo::Testing
