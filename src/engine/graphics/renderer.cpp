@@ -1040,6 +1040,8 @@ class Renderer::Device {
 
   void Forget() { _shown.isKept = false; }
 
+  void Rest() { ReleaseFrameOnShow(); }
+
   void ShowWholeFrames() { _isWholeShown = true; }
 
   void HoldFramesForTextures(std::chrono::milliseconds longest) { _longestHold = longest; }
@@ -4874,6 +4876,8 @@ void Renderer::Upload(const DrawList& list, int width, int height) { _device->Up
 Bitmap Renderer::Capture(const DrawList& list, int width, int height) { return _device->Capture(list, width, height); }
 
 void Renderer::Forget() { _device->Forget(); }
+
+void Renderer::Rest() { _device->Rest(); }
 
 void Renderer::ShowWholeFrames() { _device->ShowWholeFrames(); }
 

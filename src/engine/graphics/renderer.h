@@ -76,6 +76,10 @@ class Renderer {
   // The surface no longer holds what was drawn on it, as after a swap, though the screen still shows it: the next
   // DrawChanges that finds a change draws all of the surface, and gives the parts that changed.
   void Forget();
+  // Frames have stopped for now, as while the window is minimised: gives back the picture of the frame on show, which
+  // only a frame drawn over it would draw into, without drawing one. The next frame that finds a change draws all of
+  // the surface.
+  void Rest();
   // Every frame from now on is shown whole, swapped after it is drawn all over: what only composing a frame on the CPU
   // reads back is left unread.
   void ShowWholeFrames();

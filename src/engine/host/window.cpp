@@ -589,6 +589,11 @@ bool Window::UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame)
   return _state->renderer->UploadAhead(texture, frame);
 }
 
+void Window::Rest() {
+  if (IsOpening() || !_state->renderer) return;
+  _state->renderer->Rest();
+}
+
 bool Window::TakeTexturesGivenBack() {
   if (IsOpening()) return false;
   return _state->renderer && _state->renderer->TakeTexturesGivenBack();

@@ -101,6 +101,8 @@ class Window {
   Bitmap Read();
   // See Renderer::UploadAhead; false while the window is still opening.
   bool UploadAhead(const std::shared_ptr<Texture>& texture, int64_t frame);
+  // See Renderer::Rest; nothing while the window is still opening.
+  void Rest();
   // See Renderer::TakeTexturesGivenBack; false while the window is still opening.
   bool TakeTexturesGivenBack();
   // See Renderer::TakeDroppedPixels; none while the window is still opening.

@@ -160,6 +160,8 @@ void RunInWindow(Runtime& runtime, Window& window) {
     }
     DeliverEvents(window, runtime, input);
     if (runtime.IsPaused()) {
+      // No frame is drawn while the game is minimised, so none gives back what only a frame would draw into.
+      window.Rest();
       window.WaitForEvent(PausedWaitSeconds);
       last = SteadyClock::now();
       still = 0;

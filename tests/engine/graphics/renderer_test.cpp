@@ -3181,6 +3181,45 @@ std::map<std::string, std::vector<GLuint>> LiveObjects() {
   return live;
 }
 
+// Where frames are shown whole, the picture of the frame on show goes once frames stop, as while the game is minimised,
+// without a frame drawn for it: the surface shows what it showed, and the next change draws all of it again, right.
+TEST(Presenting, GivesBackThePictureOfTheFrameOnShowWhenFramesStop) {
+  Window window("Test", Window::Mode::Offscreen);
+  constexpr glm::ivec2 Size{180, 320};
+  Renderer renderer;
+  renderer.ShowWholeFrames();
+  const Sprite stripes = Stripes();
+  const auto build = [&](DrawList& list, Color countdown) {
+    list.Clear();
+    list.AddSprite({}, stripes, {{-400, -900}, {400, 900}}, {});
+    list.AddRect({}, {{300, 700}, {500, 800}}, {}, {.color = countdown});
+  };
+  DrawList list;
+  build(list, Color::Rgb(Red));
+  renderer.Draw(list, Size.x, Size.y);
+  renderer.Forget();
+  const auto live = [] {
+    std::map<std::string, std::vector<GLuint>> objects = LiveObjects();
+    return std::pair(objects["glIsTexture"].size(), objects["glIsFramebuffer"].size());
+  };
+  const auto before = live();
+  build(list, Color::Rgb(Green));
+  ASSERT_FALSE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+  ASSERT_EQ(renderer.FramesCopied(), 1);
+  renderer.Forget();
+  ASSERT_EQ(live(), std::pair(before.first + 1, before.second + 1)) << "no picture of the frame on show";
+  const Bitmap onShow = renderer.Read(Size.x, Size.y);
+
+  renderer.Rest();
+  EXPECT_EQ(live(), before) << "the picture of the frame on show stayed";
+  EXPECT_EQ(WorstChannel(renderer.Read(Size.x, Size.y), onShow), 0) << "a frame was drawn";
+
+  build(list, Color::Rgb(Blue));
+  ASSERT_FALSE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+  EXPECT_EQ(renderer.FramesCopied(), 1);
+  EXPECT_EQ(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 0);
+}
+
 // A renderer gives its context back all that it made there, since the context may outlive it and serve another: its
 // programs and buffers, the pictures that composing a list over a dimmed screen keeps, the glyphs' page, a texture's
 // copy in the driver that is being uploaded ahead, one whose texture went before, those of textures that outlive it,

@@ -1,5 +1,6 @@
 #include "engine/host/window_loop.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset_store.h"
@@ -547,6 +549,46 @@ TEST_F(HoldingWindow, ADraggedListDrawsTheNewGlyphsOfItsRowsWithoutHoldingAFrame
   EXPECT_GT(list->Offset(), 200);
   EXPECT_EQ(drawn(), 4);
   EXPECT_EQ(held, 0);
+}
+
+// While the game is minimised no frame is drawn, and so none gives back what only the next frame would draw into: the
+// picture of the frame on show, where frames are shown whole, goes as the loop pauses.
+class MinimisedWindow : public Testing::SceneTest {
+ protected:
+  // The context's live textures and framebuffers, among the first thousands.
+  static std::pair<int, int> LivePictures() {
+    const auto count = [](const char* kind) {
+      const auto isLive = reinterpret_cast<GLboolean (*)(GLuint)>(SDL_GL_GetProcAddress(kind));
+      int live = 0;
+      for (GLuint name = 1; name < 4096; ++name) live += isLive(name) == GL_TRUE ? 1 : 0;
+      return live;
+    };
+    return {count("glIsTexture"), count("glIsFramebuffer")};
+  }
+
+  Window window{"Test", Window::Mode::Offscreen, Window::Opening::Here, Window::Showing::WholeFrames};
+};
+
+TEST_F(MinimisedWindow, GivesBackThePictureOfTheFrameOnShow) {
+  // Something small moves, so that each frame draws only a part of the window, into the picture of the frame on show.
+  const Ref<Node> sparkle = ShowXml(R"(<Image sprite="coin" size="100" at="0 -300"/>)");
+  Tweens::LocalMoveX(sparkle, 300, 10);
+  int frame = 0;
+  std::pair<int, int> beforePause;
+  runtime.FrameStarting.Subscribe(&*probe, [&] {
+    if (++frame != 30) return;
+    beforePause = LivePictures();
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  RunInWindow(runtime, window);
+  ASSERT_GE(frame, 30);
+  EXPECT_EQ(LivePictures(), std::pair(beforePause.first - 1, beforePause.second - 1));
 }
 
 // The calling thread's times, against the system's clock of its CPU: its work counts, up to the moment it asks, though
