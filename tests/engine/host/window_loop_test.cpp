@@ -433,16 +433,20 @@ TEST_F(StillScreen, WhatTheGameAllocatesAfterAScreenHasGoneWaitsForNoGivingBack)
     }
   };
   using Clock = std::chrono::steady_clock;
-  // How long the giving back holds the allocator: the longest of a few, which on this machine's fastest turns take a
-  // little over 4 ms, long enough for a wait on it to show.
-  Clock::duration givingBack{};
+  // How long the giving back holds the allocator, over a few turns: the longest must be long enough for a wait on it to
+  // show (the fastest turns here take a little over 4 ms), and the shortest bounds what may be waited, so that a turn
+  // stretched by the machine's load does not loosen it.
+  Clock::duration longestGivingBack{};
+  Clock::duration givingBack = Clock::duration::max();
   for (int turn = 0; turn < 3; ++turn) {
     leaveFreeBlocks();
     const auto trimStart = Clock::now();
     GiveFreeMemoryBack();
-    givingBack = std::max(givingBack, Clock::now() - trimStart);
+    const Clock::duration took = Clock::now() - trimStart;
+    longestGivingBack = std::max(longestGivingBack, took);
+    givingBack = std::min(givingBack, took);
   }
-  ASSERT_GT(givingBack, std::chrono::milliseconds(2));
+  ASSERT_GT(longestGivingBack, std::chrono::milliseconds(2));
   leaveFreeBlocks();
 
   popup->Destroy();

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <thread>
 
@@ -55,6 +56,32 @@ struct Held {
   std::atomic<bool> ended = false;
 };
 
+// Lets every held thread end, back on every core at the usual priority, and waits for it, however the checks of a pool
+// end: none may still read what it holds once that has gone.
+class LetGo {
+ public:
+  LetGo(std::vector<std::shared_ptr<Held>>& held, const cpu_set_t& cores) : _held(held), _cores(cores) {}
+  LetGo(const LetGo&) = delete;
+  LetGo& operator=(const LetGo&) = delete;
+  ~LetGo() {
+    for (const std::shared_ptr<Held>& each : _held) {
+      each->mayEnd = true;
+      if (each->thread == 0) continue;
+      sched_setaffinity(each->thread, sizeof(_cores), &_cores);
+      const sched_param priority{};
+      sched_setscheduler(each->thread, SCHED_OTHER, &priority);
+    }
+    sched_setaffinity(0, sizeof(_cores), &_cores);
+    for (const std::shared_ptr<Held>& each : _held) {
+      while (each->thread != 0 && !each->ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  std::vector<std::shared_ptr<Held>>& _held;
+  cpu_set_t _cores;
+};
+
 struct Pool {
   std::string_view name;
   size_t threads;
@@ -96,48 +123,42 @@ TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
   for (const Pool& pool : pools) {
     SCOPED_TRACE(pool.name);
     Pin(0, own, SCHED_OTHER);
-    std::vector<Held> held(pool.threads);
-    for (Held& each : held) {
-      pool.ask([&each, own] {
-        each.thread = static_cast<pid_t>(syscall(SYS_gettid));
-        Pin(0, own, SCHED_IDLE);
-        while (!each.mayEnd) std::this_thread::yield();
-        each.ended = true;
+    // Each job shares what it holds, which a thread that starts it only after a failed check still finds.
+    std::vector<std::shared_ptr<Held>> held(pool.threads);
+    for (std::shared_ptr<Held>& each : held) each = std::make_shared<Held>();
+    const LetGo letGo(held, before);
+    for (const std::shared_ptr<Held>& each : held) {
+      pool.ask([each, own] {
+        each->thread = static_cast<pid_t>(syscall(SYS_gettid));
+        if (!each->mayEnd) Pin(0, own, SCHED_IDLE);
+        while (!each->mayEnd) std::this_thread::yield();
+        each->ended = true;
       });
     }
     const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
-    const auto isTaken = [](const Held& each) { return each.thread != 0; };
+    const auto isTaken = [](const std::shared_ptr<Held>& each) { return each->thread != 0; };
     for (int waited = 0; !std::ranges::all_of(held, isTaken) && waited < 500; ++waited) settle();
     ASSERT_TRUE(std::ranges::all_of(held, isTaken));
 
     // The first thread goes back to waiting, and an ask wakes it; it waits for the core that this one holds.
-    held[0].mayEnd = true;
-    for (int waited = 0; !(held[0].ended && ThreadState(held[0].thread) == 'S') && waited < 500; ++waited) settle();
+    held[0]->mayEnd = true;
+    const auto isWaitingAgain = [](const Held& each) { return each.ended && ThreadState(each.thread) == 'S'; };
+    for (int waited = 0; !isWaitingAgain(*held[0]) && waited < 500; ++waited) settle();
+    ASSERT_TRUE(isWaitingAgain(*held[0]));
     pool.ask([] {});
     // The second, on a core of its own, takes that up and goes back to waiting, and stays there. This thread does not
     // sleep meanwhile.
-    Pin(held[1].thread, other, SCHED_OTHER);
-    held[1].mayEnd = true;
+    Pin(held[1]->thread, other, SCHED_OTHER);
+    held[1]->mayEnd = true;
     const auto since = std::chrono::steady_clock::now();
-    for (int asleep = 0; asleep < 100 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5);) {
-      asleep = held[1].ended && ThreadState(held[1].thread) == 'S' ? asleep + 1 : 0;
+    int asleep = 0;
+    while (asleep < 100 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+      asleep = isWaitingAgain(*held[1]) ? asleep + 1 : 0;
     }
+    ASSERT_EQ(asleep, 100);
     const long sleeps = VoluntarySwitches();
     pool.ask([] {});
     EXPECT_EQ(VoluntarySwitches() - sleeps, 0);
-
-    for (Held& each : held) {
-      each.mayEnd = true;
-      cpu_set_t all = before;
-      sched_setaffinity(each.thread, sizeof(all), &all);
-      const sched_param priority{};
-      sched_setscheduler(each.thread, SCHED_OTHER, &priority);
-    }
-    sched_setaffinity(0, sizeof(before), &before);
-    for (int waited = 0; !std::ranges::all_of(held, [](const Held& each) { return each.ended.load(); }) && waited < 500;
-         ++waited) {
-      settle();
-    }
   }
   Texture::WaitForDecodingAhead();
   workers.WaitUntilIdle();
