@@ -115,11 +115,13 @@ TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
   cpu_set_t before;
   ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
   const int own = sched_getcpu();
-  int other = -1;
-  for (int core = 0; core < CPU_SETSIZE && other < 0; ++core) {
+  ASSERT_GE(own, 0);
+  // A core of its own for the second thread where the process may use one; else it shares this one at the usual
+  // priority, and runs as this thread waits for it to go back to waiting.
+  int other = own;
+  for (int core = 0; core < CPU_SETSIZE && other == own; ++core) {
     if (core != own && CPU_ISSET(core, &before)) other = core;
   }
-  if (own < 0 || other < 0) GTEST_SKIP() << "It needs two cores.";
   for (const Pool& pool : pools) {
     SCOPED_TRACE(pool.name);
     Pin(0, own, SCHED_OTHER);

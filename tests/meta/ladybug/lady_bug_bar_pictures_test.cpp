@@ -14,20 +14,16 @@
 namespace Kelvo::Lumora::LadyBug {
 namespace {
 
-class LadyBugBarPicturesTest : public Testing::SceneTest {
- protected:
-  LadyBugBarPicturesTest() {
-    Testing::BindPlayerModels(*game);
-    game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
-    game->Bind<MainScene::FakeDevice, Ui::IMainAudioController>();
-    game->Build();
-    Downloaded("LadyBug");
-  }
-};
+using LadyBugBarPicturesTest = Testing::SceneTest;
 
 // The bar stands in the town for as long as a round runs: of the ladybug's own pages, it holds only those whose every
 // picture one of its images draws, and none that also holds what the jar's and the league's screens draw.
 TEST_F(LadyBugBarPicturesTest, TheTownsBarHoldsNoPageOfTheLadybugsOtherPictures) {
+  Testing::BindPlayerModels(*game);
+  game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
+  game->Bind<MainScene::FakeDevice, Ui::IMainAudioController>();
+  game->Build();
+  Downloaded("LadyBug");
   const Ref<Node> bar = Show("LadyBugProgressView");
   std::vector<const Image*> images;
   for (const Ref<Image>& image : bar->FindAll<Image>(/*includeInactive=*/true)) images.push_back(image.Get());
