@@ -1177,6 +1177,32 @@ Load MeasureBeside(Player& player, const std::function<void()>& act = {}, Clock:
   return load;
 }
 
+// A screen at rest: the frames a second that it shows, and of those the ones in which a text that shows changed, its
+// countdowns' ticks.
+struct AtRestFrames {
+  double framesPerSecond = 0;
+  double tickingPerSecond = 0;
+};
+
+// The frames a second, shown while `during` runs, in which a text that shows changed.
+double TickingWhile(Player& player, TextChanges& texts, const std::function<void()>& during) {
+  player.OnGameThread<bool>([&texts] { return texts.isWatching = true; });
+  const auto counted = Clock::now();
+  during();
+  return player.OnGameThread<double>([&texts, counted] {
+    texts.isWatching = false;
+    return static_cast<double>(std::exchange(texts.changed, 0)) /
+           std::chrono::duration<double>(Clock::now() - counted).count();
+  });
+}
+
+AtRestFrames MeasureAtRest(Player& player, TextChanges& texts) {
+  AtRestFrames frames;
+  frames.tickingPerSecond = TickingWhile(
+      player, texts, [&] { frames.framesPerSecond = player.Measure({}, Clock::now(), AtRest).framesPerSecond; });
+  return frames;
+}
+
 // A list dragged between two rows of the screenshot, down and up in turn, at a player's pace.
 std::function<void()> ListDrags(Player& player, float from, float to) {
   return [&player, from, to, down = true]() mutable {
@@ -1212,7 +1238,7 @@ struct InWindow {
   Load level;
   std::array<Load, ShopTurns> shopTurns;
   // The frames a second that the shop shows, open and settled, before it is dragged.
-  double shopAtRestFps = 0;
+  AtRestFrames shopAtRest;
   // The shop's frames composed on the game's thread, over all its turns, and those that read back what they compose
   // from, from its opening on; and the leaderboard's composed frames as its top players are dragged. The shop's steps
   // over its turns, and what each frame took of the game's thread from its opening on, with the parts of the worst.
@@ -1254,7 +1280,7 @@ std::optional<std::vector<std::string>> TownRoots(Player& player, Clock::time_po
 // What a probe gives when the town's play button did not show in time.
 constexpr std::string_view TownUnshown = "town=unshown:PlayButton";
 
-InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point shown) {
+InWindow PlayInWindow(Player& player, TextChanges& texts, ComposedWatch& composed, Clock::time_point shown) {
   InWindow measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, shown);
@@ -1288,7 +1314,7 @@ InWindow PlayInWindow(Player& player, ComposedWatch& composed, Clock::time_point
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("Coins/Parent=overlaid:" + over(left));
   }
-  measured.shopAtRestFps = player.Measure({}, Clock::now(), AtRest).framesPerSecond;
+  measured.shopAtRest = MeasureAtRest(player, texts);
   // The shop's frames composed on the game's thread, and its steps, are watched over all its turns, and over its first
   // drag and the drag back before them, so that the turns start where they did.
   const Watched shop = WatchComposed(player, composed, [&] {
@@ -1549,7 +1575,7 @@ struct Resident {
   // the frames a second that it shows before it is dragged.
   Load shop;
   std::array<Load, ShopTurns> shopTurns;
-  double shopAtRestFps = 0;
+  AtRestFrames shopAtRest;
   // The worst frame of each visit's opening, by the nodes that open it, and of the town's coming back after a scene.
   std::vector<std::pair<std::string, OpeningFrame>> openings;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
@@ -1584,14 +1610,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
   measured.motion = player.ReadTownMotion();
   measured.town = MeasureBeside(player);
   // Apart from its CPU, which reading every text each frame would add to.
-  player.OnGameThread<bool>([&texts] { return texts.isWatching = true; });
-  const auto counted = Clock::now();
-  std::this_thread::sleep_for(Measured);
-  measured.countdownFrames = player.OnGameThread<double>([&texts, counted] {
-    texts.isWatching = false;
-    return static_cast<double>(std::exchange(texts.changed, 0)) /
-           std::chrono::duration<double>(Clock::now() - counted).count();
-  });
+  measured.countdownFrames = TickingWhile(player, texts, [] { std::this_thread::sleep_for(Measured); });
   // Nothing opens or closes while the town ticks: what stands over it after the stretch came during it.
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("ticking-town=covered:" + over(left));
@@ -1611,7 +1630,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     } else if (!before.empty()) {
       measured.failed.push_back("Coins/Parent=overlaid:" + over(before));
     } else {
-      measured.shopAtRestFps = player.Measure({}, Clock::now(), AtRest).framesPerSecond;
+      measured.shopAtRest = MeasureAtRest(player, texts);
       measured.shop = ShopInTurns(player, measured.shopTurns);
       if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
         measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
@@ -1747,9 +1766,9 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   };
   const auto composed = runtime.ProcessScope().Make<ComposedWatch>(window);
   composed->Start();
+  const auto texts = runtime.ProcessScope().Make<TextChanges>(window);
+  texts->Start();
   if (kind == "memory" || kind == "town") {
-    const auto texts = runtime.ProcessScope().Make<TextChanges>(window);
-    texts->Start();
     const Resident resident = playing(std::function([&texts, &composed, kind](Player& player, Clock::time_point shown) {
       return PlayForMemory(player, *texts, *composed, shown, kind == "memory");
     }));
@@ -1759,14 +1778,15 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
       turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
     }
     fmt::print(
-        "{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {:.4f} {:.4f} "
-        "{} {} "
+        "{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {:.2f} {:.4f} "
+        "{:.4f} {} {} "
         "{}\n",
         resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores, resident.town.framesPerSecond,
         resident.town.stepsPerSecond, resident.town.bareCores, resident.town.bareFramesPerSecond, resident.shop.cores,
         resident.shop.framesPerSecond, resident.shop.bareCores, resident.shop.bareFramesPerSecond,
-        resident.countdownFrames, resident.shopAtRestFps, resident.motion.sparklePoses, resident.motion.shakeFrames,
-        fmt::join(turns, " "), PrintOpenings(resident.openings), fmt::join(resident.failed, " "));
+        resident.countdownFrames, resident.shopAtRest.framesPerSecond, resident.shopAtRest.tickingPerSecond,
+        resident.motion.sparklePoses, resident.motion.shakeFrames, fmt::join(turns, " "),
+        PrintOpenings(resident.openings), fmt::join(resident.failed, " "));
     return 0;
   }
   if (kind == "road") {
@@ -1794,8 +1814,9 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     fmt::print("{}\n", fmt::join(road.failed, " "));
     return 0;
   }
-  const InWindow measured = playing(std::function(
-      [&composed](Player& player, Clock::time_point shown) { return PlayInWindow(player, *composed, shown); }));
+  const InWindow measured = playing(std::function([&texts, &composed](Player& player, Clock::time_point shown) {
+    return PlayInWindow(player, *texts, *composed, shown);
+  }));
   const auto since = [start](Clock::time_point at) {
     return std::chrono::duration<double, std::milli>(at - start).count();
   };
@@ -1813,8 +1834,8 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
                                  measured.shopSteps, measured.shopFrames, measured.shopFirstDrag}) {
     fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
   }
-  fmt::print(" {:.4f} {:.2f} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRestFps,
-             measured.shopUnshownWaits);
+  fmt::print(" {:.4f} {:.2f} {:.2f} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRest.framesPerSecond,
+             measured.shopAtRest.tickingPerSecond, measured.shopUnshownWaits);
   for (const Held& held : {measured.shopHeld, measured.leaderboardHeld}) {
     fmt::print(" {} {:.4f}", held.frames, held.longestMs);
   }
@@ -1841,7 +1862,7 @@ struct Probe {
   Composed shopFrames;
   Composed shopFirstDrag;
   std::array<double, 4> shopWorstFrame{};
-  double shopAtRestFps = 0;
+  AtRestFrames shopAtRest;
   double shopUnshownWaits = 0;
   Held shopHeld;
   Held leaderboardHeld;
@@ -1948,7 +1969,8 @@ Probe ReadProbe(const std::string& text) {
     }
   }
   for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
-  probe.shopAtRestFps = ReadFigure(stream);
+  probe.shopAtRest.framesPerSecond = ReadFigure(stream);
+  probe.shopAtRest.tickingPerSecond = ReadFigure(stream);
   probe.shopUnshownWaits = ReadFigure(stream);
   for (Held* held : {&probe.shopHeld, &probe.leaderboardHeld}) {
     held->frames = ReadFigure(stream);
@@ -2057,9 +2079,6 @@ constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
 constexpr std::chrono::duration<double, std::milli> OpeningFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
-// The shop open and settled, not dragged, in frames a second: what shows on it or through its dimming may tick, but its
-// list and the frame around it stand still.
-constexpr double ShopAtRestBudget = 3;
 constexpr double MinimisedBudget = 0.005;
 // The CPU of the shop, or the season's road, as its list scrolls, in times the bare window's at its rate, in the turn
 // of the middle ratio.
@@ -2067,6 +2086,31 @@ constexpr double ScrollingShopBudget = 3;
 
 // Whether a figure is over its budget; one that could not be read, such as a ratio to no CPU at all, is not within it.
 bool IsOver(double figure, double budget) { return !(figure <= budget); }
+
+// The shop open and settled, not dragged, in frames a second, at the pace of what moves there: its list and the frame
+// around it stand still, and where the town's sale icon sparkles and race icon shakes below its dimming, the list
+// covers them. What shows through it is the town's countdowns, which change together, in one frame a second of their
+// own, where the town has any (the frames in which a text changed, as the ticking town's are counted). The stretch
+// may begin and end where they change and hold one more, and that is all: one more frame at any tick, or one where
+// nothing ticks, is over it.
+double ShopAtRestBudget(const AtRestFrames& frames) {
+  return (frames.tickingPerSecond > 0 ? 1 : 0) + 1.0 / static_cast<double>(AtRest.count());
+}
+
+// Holds the frames of the shop at rest to that budget, giving them as counters under the name.
+void HoldShopAtRest(benchmark::State& state, const std::string& name, std::string_view shop, const AtRestFrames& frames,
+                    std::vector<std::string>& reasons) {
+  const double budget = ShopAtRestBudget(frames);
+  state.counters[name + "_fps"] = frames.framesPerSecond;
+  state.counters[name + "_ticking_fps"] = frames.tickingPerSecond;
+  state.counters[name + "_budget"] = budget;
+  if (IsOver(frames.framesPerSecond, budget)) {
+    reasons.push_back(
+        fmt::format("{} ({:.1f} frames a second with no drag, {:.1f} of them a countdown's tick, over "
+                    "the {:.1f} of what moves there)",
+                    shop, frames.framesPerSecond, frames.tickingPerSecond, budget));
+  }
+}
 
 // Fails the row. A row that fails reports none of its counters, so they are printed before it, as its figures.
 void Fail(benchmark::State& state, std::string_view row, const std::string& reason) {
@@ -2238,11 +2282,7 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
         firstDrag.p99Ms, firstDrag.frames, firstDrag.worstMs, ScrollingListBudget.count(), ShopFrameBudget.count()));
   }
   HoldOpenings(state, row, game.openings, reasons);
-  state.counters["shop_at_rest_fps"] = game.shopAtRestFps;
-  if (IsOver(game.shopAtRestFps, ShopAtRestBudget)) {
-    reasons.push_back(fmt::format("the shop at rest ({:.1f} frames a second with no drag, over {})", game.shopAtRestFps,
-                                  ShopAtRestBudget));
-  }
+  HoldShopAtRest(state, "shop_at_rest", "the shop at rest", game.shopAtRest, reasons);
   // A town where nothing moves draws nothing, and a minimised game neither.
   if (IsOver(game.town.cores, StillTownBudget)) {
     reasons.push_back(fmt::format("the town standing still ({:.4f} cores at {:.1f} frames a second, over {})",
@@ -2315,7 +2355,7 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   Probe bare;
   // The figures that each memory probe prints, and the visits whose screen did not open.
   struct Memory {
-    std::array<double, 16> figures{};
+    std::array<double, 17> figures{};
     // Each shop turn's cores and the bare window's.
     std::array<double, 2 * ShopTurns> shopTurns{};
     std::vector<std::pair<std::string, OpeningFrame>> openings;
@@ -2335,7 +2375,8 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
     }
   }
   const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
-               shopBareFps, countdownFps, shopAtRestFps, sparklePoses, shakeFrames] = level60.figures;
+               shopBareFps, countdownFps, shopAtRestFps, shopAtRestTicking, sparklePoses, shakeFrames] =
+      level60.figures;
   const double townExtraMb = townMb - bare.residentMb;
   const double overTownMb = townMb - level5.figures[0];
   const double growthMb = afterVisitsMb - townMb;
@@ -2361,7 +2402,6 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
   // shop's rate: the turn of the middle ratio, and each turn's ratio.
   state.counters["events_shop_cores"] = shopCores;
-  state.counters["events_shop_at_rest_fps"] = shopAtRestFps;
   state.counters["events_shop_fps"] = shopFps;
   state.counters["events_shop_bare_cores"] = shopBareCores;
   state.counters["events_shop_bare_fps"] = shopBareFps;
@@ -2422,9 +2462,8 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   }
   // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
   // shakes the shop's list covers it: only the countdowns change what shows.
-  over(shopAtRestFps, ShopAtRestBudget,
-       fmt::format("the shop at rest over the level-60 town ({:.1f} frames a second with no drag, over {})",
-                   shopAtRestFps, ShopAtRestBudget));
+  HoldShopAtRest(state, "events_shop_at_rest", "the shop at rest over the level-60 town",
+                 {.framesPerSecond = shopAtRestFps, .tickingPerSecond = shopAtRestTicking}, reasons);
   const Load shop{.cores = shopCores, .bareCores = shopBareCores};
   if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   HoldOpenings(state, row, level60.openings, reasons);
