@@ -5,7 +5,6 @@
 #include "app/installers/project_installer.h"
 #include "app/startup/build_info.h"
 #include "developer_build.h"
-#include "engine/assets/asset_store.h"
 #include "engine/assets/catalogue.h"
 #include "engine/host/allocator.h"
 #include "engine/host/engine_installer.h"
@@ -114,9 +113,6 @@ Application::Application(const LaunchOptions& options)
   // Before the first call, which the local server answers by the moved clock.
   Lumora::Devtools::StoredClockSkip::Restore(process.Resolve<Settings>(), _runtime.GetWallClock());
 #endif
-  // The rays behind the splash, a won level's stars and the features' rewards, and the tiles that hop while a level
-  // loads, come back all session long: given back, each decoded again in the frame that showed it, 15 to 45 ms.
-  for (const char* sprite : {"rays", "loading_tile_grapes"}) process.Resolve<AssetStore>().KeepDrawn(sprite);
   process.Resolve<Ui::SceneLoader>().LoadSceneAdditive("Intro").RunSilent();
 }
 

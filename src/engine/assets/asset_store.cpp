@@ -225,14 +225,6 @@ void AssetStore::SetDecodingAhead(bool isDecodingAhead) {
   RunInBackground([undrawn = std::move(undrawn)]() mutable { undrawn.clear(); }).RunSilent();
 }
 
-void AssetStore::KeepDrawn(std::string_view spriteName) {
-  const auto found = _index.sprites.find(spriteName);
-  if (found == _index.sprites.end()) return;
-  Asset& atlas = *found->second.atlas;
-  atlas.isKeptDrawn = true;
-  if (const auto texture = atlas.texture.lock()) texture->KeepDrawn();
-}
-
 std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
   auto texture = atlas.texture.lock();
   if (texture || !HasFile(atlas.entry)) return texture;
@@ -242,7 +234,6 @@ std::shared_ptr<Texture> AssetStore::OpenAtlas(Asset& atlas) {
   atlas.texture = texture = std::make_shared<Texture>(
       entry.atlasSize.x, entry.atlasSize.y, [entry, file = PathOf(entry)] { return DecodeAtlas(entry, file); },
       !isBackground);
-  if (atlas.isKeptDrawn) texture->KeepDrawn();
   if (_isDecodingAhead) texture->DecodeAhead();
   return texture;
 }

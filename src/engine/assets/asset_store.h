@@ -57,10 +57,6 @@ class AssetStore final : public Object {
   // The atlas whose sprites only `scope` finds, whatever their names. Throws AssetError unless it is known and every
   // page of it is on the device.
   SpriteAtlas LoadAtlas(std::string_view scope);
-  // The atlas of this sprite, once drawn, keeps its copy in the driver however long no frame draws it: for pictures
-  // that come back all session long, whose decoding again would cost the frame that shows them. Nothing for an
-  // unknown name.
-  void KeepDrawn(std::string_view spriteName);
   // While on, each atlas starts decoding as soon as a sprite of it is found, rather than when it is first drawn: for
   // the first scenes, which are built before the window has shown a picture.
   // Stopped, it forgets the pictures that were decoded ahead and not drawn yet, such as the loading screen's.

@@ -65,7 +65,6 @@ struct CatalogueIndex {
     CatalogueEntry entry;
     std::weak_ptr<const std::string> bytes;
     std::weak_ptr<Texture> texture;
-    bool isKeptDrawn = false;
   };
   struct SpriteLocation {
     Asset* atlas;

@@ -55,11 +55,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // frame up; one still being decoded is left for its Decode, and nothing is handed over for it.
   [[nodiscard]] TextureLevels ForgetAhead();
 
-  // Once drawn, the renderer keeps its copy for as long as the texture lives, rather than giving it back while no
-  // frame draws it.
-  void KeepDrawn() { _isKeptDrawn = true; }
-  bool IsKeptDrawn() const { return _isKeptDrawn; }
-
   // The renderer's copy, which is freed with the texture.
   std::shared_ptr<void> uploaded;
 
@@ -69,7 +64,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int _width;
   int _height;
   bool _hasMipmaps;
-  bool _isKeptDrawn = false;
   std::function<Bitmap()> _decode;
   mutable std::mutex _aheadMutex;
   mutable std::future<TextureLevels> _ahead;

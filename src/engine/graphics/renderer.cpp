@@ -181,8 +181,6 @@ struct UploadedTexture {
   // The last frame whose list had a quad of it, and when that was.
   int64_t frameListed = 0;
   std::chrono::steady_clock::time_point timeListed;
-  // Not given back while no list draws it.
-  bool isKept = false;
   // Every texel is, so that what is drawn of it hides what lies below.
   bool isOpaque = false;
   // Where it is, for a texture that is not all opaque.
@@ -4392,7 +4390,7 @@ class Renderer::Device {
         const int64_t frames = _frame - uploaded->frameListed;
         return frames < 2 || (frames <= UnlistedFrames && now - uploaded->timeListed < _unlistedTime);
       };
-      if (uploaded && (isListedLately() || !ForgetThinning(*uploaded) || uploaded->isKept)) return false;
+      if (uploaded && (isListedLately() || !ForgetThinning(*uploaded))) return false;
       if (uploaded) {
         if (uploaded->texture.uploaded == uploaded) GiveUpUpload(uploaded->texture);
         _gl.DeleteTextures(1, &uploaded->name);
@@ -4491,7 +4489,6 @@ class Renderer::Device {
     PartUpload part{.uploaded = std::make_shared<UploadedTexture>(texture), .levels = std::move(levels)};
     UploadedTexture& uploaded = *part.uploaded;
     uploaded.released = _released;
-    uploaded.isKept = texture.IsKeptDrawn();
     uploaded.isOpaque = part.levels.isOpaque;
     uploaded.opaqueBlocks = std::move(part.levels.opaqueBlocks);
     uploaded.levelCount = static_cast<int>(part.levels.bitmaps.size());

@@ -204,25 +204,6 @@ TEST_F(AssetStoreTest, SpritesShareAnAtlasThatIsDecodedOnlyToDraw) {
       << "decoded ahead";
 }
 
-// An atlas kept drawn stays so when its last sprite has gone and it is opened again.
-TEST_F(AssetStoreTest, KeepsAnAtlasDrawnForAllOfItsSprites) {
-  content.Add(
-      {.key = "Rays",
-       .atlasSize = {8, 4},
-       .sprites = {{.name = "rays", .extent = {2, 2}}, {.name = "device", .position = {4, 0}, .extent = {2, 2}}}},
-      "rays");
-  content.Add({.key = "Kit", .atlasSize = {8, 4}, .sprites = {{.name = "coin", .extent = {2, 2}}}}, "kit");
-  const auto store = Open();
-  {
-    const Sprite device = store->GetSprite("device");
-    store->KeepDrawn("rays");
-    store->KeepDrawn("unknown");
-    EXPECT_TRUE(device.texture->IsKeptDrawn());
-  }
-  EXPECT_TRUE(store->GetSprite("rays").texture->IsKeptDrawn());
-  EXPECT_FALSE(store->GetSprite("coin").texture->IsKeptDrawn());
-}
-
 // Two views whose art is chosen by a key each find their own "header", and everyone's sprites besides.
 TEST_F(AssetStoreTest, ScopedAtlasesKeepTheirSpriteNamesToThemselves) {
   const auto scoped = [](std::string scope, bool downloadable) {

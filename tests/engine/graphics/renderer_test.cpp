@@ -834,7 +834,7 @@ TEST(Presenting, AWindowThatOpenedOnItsOwnThreadHoldsAFrameUntilItsPicturesAreIn
 
 // A texture that no list drew for a while gives its copy in the driver back, as the splash's pictures do that hidden
 // screens keep, and the renderer tells so; one drawn in every list keeps it, and the other is decoded again when it is
-// drawn again. One kept drawn, as the rays behind rewards are, keeps it too.
+// drawn again.
 TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   Window window("Test", Window::Mode::Offscreen);
   // Counted in frames alone here, however slowly they are drawn.
@@ -856,8 +856,6 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   };
   Texture kept = texture("kept", Green);
   Texture splash = texture("splash", Red);
-  Texture rays = texture("rays", Blue);
-  rays.KeepDrawn();
   DrawList list;
   const auto draw = [&](bool withSplash) {
     list.Clear();
@@ -865,20 +863,19 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
     list.AddRect({}, {{-400, -400}, {0, 400}}, {}, {.texture = &kept});
     if (withSplash) {
       list.AddRect({}, {{0, -400}, {400, 400}}, {}, {.texture = &splash});
-      list.AddRect({}, {{400, -400}, {540, 400}}, {}, {.texture = &rays});
     }
     renderer.DrawChanges(list, 100, 100);
   };
   draw(true);
   for (int64_t frame = 0; frame < Renderer::UnlistedFrames; ++frame) draw(false);
-  EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"rays", 1}, {"splash", 1}}));
+  EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"splash", 1}}));
   EXPECT_FALSE(renderer.TakeTexturesGivenBack()) << "the splash may still be drawn again";
   draw(false);
   // So the window knows when a screen's memory is free to go back to the system, once.
   EXPECT_TRUE(renderer.TakeTexturesGivenBack());
   EXPECT_FALSE(renderer.TakeTexturesGivenBack());
   draw(true);
-  EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"rays", 1}, {"splash", 2}}));
+  EXPECT_EQ(decoded, (std::map<std::string, int>{{"kept", 1}, {"splash", 2}}));
   EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
   const Bitmap shown = renderer.Read(100, 100);
   EXPECT_EQ(shown.At(62, 50)[0], 0xFF);
