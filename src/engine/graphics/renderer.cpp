@@ -1492,9 +1492,12 @@ class Renderer::Device {
     _isAheadDue = false;
     DeleteUnlisted(list);
     // The picture of the frame on show goes once frames have stopped drawing into it for a while, over at least two
-    // frames: the next frame after a second, as a countdown's next tick where nothing else moves, draws into it again.
+    // frames: twice as long as a closed popup's pictures stay, so that a countdown's next tick where nothing else
+    // moves, which comes a second or a little more after the last, past the frames that a still screen shows between,
+    // draws into it again. Given back at a second, it went at every other tick, and the tick after drew all of the
+    // surface into a new one, which the allocator placed among the pages that closed screens had left free.
     if (_frameOnShow.texture != 0 && _frame - _frameOnShow.frameDrawn >= 2 &&
-        _frameTime - _frameOnShow.drawn > _unlistedTime) {
+        _frameTime - _frameOnShow.drawn > 2 * _unlistedTime) {
       ReleaseFrameOnShow();
     }
     _isListUploaded = false;

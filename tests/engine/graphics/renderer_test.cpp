@@ -1861,8 +1861,9 @@ TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFramesWhereFramesAreS
 // draws that part alone into a picture of the frame on show and copies it whole to the surface, whose swap left
 // nothing of the frame before; the first such frame, one after a change of about all of the surface and one after
 // frames stopped for a while draw it all over, but not the next tick of a countdown that changes once a second,
-// which comes as long after the frame before it. Frames shown in parts copy nothing. Every frame shows what the whole
-// list would, pixel for pixel.
+// which comes as long after the frame before it, or a little longer after frames that changed nothing, as a still
+// screen shows between. Frames shown in parts copy nothing. Every frame shows what the whole list would, pixel for
+// pixel.
 TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole) {
   Window window("Test", Window::Mode::Offscreen);
   constexpr glm::ivec2 Size{180, 320};
@@ -1884,6 +1885,9 @@ TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole)
     bool isPaused = false;
     // As long after the frame before, with no frame between.
     bool isLate = false;
+    // A little longer after the frame before than a closed screen's pictures stay, with frames between that changed
+    // nothing.
+    bool isAfterStillFrames = false;
   };
   const std::vector<Frame> frames{
       {.change = "the countdown ticks", .countdown = Color::Rgb(Green), .isAllOver = true},
@@ -1899,6 +1903,10 @@ TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole)
        .backdrop = Color::Rgb(Blue),
        .countdown = Color::Rgb(Green),
        .isLate = true},
+      {.change = "the next tick, a little later after still frames",
+       .backdrop = Color::Rgb(Blue),
+       .countdown = Color::Rgb(Blue),
+       .isAfterStillFrames = true},
       {.change = "after frames stopped", .backdrop = Color::Rgb(Blue), .isAllOver = true, .isPaused = true},
   };
   const auto build = [&](DrawList& list, const Frame& frame) {
@@ -1932,7 +1940,13 @@ TEST(Presenting, DrawsOnlyWhatChangedIntoTheFrameOnShowWhereFramesAreShownWhole)
     shown();
     for (const Frame& frame : frames) {
       SCOPED_TRACE(frame.change);
-      if (frame.isPaused || frame.isLate) std::this_thread::sleep_for(Unlisted + std::chrono::milliseconds(100));
+      if (frame.isLate) std::this_thread::sleep_for(Unlisted + std::chrono::milliseconds(100));
+      if (frame.isAfterStillFrames) {
+        ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+        ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
+        std::this_thread::sleep_for(Unlisted + std::chrono::milliseconds(50));
+      }
+      if (frame.isPaused) std::this_thread::sleep_for(2 * Unlisted + std::chrono::milliseconds(100));
       if (frame.isPaused) {
         ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
         ASSERT_TRUE(renderer.DrawChanges(list, Size.x, Size.y).empty());
