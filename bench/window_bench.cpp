@@ -26,14 +26,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <future>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ranges>
 #include <sstream>
 #include <thread>
+#include <type_traits>
 
 #include "app/player/player_model.h"
 #include "app/startup/application.h"
@@ -1585,32 +1588,131 @@ struct Resident {
   std::vector<std::string> failed;
 };
 
-// Unless it is only to read the town, it then measures the town's CPU, opens the screens and reads its memory again
+// Each of the memory probe's figures by its name, as `each(name, figure)`: the one list that both its printing and its
+// reading go by.
+template <class R>
+void EachFigure(R& resident, const auto& each) {
+  each("town_mb", resident.townMb);
+  each("after_visits_mb", resident.afterVisitsMb);
+  each("visited", resident.visited);
+  for (const auto& [name, load] : {std::pair("town", &resident.town), {"shop", &resident.shop}}) {
+    each(fmt::format("{}_cores", name), load->cores);
+    each(fmt::format("{}_fps", name), load->framesPerSecond);
+    each(fmt::format("{}_steps_per_second", name), load->stepsPerSecond);
+    each(fmt::format("{}_bare_cores", name), load->bareCores);
+    each(fmt::format("{}_bare_fps", name), load->bareFramesPerSecond);
+  }
+  each("countdown_fps", resident.countdownFrames);
+  each("shop_at_rest_fps", resident.shopAtRest.framesPerSecond);
+  each("shop_at_rest_ticking_fps", resident.shopAtRest.tickingPerSecond);
+  each("sparkle_poses", resident.motion.sparklePoses);
+  each("shake_frames", resident.motion.shakeFrames);
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    each(fmt::format("shop_turn_{}_cores", turn + 1), resident.shopTurns[turn].cores);
+    each(fmt::format("shop_turn_{}_bare_cores", turn + 1), resident.shopTurns[turn].bareCores);
+  }
+}
+
+// The memory probe's line: how many figures, each as "name=value", then the openings and what failed.
+std::string PrintResident(const Resident& resident) {
+  std::vector<std::string> figures;
+  EachFigure(resident, [&figures](const std::string& name, const auto& figure) {
+    figures.push_back(fmt::format("{}={}", name, figure));
+  });
+  return fmt::format("{} {} {} {}", figures.size(), fmt::join(figures, " "), PrintOpenings(resident.openings),
+                     fmt::join(resident.failed, " "));
+}
+
+// What the memory probe printed, each figure by its name. A figure that is missing, that is no number, that comes twice
+// or whose name the probe does not print is named among `errors`, and a figure missing reads as none at all.
+Resident ReadResident(const std::string& line, std::vector<std::string>& errors) {
+  std::istringstream stream(line);
+  const double count = ReadFigure(stream);
+  std::map<std::string, std::string, std::less<>> printed;
+  for (double read = 0; read < count; ++read) {
+    std::string word;
+    stream >> word;
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      errors.push_back(fmt::format("the memory probe's figure \"{}\" (no name=value)", word));
+    } else if (!printed.emplace(word.substr(0, equals), word.substr(equals + 1)).second) {
+      errors.push_back(fmt::format("the memory probe's figure {} (given twice)", word.substr(0, equals)));
+    }
+  }
+  Resident resident;
+  EachFigure(resident, [&](const std::string& name, auto& figure) {
+    using Figure = std::remove_reference_t<decltype(figure)>;
+    const auto found = printed.find(name);
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (found == printed.end()) {
+      errors.push_back(fmt::format("the memory probe's figure {} (missing)", name));
+    } else {
+      char* end = nullptr;
+      value = std::strtod(found->second.c_str(), &end);
+      if (found->second.empty() || *end != '\0') {
+        errors.push_back(fmt::format("the memory probe's figure {} (\"{}\" is no number)", name, found->second));
+      }
+      printed.erase(found);
+    }
+    if constexpr (std::is_integral_v<Figure>) {
+      figure = std::isfinite(value) ? static_cast<Figure>(value) : Figure{};
+    } else {
+      figure = value;
+    }
+  });
+  for (const auto& [name, figure] : printed) {
+    errors.push_back(fmt::format("the memory probe's figure {} (not one that it gives)", name));
+  }
+  resident.openings = ReadOpenings(stream);
+  for (std::string failed; stream >> failed;) resident.failed.push_back(failed);
+  return resident;
+}
+
+// What a memory probe plays in the town: it reads the town's memory alone; or only the town's pace, the frames that
+// the ticking town and the shop at rest show, with no display of its own to read memory or CPU by; or everything.
+enum class TownPlay { Memory, Pace, Everything };
+
+// With everything, after the town's memory it measures the town's CPU, opens the screens and reads its memory again
 // once they have closed. A visit counts once its own screen has opened, which was not on show before it, nor before
 // the steps that lead to it inside another screen, and has gone again, leaving the town with nothing over it: the
 // memory after the visits is that of the town alone. Each read and each stretch fails, by its name, with anything over
 // the town.
 Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& composed, Clock::time_point firstPicture,
-                       bool isVisiting) {
+                       TownPlay play) {
   Resident measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, firstPicture);
   if (!foundRoots) return {.failed = {std::string(TownUnshown)}};
   const std::vector<std::string>& townRoots = *foundRoots;
+  const bool isPace = play == TownPlay::Pace;
+  // An offscreen window opens at its smallest size; the pace is counted at the size that a window takes under the
+  // display that the window rows run on, 1280 x 1024, as the road's first.
+  if (isPace) player.Resize(RoadSizes[0]);
   const auto town = firstPicture + TownMemoryAt;
   while (Clock::now() < town) player.CloseOpened(std::min<Clock::duration>(town - Clock::now(), Settling));
   // A popup that came by itself as the time ran out is closed, and what it held let go, before the town is read.
   if (!player.OverTown(townRoots).empty()) player.CloseOpened(Settling);
-  std::this_thread::sleep_for(AfterVisits);
-  if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
-    measured.failed.push_back("town=covered:" + over(left));
+  if (isPace) {
+    // Its pace alone: what closed last has only to have ended its clip.
+    std::this_thread::sleep_for(Settling);
+  } else {
+    std::this_thread::sleep_for(AfterVisits);
+    if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+      measured.failed.push_back("town=covered:" + over(left));
+    }
+    measured.townMb = StatusMegabytes("VmRSS");
   }
-  measured.townMb = StatusMegabytes("VmRSS");
-  if (!isVisiting) return measured;
+  if (play == TownPlay::Memory) return measured;
   measured.motion = player.ReadTownMotion();
-  measured.town = MeasureBeside(player);
-  // Apart from its CPU, which reading every text each frame would add to.
-  measured.countdownFrames = TickingWhile(player, texts, [] { std::this_thread::sleep_for(Measured); });
+  if (isPace) {
+    // The frames alone, and the countdowns' among them over the same stretch.
+    measured.countdownFrames =
+        TickingWhile(player, texts, [&] { measured.town = player.Measure({}, Clock::now(), Measured); });
+  } else {
+    measured.town = MeasureBeside(player);
+    // Apart from its CPU, which reading every text each frame would add to.
+    measured.countdownFrames = TickingWhile(player, texts, [] { std::this_thread::sleep_for(Measured); });
+  }
   // Nothing opens or closes while the town ticks: what stands over it after the stretch came during it.
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("ticking-town=covered:" + over(left));
@@ -1631,7 +1733,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
       measured.failed.push_back("Coins/Parent=overlaid:" + over(before));
     } else {
       measured.shopAtRest = MeasureAtRest(player, texts);
-      measured.shop = ShopInTurns(player, measured.shopTurns);
+      if (!isPace) measured.shop = ShopInTurns(player, measured.shopTurns);
       if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
         measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
       } else if (!player.Shows("CloseShop")) {
@@ -1647,6 +1749,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
   } else {
     measured.failed.push_back("Coins/Parent=unpressed");
   }
+  if (isPace) return measured;
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
@@ -1740,14 +1843,17 @@ T PlayAlongside(Runtime& runtime, Window& window, const std::function<T()>& play
 }
 
 // The game as tools/game starts it, in its window loop, on a data folder that the benchmark has prepared, played from
-// once it has shown its first picture. Its clock is the machine's unless it is given the moment to start at.
+// once it has shown its first picture; offscreen for the town's pace alone. Its clock is the machine's unless it is
+// given the moment to start at.
 int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::string_view kind,
               std::optional<DateTime> now, Window::Showing showing) {
   Lumora::App::LaunchOptions options{.dataFolder = data};
   options.runtime.now = now;
   // As tools/game does.
   Lumora::App::ReadContentAhead(options);
-  Window window("Pebblemoor", Window::Mode::Visible, Window::Opening::OnItsOwnThread, showing);
+  // The town's pace alone is counted in frames, which need no display.
+  const Window::Mode mode = kind == "pace" ? Window::Mode::Offscreen : Window::Mode::Visible;
+  Window window("Pebblemoor", mode, Window::Opening::OnItsOwnThread, showing);
   window.TimeThreadAtPresent();
   Lumora::App::Application application(options);
   Runtime& runtime = application.GetRuntime();
@@ -1768,25 +1874,12 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   composed->Start();
   const auto texts = runtime.ProcessScope().Make<TextChanges>(window);
   texts->Start();
-  if (kind == "memory" || kind == "town") {
-    const Resident resident = playing(std::function([&texts, &composed, kind](Player& player, Clock::time_point shown) {
-      return PlayForMemory(player, *texts, *composed, shown, kind == "memory");
+  if (kind == "memory" || kind == "town" || kind == "pace") {
+    const TownPlay play = kind == "memory" ? TownPlay::Everything : kind == "pace" ? TownPlay::Pace : TownPlay::Memory;
+    const Resident resident = playing(std::function([&texts, &composed, play](Player& player, Clock::time_point shown) {
+      return PlayForMemory(player, *texts, *composed, shown, play);
     }));
-    // Each turn's cores and the bare window's.
-    std::vector<std::string> turns;
-    for (const Load& turn : resident.shopTurns) {
-      turns.push_back(fmt::format("{:.4f} {:.4f}", turn.cores, turn.bareCores));
-    }
-    fmt::print(
-        "{:.1f} {:.1f} {} {:.4f} {:.2f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.4f} {:.2f} {:.2f} {:.2f} {:.2f} {:.4f} "
-        "{:.4f} {} {} "
-        "{}\n",
-        resident.townMb, resident.afterVisitsMb, resident.visited, resident.town.cores, resident.town.framesPerSecond,
-        resident.town.stepsPerSecond, resident.town.bareCores, resident.town.bareFramesPerSecond, resident.shop.cores,
-        resident.shop.framesPerSecond, resident.shop.bareCores, resident.shop.bareFramesPerSecond,
-        resident.countdownFrames, resident.shopAtRest.framesPerSecond, resident.shopAtRest.tickingPerSecond,
-        resident.motion.sparklePoses, resident.motion.shakeFrames, fmt::join(turns, " "),
-        PrintOpenings(resident.openings), fmt::join(resident.failed, " "));
+    fmt::print("{}\n", PrintResident(resident));
     return 0;
   }
   if (kind == "road") {
@@ -2051,7 +2144,7 @@ std::string Reason(const std::string& failed, std::string_view town) {
   const std::string kind = what.substr(0, colon);
   const std::string names = colon == std::string::npos ? "" : what.substr(colon + 1);
   const std::string read = visit == "town"                ? fmt::format("{}'s memory", town)
-                           : visit == "ticking-town"      ? fmt::format("{}'s CPU", town)
+                           : visit == "ticking-town"      ? fmt::format("{} as it ticked", town)
                            : visit == "town-after-visits" ? fmt::format("{}'s memory after the screens", town)
                                                           : visit;
   return kind == "unpressed"  ? fmt::format("{} (could not be pressed)", visit)
@@ -2343,6 +2436,51 @@ double TickingTownFramesBudget(const TownMotion& motion) { return motion.sparkle
 constexpr double CountdownFramesBudget = 1 + 1.0 / static_cast<double>(Measured.count());
 constexpr double CountdownFramesLeast = 1 - 1.5 / static_cast<double>(Measured.count());
 
+// The moment, in Unix seconds, to start the window's game at on its clock, after a folder made at that hour.
+int64_t StartedAfter(DateTime prepared) {
+  return std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch())
+      .count();
+}
+
+// Holds the level-60 town's pace, as the memory probe read it, to what moves there, giving its figures as counters:
+// the ticking town's frames and its countdowns', and the shop at rest over it.
+void HoldTownPace(benchmark::State& state, const Resident& town, std::vector<std::string>& reasons) {
+  const double fps = town.town.framesPerSecond;
+  state.counters["events_town_fps"] = fps;
+  state.counters["events_town_steps_per_second"] = town.town.stepsPerSecond;
+  state.counters["events_town_countdown_fps"] = town.countdownFrames;
+  if (!(fps > 0)) {
+    reasons.push_back("the level-60 town's frames (none shown in its ten seconds: nothing on it moved or ticked)");
+  }
+  // What moves there is read from the town's art, which a renamed node would hide.
+  const TownMotion& motion = town.motion;
+  if (!(motion.sparklePoses > 0) || !(motion.shakeFrames > 0)) {
+    reasons.push_back(
+        fmt::format("the level-60 town's art (the sale icon's sparkle {:.2f} poses a second, the race "
+                    "icon's shake {:.2f} frames a second: not found)",
+                    motion.sparklePoses, motion.shakeFrames));
+  }
+  state.counters["events_town_frames_budget"] = TickingTownFramesBudget(motion);
+  if (IsOver(fps, TickingTownFramesBudget(motion))) {
+    reasons.push_back(fmt::format("the level-60 town's frames ({:.1f} a second, over the {:.1f} of what moves there)",
+                                  fps, TickingTownFramesBudget(motion)));
+  }
+  if (IsOver(town.countdownFrames, CountdownFramesBudget)) {
+    reasons.push_back(
+        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
+                    town.countdownFrames, CountdownFramesBudget));
+  }
+  if (town.countdownFrames < CountdownFramesLeast) {
+    reasons.push_back(
+        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, under {:.2f}: they "
+                    "stopped or skipped seconds)",
+                    town.countdownFrames, CountdownFramesLeast));
+  }
+  // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
+  // shakes the shop's list covers it: only the countdowns change what shows.
+  HoldShopAtRest(state, "events_shop_at_rest", "the shop at rest over the level-60 town", town.shopAtRest, reasons);
+}
+
 void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window::Showing showing) {
   if (!HasDisplay(state)) return;
   const TempFolder early;
@@ -2350,74 +2488,59 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   const DateTime prepared = EveryEventOn();
   PrepareReturningPlayer(early.Path(), "English", 5, prepared);
   PrepareReturningPlayer(late.Path(), "English", 60, prepared);
-  const auto started =
-      std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch());
+  const int64_t started = StartedAfter(prepared);
   Probe bare;
-  // The figures that each memory probe prints, and the visits whose screen did not open.
-  struct Memory {
-    std::array<double, 17> figures{};
-    // Each shop turn's cores and the bare window's.
-    std::array<double, 2 * ShopTurns> shopTurns{};
-    std::vector<std::pair<std::string, OpeningFrame>> openings;
-    std::vector<std::string> failed;
-  };
-  Memory level5;
-  Memory level60;
+  Resident level5;
+  Resident level60;
+  // A figure that a probe printed and this does not read, or the other way round, as reasons.
+  std::vector<std::string> reasons;
   for (auto _ : state) {
     bare = ReadProbe(RunProbe("bare"));
     for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
-      std::istringstream line(
-          RunProbe(GameProbe(showing, fmt::format("{} {} {}", kind, folder->Path().string(), started.count()))));
-      for (double& figure : memory->figures) figure = ReadFigure(line);
-      for (double& figure : memory->shopTurns) figure = ReadFigure(line);
-      memory->openings = ReadOpenings(line);
-      for (std::string visit; line >> visit;) memory->failed.push_back(visit);
+      *memory = ReadResident(
+          RunProbe(GameProbe(showing, fmt::format("{} {} {}", kind, folder->Path().string(), started))), reasons);
     }
   }
-  const auto& [townMb, afterVisitsMb, visited, cores, fps, steps, bareCores, bareFps, shopCores, shopFps, shopBareCores,
-               shopBareFps, countdownFps, shopAtRestFps, shopAtRestTicking, sparklePoses, shakeFrames] =
-      level60.figures;
+  const double townMb = level60.townMb;
+  const Load& town = level60.town;
+  const Load& shop = level60.shop;
   const double townExtraMb = townMb - bare.residentMb;
-  const double overTownMb = townMb - level5.figures[0];
-  const double growthMb = afterVisitsMb - townMb;
+  const double overTownMb = townMb - level5.townMb;
+  const double growthMb = level60.afterVisitsMb - townMb;
   state.counters["bare_resident_mb"] = bare.residentMb;
-  state.counters["town_resident_mb"] = level5.figures[0];
-  state.counters["town_extra_mb"] = level5.figures[0] - bare.residentMb;
+  state.counters["town_resident_mb"] = level5.townMb;
+  state.counters["town_extra_mb"] = level5.townMb - bare.residentMb;
   state.counters["events_town_resident_mb"] = townMb;
   state.counters["events_town_extra_mb"] = townExtraMb;
   state.counters["events_over_town_mb"] = overTownMb;
-  state.counters["after_visits_resident_mb"] = afterVisitsMb;
+  state.counters["after_visits_resident_mb"] = level60.afterVisitsMb;
   state.counters["after_visits_growth_mb"] = growthMb;
-  state.counters["screens_visited"] = visited;
+  state.counters["screens_visited"] = level60.visited;
   state.counters["screens_expected"] = static_cast<double>(Visits.size());
   // The town of every event, where countdowns tick and a sale icon sparkles, against the bare window at its rate,
   // measured right after it.
-  state.counters["events_town_cores"] = cores;
-  state.counters["events_town_fps"] = fps;
-  state.counters["events_town_steps_per_second"] = steps;
-  state.counters["events_town_bare_cores"] = bareCores;
-  state.counters["events_town_bare_fps"] = bareFps;
-  state.counters["events_town_ratio"] = cores / bareCores;
-  state.counters["events_town_countdown_fps"] = countdownFps;
+  state.counters["events_town_cores"] = town.cores;
+  state.counters["events_town_bare_cores"] = town.bareCores;
+  state.counters["events_town_bare_fps"] = town.bareFramesPerSecond;
+  state.counters["events_town_ratio"] = town.cores / town.bareCores;
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
   // shop's rate: the turn of the middle ratio, and each turn's ratio.
-  state.counters["events_shop_cores"] = shopCores;
-  state.counters["events_shop_fps"] = shopFps;
-  state.counters["events_shop_bare_cores"] = shopBareCores;
-  state.counters["events_shop_bare_fps"] = shopBareFps;
-  state.counters["events_shop_ratio"] = shopCores / shopBareCores;
+  state.counters["events_shop_cores"] = shop.cores;
+  state.counters["events_shop_fps"] = shop.framesPerSecond;
+  state.counters["events_shop_bare_cores"] = shop.bareCores;
+  state.counters["events_shop_bare_fps"] = shop.bareFramesPerSecond;
+  state.counters["events_shop_ratio"] = shop.cores / shop.bareCores;
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
     state.counters[fmt::format("events_shop_ratio_{}", turn + 1)] =
-        level60.shopTurns[2 * turn] / level60.shopTurns[2 * turn + 1];
+        level60.shopTurns[turn].cores / level60.shopTurns[turn].bareCores;
   }
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
   // node or a button that something covers, one that did not show its own screen a screen that did not open, or a
   // name that another screen shows, and the growth was then measured without its screen; one that still stood over the
   // town once nothing was left to close it is a close that failed, and the growth would have been measured with it.
   // Each town's read and stretch, with anything over the town, measured that as well.
-  std::vector<std::string> reasons;
-  for (const auto& [town, memory] : {std::pair("the level-5 town", &level5), {"the level-60 town", &level60}}) {
-    for (const std::string& failed : memory->failed) reasons.push_back(Reason(failed, town));
+  for (const auto& [name, memory] : {std::pair("the level-5 town", &level5), {"the level-60 town", &level60}}) {
+    for (const std::string& failed : memory->failed) reasons.push_back(Reason(failed, name));
   }
   const auto over = [&reasons](double figure, double budget, std::string reason) {
     if (IsOver(figure, budget)) reasons.push_back(std::move(reason));
@@ -2432,39 +2555,13 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
        fmt::format("the level-60 town's memory after the screens ({:.1f} MB above where it began, over {} MB)",
                    growthMb, AfterVisitsBudgetMb));
   // A town that drew no frame did not tick, and a bare window that drew none beside it says nothing of its CPU.
-  if (!(fps > 0)) {
-    reasons.push_back("the level-60 town's frames (none shown in its ten seconds: nothing on it moved or ticked)");
-  } else {
-    over(cores / bareCores, TickingTownBudget,
-         fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})", cores / bareCores,
-                     TickingTownBudget));
+  if (town.framesPerSecond > 0) {
+    over(town.cores / town.bareCores, TickingTownBudget,
+         fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})",
+                     town.cores / town.bareCores, TickingTownBudget));
   }
-  // What moves there is read from the town's art, which a renamed node would hide.
-  const TownMotion motion{.sparklePoses = sparklePoses, .shakeFrames = shakeFrames};
-  if (!(sparklePoses > 0) || !(shakeFrames > 0)) {
-    reasons.push_back(
-        fmt::format("the level-60 town's art (the sale icon's sparkle {:.2f} poses a second, the race "
-                    "icon's shake {:.2f} frames a second: not found)",
-                    sparklePoses, shakeFrames));
-  }
-  state.counters["events_town_frames_budget"] = TickingTownFramesBudget(motion);
-  over(fps, TickingTownFramesBudget(motion),
-       fmt::format("the level-60 town's frames ({:.1f} a second, over the {:.1f} of what moves there)", fps,
-                   TickingTownFramesBudget(motion)));
-  over(countdownFps, CountdownFramesBudget,
-       fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
-                   countdownFps, CountdownFramesBudget));
-  if (countdownFps < CountdownFramesLeast) {
-    reasons.push_back(
-        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, under {:.2f}: they "
-                    "stopped or skipped seconds)",
-                    countdownFps, CountdownFramesLeast));
-  }
-  // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
-  // shakes the shop's list covers it: only the countdowns change what shows.
-  HoldShopAtRest(state, "events_shop_at_rest", "the shop at rest over the level-60 town",
-                 {.framesPerSecond = shopAtRestFps, .tickingPerSecond = shopAtRestTicking}, reasons);
-  const Load shop{.cores = shopCores, .bareCores = shopBareCores};
+  // Its pace in a window shown on a display, on the path that it shows frames by.
+  HoldTownPace(state, level60, reasons);
   if (auto shopOver = ListOverBudget(shop, "the shop over the level-60 town")) reasons.push_back(*shopOver);
   HoldOpenings(state, row, level60.openings, reasons);
   if (!reasons.empty()) {
@@ -2482,6 +2579,31 @@ void WindowedWholeMemory(benchmark::State& state) {
   PlayWindowedMemory(state, "WindowedWholeMemory", Window::Showing::WholeFrames);
 }
 BENCHMARK(WindowedWholeMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The pace of the level-60 town of every event, as the memory row plays it, in an offscreen window: it needs no
+// display, for it counts frames, not memory or CPU. The ticking town's frames and its countdowns' over ten seconds, and
+// the shop at rest over it, are held to what moves there as in the memory row, and so is a town or a shop that did not
+// show, or that something stood over.
+void TownPace(benchmark::State& state) {
+  const TempFolder late;
+  const DateTime prepared = EveryEventOn();
+  PrepareReturningPlayer(late.Path(), "English", 60, prepared);
+  const int64_t started = StartedAfter(prepared);
+  Resident town;
+  std::vector<std::string> reasons;
+  // An offscreen window swaps whole frames, and its renderer draws them so.
+  for (auto _ : state) {
+    town = ReadResident(
+        RunProbe(GameProbe(Window::Showing::WholeFrames, fmt::format("pace {} {}", late.Path().string(), started))),
+        reasons);
+  }
+  for (const std::string& failed : town.failed) reasons.push_back(Reason(failed, "the level-60 town"));
+  HoldTownPace(state, town, reasons);
+  if (!reasons.empty()) {
+    Fail(state, "TownPace", fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
+  }
+}
+BENCHMARK(TownPace)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A list's figures as the road's probe gives them: its composed frames, and its CPU with the bare window's at its rate
 // in the turn of the middle ratio and in each turn.
@@ -2660,12 +2782,12 @@ int RunWindowProbe(int argc, char** argv, std::chrono::steady_clock::time_point 
     ++argv;
   }
   const std::string_view kind = argc > 0 ? argv[0] : "";
-  if ((kind == "game" || kind == "memory" || kind == "town" || kind == "road") && argc > 1) {
+  if ((kind == "game" || kind == "memory" || kind == "town" || kind == "pace" || kind == "road") && argc > 1) {
     std::optional<DateTime> now;
     if (argc > 2) now = DateTime(std::chrono::seconds(std::stoll(argv[2])));
     return ProbeGame(start, argv[1], kind, now, isWhole ? Window::Showing::WholeFrames : Window::Showing::ChangedParts);
   }
-  fmt::print(stderr, "The probe is [whole] game, memory, town or road DATA_FOLDER [UNIX_SECONDS].\n");
+  fmt::print(stderr, "The probe is [whole] game, memory, town, pace or road DATA_FOLDER [UNIX_SECONDS].\n");
   return 1;
 }
 
