@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/draw_list.h"
@@ -82,6 +83,7 @@ WindowFrames::~WindowFrames() {
 
 bool WindowFrames::Run(float elapsedSeconds) {
   const auto started = SteadyClock::now();
+  _window.SetLoopFrameStarted(started);
   // A scrolled list moves by whole pixels of the window, so that what it showed can be moved rather than drawn again.
   _stage.SetPixelsPerUnit(_window.PixelsPerUnit());
   _runtime.Step(elapsedSeconds);
@@ -93,13 +95,21 @@ bool WindowFrames::Run(float elapsedSeconds) {
   Font::DrawWhenAsked(_window.HoldsFrames() && _window.FramesShown() > 0);
   const DrawList& list = _renderer.Build(_stage);
   const bool isShown = _window.Present(list);
+  Window::AfterPresent after;
+  auto partStarted = SteadyClock::now();
+  const auto took = [&partStarted](std::chrono::nanoseconds& part) {
+    const auto now = SteadyClock::now();
+    part = now - std::exchange(partStarted, now);
+  };
   DrawGlyphsWaitedFor(list);
+  took(after.glyphs);
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
   // Pixels that the renderer let go are freed once the frame has been shown. Freed on a worker thread instead, they
   // stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
   _window.TakeDroppedPixels();
+  took(after.freed);
   // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
   const auto now = SteadyClock::now();
   if (_window.TakeTexturesGivenBack()) {
@@ -113,6 +123,8 @@ bool WindowFrames::Run(float elapsedSeconds) {
     _givingBackDue.reset();
     GiveFreeMemoryBack();
   }
+  took(after.givenBack);
+  _window.SetAfterPresent(after);
   return isShown;
 }
 
