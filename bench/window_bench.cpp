@@ -844,8 +844,18 @@ void AskRoadChest(Player& player) {
   }
 }
 
-// The worst frame of a screen's opening: what it took of the game's thread, its own work and what its showing composed,
-// read back (waiting for the pass drawn ahead among it) and uploaded, whether it showed or not; and, over the whole of
+// The parts of a frame on the game's thread, in ms: its own work, what its showing composed, read back (waiting for the
+// pass drawn ahead among it) and uploaded, and after it the glyphs drawn, the pixels freed and the memory given back.
+using FrameParts = std::array<double, 7>;
+
+double Sum(const FrameParts& parts) {
+  double sum = 0;
+  for (const double part : parts) sum += part;
+  return sum;
+}
+
+// The worst frame of a screen's opening: what it took of the game's thread, from the start of the loop's frame to its
+// end, in its parts, whether it showed or not; and, over the whole of
 // that frame, the game's thread's CPU and the wall clock, the driver's drawing and the wait for the next frame among
 // them: a frame far longer on the wall clock than in CPU waited for a core. Of its own work, what ran on the CPU and
 // how long the thread was ready to run while another thread had its core; the rest of it, the thread slept. Apart from
@@ -853,7 +863,7 @@ void AskRoadChest(Player& player) {
 // the player waits.
 struct OpeningFrame {
   double ms = 0;
-  std::array<double, 4> parts{};
+  FrameParts parts{};
   double ownCpuMs = 0;
   double ownWaitedMs = 0;
   double cpuMs = 0;
@@ -880,7 +890,9 @@ Clock::duration ThreadCpu() {
 // and uploaded, those of a list's first drag apart too. A frame's own work is its step and the building of its draw
 // list, up to the window's showing of it, where the driver's drawing begins. A frame that shows nothing counts too: it
 // may wait for the driver's pass drawn ahead, read back and upload; those that did are counted apart. And always, the
-// worst frame of the openings since they were last taken.
+// worst frame of the openings since they were last taken. A frame runs from the start of the window loop's frame to
+// its end, the glyphs drawn, the pixels freed and the memory given back after the showing among it; what the watch
+// itself reads of the game as the frame starts is left out.
 class ComposedWatch final : public Object {
  public:
   explicit ComposedWatch(const Window& window) : _window(window) {}
@@ -908,8 +920,8 @@ class ComposedWatch final : public Object {
   // dragged list, frames that the player sees dropped.
   int64_t heldFrames = 0;
   double longestHoldMs = 0;
-  // The worst of those frames: its own work, what it composed, what it read back and what it uploaded.
-  std::array<double, 4> worstFrameParts{};
+  // The worst of those frames, in its parts.
+  FrameParts worstFrameParts{};
 
  private:
   static double Milliseconds(std::chrono::nanoseconds took) {
@@ -922,35 +934,47 @@ class ComposedWatch final : public Object {
     const Clock::duration cpu = ThreadCpu();
     const Clock::time_point presented = _window.PresentCalled();
     std::optional<std::chrono::nanoseconds> own;
-    if (_stepStart && presented > *_stepStart) own = presented - *_stepStart;
+    if (_stepStart && presented > *_stepStart) own = presented - *_stepStart + _leadIn;
     const ThreadTimes presentedTimes = _window.PresentCalledTimes();
-    WatchOpening(now, cpu, own,
+    // A frame that shows nothing may wait for the driver's pass drawn ahead into a list's picture, read back what later
+    // frames compose from, and hand the driver the pictures of rows beyond a list's window.
+    FrameParts parts{};
+    if (own) {
+      const Window::AfterPresent& after = _window.LastAfterPresent();
+      parts = {Milliseconds(*own),
+               Milliseconds(_window.ComposedTime()),
+               Milliseconds(_window.ReadBackTime()),
+               Milliseconds(_window.UploadTime()),
+               Milliseconds(after.glyphs),
+               Milliseconds(after.freed),
+               Milliseconds(after.givenBack)};
+    }
+    WatchOpening(now, cpu, own, parts,
                  {presentedTimes.cpu - _stepTimes.cpu, presentedTimes.waitedForCore - _stepTimes.waitedForCore});
     if (isWatching) WatchHolds();
     if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
     const bool isShown = std::exchange(_shown, shown) != shown;
-    // A frame that hands the driver the pictures of rows beyond a list's window, or waits for the pass drawn ahead
-    // into its picture, may show nothing.
-    const std::chrono::nanoseconds composed = own ? _window.ComposedTime() : std::chrono::nanoseconds();
-    const std::chrono::nanoseconds read = own ? _window.ReadBackTime() : std::chrono::nanoseconds();
-    const std::chrono::nanoseconds uploaded = own ? _window.UploadTime() : std::chrono::nanoseconds();
-    const bool isWorking = (composed + read + uploaded).count() > 0;
-    if (isWatchingReads && !isShown && (composed + read).count() > 0) ++unshownWaits;
-    const auto add = [](bool isWatched, std::chrono::nanoseconds took, std::vector<double>& into) {
-      if (isWatched && took.count() > 0) into.push_back(Milliseconds(took));
+    const double composed = parts[1];
+    const double read = parts[2];
+    const double uploaded = parts[3];
+    const bool isWorking = composed + read + uploaded > 0;
+    if (isWatchingReads && !isShown && composed + read > 0) ++unshownWaits;
+    const auto add = [](bool isWatched, double took, std::vector<double>& into) {
+      if (isWatched && took > 0) into.push_back(took);
     };
     add(isWatching, composed, milliseconds);
     add(isWatchingReads, read, readMilliseconds);
-    const auto sum = [](const std::array<double, 4>& parts) { return parts[0] + parts[1] + parts[2] + parts[3]; };
     if (isWatchingReads && own) {
-      const std::array parts{Milliseconds(*own), Milliseconds(composed), Milliseconds(read), Milliseconds(uploaded)};
-      frameMilliseconds.push_back(sum(parts));
-      if (frameMilliseconds.back() > sum(worstFrameParts)) worstFrameParts = parts;
-      if (isWatchingFirstDrag && (isShown || isWorking)) firstDragMilliseconds.push_back(sum(parts));
+      frameMilliseconds.push_back(Sum(parts));
+      if (frameMilliseconds.back() > Sum(worstFrameParts)) worstFrameParts = parts;
+      if (isWatchingFirstDrag && (isShown || isWorking)) firstDragMilliseconds.push_back(Sum(parts));
     }
     _frameCpu = ThreadCpu();
     _stepTimes = CallingThreadTimes();
+    // The loop's frame began before its step, whose start the watch takes here.
+    const Clock::time_point loopStarted = _window.LoopFrameStarted();
+    _leadIn = loopStarted <= now ? now - loopStarted : Clock::duration();
     _stepStart = Clock::now();
   }
 
@@ -967,7 +991,7 @@ class ComposedWatch final : public Object {
   // The frame before, which has just ended, if it began within an opening: shown or not, it composed, read back and
   // uploaded what the renderer says of its last drawing, which each showing starts afresh.
   void WatchOpening(Clock::time_point now, Clock::duration cpu, std::optional<std::chrono::nanoseconds> own,
-                    ThreadTimes ownTimes) {
+                    const FrameParts& parts, ThreadTimes ownTimes) {
     // A scene whose root comes to show, as a level's does once it has loaded, opens whatever pressed for it.
     std::vector<const Node*> roots;
     for (const Ref<Node>& root : GetRuntime().ProcessScope().Resolve<Stage>().Roots()) {
@@ -1016,9 +1040,7 @@ class ComposedWatch final : public Object {
         _stepStart->time_since_epoch().count() >= until) {
       return;
     }
-    const std::array parts{Milliseconds(*own), Milliseconds(_window.ComposedTime()),
-                           Milliseconds(_window.ReadBackTime()), Milliseconds(_window.UploadTime())};
-    const double took = parts[0] + parts[1] + parts[2] + parts[3];
+    const double took = Sum(parts);
     if (took <= _opening.ms) return;
     _opening = {took,
                 parts,
@@ -1032,6 +1054,8 @@ class ComposedWatch final : public Object {
   const Window& _window;
   int64_t _shown = 0;
   std::optional<Clock::time_point> _stepStart;
+  // From the start of the loop's frame to its step's.
+  Clock::duration _leadIn{};
   Clock::duration _frameCpu{};
   ThreadTimes _stepTimes;
   std::atomic<Clock::rep> _openingUntil{0};
@@ -1250,7 +1274,7 @@ struct InWindow {
   Composed leaderboardComposed;
   Composed shopSteps;
   Composed shopFrames;
-  std::array<double, 4> shopWorstFrame{};
+  FrameParts shopWorstFrame{};
   // What each frame shown as the shop's list was first dragged took of the game's thread, as those above: the drag
   // brings in rows that the list had not drawn before.
   Composed shopFirstDrag;
@@ -1954,7 +1978,7 @@ struct Probe {
   Composed shopSteps;
   Composed shopFrames;
   Composed shopFirstDrag;
-  std::array<double, 4> shopWorstFrame{};
+  FrameParts shopWorstFrame{};
   AtRestFrames shopAtRest;
   double shopUnshownWaits = 0;
   Held shopHeld;
@@ -2232,6 +2256,9 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
   state.counters["opening_worst_composed_ms"] = worst.parts[1];
   state.counters["opening_worst_read_back_ms"] = worst.parts[2];
   state.counters["opening_worst_upload_ms"] = worst.parts[3];
+  state.counters["opening_worst_glyphs_ms"] = worst.parts[4];
+  state.counters["opening_worst_freed_ms"] = worst.parts[5];
+  state.counters["opening_worst_given_back_ms"] = worst.parts[6];
   state.counters["opening_worst_cpu_ms"] = worst.cpuMs;
   state.counters["opening_worst_wall_ms"] = worst.wallMs;
   state.counters["opening_longest_hold_ms"] =
@@ -2245,11 +2272,13 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
     ++over;
     reasons.push_back(fmt::format(
         "the opening of {} ({:.2f} ms of the game's thread in a frame: its own work {:.2f} (on the CPU {:.2f}, waiting "
-        "for a core {:.2f}, asleep {:.2f}), composed {:.2f}, read back {:.2f} and uploaded {:.2f}, the thread's CPU "
-        "{:.2f} ms over the frame's {:.2f}; over {} ms)",
+        "for a core {:.2f}, asleep {:.2f}), composed {:.2f}, read back {:.2f}, uploaded {:.2f}, and after its showing "
+        "glyphs drawn {:.2f}, pixels freed {:.2f} and memory given back {:.2f}, the thread's CPU {:.2f} ms over the "
+        "frame's {:.2f}; over {} ms)",
         name, frame.ms, frame.parts[0], frame.ownCpuMs, frame.ownWaitedMs,
         std::max(0.0, frame.parts[0] - frame.ownCpuMs - frame.ownWaitedMs), frame.parts[1], frame.parts[2],
-        frame.parts[3], frame.cpuMs, frame.wallMs, OpeningFrameBudget.count()));
+        frame.parts[3], frame.parts[4], frame.parts[5], frame.parts[6], frame.cpuMs, frame.wallMs,
+        OpeningFrameBudget.count()));
   }
   state.counters["openings_over_budget"] = over;
   fmt::print("{} openings, the worst frame of each in ms: {}\n", row, fmt::join(printed, " "));
@@ -2340,11 +2369,13 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   state.counters["shop_step_worst_ms"] = steps.worstMs;
   state.counters["shop_frames"] = frames.frames;
   state.counters["shop_frame_worst_ms"] = frames.worstMs;
-  const auto& [worstStep, worstComposed, worstRead, worstUploaded] = game.shopWorstFrame;
+  const auto& [worstStep, worstComposed, worstRead, worstUploaded, worstGlyphs, worstFreed, worstGivenBack] =
+      game.shopWorstFrame;
   state.counters["shop_frame_worst_step_ms"] = worstStep;
   state.counters["shop_frame_worst_composed_ms"] = worstComposed;
   state.counters["shop_frame_worst_read_back_ms"] = worstRead;
   state.counters["shop_frame_worst_upload_ms"] = worstUploaded;
+  state.counters["shop_frame_worst_after_showing_ms"] = worstGlyphs + worstFreed + worstGivenBack;
   state.counters["shop_unshown_waits"] = game.shopUnshownWaits;
   // A held frame in a drag is one that the player sees dropped.
   for (const auto& [name, held] : {std::pair("shop", game.shopHeld), {"leaderboard", game.leaderboardHeld}}) {
@@ -2357,9 +2388,11 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   }
   if (frames.frames == 0 || IsOver(frames.worstMs, ShopFrameBudget.count())) {
     reasons.push_back(fmt::format(
-        "the shop's frames ({:.2f} ms of the game's thread at worst of {}: its step {:.2f}, "
-        "composed {:.2f}, read back {:.2f} and uploaded {:.2f}; over {} ms)",
-        frames.worstMs, frames.frames, worstStep, worstComposed, worstRead, worstUploaded, ShopFrameBudget.count()));
+        "the shop's frames ({:.2f} ms of the game's thread at worst of {}: its step {:.2f}, composed {:.2f}, read back "
+        "{:.2f}, uploaded {:.2f}, and after its showing glyphs drawn {:.2f}, pixels freed {:.2f} and memory given back "
+        "{:.2f}; over {} ms)",
+        frames.worstMs, frames.frames, worstStep, worstComposed, worstRead, worstUploaded, worstGlyphs, worstFreed,
+        worstGivenBack, ShopFrameBudget.count()));
   }
   // The frames of the shop's first drag are a scrolling list's, and none may stall as a screen's opening may not.
   const Composed& firstDrag = game.shopFirstDrag;

@@ -96,6 +96,18 @@ class Window {
   // See Renderer::UploadTime; of the last Present, for benchmarks, whether it showed a frame or not: one that hands the
   // driver what a list draws beyond its window may show nothing new.
   std::chrono::nanoseconds UploadTime() const;
+  // What the window's loop tells of its frames, for benchmarks (see WindowFrames::Run): when the frame under way
+  // began, before its step, and what the last frame that ended did after its Present: drawing glyphs that its texts
+  // wait for, freeing the pixels that the renderer let go, and giving free memory back.
+  struct AfterPresent {
+    std::chrono::nanoseconds glyphs{};
+    std::chrono::nanoseconds freed{};
+    std::chrono::nanoseconds givenBack{};
+  };
+  std::chrono::steady_clock::time_point LoopFrameStarted() const { return _loopFrameStarted; }
+  const AfterPresent& LastAfterPresent() const { return _afterPresent; }
+  void SetLoopFrameStarted(std::chrono::steady_clock::time_point started) { _loopFrameStarted = started; }
+  void SetAfterPresent(const AfterPresent& times) { _afterPresent = times; }
   Bitmap Capture(const DrawList& list, int width, int height);
   // What its surface now holds, all of it; for tests. After a swap a visible window's may hold anything.
   Bitmap Read();
@@ -128,6 +140,8 @@ class Window {
   std::chrono::steady_clock::time_point _presentCalled;
   bool _isTimingThread = false;
   ThreadTimes _presentCalledTimes;
+  std::chrono::steady_clock::time_point _loopFrameStarted;
+  AfterPresent _afterPresent;
 };
 
 }  // namespace Kelvo::Engine

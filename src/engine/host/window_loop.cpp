@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/draw_list.h"
@@ -60,6 +61,23 @@ void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
 
 }  // namespace
 
+void PixelsToFree::Add(std::vector<Bitmap> bitmaps) {
+  for (Bitmap& bitmap : bitmaps) {
+    _bytes += bitmap.pixels.size();
+    _bitmaps.push_back(std::move(bitmap));
+  }
+}
+
+void PixelsToFree::FreeAFramesShare() {
+  for (size_t freed = 0; !_bitmaps.empty();) {
+    const size_t bytes = _bitmaps.front().pixels.size();
+    if (freed > 0 && freed + bytes > MostBytesAFrame) return;
+    _bitmaps.pop_front();
+    freed += bytes;
+    _bytes -= bytes;
+  }
+}
+
 WindowFrames::WindowFrames(Runtime& runtime, Window& window)
     : _runtime(runtime),
       _window(window),
@@ -82,6 +100,7 @@ WindowFrames::~WindowFrames() {
 
 bool WindowFrames::Run(float elapsedSeconds) {
   const auto started = SteadyClock::now();
+  _window.SetLoopFrameStarted(started);
   // A scrolled list moves by whole pixels of the window, so that what it showed can be moved rather than drawn again.
   _stage.SetPixelsPerUnit(_window.PixelsPerUnit());
   _runtime.Step(elapsedSeconds);
@@ -93,13 +112,22 @@ bool WindowFrames::Run(float elapsedSeconds) {
   Font::DrawWhenAsked(_window.HoldsFrames() && _window.FramesShown() > 0);
   const DrawList& list = _renderer.Build(_stage);
   const bool isShown = _window.Present(list);
+  Window::AfterPresent after;
+  auto partStarted = SteadyClock::now();
+  const auto took = [&partStarted](std::chrono::nanoseconds& part) {
+    const auto now = SteadyClock::now();
+    part = now - std::exchange(partStarted, now);
+  };
   DrawGlyphsWaitedFor(list);
+  took(after.glyphs);
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
-  // Pixels that the renderer let go are freed once the frame has been shown. Freed on a worker thread instead, they
-  // stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
-  _window.TakeDroppedPixels();
+  // Pixels that the renderer let go are freed once the frame has been shown, a share of them a frame. Freed on a
+  // worker thread instead, they stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
+  _toFree.Add(_window.TakeDroppedPixels());
+  _toFree.FreeAFramesShare();
+  took(after.freed);
   // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
   const auto now = SteadyClock::now();
   if (_window.TakeTexturesGivenBack()) {
@@ -109,10 +137,14 @@ bool WindowFrames::Run(float elapsedSeconds) {
     _givingBackAgainAt.reset();
     if (!_givingBackDue) _givingBackDue = now;
   }
-  if (_givingBackDue && (now - started <= RoomForGivingBack || now - *_givingBackDue >= LongestGivingBackDelay)) {
+  // What is given back waits for the pixels still to be freed.
+  if (_givingBackDue && _toFree.IsEmpty() &&
+      (now - started <= RoomForGivingBack || now - *_givingBackDue >= LongestGivingBackDelay)) {
     _givingBackDue.reset();
     GiveFreeMemoryBack();
   }
+  took(after.givenBack);
+  _window.SetAfterPresent(after);
   return isShown;
 }
 
@@ -130,8 +162,9 @@ void WindowFrames::DrawGlyphsWaitedFor(const DrawList& list) {
 }
 
 double WindowFrames::StillSeconds() const {
-  // A frame held for its pictures or glyphs is tried again at the usual pace, however still the screen is.
-  if (_window.IsHoldingFrame() || Font::HasAsked()) return 0;
+  // A frame held for its pictures or glyphs is tried again at the usual pace, however still the screen is, and so are
+  // frames while pixels are left to free.
+  if (_window.IsHoldingFrame() || Font::HasAsked() || !_toFree.IsEmpty()) return 0;
   const double frame = Seconds(ShortestFrame).count();
   const Runtime::Due due = _runtime.NextDue();
   const double still = std::min({due.work - Seconds(AheadOfDue).count(), LongestStillWait - frame, due.change});

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <optional>
+#include <vector>
 
+#include "engine/assets/bitmap.h"
 #include "engine/graphics/scene_renderer.h"
 #include "engine/runtime/ref.h"
 
@@ -23,6 +27,25 @@ class Window;
 // and then, such as a clip of a few poses a second, has a frame just when it next changes.
 void RunInWindow(Runtime& runtime, Window& window);
 
+// Pixels that the renderer let go, freed a share a frame. Freeing a picture of some megabytes, which the system
+// unmaps, takes half a millisecond and more, two for a page of 2048 x 2048, and a screen that goes lets go of all of
+// its pictures in one frame.
+class PixelsToFree {
+ public:
+  // The most that a frame frees, but for a first picture larger than that, which goes on its own.
+  static constexpr size_t MostBytesAFrame = size_t{8} << 20;
+
+  void Add(std::vector<Bitmap> bitmaps);
+  // Frees the oldest, a frame's share.
+  void FreeAFramesShare();
+  size_t Bytes() const { return _bytes; }
+  bool IsEmpty() const { return _bitmaps.empty(); }
+
+ private:
+  std::deque<Bitmap> _bitmaps;
+  size_t _bytes = 0;
+};
+
 // One frame of that loop, after the window's events: a step of the runtime, and the picture if it changed. Returns
 // whether it showed one.
 class WindowFrames {
@@ -41,6 +64,8 @@ class WindowFrames {
   // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual
   // length.
   double StillSeconds() const;
+  // The pixels let go that later frames free.
+  const PixelsToFree& PixelsLeftToFree() const { return _toFree; }
 
  private:
   void DrawGlyphsWaitedFor(const DrawList& list);
@@ -54,6 +79,7 @@ class WindowFrames {
   SceneRenderer _renderer;
   bool _isDecodingAhead = true;
   Ref<Node> _typingIn;
+  PixelsToFree _toFree;
   // Since when the memory that a screen gone leaves free is to be given back, if it is.
   std::optional<std::chrono::steady_clock::time_point> _givingBackDue;
   // When it is given back once more.

@@ -624,5 +624,36 @@ TEST(CallingThreadTimes, CountTheCallingThreadsWorkUpToNowAndNeitherItsSleepNorA
   EXPECT_LT(CallingThreadTimes().cpu - before.cpu, microseconds(5000));
 }
 
+// A screen that goes lets go of all its pictures in one frame; the loop frees them over the frames that follow, a
+// bounded share a frame, the oldest first, and a picture larger than a share on its own.
+TEST(PixelsToFree, FreesAShareAFrameUntilNoneIsLeft) {
+  constexpr size_t Mb = size_t{1} << 20;
+  static_assert(PixelsToFree::MostBytesAFrame == 8 * Mb, "the cases count in shares of 8 MB");
+  struct Case {
+    std::string name;
+    // The sides of the square pictures let go, in order: 512 is 1 MB, 1024 is 4 and 2048 is 16.
+    std::vector<int> sides;
+    std::vector<size_t> leftAfterEachFrame;
+  };
+  const std::vector<Case> cases{
+      {"a screen's pictures", {1024, 1024, 1024, 1024, 1024, 1024}, {16 * Mb, 8 * Mb, 0}},
+      {"a page larger than a share", {2048, 512, 512}, {2 * Mb, 0}},
+      {"a page after a small one", {512, 2048, 512}, {17 * Mb, 1 * Mb, 0}},
+      {"small ones", std::vector<int>(10, 512), {2 * Mb, 0}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PixelsToFree pixels;
+    std::vector<Bitmap> dropped;
+    for (const int side : test.sides) dropped.push_back(Bitmap::Blank(side, side));
+    pixels.Add(std::move(dropped));
+    for (const size_t left : test.leftAfterEachFrame) {
+      pixels.FreeAFramesShare();
+      EXPECT_EQ(pixels.Bytes(), left);
+    }
+    EXPECT_TRUE(pixels.IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine
