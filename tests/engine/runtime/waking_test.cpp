@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "engine/assets/texture.h"
 #include "engine/runtime/worker_pool.h"
+#include "tests/support/own_process.h"
 
 namespace Kelvo::Testing {
 namespace {
@@ -38,6 +40,15 @@ long VoluntarySwitches() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
   return usage.ru_nvcsw;
+}
+
+// How many threads of this process run at the lowest priority.
+int IdleThreads() {
+  int idle = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (sched_getscheduler(std::stoi(task.path().filename().string())) == SCHED_IDLE) ++idle;
+  }
+  return idle;
 }
 
 void Pin(pid_t thread, int core, int policy) {
@@ -94,7 +105,7 @@ struct Pool {
 // to run, and the game's thread slept up to 27 ms so as a popup asked for its pictures to be decoded. Here the pool's
 // threads share the asking thread's core at the lowest priority, so that none that is woken runs while it works, and
 // one of them is moved to a core of its own to go back to waiting; the ask is counted in the asking thread's sleeps.
-TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
+void HandEachPoolWork() {
   std::vector<std::unique_ptr<Texture>> textures;
   WorkerPool workers;
   const std::array pools{
@@ -166,6 +177,15 @@ TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
   workers.WaitUntilIdle();
   workers.Deliver();
   EXPECT_TRUE(std::ranges::all_of(textures, [](const auto& texture) { return texture->IsReadyAhead(); }));
+}
+
+// A thread lowered to the lowest priority cannot be raised again without the right to, and the threads that decode
+// ahead last as long as their process: the pools are handed work in a process of their own, the test's program started
+// afresh, which ends with its checks and gives their failures back as what it printed, so that the threads of this one
+// stay as they were.
+TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
+  CheckInAProcessOfTheirOwn(HandEachPoolWork);
+  EXPECT_EQ(IdleThreads(), 0);
 }
 
 }  // namespace
