@@ -85,15 +85,7 @@ Solution Autoplayer::LoadSolution(const AssetStore& assets, const std::string& l
 
 std::optional<int> Autoplayer::Choose(Style style, const std::vector<int>& tappable) {
   const BoardCore& board = Board();
-  if (style == Style::Losing) {
-    return std::ranges::min(tappable, {}, [&](int id) {
-      const int kind = board.level->GetCellModel(id).Tile()->data;
-      int alike = 0;
-      for (int slot = 0; slot < board.logicTray->OccupiedCellCount(); ++slot)
-        alike += board.logicTray->TileAt(slot)->data == kind;
-      return alike;
-    });
-  }
+  if (style == Style::Losing) return ChooseLosing(board, tappable);
   if (style == Style::Solution && std::exchange(_generation, board.level->Generation()) != board.level->Generation()) {
     _remaining = LoadSolution(_driver.GetRuntime().ProcessScope().Resolve<AssetStore>(), board.level->LevelId());
   }

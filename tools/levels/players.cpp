@@ -1,5 +1,7 @@
 #include "tools/levels/players.h"
 
+#include <algorithm>
+
 #include "board/blockers/core_blockers_controller.h"
 #include "board/model/collectable_area_model.h"
 #include "board/model/level_model.h"
@@ -50,6 +52,17 @@ std::optional<int> ChooseSimply(const BoardCore& board, Random& random) {
     }
   }
   return best;
+}
+
+std::optional<int> ChooseLosing(const BoardCore& board, const std::vector<int>& tappable) {
+  if (tappable.empty()) return std::nullopt;
+  const CollectableAreaModel& tray = *board.logicTray;
+  return std::ranges::min(tappable, {}, [&](int id) {
+    const int kind = board.level->GetCellModel(id).Tile()->data;
+    int alike = 0;
+    for (int slot = 0; slot < tray.OccupiedCellCount(); ++slot) alike += tray.TileAt(slot)->data == kind;
+    return alike;
+  });
 }
 
 std::optional<int> ChooseFromSolution(const BoardCore& board, Solution& remaining) {

@@ -20,6 +20,10 @@ using Solution = std::vector<int>;
 // Nothing if no tile can be tapped.
 std::optional<int> ChooseSimply(const BoardCore& board, Random& random);
 
+// Fills the tray towards its end: of the cells in `tappable`, the one whose kind the tray holds least of. Nothing if
+// there are none.
+std::optional<int> ChooseLosing(const BoardCore& board, const std::vector<int>& tappable);
+
 // Takes the first tap that is possible out of `remaining`. Only a frog can make that another than the first.
 std::optional<int> ChooseFromSolution(const BoardCore& board, Solution& remaining);
 
