@@ -1,10 +1,21 @@
 #include "engine/assets/opaque_blocks.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace Kelvo::Engine {
+namespace {
+
+// The coarsest level of the largest picture a driver takes, 2 to the power of 30 texels wide.
+constexpr int MostLevel = 30;
+// How far past a point, in texels of the level, a driver's filtering may reach: one that weighs texels in steps of
+// 1/256 may round a point just short of a texel into it.
+constexpr float Leeway = 1.0f / 256;
+
+}  // namespace
 
 OpaqueBlocks::OpaqueBlocks(const Bitmap& picture)
     : _size(picture.width, picture.height),
@@ -37,11 +48,25 @@ OpaqueBlocks::OpaqueBlocks(const Bitmap& picture)
   }
 }
 
-bool OpaqueBlocks::IsOpaque(Vec2 lowUv, Vec2 highUv, float margin) const {
-  const Vec2 size(_size);
-  const glm::ivec2 low(glm::clamp(glm::floor(lowUv * size - margin), Vec2(0), size));
-  const glm::ivec2 high(glm::clamp(glm::ceil(highUv * size + margin), Vec2(0), size));
-  if (_columns == 0 || high.x <= low.x || high.y <= low.y) return false;
+bool OpaqueBlocks::IsOpaque(Vec2 lowUv, Vec2 highUv, int finest, int coarsest) const {
+  if (_columns == 0 || finest > coarsest) return false;
+  glm::ivec2 low = _size;
+  glm::ivec2 high(0);
+  for (int level = std::max(finest, 0); level <= std::min(coarsest, MostLevel); ++level) {
+    for (int axis = 0; axis < 2; ++axis) {
+      // A level's side is half the one before, rounded down, and at least a texel; its texel holds those of the
+      // picture below it, 2 to the level's power across, from its own place on, and a point blends in the two texels
+      // of the level whose centres lie either side of it, or the last at an edge.
+      const int side = std::max(1, _size[axis] >> level);
+      const float lowAt = lowUv[axis] * static_cast<float>(side) - 0.5f - Leeway;
+      const float highAt = highUv[axis] * static_cast<float>(side) - 0.5f + Leeway;
+      const int first = std::clamp(static_cast<int>(std::floor(lowAt)), 0, side - 1);
+      const int last = std::clamp(static_cast<int>(std::floor(highAt)) + 1, 0, side - 1);
+      low[axis] = std::min(low[axis], first << level);
+      high[axis] = std::max(high[axis], std::min(_size[axis], (last + 1) << level));
+    }
+  }
+  if (high.x <= low.x || high.y <= low.y) return false;
   const glm::ivec2 first = low / Side;
   const glm::ivec2 end = (high + Side - 1) / Side;
   const auto sum = [&](glm::ivec2 corner) { return _sums[static_cast<size_t>(corner.y) * (_columns + 1) + corner.x]; };

@@ -16,9 +16,10 @@ class OpaqueBlocks {
 
   OpaqueBlocks() = default;
   explicit OpaqueBlocks(const Bitmap& picture);
-  // Whether every texel between these corners is opaque, and so many more on each side, which filtering blends in;
-  // none of a picture without blocks is.
-  bool IsOpaque(Vec2 lowUv, Vec2 highUv, float margin) const;
+  // Whether every texel is opaque that linear filtering blends in where the picture is sampled anywhere between these
+  // corners, at each of its levels from the finest to the coarsest given, the picture itself being level 0 and each
+  // level after it made by Bitmap::Halved; none of a picture without blocks is.
+  bool IsOpaque(Vec2 lowUv, Vec2 highUv, int finest, int coarsest) const;
 
  private:
   glm::ivec2 _size{0, 0};

@@ -560,6 +560,23 @@ int LevelsUnsampled(float texelsPerPixel, int levelCount) {
   return std::clamp(unsampled, 0, levelCount - 2);
 }
 
+// How far the level that the driver samples a shrunk picture from may stray from the one its texels a pixel name:
+// along the screen's axes it counts them as we do, but it may take their logarithm roughly.
+constexpr float LevelLeeway = 0.25f;
+
+// The levels of a texture that a quad drawn at so many texels a pixel blends in, the picture itself level 0, from the
+// finest to the coarsest. Drawn at up to ShrunkBeyond, or with no mipmaps sampled (none given), it samples the finest
+// level that the driver was handed alone; drawn smaller, the level its texels a pixel name, leaned towards the larger
+// by SharpenLevels, and the next smaller, each as far as the driver may stray, and none finer than it was handed.
+std::pair<int, int> LevelsSampled(float texelsPerPixel, int levelsLeftOut, int levelCount) {
+  const int coarsestHanded = std::max(levelCount - 1, levelsLeftOut);
+  if (texelsPerPixel <= ShrunkBeyond) return {levelsLeftOut, levelsLeftOut};
+  const float level = std::log2(texelsPerPixel) - SharpenLevels;
+  const int finest = std::max(static_cast<int>(std::floor(level - LevelLeeway)), levelsLeftOut);
+  const int coarsest = std::max(static_cast<int>(std::floor(level + LevelLeeway)) + 1, levelsLeftOut);
+  return {std::min(finest, coarsestHanded), std::min(coarsest, coarsestHanded)};
+}
+
 // The same for a shape mask, in its most squeezed cell: the mask's slices lie over the screen through its transform.
 float TexelsPerPixel(const ShapeMask& mask, float pixelScale) {
   const Vec2 texels(mask.texture->Width(), mask.texture->Height());
@@ -1432,6 +1449,9 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> vertices;
     std::vector<DrawList::Batch> batches;
     bool isHeld = false;
+    // The picture of those rows, drawn by a frame at rest and read back by the next (ReadHeaderDrawn).
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
   };
 
   // Quads of a list to draw, from the first to the end, perhaps over the underlay in place of those before, and
@@ -1489,6 +1509,9 @@ class Renderer::Device {
     // own while the pass before is still drawn: a frame drawn beside a pass ahead leaves a slot that the frames after
     // it, one pass at a time, never take again, holding a closed screen's atlases and pictures.
     FinishAhead();
+    // So does the pass of what lies over a standing list's window, drawn by the frame before, read back now that the
+    // driver has drawn it.
+    _readBackTime += ReadHeaderDrawn();
     _isAheadDue = false;
     DeleteUnlisted(list);
     // The picture of the frame on show goes once frames have stopped drawing into it for a while, over at least two
@@ -2116,11 +2139,12 @@ class Renderer::Device {
         isReading = true;
       }
     }
-    // Where frames are shown whole, and none composes, a frame that has read a strip leaves the next one to the frame
-    // after it: drawing a strip takes the game's thread about as long as reading one back (2.2-2.5 ms each of a
-    // software driver's for a list 518 pixels wide), and the two in one frame came near its budget at rest. The strips
-    // take twice as many frames, which wait for no more passes than before.
-    if (isReading && _isWholeShown) return true;
+    // A frame that has read a strip leaves the next one to the frame after it: drawing a strip takes the game's thread
+    // about as long as reading one back (2.2-2.5 ms each of a software driver's for a list 518 pixels wide), and the
+    // two in one frame came near its budget at rest, and over it at load (10.5 ms, 6.7 of it the driver's drawing), as
+    // a list in a popup that had opened stood. The strips take twice as many frames, which wait for no more passes than
+    // before.
+    if (isReading) return true;
     if (!isDrawn) {
       if (!ReadiesFreshPicture(false)) DrawRingAhead(list, _shown.size, rows);
       return true;
@@ -2136,7 +2160,7 @@ class Renderer::Device {
     if (_header.isHeld && _header.window == picture.window) return false;
     const auto layer = std::ranges::find(list.Layers(), picture.owner, &DrawList::Layer::owner);
     if (layer == list.Layers().end()) return false;
-    HoldHeader(list, box, *layer, fresh);
+    HoldHeader(list, box, *layer, fresh, /*isLeftToRead=*/true);
     LeaveOriginAtBottom();
     return true;
   }
@@ -2163,13 +2187,12 @@ class Renderer::Device {
     return true;
   }
 
-  // Where frames are shown whole, a standing list's picture made afresh is readied in frames of its own before its
-  // first strip is drawn (ReadAtRest): one frame makes it, and the next clears a row of it, the driver's first drawing
-  // into a part of a picture, which builds what it clears such parts with (4.6 ms of the thread's CPU in the shop);
-  // the frame that made the picture and drew its first strip at once came over its budget at load. Gives whether this
-  // frame readied it so, having made it or not.
+  // A standing list's picture made afresh is readied in frames of its own before its first strip is drawn
+  // (ReadAtRest): one frame makes it, and the next clears a row of it, the driver's first drawing into a part of a
+  // picture, which builds what it clears such parts with (4.6 ms of the thread's CPU in the shop); the frame that made
+  // the picture and drew its first strip at once came over its budget at load (13.4 ms as the shop opened, 3.2 of it
+  // waiting for the driver to take the strip's draw). Gives whether this frame readied it so, having made it or not.
   bool ReadiesFreshPicture(bool isMade) {
-    if (!_isWholeShown) return false;
     if (isMade) return true;
     LayerPicture& picture = _layer;
     if (!std::exchange(picture.isUntouched, false)) return false;
@@ -2219,9 +2242,11 @@ class Renderer::Device {
 
   // Keeps what the quads over the layer draw within its window once they have stood still for a frame, while they
   // stand still. Gives how long drawing, reading back and scanning it took, if it did: a frame that reads the list
-  // back while it stands times that along with the rest that it reads (ReadAtRest).
+  // back while it stands times that along with the rest that it reads (ReadAtRest). A frame at rest only draws it,
+  // `isLeftToRead`, and the next frame reads it back once the driver has drawn it: read back at once, the frame waited
+  // for the driver's pass, 6.7-7.1 ms of it at load, as a list in a popup that had opened stood.
   std::chrono::nanoseconds HoldHeader(const DrawList& list, const Letterbox& box, const DrawList::Layer& layer,
-                                      std::span<Texture* const> fresh) {
+                                      std::span<Texture* const> fresh, bool isLeftToRead = false) {
     Header& header = _header;
     const SurfaceArea& window = _layer.window;
     if (!_layer.isHeld || !_blit || !_limits.Holds(window.size)) {
@@ -2229,10 +2254,10 @@ class Renderer::Device {
       return {};
     }
     const std::vector<QuadLook> now = LooksOver(list.Vertices(), list.Batches(), layer.endQuad, layer.window, fresh);
-    if (header.isHeld && header.window == window &&
-        std::ranges::equal(now, LooksOver(header.vertices, header.batches, 0, layer.window, {}))) {
-      return {};
-    }
+    const bool isSame = header.window == window &&
+                        std::ranges::equal(now, LooksOver(header.vertices, header.batches, 0, layer.window, {}));
+    if (header.isHeld && isSame) return {};
+    if (header.texture != 0 && isSame) return ReadHeaderDrawn();
     ReleaseHeader();
     const auto shown = std::ranges::find(_shown.layers, layer.owner, &DrawList::Layer::owner);
     if (shown == _shown.layers.end() ||
@@ -2264,12 +2289,46 @@ class Renderer::Device {
     if (rows.size.y > 0) {
       Render(list, box, {layer.endQuad, list.Vertices().size() / 4}, rows,
              {.shift = -rows.origin, .isTransparent = true, .flippedRows = rows.size.y});
+    }
+    header.window = window;
+    header.vertices.assign(list.Vertices().begin() + static_cast<ptrdiff_t>(layer.endQuad * 4), list.Vertices().end());
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const size_t end = batch.firstQuad + batch.quadCount;
+      if (end <= layer.endQuad) continue;
+      DrawList::Batch& kept = header.batches.emplace_back(batch);
+      kept.firstQuad = std::max(batch.firstQuad, layer.endQuad) - layer.endQuad;
+      kept.quadCount = end - layer.endQuad - kept.firstQuad;
+    }
+    header.texture = texture;
+    header.framebuffer = framebuffer;
+    ++_picturePasses;
+    if (isLeftToRead && rows.size.y > 0) {
+      _gl.Flush();
+      BindSurface();
+      return std::chrono::steady_clock::now() - start;
+    }
+    return std::chrono::steady_clock::now() - start + ReadHeaderDrawn();
+  }
+
+  // Reads back the picture of what lies over the window that HoldHeader drew, and finds where it is clear and opaque:
+  // from then on it is held. Gives how long that took. The driver's pass into it ends here (EndPicture).
+  std::chrono::nanoseconds ReadHeaderDrawn() {
+    Header& header = _header;
+    if (header.texture == 0) return {};
+    const auto start = std::chrono::steady_clock::now();
+    const SurfaceArea& window = header.window;
+    const SurfaceArea& rows = header.rows;
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, header.framebuffer);
+    if (rows.size.y > 0) {
       header.pixels.resize(static_cast<size_t>(AreaOf(rows)) * 4);
       _gl.ReadPixels(0, 0, rows.size.x, rows.size.y, ReadFormat(), GL_UNSIGNED_BYTE, header.pixels.data());
     }
-    EndPicture();
-    _gl.DeleteFramebuffers(1, &framebuffer);
-    _gl.DeleteTextures(1, &texture);
+    _gl.Finish();
+    BindSurface();
+    _gl.DeleteFramebuffers(1, &header.framebuffer);
+    _gl.DeleteTextures(1, &header.texture);
+    header.framebuffer = 0;
+    header.texture = 0;
     header.clearRow.assign(static_cast<size_t>(window.size.x) * 4, 0);
 
     // Row by row from the bottom, the span of pixels that are not clear, and the longest run of opaque ones within it;
@@ -2303,15 +2362,6 @@ class Renderer::Device {
     }
     spans.Close(rows.origin.y + rows.size.y);
     runs.Close(rows.origin.y + rows.size.y);
-    header.window = window;
-    header.vertices.assign(list.Vertices().begin() + static_cast<ptrdiff_t>(layer.endQuad * 4), list.Vertices().end());
-    for (const DrawList::Batch& batch : list.Batches()) {
-      const size_t end = batch.firstQuad + batch.quadCount;
-      if (end <= layer.endQuad) continue;
-      DrawList::Batch& kept = header.batches.emplace_back(batch);
-      kept.firstQuad = std::max(batch.firstQuad, layer.endQuad) - layer.endQuad;
-      kept.quadCount = end - layer.endQuad - kept.firstQuad;
-    }
     header.isHeld = true;
     return std::chrono::steady_clock::now() - start;
   }
@@ -2332,6 +2382,10 @@ class Renderer::Device {
   }
 
   void ReleaseHeader() {
+    if (_header.texture != 0) {
+      _gl.DeleteFramebuffers(1, &_header.framebuffer);
+      _gl.DeleteTextures(1, &_header.texture);
+    }
     // Emptied as `= {}` would, they would keep their storage.
     _header = Header();
   }
@@ -3176,15 +3230,19 @@ class Renderer::Device {
   struct SampledOpacity {
     const UploadedTexture* uploaded = nullptr;
     std::span<const DrawList::Vertex> corners;
-    // The picture's texels across and up the quad, and how many more on each side its pixels blend in.
+    // The picture's texels across and up the quad, and the levels of it that its pixels blend in.
     Vec2 texels{0, 0};
-    float margin = 1;
+    std::pair<int, int> levels{0, 0};
+    // Half a pixel of the surface, in shares of the quad.
+    Vec2 halfPixel{0, 0};
 
-    // Whether it is opaque between these shares of the quad, across and up from its first corner.
+    // Whether the whole pixels between these shares of the quad, across and up from its first corner, are opaque:
+    // each is sampled at its centre.
     bool IsOpaque(Vec2 low, Vec2 high) const {
-      const Vec2 a = glm::mix(corners[0].uv, corners[2].uv, low);
-      const Vec2 b = glm::mix(corners[0].uv, corners[2].uv, high);
-      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), margin);
+      const Vec2 middle = (low + high) / 2.0f;
+      const Vec2 a = glm::mix(corners[0].uv, corners[2].uv, glm::min(low + halfPixel, middle));
+      const Vec2 b = glm::mix(corners[0].uv, corners[2].uv, glm::max(high - halfPixel, middle));
+      return uploaded->opaqueBlocks.IsOpaque(glm::min(a, b), glm::max(a, b), levels.first, levels.second);
     }
     // The shares of the quad at a point of the screen, within it.
     Vec2 SharesOf(Vec2 point) const {
@@ -3205,15 +3263,11 @@ class Renderer::Device {
     const UploadedTexture* uploaded = FindUploaded(texture);
     if (!uploaded) return std::nullopt;
     const float texelsPerPixel = uploaded->hasMipmaps ? TexelsPerPixel(corners, texture, pixelScale) : 0;
-    // A shrunk picture is sampled from the mipmap of the level that its texels per pixel name, leaned towards the
-    // larger as the shader leans, and the next smaller, half a level more for how closely the driver works the level
-    // out: a texel of that one holds so many of the picture's on each side, and filtering blends in its neighbours.
-    const float margin =
-        texelsPerPixel > ShrunkBeyond ? std::exp2(std::ceil(std::log2(texelsPerPixel) - SharpenLevels + 0.5f) + 1) : 1;
     return SampledOpacity{.uploaded = uploaded,
                           .corners = corners,
                           .texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.Width(), texture.Height()),
-                          .margin = margin};
+                          .levels = LevelsSampled(texelsPerPixel, uploaded->levelsLeftOut, uploaded->levelCount),
+                          .halfPixel = 0.5f / (glm::abs(corners[2].position - corners[0].position) * pixelScale)};
   }
 
   // Of a quad that is not opaque all over, but samples a picture along the screen's axes, the largest part that is,
@@ -3748,22 +3802,21 @@ class Renderer::Device {
   // Greyscale or a shine band, on a quad that is not a glyph's.
   static bool HasEffects(const DrawList::Vertex& vertex) { return vertex.effect[0] != 0 || vertex.effect[2] != 0; }
 
-  // Whether every texel that the quad samples, such as those of one sprite of an atlas, is opaque. Only an upright
-  // quad's texels are looked up. Linear filtering blends in a texel on each side; a shrunk picture is sampled from
-  // two mipmaps at most as small as one whose texel spans as many as a pixel does, rounded up, and the next, a texel of
-  // which holds twice as many on each side and is blended with its neighbours.
+  // Whether every texel that the quad samples, such as those of one sprite of an atlas, is opaque, at the levels that
+  // it samples drawn at so many texels a pixel, given as none where it is not shrunk. Only an upright quad's texels are
+  // looked up. A pixel whose centre lies on its edge is drawn, and sampled there.
   static bool IsOpaqueWhereDrawn(const UploadedTexture& uploaded, std::span<const DrawList::Vertex> corners,
                                  float texelsPerPixel) {
     if (uploaded.isOpaque) return true;
     if (!IsUpright(corners)) return false;
-    const float margin = texelsPerPixel > 0 ? std::exp2(std::ceil(std::log2(texelsPerPixel)) + 2.0f) : 1.0f;
+    const auto [finest, coarsest] = LevelsSampled(texelsPerPixel, uploaded.levelsLeftOut, uploaded.levelCount);
     Vec2 low = corners[0].uv;
     Vec2 high = corners[0].uv;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
       low = glm::min(low, corner.uv);
       high = glm::max(high, corner.uv);
     }
-    return uploaded.opaqueBlocks.IsOpaque(low, high, margin);
+    return uploaded.opaqueBlocks.IsOpaque(low, high, finest, coarsest);
   }
 
   // The last quad that hides everything drawn before it, or the first quad.

@@ -43,7 +43,7 @@ void DrawBars() noexcept;
 class Renderer {
  public:
   // A texture that no list has drawn for this many frames, such as the splash's pictures that hidden screens keep for
-  // later, gives its copy in the driver back, and is decoded again when it is next drawn; unless it is kept drawn.
+  // later, gives its copy in the driver back, and is decoded again when it is next drawn.
   static constexpr int64_t UnlistedFrames = 120;
   // So does one that no list has drawn for this long, over at least two frames, however few frames the screen asked
   // for meanwhile: a popup's pictures leave soon after it has closed, but stay for the next popup that opens at once.

@@ -1,5 +1,6 @@
 #include "engine/host/window_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -61,22 +62,14 @@ void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
 
 }  // namespace
 
+PixelsToFree::PixelsToFree(FreeElsewhere freeElsewhere) : _freeElsewhere(std::move(freeElsewhere)) {}
+
 void PixelsToFree::Add(std::vector<Bitmap> bitmaps) {
-  for (Bitmap& bitmap : bitmaps) {
-    _bytes += bitmap.pixels.size();
-    _bitmaps.push_back(std::move(bitmap));
-  }
+  std::erase_if(_freeing, &Task<>::IsDone);
+  if (!bitmaps.empty()) _freeing.push_back(_freeElsewhere(std::move(bitmaps)));
 }
 
-void PixelsToFree::FreeAFramesShare() {
-  for (size_t freed = 0; !_bitmaps.empty();) {
-    const size_t bytes = _bitmaps.front().pixels.size();
-    if (freed > 0 && freed + bytes > MostBytesAFrame) return;
-    _bitmaps.pop_front();
-    freed += bytes;
-    _bytes -= bytes;
-  }
-}
+bool PixelsToFree::IsEmpty() const { return std::ranges::all_of(_freeing, &Task<>::IsDone); }
 
 WindowFrames::WindowFrames(Runtime& runtime, Window& window)
     : _runtime(runtime),
@@ -84,7 +77,11 @@ WindowFrames::WindowFrames(Runtime& runtime, Window& window)
       _stage(runtime.ProcessScope().Resolve<Stage>()),
       _input(runtime.ProcessScope().Resolve<Input>()),
       _assets(runtime.ProcessScope().Resolve<AssetStore>()),
-      _pictures(runtime.ProcessScope().Resolve<PictureGate>()) {
+      _pictures(runtime.ProcessScope().Resolve<PictureGate>()),
+      _toFree([&runtime](std::vector<Bitmap> bitmaps) {
+        return runtime.GetWorkers().Run(
+            [bitmaps = std::move(bitmaps)]() mutable { std::vector<Bitmap>().swap(bitmaps); });
+      }) {
   // The first scenes are built while the window shows nothing yet, so their pictures decode meanwhile.
   _assets.SetDecodingAhead(true);
   // Later ones, and popups, show once their pictures are decoded, while the screen before them goes on moving.
@@ -123,10 +120,9 @@ bool WindowFrames::Run(float elapsedSeconds) {
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
-  // Pixels that the renderer let go are freed once the frame has been shown, a share of them a frame. Freed on a
-  // worker thread instead, they stayed resident in the allocator: the town held 4-8 MB more after a round of screens.
+  // Pixels that the renderer let go are freed once the frame has been shown, on a worker thread; the memory given back
+  // below waits for them.
   _toFree.Add(_window.TakeDroppedPixels());
-  _toFree.FreeAFramesShare();
   took(after.freed);
   // A screen that has gone leaves its memory free in the allocator, where it would stay resident.
   const auto now = SteadyClock::now();

@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <cstddef>
-#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
 #include "engine/graphics/scene_renderer.h"
 #include "engine/runtime/ref.h"
+#include "engine/runtime/task.h"
 
 namespace Kelvo::Engine {
 
@@ -27,23 +28,26 @@ class Window;
 // and then, such as a clip of a few poses a second, has a frame just when it next changes.
 void RunInWindow(Runtime& runtime, Window& window);
 
-// Pixels that the renderer let go, freed a share a frame. Freeing a picture of some megabytes, which the system
-// unmaps, takes half a millisecond and more, two for a page of 2048 x 2048, and a screen that goes lets go of all of
-// its pictures in one frame.
+// Pixels that the renderer let go, freed on another thread once the frame that let them go has been shown. Unmapping a
+// picture of some megabytes takes about 0.1 ms a megabyte of the thread's CPU, 1.5 ms for a page of 2048 x 2048; on a
+// busy machine the thread is often taken off its core while it unmaps, and one that frees smaller pictures into the
+// heap shares the allocator's lock with the decoders and the driver: frames that freed pixels on the game's thread took
+// up to 50 ms, nearly all of it off the core.
 class PixelsToFree {
  public:
-  // The most that a frame frees, but for a first picture larger than that, which goes on its own.
-  static constexpr size_t MostBytesAFrame = size_t{8} << 20;
+  // Frees the pixels on another thread; the task ends once they are freed.
+  using FreeElsewhere = std::function<Task<>(std::vector<Bitmap>)>;
 
+  explicit PixelsToFree(FreeElsewhere freeElsewhere);
+
+  // Hands them over at once.
   void Add(std::vector<Bitmap> bitmaps);
-  // Frees the oldest, a frame's share.
-  void FreeAFramesShare();
-  size_t Bytes() const { return _bytes; }
-  bool IsEmpty() const { return _bitmaps.empty(); }
+  // Whether all that were handed over are freed, so that the memory they leave free can be given back.
+  bool IsEmpty() const;
 
  private:
-  std::deque<Bitmap> _bitmaps;
-  size_t _bytes = 0;
+  FreeElsewhere _freeElsewhere;
+  std::vector<Task<>> _freeing;
 };
 
 // One frame of that loop, after the window's events: a step of the runtime, and the picture if it changed. Returns
@@ -64,8 +68,6 @@ class WindowFrames {
   // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual
   // length.
   double StillSeconds() const;
-  // The pixels let go that later frames free.
-  const PixelsToFree& PixelsLeftToFree() const { return _toFree; }
 
  private:
   void DrawGlyphsWaitedFor(const DrawList& list);

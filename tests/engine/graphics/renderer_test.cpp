@@ -28,6 +28,7 @@
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
+#include "tests/support/own_process.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -975,6 +976,27 @@ TEST(Listing, GivesBackWhatABusyScreenGrewItTo) {
   for (int clear = 0; clear < 2 * DrawList::TrimAfterClears; ++clear) fill(10);
   EXPECT_LT(HeapMegabytes() - before, 0.5);
   EXPECT_EQ(list.Vertices().size(), 40u);
+}
+
+// An offscreen window, as the screenshots' and the town's pace draw in, holds no more of the driver's memory after a
+// long run of frames than after a short one: its swap shows nothing and sent nothing on, and a software driver kept a
+// little of every frame, 0.7 MB a thousand.
+TEST(Presenting, AnOffscreenWindowHoldsNoMoreMemoryFrameAfterFrame) {
+  Window window("Test", Window::Mode::Offscreen);
+  DrawList list;
+  const auto present = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      list.Clear();
+      list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Blue)});
+      const float x = static_cast<float>(frame % 100) * 5;
+      list.AddRect({}, {{x - 100, -100}, {x + 100, 100}}, {}, {.color = Color::Rgb(Red)});
+      ASSERT_TRUE(window.Present(list));
+    }
+  };
+  present(200);
+  const double before = HeapMegabytes();
+  present(600);
+  EXPECT_LT(HeapMegabytes() - before, 0.15);
 }
 #endif
 
@@ -2295,6 +2317,61 @@ TEST(Presenting, HoldsAFrameRatherThanWaitForThePassDrawnAheadIntoAListsPicture)
   EXPECT_GT(passesAhead, 0);
 }
 
+// Without a test's say, the driver's fence tells whether the pass drawn ahead is still running: a frame asked for while
+// it runs is held, and once the driver has finished all that it was asked for, the frame draws the list as it is. The
+// pass is made longer, in veils laid over the list's rows, until the renderer is seen to find the driver still drawing
+// it; how soon it ends is never asked. The software driver draws on threads of its own, as many as the cores that it
+// finds, but on the caller's alone where it finds one, and then ends each pass before it returns: it is told to draw on
+// two as it starts, in a process of its own, so that there is a pass to find on every machine.
+TEST(Presenting, HoldsAFrameWhileTheDriversFenceSaysThePassDrawnAheadRuns) {
+  Testing::CheckInAProcessOfTheirOwn([] {
+    setenv("LP_NUM_THREADS", "2", 1);
+    Window window("Test", Window::Mode::Offscreen);
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const std::string_view version =
+        reinterpret_cast<const char*>(reinterpret_cast<decltype(&glGetString)>(find("glGetString"))(GL_VERSION));
+    ASSERT_GE(version, "OpenGL ES 3") << "The driver has no fences.";
+    const auto finish = reinterpret_cast<decltype(&glFinish)>(find("glFinish"));
+    const Sprite stripes = Stripes();
+    constexpr glm::ivec2 Size{180, 320};
+    int owner = 0;
+    const auto build = [&](DrawList& list, float offset, int veils) {
+      OpenDraggedList(list, owner, offset, stripes, 700);
+      for (int row = 0; row < 40; ++row) {
+        const float top = 700 - static_cast<float>(row) * 220 + offset;
+        for (int veil = 0; veil < veils; ++veil) {
+          list.AddRect({}, {{-480, top - 200}, {480, top}}, {}, {.color = {0.2f, 0.4f, 0.6f, 0.01f}});
+        }
+      }
+      list.SetLayer(std::nullopt);
+      list.SetClipping({});
+    };
+    bool isSeenHeld = false;
+    for (int veils = 16; veils <= 1024 && !isSeenHeld; veils *= 2) {
+      SCOPED_TRACE(fmt::format("{} veils", veils));
+      Renderer renderer;
+      renderer.HoldFramesForTextures(Renderer::LongestHold);
+      DrawList list;
+      build(list, 0, veils);
+      renderer.Draw(list, Size.x, Size.y);
+      // Dragged until a pass is drawn ahead.
+      float offset = 0;
+      for (int frame = 0; frame < 12 && renderer.RowsDrawnAhead() == 0; ++frame) {
+        build(list, offset -= 72, veils);
+        renderer.DrawChanges(list, Size.x, Size.y);
+        renderer.DrawAhead(list, Size.x, Size.y);
+      }
+      ASSERT_GT(renderer.RowsDrawnAhead(), 0);
+      isSeenHeld = renderer.DrawChanges(list, Size.x, Size.y).empty() && renderer.IsHoldingFrame();
+      finish();
+      renderer.DrawChanges(list, Size.x, Size.y);
+      ASSERT_FALSE(renderer.IsHoldingFrame());
+      ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
+    }
+    EXPECT_TRUE(isSeenHeld);
+  });
+}
+
 // The longest side of any texture that the context now holds, or none where the driver cannot tell.
 std::optional<int> LongestTextureSide() {
   const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
@@ -2868,6 +2945,97 @@ TEST_F(PresentingADimmedList, DrawsNothingOfAChangeThatOpaqueQuadsAboveHide) {
                      });
 }
 
+// A page that is opaque but for a clear gutter of so many texels around its edges, as an atlas holds the shop's
+// awning, with mipmaps or without.
+std::shared_ptr<Texture> GutteredPage(int side, int gutter, bool hasMipmaps) {
+  return std::make_shared<Texture>(
+      side, side,
+      [side, gutter] {
+        Bitmap bitmap = Bitmap::Blank(side, side);
+        for (int y = gutter; y < side - gutter; ++y) {
+          for (int x = gutter; x < side - gutter; ++x) {
+            uint8_t* pixel = bitmap.At(x, y);
+            pixel[0] = 0xEA;
+            pixel[1] = 0x43;
+            pixel[2] = 0x50;
+            pixel[3] = 0xFF;
+          }
+        }
+        return bitmap;
+      },
+      hasMipmaps);
+}
+
+// A change below such a page drawn over the dimmed town, as the town's sparkle below the shop's awning in the smallest
+// window, draws nothing from the first whole pixel inside the page's opaque part that blends in none of its gutter,
+// whatever the page is drawn at: shrunk to many texels a pixel, which it is sampled at from its mipmaps, less shrunk,
+// from its picture alone, and enlarged; from a page whose sides are no powers of two, and from one that has no
+// mipmaps. A change begun a pixel sooner reaches one that shows what lies below, drawn over two colours; no pixel of a
+// hidden change, nor the one around it that a change may reach, does.
+TEST_F(PresentingADimmedList, HidesAChangeBelowAnOpaqueQuadFromWhereItsPixelsBlendNothingBelow) {
+  struct Case {
+    const char* at;
+    int side = 256;
+    int gutter = 40;
+    bool hasMipmaps = true;
+    float texelsPerPixel = 1;
+  };
+  const Case cases[] = {
+      {.at = "shrunk nine times", .gutter = 48, .texelsPerPixel = 9},
+      {.at = "shrunk as the awning in the smallest window", .gutter = 32, .texelsPerPixel = 4.5f},
+      {.at = "a little shrunk", .side = 128, .gutter = 16, .texelsPerPixel = 1.4f},
+      {.at = "enlarged", .side = 64, .gutter = 16, .texelsPerPixel = 0.5f},
+      {.at = "sides no powers of two", .side = 250, .gutter = 48, .texelsPerPixel = 9},
+      {.at = "no mipmaps", .hasMipmaps = false, .texelsPerPixel = 4.5f},
+  };
+  constexpr float UnitsPerPixel = ScreenSize.y / static_cast<float>(Size.y);
+  constexpr int ChangePixels = 3;
+  const Letterbox box{Vec2(Size)};
+  for (const Case& at : cases) {
+    SCOPED_TRACE(at.at);
+    const std::shared_ptr<Texture> page = GutteredPage(at.side, at.gutter, at.hasMipmaps);
+    // The page's left edge on a whole pixel.
+    const float pixels = static_cast<float>(at.side) / at.texelsPerPixel;
+    const Rect quad{{-360, -pixels / 2 * UnitsPerPixel}, {-360 + pixels * UnitsPerPixel, pixels / 2 * UnitsPerPixel}};
+    // A change of three pixels from this one on, well inside their edges, so that only the pixel around it counts.
+    const auto build = [&](Color below, std::optional<std::pair<int, Color>> change) {
+      list.Clear();
+      list.AddRect({}, Rect::Screen(), {}, {.color = below});
+      if (change) {
+        const float x = box.ToScreen(Vec2(static_cast<float>(change->first), 0)).x;
+        list.AddRect({}, {{x + UnitsPerPixel / 4, -30}, {x + (ChangePixels - 0.25f) * UnitsPerPixel, 0}}, {},
+                     {.color = change->second});
+      }
+      list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+      list.AddRect({}, quad, {{0, 0}, {1, 1}}, {.texture = page.get()});
+    };
+    // Where the page shows what lies below it, on the changes' row.
+    build(Color::Rgb(Red), std::nullopt);
+    const Bitmap overRed = renderer.Capture(list, Size.x, Size.y);
+    build(Color::Rgb(Blue), std::nullopt);
+    const Bitmap overBlue = renderer.Capture(list, Size.x, Size.y);
+    const int row = Size.y - 1 - static_cast<int>(box.ToSurface({0, -15}).y);
+    const auto showsBelow = [&](int x) {
+      return !std::equal(overRed.At(x, row), overRed.At(x, row) + 3, overBlue.At(x, row));
+    };
+    const int edge = static_cast<int>(box.ToSurface(quad.min).x);
+    // The first pixel from which on, to the page's middle, it shows nothing of that.
+    int hidesFrom = edge;
+    for (int x = edge; x < edge + static_cast<int>(pixels) / 2; ++x) {
+      if (showsBelow(x)) hidesFrom = x + 1;
+    }
+    std::optional<int> firstHidden;
+    for (int from = edge; from < hidesFrom + 8 && !firstHidden; ++from) {
+      build(Color::Rgb(White), std::pair(from, Color::Rgb(Green)));
+      renderer.Draw(list, Size.x, Size.y);
+      build(Color::Rgb(White), std::pair(from, Color::Rgb(Red)));
+      if (renderer.DrawChanges(list, Size.x, Size.y).empty()) firstHidden = from;
+    }
+    // Its pixels and the one before them.
+    EXPECT_EQ(firstHidden, std::optional(hidesFrom + 1));
+  }
+}
+
 // A list whose next items are listed beyond its window, as a recycling list makes their views ahead of the scroll,
 // composes as one that lists only what its window shows: the rows drawn ahead are not composed, though its picture
 // holds as much to shade there as within the window.
@@ -2934,7 +3102,9 @@ TEST_F(PresentingADimmedList, DrawsAListThatOpensOnTheSurfaceUntilItsPictureIsMa
 // made and read back while it stands, in frames that show nothing, whether a countdown below the dimming ticks
 // meanwhile or nothing moves at all: the drag's frames read only the rows that they draw into it, where its first
 // two made the picture and read all of it back, and compose from the first on. Each frame shows what the whole list
-// would.
+// would. Each frame at rest makes the picture, draws a strip of it or reads one back, never two of these: the frame
+// that makes it draws none of its rows. What lies over the window is drawn in one frame and read back in the next,
+// which draws nothing into a picture, once the driver has drawn it.
 TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
   // By a renderer that reads the list's picture in one frame, and by one that composes so few pixels a frame that it
   // draws and reads it a strip of a few rows a frame, and then composes none of the drag's frames.
@@ -2954,13 +3124,25 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
       shown();
     }
     int readStanding = 0;
+    std::optional<int> firstReadied;
+    std::optional<int> overHeld;
     for (int frame = 0; frame < 80; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       ASSERT_TRUE(fresh.DrawChanges(list, Size.x, Size.y).empty());
       // What it read back, what lies over the window among it, is counted once, within the frame's time.
       EXPECT_LE(fresh.ReadBackTime(), std::chrono::steady_clock::now() - start) << "frame " << frame;
+      if (!firstReadied && (fresh.ReadBackTime().count() > 0 || fresh.RowsDrawnAhead() > 0)) {
+        firstReadied = fresh.RowsDrawnAhead();
+      }
+      EXPECT_FALSE(fresh.LayerRowsRead() > 0 && fresh.RowsDrawnAhead() > 0) << "frame " << frame;
+      if (!overHeld && fresh.HeldOverListPixels() > 0) {
+        overHeld = frame;
+        EXPECT_EQ(fresh.PicturePasses(), 0) << "frame " << frame;
+      }
       readStanding += fresh.LayerRowsRead();
     }
+    EXPECT_EQ(firstReadied, std::optional(0));
+    EXPECT_TRUE(overHeld.has_value());
     EXPECT_GT(readStanding, 0);
     // Each moves by whole pixels of the surface.
     const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;

@@ -74,8 +74,8 @@ class StillScreen : public Testing::SceneTest {
 };
 
 // The first frame draws what was decoded while its scene was built, without decoding it again: a picture whose file
-// is damaged after that still shows, and nothing is reported. Having drawn all of it, it leaves no work behind, so the
-// loop may wait at once on a screen that stands still.
+// is damaged after that still shows, and nothing is reported. Having drawn all of it, it leaves no work behind but the
+// freeing of what was decoded, so the loop may wait on a screen that stands still once that is done.
 TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
   Downloaded("LadyBug");
   ShowXml(R"(<Image sprite="ladybug_intro" size="600"/>)");
@@ -94,6 +94,9 @@ TEST_F(StillScreen, TheFirstFrameDrawsWhatWasDecodedAhead) {
   EXPECT_TRUE(frames.Run(FrameSeconds));
   Console::SetListener(former);
   EXPECT_EQ(reports, std::vector<std::string>());
+  // What was decoded ahead is freed on a worker, which the next step hears of.
+  runtime.GetWorkers().WaitUntilIdle();
+  EXPECT_FALSE(frames.Run(FrameSeconds));
   EXPECT_GT(frames.StillSeconds(), 0);
 }
 
@@ -626,33 +629,31 @@ TEST(CallingThreadTimes, CountTheCallingThreadsWorkUpToNowAndNeitherItsSleepNorA
 
 // A screen that goes lets go of all its pictures in one frame; the loop frees them over the frames that follow, a
 // bounded share a frame, the oldest first, and a picture larger than a share on its own.
-TEST(PixelsToFree, FreesAShareAFrameUntilNoneIsLeft) {
-  constexpr size_t Mb = size_t{1} << 20;
-  static_assert(PixelsToFree::MostBytesAFrame == 8 * Mb, "the cases count in shares of 8 MB");
-  struct Case {
-    std::string name;
-    // The sides of the square pictures let go, in order: 512 is 1 MB, 1024 is 4 and 2048 is 16.
-    std::vector<int> sides;
-    std::vector<size_t> leftAfterEachFrame;
-  };
-  const std::vector<Case> cases{
-      {"a screen's pictures", {1024, 1024, 1024, 1024, 1024, 1024}, {16 * Mb, 8 * Mb, 0}},
-      {"a page larger than a share", {2048, 512, 512}, {2 * Mb, 0}},
-      {"a page after a small one", {512, 2048, 512}, {17 * Mb, 1 * Mb, 0}},
-      {"small ones", std::vector<int>(10, 512), {2 * Mb, 0}},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    PixelsToFree pixels;
+// Freeing them on the game's thread took a frame up to 50 ms on a busy machine, off its core or waiting for the
+// allocator. What is given back after them waits for all of them.
+TEST(PixelsToFree, HandsEachFramesPixelsToAnotherThreadAndIsEmptyOnceItHasFreedThemAll) {
+  std::vector<std::vector<int>> handedOver;
+  std::vector<Completion<>> freeings;
+  PixelsToFree pixels([&](std::vector<Bitmap> bitmaps) {
+    handedOver.emplace_back();
+    for (const Bitmap& bitmap : bitmaps) handedOver.back().push_back(bitmap.width);
+    return freeings.emplace_back().GetTask();
+  });
+  const auto frameLetsGo = [&](std::vector<int> sides) {
     std::vector<Bitmap> dropped;
-    for (const int side : test.sides) dropped.push_back(Bitmap::Blank(side, side));
+    for (const int side : sides) dropped.push_back(Bitmap::Blank(side, side));
     pixels.Add(std::move(dropped));
-    for (const size_t left : test.leftAfterEachFrame) {
-      pixels.FreeAFramesShare();
-      EXPECT_EQ(pixels.Bytes(), left);
-    }
-    EXPECT_TRUE(pixels.IsEmpty());
-  }
+  };
+  // A page of 16 MB, mapped on its own, and a picture of 256 KB in the heap; a frame that lets go of nothing; 1 MB.
+  frameLetsGo({2048, 256});
+  frameLetsGo({});
+  frameLetsGo({512});
+  EXPECT_EQ(handedOver, (std::vector<std::vector<int>>{{2048, 256}, {512}}));
+  EXPECT_FALSE(pixels.IsEmpty());
+  freeings[1].Resolve();
+  EXPECT_FALSE(pixels.IsEmpty());
+  freeings[0].Resolve();
+  EXPECT_TRUE(pixels.IsEmpty());
 }
 
 }  // namespace
