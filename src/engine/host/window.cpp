@@ -204,8 +204,10 @@ struct Window::State {
     if (!renderer) renderer = std::make_unique<Renderer>();
     isSynced = SDL_GL_SetSwapInterval(1) == 0;
     if (mode == Mode::Visible && showing == Showing::ChangedParts) partPresenter = PartPresenter::Find();
+    if (mode == Mode::Offscreen) finishSwapped = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     // A window that finds no way to show a part of a frame swaps each frame whole, and its renderer draws for that: it
-    // need not read back what it composes to draw only the parts that change.
+    // need not read back what it composes to draw only the parts that change. An offscreen window's renderer draws so
+    // only when asked: by default it draws as a visible window's that shows changed parts would, all over after a swap.
     if (showing == Showing::WholeFrames || (mode == Mode::Visible && !partPresenter)) renderer->ShowWholeFrames();
   }
 
@@ -266,6 +268,7 @@ struct Window::State {
         return false;
       }
       SDL_GL_SwapWindow(window.get());
+      if (finishSwapped) finishSwapped();
       renderer->Forget();
     }
     renderer->DrawAhead(list, width, height);
@@ -374,6 +377,10 @@ struct Window::State {
   bool isSynced = false;
   // An offscreen window shows nothing.
   std::optional<PartPresenter> partPresenter;
+  // An offscreen window's swap sends nothing to the driver, which otherwise keeps a little of each frame drawn that no
+  // later command has sent on: a software driver's memory in use grew by 0.7 MB every thousand frames. After each swap
+  // it waits, as a window on a display waits to show the frame.
+  void (*finishSwapped)() = nullptr;
   bool isPaused = false;
   bool isExposed = false;
   int64_t framesShown = 0;

@@ -48,7 +48,9 @@ class Window {
   // Where the window and its context are made.
   enum class Opening { Here, OnItsOwnThread };
   // How a visible window shows its frames: only the parts that changed where the driver can show part of a frame, or
-  // each frame drawn and swapped whole, as on a driver that cannot; an offscreen window swaps whole frames.
+  // each frame drawn and swapped whole, as on a driver that cannot. An offscreen window swaps whole frames, but its
+  // renderer draws for them only when asked to with WholeFrames: otherwise it draws as for a window that shows changed
+  // parts, composing and reading back as that does, and draws all of each frame after a swap.
   enum class Showing { ChangedParts, WholeFrames };
 
   // Throws DisplayError if there is no display. A visible window opens on its own thread, an offscreen one here.
