@@ -1,7 +1,11 @@
 #include "tests/meta/main_scene/header_test.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "engine/assets/asset_store.h"
 #include "engine/assets/texture.h"
 #include "engine/graphics/picture_gate.h"
 #include "engine/scene/draw_order.h"
@@ -88,6 +92,35 @@ TEST_F(HeaderTest, InfiniteLivesThatEndWhileItIsHiddenGiveWayToTheCount) {
   Await(Header().Show(0.35f, 0));
   EXPECT_EQ(Shown("Lives/Value"), "5");
   EXPECT_EQ(Shown("Lives/Countdown"), "Full");
+}
+
+// The town's header stands over it all session long: with infinite lives it holds no page more than with the count,
+// such as the kit's page of popups' panels and buttons, 2048 x 2048, which it held for the infinite heart alone.
+TEST_F(HeaderTest, InfiniteLivesHoldNoPageMoreThanTheCount) {
+  AssetStore& assets = scope.Resolve<AssetStore>();
+  const auto pagesDrawn = [&] {
+    std::vector<std::shared_ptr<Texture>> drawn;
+    DrawOrder::ForEachGraphic(view->GetNode(), nullptr,
+                              [&drawn](const Graphic& graphic) { graphic.AddTextures(drawn); });
+    std::vector<std::string> pages;
+    for (const std::string& key : assets.AllKeys()) {
+      const CatalogueEntry* entry = assets.FindEntry(key);
+      if (!key.starts_with("art/") || entry->sprites.empty()) continue;
+      if (std::ranges::find(drawn, assets.FindSprite(entry->sprites.front().name).texture) != drawn.end()) {
+        pages.push_back(key);
+      }
+    }
+    std::ranges::sort(pages);
+    return pages;
+  };
+  const std::vector<std::string> counting = pagesDrawn();
+  ASSERT_FALSE(counting.empty());
+  Me().ExtendInfiniteLife(1h);
+  game->Resolve<IInfiniteLifeController>().UpdateHeader();
+  ASSERT_EQ(Shown("Lives/Countdown"), "01:00:00");
+  std::vector<std::string> more;
+  std::ranges::set_difference(pagesDrawn(), counting, std::back_inserter(more));
+  EXPECT_EQ(more, std::vector<std::string>{});
 }
 
 TEST_F(HeaderTest, SlidesMayBeCutShortAndLeaveTheTargetsInPlace) {
