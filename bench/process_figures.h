@@ -40,4 +40,14 @@ inline double ThreadCpuSeconds() {
   return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
+// A window's CPU in times the bare window's, frame for frame: each window's cores over the frames that it showed a
+// second in the same stretch. The bare window redraws at the rate that the window showed just before, which the
+// window need not keep in the stretch itself, and on a busy machine it shows a few frames more than a window that
+// does its own work: a ratio of the cores alone set the window against a bare window showing more frames than it.
+// Not a number where either showed none, which no budget holds.
+inline double TimesTheBareWindow(double cores, double framesPerSecond, double bareCores, double bareFramesPerSecond) {
+  if (!(framesPerSecond > 0) || !(bareFramesPerSecond > 0)) return std::numeric_limits<double>::quiet_NaN();
+  return (cores / framesPerSecond) / (bareCores / bareFramesPerSecond);
+}
+
 }  // namespace Kelvo::Tools

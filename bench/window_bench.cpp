@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <concepts>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -41,9 +42,13 @@
 #include "app/player/player_model.h"
 #include "app/startup/application.h"
 #include "bench/first_picture_watch.h"
+#include "bench/named_figures.h"
 #include "bench/process_figures.h"
 #include "bench/window_probe.h"
+#include "board/blockers/core_blockers_controller.h"
+#include "board/blockers/tile_maker_controller.h"
 #include "board/core/board_core.h"
+#include "board/core/board_presentation.h"
 #include "board/core/i_interaction_controller.h"
 #include "board/model/game_model.h"
 #include "board/model/level_model.h"
@@ -64,6 +69,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/terms.h"
 #include "meta/car_race/controller/car_race_icon_controller.h"
+#include "meta/duel/scene/duel_scene_controller.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
 #include "meta/league/lady_bug/lady_bug_league_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
@@ -181,6 +187,23 @@ void AskRoadChest(Player& player);
 // Leaves levels, as a player who gives up on them does, until no life is left.
 void SpendLives(Player& player);
 
+// Waits for the level that the play button opens to take taps, through its new tile's lesson if it comes, and fills its
+// tray until it is lost.
+void LoseLevel(Player& player);
+
+// Waits so for the level, and asks it for the undo booster, of which the prepared player has none, once its board
+// waits for the player.
+void AskUndo(Player& player);
+
+// Fills the tray of the player's board in the duel that has been joined until its loss is told, through the search
+// for a rival and the countdown before the boards take taps.
+void LoseDuel(Player& player);
+
+// Leaves a level or a duel still on the screen as a player who gives up on it does, wherever in it the player stands:
+// its popups declined or closed, its way out taken and each of what leaving costs agreed to, until nothing of it is
+// left to press.
+void GiveUp(Player& player);
+
 // Closes the popups that the events show by themselves after a won level, until none has come for longer than the
 // town waits between two of them.
 void CloseEventPopups(Player& player);
@@ -289,6 +312,23 @@ const std::vector<Visit> Visits{
      {"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"},
      {"Header/Exit", "GameExitConfirmationPopup/Decline"},
      ShowsOpenLevel},
+    // Then the level's own popups that a player meets on the way to losing it, each on a level that costs one more
+    // life: the offer of a booster that the player has none of, closed, then the level left; and the play-on that a
+    // full tray asks for, declined, which leads to the retry's popup, closed.
+    {{"PlayButton"},
+     "BoosterOffer",
+     {},
+     {"BoosterOffer/Close", "Header/Exit", "GameExitConfirmationPopup/Decline"},
+     {},
+     AskUndo,
+     AnsweredPatience},
+    {{"PlayButton"},
+     "PlayOnPopup",
+     {},
+     {"PlayOnPopup/Decline", "LevelRetryPopup/Close"},
+     {},
+     LoseLevel,
+     AnsweredPatience},
     // Then what changes the player, in an order that leaves the rest within reach: an avatar chosen from the profile's
     // grid, a card pack bought in the collection's shop and opened, and one of its cards close up, and a level won,
     // which joins the league and so shows its table, with what a row's chest pays, and after whose claim the town
@@ -347,6 +387,8 @@ const std::vector<Visit> Visits{
      {},
      {},
      AnsweredPatience},
+    // And a duel lost, its tray filled: the popup that tells so, and the way out that it offers.
+    {{"DuelIcon/Button"}, "DuelFailPopup", {"DuelPopup/Play"}, {"DuelFailPopup/Leave"}, {}, LoseDuel, AnsweredPatience},
     // The popup that a player without lives gets from the header's lives, once the levels left have spent them; no
     // level opens after it.
     {{"Lives/Parent"}, "GetLivesPopup", {}, {}, {}, {}, {}, SpendLives},
@@ -373,6 +415,44 @@ struct Load {
   double stepsPerSecond = 0;
   double bareCores = 0;
   double bareFramesPerSecond = 0;
+};
+
+// Whether `T` is `Of`, const or not: each list of a probe's figures below is walked both to print them and to fill them
+// in as they are read.
+template <class T, class Of>
+concept FiguresOf = std::same_as<std::remove_const_t<T>, Of>;
+
+// Each of a stretch's figures, under its name, as `each(name, figure)`.
+template <FiguresOf<Load> L>
+void EachFigure(L& load, const std::string& name, const auto& each) {
+  for (const auto& [suffix, figure] : {std::pair("_cores", &load.cores),
+                                       {"_fps", &load.framesPerSecond},
+                                       {"_steps_per_second", &load.stepsPerSecond},
+                                       {"_bare_cores", &load.bareCores},
+                                       {"_bare_fps", &load.bareFramesPerSecond}}) {
+    each(name + suffix, *figure);
+  }
+}
+
+// That CPU in times the bare window's, frame for frame.
+double TimesTheBareWindow(const Load& load) {
+  return Tools::TimesTheBareWindow(load.cores, load.framesPerSecond, load.bareCores, load.bareFramesPerSecond);
+}
+
+// The CPU that this program's own watches have taken on the game's thread, in nanoseconds: reading what shows and
+// timing each frame. A window's CPU is measured without it, as the bare window beside it runs no watch.
+std::atomic<int64_t> watchesNanoseconds{0};
+
+// Counts the game's thread's CPU from here to the end of the scope as the watches'.
+class Watching {
+ public:
+  Watching() = default;
+  Watching(const Watching&) = delete;
+  Watching& operator=(const Watching&) = delete;
+  ~Watching() { watchesNanoseconds += std::llround(1e9 * (ThreadCpuSeconds() - _from)); }
+
+ private:
+  double _from = ThreadCpuSeconds();
 };
 
 std::string RunProbe(const std::string& arguments);
@@ -438,6 +518,7 @@ class Player {
   T OnGameThread(std::function<T()> work) {
     std::promise<T> promise;
     _runtime.Post([&] {
+      const Watching watching;
       try {
         promise.set_value(work());
       } catch (...) {
@@ -456,10 +537,11 @@ class Player {
     std::this_thread::sleep_until(from);
     const glm::i64vec2 counted = countNow();
     const double before = ProcessCpuSeconds();
+    const int64_t watchedBefore = watchesNanoseconds;
     const auto started = Clock::now();
     const auto end = from + length;
     while (Clock::now() < end) act ? act() : std::this_thread::sleep_until(end);
-    const double cpu = ProcessCpuSeconds() - before;
+    const double cpu = ProcessCpuSeconds() - before - 1e-9 * static_cast<double>(watchesNanoseconds - watchedBefore);
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const glm::dvec2 rates = glm::dvec2(countNow() - counted) / seconds;
     return {cpu / seconds, rates.x, rates.y};
@@ -653,16 +735,46 @@ class Player {
            !game->GetScope().Resolve<BoardCore>().interaction->GetBlockers().empty();
   }
 
-  // A tile that the simple player would take, or none while the board takes no taps; or, solving, the next of the
-  // taps that the content build won the level with while they fit.
-  std::optional<Vec2> ChooseTile(bool isSolving = false) {
-    return OnGameThread<std::optional<Vec2>>([this, isSolving]() -> std::optional<Vec2> {
-      const Scene* game = _runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
-      if (!game) return std::nullopt;
-      const auto& board = game->GetScope().Resolve<BoardCore>();
+  // The scope of the board in play, on the game's thread: the player's board of a duel on the screen, or else the
+  // level's; none before either has come.
+  Scope* BoardScope() {
+    const auto& scenes = _runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>();
+    if (const Scene* duel = scenes.FindScene("Duel"); duel && HeadlessHost::Shows(duel->Root())) {
+      if (auto* controller = duel->GetScope().Find<Lumora::Duel::DuelSceneController>()) {
+        if (Scope* board = controller->PlayerBoardScope()) return board;
+      }
+    }
+    const Scene* game = scenes.FindScene("Game");
+    return game ? &game->GetScope() : nullptr;
+  }
+
+  // Whether the board in play waits for the player: it takes taps, and nothing on it moves or arrives, as its
+  // boosters ask before they take a press. A press that comes earlier is dropped, and says nothing of it.
+  bool IsBoardIdle() {
+    return OnGameThread<bool>([this] {
+      Scope* scope = BoardScope();
+      if (!scope) return false;
+      const auto& board = scope->Resolve<BoardCore>();
+      return board.state->IsInProgress() && board.interaction->GetBlockers().empty() &&
+             !board.animations->IsAnyAnimationInProgress() && !board.tileMakers->IsBusy() &&
+             !board.blockers->IsAnyBlockerInProgress();
+    });
+  }
+
+  // How the next tile is chosen: as the simple player would, by the taps that the content build won the level with
+  // while they fit, or so that the tray fills and the level is lost.
+  enum class Choosing { Simply, Solving, Losing };
+
+  // The tile so chosen, or none while the board takes no taps.
+  std::optional<Vec2> ChooseTile(Choosing choosing = Choosing::Simply) {
+    return OnGameThread<std::optional<Vec2>>([this, choosing]() -> std::optional<Vec2> {
+      Scope* scope = BoardScope();
+      if (!scope) return std::nullopt;
+      const auto& board = scope->Resolve<BoardCore>();
       if (!board.state->IsInProgress() || !board.interaction->GetBlockers().empty()) return std::nullopt;
+      const auto& views = scope->Resolve<Lumora::Game::GridView>().cellViews;
       std::optional<int> cell;
-      if (isSolving) {
+      if (choosing == Choosing::Solving) {
         if (std::exchange(_generation, board.level->Generation()) != board.level->Generation()) {
           _plan = Autoplayer::LoadSolution(_runtime.ProcessScope().Resolve<AssetStore>(), board.level->LevelId());
         }
@@ -671,9 +783,15 @@ class Player {
         if (const auto planned = cell ? std::ranges::find(_plan, *cell) : _plan.end(); planned != _plan.end()) {
           _plan.erase(planned);
         }
+      } else if (choosing == Choosing::Losing) {
+        std::vector<int> tappable;
+        for (const auto& [id, view] : views) {
+          const Lumora::Game::CellModel* model = board.level->FindCell(id);
+          if (model && board.blockers->CanTap(*model) && _host.IsTappable(view->GetNode())) tappable.push_back(id);
+        }
+        cell = ChooseLosing(board, tappable);
       }
       if (!cell) cell = ChooseSimply(board, _random);
-      const auto& views = game->GetScope().Resolve<Lumora::Game::GridView>().cellViews;
       const auto view = cell ? views.find(*cell) : views.end();
       if (view == views.end() || !_host.IsTappable(view->second->GetNode())) return std::nullopt;
       return view->second->GetNode().WorldPosition();
@@ -792,12 +910,26 @@ void CloseEventPopups(Player& player) {
   player.CloseOpened(BetweenEventPopups + BetweenClosings);
 }
 
-void WinLevel(Player& player) {
+// Taps the board's tiles, chosen so, until what ends its play shows, for two minutes at most.
+void PlayBoardUntil(Player& player, Player::Choosing choosing, const std::string& shown) {
   constexpr std::chrono::seconds MostPlaying(120);
-  constexpr std::chrono::milliseconds BetweenSolvingTaps(400);
-  for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows("Claim");) {
-    if (const std::optional<Vec2> tile = player.ChooseTile(true)) player.Click(*tile);
-    std::this_thread::sleep_for(BetweenSolvingTaps);
+  constexpr std::chrono::milliseconds BetweenTaps(400);
+  for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows(shown);) {
+    if (const std::optional<Vec2> tile = player.ChooseTile(choosing)) player.Click(*tile);
+    std::this_thread::sleep_for(BetweenTaps);
+  }
+}
+
+void WinLevel(Player& player) { PlayBoardUntil(player, Player::Choosing::Solving, "Claim"); }
+
+// Waits for the level that the play button has opened to take taps. A new tile's lesson comes before the board, which
+// then takes taps once its lesson has been tapped.
+void AwaitOpenLevel(Player& player) {
+  std::this_thread::sleep_for(BetweenClosings);
+  player.TryPress("NewBlockerTutorialPopup/Play", VisitPatience);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Holds(ShowsOpenLevel);) {
+    player.TryPress("TileTutorial@404,540", {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
 }
 
@@ -812,13 +944,7 @@ void SpendLives(Player& player) {
        ++level) {
     player.CloseOpened(Settling);
     if (!player.TryPress("PlayButton", VisitPatience)) continue;
-    // A new tile's lesson comes before the board, which then takes taps once its lesson has been tapped.
-    std::this_thread::sleep_for(BetweenClosings);
-    player.TryPress("NewBlockerTutorialPopup/Play", VisitPatience);
-    for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Holds(ShowsOpenLevel);) {
-      player.TryPress("TileTutorial@404,540", {});
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
+    AwaitOpenLevel(player);
     std::this_thread::sleep_for(BetweenClosings);
     player.TryPress("Header/Exit", VisitPatience);
     // The way out turns to the next of what leaving costs with each press, the league's streak before the life, and
@@ -832,6 +958,33 @@ void SpendLives(Player& player) {
     std::this_thread::sleep_for(Settling);
   }
   player.CloseOpened(Settling);
+}
+
+void LoseLevel(Player& player) {
+  AwaitOpenLevel(player);
+  PlayBoardUntil(player, Player::Choosing::Losing, "PlayOnPopup");
+}
+
+void AskUndo(Player& player) {
+  AwaitOpenLevel(player);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Shows("BoosterOffer");) {
+    if (player.IsBoardIdle()) player.TryPress("BoosterBar/Undo/Button", VisitPatience);
+    std::this_thread::sleep_for(BetweenClosings);
+  }
+}
+
+void LoseDuel(Player& player) { PlayBoardUntil(player, Player::Choosing::Losing, "DuelFailPopup"); }
+
+void GiveUp(Player& player) {
+  constexpr int MostPresses = 8;
+  // A popup of the level's first, then its way out: under a popup the header takes no tap.
+  const std::vector<std::string> ways{"PlayOnPopup/Decline", "LevelRetryPopup/Close",
+                                      "BoosterOffer/Close",  "GameExitConfirmationPopup/Decline",
+                                      "DuelFailPopup/Leave", "DuelExitConfirmationPopup/Leave",
+                                      "Header/Exit"};
+  for (int press = 0; press < MostPresses && player.TryPressAny(ways, VisitPatience); ++press) {
+    std::this_thread::sleep_for(BetweenClosings);
+  }
 }
 
 void AskRoadChest(Player& player) {
@@ -930,6 +1083,7 @@ class ComposedWatch final : public Object {
 
   // A frame starts after the last one was shown, if it was.
   void OnFrame() {
+    const Watching watching;
     const Clock::time_point now = Clock::now();
     const Clock::duration cpu = ThreadCpu();
     const Clock::time_point presented = _window.PresentCalled();
@@ -1108,6 +1262,17 @@ struct Composed {
   double worstMs = 0;
 };
 
+// Each of a stretch's composed frames' figures, under its name, as `each(name, figure)`.
+template <FiguresOf<Composed> C>
+void EachFigure(C& composed, const std::string& name, const auto& each) {
+  for (const auto& [suffix, figure] : {std::pair("_frames", &composed.frames),
+                                       {"_mean_ms", &composed.meanMs},
+                                       {"_p99_ms", &composed.p99Ms},
+                                       {"_worst_ms", &composed.worstMs}}) {
+    each(name + suffix, *figure);
+  }
+}
+
 Composed Summarise(std::vector<double> milliseconds) {
   if (milliseconds.empty()) return {};
   std::ranges::sort(milliseconds);
@@ -1155,6 +1320,7 @@ class TextChanges final : public Object {
 
  private:
   void OnStepped() {
+    const Watching watching;
     if (!isWatching) {
       _texts.clear();
       _hasChanged = false;
@@ -1187,7 +1353,8 @@ constexpr std::chrono::seconds Pacing(2);
 constexpr std::chrono::seconds BareLead(3);
 // How long a screen that should stand still is counted for: as long as the race icon's shake, which may lie below it,
 // takes to come round.
-constexpr std::chrono::seconds AtRest(5);
+constexpr auto AtRest = std::chrono::duration_cast<Clock::duration>(
+    std::chrono::duration<float>(Lumora::CarRace::CarRaceIconController::ShakeSeconds));
 
 // The game while `act` runs again and again, and the bare window redrawing at the rate that the game showed just
 // before, over the same stretch.
@@ -1195,7 +1362,7 @@ Load MeasureBeside(Player& player, const std::function<void()>& act = {}, Clock:
   const double rate = player.Measure(act, Clock::now(), pacing).framesPerSecond;
   const auto from = Clock::now() + BareLead;
   std::future<std::string> bare = std::async(std::launch::async, [rate, from] {
-    return RunProbe(fmt::format("bare {:.2f} {:.6f}", rate, SteadySeconds(from)));
+    return RunProbe(fmt::format("bare {:.2f} {} {:.6f}", rate, Measured.count(), SteadySeconds(from)));
   });
   while (Clock::now() < from) act ? act() : std::this_thread::sleep_until(from);
   Load load = player.Measure(act, from);
@@ -1244,11 +1411,15 @@ std::function<void()> ListDrags(Player& player, float from, float to) {
 constexpr size_t ShopTurns = 3;
 
 // A list dragged in turns, the bare window's reading moving from one stretch to the next with the machine's load; the
-// turn of the middle ratio stands for them.
+// turn of the middle ratio stands for them. The budget is of what scrolling costs beside the bare window at its rate,
+// not of every stretch, as an opening's is of every frame: the middle turn is within it only where two turns of the
+// three are, and over it only where two are over, so that no one stretch, read as the load moved, passes or fails the
+// row alone. Of 231 rows' turns in the logs of Jan 3 and 4, 11 read one turn over 3 beside two within (4.10 beside 2.13
+// and 2.06 at the most), and 3 one within beside two over.
 Load ListInTurns(Player& player, float from, float to, std::array<Load, ShopTurns>& turns) {
   for (Load& turn : turns) turn = MeasureBeside(player, ListDrags(player, from, to), Pacing);
   std::array<Load, ShopTurns> byRatio = turns;
-  std::ranges::sort(byRatio, {}, [](const Load& turn) { return turn.cores / turn.bareCores; });
+  std::ranges::sort(byRatio, {}, [](const Load& turn) { return TimesTheBareWindow(turn); });
   return byRatio[ShopTurns / 2];
 }
 
@@ -1288,6 +1459,52 @@ struct InWindow {
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
+
+// What the game probe gives: what it measured in the window, and when the first frame and the first picture showed
+// from its start, and its peak of resident memory.
+struct Probe : InWindow {
+  double firstFrameMs = 0;
+  double firstPictureMs = 0;
+  double peakMb = 0;
+};
+
+// The parts of a frame as figures' names, as FrameParts holds them.
+constexpr std::array<std::string_view, std::tuple_size_v<FrameParts>> FramePartNames{
+    "own", "composed", "read_back", "uploaded", "glyphs", "freed", "given_back"};
+
+// Each of the game probe's figures by its name, as `each(name, figure)`.
+template <FiguresOf<Probe> P>
+void EachFigure(P& probe, const auto& each) {
+  each("first_frame_ms", probe.firstFrameMs);
+  each("first_picture_ms", probe.firstPictureMs);
+  each("resident_mb", probe.residentMb);
+  each("peak_resident_mb", probe.peakMb);
+  each("minimised_cores", probe.minimisedCpu);
+  for (const auto& [name, load] : {std::pair("town", &probe.town), {"shop", &probe.shop}, {"level", &probe.level}}) {
+    EachFigure(*load, name, each);
+  }
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    EachFigure(probe.shopTurns[turn], fmt::format("shop_turn_{}", turn + 1), each);
+  }
+  for (const auto& [name, frames] : {std::pair("shop_composed", &probe.shopComposed),
+                                     {"shop_read_back", &probe.shopReadBack},
+                                     {"leaderboard_composed", &probe.leaderboardComposed},
+                                     {"shop_steps", &probe.shopSteps},
+                                     {"shop_thread", &probe.shopFrames},
+                                     {"shop_first_drag", &probe.shopFirstDrag}}) {
+    EachFigure(*frames, name, each);
+  }
+  for (size_t part = 0; part < FramePartNames.size(); ++part) {
+    each(fmt::format("shop_worst_frame_{}_ms", FramePartNames[part]), probe.shopWorstFrame[part]);
+  }
+  each("shop_at_rest_fps", probe.shopAtRest.framesPerSecond);
+  each("shop_at_rest_ticking_fps", probe.shopAtRest.tickingPerSecond);
+  each("shop_unshown_waits", probe.shopUnshownWaits);
+  for (const auto& [name, held] : {std::pair("shop", &probe.shopHeld), {"leaderboard", &probe.leaderboardHeld}}) {
+    each(fmt::format("{}_held_frames", name), held->frames);
+    each(fmt::format("{}_longest_hold_ms", name), held->longestMs);
+  }
+}
 
 // How long the town's play button may take to show after the first picture, the splash's.
 constexpr std::chrono::seconds TownPatience(15);
@@ -1496,12 +1713,47 @@ const std::vector<OtherList> OtherLists{
      {},
      JoinLeague}};
 
-// One of them, measured as the road is at its first size: its composed frames over its CPU's turns.
+// One of them, measured as the road is at its first size: its composed frames over its CPU's turns, and its CPU with
+// the bare window's at its rate in the turn of the middle ratio and in each turn.
 struct OnList {
   Composed composed;
   Load cpu;
   std::array<Load, ShopTurns> cpuTurns;
 };
+
+// Each of a list's figures, under its name, as `each(name, figure)`.
+template <FiguresOf<OnList> L>
+void EachFigure(L& list, const std::string& name, const auto& each) {
+  EachFigure(list.composed, name + "_composed", each);
+  EachFigure(list.cpu, name, each);
+  for (size_t turn = 0; turn < ShopTurns; ++turn) {
+    EachFigure(list.cpuTurns[turn], fmt::format("{}_turn_{}", name, turn + 1), each);
+  }
+}
+
+// What the road's probe gives: at each of the road's sizes the frames that it showed and its list's figures, its CPU's
+// at the first size alone; each other list's figures; and what failed.
+struct RoadFigures {
+  std::array<double, RoadSizes.size()> shownFrames{};
+  std::array<OnList, RoadSizes.size()> sizes;
+  std::vector<OnList> lists = std::vector<OnList>(OtherLists.size());
+  std::vector<std::string> failed;
+};
+
+// The name of the road's figures at one of its sizes.
+std::string RoadAt(const glm::ivec2& size) { return fmt::format("road_{}x{}", size.x, size.y); }
+
+// Each of the road probe's figures by its name, as `each(name, figure)`.
+template <FiguresOf<RoadFigures> R>
+void EachFigure(R& road, const auto& each) {
+  for (size_t size = 0; size < RoadSizes.size(); ++size) {
+    each(RoadAt(RoadSizes[size]) + "_shown_frames", road.shownFrames[size]);
+    EachFigure(road.sizes[size], RoadAt(RoadSizes[size]), each);
+  }
+  for (size_t index = 0; index < OtherLists.size(); ++index) {
+    EachFigure(road.lists[index], OtherLists[index].name, each);
+  }
+}
 
 // What the road opens over itself: its pass, offered as it opens, and its info.
 const std::array<std::string, 2> RoadPopups{"JourneyGoldPassPopup", "JourneyInfoPopup"};
@@ -1603,6 +1855,11 @@ struct Resident {
   Load shop;
   std::array<Load, ShopTurns> shopTurns;
   AtRestFrames shopAtRest;
+  // The town's pace alone is counted again in the smallest window the game allows: its frames, its countdowns' and the
+  // shop at rest over it.
+  Load smallestTown;
+  double smallestCountdownFrames = 0;
+  AtRestFrames smallestShopAtRest;
   // The worst frame of each visit's opening, by the nodes that open it, and of the town's coming back after a scene.
   std::vector<std::pair<std::string, OpeningFrame>> openings;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
@@ -1614,7 +1871,7 @@ struct Resident {
 
 // Each of the memory probe's figures by its name, as `each(name, figure)`: the one list that both its printing and its
 // reading go by.
-template <class R>
+template <FiguresOf<Resident> R>
 void EachFigure(R& resident, const auto& each) {
   each("town_mb", resident.townMb);
   each("after_visits_mb", resident.afterVisitsMb);
@@ -1629,67 +1886,83 @@ void EachFigure(R& resident, const auto& each) {
   each("countdown_fps", resident.countdownFrames);
   each("shop_at_rest_fps", resident.shopAtRest.framesPerSecond);
   each("shop_at_rest_ticking_fps", resident.shopAtRest.tickingPerSecond);
+  each("smallest_town_fps", resident.smallestTown.framesPerSecond);
+  each("smallest_town_steps_per_second", resident.smallestTown.stepsPerSecond);
+  each("smallest_countdown_fps", resident.smallestCountdownFrames);
+  each("smallest_shop_at_rest_fps", resident.smallestShopAtRest.framesPerSecond);
+  each("smallest_shop_at_rest_ticking_fps", resident.smallestShopAtRest.tickingPerSecond);
   each("sparkle_poses", resident.motion.sparklePoses);
   each("shake_frames", resident.motion.shakeFrames);
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
     each(fmt::format("shop_turn_{}_cores", turn + 1), resident.shopTurns[turn].cores);
+    each(fmt::format("shop_turn_{}_fps", turn + 1), resident.shopTurns[turn].framesPerSecond);
     each(fmt::format("shop_turn_{}_bare_cores", turn + 1), resident.shopTurns[turn].bareCores);
+    each(fmt::format("shop_turn_{}_bare_fps", turn + 1), resident.shopTurns[turn].bareFramesPerSecond);
   }
 }
 
-// The memory probe's line: how many figures, each as "name=value", then the openings and what failed.
-std::string PrintResident(const Resident& resident) {
-  std::vector<std::string> figures;
-  EachFigure(resident, [&figures](const std::string& name, const auto& figure) {
-    figures.push_back(fmt::format("{}={}", name, figure));
-  });
-  return fmt::format("{} {} {} {}", figures.size(), fmt::join(figures, " "), PrintOpenings(resident.openings),
-                     fmt::join(resident.failed, " "));
+// A probe's line: its figures by name, then the openings that it watched, where it watches any, and what failed.
+template <class P>
+std::string PrintProbeLine(const P& probe) {
+  std::string line = PrintFigures([&](const auto& each) { EachFigure(probe, each); });
+  if constexpr (requires { probe.openings; }) line += " " + PrintOpenings(probe.openings);
+  return fmt::format("{} {}", line, fmt::join(probe.failed, " "));
 }
 
-// What the memory probe printed, each figure by its name. A figure that is missing, that is no number, that comes twice
-// or whose name the probe does not print is named among `errors`, and a figure missing reads as none at all.
-Resident ReadResident(const std::string& line, std::vector<std::string>& errors) {
+// What a probe printed, each figure by its name, those that did not read as they should named among `errors` as the
+// `probe`'s.
+template <class P>
+P ReadProbeLine(const std::string& line, std::string_view probe, std::vector<std::string>& errors) {
   std::istringstream stream(line);
-  const double count = ReadFigure(stream);
-  std::map<std::string, std::string, std::less<>> printed;
-  for (double read = 0; read < count; ++read) {
-    std::string word;
-    stream >> word;
-    const size_t equals = word.find('=');
-    if (equals == std::string::npos) {
-      errors.push_back(fmt::format("the memory probe's figure \"{}\" (no name=value)", word));
-    } else if (!printed.emplace(word.substr(0, equals), word.substr(equals + 1)).second) {
-      errors.push_back(fmt::format("the memory probe's figure {} (given twice)", word.substr(0, equals)));
+  P figures;
+  ReadFigures(stream, probe, [&](const auto& each) { EachFigure(figures, each); }, errors);
+  if constexpr (requires { figures.openings; }) figures.openings = ReadOpenings(stream);
+  for (std::string failed; stream >> failed;) figures.failed.push_back(failed);
+  return figures;
+}
+
+// The smallest window the game allows, a sixth of the screen.
+constexpr glm::ivec2 SmallestWindow{180, 320};
+
+// Below the shop's dimming the town goes on ticking: the shop opened from the town, its frames at rest counted, and
+// `between` run before it closes again, if given. The stretch counts only with the shop open, nothing over the town as
+// it begins, and nothing come over it meanwhile; what went wrong goes to `failed` under the visit's name.
+AtRestFrames ShopOverTown(Player& player, TextChanges& texts, const std::vector<std::string>& townRoots,
+                          const std::string& visit, std::vector<std::string>& failed,
+                          const std::function<void()>& between) {
+  const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
+  AtRestFrames atRest;
+  bool isPressed = player.TryPress("Coins/Parent", VisitPatience);
+  if (!isPressed) {
+    player.CloseOpened(Settling);
+    isPressed = player.TryPress("Coins/Parent", VisitPatience);
+  }
+  if (!isPressed) {
+    failed.push_back(visit + "=unpressed");
+    return atRest;
+  }
+  std::this_thread::sleep_for(Settling);
+  // The shop is the town's own screen, neither a popup nor a scene: nothing stands over the town with it.
+  if (const std::vector<std::string> before = player.OverTown(townRoots); !player.Shows("CloseShop")) {
+    failed.push_back(visit + "=unopened:CloseShop");
+  } else if (!before.empty()) {
+    failed.push_back(visit + "=overlaid:" + over(before));
+  } else {
+    atRest = MeasureAtRest(player, texts);
+    if (between) between();
+    if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
+      failed.push_back(visit + "=overlaid:" + over(now));
+    } else if (!player.Shows("CloseShop")) {
+      failed.push_back(visit + "=left:CloseShop");
     }
   }
-  Resident resident;
-  EachFigure(resident, [&](const std::string& name, auto& figure) {
-    using Figure = std::remove_reference_t<decltype(figure)>;
-    const auto found = printed.find(name);
-    double value = std::numeric_limits<double>::quiet_NaN();
-    if (found == printed.end()) {
-      errors.push_back(fmt::format("the memory probe's figure {} (missing)", name));
-    } else {
-      char* end = nullptr;
-      value = std::strtod(found->second.c_str(), &end);
-      if (found->second.empty() || *end != '\0') {
-        errors.push_back(fmt::format("the memory probe's figure {} (\"{}\" is no number)", name, found->second));
-      }
-      printed.erase(found);
-    }
-    if constexpr (std::is_integral_v<Figure>) {
-      figure = std::isfinite(value) ? static_cast<Figure>(value) : Figure{};
-    } else {
-      figure = value;
-    }
-  });
-  for (const auto& [name, figure] : printed) {
-    errors.push_back(fmt::format("the memory probe's figure {} (not one that it gives)", name));
+  player.CloseOpened(Settling);
+  if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
+    failed.push_back(fmt::format("{}=unclosed:{}", visit, over(left)));
+  } else if (!player.WaitForGone("CloseShop", ClosingPatience)) {
+    failed.push_back(visit + "=unclosed:CloseShop");
   }
-  resident.openings = ReadOpenings(stream);
-  for (std::string failed; stream >> failed;) resident.failed.push_back(failed);
-  return resident;
+  return atRest;
 }
 
 // What a memory probe plays in the town: it reads the town's memory alone; or only the town's pace, the frames that
@@ -1741,39 +2014,25 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
   if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
     measured.failed.push_back("ticking-town=covered:" + over(left));
   }
-  // Below the shop's dimming the town goes on ticking. The stretch counts only with the shop open, nothing over the
-  // town as it begins, and nothing come over it meanwhile.
-  bool isPressed = player.TryPress("Coins/Parent", VisitPatience);
-  if (!isPressed) {
-    player.CloseOpened(Settling);
-    isPressed = player.TryPress("Coins/Parent", VisitPatience);
-  }
-  if (isPressed) {
+  measured.shopAtRest = ShopOverTown(
+      player, texts, townRoots, "Coins/Parent", measured.failed,
+      isPace ? std::function<void()>() : [&] { measured.shop = ShopInTurns(player, measured.shopTurns); });
+  if (isPace) {
+    // Again in the smallest window, where pictures are drawn at the most texels a pixel: what an opaque quad hides
+    // below it must be found there too.
+    player.Resize(SmallestWindow);
     std::this_thread::sleep_for(Settling);
-    // The shop is the town's own screen, neither a popup nor a scene: nothing stands over the town with it.
-    if (const std::vector<std::string> before = player.OverTown(townRoots); !player.Shows("CloseShop")) {
-      measured.failed.push_back("Coins/Parent=unopened:CloseShop");
-    } else if (!before.empty()) {
-      measured.failed.push_back("Coins/Parent=overlaid:" + over(before));
-    } else {
-      measured.shopAtRest = MeasureAtRest(player, texts);
-      if (!isPace) measured.shop = ShopInTurns(player, measured.shopTurns);
-      if (const std::vector<std::string> now = player.OverTown(townRoots); !now.empty()) {
-        measured.failed.push_back("Coins/Parent=overlaid:" + over(now));
-      } else if (!player.Shows("CloseShop")) {
-        measured.failed.push_back("Coins/Parent=left:CloseShop");
-      }
+    measured.smallestCountdownFrames =
+        TickingWhile(player, texts, [&] { measured.smallestTown = player.Measure({}, Clock::now(), Measured); });
+    if (const std::vector<std::string> left = player.OverTown(townRoots); !left.empty()) {
+      measured.failed.push_back(
+          fmt::format("ticking-town@{}x{}=covered:{}", SmallestWindow.x, SmallestWindow.y, over(left)));
     }
-    player.CloseOpened(Settling);
-    if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
-      measured.failed.push_back(fmt::format("Coins/Parent=unclosed:{}", over(left)));
-    } else if (!player.WaitForGone("CloseShop", ClosingPatience)) {
-      measured.failed.push_back("Coins/Parent=unclosed:CloseShop");
-    }
-  } else {
-    measured.failed.push_back("Coins/Parent=unpressed");
+    measured.smallestShopAtRest =
+        ShopOverTown(player, texts, townRoots, fmt::format("Coins/Parent@{}x{}", SmallestWindow.x, SmallestWindow.y),
+                     measured.failed, {});
+    return measured;
   }
-  if (isPace) return measured;
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
@@ -1829,7 +2088,17 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     }
     player.CloseOpened(Settling);
     if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
-      measured.failed.push_back(fmt::format("{}=unclosed:{}", name, over(left)));
+      if (isOpened) measured.failed.push_back(fmt::format("{}=unclosed:{}", name, over(left)));
+      // What the visit left standing, as a level does whose closing steps were skipped or stopped short, is given up
+      // as a player would, so that the next visit begins at the town as well. Where that fails, none can, and the
+      // visits end here.
+      GiveUp(player);
+      player.CloseOpened(Settling);
+      if (const std::vector<std::string> stranded = player.WaitForTown(townRoots, ClosingPatience); !stranded.empty()) {
+        measured.failed.push_back(fmt::format("{}=stranded:{}", name, over(stranded)));
+        measured.openings.emplace_back(name + ">back", player.TakeOpening(composed));
+        break;
+      }
     } else if (isOpened && !player.WaitForGone(visit.shows, ClosingPatience)) {
       // A screen of the town's own, such as the shop, is neither a popup nor a scene over it.
       measured.failed.push_back(fmt::format("{}=unclosed:{}", name, visit.shows));
@@ -1903,7 +2172,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     const Resident resident = playing(std::function([&texts, &composed, play](Player& player, Clock::time_point shown) {
       return PlayForMemory(player, *texts, *composed, shown, play);
     }));
-    fmt::print("{}\n", PrintResident(resident));
+    fmt::print("{}\n", PrintProbeLine(resident));
     return 0;
   }
   if (kind == "road") {
@@ -1915,20 +2184,15 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
       }
       return measured;
     }));
-    road.lists.resize(OtherLists.size());
-    const auto print = [](const Composed& frames, const Load& cpu, const std::array<Load, ShopTurns>& turns) {
-      fmt::print("{} {:.4f} {:.4f} {:.4f} ", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
-      fmt::print("{:.4f} {:.2f} {:.4f} {:.2f} ", cpu.cores, cpu.framesPerSecond, cpu.bareCores,
-                 cpu.bareFramesPerSecond);
-      for (const Load& turn : turns) fmt::print("{:.4f} {:.4f} ", turn.cores, turn.bareCores);
-    };
-    for (const RoadAtSize& at : road.sizes) fmt::print("{:.0f} ", at.shownFrames);
+    RoadFigures figures{.failed = road.failed};
     for (size_t size = 0; size < RoadSizes.size(); ++size) {
-      print(road.sizes[size].composed, size == 0 ? road.cpu : Load(),
-            size == 0 ? road.cpuTurns : std::array<Load, ShopTurns>());
+      figures.shownFrames[size] = road.sizes[size].shownFrames;
+      figures.sizes[size].composed = road.sizes[size].composed;
     }
-    for (const OnList& list : road.lists) print(list.composed, list.cpu, list.cpuTurns);
-    fmt::print("{}\n", fmt::join(road.failed, " "));
+    figures.sizes[0].cpu = road.cpu;
+    figures.sizes[0].cpuTurns = road.cpuTurns;
+    std::ranges::copy(road.lists, figures.lists.begin());
+    fmt::print("{}\n", PrintProbeLine(figures));
     return 0;
   }
   const InWindow measured = playing(std::function([&texts, &composed](Player& player, Clock::time_point shown) {
@@ -1937,55 +2201,10 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   const auto since = [start](Clock::time_point at) {
     return std::chrono::duration<double, std::milli>(at - start).count();
   };
-  const double firstFrame = since(window.FirstShown().value());
-  const double firstPicture = since(pictureShown.get());
-  const auto print = [](const Load& load) {
-    return fmt::format("{:.4f} {:.2f} {:.2f} {:.4f} {:.2f}", load.cores, load.framesPerSecond, load.stepsPerSecond,
-                       load.bareCores, load.bareFramesPerSecond);
-  };
-  fmt::print("{:.1f} {:.1f} {:.1f} {:.2f} {:.1f} {} {} {}", firstFrame, measured.residentMb, StatusMegabytes("VmHWM"),
-             100 * measured.minimisedCpu, firstPicture, print(measured.town), print(measured.shop),
-             print(measured.level));
-  for (const Load& turn : measured.shopTurns) fmt::print(" {}", print(turn));
-  for (const Composed& frames : {measured.shopComposed, measured.shopReadBack, measured.leaderboardComposed,
-                                 measured.shopSteps, measured.shopFrames, measured.shopFirstDrag}) {
-    fmt::print(" {} {:.4f} {:.4f} {:.4f}", frames.frames, frames.meanMs, frames.p99Ms, frames.worstMs);
-  }
-  fmt::print(" {:.4f} {:.2f} {:.2f} {}", fmt::join(measured.shopWorstFrame, " "), measured.shopAtRest.framesPerSecond,
-             measured.shopAtRest.tickingPerSecond, measured.shopUnshownWaits);
-  for (const Held& held : {measured.shopHeld, measured.leaderboardHeld}) {
-    fmt::print(" {} {:.4f}", held.frames, held.longestMs);
-  }
-  fmt::print(" {}", PrintOpenings(measured.openings));
-  for (const std::string& failed : measured.failed) fmt::print(" {}", failed);
-  fmt::print("\n");
+  const Probe probe{measured, since(window.FirstShown().value()), since(pictureShown.get()), StatusMegabytes("VmHWM")};
+  fmt::print("{}\n", PrintProbeLine(probe));
   return 0;
 }
-
-struct Probe {
-  double firstFrameMs = 0;
-  double residentMb = 0;
-  double peakMb = 0;
-  double minimisedCpuPercent = 0;
-  double firstPictureMs = 0;
-  Load town;
-  Load shop;
-  Load level;
-  std::array<Load, ShopTurns> shopTurns;
-  Composed shopComposed;
-  Composed shopReadBack;
-  Composed leaderboardComposed;
-  Composed shopSteps;
-  Composed shopFrames;
-  Composed shopFirstDrag;
-  FrameParts shopWorstFrame{};
-  AtRestFrames shopAtRest;
-  double shopUnshownWaits = 0;
-  Held shopHeld;
-  Held leaderboardHeld;
-  std::vector<std::pair<std::string, OpeningFrame>> openings;
-  std::vector<std::string> failed;
-};
 
 bool IsDisplayed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
@@ -2064,38 +2283,13 @@ std::string RunProbe(const std::string& arguments) {
   return RunProgram(std::filesystem::read_symlink("/proc/self/exe"), words).line;
 }
 
-Probe ReadProbe(const std::string& text) {
-  Probe probe;
-  std::istringstream stream(text);
-  for (double* figure :
-       {&probe.firstFrameMs, &probe.residentMb, &probe.peakMb, &probe.minimisedCpuPercent, &probe.firstPictureMs}) {
-    *figure = ReadFigure(stream);
-  }
-  const auto read = [&stream](Load& load) {
-    for (double* figure :
-         {&load.cores, &load.framesPerSecond, &load.stepsPerSecond, &load.bareCores, &load.bareFramesPerSecond}) {
-      *figure = ReadFigure(stream);
-    }
-  };
-  for (Load* load : {&probe.town, &probe.shop, &probe.level}) read(*load);
-  for (Load& turn : probe.shopTurns) read(turn);
-  for (Composed* frames : {&probe.shopComposed, &probe.shopReadBack, &probe.leaderboardComposed, &probe.shopSteps,
-                           &probe.shopFrames, &probe.shopFirstDrag}) {
-    for (double* figure : {&frames->frames, &frames->meanMs, &frames->p99Ms, &frames->worstMs}) {
-      *figure = ReadFigure(stream);
-    }
-  }
-  for (double& part : probe.shopWorstFrame) part = ReadFigure(stream);
-  probe.shopAtRest.framesPerSecond = ReadFigure(stream);
-  probe.shopAtRest.tickingPerSecond = ReadFigure(stream);
-  probe.shopUnshownWaits = ReadFigure(stream);
-  for (Held* held : {&probe.shopHeld, &probe.leaderboardHeld}) {
-    held->frames = ReadFigure(stream);
-    held->longestMs = ReadFigure(stream);
-  }
-  probe.openings = ReadOpenings(stream);
-  for (std::string failed; stream >> failed;) probe.failed.push_back(failed);
-  return probe;
+// The bare window's line, by position as that program prints it: when its first frame showed, its resident memory and
+// its peak.
+Probe ReadBareWindow(const std::string& line) {
+  Probe bare;
+  std::istringstream stream(line);
+  for (double* figure : {&bare.firstFrameMs, &bare.residentMb, &bare.peakMb}) *figure = ReadFigure(stream);
+  return bare;
 }
 
 // Every window row is skipped without a display. Drawn off the screen, the windows' memory and CPU are not a window's:
@@ -2128,6 +2322,8 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
     // duel's exit. And the duplicates that a player has after about five jumbo packs, 18 stars' worth outside the
     // first book, which the trade corner's smallest box takes: the first sync hands them to the server.
     lines.insert(lines.end() - 2, "set coins 2000");
+    // And no undo booster, which the level's own visits ask for.
+    lines.insert(lines.end() - 2, "set undo 0");
     lines.emplace_back("set cards 10 10 11 11 14 14 15 15 19 19 22 22 25 25 28 28 30 30 33 33");
     for (int round = 0; round < 3; ++round) lines.insert(lines.end(), {std::string(OpenedOnce), "wait 14"});
     // And six ladybugs caught in the rounds that run, once the town has listed them: more than the ladybug league's
@@ -2175,6 +2371,7 @@ std::string Reason(const std::string& failed, std::string_view town) {
          : kind == "unopened" ? fmt::format("{} (pressed, but {} did not open)", visit, names)
          : kind == "early"    ? fmt::format("{} ({} showed before its screen was opened)", visit, names)
          : kind == "unclosed" ? fmt::format("{} (opened, but {} still stood over the town)", visit, names)
+         : kind == "stranded" ? fmt::format("{} ({} could not be left: no later screen visited)", visit, names)
          : kind == "overlaid" ? fmt::format("{} (its screen was measured with {} over it)", visit, names)
          : kind == "left"     ? fmt::format("{} ({} closed while it was measured)", visit, names)
          : kind == "untapped" ? fmt::format("{} (its level took no tap while it was measured)", visit)
@@ -2211,7 +2408,7 @@ bool IsOver(double figure, double budget) { return !(figure <= budget); }
 // may begin and end where they change and hold one more, and that is all: one more frame at any tick, or one where
 // nothing ticks, is over it.
 double ShopAtRestBudget(const AtRestFrames& frames) {
-  return (frames.tickingPerSecond > 0 ? 1 : 0) + 1.0 / static_cast<double>(AtRest.count());
+  return (frames.tickingPerSecond > 0 ? 1 : 0) + 1.0 / std::chrono::duration<double>(AtRest).count();
 }
 
 // Holds the frames of the shop at rest to that budget, giving them as counters under the name.
@@ -2286,9 +2483,9 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
 
 // A scrolling list's CPU, by its turn of the middle ratio, as a reason when it is over its budget.
 std::optional<std::string> ListOverBudget(const Load& list, std::string_view what) {
-  const double ratio = list.cores / list.bareCores;
+  const double ratio = TimesTheBareWindow(list);
   if (!IsOver(ratio, ScrollingShopBudget)) return std::nullopt;
-  return fmt::format("{} ({:.2f} times the bare window's CPU at its rate, over {})", what, ratio, ScrollingShopBudget);
+  return fmt::format("{} ({:.2f} times the bare window's CPU a frame, over {})", what, ratio, ScrollingShopBudget);
 }
 
 // The game's probe's words, for a window that shows what it can as parts or one that swaps whole frames.
@@ -2303,9 +2500,11 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   PrepareReturningPlayer(data.Path(), language);
   Probe bare;
   Probe game;
+  // A figure that the game probe printed and this does not read, or the other way round, as reasons.
+  std::vector<std::string> reasons;
   for (auto _ : state) {
-    bare = ReadProbe(RunProbe("bare"));
-    game = ReadProbe(RunProbe(GameProbe(showing, "game " + data.Path().string())));
+    bare = ReadBareWindow(RunProbe("bare"));
+    game = ReadProbeLine<Probe>(RunProbe(GameProbe(showing, "game " + data.Path().string())), "game probe", reasons);
   }
   state.counters["bare_first_frame_ms"] = bare.firstFrameMs;
   state.counters["first_frame_ms"] = game.firstFrameMs;
@@ -2316,7 +2515,7 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   state.counters["resident_mb"] = game.residentMb;
   state.counters["extra_resident_mb"] = game.residentMb - bare.residentMb;
   state.counters["peak_resident_mb"] = game.peakMb;
-  state.counters["minimised_cpu_percent"] = game.minimisedCpuPercent;
+  state.counters["minimised_cpu_percent"] = 100 * game.minimisedCpu;
   for (const auto& [name, load] : {std::pair("town", game.town), {"shop", game.shop}, {"level", game.level}}) {
     state.counters[fmt::format("{}_fps", name)] = load.framesPerSecond;
     state.counters[fmt::format("{}_steps_per_second", name)] = load.stepsPerSecond;
@@ -2325,19 +2524,17 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
     state.counters[fmt::format("{}_bare_fps", name)] = load.bareFramesPerSecond;
     // A town that stands still draws no frame, and a bare window at no rate takes next to nothing: there the cores
     // alone say what it costs.
-    if (load.framesPerSecond > 0) state.counters[fmt::format("{}_ratio", name)] = load.cores / load.bareCores;
+    if (load.framesPerSecond > 0) state.counters[fmt::format("{}_ratio", name)] = TimesTheBareWindow(load);
   }
   // Each turn's ratio, the middle one being the shop's.
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
-    state.counters[fmt::format("shop_ratio_{}", turn + 1)] =
-        game.shopTurns[turn].cores / game.shopTurns[turn].bareCores;
+    state.counters[fmt::format("shop_ratio_{}", turn + 1)] = TimesTheBareWindow(game.shopTurns[turn]);
   }
   // The frames that read back what the shop's later frames compose from, from its opening on.
   const Composed& readBack = game.shopReadBack;
   state.counters["shop_read_back_frames"] = readBack.frames;
   state.counters["shop_read_back_worst_ms"] = readBack.worstMs;
   // A stretch measured with something over its screen, or without its screen, measured that instead.
-  std::vector<std::string> reasons;
   for (const std::string& failed : game.failed) reasons.push_back(Reason(failed, "the town"));
   if (auto over = ListOverBudget(game.shop, "the shop over the town")) reasons.push_back(*over);
   // The frames of each list that the renderer composed on the game's thread, which the frames' own times leave out.
@@ -2357,7 +2554,11 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
                                     composed.p99Ms, ScrollingListBudget.count()));
     }
   }
-  if (IsOver(readBack.worstMs, ReadBackBudget.count())) {
+  // Where frames are shown whole the shop reads its list's picture back in rows once it stands: one that read nothing
+  // back was not measured. Where they are composed, it reads back only what its frames need.
+  if (showing == Window::Showing::WholeFrames && readBack.frames == 0) {
+    reasons.push_back("the shop's read-back (none read)");
+  } else if (IsOver(readBack.worstMs, ReadBackBudget.count())) {
     reasons.push_back(fmt::format("the shop's read-back ({:.2f} ms in a frame, over {} ms)", readBack.worstMs,
                                   ReadBackBudget.count()));
   }
@@ -2414,9 +2615,8 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
     reasons.push_back(fmt::format("the town standing still ({:.4f} cores at {:.1f} frames a second, over {})",
                                   game.town.cores, game.town.framesPerSecond, StillTownBudget));
   }
-  if (IsOver(game.minimisedCpuPercent / 100, MinimisedBudget)) {
-    reasons.push_back(
-        fmt::format("the game minimised ({:.3f} cores, over {})", game.minimisedCpuPercent / 100, MinimisedBudget));
+  if (IsOver(game.minimisedCpu, MinimisedBudget)) {
+    reasons.push_back(fmt::format("the game minimised ({:.3f} cores, over {})", game.minimisedCpu, MinimisedBudget));
   }
   if (!reasons.empty()) {
     Fail(state, row, fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
@@ -2475,16 +2675,41 @@ int64_t StartedAfter(DateTime prepared) {
       .count();
 }
 
-// Holds the level-60 town's pace, as the memory probe read it, to what moves there, giving its figures as counters:
-// the ticking town's frames and its countdowns', and the shop at rest over it.
-void HoldTownPace(benchmark::State& state, const Resident& town, std::vector<std::string>& reasons) {
-  const double fps = town.town.framesPerSecond;
-  state.counters["events_town_fps"] = fps;
-  state.counters["events_town_steps_per_second"] = town.town.stepsPerSecond;
-  state.counters["events_town_countdown_fps"] = town.countdownFrames;
+// Holds the level-60 town's pace to what moves there, giving its figures as counters under the prefix: the ticking
+// town's frames and its countdowns', and the shop at rest over it. `town` names it in the reasons.
+void HoldPaceOf(benchmark::State& state, const std::string& prefix, std::string_view town, const Load& ticking,
+                double countdownFrames, const TownMotion& motion, const AtRestFrames& shopAtRest,
+                std::vector<std::string>& reasons) {
+  const double fps = ticking.framesPerSecond;
+  state.counters[prefix + "town_fps"] = fps;
+  state.counters[prefix + "town_steps_per_second"] = ticking.stepsPerSecond;
+  state.counters[prefix + "town_countdown_fps"] = countdownFrames;
   if (!(fps > 0)) {
-    reasons.push_back("the level-60 town's frames (none shown in its ten seconds: nothing on it moved or ticked)");
+    reasons.push_back(
+        fmt::format("the frames of {} (none shown in its ten seconds: nothing on it moved or ticked)", town));
   }
+  state.counters[prefix + "town_frames_budget"] = TickingTownFramesBudget(motion);
+  if (IsOver(fps, TickingTownFramesBudget(motion))) {
+    reasons.push_back(fmt::format("the frames of {} ({:.1f} a second, over the {:.1f} of what moves there)", town, fps,
+                                  TickingTownFramesBudget(motion)));
+  }
+  if (IsOver(countdownFrames, CountdownFramesBudget)) {
+    reasons.push_back(fmt::format("the countdowns of {} ({:.2f} frames a second with a text changed, over {:.1f})",
+                                  town, countdownFrames, CountdownFramesBudget));
+  }
+  if (countdownFrames < CountdownFramesLeast) {
+    reasons.push_back(
+        fmt::format("the countdowns of {} ({:.2f} frames a second with a text changed, under {:.2f}: they stopped or "
+                    "skipped seconds)",
+                    town, countdownFrames, CountdownFramesLeast));
+  }
+  // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
+  // shakes the shop's list covers it: only the countdowns change what shows.
+  HoldShopAtRest(state, prefix + "shop_at_rest", fmt::format("the shop at rest over {}", town), shopAtRest, reasons);
+}
+
+// The level-60 town's pace, as the memory probe read it, at the window's size.
+void HoldTownPace(benchmark::State& state, const Resident& town, std::vector<std::string>& reasons) {
   // What moves there is read from the town's art, which a renamed node would hide.
   const TownMotion& motion = town.motion;
   if (!(motion.sparklePoses > 0) || !(motion.shakeFrames > 0)) {
@@ -2493,25 +2718,7 @@ void HoldTownPace(benchmark::State& state, const Resident& town, std::vector<std
                     "icon's shake {:.2f} frames a second: not found)",
                     motion.sparklePoses, motion.shakeFrames));
   }
-  state.counters["events_town_frames_budget"] = TickingTownFramesBudget(motion);
-  if (IsOver(fps, TickingTownFramesBudget(motion))) {
-    reasons.push_back(fmt::format("the level-60 town's frames ({:.1f} a second, over the {:.1f} of what moves there)",
-                                  fps, TickingTownFramesBudget(motion)));
-  }
-  if (IsOver(town.countdownFrames, CountdownFramesBudget)) {
-    reasons.push_back(
-        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, over {:.1f})",
-                    town.countdownFrames, CountdownFramesBudget));
-  }
-  if (town.countdownFrames < CountdownFramesLeast) {
-    reasons.push_back(
-        fmt::format("the level-60 town's countdowns ({:.2f} frames a second with a text changed, under {:.2f}: they "
-                    "stopped or skipped seconds)",
-                    town.countdownFrames, CountdownFramesLeast));
-  }
-  // Before it is dragged. The town goes on moving below its dimming, but where the sale icon sparkles and the race icon
-  // shakes the shop's list covers it: only the countdowns change what shows.
-  HoldShopAtRest(state, "events_shop_at_rest", "the shop at rest over the level-60 town", town.shopAtRest, reasons);
+  HoldPaceOf(state, "events_", "the level-60 town", town.town, town.countdownFrames, motion, town.shopAtRest, reasons);
 }
 
 void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window::Showing showing) {
@@ -2528,10 +2735,11 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   // A figure that a probe printed and this does not read, or the other way round, as reasons.
   std::vector<std::string> reasons;
   for (auto _ : state) {
-    bare = ReadProbe(RunProbe("bare"));
+    bare = ReadBareWindow(RunProbe("bare"));
     for (auto& [kind, folder, memory] : {std::tuple("town", &early, &level5), {"memory", &late, &level60}}) {
-      *memory = ReadResident(
-          RunProbe(GameProbe(showing, fmt::format("{} {} {}", kind, folder->Path().string(), started))), reasons);
+      *memory = ReadProbeLine<Resident>(
+          RunProbe(GameProbe(showing, fmt::format("{} {} {}", kind, folder->Path().string(), started))), "memory probe",
+          reasons);
     }
   }
   const double townMb = level60.townMb;
@@ -2555,17 +2763,16 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
   state.counters["events_town_cores"] = town.cores;
   state.counters["events_town_bare_cores"] = town.bareCores;
   state.counters["events_town_bare_fps"] = town.bareFramesPerSecond;
-  state.counters["events_town_ratio"] = town.cores / town.bareCores;
+  state.counters["events_town_ratio"] = TimesTheBareWindow(town);
   // The shop scrolled over that town, a drag each 0.8 s as in the game's row, against the bare window beside it at the
   // shop's rate: the turn of the middle ratio, and each turn's ratio.
   state.counters["events_shop_cores"] = shop.cores;
   state.counters["events_shop_fps"] = shop.framesPerSecond;
   state.counters["events_shop_bare_cores"] = shop.bareCores;
   state.counters["events_shop_bare_fps"] = shop.bareFramesPerSecond;
-  state.counters["events_shop_ratio"] = shop.cores / shop.bareCores;
+  state.counters["events_shop_ratio"] = TimesTheBareWindow(shop);
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
-    state.counters[fmt::format("events_shop_ratio_{}", turn + 1)] =
-        level60.shopTurns[turn].cores / level60.shopTurns[turn].bareCores;
+    state.counters[fmt::format("events_shop_ratio_{}", turn + 1)] = TimesTheBareWindow(level60.shopTurns[turn]);
   }
   // Every visit is of a screen that the town of every event offers: one whose button could not be pressed is a renamed
   // node or a button that something covers, one that did not show its own screen a screen that did not open, or a
@@ -2589,9 +2796,9 @@ void PlayWindowedMemory(benchmark::State& state, const std::string& row, Window:
                    growthMb, AfterVisitsBudgetMb));
   // A town that drew no frame did not tick, and a bare window that drew none beside it says nothing of its CPU.
   if (town.framesPerSecond > 0) {
-    over(town.cores / town.bareCores, TickingTownBudget,
-         fmt::format("the level-60 town's CPU ({:.2f} times the bare window's at its rate, over {})",
-                     town.cores / town.bareCores, TickingTownBudget));
+    over(TimesTheBareWindow(town), TickingTownBudget,
+         fmt::format("the level-60 town's CPU ({:.2f} times the bare window's a frame, over {})",
+                     TimesTheBareWindow(town), TickingTownBudget));
   }
   // Its pace in a window shown on a display, on the path that it shows frames by.
   HoldTownPace(state, level60, reasons);
@@ -2624,47 +2831,27 @@ void TownPace(benchmark::State& state) {
   const int64_t started = StartedAfter(prepared);
   Resident town;
   std::vector<std::string> reasons;
-  // An offscreen window swaps whole frames, and its renderer draws them so.
+  // An offscreen window swaps whole frames; its renderer is asked to draw for them, as the whole-frame rows' is.
   for (auto _ : state) {
-    town = ReadResident(
+    town = ReadProbeLine<Resident>(
         RunProbe(GameProbe(Window::Showing::WholeFrames, fmt::format("pace {} {}", late.Path().string(), started))),
-        reasons);
+        "memory probe", reasons);
   }
   for (const std::string& failed : town.failed) reasons.push_back(Reason(failed, "the level-60 town"));
   HoldTownPace(state, town, reasons);
+  HoldPaceOf(state, "smallest_", fmt::format("the level-60 town at {} x {}", SmallestWindow.x, SmallestWindow.y),
+             town.smallestTown, town.smallestCountdownFrames, town.motion, town.smallestShopAtRest, reasons);
   if (!reasons.empty()) {
     Fail(state, "TownPace", fmt::format("These screens or reads did not hold: {}.", fmt::join(reasons, ", ")));
   }
 }
 BENCHMARK(TownPace)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A list's figures as the road's probe gives them: its composed frames, and its CPU with the bare window's at its rate
-// in the turn of the middle ratio and in each turn.
-struct ListFigures {
-  Composed composed;
-  Load cpu;
-  std::array<Load, ShopTurns> turns;
-};
-
-ListFigures ReadList(std::istream& stream) {
-  ListFigures list;
-  for (double* figure :
-       {&list.composed.frames, &list.composed.meanMs, &list.composed.p99Ms, &list.composed.worstMs, &list.cpu.cores,
-        &list.cpu.framesPerSecond, &list.cpu.bareCores, &list.cpu.bareFramesPerSecond}) {
-    *figure = ReadFigure(stream);
-  }
-  for (Load& turn : list.turns) {
-    turn.cores = ReadFigure(stream);
-    turn.bareCores = ReadFigure(stream);
-  }
-  return list;
-}
-
 // Gives a dragged list's counters under its name, and why it broke a budget among the reasons: its composed frames,
 // held to the scrolling list's budget, failing when none composed; and, where it was measured, its CPU, held to the
 // scrolling shop's. `frames` and `cpu` name them in the reasons.
 void HoldList(benchmark::State& state, const std::string& name, const std::string& frames,
-              const std::optional<std::string>& cpu, const ListFigures& list, std::vector<std::string>& reasons) {
+              const std::optional<std::string>& cpu, const OnList& list, std::vector<std::string>& reasons) {
   state.counters[name + "_composed_frames"] = list.composed.frames;
   state.counters[name + "_composed_mean_ms"] = list.composed.meanMs;
   state.counters[name + "_composed_p99_ms"] = list.composed.p99Ms;
@@ -2680,9 +2867,10 @@ void HoldList(benchmark::State& state, const std::string& name, const std::strin
   state.counters[name + "_fps"] = list.cpu.framesPerSecond;
   state.counters[name + "_bare_cores"] = list.cpu.bareCores;
   state.counters[name + "_bare_fps"] = list.cpu.bareFramesPerSecond;
-  state.counters[name + "_ratio"] = list.cpu.cores / list.cpu.bareCores;
+  state.counters[name + "_ratio"] = TimesTheBareWindow(list.cpu);
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
-    state.counters[fmt::format("{}_ratio_{}", name, turn + 1)] = list.turns[turn].cores / list.turns[turn].bareCores;
+    state.counters[fmt::format("{}_ratio_{}", name, turn + 1)] =
+        list.cpuTurns[turn].cores / list.cpuTurns[turn].bareCores;
   }
   if (auto over = ListOverBudget(list.cpu, *cpu)) reasons.push_back(*over);
 }
@@ -2702,25 +2890,24 @@ void WindowedRoad(benchmark::State& state) {
       std::chrono::duration_cast<std::chrono::seconds>((prepared + StartedAfterPreparing).time_since_epoch());
   std::string line;
   for (auto _ : state) line = RunProbe(fmt::format("road {} {}", data.Path().string(), started.count()));
-  std::istringstream stream(line);
   std::vector<std::string> reasons;
-  for (const glm::ivec2& size : RoadSizes) {
-    state.counters[fmt::format("road_{}x{}_shown_frames", size.x, size.y)] = ReadFigure(stream);
-  }
+  const RoadFigures road = ReadProbeLine<RoadFigures>(line, "road probe", reasons);
   for (size_t size = 0; size < RoadSizes.size(); ++size) {
     const int x = RoadSizes[size].x;
     const int y = RoadSizes[size].y;
+    state.counters[RoadAt(RoadSizes[size]) + "_shown_frames"] = road.shownFrames[size];
     std::optional<std::string> cpu;
     if (size == 0) cpu = fmt::format("the road at {} x {}", x, y);
-    HoldList(state, fmt::format("road_{}x{}", x, y), fmt::format("the road's composed frames at {} x {}", x, y), cpu,
-             ReadList(stream), reasons);
+    HoldList(state, RoadAt(RoadSizes[size]), fmt::format("the road's composed frames at {} x {}", x, y), cpu,
+             road.sizes[size], reasons);
   }
-  for (const OtherList& list : OtherLists) {
+  for (size_t index = 0; index < OtherLists.size(); ++index) {
+    const OtherList& list = OtherLists[index];
     const std::string at = fmt::format("at {} x {}", RoadSizes[0].x, RoadSizes[0].y);
     HoldList(state, list.name, fmt::format("the composed frames of {} {}", list.what, at),
-             fmt::format("{} {}", list.what, at), ReadList(stream), reasons);
+             fmt::format("{} {}", list.what, at), road.lists[index], reasons);
   }
-  for (std::string failed; stream >> failed;) reasons.push_back(Reason(failed, "the town"));
+  for (const std::string& failed : road.failed) reasons.push_back(Reason(failed, "the town"));
   if (!reasons.empty()) {
     Fail(state, "WindowedRoad", fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));
   }

@@ -4,10 +4,10 @@
 //   pebblemoor-bare-window        prints when its first frame showed, from its start, and its resident memory
 //   pebblemoor-bare-window first  prints when its first frame showed, in seconds of the steady clock, which every
 //                                 process shares, and ends
-//   pebblemoor-bare-window RATE [FROM]
-//                                 redraws RATE times a second for ten seconds, and prints the CPU that took, in cores,
-//                                 and the frames that it showed a second; from FROM, in seconds of the steady clock,
-//                                 else at once
+//   pebblemoor-bare-window RATE SECONDS [FROM]
+//                                 redraws RATE times a second for SECONDS seconds, and prints the CPU that took, in
+//                                 cores, and the frames that it showed a second; from FROM, in seconds of the steady
+//                                 clock, else at once
 
 #include <SDL.h>
 
@@ -29,8 +29,6 @@ using Kelvo::Tools::StatusMegabytes;
 using Clock = std::chrono::steady_clock;
 
 constexpr unsigned GlClearColorBit = 0x4000;
-// As long as the game's CPU is measured for.
-constexpr std::chrono::seconds Measured(10);
 // Frames shown before memory is read, as a window that has settled.
 constexpr int SettlingFrames = 60;
 // The game's virtual screen, which its window shows whole in nine tenths of the desktop's height.
@@ -49,6 +47,14 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const bool isFirstOnly = argc > 1 && std::string_view(argv[1]) == "first";
   const double rate = argc > 1 && !isFirstOnly ? std::strtod(argv[1], nullptr) : -1;
+  // Seconds given on the command line, as the steady clock counts them.
+  const auto seconds = [argv](int word) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::strtod(argv[word], nullptr)));
+  };
+  if (rate >= 0 && argc < 3) {
+    std::fprintf(stderr, "Usage: pebblemoor-bare-window [first | RATE SECONDS [FROM]]\n");
+    return 1;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed();
   // The game's window: the largest box of the screen's shape in nine tenths of the desktop, with the same context.
   float width = ScreenWidth / 6;
@@ -91,17 +97,16 @@ int main(int argc, char** argv) {
   if (rate >= 0) {
     // From the given moment of the steady clock, which every process shares, so that the game can be measured over the
     // same stretch; else from now.
-    const Clock::time_point from = argc > 2 ? Clock::time_point(std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(std::strtod(argv[2], nullptr))))
-                                            : Clock::now();
+    const Clock::time_point from = argc > 3 ? Clock::time_point(seconds(3)) : Clock::now();
     // A still game shows no frame, and neither does the bare window then.
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(rate > 0 ? 1 / rate : 0));
-    const auto end = from + Measured;
+    // As long as the game's CPU is measured for.
+    const auto end = from + seconds(2);
     std::this_thread::sleep_until(from);
     const double before = ProcessCpuSeconds();
     const auto started = Clock::now();
-    // Frames late on a busy machine are caught up, within the ten seconds: the rate is of the frames shown in them.
+    // Frames late on a busy machine are caught up, within the stretch: the rate is of the frames shown in it.
     int shown = 0;
     for (auto next = started; rate > 0 && next < end && Clock::now() < end; next += period, ++shown) {
       std::this_thread::sleep_until(next);
