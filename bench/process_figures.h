@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <istream>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kelvo::Tools {
 
@@ -48,6 +51,16 @@ inline double ThreadCpuSeconds() {
 inline double TimesTheBareWindow(double cores, double framesPerSecond, double bareCores, double bareFramesPerSecond) {
   if (!(framesPerSecond > 0) || !(bareFramesPerSecond > 0)) return std::numeric_limits<double>::quiet_NaN();
   return (cores / framesPerSecond) / (bareCores / bareFramesPerSecond);
+}
+
+// The middle of the figures of several runs, the upper one of two; not a number where there are none, or where any run
+// gave none: a run that gave no figure is over every budget, and sorted among the others it would drop out unseen.
+inline double Median(std::vector<double> figures) {
+  if (figures.empty() || std::ranges::any_of(figures, [](double figure) { return std::isnan(figure); })) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  std::ranges::sort(figures);
+  return figures[figures.size() / 2];
 }
 
 }  // namespace Kelvo::Tools

@@ -2925,10 +2925,8 @@ struct FirstPictures {
   std::vector<double> bareFrames;
   std::vector<double> pictures;
 
-  void Sort() {
-    for (std::vector<double>* figures : {&ratios, &frameRatios, &bareFrames, &pictures}) std::ranges::sort(*figures);
-  }
-  static double Median(const std::vector<double>& figures) { return figures[figures.size() / 2]; }
+  // A run that gave no figure makes its median none, which no budget holds.
+  static double Median(const std::vector<double>& figures) { return Tools::Median(figures); }
 };
 
 // The first picture as a player gets it, in several runs that alternate with the bare window's, each held to the bare
@@ -2971,14 +2969,12 @@ void WindowedFirstPicture(benchmark::State& state) {
     for (int turn = 0; turn < Runs; ++turn) run(warm, false);
     for (int turn = 0; turn < Runs; ++turn) run(first, true);
   }
-  warm.Sort();
-  first.Sort();
   const std::vector<double>& ratios = warm.ratios;
   state.counters["bare_first_frame_ms_median"] = FirstPictures::Median(warm.bareFrames);
   state.counters["first_picture_ms_median"] = FirstPictures::Median(warm.pictures);
-  state.counters["first_picture_ratio_least"] = ratios.front();
+  state.counters["first_picture_ratio_least"] = std::ranges::min(ratios);
   state.counters["first_picture_ratio_median"] = FirstPictures::Median(ratios);
-  state.counters["first_picture_ratio_most"] = ratios.back();
+  state.counters["first_picture_ratio_most"] = std::ranges::max(ratios);
   state.counters["first_frame_ratio_median"] = FirstPictures::Median(warm.frameRatios);
   state.counters["first_run_bare_first_frame_ms_median"] = FirstPictures::Median(first.bareFrames);
   state.counters["first_run_picture_ms_median"] = FirstPictures::Median(first.pictures);

@@ -1,7 +1,8 @@
 // A bare SDL window with an OpenGL ES 2 context that shows cleared frames: what the game's window is measured
 // against. It is a small program of its own, linked with SDL alone, so that its memory is a window's and not that of
 // the program that measures it.
-//   pebblemoor-bare-window        prints when its first frame showed, from its start, and its resident memory
+//   pebblemoor-bare-window        prints when its first frame showed, from its start, its resident memory and its
+//                                 peak
 //   pebblemoor-bare-window first  prints when its first frame showed, in seconds of the steady clock, which every
 //                                 process shares, and ends
 //   pebblemoor-bare-window RATE SECONDS [FROM]
@@ -116,8 +117,7 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::printf("%.4f %.2f\n", (ProcessCpuSeconds() - before) / seconds, shown / seconds);
   } else {
-    std::printf("%.1f %.1f %.1f 0 %.1f\n", firstFrameMs, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"),
-                firstFrameMs);
+    std::printf("%.1f %.1f %.1f\n", firstFrameMs, StatusMegabytes("VmRSS"), StatusMegabytes("VmHWM"));
   }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Kelvo::Tools {
 namespace {
@@ -33,6 +35,30 @@ TEST(TimesTheBareWindow, SetsEachWindowsCoresAgainstTheFramesThatItShowed) {
 TEST(TimesTheBareWindow, IsNoNumberWhereEitherShowedNoFrame) {
   EXPECT_TRUE(std::isnan(TimesTheBareWindow(0.2, 0, 0.1, 60)));
   EXPECT_TRUE(std::isnan(TimesTheBareWindow(0.2, 60, 0.1, 0)));
+}
+
+TEST(Median, IsTheMiddleRunAndNoNumberWhereAnyRunGaveNone) {
+  struct Case {
+    const char* what;
+    std::vector<double> figures;
+    double median;
+  };
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& each : {
+           Case{"an odd count, unsorted", {1.9, 1.7, 2.4}, 1.9},
+           Case{"an even count: the upper of the two", {1.7, 2.4, 1.9, 1.8}, 1.9},
+           // A run that gave no figure is over every budget: it may not drop out of the middle unseen.
+           Case{"one run of nine unread", {1.7, 1.8, none, 1.7, 1.9, 1.8, 1.7, 1.8, 1.9}, none},
+           Case{"no runs", {}, none},
+       }) {
+    SCOPED_TRACE(each.what);
+    const double median = Median(each.figures);
+    if (std::isnan(each.median)) {
+      EXPECT_TRUE(std::isnan(median)) << median;
+    } else {
+      EXPECT_EQ(median, each.median);
+    }
+  }
 }
 
 }  // namespace
