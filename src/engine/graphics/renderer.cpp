@@ -1065,6 +1065,12 @@ class Renderer::Device {
 
   bool IsHoldingFrame() const { return _isHolding; }
 
+  bool MayHoldFrame(glm::ivec2 size) {
+    const auto now = std::chrono::steady_clock::now();
+    _holdAskedAt = now;
+    return HoldsFrames() && _shown.size == size && (!_heldSince || now - *_heldSince < *_longestHold);
+  }
+
   // Draws the rows of the layer's picture that the frame just shown left for later: the pass runs while the game waits
   // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
@@ -1503,6 +1509,7 @@ class Renderer::Device {
     }
     // Where frames are held, one that would wait for the pass drawn ahead is held instead, the game's thread going on
     // with its next step: at load the pass took 8-30 ms of the frame's wall clock, little of it the thread's own.
+    _holdJudgedAt = std::exchange(_holdAskedAt, std::nullopt).value_or(std::chrono::steady_clock::now());
     if (HoldsForTheAhead(isWhole || _shown.size != size)) return {};
     // The pass drawn ahead into the layer's picture ends before the frame draws anything. The driver keeps what a pass
     // sampled and drew into until it lays out another in the same slot of its work, and lays one out in a slot of its
@@ -4074,7 +4081,7 @@ class Renderer::Device {
   // without its finest levels that the list draws larger holds the frame too, until they are back.
   bool HoldsForTextures(const DrawList& list, glm::ivec2 size, bool isWhole, std::span<Texture* const> fresh) {
     KeepHeldForOnTheirWay();
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = _holdJudgedAt;
     const bool mayHold = _longestHold && _uploader && !isWhole && (!_heldSince || now - *_heldSince < *_longestHold);
     bool isReady = !mayHold || AreInOrOnTheirWay(FirstToUpload(list));
     if (mayHold && isReady) {
@@ -4101,7 +4108,7 @@ class Renderer::Device {
   // longest hold, as one held for its textures: never one drawn whole.
   bool HoldsForTheAhead(bool isWhole) {
     if (!_longestHold || isWhole || !IsAheadRunning()) return false;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = _holdJudgedAt;
     if (_heldSince && now - *_heldSince >= *_longestHold) return false;
     _isHolding = true;
     if (!_heldSince) _heldSince = now;
@@ -4854,6 +4861,10 @@ class Renderer::Device {
   std::optional<std::chrono::milliseconds> _longestHold;
   std::optional<std::chrono::steady_clock::time_point> _heldSince;
   bool _isHolding = false;
+  // When MayHoldFrame was last asked, for the frame drawn next, and the time as of which the frame being drawn judges
+  // the longest hold: then, so that a frame found holdable is held, however long its list took to build.
+  std::optional<std::chrono::steady_clock::time_point> _holdAskedAt;
+  std::chrono::steady_clock::time_point _holdJudgedAt;
   std::vector<std::weak_ptr<Texture>> _heldFor;
   // The textures that the held frames' lists drew before they were uploaded, compared by address alone.
   std::vector<Texture*> _freshWhileHeld;
@@ -4943,6 +4954,8 @@ void Renderer::WatchPassesAheadWith(std::function<bool()> hasEnded) {
 bool Renderer::IsHoldingFrame() const { return _device->IsHoldingFrame(); }
 
 bool Renderer::HoldsFrames() const { return _device->HoldsFrames(); }
+
+bool Renderer::MayHoldFrame(int width, int height) { return _device->MayHoldFrame({width, height}); }
 
 bool Renderer::TakeTexturesGivenBack() { return _device->TakeTexturesGivenBack(); }
 

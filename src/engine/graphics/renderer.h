@@ -112,6 +112,11 @@ class Renderer {
   // Whether frames are held so from now on, for their textures and for glyphs that a text of the list waits for
   // (DrawList::WaitsForGlyphs).
   bool HoldsFrames() const;
+  // Whether the frame drawn next, on a surface of this size, may still be held so: frames are held, it is not drawn
+  // whole, and the frames held in a row have not reached the longest hold, which that frame judges as of this call.
+  // A list whose texts would leave out glyphs that are not drawn yet can then be built so; otherwise the frame shows
+  // whatever it draws.
+  bool MayHoldFrame(int width, int height);
   // Hands the driver what drawing the list on a surface of this size would, and draws nothing. The context current
   // now may be another one that shares the renderer's objects: the textures are then the renderer's, drawn in its own
   // context, whose state this leaves as it was.

@@ -283,6 +283,14 @@ struct Window::State {
     return true;
   }
 
+  // A window that lost what it showed draws its next frame whole, which is never held.
+  bool MayHoldFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    return !isExposed && renderer->MayHoldFrame(width, height);
+  }
+
   // Draws and shows only the parts that changed.
   bool PresentChanges(const DrawList& list, int width, int height, bool wasExposed) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
@@ -551,6 +559,8 @@ float Window::PixelsPerUnit() const {
 bool Window::IsHoldingFrame() const { return !IsOpening() && _state->renderer && _state->renderer->IsHoldingFrame(); }
 
 bool Window::HoldsFrames() const { return !IsOpening() && _state->renderer && _state->renderer->HoldsFrames(); }
+
+bool Window::MayHoldFrame() { return !IsOpening() && _state->renderer && _state->MayHoldFrame(); }
 
 int64_t Window::FramesShown() const { return IsOpening() ? 0 : _state->framesShown; }
 

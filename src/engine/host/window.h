@@ -76,6 +76,9 @@ class Window {
   bool IsHoldingFrame() const;
   // Whether, once open, it holds frames so, for their textures and for glyphs that its texts wait for.
   bool HoldsFrames() const;
+  // Whether the next Present may still hold its frame so, if its list waits for anything (see Renderer::MayHoldFrame):
+  // a frame that may not shows whatever its list draws.
+  bool MayHoldFrame();
   // How many pixels one unit of the virtual screen spans on the surface.
   float PixelsPerUnit() const;
   // How many frames Present has shown, those of the opening thread included once it is open.

@@ -105,8 +105,10 @@ bool WindowFrames::Run(float elapsedSeconds) {
     focus ? _window.StartTextInput(focus->WorldRect()) : _window.StopTextInput();
   }
   // Once the window shows frames and holds them for their pictures, a screen's new glyphs are drawn while it holds
-  // too, a few a frame, rather than all in the frame that first shows them: a page of new Japanese words took 18 ms.
-  Font::DrawWhenAsked(_window.HoldsFrames() && _window.FramesShown() > 0);
+  // too, a share a frame, rather than all in the frame that first shows them: a page of new Japanese words took 18 ms.
+  // A frame that the window may not hold, as once it has held frames for as long as it may, shows its texts, and so
+  // draws their glyphs itself.
+  Font::DrawWhenAsked(_window.FramesShown() > 0 && _window.MayHoldFrame());
   const DrawList& list = _renderer.Build(_stage);
   const bool isShown = _window.Present(list);
   Window::AfterPresent after;
@@ -115,7 +117,7 @@ bool WindowFrames::Run(float elapsedSeconds) {
     const auto now = SteadyClock::now();
     part = now - std::exchange(partStarted, now);
   };
-  DrawGlyphsWaitedFor(list);
+  DrawGlyphsAsked();
   took(after.glyphs);
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
@@ -144,17 +146,18 @@ bool WindowFrames::Run(float elapsedSeconds) {
   return isShown;
 }
 
-void WindowFrames::DrawGlyphsWaitedFor(const DrawList& list) {
-  if (!list.WaitsForGlyphs()) {
+void WindowFrames::DrawGlyphsAsked() {
+  if (!Font::HasAsked()) {
     _glyphsWaitedSince.reset();
     return;
   }
   const auto now = SteadyClock::now();
   if (!_glyphsWaitedSince) _glyphsWaitedSince = now;
-  // A frame that the window showed without them, as once it has held frames for as long as it may, and a wait that
-  // has gone on too long, have the rest drawn for the next frame.
-  const bool isLate = !_window.IsHoldingFrame() || now - *_glyphsWaitedSince >= LongestGlyphWait;
-  Font::DrawAsked(isLate ? std::chrono::nanoseconds::max() : std::chrono::nanoseconds(GlyphsPerHeldFrame));
+  // A share a frame, the rest in the frames after, however many are left: a frame that drew all of them at once, as
+  // once the wait had gone on for half a second, took as long as they did. Those that a text asked for and no longer
+  // shows are drawn too, so that the loop waits for input again once none is left.
+  const bool isLate = now - *_glyphsWaitedSince >= LongestGlyphWait;
+  Font::DrawAsked(isLate ? GlyphsPerLateFrame : GlyphsPerFrame);
 }
 
 double WindowFrames::StillSeconds() const {

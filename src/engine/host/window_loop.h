@@ -58,11 +58,14 @@ class WindowFrames {
   ~WindowFrames();
 
   bool Run(float elapsedSeconds);
-  // How long the glyphs that a screen's texts newly show may be drawn a few a frame, while the window goes on showing
-  // the frame before, until the rest are drawn at once: well within the longest that the window holds a frame.
+  // The glyphs that a screen's texts newly show are drawn a share a frame, while the window goes on showing the frame
+  // before; this long into the wait the shares grow, so that even a page of new words is drawn within the longest that
+  // the window holds a frame. A frame that it may hold no longer draws what its texts still lack itself.
   static constexpr std::chrono::milliseconds LongestGlyphWait{500};
-  // How long a held frame spends on them at most; the glyph that crosses it is its last.
-  static constexpr std::chrono::microseconds GlyphsPerHeldFrame{2000};
+  // How long a frame spends on them at most, before that and after; the glyph that crosses it is its last. The rest of
+  // a frame in which a screen opens takes most of its 8 ms.
+  static constexpr std::chrono::microseconds GlyphsPerFrame{2000};
+  static constexpr std::chrono::microseconds GlyphsPerLateFrame{4000};
   // After a frame: how long the loop may wait for input before it steps again, 0 to step at the usual pace. The step
   // after a wait reaches its end: just when a change falls due that a frame of any length shows alike, such as a
   // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual
@@ -70,7 +73,7 @@ class WindowFrames {
   double StillSeconds() const;
 
  private:
-  void DrawGlyphsWaitedFor(const DrawList& list);
+  void DrawGlyphsAsked();
 
   Runtime& _runtime;
   Window& _window;
@@ -86,7 +89,7 @@ class WindowFrames {
   std::optional<std::chrono::steady_clock::time_point> _givingBackDue;
   // When it is given back once more.
   std::optional<std::chrono::steady_clock::time_point> _givingBackAgainAt;
-  // Since when the frames have waited for the glyphs of their texts.
+  // Since when glyphs that texts asked for have waited to be drawn.
   std::optional<std::chrono::steady_clock::time_point> _glyphsWaitedSince;
 };
 

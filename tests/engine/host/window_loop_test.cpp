@@ -528,6 +528,56 @@ TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) 
   EXPECT_EQ(drawn(), 14);
 }
 
+// Glyphs still waited for half a second into the wait, as where the loop's frames wait for a core, go on being drawn a
+// share a frame, where one frame drew all that were left; and a frame that the window may hold no longer draws what its
+// texts lack itself, where it showed them without it and the next frame drew the rest. Either way the window shows the
+// text once, whole.
+TEST_F(HoldingWindow, DrawsABacklogOfGlyphsAShareAFrameAndNeverShowsATextWithoutThem) {
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds wait;
+    // Whether the frame after the wait draws only a share of what is left.
+    bool isShare;
+  };
+  for (const Case& test :
+       {Case{"late", WindowFrames::LongestGlyphWait, true}, Case{"no longer held", Renderer::LongestHold, false}}) {
+    SCOPED_TRACE(test.name);
+    Open();
+    const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐鶴鷺鴨鷹鳩燕雀鷲鴎鵜";
+    const std::function<int64_t()> drawn = ForgetAllBut(words);
+    const Ref<Node> text = ShowXml(fmt::format(R"(<Text text="{}" font-size="40" size="1000 100"/>)", words));
+    const int64_t shown = window.FramesShown();
+    ASSERT_FALSE(frames.Run(FrameSeconds));
+    ASSERT_LT(drawn(), 24);
+    std::this_thread::sleep_for(test.wait);
+    bool isShown = frames.Run(FrameSeconds);
+    EXPECT_EQ(isShown, !test.isShare);
+    if (test.isShare) EXPECT_LT(drawn(), 24) << "a share, not all that were left";
+    for (int frame = 0; frame < 200 && !isShown; ++frame) isShown = frames.Run(FrameSeconds);
+    EXPECT_EQ(drawn(), 24);
+    for (int frame = 0; frame < 10; ++frame) frames.Run(FrameSeconds);
+    EXPECT_EQ(window.FramesShown(), shown + 1) << "shown once, with every glyph";
+    text->Destroy();
+    for (int frame = 0; frame < 10; ++frame) frames.Run(FrameSeconds);
+  }
+}
+
+// Glyphs asked for by a text that went before they were drawn are drawn all the same, a share a frame, and then the
+// loop waits for input again, where it had gone on stepping at the usual pace until another text asked for glyphs.
+TEST_F(HoldingWindow, DrawsTheGlyphsOfATextThatWentAndThenWaitsForInput) {
+  Open();
+  const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
+  const std::function<int64_t()> drawn = ForgetAllBut(words);
+  const Ref<Node> text = ShowXml(fmt::format(R"(<Text text="{}" font-size="60" size="900 200"/>)", words));
+  frames.Run(FrameSeconds);
+  ASSERT_TRUE(Font::HasAsked());
+  text->Destroy();
+  for (int frame = 0; frame < 200 && frames.StillSeconds() == 0; ++frame) frames.Run(FrameSeconds);
+  EXPECT_FALSE(Font::HasAsked());
+  EXPECT_EQ(drawn(), 14);
+  EXPECT_GT(frames.StillSeconds(), 0);
+}
+
 // A list dragged onto rows of new words goes on moving: their glyphs, a few a row, are drawn in the frame that brings
 // them in, where a frame held for them would stop the drag.
 TEST_F(HoldingWindow, ADraggedListDrawsTheNewGlyphsOfItsRowsWithoutHoldingAFrame) {
