@@ -148,6 +148,11 @@ struct Visit {
   Clock::duration coming = {};
   // Played before its opening is pressed, for a screen that only a player in another state sees: lives spent.
   std::function<void(Player&)> leads = {};
+  // Played once its closing steps have been pressed, for a screen whose way back asks what no list of presses can know:
+  // a level's way out, which asks about each of what leaving costs, as many as the player has at stake.
+  std::function<void(Player&)> leaves = {};
+  // Added to its name, for a visit that its presses do not tell from another's: the booster that its level asks for.
+  std::string named = {};
 };
 
 // The leaderboard's board of the player's country, filled by its own reply: its tabs show, with the worldwide one
@@ -191,9 +196,23 @@ void SpendLives(Player& player);
 // tray until it is lost.
 void LoseLevel(Player& player);
 
-// Waits so for the level, and asks it for the undo booster, of which the prepared player has none, once its board
-// waits for the player.
-void AskUndo(Player& player);
+// Waits so for the level, and presses one of its buttons once its board waits for the player, until what it opens
+// shows: a booster of which the prepared player has none, which the booster's offer answers, or the jar of the bugs
+// caught, whose info explains it.
+void PressInLevel(Player& player, const std::string& button, const std::string& shown);
+
+// Leaves the level on the screen by its way out, through each of what leaving costs.
+void LeaveLevel(Player& player);
+
+// Waits on the game's clock, as a player who has put the game down, until a life has come back, if none is left.
+void AwaitLife(Player& player);
+
+// Puts the game down, its knights' challenge left to run, until the challenge's hour is over and its result shows.
+void AwaitChallengeEnd(Player& player);
+
+// Leaves the race's scene and puts the game down, the race left to run, until three rivals are over the line and the
+// race is lost.
+void AwaitRaceLost(Player& player);
 
 // Fills the tray of the player's board in the duel that has been joined until its loss is told, through the search
 // for a rival and the countdown before the boards take taps.
@@ -313,15 +332,27 @@ const std::vector<Visit> Visits{
      {"Header/Exit", "GameExitConfirmationPopup/Decline"},
      ShowsOpenLevel},
     // Then the level's own popups that a player meets on the way to losing it, each on a level that costs one more
-    // life: the offer of a booster that the player has none of, closed, then the level left; and the play-on that a
-    // full tray asks for, declined, which leads to the retry's popup, closed.
+    // life, and leave one for the level won below: the offer of a booster that the player has none of, closed, then
+    // the level left; the info of the jar of the bugs caught, which its button opens, closed, then the level left (the
+    // jar shows while the ladybug's bar runs, on any level); and the play-on that a full tray asks for, declined, which
+    // leads to the retry's popup, closed.
     {{"PlayButton"},
      "BoosterOffer",
      {},
      {"BoosterOffer/Close", "Header/Exit", "GameExitConfirmationPopup/Decline"},
      {},
-     AskUndo,
+     [](Player& player) { PressInLevel(player, "BoosterBar/Undo/Button", "BoosterOffer"); },
      AnsweredPatience},
+    {{"PlayButton"},
+     "LadyBugInGameInfo",
+     {},
+     {"LadyBugInGameInfo/Close"},
+     {},
+     [](Player& player) { PressInLevel(player, "LadyBugInGameIcon/Content/Button", "LadyBugInGameInfo"); },
+     AnsweredPatience,
+     {},
+     LeaveLevel,
+     "Jar"},
     {{"PlayButton"},
      "PlayOnPopup",
      {},
@@ -398,7 +429,72 @@ const std::vector<Visit> Visits{
      {},
      HasSpun,
      {},
-     AnsweredPatience}};
+     AnsweredPatience},
+    // Then what only time brings, each after the game has been put down for as long as it takes, on the clock that the
+    // game and its local server share: the knights' challenge begun above, looked at and left, lost once its hour is
+    // over, its result left by the way that it offers; the race joined above, looked at and left, lost once three
+    // rivals are over the line, its retry closed, after which the town offers a new race, closed too.
+    {{"KnightsChallengeIcon/Button"},
+     "KnightsChallengeResultPopup",
+     {"KnightsChallengeIntroPopup/Close"},
+     {"KnightsChallengeResultPopup/Lost/Continue"},
+     {},
+     AwaitChallengeEnd,
+     AnsweredPatience},
+    {{"CarRaceIcon/Button"},
+     "CarRaceRetryPopup",
+     {},
+     {"CarRaceRetryPopup/Close"},
+     {},
+     AwaitRaceLost,
+     AnsweredPatience,
+     {},
+     {},
+     "Lost"},
+    // And the offers of the other four boosters, each on a level that costs a life, and left by its way out, which
+    // after the won level asks about the league's streak as well. The lives spent above come back meanwhile, one each
+    // half hour; the last is waited for where none is left. The clock moves on about two hours in all, within the three
+    // hours that the calendar keeps from any round's edge at the hour the row runs at.
+    {{"PlayButton"},
+     "BoosterOffer",
+     {},
+     {"BoosterOffer/Close"},
+     {},
+     [](Player& player) { PressInLevel(player, "BoosterBar/Shuffle/Button", "BoosterOffer"); },
+     AnsweredPatience,
+     AwaitLife,
+     LeaveLevel,
+     "Shuffle"},
+    {{"PlayButton"},
+     "BoosterOffer",
+     {},
+     {"BoosterOffer/Close"},
+     {},
+     [](Player& player) { PressInLevel(player, "BoosterBar/TileReturn/Button", "BoosterOffer"); },
+     AnsweredPatience,
+     AwaitLife,
+     LeaveLevel,
+     "TileReturn"},
+    {{"PlayButton"},
+     "BoosterOffer",
+     {},
+     {"BoosterOffer/Close"},
+     {},
+     [](Player& player) { PressInLevel(player, "BoosterBar/MagicWand/Button", "BoosterOffer"); },
+     AnsweredPatience,
+     AwaitLife,
+     LeaveLevel,
+     "MagicWand"},
+    {{"PlayButton"},
+     "BoosterOffer",
+     {},
+     {"BoosterOffer/Close"},
+     {},
+     [](Player& player) { PressInLevel(player, "BoosterBar/ExtraSlot/Button", "BoosterOffer"); },
+     AnsweredPatience,
+     AwaitLife,
+     LeaveLevel,
+     "ExtraSlot"}};
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_Event event{};
@@ -561,6 +657,14 @@ class Player {
   // Whether this holds of the game, asked on its thread.
   bool Holds(const std::function<bool(Runtime&)>& test) {
     return OnGameThread<bool>([&] { return test(_runtime); });
+  }
+
+  // Moves the game's clock on, and its local server's with it, as a player who puts the game down for so long.
+  void PutDown(std::chrono::minutes span) {
+    OnGameThread<bool>([&] {
+      _runtime.GetWallClock().Advance(std::chrono::duration_cast<TimeSpan>(span));
+      return true;
+    });
   }
 
   // Whether the node can be tapped now.
@@ -933,28 +1037,33 @@ void AwaitOpenLevel(Player& player) {
   }
 }
 
+// The player's lives. The player lives in the game's root scene; none is left to count before it has come.
+int Lives(Runtime& runtime) {
+  const Scene* root = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Root");
+  return root ? root->GetScope().Resolve<Lumora::Player::PlayerModel>().Life() : 0;
+}
+
+void LeaveLevel(Player& player) {
+  std::this_thread::sleep_for(BetweenClosings);
+  player.TryPress("Header/Exit", VisitPatience);
+  // The way out turns to the next of what leaving costs with each press, the league's streak before the life, and
+  // leaves after the last.
+  constexpr int MostPanels = 4;
+  for (int panel = 0; panel < MostPanels; ++panel) {
+    std::this_thread::sleep_for(BetweenClosings);
+    if (!player.Shows("GameExitConfirmationPopup")) break;
+    player.TryPress("GameExitConfirmationPopup/Decline", VisitPatience);
+  }
+}
+
 void SpendLives(Player& player) {
   constexpr int MostLevels = 8;
-  // The player lives in the game's root scene; none is left to count before it has come.
-  const auto lives = [](Runtime& runtime) {
-    const Scene* root = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Root");
-    return root ? root->GetScope().Resolve<Lumora::Player::PlayerModel>().Life() : 0;
-  };
-  for (int level = 0; level < MostLevels && !player.Holds([&](Runtime& runtime) { return lives(runtime) == 0; });
+  for (int level = 0; level < MostLevels && !player.Holds([](Runtime& runtime) { return Lives(runtime) == 0; });
        ++level) {
     player.CloseOpened(Settling);
     if (!player.TryPress("PlayButton", VisitPatience)) continue;
     AwaitOpenLevel(player);
-    std::this_thread::sleep_for(BetweenClosings);
-    player.TryPress("Header/Exit", VisitPatience);
-    // The way out turns to the next of what leaving costs with each press, the league's streak before the life, and
-    // leaves after the last.
-    constexpr int MostPanels = 4;
-    for (int panel = 0; panel < MostPanels; ++panel) {
-      std::this_thread::sleep_for(BetweenClosings);
-      if (!player.Shows("GameExitConfirmationPopup")) break;
-      player.TryPress("GameExitConfirmationPopup/Decline", VisitPatience);
-    }
+    LeaveLevel(player);
     std::this_thread::sleep_for(Settling);
   }
   player.CloseOpened(Settling);
@@ -965,12 +1074,60 @@ void LoseLevel(Player& player) {
   PlayBoardUntil(player, Player::Choosing::Losing, "PlayOnPopup");
 }
 
-void AskUndo(Player& player) {
+void PressInLevel(Player& player, const std::string& button, const std::string& shown) {
   AwaitOpenLevel(player);
-  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Shows("BoosterOffer");) {
-    if (player.IsBoardIdle()) player.TryPress("BoosterBar/Undo/Button", VisitPatience);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Shows(shown);) {
+    if (player.IsBoardIdle()) player.TryPress(button, VisitPatience);
     std::this_thread::sleep_for(BetweenClosings);
   }
+}
+
+// How long the game and its local server take to hear of what the clock moved on has brought, and to show it.
+constexpr std::chrono::seconds AfterPuttingDown(20);
+
+// Moves the game's clock on by each step in turn until the screen so named shows, for so many steps at most; whether it
+// showed.
+bool PutDownUntil(Player& player, const std::string& shown, std::chrono::minutes first, std::chrono::minutes step,
+                  int mostSteps) {
+  for (int steps = 0; steps <= mostSteps; ++steps) {
+    player.PutDown(steps == 0 ? first : step);
+    for (const auto end = Clock::now() + AfterPuttingDown; Clock::now() < end;) {
+      if (player.Shows(shown)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+  }
+  return false;
+}
+
+void AwaitChallengeEnd(Player& player) {
+  // The challenge, begun a few minutes before, lasts an hour. Its result comes by itself once the town hears of its
+  // end; the challenge's icon shows it too.
+  constexpr std::chrono::minutes ChallengeHour(60);
+  constexpr std::chrono::minutes Later(5);
+  if (!PutDownUntil(player, "KnightsChallengeResultPopup", ChallengeHour, Later, 3)) {
+    player.TryPress("KnightsChallengeIcon/Button", VisitPatience);
+  }
+}
+
+void AwaitRaceLost(Player& player) {
+  // The race's scene takes its way back once the cars have driven to where they stand.
+  if (!player.TryPress("Track/Close", AnsweredPatience)) return;
+  // The rivals' cars move on every few minutes, each at a pace of its own: the race is lost once the third of them is
+  // over the line, and its scene comes by itself with the retry.
+  constexpr std::chrono::minutes Later(10);
+  constexpr int MostSteps = 18;
+  PutDownUntil(player, "CarRaceRetryPopup", Later, Later, MostSteps);
+}
+
+void AwaitLife(Player& player) {
+  constexpr std::chrono::minutes Later(5);
+  constexpr int MostSteps = 7;
+  for (int steps = 0; steps < MostSteps && player.Holds([](Runtime& runtime) { return Lives(runtime) == 0; });
+       ++steps) {
+    player.PutDown(Later);
+    std::this_thread::sleep_for(Settling);
+  }
+  player.CloseOpened(Settling);
 }
 
 void LoseDuel(Player& player) { PlayBoardUntil(player, Player::Choosing::Losing, "DuelFailPopup"); }
@@ -2036,6 +2193,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
   for (const Visit& visit : Visits) {
     std::string name = fmt::format("{}", fmt::join(visit.opening, "|"));
     for (const std::string& step : visit.then) name += ">" + step;
+    if (!visit.named.empty()) name += "+" + visit.named;
     if (visit.leads) visit.leads(player);
     bool wasShown = player.ShowsScreen(visit);
     player.TakeOpening(composed);
@@ -2085,6 +2243,8 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
       measured.failed.push_back(fmt::format("{}=unopened:{}", name, visit.shows));
     } else if (unpressedClosing != visit.closing.end()) {
       measured.failed.push_back(fmt::format("{}={}", name, *unpressedClosing));
+    } else if (visit.leaves) {
+      visit.leaves(player);
     }
     player.CloseOpened(Settling);
     if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
@@ -2322,8 +2482,10 @@ void PrepareReturningPlayer(const std::filesystem::path& data, const std::string
     // duel's exit. And the duplicates that a player has after about five jumbo packs, 18 stars' worth outside the
     // first book, which the trade corner's smallest box takes: the first sync hands them to the server.
     lines.insert(lines.end() - 2, "set coins 2000");
-    // And no undo booster, which the level's own visits ask for.
-    lines.insert(lines.end() - 2, "set undo 0");
+    // And none of the boosters, which the level's own visits ask for.
+    for (const char* booster : {"undo", "shuffle", "tile-return", "magic-wand", "extra-slot"}) {
+      lines.insert(lines.end() - 2, fmt::format("set {} 0", booster));
+    }
     lines.emplace_back("set cards 10 10 11 11 14 14 15 15 19 19 22 22 25 25 28 28 30 30 33 33");
     for (int round = 0; round < 3; ++round) lines.insert(lines.end(), {std::string(OpenedOnce), "wait 14"});
     // And six ladybugs caught in the rounds that run, once the town has listed them: more than the ladybug league's
