@@ -1,5 +1,7 @@
 #include "engine/host/allocator.h"
 
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -28,6 +30,32 @@ void GiveFreeMemoryBack() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+MemoryGiver::MemoryGiver(std::function<void()> giveBack)
+    : _giveBack(std::move(giveBack)), _thread(&MemoryGiver::Work, this) {}
+
+MemoryGiver::~MemoryGiver() {
+  _isEnding = true;
+  _asked.Add();
+  _thread.join();
+}
+
+void MemoryGiver::Ask() {
+  if (_isAsked.exchange(true)) return;
+  ++_unfinished;
+  _asked.Add();
+}
+
+void MemoryGiver::Work() {
+  while (true) {
+    _asked.Take();
+    if (_isEnding) return;
+    // One asked for from here on runs after this one, which may have begun after what it was asked for was freed.
+    _isAsked = false;
+    _giveBack();
+    --_unfinished;
+  }
 }
 
 }  // namespace Kelvo::Engine

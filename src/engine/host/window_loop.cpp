@@ -39,12 +39,16 @@ using Seconds = std::chrono::duration<double>;
 // more this long after the last textures went; until then a player in the town held some 6 MB of them after a round of
 // screens, until the next screen went.
 constexpr std::chrono::seconds SettledAfterGivingBack(2);
-// Giving free memory back holds the allocator, and so every other thread's allocations, while it runs: 0.2-3.3 ms in
-// the town after a screen has gone, longer where the thread that does it waits for a core. On a worker, that held up
-// the game's thread in the frames of the town coming back. So the game's thread does it itself, once a frame has been
-// shown within this much of its time, or at the latest this long after it fell due.
-constexpr std::chrono::microseconds RoomForGivingBack(ShortestFrame / 2);
+// Giving free memory back holds each of the allocator's arenas in turn, and so the allocations of every thread that
+// takes from it, while it runs: 0.2-3.3 ms in the town after a screen has gone on a quiet machine, 9.7-27 ms on a busy
+// one. Done by the game's thread, it took that much of one frame; done on a worker while the town came back, it held
+// up the allocations of the frames that drew it. So it runs on a thread of its own once a frame has been shown after
+// which the screen stands still for at least this long, while the game's thread has nothing to draw; or, where the
+// screen goes on moving, at the latest this long after it fell due, once a frame has been shown within this much of
+// its time.
+constexpr std::chrono::milliseconds StillForGivingBack(40);
 constexpr std::chrono::seconds LongestGivingBackDelay(1);
+constexpr std::chrono::microseconds RoomForGivingBack(ShortestFrame / 2);
 
 void DeliverEvents(Window& window, Runtime& runtime, Input& input) {
   while (std::optional<WindowEvent> event = window.Poll()) {
@@ -136,14 +140,18 @@ bool WindowFrames::Run(float elapsedSeconds) {
     if (!_givingBackDue) _givingBackDue = now;
   }
   // What is given back waits for the pixels still to be freed.
-  if (_givingBackDue && _toFree.IsEmpty() &&
-      (now - started <= RoomForGivingBack || now - *_givingBackDue >= LongestGivingBackDelay)) {
+  if (_givingBackDue && _toFree.IsEmpty() && IsTimeForGivingBack(now - started, now - *_givingBackDue)) {
     _givingBackDue.reset();
-    GiveFreeMemoryBack();
+    _givingBack.Ask();
   }
   took(after.givenBack);
   _window.SetAfterPresent(after);
   return isShown;
+}
+
+bool WindowFrames::IsTimeForGivingBack(std::chrono::nanoseconds frameTook, std::chrono::nanoseconds dueFor) const {
+  return StillSeconds() >= Seconds(StillForGivingBack).count() ||
+         (dueFor >= LongestGivingBackDelay && frameTook <= RoomForGivingBack);
 }
 
 void WindowFrames::DrawGlyphsAsked() {

@@ -8,6 +8,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/graphics/scene_renderer.h"
+#include "engine/host/allocator.h"
 #include "engine/runtime/ref.h"
 #include "engine/runtime/task.h"
 
@@ -74,6 +75,8 @@ class WindowFrames {
 
  private:
   void DrawGlyphsAsked();
+  // Whether free memory is to be given back after this frame, which took this long, once it has been due this long.
+  bool IsTimeForGivingBack(std::chrono::nanoseconds frameTook, std::chrono::nanoseconds dueFor) const;
 
   Runtime& _runtime;
   Window& _window;
@@ -85,6 +88,7 @@ class WindowFrames {
   bool _isDecodingAhead = true;
   Ref<Node> _typingIn;
   PixelsToFree _toFree;
+  MemoryGiver _givingBack;
   // Since when the memory that a screen gone leaves free is to be given back, if it is.
   std::optional<std::chrono::steady_clock::time_point> _givingBackDue;
   // When it is given back once more.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -410,68 +411,98 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
   const auto kept = std::make_unique<char[]>(64);
   freed.clear();
   const double before = ResidentMegabytes();
-  runFor(std::chrono::milliseconds(2500));
+  // While the town below moves, the giving back may wait up to a second for it to stand still.
+  runFor(std::chrono::milliseconds(3500));
   EXPECT_LT(ResidentMegabytes(), before - 8);
 }
 
-// Giving free memory back holds the allocator while it runs, which takes the longer the more free blocks there are.
-// Done on another thread, it held up what the game's thread allocated in the frames after a screen had gone; done on
-// the game's thread between frames, nothing that thread allocates waits for it. An allocation that waited for the
-// allocator slept; one that only waited for a core, as on a busy machine, did not, and is not counted.
-TEST_F(StillScreen, WhatTheGameAllocatesAfterAScreenHasGoneWaitsForNoGivingBack) {
-  const Ref<Node> popup = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
-  const Ref<Node> sparkle = ShowXml(R"(<Image sprite="coin" size="100" at="0 -300"/>)");
-  Tweens::LocalMoveX(sparkle, 300, 10);
-  for (int frame = 0; frame < 6; ++frame) frames.Run(FrameSeconds);
+// The CPU that the calling thread has spent.
+std::chrono::nanoseconds ThreadCpu() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+long VoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+// Giving free memory back holds the allocator's arenas while it runs, which takes the longer the more free blocks there
+// are: done in a frame of the game's thread, it took that frame 9.7-27 ms on a busy machine. No frame spends it after a
+// screen has gone, whether the screen below then stands still or goes on moving, and the memory is given back all the
+// same. Where the screen stands still, the loop waits meanwhile, and what the game's thread allocates once the wait has
+// ended waits for no giving back either: an allocation that slept, not one that only waited for a core. Each frame's
+// CPU is counted rather than its wall clock, which a busy machine stretches.
+class GivingBack : public StillScreen {
+ protected:
+  void Check(bool isMoving) {
+    const Ref<Node> popup = ShowXml(R"(<Image sprite="star" size="100" at="-300 0"/>)");
+    const Ref<Node> sparkle = ShowXml(R"(<Image sprite="coin" size="100" at="0 -300"/>)");
+    if (isMoving) Tweens::LocalMoveX(sparkle, 300, 10);
+    for (int frame = 0; frame < 6; ++frame) frames.Run(FrameSeconds);
+    runtime.GetWorkers().WaitUntilIdle();
+    // The least CPU that a giving back of them takes, over a few turns, bounds what a frame may spend.
+    std::chrono::nanoseconds givingBack = std::chrono::nanoseconds::max();
+    for (int turn = 0; turn < 3; ++turn) {
+      LeaveFreeBlocks();
+      const auto cpu = ThreadCpu();
+      GiveFreeMemoryBack();
+      givingBack = std::min(givingBack, ThreadCpu() - cpu);
+    }
+    ASSERT_GT(givingBack, std::chrono::milliseconds(1));
+    LeaveFreeBlocks();
+    const double before = ResidentMegabytes();
+
+    popup->Destroy();
+    using Clock = std::chrono::steady_clock;
+    std::chrono::nanoseconds longestFrame{};
+    Clock::duration longestSleepingAllocation{};
+    double still = 0;
+    for (const auto end = Clock::now() + Renderer::UnlistedTime + std::chrono::milliseconds(2500);
+         Clock::now() < end;) {
+      if (still > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(still));
+        const auto start = Clock::now();
+        const auto slept = VoluntarySwitches();
+        void* const block = ::operator new(64 * 1024);
+        if (VoluntarySwitches() != slept) {
+          longestSleepingAllocation = std::max(longestSleepingAllocation, Clock::now() - start);
+        }
+        ::operator delete(block);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      }
+      const auto cpu = ThreadCpu();
+      frames.Run(still > 0 ? static_cast<float>(still) : FrameSeconds);
+      longestFrame = std::max(longestFrame, ThreadCpu() - cpu);
+      still = frames.StillSeconds();
+    }
+    EXPECT_LT(ResidentMegabytes(), before - 32);
+    EXPECT_LT(longestFrame, givingBack / 2);
+    EXPECT_LT(longestSleepingAllocation, givingBack / 2);
+  }
+
+ private:
   // Free blocks of three pages each, apart, between kept ones: 96 MB, which the giving back hands over block by block.
-  constexpr size_t Blocks = 8000;
-  constexpr size_t BlockBytes = 12 * 1024;
-  std::vector<std::unique_ptr<char[]>> kept;
-  const auto leaveFreeBlocks = [&] {
+  void LeaveFreeBlocks() {
+    constexpr size_t Blocks = 8000;
+    constexpr size_t BlockBytes = 12 * 1024;
     std::vector<std::unique_ptr<char[]>> freed;
     for (size_t block = 0; block < Blocks; ++block) {
       freed.push_back(std::make_unique<char[]>(BlockBytes));
       std::fill_n(freed.back().get(), BlockBytes, 1);
-      if (kept.size() < Blocks) kept.push_back(std::make_unique<char[]>(32));
+      if (_kept.size() < Blocks) _kept.push_back(std::make_unique<char[]>(32));
     }
-  };
-  using Clock = std::chrono::steady_clock;
-  // How long the giving back holds the allocator, over a few turns: the longest must be long enough for a wait on it to
-  // show (the fastest turns here take a little over 4 ms), and the shortest bounds what may be waited, so that a turn
-  // stretched by the machine's load does not loosen it.
-  Clock::duration longestGivingBack{};
-  Clock::duration givingBack = Clock::duration::max();
-  for (int turn = 0; turn < 3; ++turn) {
-    leaveFreeBlocks();
-    const auto trimStart = Clock::now();
-    GiveFreeMemoryBack();
-    const Clock::duration took = Clock::now() - trimStart;
-    longestGivingBack = std::max(longestGivingBack, took);
-    givingBack = std::min(givingBack, took);
   }
-  ASSERT_GT(longestGivingBack, std::chrono::milliseconds(2));
-  leaveFreeBlocks();
 
-  popup->Destroy();
-  const auto sleeps = [] {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw;
-  };
-  // Between frames, the game's thread allocates a block that the allocator takes from its arena, over and over.
-  Clock::duration longestSleepingAllocation{};
-  for (const auto end = Clock::now() + Renderer::UnlistedTime + std::chrono::milliseconds(500); Clock::now() < end;) {
-    frames.Run(FrameSeconds);
-    for (const auto next = Clock::now() + std::chrono::milliseconds(16); Clock::now() < next;) {
-      const auto start = Clock::now();
-      const auto slept = sleeps();
-      void* const block = ::operator new(64 * 1024);
-      if (sleeps() != slept) longestSleepingAllocation = std::max(longestSleepingAllocation, Clock::now() - start);
-      ::operator delete(block);
-    }
-  }
-  EXPECT_LT(longestSleepingAllocation, givingBack / 2);
-}
+  std::vector<std::unique_ptr<char[]>> _kept;
+};
+
+TEST_F(GivingBack, NoFrameWaitsForItWhereTheScreenBelowStandsStill) { Check(false); }
+
+TEST_F(GivingBack, NoFrameWaitsForItWhereTheScreenBelowMoves) { Check(true); }
 #endif
 
 // Frames of a window that opened on its own thread, and so holds a frame whose pictures are not in yet.
