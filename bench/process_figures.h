@@ -21,6 +21,9 @@ inline double StatusMegabytes(std::string_view name) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
+// Whether a figure is over its budget; one that could not be read, such as a ratio to no CPU at all, is not within it.
+inline bool IsOver(double figure, double budget) { return !(figure <= budget); }
+
 // The next figure of a probe's line, or not a number once the line is short or unreadable: a figure that a probe did
 // not give is over every budget.
 inline double ReadFigure(std::istream& line) {
