@@ -1519,12 +1519,11 @@ constexpr size_t ShopTurns = 3;
 // not of every stretch, as an opening's is of every frame: the middle turn is within it only where two turns of the
 // three are, and over it only where two are over, so that no one stretch, read as the load moved, passes or fails the
 // row alone. Of 231 rows' turns in the logs of Jan 3 and 4, 11 read one turn over 3 beside two within (4.10 beside 2.13
-// and 2.06 at the most), and 3 one within beside two over.
+// and 2.06 at the most), and 3 one within beside two over. A turn that could not be read is the one taken, and fails.
 Load ListInTurns(Player& player, float from, float to, std::array<Load, ShopTurns>& turns) {
   for (Load& turn : turns) turn = MeasureBeside(player, ListDrags(player, from, to), Pacing);
-  std::array<Load, ShopTurns> byRatio = turns;
-  std::ranges::sort(byRatio, {}, [](const Load& turn) { return TimesTheBareWindow(turn); });
-  return byRatio[ShopTurns / 2];
+  return MiddleRun(std::vector<Load>(turns.begin(), turns.end()),
+                   [](const Load& turn) { return TimesTheBareWindow(turn); });
 }
 
 Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
