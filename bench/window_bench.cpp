@@ -2175,9 +2175,13 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     // Its opening, and what came to show by itself while it was played; and once it has closed, the town's coming
     // back, where a scene hid it.
     measured.openings.emplace_back(name, player.TakeOpening(composed));
-    const auto isUnpressedClosing = [&player, &visit](const std::string& step) {
+    // A way back that closes a popup brings no scene or popup to show, which would start its frames' watch: each press
+    // on it starts the watch itself, as the opening's presses do.
+    const auto isUnpressedClosing = [&player, &visit, &composed](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
-      return !player.TryPress(step, VisitPatience + visit.coming);
+      if (!player.TryPress(step, VisitPatience + visit.coming)) return true;
+      composed.Pressed();
+      return false;
     };
     const auto unpressedClosing =
         isOpened ? std::ranges::find_if(visit.closing, isUnpressedClosing) : visit.closing.end();
@@ -2192,6 +2196,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     } else if (visit.leaves) {
       visit.leaves(player);
     }
+    composed.Pressed();
     player.CloseOpened(Settling);
     if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
       if (isOpened) measured.failed.push_back(fmt::format("{}=unclosed:{}", name, over(left)));
