@@ -43,6 +43,7 @@
 #include "app/startup/application.h"
 #include "bench/first_picture_watch.h"
 #include "bench/named_figures.h"
+#include "bench/openings.h"
 #include "bench/process_figures.h"
 #include "bench/window_probe.h"
 #include "board/blockers/core_blockers_controller.h"
@@ -123,7 +124,6 @@ constexpr std::string_view WholeFrames = "whole";
 
 class Player;
 class ComposedWatch;
-struct OpeningFrame;
 
 // The screen of every feature that the town offers, from its icon, the ladybug's bar, the footer, the header or the
 // menu, at level 60 when the calendar has every event on: the node that opens it, or those of which the town shows one
@@ -1154,33 +1154,6 @@ void AskRoadChest(Player& player) {
   }
 }
 
-// The parts of a frame on the game's thread, in ms: its own work, what its showing composed, read back (waiting for the
-// pass drawn ahead among it) and uploaded, and after it the glyphs drawn, the pixels freed and the memory given back.
-using FrameParts = std::array<double, 7>;
-
-double Sum(const FrameParts& parts) {
-  double sum = 0;
-  for (const double part : parts) sum += part;
-  return sum;
-}
-
-// The worst frame of a screen's opening: what it took of the game's thread, from the start of the loop's frame to its
-// end, in its parts, whether it showed or not; and, over the whole of
-// that frame, the game's thread's CPU and the wall clock, the driver's drawing and the wait for the next frame among
-// them: a frame far longer on the wall clock than in CPU waited for a core. Of its own work, what ran on the CPU and
-// how long the thread was ready to run while another thread had its core; the rest of it, the thread slept. Apart from
-// it, the longest that the window held the frame before on show while the opening's pictures went to the driver, which
-// the player waits.
-struct OpeningFrame {
-  double ms = 0;
-  FrameParts parts{};
-  double ownCpuMs = 0;
-  double ownWaitedMs = 0;
-  double cpuMs = 0;
-  double wallMs = 0;
-  double heldMs = 0;
-};
-
 // How long after a press on the way to a screen, or after a scene's root or a popup comes to show, its frames are its
 // opening's.
 constexpr std::chrono::seconds OpeningTime(1);
@@ -1351,6 +1324,7 @@ class ComposedWatch final : public Object {
         _stepStart->time_since_epoch().count() >= until) {
       return;
     }
+    ++_opening.frames;
     const double took = Sum(parts);
     if (took <= _opening.ms) return;
     _opening = {took,
@@ -1359,7 +1333,8 @@ class ComposedWatch final : public Object {
                 Milliseconds(ownTimes.waitedForCore),
                 Milliseconds(cpu - _frameCpu),
                 Milliseconds(now - *_stepStart),
-                _opening.heldMs};
+                _opening.heldMs,
+                _opening.frames};
   }
 
   const Window& _window;
@@ -1381,34 +1356,6 @@ class ComposedWatch final : public Object {
 
 OpeningFrame Player::TakeOpening(ComposedWatch& composed) {
   return OnGameThread<OpeningFrame>([&composed] { return composed.TakeOpening(); });
-}
-
-// Openings as a probe prints them: how many, then for each the nodes that open it, its worst frame, that frame's parts,
-// its own work's CPU and wait for a core, its CPU and its wall clock.
-std::string PrintOpenings(const std::vector<std::pair<std::string, OpeningFrame>>& openings) {
-  std::string printed = fmt::format("{}", openings.size());
-  for (const auto& [name, frame] : openings) {
-    printed +=
-        fmt::format(" {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f}", name, frame.ms, fmt::join(frame.parts, " "),
-                    frame.ownCpuMs, frame.ownWaitedMs, frame.cpuMs, frame.wallMs, frame.heldMs);
-  }
-  return printed;
-}
-
-std::vector<std::pair<std::string, OpeningFrame>> ReadOpenings(std::istream& stream) {
-  const double count = ReadFigure(stream);
-  std::vector<std::pair<std::string, OpeningFrame>> openings(count > 0 ? static_cast<size_t>(count) : 0);
-  for (auto& [name, frame] : openings) {
-    stream >> name;
-    frame.ms = ReadFigure(stream);
-    for (double& part : frame.parts) part = ReadFigure(stream);
-    frame.ownCpuMs = ReadFigure(stream);
-    frame.ownWaitedMs = ReadFigure(stream);
-    frame.cpuMs = ReadFigure(stream);
-    frame.wallMs = ReadFigure(stream);
-    frame.heldMs = ReadFigure(stream);
-  }
-  return openings;
 }
 
 // The composed frames of a stretch: how many, their mean, 99th percentile and worst.
@@ -1572,12 +1519,11 @@ constexpr size_t ShopTurns = 3;
 // not of every stretch, as an opening's is of every frame: the middle turn is within it only where two turns of the
 // three are, and over it only where two are over, so that no one stretch, read as the load moved, passes or fails the
 // row alone. Of 231 rows' turns in the logs of Jan 3 and 4, 11 read one turn over 3 beside two within (4.10 beside 2.13
-// and 2.06 at the most), and 3 one within beside two over.
+// and 2.06 at the most), and 3 one within beside two over. A turn that could not be read is the one taken, and fails.
 Load ListInTurns(Player& player, float from, float to, std::array<Load, ShopTurns>& turns) {
   for (Load& turn : turns) turn = MeasureBeside(player, ListDrags(player, from, to), Pacing);
-  std::array<Load, ShopTurns> byRatio = turns;
-  std::ranges::sort(byRatio, {}, [](const Load& turn) { return TimesTheBareWindow(turn); });
-  return byRatio[ShopTurns / 2];
+  return MiddleRun(std::vector<Load>(turns.begin(), turns.end()),
+                   [](const Load& turn) { return TimesTheBareWindow(turn); });
 }
 
 Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
@@ -1612,7 +1558,7 @@ struct InWindow {
   Held shopHeld;
   Held leaderboardHeld;
   // The worst frame of each screen's opening: the shop's, the leaderboard's and its top players', and a level's.
-  std::vector<std::pair<std::string, OpeningFrame>> openings;
+  Openings openings;
   // Each read or stretch that something else stood over, or whose screen did not show, as the memory probe gives them.
   std::vector<std::string> failed;
 };
@@ -2018,7 +1964,7 @@ struct Resident {
   double smallestCountdownFrames = 0;
   AtRestFrames smallestShopAtRest;
   // The worst frame of each visit's opening, by the nodes that open it, and of the town's coming back after a scene.
-  std::vector<std::pair<std::string, OpeningFrame>> openings;
+  Openings openings;
   // Each visit whose screen did not open or did not close again, by the nodes that open it and what went wrong, as
   // "nodes=what"; and "town=covered:...", "ticking-town=covered:..." or "town-after-visits=covered:..." if something
   // stood over the town as its memory was read, as its CPU was measured, or as its memory was read after the visits;
@@ -2229,9 +2175,13 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     // Its opening, and what came to show by itself while it was played; and once it has closed, the town's coming
     // back, where a scene hid it.
     measured.openings.emplace_back(name, player.TakeOpening(composed));
-    const auto isUnpressedClosing = [&player, &visit](const std::string& step) {
+    // A way back that closes a popup brings no scene or popup to show, which would start its frames' watch: each press
+    // on it starts the watch itself, as the opening's presses do.
+    const auto isUnpressedClosing = [&player, &visit, &composed](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
-      return !player.TryPress(step, VisitPatience + visit.coming);
+      if (!player.TryPress(step, VisitPatience + visit.coming)) return true;
+      composed.Pressed();
+      return false;
     };
     const auto unpressedClosing =
         isOpened ? std::ranges::find_if(visit.closing, isUnpressedClosing) : visit.closing.end();
@@ -2246,6 +2196,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     } else if (visit.leaves) {
       visit.leaves(player);
     }
+    composed.Pressed();
     player.CloseOpened(Settling);
     if (const std::vector<std::string> left = player.WaitForTown(townRoots, ClosingPatience); !left.empty()) {
       if (isOpened) measured.failed.push_back(fmt::format("{}=unclosed:{}", name, over(left)));
@@ -2551,17 +2502,12 @@ constexpr std::chrono::duration<double, std::milli> ReadBackBudget(8);
 // pictures that it hands the driver, and what its showing composes, reads back and uploads, the first composed frame's
 // among them. A frame of our own; and the worst frame of a list's first drag.
 constexpr std::chrono::duration<double, std::milli> ShopFrameBudget(8);
-// What any frame of a screen's opening may take of the game's thread: a frame of our own, as for the shop's.
-constexpr std::chrono::duration<double, std::milli> OpeningFrameBudget(8);
 // The town standing still, nothing moving on it, and the game minimised: in cores.
 constexpr double StillTownBudget = 0.01;
 constexpr double MinimisedBudget = 0.005;
 // The CPU of the shop, or the season's road, as its list scrolls, in times the bare window's at its rate, in the turn
 // of the middle ratio.
 constexpr double ScrollingShopBudget = 3;
-
-// Whether a figure is over its budget; one that could not be read, such as a ratio to no CPU at all, is not within it.
-bool IsOver(double figure, double budget) { return !(figure <= budget); }
 
 // The shop open and settled, not dragged, in frames a second, at the pace of what moves there: its list and the frame
 // around it stand still, and where the town's sale icon sparkles and race icon shakes below its dimming, the list
@@ -2599,14 +2545,12 @@ void Fail(benchmark::State& state, std::string_view row, const std::string& reas
 
 // Gives the worst frame of the screens' openings as counters, printing each opening's worst frame, the worst first, and
 // why each over its budget broke it among the reasons; none watched is a reason too.
-void HoldOpenings(benchmark::State& state, std::string_view row,
-                  std::vector<std::pair<std::string, OpeningFrame>> openings, std::vector<std::string>& reasons) {
+void HoldOpenings(benchmark::State& state, std::string_view row, Openings openings, std::vector<std::string>& reasons) {
   std::ranges::sort(openings, std::ranges::greater(), [](const auto& opening) { return opening.second.ms; });
   state.counters["openings"] = static_cast<double>(openings.size());
-  if (openings.empty()) {
-    reasons.push_back("the screens' openings (none watched)");
-    return;
-  }
+  const std::vector<std::string> over = OpeningReasons(openings);
+  reasons.insert(reasons.end(), over.begin(), over.end());
+  if (openings.empty()) return;
   const OpeningFrame& worst = openings.front().second;
   state.counters["opening_worst_ms"] = worst.ms;
   state.counters["opening_worst_own_ms"] = worst.parts[0];
@@ -2623,23 +2567,12 @@ void HoldOpenings(benchmark::State& state, std::string_view row,
   state.counters["opening_longest_hold_ms"] =
       std::ranges::max(openings, {}, [](const auto& opening) { return opening.second.heldMs; }).second.heldMs;
   std::vector<std::string> printed;
-  int over = 0;
   for (const auto& [name, frame] : openings) {
-    printed.push_back(frame.heldMs > 0 ? fmt::format("{}={:.2f}(held {:.0f})", name, frame.ms, frame.heldMs)
-                                       : fmt::format("{}={:.2f}", name, frame.ms));
-    if (!IsOver(frame.ms, OpeningFrameBudget.count())) continue;
-    ++over;
-    reasons.push_back(fmt::format(
-        "the opening of {} ({:.2f} ms of the game's thread in a frame: its own work {:.2f} (on the CPU {:.2f}, waiting "
-        "for a core {:.2f}, asleep {:.2f}), composed {:.2f}, read back {:.2f}, uploaded {:.2f}, and after its showing "
-        "glyphs drawn {:.2f}, pixels freed {:.2f} and memory given back {:.2f}, the thread's CPU {:.2f} ms over the "
-        "frame's {:.2f}; over {} ms)",
-        name, frame.ms, frame.parts[0], frame.ownCpuMs, frame.ownWaitedMs,
-        std::max(0.0, frame.parts[0] - frame.ownCpuMs - frame.ownWaitedMs), frame.parts[1], frame.parts[2],
-        frame.parts[3], frame.parts[4], frame.parts[5], frame.parts[6], frame.cpuMs, frame.wallMs,
-        OpeningFrameBudget.count()));
+    printed.push_back(frame.heldMs > 0 ? fmt::format("{}={:.2f}({:.0f} frames, held {:.0f})", name, frame.ms,
+                                                     frame.frames, frame.heldMs)
+                                       : fmt::format("{}={:.2f}({:.0f} frames)", name, frame.ms, frame.frames));
   }
-  state.counters["openings_over_budget"] = over;
+  state.counters["openings_over_budget"] = static_cast<double>(over.size());
   fmt::print("{} openings, the worst frame of each in ms: {}\n", row, fmt::join(printed, " "));
 }
 

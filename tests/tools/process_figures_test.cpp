@@ -32,9 +32,23 @@ TEST(TimesTheBareWindow, SetsEachWindowsCoresAgainstTheFramesThatItShowed) {
   }
 }
 
-TEST(TimesTheBareWindow, IsNoNumberWhereEitherShowedNoFrame) {
+TEST(TimesTheBareWindow, IsNoNumberWhereEitherShowedNoFrameOrTookNoCpu) {
   EXPECT_TRUE(std::isnan(TimesTheBareWindow(0.2, 0, 0.1, 60)));
   EXPECT_TRUE(std::isnan(TimesTheBareWindow(0.2, 60, 0.1, 0)));
+  // A window that showed frames on no CPU was not measured: read as 0 times the bare window, it would pass any budget.
+  EXPECT_TRUE(std::isnan(TimesTheBareWindow(0, 60, 0.1, 60)));
+  EXPECT_TRUE(std::isnan(TimesTheBareWindow(0, 60, 0, 60)));
+}
+
+TEST(MiddleRun, IsTheRunOfTheMiddleFigureOrTheFirstThatGaveNone) {
+  struct Run {
+    const char* name;
+    double ratio;
+  };
+  const auto ratio = [](const Run& run) { return run.ratio; };
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_STREQ(MiddleRun(std::vector<Run>{{"first", 4.1}, {"second", 2.1}, {"third", 2.0}}, ratio).name, "second");
+  EXPECT_STREQ(MiddleRun(std::vector<Run>{{"first", 2.1}, {"second", 2.0}, {"third", none}}, ratio).name, "third");
 }
 
 TEST(Median, IsTheMiddleRunAndNoNumberWhereAnyRunGaveNone) {
