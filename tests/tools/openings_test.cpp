@@ -13,7 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 OpeningFrame Frame(double ms, double frames) {
   OpeningFrame frame;
@@ -62,7 +61,7 @@ TEST(Openings, ReadBackTheFramesWatchedAndFailWhereTheyAreMissing) {
   ASSERT_EQ(unread.size(), 1u);
   EXPECT_TRUE(std::isnan(unread[0].second.frames));
   EXPECT_THAT(OpeningReasons(unread), ElementsAre("the opening of Coins/Parent (no frame of it watched)"));
-  EXPECT_THAT(OpeningReasons({{"Within", Frame(3, 24)}}), IsEmpty());
+  EXPECT_EQ(OpeningReasons({{"Within", Frame(3, 24)}}), std::vector<std::string>{});
 }
 
 }  // namespace
