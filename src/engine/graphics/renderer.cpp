@@ -1495,6 +1495,7 @@ class Renderer::Device {
     _layerRowsRead = 0;
     _rowsDrawnAhead = 0;
     _isLayerMoving = false;
+    _isLayerDrawnFromList = false;
     _surfaceDraws = 0;
     _framesCopied = 0;
     _composedTime = {};
@@ -1577,9 +1578,11 @@ class Renderer::Device {
       const bool isOverUnderlay = HoldUnderlay(list, box, size, firstShown, over, belowLayer, changes);
       Quads quads{isOverUnderlay ? _underlay.last + 1 : firstShown, list.Vertices().size() / 4, isOverUnderlay};
       quads.fromPicture = HoldLayer(list, box, quads.first, isOverUnderlay, fresh);
+      // A frame that draws the layer from its quads while its picture is held keeps what lies over the window for
+      // the frames that draw from the picture again.
       if (quads.IsLayerOverUnderlay() && !_isWholeShown) {
         _readBackTime += HoldHeader(list, box, *quads.fromPicture, fresh);
-      } else {
+      } else if (!_isLayerDrawnFromList) {
         ReleaseHeader();
       }
       // The parts that changed within the picture's window are drawn as one: each part would lay the picture's shaded
@@ -1838,6 +1841,8 @@ class Renderer::Device {
                   picture.reach == reach && shown->offset == picture.offset;
     // Whether the picture is drawn afresh, all of its reach, once the frame is on show.
     bool isAfresh = !isKept && _isDrawnAhead;
+    // Whether the frame draws the layer from its quads, the picture held but behind it.
+    bool isDrawnFromList = false;
     std::vector<SurfaceArea> drawn;
     const int reachHigh = reach.origin.y + reach.size.y;
     // A picture drawn afresh draws the rows of the window now, and the rest of the reach once the frame is on show.
@@ -1887,6 +1892,14 @@ class Renderer::Device {
           picture.drawnHigh = high;
           _isAheadDue = true;
         }
+      } else if (*moved == 0 && !drawn.empty() && _isDrawnAhead) {
+        // A list that stands while rows of it change in their places, as the season's road where a reward shines,
+        // shows those rows drawn from its quads, and its picture has them drawn once the frame is on show, as the
+        // changes beyond its window: drawn into the picture first, the frame waited for the driver's pass into it,
+        // 3-12 ms at load as the road and its popups opened and closed.
+        std::ranges::move(std::exchange(drawn, {}), std::back_inserter(picture.changedAhead));
+        _isAheadDue = true;
+        isDrawnFromList = true;
       } else if (const std::optional<SurfaceArea> slice = SliceAhead(*moved, !drawn.empty())) {
         drawn.push_back(*slice);
       } else if (*moved != 0 && !IsDrawnFarEnough(window, reach)) {
@@ -1935,6 +1948,8 @@ class Renderer::Device {
     }
     const bool isMoving = isKept && *moved != 0;
     _isLayerMoving = isMoving;
+    _isLayerDrawnFromList = isDrawnFromList;
+    if (isDrawnFromList) return nullptr;
     // A frame whose move stays within what is drawn draws into the window alone, and the picture splits as it did.
     if (drawn.empty()) {
       if (isCopied && isMoving && !picture.isRead && _isDrawnAhead) {
@@ -4834,6 +4849,8 @@ class Renderer::Device {
   // What waiting for the passes into the layer's picture and the picture below, and reading back the layer's ring, took
   // in the frame being drawn.
   std::chrono::nanoseconds _passTime{};
+  // Whether the last frame drew the layer from its quads while its picture was held (HoldLayer).
+  bool _isLayerDrawnFromList = false;
   // Whether the frame drawn last left rows of the layer's reach for DrawAhead, and whether its picture was copied; the
   // rows that DrawAhead's pass, still perhaps running, draws.
   bool _isAheadDue = false;

@@ -2459,30 +2459,34 @@ class PresentingADimmedList : public testing::Test {
 
   // A list of rows over the dimmed town, at an offset, as far as they show in its window: rows of stripes, or of plain
   // colours of the given opacity, with a countdown of the town below the dimming, beside the list, of the given colour,
-  // and a title over the window's top rows, where those are given.
+  // and a title over the window's top rows, where those are given. Its third row may shine, lighter,
+  // and it may lie over nothing at all, neither the town nor the dimming, but for the countdown beside it.
   struct RowsLook {
     float offset = 0;
     float shade = 1;
     std::optional<Color> countdown;
     bool isStriped = false;
     bool isTitled = false;
+    bool isShining = false;
+    bool isDimmed = true;
   };
   void BuildRows(const RowsLook& look) {
     constexpr Rect ListWindow{{-540, -700}, {540, 700}};
     list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    if (look.isDimmed) list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
     if (look.countdown) list.AddRect({}, {{-500, 750}, {-300, 850}}, {}, {.color = *look.countdown});
-    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    if (look.isDimmed) list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
     list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, look.offset}, .window = ListWindow});
     list.SetClipping(Clipping{.scissor = ListWindow});
     for (int row = 0; row < 12; ++row) {
       const float top = 700 - static_cast<float>(row) * 200 + look.offset;
       if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      const float light = look.isShining && row == 2 ? 0.4f : 0;
       if (look.isStriped) {
         list.AddRect({}, {{-500, top - 180}, {500, top}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
       } else {
         list.AddRect({}, {{-500, top - 180}, {500, top}}, {},
-                     {.color = {0.2f, 0.4f, row % 2 ? 0.9f : 0.3f, 0.5f * look.shade}});
+                     {.color = {0.2f + light, 0.4f + light, row % 2 ? 0.9f : 0.3f, 0.5f * look.shade}});
       }
     }
     list.SetLayer(std::nullopt);
@@ -3153,6 +3157,50 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
       EXPECT_EQ(fresh.ComposedTime().count() > 0, mostComposed == 0);
       shown();
       EXPECT_LE(fresh.LayerRowsRead(), fresh.LayerRowsDrawn());
+    }
+  }
+}
+
+// A standing list whose row changes in its place, as a reward of the season's road that shines, shows the change drawn
+// from its quads, each frame followed by the pass after it as the window's frames are: the frame draws nothing into
+// the list's picture, which it would wait for the driver to draw before it could go on, and the picture gets the row
+// once the frame is on show. The moves after it, composed over the dimming, show the row as the whole list does. On
+// its own, over nothing, and over the dimmed town.
+TEST_F(PresentingADimmedList, ShowsARowThatChangesInAStandingListWithoutAPassIntoItsPicture) {
+  for (const bool isDimmed : {false, true}) {
+    SCOPED_TRACE(isDimmed ? "over the dimming" : "over nothing");
+    Renderer fresh;
+    // Gives whether the frame showed anything.
+    const auto frame = [&](RowsLook look) {
+      look.countdown = look.countdown.value_or(Color::Rgb(Green));
+      look.isDimmed = isDimmed;
+      BuildRows(look);
+      const bool isShown = !fresh.DrawChanges(list, Size.x, Size.y).empty();
+      EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+      if (isShown) fresh.DrawAhead(list, Size.x, Size.y);
+      return isShown;
+    };
+    BuildRows({.shade = 0.3f, .countdown = Color::Rgb(Red), .isDimmed = isDimmed});
+    fresh.Draw(list, Size.x, Size.y);
+    fresh.DrawAhead(list, Size.x, Size.y);
+    // The list fades in and stands as the countdown beside it ticks; its picture is made, and read back as it stands
+    // over the dimming.
+    for (const float shade : {0.6f, 1.f}) ASSERT_TRUE(frame({.shade = shade, .countdown = Color::Rgb(Red)}));
+    ASSERT_TRUE(frame({}));
+    for (int still = 0; still < 80; ++still) frame({});
+    for (const char* change : {"the row shines", "it stops"}) {
+      SCOPED_TRACE(change);
+      ASSERT_TRUE(frame({.isShining = std::string_view(change) == "the row shines"}));
+      EXPECT_EQ(fresh.LayerRowsDrawn(), 0);
+      EXPECT_EQ(fresh.PicturePasses(), 0);
+      EXPECT_GT(fresh.RowsDrawnAhead(), 0);
+    }
+    // Each moves by whole pixels of the surface.
+    const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+    for (const float offset : {step, 2 * step, 3 * step}) {
+      SCOPED_TRACE(offset);
+      frame({.offset = offset});
+      if (isDimmed) EXPECT_GT(fresh.ComposedTime().count(), 0);
     }
   }
 }
