@@ -1080,13 +1080,31 @@ class Renderer::Device {
     const auto start = std::chrono::steady_clock::now();
     const bool isRingRead = ReadRingAfterShow();
     if (!std::exchange(_isAheadDue, false)) {
-      if ((!IsHandingTextures() && ReadAtRest(list, Letterbox(Vec2(width, height)), {})) || isRingRead) {
+      const Letterbox box(Vec2(width, height));
+      if ((!IsHandingTextures() && (DrawHeaderDue(list, box) || ReadAtRest(list, box, {}))) || isRingRead) {
         _readBackTime += std::chrono::steady_clock::now() - start;
       }
       return;
     }
     if (isRingRead) _readBackTime += std::chrono::steady_clock::now() - start;
     DrawRingAhead(list, {width, height});
+    // What lies over the window, found standing as the list moves, once no rows of it went ahead: a pass at a time.
+    const auto drawing = std::chrono::steady_clock::now();
+    if (DrawHeaderDue(list, Letterbox(Vec2(width, height)))) {
+      _readBackTime += std::chrono::steady_clock::now() - drawing;
+    }
+  }
+
+  // Draws the picture of what lies over the layer's window that a frame found standing (HoldHeader), in a pass of its
+  // own that the driver may go on drawing until the next frame. Gives whether it did.
+  bool DrawHeaderDue(const DrawList& list, const Letterbox& box) {
+    if (!_header.isDue || !_aheadInFlight.empty()) return false;
+    _header.isDue = false;
+    const auto layer = std::ranges::find(list.Layers(), _layer.owner, &DrawList::Layer::owner);
+    if (!_layer.isHeld || layer == list.Layers().end()) return false;
+    HoldHeader(list, box, *layer, {}, /*isLeftToRead=*/true);
+    LeaveOriginAtBottom();
+    return true;
   }
 
   // Draws what is left to be drawn of the layer's ring, or no more than so many rows of it, up from those drawn and
@@ -1113,15 +1131,20 @@ class Renderer::Device {
     if (!_isAheadCopied) picture.ForgetLooks();
     _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     DrawIntoRing(list, Letterbox(Vec2(size)), *layer, ahead);
-    if (_fences) {
-      if (_aheadDrawn) _fences.remove(_aheadDrawn);
-      _aheadDrawn = _fences.fence(CommandsComplete, 0);
-    }
+    FenceAhead();
     _gl.Flush();
     BindSurface();
     LeaveOriginAtBottom();
     // A pass left running by the frame just shown ends before this one does.
     _aheadInFlight.insert(_aheadInFlight.end(), ahead.begin(), ahead.end());
+  }
+
+  // Marks the end of a pass left running for the next frame, which the driver's fence then tells of without waiting:
+  // where frames are held, that frame is held until the pass has ended rather than wait for it (HoldsForTheAhead).
+  void FenceAhead() {
+    if (!_fences) return;
+    if (_aheadDrawn) _fences.remove(_aheadDrawn);
+    _aheadDrawn = _fences.fence(CommandsComplete, 0);
   }
 
   // The window's origin again, as each frame leaves it for whatever draws in the context next.
@@ -1455,6 +1478,8 @@ class Renderer::Device {
     std::vector<DrawList::Vertex> vertices;
     std::vector<DrawList::Batch> batches;
     bool isHeld = false;
+    // Found standing by a frame that drew: the picture of its rows is drawn once that frame is on show (DrawAhead).
+    bool isDue = false;
     // The picture of those rows, drawn by a frame at rest and read back by the next (ReadHeaderDrawn).
     GLuint texture = 0;
     GLuint framebuffer = 0;
@@ -2224,6 +2249,7 @@ class Renderer::Device {
     _gl.ClearColor(0, 0, 0, 0);
     _gl.Clear(GL_COLOR_BUFFER_BIT);
     _gl.ClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    FenceAhead();
     _gl.Flush();
     BindSurface();
     // The next frame waits for the pass to end, as for one drawn ahead, before it draws anything; it holds no rows.
@@ -2290,6 +2316,13 @@ class Renderer::Device {
     // The parts composed on the CPU go to the surface in the order of texels that the pictures are read back in; a
     // driver that reads them back in another is asked once.
     if (_isReadAsDrawn == false) return {};
+    // A frame that draws leaves the picture of those rows to be drawn once it is on show, and read back by a frame
+    // after it once the driver has drawn it: drawn and read back at once, the frame that found them standing waited
+    // for the driver's pass into it, 2.7 ms at load as the gold pass closed over the season's road.
+    if (!isLeftToRead && _isDrawnAhead) {
+      header.isDue = true;
+      return {};
+    }
     // What drawing, reading back and scanning it takes of the game's thread, once for as long as it stands.
     const auto start = std::chrono::steady_clock::now();
     // Only the rows that the quads reach are drawn, read back and scanned: a header over a tall window reaches a
@@ -2325,8 +2358,12 @@ class Renderer::Device {
     header.framebuffer = framebuffer;
     ++_picturePasses;
     if (isLeftToRead && rows.size.y > 0) {
+      // The next frame reads it back once the driver's fence says that it has been drawn, and is held until then
+      // where frames are held, as for a pass drawn ahead into the list's picture.
+      FenceAhead();
       _gl.Flush();
       BindSurface();
+      _aheadInFlight.push_back({_layer.reach.origin, {_layer.reach.size.x, 0}});
       return std::chrono::steady_clock::now() - start;
     }
     return std::chrono::steady_clock::now() - start + ReadHeaderDrawn();

@@ -2459,7 +2459,7 @@ class PresentingADimmedList : public testing::Test {
 
   // A list of rows over the dimmed town, at an offset, as far as they show in its window: rows of stripes, or of plain
   // colours of the given opacity, with a countdown of the town below the dimming, beside the list, of the given colour,
-  // and a title over the window's top rows, where those are given. Its third row may shine, lighter,
+  // and a title over the window's top rows of the given tint, where those are given. Its third row may shine, lighter,
   // and it may lie over nothing at all, neither the town nor the dimming, but for the countdown beside it.
   struct RowsLook {
     float offset = 0;
@@ -2467,6 +2467,7 @@ class PresentingADimmedList : public testing::Test {
     std::optional<Color> countdown;
     bool isStriped = false;
     bool isTitled = false;
+    Color titleTint{};
     bool isShining = false;
     bool isDimmed = true;
   };
@@ -2492,7 +2493,8 @@ class PresentingADimmedList : public testing::Test {
     list.SetLayer(std::nullopt);
     list.SetClipping({});
     if (look.isTitled) {
-      list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}}, {.texture = stripes.texture.get()});
+      list.AddRect({}, {{-200, 600}, {200, 680}}, {{0, 0}, {1, 1}},
+                   {.texture = stripes.texture.get(), .color = look.titleTint});
     }
   }
   // Draws the list as it opens and its shading comes in, each frame shown as `shown` has it.
@@ -3203,6 +3205,57 @@ TEST_F(PresentingADimmedList, ShowsARowThatChangesInAStandingListWithoutAPassInt
       if (isDimmed) EXPECT_GT(fresh.ComposedTime().count(), 0);
     }
   }
+}
+
+// Where frames are held for their pictures, no frame waits for the pass that draws what lies over a dimmed list's
+// window, which later frames compose with: a frame asked for while the pass runs is held, showing the frame before,
+// and the one after it reads the pass back. So it goes as the list stands, readied for its drag, and as the title over
+// it changes in the drag and then stands, where the frame that found it standing drew and read it at once. The test,
+// not the driver's threads, says when a pass ends: each frame is asked for first while the pass left by the last one
+// runs. Each frame shows what the whole list would, and the moves compose again once the title stands.
+TEST_F(PresentingADimmedList, HoldsAFrameRatherThanWaitForThePassOfWhatLiesOverItsList) {
+  Renderer fresh;
+  fresh.HoldFramesForTextures(Renderer::LongestHold);
+  bool hasEnded = true;
+  fresh.WatchPassesAheadWith([&] { return hasEnded; });
+  int held = 0;
+  const auto frame = [&](RowsLook look) {
+    look.isTitled = true;
+    BuildRows(look);
+    const int64_t overBefore = fresh.HeldOverListPixels();
+    hasEnded = false;
+    std::vector<SurfaceArea> shown = fresh.DrawChanges(list, Size.x, Size.y);
+    if (fresh.IsHoldingFrame()) {
+      ++held;
+      EXPECT_TRUE(shown.empty());
+      hasEnded = true;
+      shown = fresh.DrawChanges(list, Size.x, Size.y);
+      EXPECT_FALSE(fresh.IsHoldingFrame());
+    } else {
+      EXPECT_FALSE(overBefore == 0 && fresh.HeldOverListPixels() > 0) << "read while the pass ran";
+    }
+    hasEnded = true;
+    EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+    if (!shown.empty()) fresh.DrawAhead(list, Size.x, Size.y);
+  };
+  BuildRows({.shade = 0.3f, .isTitled = true});
+  fresh.Draw(list, Size.x, Size.y);
+  fresh.DrawAhead(list, Size.x, Size.y);
+  for (const float shade : {0.6f, 1.f}) frame({.shade = shade});
+  for (int still = 0; still < 80; ++still) frame({});
+  EXPECT_GT(fresh.HeldOverListPixels(), 0);
+  const int heldStanding = std::exchange(held, 0);
+  EXPECT_GT(heldStanding, 0);
+  const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+  frame({.offset = step, .titleTint = {.a = 0.5f}});
+  int composed = 0;
+  for (int move = 2; move < 8; ++move) {
+    SCOPED_TRACE(move);
+    frame({.offset = step * static_cast<float>(move), .titleTint = {.a = 0.5f}});
+    composed += fresh.ComposedTime().count() > 0 ? 1 : 0;
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_GT(composed, 0);
 }
 
 // Frames shown whole, swapped and drawn all over, are never composed: a renderer told so reads back nothing of what
