@@ -559,6 +559,25 @@ TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) 
   EXPECT_EQ(drawn(), 14);
 }
 
+// A frame whose own work took all of its time, as one that handles the press that changes the language, leaves the new
+// glyphs to the frames after it, where it drew a share of them besides; those draw them all, and show the text once.
+TEST_F(HoldingWindow, LeavesTheGlyphsToTheFramesAfterOneWhoseOwnWorkTookItsTime) {
+  Open();
+  const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
+  const std::function<int64_t()> drawn = ForgetAllBut(words);
+  ShowXml(fmt::format(R"(<Text text="{}" font-size="80" size="900 200"/>)", words));
+  runtime.Post([] {
+    const auto end = std::chrono::steady_clock::now() + WindowFrames::FrameWork;
+    while (std::chrono::steady_clock::now() < end) continue;
+  });
+  const int64_t shown = window.FramesShown();
+  ASSERT_FALSE(frames.Run(FrameSeconds));
+  EXPECT_EQ(drawn(), 0);
+  for (int frame = 0; frame < 200 && !frames.Run(FrameSeconds); ++frame) continue;
+  EXPECT_EQ(drawn(), 14);
+  EXPECT_EQ(window.FramesShown(), shown + 1);
+}
+
 // Glyphs still waited for half a second into the wait, as where the loop's frames wait for a core, go on being drawn a
 // share a frame, where one frame drew all that were left; and a frame that the window may hold no longer draws what its
 // texts lack itself, where it showed them without it and the next frame drew the rest. Either way the window shows the
