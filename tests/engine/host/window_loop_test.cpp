@@ -32,6 +32,7 @@
 #include "engine/runtime/console.h"
 #include "engine/text/font.h"
 #include "engine/widgets/scroll_view.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -373,14 +374,7 @@ TEST_F(StillScreen, ATappedFieldShowsItsCaretAsItBlinks) {
 
 // The sanitizer's allocator keeps its own books and gives nothing back when the C library's is asked to.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
-// The resident memory, in megabytes.
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
+using Testing::ResidentMegabytes;
 
 // What a screen frees after its textures have gone, such as the driver's blocks for the frames after it, is given back
 // to the system once that has settled, without another screen going.

@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/host/allocator.h"
+#include "tests/support/resident_memory.h"
 
 namespace Kelvo::Engine {
 namespace {
 
 // The sanitizer's allocator keeps its own books and gives nothing back when the C library's is asked to.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
+using Testing::ResidentMegabytes;
 
 // A new page, as a language's first glyphs take, is zero and resident only where glyphs were placed, even where the
 // heap has free memory enough for it: a screen gone has left 64 MB free there, given back to the system, below a
