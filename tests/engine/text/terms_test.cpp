@@ -1,5 +1,8 @@
 #include "engine/text/terms.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
 #include "engine/storage/settings.h"
@@ -33,10 +36,12 @@ TEST_F(TermsTest, SwitchesLanguageLiveAndRemembersIt) {
   EXPECT_EQ(shown, (std::vector<std::string>{"プレイ", "Play"}));
 }
 
-// Draws the pictures of the text's glyphs.
+// Draws the pictures of the text's glyphs in both weights.
 void Draw(std::string_view text) {
-  Font& font = Font::Get(FontWeight::Black);
-  for (const ShapedGlyph& glyph : font.Shape(text)) font.Picture(glyph.id);
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Font::Get(weight);
+    for (const ShapedGlyph& glyph : font.Shape(text)) font.Picture(glyph.id);
+  }
 }
 
 // The glyphs of a language that drew little but the Latin letters stay as they are when another is chosen; those of
@@ -59,11 +64,14 @@ TEST_F(TermsTest, LetsGoOfTheGlyphsOfALanguageThatDrewManyOfItsOwn) {
   EXPECT_EQ(Font::PicturesGeneration(), english);
   EXPECT_TRUE(Font::Get(FontWeight::Black).HasPicture(Font::Get(FontWeight::Black).Shape("…").front().id));
 
+  // A page of Japanese words: every kana, more than the shared characters that any test has drawn.
   std::string japanese;
-  for (char32_t character = U'あ'; character <= U'ゖ'; ++character) {
-    japanese += static_cast<char>(0xE0 | (character >> 12));
-    japanese += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-    japanese += static_cast<char>(0x80 | (character & 0x3F));
+  for (const auto [first, last] : {std::pair{U'ぁ', U'ゖ'}, std::pair{U'ァ', U'ヺ'}}) {
+    for (char32_t character = first; character <= last; ++character) {
+      japanese += static_cast<char>(0xE0 | (character >> 12));
+      japanese += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+      japanese += static_cast<char>(0x80 | (character & 0x3F));
+    }
   }
   Draw(japanese);
   terms->SetLanguage(Terms::English);
