@@ -1213,8 +1213,9 @@ class ComposedWatch final : public Object {
 
   // A frame starts after the last one was shown, if it was.
   void OnFrame() {
-    const Watching watching;
     const Clock::time_point now = Clock::now();
+    const ThreadTimes nowTimes = CallingThreadTimes();
+    const Watching watching;
     const Clock::duration cpu = ThreadCpu();
     const Clock::time_point presented = _window.PresentCalled();
     std::optional<std::chrono::nanoseconds> own;
@@ -1234,7 +1235,8 @@ class ComposedWatch final : public Object {
                Milliseconds(after.givenBack)};
     }
     WatchOpening(now, cpu, own, parts,
-                 {presentedTimes.cpu - _stepTimes.cpu, presentedTimes.waitedForCore - _stepTimes.waitedForCore});
+                 {presentedTimes.cpu - _stepTimes.cpu + _leadInTimes.cpu,
+                  presentedTimes.waitedForCore - _stepTimes.waitedForCore + _leadInTimes.waitedForCore});
     if (isWatching) WatchHolds();
     if (isWatching && own) stepMilliseconds.push_back(Milliseconds(*own));
     const int64_t shown = _window.FramesShown();
@@ -1259,6 +1261,12 @@ class ComposedWatch final : public Object {
     // The loop's frame began before its step, whose start the watch takes here.
     const Clock::time_point loopStarted = _window.LoopFrameStarted();
     _leadIn = loopStarted <= now ? now - loopStarted : Clock::duration();
+    // And what the thread ran and waited for meanwhile: the input's handling of a press, whose work opens a screen,
+    // comes before the watch in the step. Left out, it was counted as asleep.
+    const ThreadTimes loopStartedTimes = _window.LoopFrameStartedTimes();
+    _leadInTimes = loopStarted <= now ? ThreadTimes{nowTimes.cpu - loopStartedTimes.cpu,
+                                                    nowTimes.waitedForCore - loopStartedTimes.waitedForCore}
+                                      : ThreadTimes{};
     _stepStart = Clock::now();
   }
 
@@ -1344,6 +1352,8 @@ class ComposedWatch final : public Object {
   Clock::duration _leadIn{};
   Clock::duration _frameCpu{};
   ThreadTimes _stepTimes;
+  // The thread's times over the lead-in.
+  ThreadTimes _leadInTimes;
   std::atomic<Clock::rep> _openingUntil{0};
   // Since when the window has held its frames for their pictures, if it does.
   std::optional<Clock::time_point> _heldSince;

@@ -110,8 +110,14 @@ class Window {
     std::chrono::nanoseconds givenBack{};
   };
   std::chrono::steady_clock::time_point LoopFrameStarted() const { return _loopFrameStarted; }
+  // The calling thread's times as the frame under way began, once asked to take them at Present: what the step does
+  // before a benchmark's watch sees the frame start, such as the input's handling of a press, is the frame's own work.
+  ThreadTimes LoopFrameStartedTimes() const { return _loopFrameStartedTimes; }
   const AfterPresent& LastAfterPresent() const { return _afterPresent; }
-  void SetLoopFrameStarted(std::chrono::steady_clock::time_point started) { _loopFrameStarted = started; }
+  void SetLoopFrameStarted(std::chrono::steady_clock::time_point started) {
+    _loopFrameStarted = started;
+    if (_isTimingThread) _loopFrameStartedTimes = CallingThreadTimes();
+  }
   void SetAfterPresent(const AfterPresent& times) { _afterPresent = times; }
   Bitmap Capture(const DrawList& list, int width, int height);
   // What its surface now holds, all of it; for tests. After a swap a visible window's may hold anything.
@@ -146,6 +152,7 @@ class Window {
   bool _isTimingThread = false;
   ThreadTimes _presentCalledTimes;
   std::chrono::steady_clock::time_point _loopFrameStarted;
+  ThreadTimes _loopFrameStartedTimes;
   AfterPresent _afterPresent;
 };
 

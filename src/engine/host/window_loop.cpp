@@ -121,7 +121,7 @@ bool WindowFrames::Run(float elapsedSeconds) {
     const auto now = SteadyClock::now();
     part = now - std::exchange(partStarted, now);
   };
-  DrawGlyphsAsked();
+  DrawGlyphsAsked(started);
   took(after.glyphs);
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
@@ -154,7 +154,7 @@ bool WindowFrames::IsTimeForGivingBack(std::chrono::nanoseconds frameTook, std::
          (dueFor >= LongestGivingBackDelay && frameTook <= RoomForGivingBack);
 }
 
-void WindowFrames::DrawGlyphsAsked() {
+void WindowFrames::DrawGlyphsAsked(SteadyClock::time_point frameStarted) {
   if (!Font::HasAsked()) {
     _glyphsWaitedSince.reset();
     return;
@@ -165,7 +165,8 @@ void WindowFrames::DrawGlyphsAsked() {
   // once the wait had gone on for half a second, took as long as they did. Those that a text asked for and no longer
   // shows are drawn too, so that the loop waits for input again once none is left.
   const bool isLate = now - *_glyphsWaitedSince >= LongestGlyphWait;
-  Font::DrawAsked(isLate ? GlyphsPerLateFrame : GlyphsPerFrame);
+  const std::chrono::nanoseconds left = FrameWork - (now - frameStarted);
+  Font::DrawAsked(isLate ? GlyphsPerLateFrame : std::clamp<std::chrono::nanoseconds>(left, {}, GlyphsPerFrame));
 }
 
 double WindowFrames::StillSeconds() const {

@@ -67,6 +67,9 @@ class WindowFrames {
   // a frame in which a screen opens takes most of its 8 ms.
   static constexpr std::chrono::microseconds GlyphsPerFrame{2000};
   static constexpr std::chrono::microseconds GlyphsPerLateFrame{4000};
+  // Before that, a frame draws them only within what its own work left of this much: the frame in which a press was
+  // handled that changed the language, some 7 ms, then drew its share too and took 10-14 ms.
+  static constexpr std::chrono::microseconds FrameWork{8000};
   // After a frame: how long the loop may wait for input before it steps again, 0 to step at the usual pace. The step
   // after a wait reaches its end: just when a change falls due that a frame of any length shows alike, such as a
   // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual
@@ -74,7 +77,7 @@ class WindowFrames {
   double StillSeconds() const;
 
  private:
-  void DrawGlyphsAsked();
+  void DrawGlyphsAsked(std::chrono::steady_clock::time_point frameStarted);
   // Whether free memory is to be given back after this frame, which took this long, once it has been due this long.
   bool IsTimeForGivingBack(std::chrono::nanoseconds frameTook, std::chrono::nanoseconds dueFor) const;
 

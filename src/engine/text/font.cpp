@@ -95,6 +95,22 @@ void Font::ForgetPictures() {
   ++_picturesGeneration;
 }
 
+bool Font::IsWorthForgetting() {
+  size_t kept = 0;
+  size_t drawn = 0;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Get(weight);
+    for (const auto& [id, picture] : font._pictures) drawn += picture.page ? 1 : 0;
+    for (char character = FirstShared; character <= LastShared; ++character) {
+      for (const ShapedGlyph& glyph : font.Shape(std::string_view(&character, 1))) {
+        const auto found = font._pictures.find(glyph.id);
+        kept += found != font._pictures.end() && found->second.page ? 1 : 0;
+      }
+    }
+  }
+  return drawn - kept > kept;
+}
+
 Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()), _atlas(atlas) {
   struct stat status{};
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC);

@@ -58,6 +58,10 @@ class Font {
   // fresh page, so that the texts drawn next, whose other glyphs are drawn again into the same page, take theirs from
   // one page as before. Every picture given before is gone, kept or not: a text finds its pictures again.
   static void ForgetPictures();
+  // Whether ForgetPictures would let go of more pictures than it keeps. Where it would not, as when the language before
+  // drew little more than the shared characters, it would free little and take as long: copying the kept ones into a
+  // fresh page, and the driver's copy of that page, cost a frame in which a language is chosen some 4 ms.
+  static bool IsWorthForgetting();
   // Changes with each ForgetPictures, so that whoever keeps pictures can tell that they are gone.
   static uint64_t PicturesGeneration() { return _picturesGeneration; }
   // All the time that drawing its pictures has taken, for whoever shares a frame's time among them.

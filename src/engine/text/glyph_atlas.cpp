@@ -1,13 +1,25 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <new>
 
 namespace Kelvo::Engine {
 
-GlyphPage::Texels::Texels() : _texels(static_cast<uint8_t*>(std::calloc(Side * Side, 1))) {
-  if (!_texels) throw std::bad_alloc();
+namespace {
+
+constexpr size_t PageBytes = static_cast<size_t>(GlyphPage::Side) * GlyphPage::Side;
+
+}  // namespace
+
+GlyphPage::Texels::Texels() {
+  void* texels = mmap(nullptr, PageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (texels == MAP_FAILED) throw std::bad_alloc();
+  _texels.reset(static_cast<uint8_t*>(texels));
 }
+
+void GlyphPage::Texels::Free::operator()(uint8_t* texels) const { munmap(texels, PageBytes); }
 
 GlyphPicture GlyphAtlas::Add(const Field& field) {
   constexpr float Em = TexelsPerEm;

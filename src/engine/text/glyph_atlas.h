@@ -20,7 +20,9 @@ struct GlyphPage {
     int count = 0;
   };
 
-  // Zeroed by the allocator, which maps a block this large afresh: the rows that no glyph has reached take no memory.
+  // Mapped afresh from the system, zeroed: the rows that no glyph has reached take no memory. The allocator would give
+  // a block this large from the free memory of its heap, where there is enough, and zero all of it as it is taken: a
+  // language's new page took 2.5 ms of the game's thread, and all of its 4 MB were resident from then on.
   class Texels {
    public:
     Texels();
@@ -33,7 +35,7 @@ struct GlyphPage {
 
    private:
     struct Free {
-      void operator()(uint8_t* texels) const { std::free(texels); }
+      void operator()(uint8_t* texels) const;
     };
     std::unique_ptr<uint8_t[], Free> _texels;
   };

@@ -44,8 +44,8 @@ void Terms::SetLanguage(std::string_view language) {
   if (_language == before) return;
   // The glyphs drawn for the language before, some hundreds of Japanese characters, would stay for the session. Those
   // of the characters that every language shows are kept, in a fresh page, and the texts draw the rest again beside
-  // them.
-  Font::ForgetPictures();
+  // them; unless the language before drew little else.
+  if (Font::IsWorthForgetting()) Font::ForgetPictures();
   LanguageChanged.Raise();
 }
 

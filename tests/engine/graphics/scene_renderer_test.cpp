@@ -78,8 +78,8 @@ TEST_F(SceneDrawing, ATermFollowsTheLanguageUntilATextReplacesIt) {
   EXPECT_EQ(text->GetText(), "Mine");
 }
 
-// The glyphs drawn for a language let go once another is chosen, pages and all; a text that stays, such as a name,
-// draws again from pages that hold its glyphs.
+// The glyphs drawn for a language, a page of its words, let go once another is chosen, pages and all; a text that
+// stays, such as a name, draws again from pages that hold its glyphs.
 TEST_F(SceneDrawing, TheGlyphsOfALanguageGoOnceAnotherIsChosen) {
   auto& terms = scope.Resolve<Terms>();
   const Ref<Text> name = ShowXml<Text>(R"(<Text text="Mine"/>)");
@@ -95,12 +95,15 @@ TEST_F(SceneDrawing, TheGlyphsOfALanguageGoOnceAnotherIsChosen) {
   ASSERT_FALSE(drawnPages().empty());
 
   terms.SetLanguage(Terms::Japanese);
+  const Ref<Text> page = ShowXml<Text>(
+      R"(<Text text="あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん" size="1000 400"/>)");
   ASSERT_FALSE(drawnPages().empty());
   Font& font = Font::Get(FontWeight::Black);
   const uint32_t japanese = LayOutText("ベ", {}, {}).glyphs.at(0).id;
   ASSERT_TRUE(font.HasPicture(japanese));
   const GlyphPage* japanesePage = font.Picture(japanese).page;
 
+  page->GetNode().Destroy();
   terms.SetLanguage(Terms::English);
   EXPECT_FALSE(font.HasPicture(japanese));
   EXPECT_TRUE(japanesePage->IsRetired());

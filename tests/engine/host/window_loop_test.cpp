@@ -32,6 +32,7 @@
 #include "engine/runtime/console.h"
 #include "engine/text/font.h"
 #include "engine/widgets/scroll_view.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/scene_test.h"
 
 namespace Kelvo::Engine {
@@ -373,14 +374,7 @@ TEST_F(StillScreen, ATappedFieldShowsItsCaretAsItBlinks) {
 
 // The sanitizer's allocator keeps its own books and gives nothing back when the C library's is asked to.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
-// The resident memory, in megabytes.
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
+using Testing::ResidentMegabytes;
 
 // What a screen frees after its textures have gone, such as the driver's blocks for the frames after it, is given back
 // to the system once that has settled, without another screen going.
@@ -557,6 +551,25 @@ TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) 
   EXPECT_LT(held, 200);
   EXPECT_EQ(window.FramesShown(), shown + 1);
   EXPECT_EQ(drawn(), 14);
+}
+
+// A frame whose own work took all of its time, as one that handles the press that changes the language, leaves the new
+// glyphs to the frames after it, where it drew a share of them besides; those draw them all, and show the text once.
+TEST_F(HoldingWindow, LeavesTheGlyphsToTheFramesAfterOneWhoseOwnWorkTookItsTime) {
+  Open();
+  const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
+  const std::function<int64_t()> drawn = ForgetAllBut(words);
+  ShowXml(fmt::format(R"(<Text text="{}" font-size="80" size="900 200"/>)", words));
+  runtime.Post([] {
+    const auto end = std::chrono::steady_clock::now() + WindowFrames::FrameWork;
+    while (std::chrono::steady_clock::now() < end) continue;
+  });
+  const int64_t shown = window.FramesShown();
+  ASSERT_FALSE(frames.Run(FrameSeconds));
+  EXPECT_EQ(drawn(), 0);
+  for (int frame = 0; frame < 200 && !frames.Run(FrameSeconds); ++frame) continue;
+  EXPECT_EQ(drawn(), 14);
+  EXPECT_EQ(window.FramesShown(), shown + 1);
 }
 
 // Glyphs still waited for half a second into the wait, as where the loop's frames wait for a core, go on being drawn a

@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
+#include "engine/text/font.h"
 #include "engine/text/terms.h"
 #include "engine/text/text_layout.h"
 #include "tests/support/content_folder.h"
@@ -29,6 +30,8 @@ class GlyphPredrawerTest : public RuntimeTest {
  protected:
   // Terms of each language as JSON; markup and a term's share of its characters as the game's own.
   void Load(std::string_view english, std::string_view japanese) {
+    // Choosing a language that drew few glyphs of its own keeps them, as those of the tests before may be.
+    Font::ForgetPictures();
     content.Add({.key = "terms/English"}, english);
     content.Add({.key = "terms/Japanese"}, japanese);
     scope.Bind<HttpClient>();

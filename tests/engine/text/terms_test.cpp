@@ -1,8 +1,12 @@
 #include "engine/text/terms.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
 #include "engine/storage/settings.h"
+#include "engine/text/font.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/runtime_test.h"
 
@@ -30,6 +34,50 @@ TEST_F(TermsTest, SwitchesLanguageLiveAndRemembersIt) {
   EXPECT_EQ(scope.Make<Terms>()->Language(), Terms::Japanese);
   terms->SetLanguage("German");
   EXPECT_EQ(shown, (std::vector<std::string>{"プレイ", "Play"}));
+}
+
+// Draws the pictures of the text's glyphs in both weights.
+void Draw(std::string_view text) {
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Font::Get(weight);
+    for (const ShapedGlyph& glyph : font.Shape(text)) font.Picture(glyph.id);
+  }
+}
+
+// The glyphs of a language that drew little but the Latin letters stay as they are when another is chosen; those of
+// one that drew many of its own go, but for the shared ones.
+TEST_F(TermsTest, LetsGoOfTheGlyphsOfALanguageThatDrewManyOfItsOwn) {
+  ContentFolder content;
+  content.Add({.key = "terms/English"}, R"({"Play": "Play"})");
+  content.Add({.key = "terms/Japanese"}, R"({"Play": "プレイ"})");
+  scope.Bind<HttpClient>();
+  scope.Bind<Settings>();
+  scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
+  scope.Build();
+  const auto terms = scope.Make<Terms>();
+  terms->SetLanguage(Terms::English);
+  Font::ForgetPictures();
+  Draw("Play the level… Win 10 coins!");
+
+  const uint64_t english = Font::PicturesGeneration();
+  terms->SetLanguage(Terms::Japanese);
+  EXPECT_EQ(Font::PicturesGeneration(), english);
+  EXPECT_TRUE(Font::Get(FontWeight::Black).HasPicture(Font::Get(FontWeight::Black).Shape("…").front().id));
+
+  // A page of Japanese words: every kana, more than the shared characters that any test has drawn.
+  std::string japanese;
+  for (const auto [first, last] : {std::pair{U'ぁ', U'ゖ'}, std::pair{U'ァ', U'ヺ'}}) {
+    for (char32_t character = first; character <= last; ++character) {
+      japanese += static_cast<char>(0xE0 | (character >> 12));
+      japanese += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+      japanese += static_cast<char>(0x80 | (character & 0x3F));
+    }
+  }
+  Draw(japanese);
+  terms->SetLanguage(Terms::English);
+  EXPECT_NE(Font::PicturesGeneration(), english);
+  EXPECT_FALSE(Font::Get(FontWeight::Black).HasPicture(Font::Get(FontWeight::Black).Shape("あ").front().id));
+  EXPECT_TRUE(Font::Get(FontWeight::Black).HasPicture(Font::Get(FontWeight::Black).Shape("P").front().id));
 }
 
 }  // namespace
