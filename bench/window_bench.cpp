@@ -71,6 +71,7 @@
 #include "engine/text/terms.h"
 #include "meta/car_race/controller/car_race_icon_controller.h"
 #include "meta/duel/scene/duel_scene_controller.h"
+#include "meta/ladybug/model/lady_bug_match_model.h"
 #include "meta/leaderboard/model/leaderboard_model.h"
 #include "meta/league/lady_bug/lady_bug_league_controller.h"
 #include "meta/live_events/lucky_spin/lucky_spin_model.h"
@@ -204,6 +205,20 @@ void PressInLevel(Player& player, const std::string& button, const std::string& 
 // Leaves the level on the screen by its way out, through each of what leaving costs.
 void LeaveLevel(Player& player);
 
+// Declines each of what leaving costs that the level's way out, already taken, still asks about; or, where the level
+// was lost instead, the play-on, and closes the retry after it.
+void DeclineLeaving(Player& player);
+
+// Wins the level that the play button opens and claims its reward, then, back in the town, closes what the events show
+// there until what the win brings shows, for as long as the town takes to bring it: the profile's lesson after the
+// second level won in a session, or the store's review after the second won in a row.
+void WinUntil(Player& player, const std::string& shown);
+
+// Waits for the level that the play button opens, and fills its tray with tiles that make no match until the ladybug
+// that sits on a slot of it is caught; then takes the way out, through what leaving costs, until the jar with the bugs
+// that leaving loses is shown.
+void CatchLadyBug(Player& player);
+
 // Waits on the game's clock, as a player who has put the game down, until a life has come back, if none is left.
 void AwaitLife(Player& player);
 
@@ -226,6 +241,33 @@ void GiveUp(Player& player);
 // Closes the popups that the events show by themselves after a won level, until none has come for longer than the
 // town waits between two of them.
 void CloseEventPopups(Player& player);
+
+// The player, who lives in the game's root scene; none before it has come.
+const Lumora::Player::PlayerModel* PlayerIn(Runtime& runtime) {
+  const Scene* root = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Root");
+  return root ? &root->GetScope().Resolve<Lumora::Player::PlayerModel>() : nullptr;
+}
+
+// A count of the player's, read before a visit's opening and asked again as its screen is looked for: a screen that
+// the player sees as well without the visit's last step shows for the visit only once the count has risen, as the
+// coins that a purchase pays, or the star that a step of the town pays.
+struct Rise {
+  std::function<int64_t(const Lumora::Player::PlayerModel&)> count;
+  std::shared_ptr<int64_t> before = std::make_shared<int64_t>(0);
+
+  // The visit's `leads`.
+  std::function<void(Player&)> Reads() const;
+  // The visit's `holds`.
+  std::function<bool(Runtime&)> Risen() const {
+    return [count = count, before = before](Runtime& runtime) {
+      const Lumora::Player::PlayerModel* player = PlayerIn(runtime);
+      return player && count(*player) > *before;
+    };
+  }
+};
+
+const Rise CoinsPaid{[](const Lumora::Player::PlayerModel& player) { return player.Coin(); }};
+const Rise StarsPaid{[](const Lumora::Player::PlayerModel& player) { return int64_t{player.Star()}; }};
 
 // The buttons of the season's road, of which the town shows the season's.
 const std::vector<std::string> RoadIcons{"JourneyIcon-Spring/Button", "JourneyIcon-Summer/Button",
@@ -494,7 +536,48 @@ const std::vector<Visit> Visits{
      AnsweredPatience,
      AwaitLife,
      LeaveLevel,
-     "ExtraSlot"}};
+     "ExtraSlot"},
+    // Then what changes the player further, once the rest has been seen: a pack of coins bought in the shop and paid
+    // for in the store's sheet, whose coins fly to the header while the shop stands aside, and the shop shown again;
+    // the last practice level won, the second won in the session, after which the profile's lesson points the way
+    // through the profile and its shop of avatars, followed to its end; the level of the new tile won after it, the
+    // second won in a row, after which the town asks for a review in the store, declined; in the level after those,
+    // which is no practice level and so brings the ladybug, the bug caught and the level left, whose way out shows the
+    // jar of the bugs that leaving loses; and a step of the town built with a hammer that the levels won paid. The
+    // first of those levels waits on the clock for a life where none is left.
+    {{"Coins/Parent"},
+     "CloseShop",
+     {"Pack1/Buy", "PlatformSheet/Buy"},
+     {},
+     CoinsPaid.Risen(),
+     {},
+     AnsweredPatience,
+     CoinsPaid.Reads(),
+     {},
+     "Bought"},
+    {{"PlayButton"},
+     "ProfileButtonTooltip",
+     {},
+     {"MainMenuView/Profile", "DetailsTooltip/Continue", "PlayerProfilePopup/AddMore", "BrowseTooltip/Continue",
+      "ShopAvatars/Back", "PlayerProfilePopup/Close"},
+     {},
+     [](Player& player) { WinUntil(player, "ProfileButtonTooltip"); },
+     AnsweredPatience,
+     AwaitLife,
+     {},
+     "Won"},
+    {{"PlayButton"},
+     "StoreReviewPopup",
+     {},
+     {"StoreReviewPopup/Close"},
+     {},
+     [](Player& player) { WinUntil(player, "StoreReviewPopup"); },
+     AnsweredPatience,
+     {},
+     {},
+     "Review"},
+    {{"PlayButton"}, "JarPopupView", {}, {}, {}, CatchLadyBug, AnsweredPatience, AwaitLife, DeclineLeaving, "Caught"},
+    {{"BuildButton"}, "TownTitle", {"Item0/Upgrade"}, {"BackButton"}, StarsPaid.Risen(), {}, {}, StarsPaid.Reads()}};
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
   SDL_Event event{};
@@ -1014,12 +1097,18 @@ void CloseEventPopups(Player& player) {
   player.CloseOpened(BetweenEventPopups + BetweenClosings);
 }
 
+// Goes on from a step of the ladybug's lesson, which the first level that brings the bug teaches over the board: the
+// bug on the tray, then the jar once it is caught. Whether there was one.
+bool PressLadyBugLesson(Player& player) { return player.TryPress("LadyBugTutorialView/Bubble/Continue", {}); }
+
 // Taps the board's tiles, chosen so, until what ends its play shows, for two minutes at most.
 void PlayBoardUntil(Player& player, Player::Choosing choosing, const std::string& shown) {
   constexpr std::chrono::seconds MostPlaying(120);
   constexpr std::chrono::milliseconds BetweenTaps(400);
   for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows(shown);) {
-    if (const std::optional<Vec2> tile = player.ChooseTile(choosing)) player.Click(*tile);
+    if (!PressLadyBugLesson(player)) {
+      if (const std::optional<Vec2> tile = player.ChooseTile(choosing)) player.Click(*tile);
+    }
     std::this_thread::sleep_for(BetweenTaps);
   }
 }
@@ -1037,21 +1126,82 @@ void AwaitOpenLevel(Player& player) {
   }
 }
 
-// The player's lives. The player lives in the game's root scene; none is left to count before it has come.
+// The player's lives; none is left to count before the player has come.
 int Lives(Runtime& runtime) {
-  const Scene* root = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Root");
-  return root ? root->GetScope().Resolve<Lumora::Player::PlayerModel>().Life() : 0;
+  const Lumora::Player::PlayerModel* player = PlayerIn(runtime);
+  return player ? player->Life() : 0;
 }
+
+std::function<void(Player&)> Rise::Reads() const {
+  return [count = count, before = before](Player& player) {
+    player.Holds([&](Runtime& runtime) {
+      const Lumora::Player::PlayerModel* read = PlayerIn(runtime);
+      *before = read ? count(*read) : 0;
+      return true;
+    });
+  };
+}
+
+// How many of what leaving costs a level's way out asks about at most: the league's streaks, the bugs caught, the life.
+constexpr int MostLeavingPanels = 4;
 
 void LeaveLevel(Player& player) {
   std::this_thread::sleep_for(BetweenClosings);
   player.TryPress("Header/Exit", VisitPatience);
+  DeclineLeaving(player);
+}
+
+void DeclineLeaving(Player& player) {
+  if (player.Shows("PlayOnPopup")) {
+    player.TryPress("PlayOnPopup/Decline", VisitPatience);
+    std::this_thread::sleep_for(BetweenClosings);
+    player.TryPress("LevelRetryPopup/Close", AnsweredPatience);
+    return;
+  }
   // The way out turns to the next of what leaving costs with each press, the league's streak before the life, and
   // leaves after the last.
-  constexpr int MostPanels = 4;
-  for (int panel = 0; panel < MostPanels; ++panel) {
+  for (int panel = 0; panel < MostLeavingPanels; ++panel) {
     std::this_thread::sleep_for(BetweenClosings);
     if (!player.Shows("GameExitConfirmationPopup")) break;
+    player.TryPress("GameExitConfirmationPopup/Decline", VisitPatience);
+  }
+}
+
+void WinUntil(Player& player, const std::string& shown) {
+  AwaitOpenLevel(player);
+  WinLevel(player);
+  // The claim takes taps once the level's end has counted what the win pays; the end of a run of practice levels
+  // shows a page of its own after it, claimed again.
+  player.TryPress("Claim", AnsweredPatience);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Shows(shown);) {
+    if (!player.TryPress("Claim", {})) player.CloseTop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+}
+
+void CatchLadyBug(Player& player) {
+  AwaitOpenLevel(player);
+  const auto caught = [](Runtime& runtime) {
+    const Scene* game = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Game");
+    return game && game->GetScope().Resolve<Lumora::LadyBug::LadyBugMatchModel>().capturedBugs > 0;
+  };
+  constexpr std::chrono::seconds MostPlaying(60);
+  constexpr std::chrono::milliseconds BetweenTaps(400);
+  for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Holds(caught);) {
+    // A tray filled to its end before the bug's slot is reached asks for a play-on, which shows the jar too.
+    if (player.Shows("PlayOnPopup")) return;
+    if (!PressLadyBugLesson(player)) {
+      if (const std::optional<Vec2> tile = player.ChooseTile(Player::Choosing::Losing)) player.Click(*tile);
+    }
+    std::this_thread::sleep_for(BetweenTaps);
+  }
+  // The bug flies to the jar before the way out asks about it, and its lesson may point at the jar then.
+  std::this_thread::sleep_for(Settling);
+  PressLadyBugLesson(player);
+  player.TryPress("Header/Exit", VisitPatience);
+  for (int panel = 0; panel < MostLeavingPanels; ++panel) {
+    std::this_thread::sleep_for(BetweenClosings);
+    if (player.Shows("JarPopupView") || !player.Shows("GameExitConfirmationPopup")) break;
     player.TryPress("GameExitConfirmationPopup/Decline", VisitPatience);
   }
 }
