@@ -252,6 +252,10 @@ void GiveUp(Player& player);
 // town waits between two of them.
 void CloseEventPopups(Player& player);
 
+// The same after the session's first win, once the league's table has come and gone: its first points open it some
+// seconds after the popups before it, which may be longer than the town waits between two of them.
+void CloseFirstWinPopups(Player& player);
+
 // The player, who lives in the game's root scene; none before it has come.
 const Lumora::Player::PlayerModel* PlayerIn(Runtime& runtime) {
   const Scene* root = runtime.ProcessScope().Resolve<Lumora::Ui::SceneLoader>().FindScene("Root");
@@ -442,7 +446,9 @@ const std::vector<Visit> Visits{
      {"Claim", "NewBlockerTutorialPopup/Close"},
      {},
      WinLevel,
-     AnsweredPatience},
+     AnsweredPatience,
+     {},
+     CloseFirstWinPopups},
     // Once the events' popups after the win have come and gone: the ladybug league's table comes by itself after
     // the first win of a run, 3.6 s after the league's own, and the league's popup pressed for meanwhile waits behind
     // it.
@@ -1094,6 +1100,15 @@ void JoinLeague(Player& player) {
     std::this_thread::sleep_for(Settling);
     player.CloseOpened(Settling, &closed);
     if (std::ranges::find(closed, "LeaguePopup") != closed.end() && player.IsTappable("LeagueIcon/Button")) break;
+  }
+  CloseEventPopups(player);
+}
+
+void CloseFirstWinPopups(Player& player) {
+  std::vector<std::string> closed;
+  for (const auto end = Clock::now() + AnsweredPatience;
+       Clock::now() < end && std::ranges::find(closed, "LeaguePopup") == closed.end();) {
+    player.CloseOpened(Settling, &closed);
   }
   CloseEventPopups(player);
 }
