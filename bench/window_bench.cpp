@@ -139,7 +139,8 @@ struct Visit {
   std::string shows;
   // Pressed in turn once the opening press has taken, none of them with the screen already shown.
   std::vector<std::string> then = {};
-  // Pressed once the screen has shown, for one that closes by none of the town's ways back.
+  // Pressed once the screen has shown, for one that closes by none of the town's ways back. A step that names several
+  // nodes between '|' presses the first of them that can be tapped: the way on of a result that the round decides.
   std::vector<std::string> closing = {};
   // What the names cannot tell, asked of the game on its thread: the screen shows only if this holds as well.
   std::function<bool(Runtime&)> holds = {};
@@ -155,6 +156,15 @@ struct Visit {
   // Added to its name, for a visit that its presses do not tell from another's: the booster that its level asks for.
   std::string named = {};
 };
+
+// The nodes that a step names between '|'.
+std::vector<std::string> Alternatives(const std::string& step) {
+  std::vector<std::string> names;
+  for (const auto name : std::views::split(step, '|')) {
+    names.emplace_back(std::ranges::begin(name), std::ranges::end(name));
+  }
+  return names;
+}
 
 // The leaderboard's board of the player's country, filled by its own reply: its tabs show, with the worldwide one
 // chosen, as soon as the top players are chosen. The country's board is fetched only once its tab is chosen, so its
@@ -241,6 +251,10 @@ void GiveUp(Player& player);
 // Closes the popups that the events show by themselves after a won level, until none has come for longer than the
 // town waits between two of them.
 void CloseEventPopups(Player& player);
+
+// The same after the session's first win, once the league's table has come and gone: its first points open it some
+// seconds after the popups before it, which may be longer than the town waits between two of them.
+void CloseFirstWinPopups(Player& player);
 
 // The player, who lives in the game's root scene; none before it has come.
 const Lumora::Player::PlayerModel* PlayerIn(Runtime& runtime) {
@@ -432,7 +446,9 @@ const std::vector<Visit> Visits{
      {"Claim", "NewBlockerTutorialPopup/Close"},
      {},
      WinLevel,
-     AnsweredPatience},
+     AnsweredPatience,
+     {},
+     CloseFirstWinPopups},
     // Once the events' popups after the win have come and gone: the ladybug league's table comes by itself after
     // the first win of a run, 3.6 s after the league's own, and the league's popup pressed for meanwhile waits behind
     // it.
@@ -475,11 +491,12 @@ const std::vector<Visit> Visits{
     // Then what only time brings, each after the game has been put down for as long as it takes, on the clock that the
     // game and its local server share: the knights' challenge begun above, looked at and left, lost once its hour is
     // over, its result left by the way that it offers; the race joined above, looked at and left, lost once three
-    // rivals are over the line, its retry closed, after which the town offers a new race, closed too.
+    // rivals are over the line, its retry closed, after which the town offers a new race, closed too. The player scores
+    // nothing in the challenge's hour, and a slow rival may score nothing either: a tie, whose way on is its claim.
     {{"KnightsChallengeIcon/Button"},
      "KnightsChallengeResultPopup",
      {"KnightsChallengeIntroPopup/Close"},
-     {"KnightsChallengeResultPopup/Lost/Continue"},
+     {"KnightsChallengeResultPopup/Lost/Continue|KnightsChallengeResultPopup/Tie/Claim"},
      {},
      AwaitChallengeEnd,
      AnsweredPatience},
@@ -1083,6 +1100,15 @@ void JoinLeague(Player& player) {
     std::this_thread::sleep_for(Settling);
     player.CloseOpened(Settling, &closed);
     if (std::ranges::find(closed, "LeaguePopup") != closed.end() && player.IsTappable("LeagueIcon/Button")) break;
+  }
+  CloseEventPopups(player);
+}
+
+void CloseFirstWinPopups(Player& player) {
+  std::vector<std::string> closed;
+  for (const auto end = Clock::now() + AnsweredPatience;
+       Clock::now() < end && std::ranges::find(closed, "LeaguePopup") == closed.end();) {
+    player.CloseOpened(Settling, &closed);
   }
   CloseEventPopups(player);
 }
@@ -2339,7 +2365,7 @@ Resident PlayForMemory(Player& player, TextChanges& texts, ComposedWatch& compos
     // on it starts the watch itself, as the opening's presses do.
     const auto isUnpressedClosing = [&player, &visit, &composed](const std::string& step) {
       std::this_thread::sleep_for(BetweenClosings);
-      if (!player.TryPress(step, VisitPatience + visit.coming)) return true;
+      if (!player.TryPressAny(Alternatives(step), VisitPatience + visit.coming)) return true;
       composed.Pressed();
       return false;
     };
