@@ -34,6 +34,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/scene_test.h"
+#include "tests/support/thread_cpu.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -375,6 +376,7 @@ TEST_F(StillScreen, ATappedFieldShowsItsCaretAsItBlinks) {
 // The sanitizer's allocator keeps its own books and gives nothing back when the C library's is asked to.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 using Testing::ResidentMegabytes;
+using Testing::ThreadCpu;
 
 // What a screen frees after its textures have gone, such as the driver's blocks for the frames after it, is given back
 // to the system once that has settled, without another screen going.
@@ -408,13 +410,6 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
   // While the town below moves, the giving back may wait up to a second for it to stand still.
   runFor(std::chrono::milliseconds(3500));
   EXPECT_LT(ResidentMegabytes(), before - 8);
-}
-
-// The CPU that the calling thread has spent.
-std::chrono::nanoseconds ThreadCpu() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 long VoluntarySwitches() {
