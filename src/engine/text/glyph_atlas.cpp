@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace Kelvo::Engine {
 
@@ -53,10 +54,11 @@ GlyphPicture GlyphAtlas::Place(const uint8_t* texels, int width, int height, int
   return picture;
 }
 
-std::vector<GlyphPicture> GlyphAtlas::Renew(std::span<const GlyphPicture> kept) {
+GlyphAtlas::Renewal GlyphAtlas::Renew(std::span<const GlyphPicture> kept) {
   const size_t firstRetired = _firstLive;
   _firstLive = _pages.size();
-  std::vector<GlyphPicture> renewed;
+  Renewal renewal;
+  std::vector<GlyphPicture>& renewed = renewal.kept;
   renewed.reserve(kept.size());
   for (const GlyphPicture& picture : kept) {
     if (!picture.page) {
@@ -74,10 +76,10 @@ std::vector<GlyphPicture> GlyphAtlas::Renew(std::span<const GlyphPicture> kept) 
     copy.bounds = picture.bounds;
   }
   for (size_t index = firstRetired; index < _firstLive; ++index) {
-    _pages[index].texels.Release();
+    renewal.released.push_back(std::move(_pages[index].texels));
     _pages[index].changes = {};
   }
-  return renewed;
+  return renewal;
 }
 
 }  // namespace Kelvo::Engine
