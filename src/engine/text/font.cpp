@@ -94,6 +94,17 @@ std::vector<GlyphPage::Texels> Font::ForgetPictures() {
   return std::move(renewal.released);
 }
 
+std::span<uint8_t> Font::MapPageForForgetting() {
+  std::vector<GlyphPicture> kept;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Get(weight);
+    for (const uint32_t id : font._sharedGlyphs) {
+      if (const auto found = font._pictures.find(id); found != font._pictures.end()) kept.push_back(found->second);
+    }
+  }
+  return SharedAtlas().MapNextPage(kept);
+}
+
 bool Font::IsWorthForgetting() {
   size_t kept = 0;
   size_t drawn = 0;

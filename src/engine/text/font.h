@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,10 @@ class Font {
   // one page as before. Every picture given before is gone, kept or not: a text finds its pictures again. Gives the
   // texels of the pages let go of, to be freed where that holds no frame up.
   static std::vector<GlyphPage::Texels> ForgetPictures();
+  // Maps the fresh page that ForgetPictures will start, ahead, and gives what the kept pictures will take of it, for
+  // the caller to fault in on another thread (GlyphAtlas::FaultIn): as a language is chosen that may draw many glyphs
+  // of its own, for the way back from it.
+  static std::span<uint8_t> MapPageForForgetting();
   // Whether ForgetPictures would let go of more pictures than it keeps. Where it would not, as when the language before
   // drew little more than the shared characters, it would free little and take as long: copying the kept ones into a
   // fresh page, and the driver's copy of that page, cost a frame in which a language is chosen some 4 ms.

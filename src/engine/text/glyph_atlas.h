@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -85,12 +86,26 @@ class GlyphAtlas {
   // and of every other picture given so far, which are drawn no more. The pages let go of stay, retired, so that no
   // page added later takes the place of one that a renderer still knows.
   Renewal Renew(std::span<const GlyphPicture> kept);
+  // Maps the page that the next Renew starts, ahead, and gives the texels that these pictures will take there, for
+  // the caller to have faulted in on another thread (FaultIn): page by page, as the copies first touched them, they
+  // took the frame of the renewal a millisecond. Nothing where such a page is mapped already.
+  std::span<uint8_t> MapNextPage(std::span<const GlyphPicture> kept);
+  // Makes the texels resident and writable without changing them, from any thread, while the atlas may write them.
+  static void FaultIn(std::span<uint8_t> texels);
 
  private:
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  // How much of its page a picture takes, in texels.
+  static Size SizeOf(const GlyphPicture& picture);
+
   // Copies a block of texels into the room left, starting a page when none is left; only `bounds` is not filled in.
   GlyphPicture Place(const uint8_t* texels, int width, int height, int pitch);
 
   std::deque<GlyphPage> _pages;
+  std::optional<GlyphPage::Texels> _nextTexels;
   // Those before it are retired.
   size_t _firstLive = 0;
   int _x = 0;

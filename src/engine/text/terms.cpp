@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/assets/asset_store.h"
@@ -52,6 +53,10 @@ void Terms::SetLanguage(std::string_view language) {
     // for writing, on which the driver and the decoding threads wait.
     auto released = std::make_shared<std::vector<GlyphPage::Texels>>(Font::ForgetPictures());
     RunInBackground([released] { released->clear(); }).RunSilent();
+  } else if (const std::span<uint8_t> ahead = Font::MapPageForForgetting(); !ahead.empty()) {
+    // The way back from this language will copy the shared glyphs into a fresh page: its rows are faulted in now, on
+    // a worker, where the copies faulted them in one by one in the frame of the way back.
+    RunInBackground([ahead] { GlyphAtlas::FaultIn(ahead); }).RunSilent();
   }
   LanguageChanged.Raise();
 }

@@ -76,6 +76,7 @@ TEST_F(TermsTest, LetsGoOfTheGlyphsOfALanguageThatDrewManyOfItsOwn) {
     }
   }
   Draw(japanese);
+  Step();
   Font& black = Font::Get(FontWeight::Black);
   const uint8_t* const japanesePage = black.Picture(black.Shape("あ").front().id).page->texels.data();
   terms->SetLanguage(Terms::English);
