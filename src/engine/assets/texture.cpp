@@ -27,7 +27,11 @@ class DecodingThreads {
   ~DecodingThreads() {
     _asked.Add(_threads.size());
     for (std::thread& thread : _threads) thread.join();
+    _isGone = true;
   }
+
+  // Whether the threads have ended with the process, so that nothing can be handed to them any more.
+  static bool IsGone() { return _isGone; }
 
   // Throws std::system_error where no thread can be had.
   void Start(std::packaged_task<TextureLevels()> task) {
@@ -88,6 +92,7 @@ class DecodingThreads {
   // Made by those that ask for decodings, none of them under the queue's lock.
   std::mutex _making;
   std::vector<std::thread> _threads;
+  static inline bool _isGone = false;
 };
 
 DecodingThreads& Decoding() {
@@ -102,6 +107,21 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
   const int width = bitmap.width;
   const int height = bitmap.height;
   return std::make_shared<Texture>(width, height, [bitmap = std::move(bitmap)] { return bitmap; });
+}
+
+Texture::~Texture() {
+  if (!_ahead.valid() || _ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+      DecodingThreads::IsGone())
+    return;
+  // One still being decoded goes with its decoding's task, on that thread.
+  try {
+    Decoding().Start(std::packaged_task<TextureLevels()>([ahead = std::move(_ahead)]() mutable {
+      ahead = std::future<TextureLevels>();
+      return TextureLevels{};
+    }));
+  } catch (...) {
+    // Where no thread can be had, they are freed here.
+  }
 }
 
 TextureLevels Texture::LevelsOf(Bitmap picture, bool hasMipmaps) {

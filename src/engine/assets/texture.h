@@ -29,6 +29,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // A texture that is never drawn smaller than its pixels, such as a background, needs no mipmaps.
   Texture(int width, int height, std::function<Bitmap()> decode, bool hasMipmaps = true)
       : _width(width), _height(height), _hasMipmaps(hasMipmaps), _decode(std::move(decode)) {}
+  // Pixels decoded ahead that no Decode took go with it, freed on a decoding thread: some megabytes unmapped on the
+  // caller's thread would hold its frame up.
+  ~Texture();
 
   // From pixels that are not premultiplied, such as a decoded photo.
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);

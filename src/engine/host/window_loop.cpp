@@ -165,8 +165,9 @@ void WindowFrames::DrawGlyphsAsked(SteadyClock::time_point frameStarted) {
   // once the wait had gone on for half a second, took as long as they did. Those that a text asked for and no longer
   // shows are drawn too, so that the loop waits for input again once none is left.
   const bool isLate = now - *_glyphsWaitedSince >= LongestGlyphWait;
-  const std::chrono::nanoseconds left = FrameWork - (now - frameStarted);
-  Font::DrawAsked(isLate ? GlyphsPerLateFrame : std::clamp<std::chrono::nanoseconds>(left, {}, GlyphsPerFrame));
+  const std::chrono::nanoseconds left = FrameWork - LongestGlyph - (now - frameStarted);
+  if (!isLate && left <= std::chrono::nanoseconds{}) return;
+  Font::DrawAsked(isLate ? GlyphsPerLateFrame : std::min<std::chrono::nanoseconds>(left, GlyphsPerFrame));
 }
 
 double WindowFrames::StillSeconds() const {

@@ -70,6 +70,10 @@ class WindowFrames {
   // Before that, a frame draws them only within what its own work left of this much: the frame in which a press was
   // handled that changed the language, some 7 ms, then drew its share too and took 10-14 ms.
   static constexpr std::chrono::microseconds FrameWork{8000};
+  // Of that, room is left for the glyph that crosses it, as long as a Japanese character takes at most: the frame of
+  // the way back from Japanese, its own work and upload 6.6 ms, drew its share of English glyphs up to the line and
+  // then one more, 8.4 ms in all.
+  static constexpr std::chrono::microseconds LongestGlyph{1200};
   // After a frame: how long the loop may wait for input before it steps again, 0 to step at the usual pace. The step
   // after a wait reaches its end: just when a change falls due that a frame of any length shows alike, such as a
   // clip's next pose, or else a frame before what falls due, so that what starts then moves in frames of the usual

@@ -68,7 +68,7 @@ Font& Font::Get(FontWeight weight) {
   return weight == FontWeight::Black ? black : bold;
 }
 
-void Font::ForgetPictures() {
+std::vector<GlyphPage::Texels> Font::ForgetPictures() {
   struct Owner {
     Font* font;
     uint32_t id;
@@ -77,22 +77,32 @@ void Font::ForgetPictures() {
   std::vector<GlyphPicture> kept;
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     Font& font = Get(weight);
-    for (char character = FirstShared; character <= LastShared; ++character) {
-      for (const ShapedGlyph& glyph : font.Shape(std::string_view(&character, 1))) {
-        const auto found = font._pictures.find(glyph.id);
-        if (found == font._pictures.end()) continue;
-        owners.push_back({&font, glyph.id});
-        kept.push_back(found->second);
-        font._pictures.erase(found);
-      }
+    for (const uint32_t id : font._sharedGlyphs) {
+      const auto found = font._pictures.find(id);
+      if (found == font._pictures.end()) continue;
+      owners.push_back({&font, id});
+      kept.push_back(found->second);
+      font._pictures.erase(found);
     }
   }
-  const std::vector<GlyphPicture> renewed = SharedAtlas().Renew(kept);
+  GlyphAtlas::Renewal renewal = SharedAtlas().Renew(kept);
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) Get(weight)._pictures.clear();
   for (size_t index = 0; index < owners.size(); ++index) {
-    owners[index].font->_pictures.emplace(owners[index].id, renewed[index]);
+    owners[index].font->_pictures.emplace(owners[index].id, renewal.kept[index]);
   }
   ++_picturesGeneration;
+  return std::move(renewal.released);
+}
+
+std::span<uint8_t> Font::MapPageForForgetting() {
+  std::vector<GlyphPicture> kept;
+  for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+    Font& font = Get(weight);
+    for (const uint32_t id : font._sharedGlyphs) {
+      if (const auto found = font._pictures.find(id); found != font._pictures.end()) kept.push_back(found->second);
+    }
+  }
+  return SharedAtlas().MapNextPage(kept);
 }
 
 bool Font::IsWorthForgetting() {
@@ -101,11 +111,9 @@ bool Font::IsWorthForgetting() {
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     Font& font = Get(weight);
     for (const auto& [id, picture] : font._pictures) drawn += picture.page ? 1 : 0;
-    for (char character = FirstShared; character <= LastShared; ++character) {
-      for (const ShapedGlyph& glyph : font.Shape(std::string_view(&character, 1))) {
-        const auto found = font._pictures.find(glyph.id);
-        kept += found != font._pictures.end() && found->second.page ? 1 : 0;
-      }
+    for (const uint32_t id : font._sharedGlyphs) {
+      const auto found = font._pictures.find(id);
+      kept += found != font._pictures.end() && found->second.page ? 1 : 0;
     }
   }
   return drawn - kept > kept;
@@ -133,6 +141,12 @@ Font::Font(const char* path, GlyphAtlas& atlas) : _face(std::make_unique<Face>()
   hb_face_set_glyph_count(face, static_cast<unsigned>(_face->outlines->num_glyphs));
   _face->shaper = hb_font_create(face);
   hb_face_destroy(face);
+
+  for (char character = FirstShared; character <= LastShared; ++character) {
+    for (const ShapedGlyph& glyph : Shape(std::string_view(&character, 1))) {
+      if (std::ranges::find(_sharedGlyphs, glyph.id) == _sharedGlyphs.end()) _sharedGlyphs.push_back(glyph.id);
+    }
+  }
 }
 
 Font::~Font() = default;

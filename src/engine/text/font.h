@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -56,8 +57,13 @@ class Font {
   // Lets go of the pictures of both weights, and of the atlas's pages that hold them, but for those of the shared
   // characters, as once the language that drew most of them is no longer chosen. The kept ones are copied first into a
   // fresh page, so that the texts drawn next, whose other glyphs are drawn again into the same page, take theirs from
-  // one page as before. Every picture given before is gone, kept or not: a text finds its pictures again.
-  static void ForgetPictures();
+  // one page as before. Every picture given before is gone, kept or not: a text finds its pictures again. Gives the
+  // texels of the pages let go of, to be freed where that holds no frame up.
+  static std::vector<GlyphPage::Texels> ForgetPictures();
+  // Maps the fresh page that ForgetPictures will start, ahead, and gives what the kept pictures will take of it, for
+  // the caller to fault in on another thread (GlyphAtlas::FaultIn): as a language is chosen that may draw many glyphs
+  // of its own, for the way back from it.
+  static std::span<uint8_t> MapPageForForgetting();
   // Whether ForgetPictures would let go of more pictures than it keeps. Where it would not, as when the language before
   // drew little more than the shared characters, it would free little and take as long: copying the kept ones into a
   // fresh page, and the driver's copy of that page, cost a frame in which a language is chosen some 4 ms.
@@ -74,6 +80,9 @@ class Font {
 
   std::unique_ptr<Face> _face;
   GlyphAtlas& _atlas;
+  // The glyphs of the shared characters, shaped once: shaping them at each change of language, twice over, took that
+  // frame about a millisecond.
+  std::vector<uint32_t> _sharedGlyphs;
   std::unordered_map<uint32_t, GlyphPicture> _pictures;
   // Asked for and not drawn yet, each once, first asked first.
   std::vector<uint32_t> _asked;

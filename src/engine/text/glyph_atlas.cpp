@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace Kelvo::Engine {
 
@@ -34,7 +35,14 @@ GlyphPicture GlyphAtlas::Place(const uint8_t* texels, int width, int height, int
     _x = _shelfHeight = 0;
   }
   if (_pages.size() == _firstLive || _shelfTop + height > GlyphPage::Side) {
-    _pages.emplace_back();
+    // The page mapped ahead is for a renewal, which starts a page with none live; a page filled before then is
+    // followed by one of its own.
+    if (_nextTexels && _pages.size() == _firstLive) {
+      _pages.push_back({.texels = std::move(*_nextTexels), .changes = {}});
+      _nextTexels.reset();
+    } else {
+      _pages.emplace_back();
+    }
     _x = _shelfTop = _shelfHeight = 0;
   }
 
@@ -53,31 +61,62 @@ GlyphPicture GlyphAtlas::Place(const uint8_t* texels, int width, int height, int
   return picture;
 }
 
-std::vector<GlyphPicture> GlyphAtlas::Renew(std::span<const GlyphPicture> kept) {
+GlyphAtlas::Renewal GlyphAtlas::Renew(std::span<const GlyphPicture> kept) {
   const size_t firstRetired = _firstLive;
   _firstLive = _pages.size();
-  std::vector<GlyphPicture> renewed;
+  Renewal renewal;
+  std::vector<GlyphPicture>& renewed = renewal.kept;
   renewed.reserve(kept.size());
   for (const GlyphPicture& picture : kept) {
     if (!picture.page) {
       renewed.push_back(picture);
       continue;
     }
-    // The texel coordinates are whole, and exact in a float.
     constexpr float Side = GlyphPage::Side;
     const int left = static_cast<int>(picture.uv.min.x * Side);
     const int top = static_cast<int>(picture.uv.max.y * Side);
-    const int width = static_cast<int>(picture.uv.max.x * Side) - left;
-    const int height = static_cast<int>(picture.uv.min.y * Side) - top;
+    const auto [width, height] = SizeOf(picture);
     GlyphPicture& copy = renewed.emplace_back(
         Place(&picture.page->texels[top * GlyphPage::Side + left], width, height, GlyphPage::Side));
     copy.bounds = picture.bounds;
   }
   for (size_t index = firstRetired; index < _firstLive; ++index) {
-    _pages[index].texels.Release();
+    renewal.released.push_back(std::move(_pages[index].texels));
     _pages[index].changes = {};
   }
-  return renewed;
+  return renewal;
+}
+
+GlyphAtlas::Size GlyphAtlas::SizeOf(const GlyphPicture& picture) {
+  // The texel coordinates are whole, and exact in a float.
+  constexpr float Side = GlyphPage::Side;
+  return {.width = static_cast<int>(picture.uv.max.x * Side) - static_cast<int>(picture.uv.min.x * Side),
+          .height = static_cast<int>(picture.uv.min.y * Side) - static_cast<int>(picture.uv.max.y * Side)};
+}
+
+std::span<uint8_t> GlyphAtlas::MapNextPage(std::span<const GlyphPicture> kept) {
+  if (_nextTexels) return {};
+  _nextTexels.emplace();
+  // The shelves that Place would fill with them in a fresh page.
+  int x = 0;
+  int shelfTop = 0;
+  int shelfHeight = 0;
+  for (const GlyphPicture& picture : kept) {
+    if (!picture.page) continue;
+    const auto [width, height] = SizeOf(picture);
+    if (x + width > GlyphPage::Side) {
+      shelfTop += shelfHeight;
+      x = shelfHeight = 0;
+    }
+    x += width + 1;
+    shelfHeight = std::max(shelfHeight, height + 1);
+  }
+  const int rows = std::min(GlyphPage::Side, shelfTop + shelfHeight);
+  return {_nextTexels->data(), static_cast<size_t>(rows) * GlyphPage::Side};
+}
+
+void GlyphAtlas::FaultIn(std::span<uint8_t> texels) {
+  if (!texels.empty()) madvise(texels.data(), texels.size(), MADV_POPULATE_WRITE);
 }
 
 }  // namespace Kelvo::Engine

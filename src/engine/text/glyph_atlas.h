@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,6 @@ struct GlyphPage {
     Texels();
     uint8_t* data() { return _texels.get(); }
     const uint8_t* data() const { return _texels.get(); }
-    // Gives the block back to the system.
-    void Release() { _texels.reset(); }
     uint8_t& operator[](size_t index) { return _texels.get()[index]; }
     const uint8_t& operator[](size_t index) const { return _texels.get()[index]; }
 
@@ -40,7 +39,8 @@ struct GlyphPage {
     std::unique_ptr<uint8_t[], Free> _texels;
   };
 
-  // A page that its atlas has let go holds no texels, and no glyph is drawn from it again.
+  // A page that its atlas has let go holds no texels, and no glyph is drawn from it again. The block goes back to the
+  // system when its last holder drops it.
   bool IsRetired() const { return texels.data() == nullptr; }
 
   Texels texels;
@@ -74,17 +74,38 @@ class GlyphAtlas {
   };
 
   GlyphPicture Add(const Field& field);
-  // Lays the kept pictures first into a fresh page, copied from where they are, and lets go of the texels of every
-  // page before it and of every other picture given so far, which are drawn no more. Returns the kept pictures as they
-  // now are, in order. The pages let go of stay, retired, so that no page added later takes the place of one that a
-  // renderer still knows.
-  std::vector<GlyphPicture> Renew(std::span<const GlyphPicture> kept);
+  struct Renewal {
+    // The kept pictures as they now are, in order.
+    std::vector<GlyphPicture> kept;
+    // The texels of the pages let go of, for the caller to free where that holds no frame up: unmapping a page of
+    // Japanese glyphs takes the thread's CPU and the process's map for writing.
+    std::vector<GlyphPage::Texels> released;
+  };
+
+  // Lays the kept pictures first into a fresh page, copied from where they are, and lets go of every page before it
+  // and of every other picture given so far, which are drawn no more. The pages let go of stay, retired, so that no
+  // page added later takes the place of one that a renderer still knows.
+  Renewal Renew(std::span<const GlyphPicture> kept);
+  // Maps the page that the next Renew starts, ahead, and gives the texels that these pictures will take there, for
+  // the caller to have faulted in on another thread (FaultIn): page by page, as the copies first touched them, they
+  // took the frame of the renewal a millisecond. Nothing where such a page is mapped already.
+  std::span<uint8_t> MapNextPage(std::span<const GlyphPicture> kept);
+  // Makes the texels resident and writable without changing them, from any thread, while the atlas may write them.
+  static void FaultIn(std::span<uint8_t> texels);
 
  private:
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  // How much of its page a picture takes, in texels.
+  static Size SizeOf(const GlyphPicture& picture);
+
   // Copies a block of texels into the room left, starting a page when none is left; only `bounds` is not filled in.
   GlyphPicture Place(const uint8_t* texels, int width, int height, int pitch);
 
   std::deque<GlyphPage> _pages;
+  std::optional<GlyphPage::Texels> _nextTexels;
   // Those before it are retired.
   size_t _firstLive = 0;
   int _x = 0;

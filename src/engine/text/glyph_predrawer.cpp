@@ -38,6 +38,24 @@ std::vector<std::string> CharactersOfTerm(std::string_view term) {
   return characters;
 }
 
+// The characters that the terms show most, most shown first.
+std::vector<std::string> MostShownOf(const std::map<std::string, std::string, std::less<>>& terms) {
+  // Each term counts one, shared among its characters: the short ones are the titles and buttons that a screen shows
+  // at once, the long ones messages that come one at a time.
+  std::map<std::string, double, std::less<>> shares;
+  for (const auto& [key, term] : terms) {
+    const std::vector<std::string> characters = CharactersOfTerm(term);
+    for (const std::string& character : characters) shares[character] += 1. / characters.size();
+  }
+  std::vector<std::pair<std::string, double>> byShare(shares.begin(), shares.end());
+  std::ranges::stable_sort(byShare, std::greater{}, &std::pair<std::string, double>::second);
+  byShare.resize(std::min(byShare.size(), MostShownCharacters));
+  std::vector<std::string> mostShown;
+  mostShown.reserve(byShare.size());
+  for (auto& [character, share] : byShare) mostShown.push_back(std::move(character));
+  return mostShown;
+}
+
 }  // namespace
 
 void GlyphPredrawer::Start() {
@@ -52,20 +70,12 @@ void GlyphPredrawer::Start() {
 }
 
 void GlyphPredrawer::Plan() {
-  // Each term counts one, shared among its characters: the short ones are the titles and buttons that a screen shows
-  // at once, the long ones messages that come one at a time.
-  std::map<std::string, double, std::less<>> shares;
-  for (const auto& [key, term] : _terms->All()) {
-    const std::vector<std::string> characters = CharactersOfTerm(term);
-    for (const std::string& character : characters) shares[character] += 1. / characters.size();
-  }
-  std::vector<std::pair<std::string, double>> mostShown(shares.begin(), shares.end());
-  std::ranges::stable_sort(mostShown, std::greater{}, &std::pair<std::string, double>::second);
-  mostShown.resize(std::min(mostShown.size(), MostShownCharacters));
+  auto [mostShown, isNew] = _mostShown.try_emplace(_terms->Language());
+  if (isNew) mostShown->second = MostShownOf(_terms->All());
 
   _planned = CharactersOf(_aheadKeys);
   _next = 0;
-  for (const auto& [character, share] : mostShown) _planned.push_back({FontWeight::Black, character});
+  for (const std::string& character : mostShown->second) _planned.push_back({FontWeight::Black, character});
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     // Those among the terms' are found drawn, at no cost.
     for (char character = Font::FirstShared; character <= Font::LastShared; ++character) {

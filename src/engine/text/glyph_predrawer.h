@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ class GlyphPredrawer final : public Object {
   bool _isStarted = false;
   std::vector<std::string> _aheadKeys;
   std::vector<std::string> _startKeys;
+  // The characters that each language's terms show most, most shown first, found once: reading every term of the
+  // language again took a millisecond of the frame in which the player chose it.
+  std::map<std::string, std::vector<std::string>, std::less<>> _mostShown;
   std::vector<Character> _planned;
   size_t _next = 0;
   std::chrono::nanoseconds _frameBudget = FrameBudget;

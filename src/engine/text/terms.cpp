@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/storage/settings.h"
@@ -45,7 +48,16 @@ void Terms::SetLanguage(std::string_view language) {
   // The glyphs drawn for the language before, some hundreds of Japanese characters, would stay for the session. Those
   // of the characters that every language shows are kept, in a fresh page, and the texts draw the rest again beside
   // them; unless the language before drew little else.
-  if (Font::IsWorthForgetting()) Font::ForgetPictures();
+  if (Font::IsWorthForgetting()) {
+    // Unmapping the pages let go of, some megabytes, would take a millisecond of this frame, and the process's map
+    // for writing, on which the driver and the decoding threads wait.
+    auto released = std::make_shared<std::vector<GlyphPage::Texels>>(Font::ForgetPictures());
+    RunInBackground([released] { released->clear(); }).RunSilent();
+  } else if (const std::span<uint8_t> ahead = Font::MapPageForForgetting(); !ahead.empty()) {
+    // The way back from this language will copy the shared glyphs into a fresh page: its rows are faulted in now, on
+    // a worker, where the copies faulted them in one by one in the frame of the way back.
+    RunInBackground([ahead] { GlyphAtlas::FaultIn(ahead); }).RunSilent();
+  }
   LanguageChanged.Raise();
 }
 
@@ -55,6 +67,11 @@ void Terms::EnsureLoaded() {
 
 void Terms::LoadTable(std::string_view language) {
   if (!_assets->FindEntry(TableKey(language))) language = English;
+  if (language == _language) return;
+  std::swap(_language, _languageBefore);
+  std::swap(_texts, _textsBefore);
+  if (language == _language) return;
+  _texts.clear();
   nlohmann::json::parse(_assets->LoadText(TableKey(language))).get_to(_texts);
   _language = language;
 }

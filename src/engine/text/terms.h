@@ -37,10 +37,16 @@ class Terms final : public Object {
   void EnsureLoaded();
   void LoadTable(std::string_view language);
 
+  using Table = std::map<std::string, std::string, std::less<>>;
+
   Inject<AssetStore> _assets{this};
   Inject<Settings> _settings{this};
   std::string _language;
-  std::map<std::string, std::string, std::less<>> _texts;
+  Table _texts;
+  // The table of the language chosen before, kept for the way back: reading and parsing it again, and freeing the one
+  // of the language left, took 1 ms of the frame in which the player chose it.
+  std::string _languageBefore;
+  Table _textsBefore;
 };
 
 }  // namespace Kelvo::Engine

@@ -14,7 +14,9 @@
 #include "tests/support/console_errors.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/runtime_test.h"
+#include "tests/support/thread_cpu.h"
 
 namespace Kelvo::Testing {
 namespace {
@@ -289,6 +291,31 @@ TEST(TextureTest, LetGoWhileDecodingAheadItWaitsForNothing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(decoding.expired());
 }
+
+// The sanitizer's allocator keeps its own books and unmaps nothing as a block is freed.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+// Let go with pixels decoded ahead that no Decode took, as a picture of a screen that closed before drawing it, it
+// frees them on a decoding thread: unmapping some megabytes takes the thread that does it a millisecond and more.
+TEST(TextureTest, LetGoWithPixelsDecodedAheadItFreesThemElsewhere) {
+  constexpr int Side = 4096;
+  Bitmap freedHere = Bitmap::Blank(Side, Side);
+  auto cpu = ThreadCpu();
+  freedHere = {};
+  const auto freeingHere = ThreadCpu() - cpu;
+
+  auto texture = std::make_unique<Texture>(Side, Side, [] { return Bitmap::Blank(Side, Side); }, false);
+  texture->DecodeAhead();
+  for (int waited = 0; !texture->IsReadyAhead() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(texture->IsReadyAhead());
+  const double before = ResidentMegabytes();
+  cpu = ThreadCpu();
+  texture.reset();
+  EXPECT_LT(ThreadCpu() - cpu, freeingHere / 4);
+  Texture::WaitForDecodingAhead();
+  EXPECT_LT(ResidentMegabytes(), before - 32);
+}
+#endif
 
 // The run's end waits for every decoding ahead, those of textures let go while they decoded too, each of which reads
 // its file with libraries whose state goes with the process.

@@ -34,6 +34,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/scene_test.h"
+#include "tests/support/thread_cpu.h"
 
 namespace Kelvo::Engine {
 namespace {
@@ -375,6 +376,7 @@ TEST_F(StillScreen, ATappedFieldShowsItsCaretAsItBlinks) {
 // The sanitizer's allocator keeps its own books and gives nothing back when the C library's is asked to.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 using Testing::ResidentMegabytes;
+using Testing::ThreadCpu;
 
 // What a screen frees after its textures have gone, such as the driver's blocks for the frames after it, is given back
 // to the system once that has settled, without another screen going.
@@ -408,13 +410,6 @@ TEST_F(StillScreen, GivesBackWhatAScreenFreesAfterItsTexturesHaveGone) {
   // While the town below moves, the giving back may wait up to a second for it to stand still.
   runFor(std::chrono::milliseconds(3500));
   EXPECT_LT(ResidentMegabytes(), before - 8);
-}
-
-// The CPU that the calling thread has spent.
-std::chrono::nanoseconds ThreadCpu() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 long VoluntarySwitches() {
@@ -556,20 +551,26 @@ TEST_F(HoldingWindow, DrawsATextsNewGlyphsAFewAFrameWhileItShowsTheFrameBefore) 
 // A frame whose own work took all of its time, as one that handles the press that changes the language, leaves the new
 // glyphs to the frames after it, where it drew a share of them besides; those draw them all, and show the text once.
 TEST_F(HoldingWindow, LeavesTheGlyphsToTheFramesAfterOneWhoseOwnWorkTookItsTime) {
-  Open();
-  const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
-  const std::function<int64_t()> drawn = ForgetAllBut(words);
-  ShowXml(fmt::format(R"(<Text text="{}" font-size="80" size="900 200"/>)", words));
-  runtime.Post([] {
-    const auto end = std::chrono::steady_clock::now() + WindowFrames::FrameWork;
-    while (std::chrono::steady_clock::now() < end) continue;
-  });
-  const int64_t shown = window.FramesShown();
-  ASSERT_FALSE(frames.Run(FrameSeconds));
-  EXPECT_EQ(drawn(), 0);
-  for (int frame = 0; frame < 200 && !frames.Run(FrameSeconds); ++frame) continue;
-  EXPECT_EQ(drawn(), 14);
-  EXPECT_EQ(window.FramesShown(), shown + 1);
+  // Its time, or all but what the longest glyph takes, which would carry the frame past it.
+  for (const std::chrono::nanoseconds work :
+       {std::chrono::nanoseconds(WindowFrames::FrameWork),
+        std::chrono::nanoseconds(WindowFrames::FrameWork - WindowFrames::LongestGlyph)}) {
+    SCOPED_TRACE(work.count());
+    Open();
+    const std::string words = "亀梅桃梨栗柿菊蘭藤萩椿楓鮭鰐";
+    const std::function<int64_t()> drawn = ForgetAllBut(words);
+    ShowXml(fmt::format(R"(<Text text="{}" font-size="80" size="900 200"/>)", words));
+    runtime.Post([work] {
+      const auto end = std::chrono::steady_clock::now() + work;
+      while (std::chrono::steady_clock::now() < end) continue;
+    });
+    const int64_t shown = window.FramesShown();
+    ASSERT_FALSE(frames.Run(FrameSeconds));
+    EXPECT_EQ(drawn(), 0);
+    for (int frame = 0; frame < 200 && !frames.Run(FrameSeconds); ++frame) continue;
+    EXPECT_EQ(drawn(), 14);
+    EXPECT_EQ(window.FramesShown(), shown + 1);
+  }
 }
 
 // Glyphs still waited for half a second into the wait, as where the loop's frames wait for a core, go on being drawn a

@@ -1,9 +1,12 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/host/allocator.h"
@@ -44,6 +47,43 @@ TEST(GlyphPage, TakesNoMemoryForRowsThatNoGlyphReached) {
   EXPECT_LT(ResidentMegabytes() - before, 4);
 }
 #endif
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// The page that a renewal starts is mapped ahead, and the rows that its kept pictures take there are faulted in on
+// another thread: copied into it, they fault in next to nothing on the renewing thread, where each page of it faulted.
+TEST(GlyphAtlas, RenewsIntoAPageFaultedInAhead) {
+  GlyphAtlas atlas;
+  const std::vector<uint8_t> texels(120 * 120, 200);
+  std::vector<GlyphPicture> kept;
+  for (int glyph = 0; glyph < 200; ++glyph) {
+    kept.push_back(
+        atlas.Add({.texels = texels.data(), .width = 60 + glyph % 50, .height = 70 + glyph % 40, .pitch = 120}));
+  }
+  const std::span<uint8_t> ahead = atlas.MapNextPage(kept);
+  EXPECT_TRUE(atlas.MapNextPage(kept).empty()) << "mapped once";
+  std::thread([ahead] { GlyphAtlas::FaultIn(ahead); }).join();
+
+  const long faults = MinorFaults();
+  const GlyphAtlas::Renewal renewal = atlas.Renew(kept);
+  const long faulted = MinorFaults() - faults;
+  ASSERT_EQ(renewal.kept.size(), kept.size());
+  EXPECT_EQ(renewal.kept.front().page->texels.data(), ahead.data());
+  float bottom = 0;
+  for (const GlyphPicture& picture : renewal.kept) bottom = std::max(bottom, picture.uv.min.y * GlyphPage::Side);
+  EXPECT_LE(bottom, static_cast<float>(ahead.size() / GlyphPage::Side));
+  EXPECT_GT(ahead.size(), GlyphPage::Side * 500);
+  EXPECT_LT(faulted, static_cast<long>(ahead.size() / 4096 / 10));
+  const GlyphPicture& last = renewal.kept.back();
+  EXPECT_EQ(last.page->texels[static_cast<size_t>(last.uv.max.y * GlyphPage::Side) * GlyphPage::Side +
+                              static_cast<size_t>(last.uv.min.x * GlyphPage::Side)],
+            200);
+  EXPECT_EQ(renewal.released.size(), 1);
+}
 
 }  // namespace
 }  // namespace Kelvo::Engine

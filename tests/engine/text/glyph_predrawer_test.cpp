@@ -1,6 +1,9 @@
 #include "engine/text/glyph_predrawer.h"
 
+#include <fmt/format.h>
+
 #include <set>
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
@@ -12,6 +15,7 @@
 #include "engine/text/text_layout.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/runtime_test.h"
+#include "tests/support/thread_cpu.h"
 
 namespace Kelvo::Testing {
 namespace {
@@ -267,6 +271,30 @@ TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {
   ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
   for (const Glyph& glyph : GlyphsOfTerms()) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
   EXPECT_TRUE(Shaped(FontWeight::Black, "é").IsDrawn());
+}
+
+// The way back to a language chosen before reads none of its terms again: reading its table, freeing the other's and
+// planning its glyphs anew took the frame in which the player chose it 2 ms.
+TEST_F(GlyphPredrawerTest, TheWayBackToALanguageReadsItsTermsNoMore) {
+  std::string english = "{";
+  std::string japanese = "{";
+  for (int term = 0; term < 20000; ++term) {
+    const char* comma = term > 0 ? "," : "";
+    english += fmt::format(R"({}"Term{}": "Match <color=#ffd000>{}</color> tiles")", comma, term, term);
+    japanese += fmt::format(R"({}"Term{}": "タイルを<color=#ffd000>{}</color>枚")", comma, term, term);
+  }
+  Load(english + "}", japanese + "}");
+  predrawer->Start();
+  auto cpu = ThreadCpu();
+  terms->SetLanguage(Terms::Japanese);
+  const auto choosing = ThreadCpu() - cpu;
+  cpu = ThreadCpu();
+  terms->SetLanguage(Terms::English);
+  const auto wayBack = ThreadCpu() - cpu;
+  EXPECT_LT(wayBack, choosing / 4);
+  EXPECT_EQ(terms->Get("Term7"), "Match <color=#ffd000>7</color> tiles");
+  terms->SetLanguage(Terms::Japanese);
+  EXPECT_EQ(terms->Get("Term7"), "タイルを<color=#ffd000>7</color>枚");
 }
 
 }  // namespace

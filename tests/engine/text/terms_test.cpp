@@ -1,5 +1,7 @@
 #include "engine/text/terms.h"
 
+#include <sys/mman.h>
+
 #include <string>
 #include <utility>
 
@@ -74,8 +76,16 @@ TEST_F(TermsTest, LetsGoOfTheGlyphsOfALanguageThatDrewManyOfItsOwn) {
     }
   }
   Draw(japanese);
+  Step();
+  Font& black = Font::Get(FontWeight::Black);
+  const uint8_t* const japanesePage = black.Picture(black.Shape("あ").front().id).page->texels.data();
   terms->SetLanguage(Terms::English);
   EXPECT_NE(Font::PicturesGeneration(), english);
+  // The pages let go of are unmapped on a worker: it took the frame in which the player chose a millisecond.
+  EXPECT_TRUE(runtime.GetWorkers().IsBusy());
+  runtime.GetWorkers().WaitUntilIdle();
+  unsigned char resident = 0;
+  EXPECT_EQ(mincore(const_cast<uint8_t*>(japanesePage), 1, &resident), -1) << "still mapped";
   EXPECT_FALSE(Font::Get(FontWeight::Black).HasPicture(Font::Get(FontWeight::Black).Shape("あ").front().id));
   EXPECT_TRUE(Font::Get(FontWeight::Black).HasPicture(Font::Get(FontWeight::Black).Shape("P").front().id));
 }
