@@ -77,7 +77,9 @@ TEST(GlyphAtlas, RenewsIntoAPageFaultedInAhead) {
   for (const GlyphPicture& picture : renewal.kept) bottom = std::max(bottom, picture.uv.min.y * GlyphPage::Side);
   EXPECT_LE(bottom, static_cast<float>(ahead.size() / GlyphPage::Side));
   EXPECT_GT(ahead.size(), GlyphPage::Side * 500);
-  EXPECT_LT(faulted, static_cast<long>(ahead.size() / 4096 / 10));
+  // Without the page faulted in ahead, each of its pages faults here; a sanitizer's checks of the copies fault in
+  // an eighth as many of its own.
+  EXPECT_LT(faulted, static_cast<long>(ahead.size() / 4096 / 4));
   const GlyphPicture& last = renewal.kept.back();
   EXPECT_EQ(last.page->texels[static_cast<size_t>(last.uv.max.y * GlyphPage::Side) * GlyphPage::Side +
                               static_cast<size_t>(last.uv.min.x * GlyphPage::Side)],
