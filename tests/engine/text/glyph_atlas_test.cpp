@@ -75,7 +75,8 @@ TEST(GlyphAtlas, RenewsIntoAPageFaultedInAhead) {
   EXPECT_EQ(renewal.kept.front().page->texels.data(), ahead.data());
   float bottom = 0;
   for (const GlyphPicture& picture : renewal.kept) bottom = std::max(bottom, picture.uv.min.y * GlyphPage::Side);
-  EXPECT_LE(bottom, static_cast<float>(ahead.size() / GlyphPage::Side));
+  const size_t aheadRows = ahead.size() / GlyphPage::Side;
+  EXPECT_LE(bottom, static_cast<float>(aheadRows));
   EXPECT_GT(ahead.size(), GlyphPage::Side * 500);
   // Without the page faulted in ahead, each of its pages faults here; a sanitizer's checks of the copies fault in
   // an eighth as many of its own.
