@@ -7,6 +7,7 @@
 #include "developer_build.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
+#include "engine/http/http_client.h"
 #include "engine/runtime/ref.h"
 #include "tools/launch_flags.h"
 
@@ -23,6 +24,7 @@ inline int StartGame(int argc, char** argv, const std::string& description,
   AddLaunchFlags(commandLine, options);
   CLI11_PARSE(commandLine, argc, argv);
 
+  Engine::LoadHttpLibraryAhead();
   Lumora::App::ReadContentAhead(options);
   Window window("Pebblemoor");
   Lumora::App::Application application(options);

@@ -1,7 +1,5 @@
 #include "engine/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -25,12 +23,6 @@ constexpr std::chrono::milliseconds DelayLookInterval{1};
 // "/claim" is that path; "/claim*" every path that begins so.
 bool IsPathOf(std::string_view pattern, std::string_view path) {
   return pattern == path || (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)));
-}
-
-CURLM* CreateMultiHandle() {
-  static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (setUp != CURLE_OK) throw std::runtime_error(curl_easy_strerror(setUp));
-  return curl_multi_init();
 }
 
 }  // namespace
@@ -57,17 +49,17 @@ struct HttpClient::Call {
   bool isFailOrdered = false;
 };
 
-HttpClient::HttpClient() : _multi(CreateMultiHandle()), _thread([this] { Carry(); }) {}
+HttpClient::HttpClient() : _multi(HttpTransfer::CreateMulti()), _thread([this] { Carry(); }) {}
 
 HttpClient::~HttpClient() {
   {
     const std::lock_guard lock(_mutex);
     _isQuitting = true;
   }
-  curl_multi_wakeup(_multi);
+  HttpTransfer::WakeMulti(_multi);
   _thread.join();
   _calls.clear();
-  curl_multi_cleanup(_multi);
+  HttpTransfer::DeleteMulti(_multi);
 }
 
 void HttpClient::Send(HttpRequest request, Callback onDone) {
@@ -117,7 +109,7 @@ void HttpClient::WaitUntilIdle() {
   std::unique_lock lock(_mutex);
   const int asked = ++_drainsAsked;
   lock.unlock();
-  curl_multi_wakeup(_multi);
+  HttpTransfer::WakeMulti(_multi);
   lock.lock();
   _changed.wait(lock, [&] { return _drainsDone >= asked; });
 }
@@ -222,7 +214,7 @@ void HttpClient::Order(std::shared_ptr<Flight> flight, std::optional<Failure> fa
     const std::lock_guard lock(_mutex);
     _orders.emplace_back(std::move(flight), std::move(failure));
   }
-  curl_multi_wakeup(_multi);
+  HttpTransfer::WakeMulti(_multi);
 }
 
 bool HttpClient::IsDone(const Call& call) const {
@@ -244,7 +236,7 @@ void HttpClient::Carry() {
       if (!_orders.empty() || _drainsAsked > _drainsDone) continue;
     }
     // Woken at once by new work; the library's own timers may end the wait sooner.
-    curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
+    HttpTransfer::WaitOnMulti(_multi, IdleWaitMilliseconds);
   }
 }
 
@@ -276,7 +268,7 @@ void HttpClient::CarryOnce(std::vector<std::shared_ptr<Flight>>& flying) {
   if (isDraining) {
     int ready = 1;
     for (int look = 0; look < MaxDrainLooks && ready > 0; ++look) {
-      if (curl_multi_poll(_multi, nullptr, 0, 0, &ready) != CURLM_OK) break;
+      if (!HttpTransfer::WaitOnMulti(_multi, 0, &ready)) break;
       HttpTransfer::AdvanceAll(_multi);
     }
   }

@@ -18,6 +18,10 @@
 
 namespace Kelvo::Engine {
 
+// Starts loading the HTTP library on a thread of its own, once, so that it is there by the first request without
+// holding up the window; a game calls it as it starts. Without it, the first client or address parsed loads it.
+void LoadHttpLibraryAhead();
+
 // Sends requests side by side without ever blocking the frame: connecting, sending and reading happen on a thread of
 // the client's own, and the frames only hand requests over and take the answers. Only https is spoken, and plain http
 // to loopback or to the configured server; redirects obey the same rule.

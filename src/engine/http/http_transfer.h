@@ -32,6 +32,14 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
+  // The client's handle, through which its transfers run; deleted once none is left.
+  static void* CreateMulti();
+  static void DeleteMulti(void* multi);
+  // Ends a WaitOnMulti under way, or the next one, at once.
+  static void WakeMulti(void* multi);
+  // Sleeps until a transfer can go on, for this long at most, and gives whether the handle is sound; `ready`, if
+  // given, takes how many can.
+  static bool WaitOnMulti(void* multi, int milliseconds, int* ready = nullptr);
   // Lets every running transfer do what it can without waiting.
   static void AdvanceAll(void* multi);
 

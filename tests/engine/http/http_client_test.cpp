@@ -1,14 +1,33 @@
 #include "engine/http/http_client.h"
 
+#include <dlfcn.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "engine/http/http_transfer.h"
 #include "tests/support/http_test.h"
+#include "tests/support/own_process.h"
 
 namespace Kelvo::Testing {
 namespace {
+
+// Linked, the HTTP library brought its own 23 libraries, which the loader mapped and relocated before `main`, on the
+// way to the first picture: the program starts without it and loads it once asked.
+TEST(HttpLibrary, IsLoadedOnlyOnceAskedFor) {
+  CheckInAProcessOfTheirOwn([] {
+    const auto isLoaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    EXPECT_FALSE(isLoaded());
+    LoadHttpLibraryAhead();
+    const std::optional<UrlParts> url = UrlParts::Parse("http://127.0.0.1:8080/claim");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->Origin(), "http://127.0.0.1:8080");
+    EXPECT_EQ(url->path, "/claim");
+    EXPECT_TRUE(isLoaded());
+  });
+}
 
 class HttpClientTest : public HttpTest {
  protected:
