@@ -64,6 +64,7 @@
 #include "engine/host/headless_host.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
+#include "engine/http/http_client.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/clip_set.h"
 #include "engine/runtime/scope.h"
@@ -2440,6 +2441,7 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
   Lumora::App::LaunchOptions options{.dataFolder = data};
   options.runtime.now = now;
   // As tools/game does.
+  LoadHttpLibraryAhead();
   Lumora::App::ReadContentAhead(options);
   // The town's pace alone is counted in frames, which need no display.
   const Window::Mode mode = kind == "pace" ? Window::Mode::Offscreen : Window::Mode::Visible;
