@@ -17,7 +17,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Kelvo::Server {
@@ -152,7 +154,8 @@ class BufferedStream final : public httplib::Stream {
 };
 
 // Reads the requests of the admitted connections on a thread of its own, and hands each one that has arrived whole
-// to a worker.
+// to a worker. The workers start as requests come, up to the limit, and stay: the game starts its local server beside
+// its window's opening, which the limit's threads all starting at once took cores and memory maps from.
 class Gate {
  public:
   using Serve = std::function<void(int socket, const std::string& request)>;
@@ -160,7 +163,6 @@ class Gate {
   Gate(const GateLimits& limits, Serve serve) : _limits(limits), _serve(std::move(serve)) {
     if (pipe2(_wake, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("Cannot make the server's wake pipe");
     _reader = std::thread([this] { Read(); });
-    for (std::size_t index = 0; index < _limits.workers; ++index) _workers.emplace_back([this] { Work(); });
   }
 
   ~Gate() {
@@ -198,6 +200,8 @@ class Gate {
     _ready.notify_all();
     _reader.join();
     for (std::thread& worker : _workers) worker.join();
+    // Only where no worker could be started.
+    for (const Arriving& each : std::exchange(_whole, {})) Drop(each);
   }
 
  private:
@@ -258,6 +262,7 @@ class Gate {
         if (!each.bytes.empty() && IsWhole(each.bytes, _limits.maxBody)) {
           const std::lock_guard lock(_mutex);
           _whole.push_back(std::move(each));
+          StartWorkerIfNeeded();
           _ready.notify_one();
         } else if (ended) {
           Drop(each);
@@ -288,9 +293,23 @@ class Gate {
         if (_whole.empty()) return;
         request = std::move(_whole.front());
         _whole.pop_front();
+        --_free;
       }
       _serve(request.socket, request.bytes);
       Drop(request);
+      const std::lock_guard lock(_mutex);
+      ++_free;
+    }
+  }
+
+  // With the mutex held: one more worker where the requests waiting outnumber the workers free to take them.
+  void StartWorkerIfNeeded() {
+    if (_whole.size() <= _free || _workers.size() >= _limits.workers) return;
+    try {
+      _workers.emplace_back([this] { Work(); });
+      ++_free;
+    } catch (const std::system_error&) {
+      // Those already started take the request in turn; with none, it waits for another thread to be had.
     }
   }
 
@@ -313,6 +332,8 @@ class Gate {
   bool _closing = false;
   std::thread _reader;
   std::vector<std::thread> _workers;
+  // Workers started and not serving a request.
+  std::size_t _free = 0;
 };
 
 class GatedServer final : public httplib::Server {

@@ -73,6 +73,24 @@ TEST_F(ServerHttp, StartingFailsClearly) {
   }
 }
 
+// The game starts its local server beside its window's opening: the workers start as requests come, and stay.
+TEST_F(ServerHttp, StartsItsWorkersAsRequestsCome) {
+  const auto threads = [] {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+  };
+  _server.reset();
+  const auto before = threads();
+  Restart();
+  // Its listening thread and the gate's reader.
+  EXPECT_LE(threads() - before, 2);
+  const std::string bearer = PlayerAt(40);
+  auto waiting = std::async(std::launch::async, [&] { return Poll(bearer, 0); });
+  FindDuel(PlayerAt(40, "other"));
+  FindDuel(bearer);
+  EXPECT_FALSE(waiting.get().empty());
+}
+
 TEST_F(ServerHttp, SwitchesMakeItMisbehaveUntilTurnedOff) {
   const std::string bearer = PlayerAt(3);
   int counter = 1;
