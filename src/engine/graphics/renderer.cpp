@@ -29,6 +29,7 @@
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/shaders.h"
+#include "engine/runtime/beside_the_game.h"
 #include "engine/runtime/console.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -352,6 +353,8 @@ class Uploader {
   void Run(std::promise<bool>& isCurrent) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     const bool isMadeCurrent = _context.makeCurrent();
+    // After the context is made current, so that whatever threads the driver starts for it stay as they were.
+    RunBesideTheGame();
     isCurrent.set_value(isMadeCurrent);
     while (isMadeCurrent) {
       Job job;

@@ -24,6 +24,7 @@
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/host/window.h"
+#include "engine/runtime/beside_the_game.h"
 #include "engine/runtime/console.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
@@ -3661,6 +3662,7 @@ class PresentingBesideTheUploadThread : public testing::Test {
     renderer.HoldFramesForTextures(Renderer::LongestHold);
     renderer.WatchUploadThreadWith([this](bool isMakingRoom) {
       if (isInFrame) ++callsInFrame;
+      if (!IsRunningBesideTheGame()) ++callsNotBeside;
       if (!isMakingRoom || rooms++ > 0) return;
       making.set_value();
       isMade.wait();
@@ -3697,6 +3699,8 @@ class PresentingBesideTheUploadThread : public testing::Test {
   // Set while a frame draws, for the calls that the thread begins meanwhile.
   std::atomic<bool> isInFrame = false;
   std::atomic<int> callsInFrame = 0;
+  // The calls that the thread made in the scheduler's usual class, where its waking may take the game's core.
+  std::atomic<int> callsNotBeside = 0;
 
  private:
   std::promise<void> making;
@@ -3734,6 +3738,14 @@ TEST_F(PresentingBesideTheUploadThread, HoldsAFrameRatherThanWaitForTheThreadMak
 
 // Nor does the thread begin a call while a frame draws: the frame, whose drawing decodes a picture of its own, lets
 // the thread's making room go on meanwhile, and no strip of the page goes in until the frame is done.
+// The thread hands the page over beside the game's thread: woken as a frame's turn ends, it takes no core from it.
+TEST_F(PresentingBesideTheUploadThread, RunsTheThreadBesideTheGame) {
+  PostPage();
+  LetTheRoomBeMade();
+  ExpectThePageIn();
+  EXPECT_EQ(callsNotBeside, 0);
+}
+
 TEST_F(PresentingBesideTheUploadThread, BeginsNoCallOfTheThreadWhileAFrameDraws) {
   DrawList list;
   list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Blue)});
