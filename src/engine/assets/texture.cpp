@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/runtime/beside_the_game.h"
 #include "engine/runtime/wake_count.h"
 
 namespace Kelvo::Engine {
@@ -69,6 +70,7 @@ class DecodingThreads {
   // Each decoding asked for is counted once it is in the queue, so a thread that takes a count finds one there, until
   // the threads are stopped.
   void Work() {
+    RunBesideTheGame();
     while (true) {
       _asked.Take();
       std::unique_lock lock(_mutex);

@@ -29,6 +29,7 @@
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/shaders.h"
+#include "engine/runtime/beside_the_game.h"
 #include "engine/runtime/console.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -234,8 +235,15 @@ GLuint LinkProgram(const Gl& gl, unsigned features, std::string* refusal = nullp
 // The upload thread hands a level's rows to the driver in strips of about this much. A software driver holds one lock
 // over the textures of every context that shares them while it takes a call, and the game's thread waits for it as it
 // draws: a whole page of 2048 x 2048 in one call would hold it for some 20 ms. Making room for a level is a call of
-// its own, which the game's draws may still wait for: 11-15 ms for a level of 2048 x 2048.
+// its own, in which the driver allocates and clears the page's levels: 11-15 ms for a level of 2048 x 2048, and 4-10
+// ms for the town's pages as it comes back after a scene. No frame waits for it: the thread begins no call while the
+// game's thread draws a frame, and a frame that would begin while it makes room is held (HoldFramesForTextures).
 constexpr size_t ThreadStripBytes = 1 << 20;
+
+// The longest that the upload thread waits for a frame's drawing, showing and drawing ahead before it makes its next
+// call all the same: more than a frame takes, short enough that a caller who draws and never draws ahead costs it
+// little.
+constexpr std::chrono::milliseconds LongestWaitForAFrame{50};
 
 // The thread that hands textures to the driver through a context that shares the renderer's, and links programs there,
 // one at a time, in the order given.
@@ -280,11 +288,44 @@ class Uploader {
     return job.isDone;
   }
 
-  // For one that a frame needs already.
+  // For one that a frame needs already: the frame lets the thread make its calls meanwhile.
   template <class Job>
   void Wait(const Job& job) {
     std::unique_lock lock(_mutex);
+    const bool wasDrawing = std::exchange(_isFrameDrawing, false);
+    _changed.notify_all();
     _changed.wait(lock, [&] { return job.isDone || !_thread.joinable(); });
+    _isFrameDrawing = wasDrawing;
+  }
+
+  // A frame's turn at the driver: from its first call through its showing to its drawing ahead, the thread begins no
+  // call, and the frame waits at most for one strip begun before it. Gives false, and takes no turn, where the frame
+  // may be held and the thread is making room for a level, which holds the driver's lock for milliseconds.
+  bool BeginFrame(bool mayYield) {
+    const std::lock_guard lock(_mutex);
+    if (mayYield && _isMakingRoom) return false;
+    _isFrameDrawing = true;
+    return true;
+  }
+
+  void EndFrame() {
+    {
+      const std::lock_guard lock(_mutex);
+      if (!std::exchange(_isFrameDrawing, false)) return;
+    }
+    _changed.notify_all();
+  }
+
+  bool IsFrameDrawing() {
+    const std::lock_guard lock(_mutex);
+    return _isFrameDrawing;
+  }
+
+  // For tests: called on the thread before each of its calls that hand a texture over, once its turn has come, with
+  // whether it makes room for a level.
+  void WatchCallsWith(std::function<void(bool)> calling) {
+    const std::lock_guard lock(_mutex);
+    _watch = std::move(calling);
   }
 
   // Takes it back from the thread: gives the name of its texture, for the caller to delete, if the thread is done with
@@ -312,6 +353,8 @@ class Uploader {
   void Run(std::promise<bool>& isCurrent) {
     [[maybe_unused]] const IgnoreDriverLeaks inDriver;
     const bool isMadeCurrent = _context.makeCurrent();
+    // After the context is made current, so that whatever threads the driver starts for it stay as they were.
+    RunBesideTheGame();
     isCurrent.set_value(isMadeCurrent);
     while (isMadeCurrent) {
       Job job;
@@ -377,29 +420,55 @@ class Uploader {
   // between strips once it is no longer wanted.
   void Hand(ThreadUpload& upload) {
     while (_gl.GetError() != GL_NO_ERROR) continue;
-    _gl.GenTextures(1, &upload.name);
-    _gl.BindTexture(GL_TEXTURE_2D, upload.name);
     const std::vector<Bitmap>& bitmaps = upload.levels.bitmaps;
     for (size_t level = 0; level < bitmaps.size(); ++level) {
       const Bitmap& bitmap = bitmaps[level];
-      _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+      InTurn(/*isMakingRoom=*/true, [&] {
+        if (level == 0) {
+          _gl.GenTextures(1, &upload.name);
+          _gl.BindTexture(GL_TEXTURE_2D, upload.name);
+        }
+        _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, nullptr);
+      });
       const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
       const int rows = std::max(1, static_cast<int>(ThreadStripBytes / rowBytes));
       for (int row = 0; row < bitmap.height; row += rows) {
         if (!IsWanted(upload)) return;
-        _gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, bitmap.width,
-                          std::min(rows, bitmap.height - row), GL_RGBA, GL_UNSIGNED_BYTE,
-                          &bitmap.pixels[row * rowBytes]);
+        InTurn(/*isMakingRoom=*/false, [&] {
+          _gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, bitmap.width,
+                            std::min(rows, bitmap.height - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                            &bitmap.pixels[row * rowBytes]);
+        });
       }
     }
-    // Old devices take mipmaps only for sides that are powers of two.
-    upload.hasMipmaps = bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _gl.BindTexture(GL_TEXTURE_2D, 0);
-    _gl.Finish();
+    InTurn(/*isMakingRoom=*/false, [&] {
+      // Old devices take mipmaps only for sides that are powers of two.
+      upload.hasMipmaps = bitmaps.size() > 1 && _gl.GetError() == GL_NO_ERROR;
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      _gl.BindTexture(GL_TEXTURE_2D, 0);
+      _gl.Finish();
+    });
+  }
+
+  // Makes the calls once no frame is in its turn (BeginFrame), or once it has waited the longest for one; a frame
+  // that begins while they make room for a level is held rather than wait for them.
+  template <class Calls>
+  void InTurn(bool isMakingRoom, const Calls& calls) {
+    std::function<void(bool)> watch;
+    {
+      std::unique_lock lock(_mutex);
+      _changed.wait_for(lock, LongestWaitForAFrame, [this] { return !_isFrameDrawing || _isStopping; });
+      _isMakingRoom = isMakingRoom;
+      watch = _watch;
+    }
+    if (watch) watch(isMakingRoom);
+    calls();
+    if (!isMakingRoom) return;
+    const std::lock_guard lock(_mutex);
+    _isMakingRoom = false;
   }
 
   using Job = std::variant<std::shared_ptr<ThreadUpload>, std::shared_ptr<ThreadLink>>;
@@ -413,6 +482,11 @@ class Uploader {
   bool _isStopping = false;
   bool _isHanding = false;
   bool _isRunning = false;
+  // Both under the lock: the game's thread is in a frame's turn (BeginFrame), and this thread in a call that makes
+  // room for a level.
+  bool _isFrameDrawing = false;
+  bool _isMakingRoom = false;
+  std::function<void(bool)> _watch;
   std::thread _thread;
 };
 
@@ -1061,6 +1135,9 @@ class Renderer::Device {
 
   void HoldFramesForTextures(std::chrono::milliseconds longest) { _longestHold = longest; }
   void WatchPassesAheadWith(std::function<bool()> hasEnded) { _aheadEnded = std::move(hasEnded); }
+  void WatchUploadThreadWith(std::function<void(bool)> calling) {
+    if (_uploader) _uploader->WatchCallsWith(std::move(calling));
+  }
   bool HoldsFrames() const { return _longestHold.has_value() && _uploader; }
 
   bool IsHoldingFrame() const { return _isHolding; }
@@ -1075,6 +1152,19 @@ class Renderer::Device {
   // for the next frame, which waits for its end, if it has not come, before it draws anything (DrawFrame).
   void DrawAhead(const DrawList& list, int width, int height) {
     _isDrawnAhead = true;
+    // The frame's turn at the driver, which its drawing began, ends with this; one begun here waits for no strip begun
+    // before it but for one that makes room.
+    if (_uploader) _uploader->BeginFrame(/*mayYield=*/false);
+    try {
+      DrawAheadInTurn(list, width, height);
+    } catch (...) {
+      EndTurn();
+      throw;
+    }
+    EndTurn();
+  }
+
+  void DrawAheadInTurn(const DrawList& list, int width, int height) {
     _rowsDrawnAhead = 0;
     // What is read back here is the frame's, which has been shown: the game's thread waits for it all the same.
     const auto start = std::chrono::steady_clock::now();
@@ -1537,6 +1627,22 @@ class Renderer::Device {
     // with its next step: at load the pass took 8-30 ms of the frame's wall clock, little of it the thread's own.
     _holdJudgedAt = std::exchange(_holdAskedAt, std::nullopt).value_or(std::chrono::steady_clock::now());
     if (HoldsForTheAhead(isWhole || _shown.size != size)) return {};
+    // So is one that would wait for the upload thread's making room for a level, which holds the driver's lock over
+    // the textures for all of its call: as the town came back after the season's road, its first frames waited
+    // 3-10 ms for it, on almost none of their own work.
+    if (!BeginTurn(isWhole || _shown.size != size)) return {};
+    try {
+      std::vector<SurfaceArea> shown = DrawInTurn(list, size, isWhole);
+      // Where a frame is shown and then drawn ahead, its turn lasts until it has been (DrawAhead).
+      if (shown.empty() || !_isDrawnAhead) EndTurn();
+      return shown;
+    } catch (...) {
+      EndTurn();
+      throw;
+    }
+  }
+
+  std::vector<SurfaceArea> DrawInTurn(const DrawList& list, glm::ivec2 size, bool isWhole) {
     // The pass drawn ahead into the layer's picture ends before the frame draws anything. The driver keeps what a pass
     // sampled and drew into until it lays out another in the same slot of its work, and lays one out in a slot of its
     // own while the pass before is still drawn: a frame drawn beside a pass ahead leaves a slot that the frames after
@@ -4156,6 +4262,23 @@ class Renderer::Device {
     return _isHolding;
   }
 
+  // Begins the frame's turn at the driver (Uploader::BeginFrame), or holds the frame (HoldFramesForTextures) while the
+  // upload thread makes room for a level, within the longest hold, as one held for its textures: never one drawn
+  // whole. Gives whether the frame goes on.
+  bool BeginTurn(bool isWhole) {
+    if (!_uploader) return true;
+    const auto now = _holdJudgedAt;
+    const bool mayHold = _longestHold && !isWhole && (!_heldSince || now - *_heldSince < *_longestHold);
+    if (_uploader->BeginFrame(mayHold)) return true;
+    _isHolding = true;
+    if (!_heldSince) _heldSince = now;
+    return false;
+  }
+
+  void EndTurn() {
+    if (_uploader) _uploader->EndFrame();
+  }
+
   // Whether the frame is held (HoldFramesForTextures) while the pass drawn ahead is still being drawn, within the
   // longest hold, as one held for its textures: never one drawn whole.
   bool HoldsForTheAhead(bool isWhole) {
@@ -5000,6 +5123,10 @@ void Renderer::Rest() { _device->Rest(); }
 void Renderer::ShowWholeFrames() { _device->ShowWholeFrames(); }
 
 void Renderer::HoldFramesForTextures(std::chrono::milliseconds longest) { _device->HoldFramesForTextures(longest); }
+
+void Renderer::WatchUploadThreadWith(std::function<void(bool isMakingRoom)> calling) {
+  _device->WatchUploadThreadWith(std::move(calling));
+}
 
 void Renderer::WatchPassesAheadWith(std::function<bool()> hasEnded) {
   _device->WatchPassesAheadWith(std::move(hasEnded));

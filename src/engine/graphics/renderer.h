@@ -90,7 +90,8 @@ class Renderer {
   // From now on hands the textures decoded ahead to the driver on a thread of its own, through this context, each made,
   // filled and finished there, rather than in strips on the calling thread: the driver takes longer to make room for
   // one level of a large page than a frame may take. UploadAhead then says a texture is in from the first frame after
-  // the thread is done with it. The programs that go with a screen are linked again there too, at once, without what
+  // the thread is done with it. The thread begins no call while a frame draws, nor, where frames are drawn ahead,
+  // before the DrawAhead after it. The programs that go with a screen are linked again there too, at once, without what
   // their draws made, so that the next screen to draw with them links none in its frames. The thread ends before the
   // renderer does. Gives false, and goes on with strips, if the context cannot be made current there.
   bool UploadAheadThrough(SharingContext context);
@@ -101,12 +102,18 @@ class Renderer {
   // on showing the frame before whole until a later frame finds it in. The frames held so are no more than `longest` in
   // a row: after that one draws as it would without, decoding and handing over what it must. A DrawChanges that would
   // wait for the pass that DrawAhead left running, which the driver has not finished, is held so too, within the same
-  // bound. The first frame, one of another size and a Draw are never held.
+  // bound. So is one that begins while the upload thread makes room for a level, a call in which a software driver
+  // allocates and clears the texture's levels, holding its lock over the textures that a frame's drawing waits for.
+  // The first frame, one of another size and a Draw are never held.
   void HoldFramesForTextures(std::chrono::milliseconds longest = LongestHold);
   // From now on asks `hasEnded`, rather than the driver's fence, whether the pass that DrawAhead left running has
   // ended, as a frame that may be held for it does; for tests, which cannot tell when a driver's threads end a pass.
   // A frame that goes on still waits for the driver's end of it.
   void WatchPassesAheadWith(std::function<bool()> hasEnded);
+  // For tests: from now on, where there is an upload thread, calls `calling` there before each of its calls that hand a
+  // texture to the driver, once its turn has come (HoldFramesForTextures), with whether that call makes room for a
+  // level.
+  void WatchUploadThreadWith(std::function<void(bool isMakingRoom)> calling);
   // Whether the last DrawChanges held its frame so.
   bool IsHoldingFrame() const;
   // Whether frames are held so from now on, for their textures and for glyphs that a text of the list waits for

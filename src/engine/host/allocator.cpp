@@ -6,6 +6,8 @@
 #include <malloc.h>
 #endif
 
+#include "engine/runtime/beside_the_game.h"
+
 namespace Kelvo::Engine {
 namespace {
 
@@ -48,6 +50,7 @@ void MemoryGiver::Ask() {
 }
 
 void MemoryGiver::Work() {
+  RunBesideTheGame();
   while (true) {
     _asked.Take();
     if (_isEnding) return;

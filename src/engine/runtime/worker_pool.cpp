@@ -1,5 +1,7 @@
 #include "engine/runtime/worker_pool.h"
 
+#include "engine/runtime/beside_the_game.h"
+
 namespace Kelvo::Engine {
 namespace {
 
@@ -48,6 +50,7 @@ void WorkerPool::Deliver() {
 
 // A job is counted once it waits, so a thread that takes a count finds one waiting, until the threads are stopped.
 void WorkerPool::Work() {
+  RunBesideTheGame();
   while (true) {
     _handedIn.Take();
     std::unique_lock lock(_mutex);

@@ -24,6 +24,7 @@
 #include "engine/graphics/driver_leaks.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/host/window.h"
+#include "engine/runtime/beside_the_game.h"
 #include "engine/runtime/console.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
@@ -3647,6 +3648,124 @@ TEST(Presenting, GivesUpAnUploadAheadWhoseTextureWentOrThatNothingAsksForAgain) 
 #endif
     }
   }
+}
+
+// A renderer that holds frames, whose upload thread stays in its first call that makes room for a level, as a large
+// page's room at load, until the test lets it go. The thread, making room, holds the driver's lock over the textures
+// for all of that call, which a frame's drawing would wait for.
+class PresentingBesideTheUploadThread : public testing::Test {
+ protected:
+  static constexpr int Side = 100;
+
+  void SetUp() override {
+    ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+    renderer.HoldFramesForTextures(Renderer::LongestHold);
+    renderer.WatchUploadThreadWith([this](bool isMakingRoom) {
+      if (isInFrame) ++callsInFrame;
+      if (!IsRunningBesideTheGame()) ++callsNotBeside;
+      if (!isMakingRoom || rooms++ > 0) return;
+      making.set_value();
+      isMade.wait();
+    });
+  }
+
+  void TearDown() override { LetTheRoomBeMade(); }
+
+  // Hands a page to the upload thread, and waits until it is making room for it.
+  void PostPage() {
+    DecodedAhead(page);
+    ASSERT_FALSE(renderer.UploadAhead(page, 1));
+    ASSERT_EQ(making.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  }
+
+  void LetTheRoomBeMade() {
+    if (!std::exchange(isLetGo, true)) made.set_value();
+  }
+
+  void ExpectThePageIn() {
+    bool isIn = false;
+    for (int frame = 2; frame < 1000 && !isIn; ++frame) {
+      isIn = renderer.UploadAhead(page, frame);
+      if (!isIn) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(isIn) << "the page never came in";
+  }
+
+  Window window{"Test", Window::Mode::Offscreen};
+  const SecondContext second;
+  Renderer renderer;
+  std::atomic<int> decodes = 0;
+  const std::shared_ptr<Texture> page = BandedPage(decodes);
+  // Set while a frame draws, for the calls that the thread begins meanwhile.
+  std::atomic<bool> isInFrame = false;
+  std::atomic<int> callsInFrame = 0;
+  // The calls that the thread made in the scheduler's usual class, where its waking may take the game's core.
+  std::atomic<int> callsNotBeside = 0;
+
+ private:
+  std::promise<void> making;
+  std::promise<void> made;
+  std::shared_future<void> isMade = made.get_future().share();
+  std::atomic<int> rooms = 0;
+  bool isLetGo = false;
+};
+
+// A frame that begins while the thread makes room is held, showing what is on show; once the page is in, frames draw
+// again.
+TEST_F(PresentingBesideTheUploadThread, HoldsAFrameRatherThanWaitForTheThreadMakingRoomForALevel) {
+  DrawList list;
+  // A colour of its own each frame, so that each changes what is on show.
+  uint32_t drawn = 0;
+  const auto draw = [&] {
+    drawn += 0x203040;
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(drawn)});
+    return renderer.DrawChanges(list, Side, Side);
+  };
+  EXPECT_FALSE(draw().empty()) << "the first frame";
+  PostPage();
+  EXPECT_TRUE(draw().empty()) << "a frame drew while the upload thread made room for a level";
+  EXPECT_TRUE(renderer.IsHoldingFrame());
+  LetTheRoomBeMade();
+  ExpectThePageIn();
+  EXPECT_FALSE(draw().empty()) << "a frame after the page";
+  EXPECT_FALSE(renderer.IsHoldingFrame());
+  const Bitmap shown = renderer.Read(Side, Side);
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_EQ(shown.At(Side / 2, Side / 2)[channel], drawn >> (16 - channel * 8) & 0xFF);
+  }
+}
+
+// Nor does the thread begin a call while a frame draws: the frame, whose drawing decodes a picture of its own, lets
+// the thread's making room go on meanwhile, and no strip of the page goes in until the frame is done.
+// The thread hands the page over beside the game's thread: woken as a frame's turn ends, it takes no core from it.
+TEST_F(PresentingBesideTheUploadThread, RunsTheThreadBesideTheGame) {
+  PostPage();
+  LetTheRoomBeMade();
+  ExpectThePageIn();
+  EXPECT_EQ(callsNotBeside, 0);
+}
+
+TEST_F(PresentingBesideTheUploadThread, BeginsNoCallOfTheThreadWhileAFrameDraws) {
+  DrawList list;
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Blue)});
+  renderer.DrawChanges(list, Side, Side);
+  PostPage();
+  // Decoded by the frame that draws it, on this thread.
+  const auto sign = std::make_shared<Texture>(
+      16, 16,
+      [&] {
+        isInFrame = true;
+        LetTheRoomBeMade();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        isInFrame = false;
+        return Bitmap::Blank(16, 16);
+      },
+      /*hasMipmaps=*/false);
+  list.AddRect({}, Square, {{0, 0}, {1, 1}}, {.texture = sign.get()});
+  renderer.Draw(list, Side, Side);
+  EXPECT_EQ(callsInFrame, 0) << "the upload thread handed strips over while the frame drew";
+  ExpectThePageIn();
 }
 
 // On a driver that holds no picture as tall as a scrolled list's ring, or as the screen, the renderer makes neither,

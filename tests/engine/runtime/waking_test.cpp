@@ -10,11 +10,14 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 #include <thread>
 
 #include "engine/assets/texture.h"
+#include "engine/host/allocator.h"
+#include "engine/runtime/beside_the_game.h"
 #include "engine/runtime/worker_pool.h"
 #include "tests/support/own_process.h"
 
@@ -186,6 +189,38 @@ void HandEachPoolWork() {
 TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
   CheckInAProcessOfTheirOwn(HandEachPoolWork);
   EXPECT_EQ(IdleThreads(), 0);
+}
+
+// The threads that the game's thread wakes in its frames and goes on beside run in the scheduler's batch class, so that
+// a woken one takes no core from it: in a loop of a frame's shape, whose step woke four threads and went on, the step
+// waited for a core over 2 ms in 394 of 3600 frames with the threads in the usual class, against 96 beside it.
+TEST(WakingTest, APoolsThreadsRunBesideTheGame) {
+  WorkerPool workers;
+  std::promise<bool> givenBack;
+  MemoryGiver giver([&givenBack] { givenBack.set_value(IsRunningBesideTheGame()); });
+  std::promise<bool> decoded;
+  Texture texture(
+      1, 1,
+      [&decoded] {
+        decoded.set_value(IsRunningBesideTheGame());
+        return Bitmap::Blank(1, 1);
+      },
+      false);
+  texture.DecodeAhead();
+  std::promise<bool> worked;
+  workers.Run([&worked] { worked.set_value(IsRunningBesideTheGame()); }).RunSilent();
+  giver.Ask();
+  for (auto& [name, ran] : {std::pair("decoding ahead", &decoded),
+                            {"work in the background", &worked},
+                            {"giving memory back", &givenBack}}) {
+    SCOPED_TRACE(name);
+    std::future<bool> isBeside = ran->get_future();
+    ASSERT_EQ(isBeside.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_TRUE(isBeside.get());
+  }
+  Texture::WaitForDecodingAhead();
+  workers.WaitUntilIdle();
+  workers.Deliver();
 }
 
 }  // namespace
