@@ -297,5 +297,37 @@ TEST_F(GlyphPredrawerTest, TheWayBackToALanguageReadsItsTermsNoMore) {
   EXPECT_EQ(terms->Get("Term7"), "タイルを<color=#ffd000>7</color>枚");
 }
 
+// A language read ahead, as while the page that chooses it shows, is chosen without reading or planning its terms in
+// the press's frame: both took the first choice of Japanese 1.8 ms of it.
+TEST_F(GlyphPredrawerTest, ALanguageReadAheadIsChosenWithoutReadingItsTerms) {
+  std::string german = "{";
+  std::string japanese = "{";
+  for (int term = 0; term < 20000; ++term) {
+    const char* comma = term > 0 ? "," : "";
+    german += fmt::format(R"({}"Term{}": "Spiele <color=#ffd000>{}</color> Steine")", comma, term, term);
+    japanese += fmt::format(R"({}"Term{}": "タイルを<color=#ffd000>{}</color>枚")", comma, term, term);
+  }
+  content.Add({.key = "terms/German"}, german + "}");
+  Load(R"({"Term7": "Match"})", japanese + "}");
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Term7"});
+  auto cpu = ThreadCpu();
+  terms->SetLanguage("German");
+  const auto unread = ThreadCpu() - cpu;
+  terms->SetLanguage(Terms::English);
+
+  terms->ReadAhead(Terms::Japanese);
+  ASSERT_TRUE(RunUntil([&] { return !runtime.GetWorkers().IsBusy(); }));
+  cpu = ThreadCpu();
+  terms->SetLanguage(Terms::Japanese);
+  const auto readAhead = ThreadCpu() - cpu;
+  EXPECT_LT(readAhead, unread / 4);
+  EXPECT_EQ(terms->Get("Term7"), "タイルを<color=#ffd000>7</color>枚");
+  // The plan worked out ahead starts with the terms asked for in both weights, as one made in the frame would: a glyph
+  // a frame here.
+  Step(12);
+  EXPECT_TRUE(predrawer->HasDrawnTerms({"Term7"}));
+}
+
 }  // namespace
 }  // namespace Kelvo::Testing
