@@ -1746,7 +1746,7 @@ class Renderer::Device {
     _underlay.first = firstShown;
     _underlay.last = *last;
     _underlay.stale.clear();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_underlayPixels);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
@@ -1816,7 +1816,7 @@ class Renderer::Device {
     EndPicture();
     _passTime += std::chrono::steady_clock::now() - start;
     _underlay.stale.clear();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_underlayPixels);
     return {};
   }
 
@@ -3014,8 +3014,8 @@ class Renderer::Device {
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
     // Emptied as `= {}` would, they would keep their storage.
     _split = LayerSplit();
-    _readBack = std::vector<uint8_t>();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_readBack);
+    DropPixels(_underlayPixels);
     ReleaseHeader();
     ReleaseStage();
   }
@@ -3522,7 +3522,7 @@ class Renderer::Device {
     _underlay.size = {0, 0};
     _underlay.isHeld = false;
     _underlay.stale.clear();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_underlayPixels);
   }
 
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
@@ -4540,6 +4540,17 @@ class Renderer::Device {
   void Drop(std::vector<Bitmap> bitmaps) {
     if (_dropped.empty()) _droppedFrame = _frame;
     std::ranges::move(bitmaps, std::back_inserter(_dropped));
+  }
+
+  // Pixels read back from the driver, as a list's picture and the picture below it are, go the same way, their storage
+  // with them: freeing a list's picture read back, some megabytes, took up to 0.7 ms of the frame in which its screen
+  // went.
+  void DropPixels(std::vector<uint8_t>& pixels) {
+    if (pixels.capacity() == 0) return;
+    const int width = static_cast<int>(pixels.size() / Bitmap::BytesPerPixel);
+    std::vector<Bitmap> dropped;
+    dropped.push_back({.width = width, .height = width > 0 ? 1 : 0, .pixels = std::exchange(pixels, {})});
+    Drop(std::move(dropped));
   }
 
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew, once any decoding for

@@ -3232,6 +3232,25 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
   }
 }
 
+// A list's picture read back goes with the list, its pixels handed over to be freed where no frame waits for them, as
+// decoded pixels are: freed in the frame in which the list's screen went, they took it up to 0.7 ms.
+TEST_F(PresentingADimmedList, HandsOverWhatItReadBackOfAListThatWent) {
+  ShadeListIn(renderer, [&] { renderer.DrawAhead(list, Size.x, Size.y); });
+  int rowsRead = 0;
+  for (int frame = 0; frame < 80; ++frame) {
+    renderer.DrawChanges(list, Size.x, Size.y);
+    rowsRead += renderer.LayerRowsRead();
+  }
+  ASSERT_GT(rowsRead, 0);
+  (void)renderer.TakeDroppedPixels();
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+  renderer.DrawChanges(list, Size.x, Size.y);
+  size_t bytes = 0;
+  for (const Bitmap& dropped : renderer.TakeDroppedPixels()) bytes += dropped.pixels.size();
+  EXPECT_GE(bytes, static_cast<size_t>(rowsRead) * Bitmap::BytesPerPixel);
+}
+
 // A standing list whose row changes in its place, as a reward of the season's road that shines, shows the change drawn
 // from its quads, each frame followed by the pass after it as the window's frames are: the frame draws nothing into
 // the list's picture, which it would wait for the driver to draw before it could go on, and the picture gets the row
