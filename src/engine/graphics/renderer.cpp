@@ -224,9 +224,9 @@ struct ThreadUpload {
 // their own, the page's block shared meanwhile.
 struct ThreadGlyphs {
   std::shared_ptr<const uint8_t> texels;
-  // The texture's rows, and how many of the first hold what the page's first changes drew.
+  // The texture's rows, and how many of the first hold what the page's first changes drew: the rest go in later.
   int rows = 0;
-  int rowsIn = 0;
+  GlyphPage::Rows in;
   size_t changesIn = 0;
   // Under the uploader's lock.
   GLuint name = 0;
@@ -381,8 +381,8 @@ class Uploader {
       _gl.BindTexture(GL_TEXTURE_2D, name);
       _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphPage::Side, glyphs.rows, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
       const int strip = std::max(1, static_cast<int>(ThreadStripBytes / GlyphPage::Side));
-      for (int row = 0; row < glyphs.rowsIn && !IsCancelled(glyphs); row += strip) {
-        _gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, row, GlyphPage::Side, std::min(strip, glyphs.rowsIn - row), GL_ALPHA,
+      for (int row = 0; row < glyphs.in.count && !IsCancelled(glyphs); row += strip) {
+        _gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, row, GlyphPage::Side, std::min(strip, glyphs.in.count - row), GL_ALPHA,
                           GL_UNSIGNED_BYTE, glyphs.texels.get() + static_cast<size_t>(row) * GlyphPage::Side);
       }
       _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -4840,7 +4840,7 @@ class Renderer::Device {
     _glyphsOnThread.emplace(&page, _uploader->Post(ThreadGlyphs{
                                        .texels = page.texels.Share(),
                                        .rows = std::min(GlyphPage::Side, steps * FewestGlyphRows),
-                                       .rowsIn = rowsIn,
+                                       .in = {.first = 0, .count = rowsIn},
                                        .changesIn = static_cast<size_t>(firstNotIn - page.changes.begin()),
                                    }));
     return false;
@@ -4859,7 +4859,7 @@ class Renderer::Device {
     UploadedPage& uploaded = _pages[&page];
     uploaded.name = glyphs.name;
     uploaded.rows = glyphs.rows;
-    uploaded.rowsReached = glyphs.rowsIn;
+    uploaded.rowsReached = glyphs.in.count;
     uploaded.changesSeen = glyphs.changesIn;
     _glyphsOnThread.erase(onThread);
     return true;

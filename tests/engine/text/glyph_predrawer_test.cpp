@@ -273,17 +273,20 @@ TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {
   EXPECT_TRUE(Shaped(FontWeight::Black, "é").IsDrawn());
 }
 
+// A table of 20,000 terms, each the pattern with its number; reading and planning one takes some milliseconds.
+std::string ManyTerms(std::string_view pattern) {
+  std::string table = "{";
+  for (int term = 0; term < 20000; ++term) {
+    table += fmt::format(R"({}"Term{}": "{}")", term > 0 ? "," : "", term, fmt::format(fmt::runtime(pattern), term));
+  }
+  return table + "}";
+}
+constexpr std::string_view JapaneseTerm = "タイルを<color=#ffd000>{}</color>枚";
+
 // The way back to a language chosen before reads none of its terms again: reading its table, freeing the other's and
 // planning its glyphs anew took the frame in which the player chose it 2 ms.
 TEST_F(GlyphPredrawerTest, TheWayBackToALanguageReadsItsTermsNoMore) {
-  std::string english = "{";
-  std::string japanese = "{";
-  for (int term = 0; term < 20000; ++term) {
-    const char* comma = term > 0 ? "," : "";
-    english += fmt::format(R"({}"Term{}": "Match <color=#ffd000>{}</color> tiles")", comma, term, term);
-    japanese += fmt::format(R"({}"Term{}": "タイルを<color=#ffd000>{}</color>枚")", comma, term, term);
-  }
-  Load(english + "}", japanese + "}");
+  Load(ManyTerms("Match <color=#ffd000>{}</color> tiles"), ManyTerms(JapaneseTerm));
   predrawer->Start();
   auto cpu = ThreadCpu();
   terms->SetLanguage(Terms::Japanese);
@@ -300,15 +303,8 @@ TEST_F(GlyphPredrawerTest, TheWayBackToALanguageReadsItsTermsNoMore) {
 // A language read ahead, as while the page that chooses it shows, is chosen without reading or planning its terms in
 // the press's frame: both took the first choice of Japanese 1.8 ms of it.
 TEST_F(GlyphPredrawerTest, ALanguageReadAheadIsChosenWithoutReadingItsTerms) {
-  std::string german = "{";
-  std::string japanese = "{";
-  for (int term = 0; term < 20000; ++term) {
-    const char* comma = term > 0 ? "," : "";
-    german += fmt::format(R"({}"Term{}": "Spiele <color=#ffd000>{}</color> Steine")", comma, term, term);
-    japanese += fmt::format(R"({}"Term{}": "タイルを<color=#ffd000>{}</color>枚")", comma, term, term);
-  }
-  content.Add({.key = "terms/German"}, german + "}");
-  Load(R"({"Term7": "Match"})", japanese + "}");
+  content.Add({.key = "terms/German"}, ManyTerms("Spiele <color=#ffd000>{}</color> Steine"));
+  Load(R"({"Term7": "Match"})", ManyTerms(JapaneseTerm));
   predrawer->Start();
   predrawer->DrawAheadTerms({"Term7"});
   auto cpu = ThreadCpu();
