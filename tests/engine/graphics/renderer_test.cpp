@@ -1715,6 +1715,8 @@ TEST(Presenting, LetsALayersPictureGoWithTheRowsReadBackFromIt) {
   for (const float offset : {0.f, 0.f, 30.f, 60.f, 90.f}) draw(offset);
   const double held = HeapMegabytes();
   draw(std::nullopt);
+  // They go with the pixels that the renderer drops, which the window's loop frees on a worker.
+  (void)renderer.TakeDroppedPixels();
   draw(std::nullopt);
   // The rows read back are a surface's worth of pixels; the picture's own memory is the driver's.
   const double surfaceMegabytes = static_cast<double>(Size.x) * Size.y * 4 / (1 << 20);
