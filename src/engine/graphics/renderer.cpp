@@ -4856,11 +4856,14 @@ class Renderer::Device {
     } else if (!_uploader->IsDone(glyphs)) {
       return false;
     }
-    UploadedPage& uploaded = _pages[&page];
-    uploaded.name = glyphs.name;
-    uploaded.rows = glyphs.rows;
-    uploaded.rowsReached = glyphs.in.count;
-    uploaded.changesSeen = glyphs.changesIn;
+    // One that the thread made nothing of, as when it stopped first, is made here as it is bound.
+    if (glyphs.name != 0) {
+      UploadedPage& uploaded = _pages[&page];
+      uploaded.name = glyphs.name;
+      uploaded.rows = glyphs.rows;
+      uploaded.rowsReached = glyphs.in.count;
+      uploaded.changesSeen = glyphs.changesIn;
+    }
     _glyphsOnThread.erase(onThread);
     return true;
   }
