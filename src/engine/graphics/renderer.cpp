@@ -221,6 +221,20 @@ struct ThreadUpload {
   bool isCancelled = false;
 };
 
+// The rows of a glyph page that no glyph will be added to, handed to the driver on the upload thread into a texture of
+// their own, the page's block shared meanwhile.
+struct ThreadGlyphs {
+  std::shared_ptr<const uint8_t> texels;
+  // The texture's rows, and how many of the first hold what the page's first changes drew: the rest go in later.
+  int rows = 0;
+  GlyphPage::Rows in;
+  size_t changesIn = 0;
+  // Under the uploader's lock.
+  GLuint name = 0;
+  bool isDone = false;
+  bool isCancelled = false;
+};
+
 // Programs linked on the upload thread, ahead of a screen that is to draw with them.
 struct ThreadLink {
   std::vector<unsigned> features;
@@ -273,12 +287,16 @@ class Uploader {
     return Queue(std::make_shared<ThreadLink>(ThreadLink{.features = std::move(features)}));
   }
 
+  std::shared_ptr<ThreadGlyphs> Post(ThreadGlyphs glyphs) {
+    return Queue(std::make_shared<ThreadGlyphs>(std::move(glyphs)));
+  }
+
   // Whether a texture is being handed to the driver, or waits to be: the driver holds the textures' lock for each call
   // of it, and a call of the renderer's context that needs the lock meanwhile waits for it.
   bool IsHanding() {
     const std::lock_guard lock(_mutex);
     return _isHanding || std::ranges::any_of(_queue, [](const Job& job) {
-             return std::holds_alternative<std::shared_ptr<ThreadUpload>>(job);
+             return !std::holds_alternative<std::shared_ptr<ThreadLink>>(job);
            });
   }
 
@@ -330,7 +348,8 @@ class Uploader {
 
   // Takes it back from the thread: gives the name of its texture, for the caller to delete, if the thread is done with
   // it; otherwise the thread deletes it, or makes none.
-  GLuint Withdraw(ThreadUpload& upload) {
+  template <class Handed>
+  GLuint Withdraw(Handed& upload) {
     const std::lock_guard lock(_mutex);
     upload.isCancelled = true;
     return upload.isDone ? std::exchange(upload.name, 0) : 0;
@@ -364,7 +383,7 @@ class Uploader {
         if (_isStopping) break;
         job = std::move(_queue.front());
         _queue.pop_front();
-        _isHanding = std::holds_alternative<std::shared_ptr<ThreadUpload>>(job);
+        _isHanding = !std::holds_alternative<std::shared_ptr<ThreadLink>>(job);
       }
       std::visit([this](const auto& posted) { Do(*posted); }, job);
       {
@@ -393,6 +412,42 @@ class Uploader {
   bool IsWanted(const ThreadUpload& upload) {
     const std::lock_guard lock(_mutex);
     return !upload.isCancelled && !upload.texture.expired();
+  }
+
+  // In strips, as a texture's levels; one withdrawn meanwhile goes no further. The page's block is let go of here,
+  // and unmapped here if the page was let go of meanwhile.
+  void Do(ThreadGlyphs& glyphs) {
+    GLuint name = 0;
+    if (!IsCancelled(glyphs)) {
+      while (_gl.GetError() != GL_NO_ERROR) continue;
+      _gl.GenTextures(1, &name);
+      _gl.BindTexture(GL_TEXTURE_2D, name);
+      _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphPage::Side, glyphs.rows, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+      const int strip = std::max(1, static_cast<int>(ThreadStripBytes / GlyphPage::Side));
+      for (int row = 0; row < glyphs.in.count && !IsCancelled(glyphs); row += strip) {
+        _gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, row, GlyphPage::Side, std::min(strip, glyphs.in.count - row), GL_ALPHA,
+                          GL_UNSIGNED_BYTE, glyphs.texels.get() + static_cast<size_t>(row) * GlyphPage::Side);
+      }
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      _gl.BindTexture(GL_TEXTURE_2D, 0);
+      _gl.Finish();
+    }
+    std::shared_ptr<const uint8_t> texels;
+    const std::lock_guard lock(_mutex);
+    texels = std::move(glyphs.texels);
+    if (glyphs.isCancelled) {
+      _gl.DeleteTextures(1, &name);
+    } else {
+      glyphs.name = name;
+    }
+    glyphs.isDone = true;
+  }
+
+  bool IsCancelled(const ThreadGlyphs& glyphs) {
+    const std::lock_guard lock(_mutex);
+    return glyphs.isCancelled;
   }
 
   // A context that has compiled holds what the driver builds for compiling, some megabytes in software, until it lets
@@ -471,7 +526,7 @@ class Uploader {
     _isMakingRoom = false;
   }
 
-  using Job = std::variant<std::shared_ptr<ThreadUpload>, std::shared_ptr<ThreadLink>>;
+  using Job = std::variant<std::shared_ptr<ThreadUpload>, std::shared_ptr<ThreadLink>, std::shared_ptr<ThreadGlyphs>>;
 
   const Gl& _gl;
   SharingContext _context;
@@ -526,8 +581,14 @@ struct UploadedPage {
   size_t changesSeen = 0;
   int rows = 0;
   int rowsReached = 0;
+  // The frame that first found its page let go of, if one has.
+  std::optional<int64_t> retiredIn;
 };
 constexpr int FewestGlyphRows = 256;
+// A page new to the driver with at least this many rows that no glyph will be added to, as the fresh page that a
+// change of language fills with the glyphs that it keeps, is handed over on the upload thread while frames are held for
+// it: made in the frame that first drew from it, that page took 1.1-1.3 ms of it.
+constexpr int GlyphRowsForTheThread = FewestGlyphRows;
 
 // What a run of quads asks of the fragment shader. Together they name one of the programs. Each program that a session
 // links costs it a megabyte or two in a software driver, which keeps the program's compiled forms and what it made for
@@ -1107,6 +1168,10 @@ class Renderer::Device {
     }
     _gl.DeleteTextures(static_cast<GLsizei>(_released->size()), _released->data());
     for (const auto& [page, uploaded] : _pages) _gl.DeleteTextures(1, &uploaded.name);
+    for (const auto& [page, glyphs] : _glyphsOnThread) {
+      if (const GLuint name = _uploader->Withdraw(*glyphs)) _gl.DeleteTextures(1, &name);
+    }
+    _glyphsOnThread.clear();
     _gl.DeleteTextures(1, &_white);
     ReleaseLayer();
     ReleaseUnderlay();
@@ -1787,7 +1852,7 @@ class Renderer::Device {
     _underlay.first = firstShown;
     _underlay.last = *last;
     _underlay.stale.clear();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_underlayPixels);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _underlay.framebuffer);
     Render(list, box, {firstShown, *last + 1}, std::nullopt, {.flippedRows = size.y});
     EndPicture();
@@ -1857,7 +1922,7 @@ class Renderer::Device {
     EndPicture();
     _passTime += std::chrono::steady_clock::now() - start;
     _underlay.stale.clear();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_underlayPixels);
     return {};
   }
 
@@ -3055,8 +3120,8 @@ class Renderer::Device {
     _layer = {.lastOwner = _layer.lastOwner, .lastWindow = _layer.lastWindow};
     // Emptied as `= {}` would, they would keep their storage.
     _split = LayerSplit();
-    _readBack = std::vector<uint8_t>();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_readBack);
+    DropPixels(_underlayPixels);
     ReleaseHeader();
     ReleaseStage();
   }
@@ -3563,7 +3628,7 @@ class Renderer::Device {
     _underlay.size = {0, 0};
     _underlay.isHeld = false;
     _underlay.stale.clear();
-    _underlayPixels = std::vector<uint8_t>();
+    DropPixels(_underlayPixels);
   }
 
   void MakeUnderlay(const Letterbox& box, glm::ivec2 size) {
@@ -4252,6 +4317,7 @@ class Renderer::Device {
     // A text that waits for its glyphs holds the frame as a picture not yet in does, and so does a list that draws
     // with a program being linked again.
     if (mayHold && list.WaitsForGlyphs()) isReady = false;
+    if (mayHold && !AreGlyphPagesIn(list)) isReady = false;
     if (_uploader && IsLinkingForTheList(list) && mayHold) isReady = false;
     _isHolding = !isReady;
     if (!_isHolding) {
@@ -4599,6 +4665,17 @@ class Renderer::Device {
     std::ranges::move(bitmaps, std::back_inserter(_dropped));
   }
 
+  // Pixels read back from the driver, as a list's picture and the picture below it are, go the same way, their storage
+  // with them: freeing a list's picture read back, some megabytes, took up to 0.7 ms of the frame in which its screen
+  // went.
+  void DropPixels(std::vector<uint8_t>& pixels) {
+    if (pixels.capacity() == 0) return;
+    const int width = static_cast<int>(pixels.size() / Bitmap::BytesPerPixel);
+    std::vector<Bitmap> dropped;
+    dropped.push_back({.width = width, .height = width > 0 ? 1 : 0, .pixels = std::exchange(pixels, {})});
+    Drop(std::move(dropped));
+  }
+
   // Counts the frame, and deletes the textures that no list of the last UnlistedFrames drew, once any decoding for
   // their thinning has ended.
   void DeleteUnlisted(const DrawList& list) {
@@ -4640,11 +4717,24 @@ class Renderer::Device {
       }
       return true;
     });
-    // A page that the fonts have let go, as with the glyphs of a language no longer chosen, is drawn no more.
-    std::erase_if(_pages, [this](const auto& entry) {
+    // A page that the fonts have let go, as with the glyphs of a language no longer chosen, is drawn no more. Its
+    // texture goes in a frame after the one that found it let go of, and one page a frame: deleting the pages of a
+    // language's glyphs, some megabytes each in a software driver, took the frame that showed the way back from it.
+    bool hasDeletedPage = false;
+    for (auto entry = _pages.begin(); entry != _pages.end();) {
+      UploadedPage& uploaded = entry->second;
+      if (entry->first->IsRetired() && !uploaded.retiredIn) uploaded.retiredIn = _frame;
+      if (!uploaded.retiredIn || hasDeletedPage || *uploaded.retiredIn == _frame) {
+        ++entry;
+        continue;
+      }
+      _gl.DeleteTextures(1, &uploaded.name);
+      _hasGivenBack = hasDeletedPage = true;
+      entry = _pages.erase(entry);
+    }
+    std::erase_if(_glyphsOnThread, [this](const auto& entry) {
       if (!entry.first->IsRetired()) return false;
-      _gl.DeleteTextures(1, &entry.second.name);
-      _hasGivenBack = true;
+      if (const GLuint name = _uploader->Withdraw(*entry.second)) _gl.DeleteTextures(1, &name);
       return true;
     });
     if (isScreenGone) DeleteScreensPrograms(list, now);
@@ -4844,11 +4934,65 @@ class Renderer::Device {
   }
 
   void BringUpToDate(const GlyphPage& page) {
+    if (_glyphsOnThread.contains(&page) && !TakeGlyphsFromThread(page, /*isWaited=*/false)) return;
     const auto known = _pages.find(&page);
     if (known == _pages.end() || known->second.changesSeen < page.changes.size()) Bind(page);
   }
 
+  // Whether the frame may draw from each glyph page of the list without handing a large one to the driver itself; one
+  // that it would is handed over on the upload thread (GlyphRowsForTheThread).
+  bool AreGlyphPagesIn(const DrawList& list) {
+    bool areIn = true;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.glyphs && !IsGlyphPageIn(*batch.glyphs)) areIn = false;
+    }
+    return areIn;
+  }
+
+  bool IsGlyphPageIn(const GlyphPage& page) {
+    if (_pages.contains(&page)) return true;
+    if (_glyphsOnThread.contains(&page)) return TakeGlyphsFromThread(page, /*isWaited=*/false);
+    // The shelf that the last glyph went into may take more; those above it take no more.
+    const int rowsIn = page.changes.empty() ? 0 : page.changes.back().first;
+    if (rowsIn < GlyphRowsForTheThread || page.IsRetired()) return true;
+    int rowsReached = 0;
+    for (const GlyphPage::Rows rows : page.changes) rowsReached = std::max(rowsReached, rows.first + rows.count);
+    const int steps = (rowsReached + FewestGlyphRows - 1) / FewestGlyphRows;
+    const auto firstNotIn =
+        std::ranges::find_if(page.changes, [rowsIn](GlyphPage::Rows rows) { return rows.first >= rowsIn; });
+    _glyphsOnThread.emplace(&page, _uploader->Post(ThreadGlyphs{
+                                       .texels = page.texels.Share(),
+                                       .rows = std::min(GlyphPage::Side, steps * FewestGlyphRows),
+                                       .in = {.first = 0, .count = rowsIn},
+                                       .changesIn = static_cast<size_t>(firstNotIn - page.changes.begin()),
+                                   }));
+    return false;
+  }
+
+  // The page's texture from the upload thread, once that is done with it, and the changes after its rows to come;
+  // or waits for that. Gives whether it has it.
+  bool TakeGlyphsFromThread(const GlyphPage& page, bool isWaited) {
+    const auto onThread = _glyphsOnThread.find(&page);
+    ThreadGlyphs& glyphs = *onThread->second;
+    if (isWaited) {
+      _uploader->Wait(glyphs);
+    } else if (!_uploader->IsDone(glyphs)) {
+      return false;
+    }
+    // One that the thread made nothing of, as when it stopped first, is made here as it is bound.
+    if (glyphs.name != 0) {
+      UploadedPage& uploaded = _pages[&page];
+      uploaded.name = glyphs.name;
+      uploaded.rows = glyphs.rows;
+      uploaded.rowsReached = glyphs.in.count;
+      uploaded.changesSeen = glyphs.changesIn;
+    }
+    _glyphsOnThread.erase(onThread);
+    return true;
+  }
+
   void Bind(const GlyphPage& page) {
+    if (_glyphsOnThread.contains(&page)) TakeGlyphsFromThread(page, /*isWaited=*/true);
     _gl.ActiveTexture(GL_TEXTURE0 + GlyphUnit);
     UploadedPage& uploaded = _pages[&page];
     for (const GlyphPage::Rows rows : std::span(page.changes).subspan(uploaded.changesSeen)) {
@@ -4918,6 +5062,8 @@ class Renderer::Device {
   // Whether the vertex buffer holds the list of the frame being drawn.
   bool _isListUploaded = false;
   std::map<const GlyphPage*, UploadedPage> _pages;
+  // Those being handed over on the upload thread.
+  std::map<const GlyphPage*, std::shared_ptr<ThreadGlyphs>> _glyphsOnThread;
   Shown _shown;
   // The part of the surface that the frame being drawn draws afresh, if not all.
   std::optional<SurfaceArea> _area;

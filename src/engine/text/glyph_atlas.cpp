@@ -17,10 +17,8 @@ constexpr size_t PageBytes = static_cast<size_t>(GlyphPage::Side) * GlyphPage::S
 GlyphPage::Texels::Texels() {
   void* texels = mmap(nullptr, PageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (texels == MAP_FAILED) throw std::bad_alloc();
-  _texels.reset(static_cast<uint8_t*>(texels));
+  _texels.reset(static_cast<uint8_t*>(texels), [](uint8_t* mapped) { munmap(mapped, PageBytes); });
 }
-
-void GlyphPage::Texels::Free::operator()(uint8_t* texels) const { munmap(texels, PageBytes); }
 
 GlyphPicture GlyphAtlas::Add(const Field& field) {
   constexpr float Em = TexelsPerEm;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/geometry.h"
@@ -24,19 +25,27 @@ struct GlyphPage {
   // Mapped afresh from the system, zeroed: the rows that no glyph has reached take no memory. The allocator would give
   // a block this large from the free memory of its heap, where there is enough, and zero all of it as it is taken: a
   // language's new page took 2.5 ms of the game's thread, and all of its 4 MB were resident from then on.
+  //
+  // A renderer that hands a page's rows to the driver on another thread shares the block meanwhile, so that a page let
+  // go of then is unmapped only once that thread is done with it.
   class Texels {
    public:
     Texels();
+    Texels(Texels&& other) noexcept : _texels(std::exchange(other._texels, nullptr)) {}
+    Texels& operator=(Texels&& other) noexcept {
+      _texels = std::exchange(other._texels, nullptr);
+      return *this;
+    }
     uint8_t* data() { return _texels.get(); }
     const uint8_t* data() const { return _texels.get(); }
     uint8_t& operator[](size_t index) { return _texels.get()[index]; }
     const uint8_t& operator[](size_t index) const { return _texels.get()[index]; }
+    // Keeps the block mapped for as long as it is held; rows that no glyph will be added to may be read from any
+    // thread.
+    std::shared_ptr<const uint8_t> Share() const { return _texels; }
 
    private:
-    struct Free {
-      void operator()(uint8_t* texels) const;
-    };
-    std::unique_ptr<uint8_t[], Free> _texels;
+    std::shared_ptr<uint8_t> _texels;
   };
 
   // A page that its atlas has let go holds no texels, and no glyph is drawn from it again. The block goes back to the

@@ -63,6 +63,7 @@ void GlyphPredrawer::Start() {
     GetRuntime().FrameEnding.Subscribe(this, &GlyphPredrawer::DrawSome);
     GetRuntime().WatchDue(*this, [this] { return IsDone() ? std::numeric_limits<double>::infinity() : 0; });
     _terms->LanguageChanged.Subscribe(this, &GlyphPredrawer::Plan);
+    _terms->ReadAheadArrived.Subscribe(this, &GlyphPredrawer::PlanAhead);
     _drawingTimeAtFrameEnd = DrawingTime();
     _buildCountAtFrameEnd = _templates->BuildCount();
   }
@@ -73,7 +74,16 @@ void GlyphPredrawer::Plan() {
   auto [mostShown, isNew] = _mostShown.try_emplace(_terms->Language());
   if (isNew) mostShown->second = MostShownOf(_terms->All());
 
-  _planned = CharactersOf(_aheadKeys);
+  // Those worked out ahead for this language come as they are, and those of the terms asked for since after them.
+  const std::optional<AheadCharacters> ahead = std::exchange(_aheadCharacters, std::nullopt);
+  if (ahead && ahead->language == _terms->Language()) {
+    _planned = ahead->characters;
+    const std::vector<Character> since = CharactersOf(
+        std::vector<std::string>(_aheadKeys.begin() + static_cast<std::ptrdiff_t>(ahead->keys), _aheadKeys.end()));
+    _planned.insert(_planned.end(), since.begin(), since.end());
+  } else {
+    _planned = CharactersOf(_aheadKeys);
+  }
   _next = 0;
   for (const std::string& character : mostShown->second) _planned.push_back({FontWeight::Black, character});
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
@@ -83,6 +93,28 @@ void GlyphPredrawer::Plan() {
     }
   }
   Planned.Raise();
+}
+
+void GlyphPredrawer::PlanAhead(const std::string& language, const std::shared_ptr<const Terms::Table>& terms) {
+  if (language != _terms->Language()) WorkOutAhead(language, terms).RunSilent();
+}
+
+Task<> GlyphPredrawer::WorkOutAhead(std::string language, std::shared_ptr<const Terms::Table> terms) {
+  const bool isMostShownKnown = _mostShown.contains(language);
+  struct Worked {
+    std::vector<std::string> mostShown;
+    AheadCharacters ahead;
+  };
+  auto worked = std::make_shared<Worked>();
+  worked->ahead.language = language;
+  worked->ahead.keys = _aheadKeys.size();
+  co_await RunInBackground([terms, worked, isMostShownKnown, keys = _aheadKeys] {
+    if (!isMostShownKnown) worked->mostShown = MostShownOf(*terms);
+    worked->ahead.characters = CharactersOf(*terms, keys);
+  });
+  if (!isMostShownKnown) _mostShown.try_emplace(language, std::move(worked->mostShown));
+  // Chosen meanwhile, and planned in the press's frame.
+  if (language != _terms->Language()) _aheadCharacters = std::move(worked->ahead);
 }
 
 void GlyphPredrawer::DrawAheadTerms(const std::vector<std::string>& keys) {
@@ -138,11 +170,16 @@ void GlyphPredrawer::DrawStartTermsNow() {
 }
 
 std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const std::vector<std::string>& keys) const {
+  return CharactersOf(_terms->All(), keys);
+}
+
+std::vector<GlyphPredrawer::Character> GlyphPredrawer::CharactersOf(const Terms::Table& terms,
+                                                                    std::span<const std::string> keys) {
   std::vector<Character> characters;
   for (const std::string& key : keys) {
-    const std::optional<std::string> term = _terms->Find(key);
-    if (!term) continue;
-    for (const std::string& character : CharactersOfTerm(*term)) {
+    const auto term = terms.find(key);
+    if (term == terms.end()) continue;
+    for (const std::string& character : CharactersOfTerm(term->second)) {
       for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) characters.push_back({weight, character});
     }
   }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,11 +11,11 @@
 #include "engine/runtime/inject.h"
 #include "engine/runtime/object.h"
 #include "engine/text/font.h"
+#include "engine/text/terms.h"
 
 namespace Kelvo::Engine {
 
 class Templates;
-class Terms;
 
 // Draws the glyphs of the player's texts before a screen asks for them, a few each frame: first the characters of the
 // terms that a feature has asked for, in both weights, then those of the language's terms that the screens show most,
@@ -70,7 +73,11 @@ class GlyphPredrawer final : public Object {
   };
 
   void Plan();
+  // Works out the plan of a language that the player may choose next on a worker, from its table read ahead.
+  void PlanAhead(const std::string& language, const std::shared_ptr<const Terms::Table>& terms);
+  Task<> WorkOutAhead(std::string language, std::shared_ptr<const Terms::Table> terms);
   std::vector<Character> CharactersOf(const std::vector<std::string>& keys) const;
+  static std::vector<Character> CharactersOf(const Terms::Table& terms, std::span<const std::string> keys);
   void DrawSome();
   // Lets go of the characters drawn so far, so that those asked for next come first.
   void ForgetDrawn();
@@ -85,6 +92,13 @@ class GlyphPredrawer final : public Object {
   // The characters that each language's terms show most, most shown first, found once: reading every term of the
   // language again took a millisecond of the frame in which the player chose it.
   std::map<std::string, std::vector<std::string>, std::less<>> _mostShown;
+  // The characters of the first of the terms asked for, in a language worked out ahead, for its plan to take.
+  struct AheadCharacters {
+    std::string language;
+    size_t keys = 0;
+    std::vector<Character> characters;
+  };
+  std::optional<AheadCharacters> _aheadCharacters;
   std::vector<Character> _planned;
   size_t _next = 0;
   std::chrono::nanoseconds _frameBudget = FrameBudget;

@@ -22,16 +22,16 @@ std::string TableKey(std::string_view language) { return fmt::format("terms/{}",
 
 std::optional<std::string> Terms::Find(std::string_view key) {
   EnsureLoaded();
-  const auto found = _texts.find(key);
-  if (found == _texts.end()) return std::nullopt;
+  const auto found = _texts->find(key);
+  if (found == _texts->end()) return std::nullopt;
   return found->second;
 }
 
 std::string Terms::Get(std::string_view key) { return Find(key).value_or(std::string(key)); }
 
-const std::map<std::string, std::string, std::less<>>& Terms::All() {
+const Terms::Table& Terms::All() {
   EnsureLoaded();
-  return _texts;
+  return *_texts;
 }
 
 const std::string& Terms::Language() {
@@ -71,9 +71,50 @@ void Terms::LoadTable(std::string_view language) {
   std::swap(_language, _languageBefore);
   std::swap(_texts, _textsBefore);
   if (language == _language) return;
-  _texts.clear();
-  nlohmann::json::parse(_assets->LoadText(TableKey(language))).get_to(_texts);
+  // A third language's table goes on a worker, as each of its terms is a block of its own.
+  if (_texts && !_texts->empty())
+    RunInBackground([left = std::exchange(_texts, nullptr)]() mutable { left.reset(); }).RunSilent();
+  const auto ahead = _ahead.find(language);
+  if (ahead != _ahead.end() && ahead->second) {
+    _texts = ahead->second;
+  } else {
+    auto table = std::make_shared<Table>();
+    nlohmann::json::parse(_assets->LoadText(TableKey(language))).get_to(*table);
+    _texts = std::move(table);
+  }
+  // One still being read is read here, and what the worker reads goes unused.
+  if (ahead != _ahead.end()) _ahead.erase(ahead);
   _language = language;
+}
+
+void Terms::ReadAhead(std::string_view language) {
+  if (language == Language() || language == _languageBefore || _ahead.contains(language) ||
+      !_assets->FindEntry(TableKey(language)))
+    return;
+  _ahead.emplace(language, nullptr);
+  Read(std::string(language)).RunSilent();
+}
+
+void Terms::ForgetReadAhead() {
+  if (_ahead.empty()) return;
+  // Freed on a worker, as each of its terms is a block of its own.
+  RunInBackground([ahead = std::exchange(_ahead, {})]() mutable { ahead.clear(); }).RunSilent();
+}
+
+Task<> Terms::Read(std::string language) {
+  auto table = std::make_shared<Table>();
+  try {
+    co_await RunInBackground(
+        [table, read = _assets->Reader(TableKey(language))] { nlohmann::json::parse(read()).get_to(*table); });
+  } catch (const std::exception&) {
+    // A damaged table fails where it is chosen, as one not read ahead.
+    co_return;
+  }
+  // Let go of meanwhile, or chosen and read in the frame of the press.
+  const auto wanted = _ahead.find(language);
+  if (wanted == _ahead.end() || wanted->second) co_return;
+  wanted->second = table;
+  ReadAheadArrived.Raise(language, wanted->second);
 }
 
 }  // namespace Kelvo::Engine

@@ -883,8 +883,9 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForAWhile) {
   EXPECT_EQ(shown.At(62, 50)[0], 0xFF);
 }
 
-// A glyph page that the fonts let go, as when the language changes, leaves the driver too; the glyphs drawn again
-// after it come from a new page, which draws them as before.
+// A glyph page that the fonts let go, as when the language changes, leaves the driver too, in the frame after the one
+// that draws the way back, which has enough of its own to do; the glyphs drawn again after it come from a new page,
+// which draws them as before.
 TEST(Presenting, GivesBackAGlyphPageThatTheFontsLetGo) {
   Window window("Test", Window::Mode::Offscreen);
   Renderer renderer;
@@ -906,11 +907,79 @@ TEST(Presenting, GivesBackAGlyphPageThatTheFontsLetGo) {
   const GlyphPage* second = draw();
   EXPECT_TRUE(first->IsRetired());
   EXPECT_NE(second, first);
-  EXPECT_TRUE(renderer.TakeTexturesGivenBack());
+  EXPECT_FALSE(renderer.TakeTexturesGivenBack());
   EXPECT_EQ(renderer.Read(100, 100).pixels, renderer.Capture(list, 100, 100).pixels);
+  const int rows = renderer.GlyphPageRows();
+  draw();
+  EXPECT_TRUE(renderer.TakeTexturesGivenBack());
+  EXPECT_LT(renderer.GlyphPageRows(), rows);
   const glm::ivec2 ink =
       Letterbox({100, 100}).ToSurface(glyph.pen + font.Picture(glyph.id).bounds.Center() * glyph.size);
   EXPECT_EQ(renderer.Read(100, 100).At(ink.x, 99 - ink.y)[0], 0xFF);
+}
+
+// A glyph page first drawn from with many rows in, as the fresh page into which a change of language copies the glyphs
+// that it keeps, goes to the driver on the upload thread while frames are held for it, and the glyphs added to it
+// meanwhile go in after it: made in the frame that drew from it first, it took that frame a millisecond or more.
+TEST(Presenting, HandsAGlyphPageWithManyRowsOverOnTheUploadThread) {
+  Window window("Test", Window::Mode::Offscreen);
+  SecondContext second;
+  Renderer renderer;
+  ASSERT_TRUE(renderer.UploadAheadThrough(second.Sharing()));
+  renderer.HoldFramesForTextures(Renderer::LongestHold);
+  DrawList list;
+  const auto build = [&list](const std::vector<std::pair<const GlyphPicture*, Vec2>>& glyphs) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    for (const auto& [picture, pen] : glyphs) list.AddGlyph({}, *picture, pen, 400, 0, Color::Rgb(Red));
+  };
+  build({});
+  renderer.Draw(list, 100, 100);
+
+  // A fresh page, filled past its first few hundred rows with glyphs that no other test draws.
+  Font& font = Font::Get(FontWeight::Bold);
+  Font::ForgetPictures();
+  const GlyphPicture* last = nullptr;
+  char32_t code = 0x6fff;
+  const auto drawNext = [&] {
+    for (; code > 0x4e01; --code) {
+      const std::string text =
+          fmt::format("{}{}{}", static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3f)),
+                      static_cast<char>(0x80 | (code & 0x3f)));
+      const uint32_t id = LayOutText(text, {.size = 400}, {}).glyphs.at(0).id;
+      if (font.HasPicture(id)) continue;
+      --code;
+      return &font.Picture(id);
+    }
+    return static_cast<const GlyphPicture*>(nullptr);
+  };
+  while ((last = drawNext()) && last->page->changes.back().first < GlyphPage::Side / 4) continue;
+  ASSERT_TRUE(last);
+  build({{last, {-500, -700}}});
+  EXPECT_TRUE(renderer.DrawChanges(list, 100, 100).empty());
+  EXPECT_TRUE(renderer.IsHoldingFrame());
+
+  // One added to the page meanwhile is drawn with it, once it is in.
+  const GlyphPicture* added = drawNext();
+  ASSERT_EQ(added->page, last->page);
+  build({{last, {-500, -700}}, {added, {100, 300}}});
+  int frame = 0;
+  while (renderer.DrawChanges(list, 100, 100).empty() && frame < 1000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++frame;
+  }
+  EXPECT_LT(frame, 1000);
+  EXPECT_FALSE(renderer.IsHoldingFrame());
+  const Bitmap shown = renderer.Read(100, 100);
+  EXPECT_LE(WorstChannel(shown, renderer.Capture(list, 100, 100)), 2);
+  // Each glyph's ink, the first below the middle and the one added above it.
+  std::array<int, 2> inked{};
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) inked.at(y < 50 ? 1 : 0) += shown.At(x, y)[0] > 128 ? 1 : 0;
+  }
+  EXPECT_GT(inked[0], 0);
+  EXPECT_GT(inked[1], 0);
+  Font::ForgetPictures();
 }
 
 // A closed popup's pictures leave once no list has drawn them for a while, however few frames the screen below it
@@ -1647,6 +1716,8 @@ TEST(Presenting, LetsALayersPictureGoWithTheRowsReadBackFromIt) {
   for (const float offset : {0.f, 0.f, 30.f, 60.f, 90.f}) draw(offset);
   const double held = HeapMegabytes();
   draw(std::nullopt);
+  // They go with the pixels that the renderer drops, which the window's loop frees on a worker.
+  (void)renderer.TakeDroppedPixels();
   draw(std::nullopt);
   // The rows read back are a surface's worth of pixels; the picture's own memory is the driver's.
   const double surfaceMegabytes = static_cast<double>(Size.x) * Size.y * 4 / (1 << 20);
@@ -3162,6 +3233,25 @@ TEST_F(PresentingADimmedList, ReadsAStandingListBackBeforeItsFirstDrag) {
       EXPECT_LE(fresh.LayerRowsRead(), fresh.LayerRowsDrawn());
     }
   }
+}
+
+// A list's picture read back goes with the list, its pixels handed over to be freed where no frame waits for them, as
+// decoded pixels are: freed in the frame in which the list's screen went, they took it up to 0.7 ms.
+TEST_F(PresentingADimmedList, HandsOverWhatItReadBackOfAListThatWent) {
+  ShadeListIn(renderer, [&] { renderer.DrawAhead(list, Size.x, Size.y); });
+  int rowsRead = 0;
+  for (int frame = 0; frame < 80; ++frame) {
+    renderer.DrawChanges(list, Size.x, Size.y);
+    rowsRead += renderer.LayerRowsRead();
+  }
+  ASSERT_GT(rowsRead, 0);
+  (void)renderer.TakeDroppedPixels();
+  list.Clear();
+  list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+  renderer.DrawChanges(list, Size.x, Size.y);
+  size_t bytes = 0;
+  for (const Bitmap& dropped : renderer.TakeDroppedPixels()) bytes += dropped.pixels.size();
+  EXPECT_GE(bytes, static_cast<size_t>(rowsRead) * Bitmap::BytesPerPixel);
 }
 
 // A standing list whose row changes in its place, as a reward of the season's road that shines, shows the change drawn

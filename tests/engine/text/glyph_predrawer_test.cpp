@@ -273,17 +273,20 @@ TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {
   EXPECT_TRUE(Shaped(FontWeight::Black, "é").IsDrawn());
 }
 
+// A table of 20,000 terms, each the pattern with its number; reading and planning one takes some milliseconds.
+std::string ManyTerms(std::string_view pattern) {
+  std::string table = "{";
+  for (int term = 0; term < 20000; ++term) {
+    table += fmt::format(R"({}"Term{}": "{}")", term > 0 ? "," : "", term, fmt::format(fmt::runtime(pattern), term));
+  }
+  return table + "}";
+}
+constexpr std::string_view JapaneseTerm = "タイルを<color=#ffd000>{}</color>枚";
+
 // The way back to a language chosen before reads none of its terms again: reading its table, freeing the other's and
 // planning its glyphs anew took the frame in which the player chose it 2 ms.
 TEST_F(GlyphPredrawerTest, TheWayBackToALanguageReadsItsTermsNoMore) {
-  std::string english = "{";
-  std::string japanese = "{";
-  for (int term = 0; term < 20000; ++term) {
-    const char* comma = term > 0 ? "," : "";
-    english += fmt::format(R"({}"Term{}": "Match <color=#ffd000>{}</color> tiles")", comma, term, term);
-    japanese += fmt::format(R"({}"Term{}": "タイルを<color=#ffd000>{}</color>枚")", comma, term, term);
-  }
-  Load(english + "}", japanese + "}");
+  Load(ManyTerms("Match <color=#ffd000>{}</color> tiles"), ManyTerms(JapaneseTerm));
   predrawer->Start();
   auto cpu = ThreadCpu();
   terms->SetLanguage(Terms::Japanese);
@@ -295,6 +298,31 @@ TEST_F(GlyphPredrawerTest, TheWayBackToALanguageReadsItsTermsNoMore) {
   EXPECT_EQ(terms->Get("Term7"), "Match <color=#ffd000>7</color> tiles");
   terms->SetLanguage(Terms::Japanese);
   EXPECT_EQ(terms->Get("Term7"), "タイルを<color=#ffd000>7</color>枚");
+}
+
+// A language read ahead, as while the page that chooses it shows, is chosen without reading or planning its terms in
+// the press's frame: both took the first choice of Japanese 1.8 ms of it.
+TEST_F(GlyphPredrawerTest, ALanguageReadAheadIsChosenWithoutReadingItsTerms) {
+  content.Add({.key = "terms/German"}, ManyTerms("Spiele <color=#ffd000>{}</color> Steine"));
+  Load(R"({"Term7": "Match"})", ManyTerms(JapaneseTerm));
+  predrawer->Start();
+  predrawer->DrawAheadTerms({"Term7"});
+  auto cpu = ThreadCpu();
+  terms->SetLanguage("German");
+  const auto unread = ThreadCpu() - cpu;
+  terms->SetLanguage(Terms::English);
+
+  terms->ReadAhead(Terms::Japanese);
+  ASSERT_TRUE(RunUntil([&] { return !runtime.GetWorkers().IsBusy(); }));
+  cpu = ThreadCpu();
+  terms->SetLanguage(Terms::Japanese);
+  const auto readAhead = ThreadCpu() - cpu;
+  EXPECT_LT(readAhead, unread / 4);
+  EXPECT_EQ(terms->Get("Term7"), "タイルを<color=#ffd000>7</color>枚");
+  // The plan worked out ahead starts with the terms asked for in both weights, as one made in the frame would: a glyph
+  // a frame here.
+  Step(12);
+  EXPECT_TRUE(predrawer->HasDrawnTerms({"Term7"}));
 }
 
 }  // namespace

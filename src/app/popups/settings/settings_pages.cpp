@@ -76,6 +76,14 @@ void LanguageView::SetData(App::PMLanguage currentLanguage, std::span<const App:
   Refresh();
 }
 
+void LanguageView::OnEnable() { ReadAhead(); }
+
+void LanguageView::OnDisable() { _terms->ForgetReadAhead(); }
+
+void LanguageView::ReadAhead() {
+  for (const App::PMLanguage language : _available) _terms->ReadAhead(EnumName(language));
+}
+
 void LanguageView::OnAwake() {
   for (const Ref<Ui::KelvoButton>& button : _languageButtons) {
     button->Clicked.Subscribe(this, [this, language = LanguageOf(*button)] {

@@ -57,7 +57,8 @@ class SettingsAboutView final : public Component {
   AboutData _data;
 };
 
-// A button for each language, named after it. Those that the game does not speak are greyed out.
+// A button for each language, named after it. Those that the game does not speak are greyed out. While it shows, the
+// terms of the others are read ahead, so that the press that chooses one does not read them.
 class LanguageView final : public Component {
  public:
   void SetData(App::PMLanguage currentLanguage, std::span<const App::PMLanguage> availableLanguages);
@@ -66,8 +67,12 @@ class LanguageView final : public Component {
 
  private:
   void OnAwake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Refresh();
+  void ReadAhead();
 
+  Inject<Terms> _terms{this};
   Children<Ui::KelvoButton> _languageButtons{this};
   std::vector<App::PMLanguage> _available;
   App::PMLanguage _selected = App::PMLanguage::English;
