@@ -653,10 +653,22 @@ constexpr int MostThinningWaitDoublings = 5;
 // virtual screen, to where its move took them are where they were.
 constexpr float PixelTolerance = 0.05f;
 constexpr float Near = 0.01f;
-// How far ahead, and how many quads in all, a frame compares in search of one that a scrolled layer's quads took in or
-// left out between others.
+// How far ahead, and how many quads in all, a frame compares in search of one that the list, or a scrolled layer's
+// quads, took in or left out between others.
 constexpr size_t MostAhead = 64;
 constexpr size_t LooksAhead = 4096;
+// Of two runs of quads that differ at `now` and `was`, how many quads of the first came in, or of the second left, just
+// before the two look alike again, as far as MostAhead ahead, each look taken from so many left: none of either where
+// nothing alike was found.
+template <class IsAlike>
+std::pair<size_t, size_t> MatchAhead(size_t now, size_t nowEnd, size_t was, size_t wasEnd, size_t& looksLeft,
+                                     const IsAlike& isAlike) {
+  for (size_t d = 1; d <= MostAhead && looksLeft >= 2; ++d, looksLeft -= 2) {
+    if (now + d < nowEnd && isAlike(now + d, was)) return {d, 0};
+    if (was + d < wasEnd && isAlike(now, was + d)) return {0, d};
+  }
+  return {0, 0};
+}
 // Changes of a scrolled layer's picture fewer than this many rows apart are drawn again as one band, rows between them
 // and all, and in no more than so many bands: each band is a pass of its own.
 constexpr int ChangedBandGap = 32;
@@ -1519,9 +1531,14 @@ class Renderer::Device {
     const Clipping* clipping = nullptr;
     bool isFresh = false;
 
+    // Which of its batch's slots a quad samples its picture through shows nothing: a picture that comes into a
+    // batch before it, as a badge's arrow does, moves it to another slot and leaves it looking as it did.
     bool operator==(const QuadLook& other) const {
+      const auto isAlike = [](const DrawList::Vertex& a, const DrawList::Vertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color && a.effect == b.effect;
+      };
       return !isFresh && !other.isFresh && source == other.source && *clipping == *other.clipping &&
-             std::equal(corners, corners + 4, other.corners);
+             std::equal(corners, corners + 4, other.corners, isAlike);
     }
     // All of the screen that it may draw on.
     Rect Bounds() const {
@@ -3009,12 +3026,9 @@ class Renderer::Device {
     // Quads that came into the listing, or left it, between others are found by looking a little ahead, as far as
     // so many looks in all: beyond that, as where everything changed, they are taken as changed one by one.
     size_t looksLeft = LooksAhead;
-    const auto matchAhead = [&](size_t i, size_t j) -> std::pair<size_t, size_t> {
-      for (size_t d = 1; d <= MostAhead && looksLeft >= 2; ++d, looksLeft -= 2) {
-        if (i + d < now.size() && IsMovedLook(now[i + d], was[j], moved, bounds)) return {d, 0};
-        if (j + d < was.size() && IsMovedLook(now[i], was[j + d], moved, bounds)) return {0, d};
-      }
-      return {0, 0};
+    const auto isMoved = [&](size_t i, size_t j) { return IsMovedLook(now[i], was[j], moved, bounds); };
+    const auto matchAhead = [&](size_t i, size_t j) {
+      return MatchAhead(i, now.size(), j, was.size(), looksLeft, isMoved);
     };
     size_t i = 0;
     size_t j = 0;
@@ -3985,8 +3999,30 @@ class Renderer::Device {
           addTo(isBeneath ? beneath : parts, before[quad]);
         }
       } else {
-        for (size_t quad = start; quad < nowEnd - end; ++quad) add(now[quad]);
-        for (size_t quad = start; quad < beforeEnd - end; ++quad) add(before[quad]);
+        // A quad that came in or left between others, as a badge's arrow that shows while a countdown elsewhere
+        // ticks, leaves those after it one place on, as they were: looking a little ahead finds them, and only what
+        // came in or left is drawn afresh. Beyond so many looks, as where everything changed, the rest is taken as
+        // changed quad by quad.
+        size_t looksLeft = LooksAhead;
+        const auto isAlike = [&](size_t i, size_t j) { return now[i] == before[j]; };
+        size_t i = start;
+        size_t j = start;
+        while (i < nowEnd - end && j < beforeEnd - end) {
+          if (now[i] == before[j]) {
+            ++i;
+            ++j;
+          } else if (const auto [quadsIn, quadsOut] =
+                         MatchAhead(i, nowEnd - end, j, beforeEnd - end, looksLeft, isAlike);
+                     quadsIn + quadsOut > 0) {
+            for (const size_t last = i + quadsIn; i < last; ++i) add(now[i]);
+            for (const size_t last = j + quadsOut; j < last; ++j) add(before[j]);
+          } else {
+            add(now[i++]);
+            add(before[j++]);
+          }
+        }
+        for (; i < nowEnd - end; ++i) add(now[i]);
+        for (; j < beforeEnd - end; ++j) add(before[j]);
       }
       return start;
     };

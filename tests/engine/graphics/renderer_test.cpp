@@ -1622,6 +1622,47 @@ TEST(Presenting, DrawsOnlyWhereTheListChangedOverTheFrameBefore) {
             std::vector<SurfaceArea>{SurfaceArea({0, 0}, {Size.x + 20, Size.y})});
 }
 
+// A quad that comes in or leaves between others, as a badge on the first of a column of icons, while something at the
+// end of the list changes too, as a countdown below them ticks: the icons between, one place on in the list and their
+// pictures in other slots of their batch, are as they were, and only the badge and the countdown are drawn afresh.
+TEST(Presenting, DrawsOnlyAQuadThatCameInOrLeftBetweenOthersThatStayed) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  const std::array icons{Solid(Green), Solid(Blue)};
+  const Sprite badge = Solid(Red);
+  constexpr glm::ivec2 Size{160, 300};
+  const Letterbox box{Vec2(Size)};
+  constexpr Rect Badge{{-330, 740}, {-270, 800}};
+  constexpr Rect Countdown{{300, -900}, {500, -800}};
+  DrawList list;
+  const auto build = [&](bool hasBadge, float tick) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    for (int icon = 0; icon < 8; ++icon) {
+      const float top = 800 - static_cast<float>(icon) * 220;
+      list.AddSprite({}, icons[icon % 2], {{-500, top - 180}, {-300, top}}, {});
+      if (icon == 0 && hasBadge) list.AddSprite({}, badge, Badge, {});
+    }
+    list.AddRect({}, Countdown, {}, {.color = {tick, 0, 0, 1}});
+  };
+  // The pixels of the badge and the countdown, a pixel more on each side and the rounding to whole pixels.
+  const auto pixelsAround = [&](const Rect& rect) {
+    const Vec2 size = box.ToSurface(rect.max) - box.ToSurface(rect.min) + 4.0f;
+    return static_cast<int64_t>(size.x * size.y);
+  };
+  const int64_t most = pixelsAround(Badge) + pixelsAround(Countdown);
+  build(false, 0);
+  renderer.Draw(list, Size.x, Size.y);
+  for (const auto& [change, hasBadge, tick] : {std::tuple("the badge comes", true, 0.5f), {"it goes", false, 1.0f}}) {
+    SCOPED_TRACE(change);
+    build(hasBadge, tick);
+    const std::vector<SurfaceArea> drawn = renderer.DrawChanges(list, Size.x, Size.y);
+    EXPECT_EQ(renderer.Read(Size.x, Size.y).pixels, renderer.Capture(list, Size.x, Size.y).pixels);
+    EXPECT_EQ(drawn.size(), 2U);
+    EXPECT_LE(PixelsCovered(drawn), most);
+  }
+}
+
 // The changes within a scrolled list's window are drawn as one part, which may overlap a part across the window's edge:
 // what the parts cover counts those pixels once, so a small frame is not taken for a whole one.
 TEST(Presenting, CountsThePixelsOfPartsThatOverlapOnce) {
