@@ -959,6 +959,34 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+// A page with mipmaps handed to the driver, in strips on the game's thread or on the upload thread, takes the room of
+// its levels and no more before a frame first draws it: a software driver that is given its picture before it knows of
+// the levels holds the picture twice until then, in the process's own memory.
+TEST(Presenting, HandsAPagesLevelsToTheDriverWithoutASecondCopyOfItsPicture) {
+  for (const Window::Opening opening : {Window::Opening::Here, Window::Opening::OnItsOwnThread}) {
+    SCOPED_TRACE(opening == Window::Opening::Here ? "in strips" : "on the upload thread");
+    Window window("Test", Window::Mode::Offscreen, opening);
+    DrawList list;
+    list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+    window.Present(list);
+    std::atomic<int> decodes = 0;
+    const std::shared_ptr<Texture> page = BandedPage(decodes);
+    DecodedAhead(page);
+    const double before = HeapMegabytes();
+    int frame = 1;
+    while (!window.UploadAhead(page, frame) && frame < 1000) {
+      ++frame;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_LT(frame, 1000);
+    // The decoded pixels, which the driver has copied, go too.
+    const double decodedMb = 2048.0 * 1024 * 4 * 4 / 3 / (1 << 20);
+    window.TakeDroppedPixels();
+    EXPECT_LT(HeapMegabytes() - before, 0.15 * decodedMb) << "the page's levels are " << decodedMb << " MB";
+    ExpectBands(window, *page);
+  }
+}
+
 // A busy screen's quads grow the list, which keeps that while screens like it follow, and gives it back once the lists
 // of a while have needed far less.
 TEST(Listing, GivesBackWhatABusyScreenGrewItTo) {
