@@ -281,6 +281,16 @@ void DecodedAhead(const std::shared_ptr<Texture>& texture) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+// Shows a frame in the window, then decodes a banded page ahead for it.
+std::shared_ptr<Texture> ShownWithAPageAhead(Window& window, std::atomic<int>& decodes) {
+  DrawList list;
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+  window.Present(list);
+  std::shared_ptr<Texture> page = BandedPage(decodes);
+  DecodedAhead(page);
+  return page;
+}
+
 // Whether a capture of the page drawn smaller shows its bands, in their places: then all its levels are in.
 void ExpectBands(Window& window, Texture& page) {
   DrawList list;
@@ -655,12 +665,8 @@ GLint BoundTexture() {
 // software driver longer than a frame, and from the frame after the thread is done the page draws whole.
 TEST(Presenting, AnOpenWindowHandsAPageDecodedAheadToTheDriverOnAThreadOfItsOwn) {
   Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
-  DrawList list;
-  list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
-  window.Present(list);
   std::atomic<int> decodes = 0;
-  const std::shared_ptr<Texture> page = BandedPage(decodes);
-  DecodedAhead(page);
+  const std::shared_ptr<Texture> page = ShownWithAPageAhead(window, decodes);
 
   const GLint bound = BoundTexture();
   int frame = 1;
@@ -966,12 +972,8 @@ TEST(Presenting, HandsAPagesLevelsToTheDriverWithoutASecondCopyOfItsPicture) {
   for (const Window::Opening opening : {Window::Opening::Here, Window::Opening::OnItsOwnThread}) {
     SCOPED_TRACE(opening == Window::Opening::Here ? "in strips" : "on the upload thread");
     Window window("Test", Window::Mode::Offscreen, opening);
-    DrawList list;
-    list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
-    window.Present(list);
     std::atomic<int> decodes = 0;
-    const std::shared_ptr<Texture> page = BandedPage(decodes);
-    DecodedAhead(page);
+    const std::shared_ptr<Texture> page = ShownWithAPageAhead(window, decodes);
     const double before = HeapMegabytes();
     int frame = 1;
     while (!window.UploadAhead(page, frame) && frame < 1000) {
