@@ -157,6 +157,16 @@ Fences FindFences(const Gl& gl) {
           reinterpret_cast<decltype(Fences::remove)>(SDL_GL_GetProcAddress("glDeleteSync"))};
 }
 
+// Readies the bound texture, before its picture goes in, for the levels that follow it. A texture whose minifying
+// filter samples no mipmaps when its picture goes in, as a new one's does, is given room for that picture alone: the
+// levels after it then get a block of their own, with room for the picture again, and the picture is copied over only
+// as a frame first draws the texture, both blocks held until then. A software driver holds them in the process's own
+// memory: a page of 2048 x 2048 held 16 MB more until it was drawn, for ever where nothing draws it again. The filter
+// that the texture is drawn with is set once its levels are in.
+void ExpectLevels(const Gl& gl, size_t levels) {
+  if (levels > 1) gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
 bool HasExtension(const Gl& gl, std::string_view name) {
   const auto* names = reinterpret_cast<const char*>(gl.GetString(GL_EXTENSIONS));
   for (std::string_view rest = names ? names : ""; !rest.empty();) {
@@ -476,6 +486,7 @@ class Uploader {
   void Hand(ThreadUpload& upload) {
     while (_gl.GetError() != GL_NO_ERROR) continue;
     const std::vector<Bitmap>& bitmaps = upload.levels.bitmaps;
+    ExpectLevels(_gl, bitmaps.size());
     for (size_t level = 0; level < bitmaps.size(); ++level) {
       const Bitmap& bitmap = bitmaps[level];
       InTurn(/*isMakingRoom=*/true, [&] {
@@ -4251,11 +4262,12 @@ class Renderer::Device {
     point(EffectAttribute, 4, GL_FLOAT, offsetof(Vertex, source));
   }
 
-  // Leaves it bound to the active unit.
-  GLuint CreateTexture(GLenum format, int width, int height, const uint8_t* texels) {
+  // Leaves it bound to the active unit. `levels` counts the picture and the levels that are to follow it.
+  GLuint CreateTexture(GLenum format, int width, int height, const uint8_t* texels, size_t levels = 1) {
     GLuint name = 0;
     _gl.GenTextures(1, &name);
     _gl.BindTexture(GL_TEXTURE_2D, name);
+    ExpectLevels(_gl, levels);
     _gl.TexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -4277,7 +4289,7 @@ class Renderer::Device {
       return texels;
     }();
     _gl.ActiveTexture(GL_TEXTURE0 + WhiteUnit);
-    _white = CreateTexture(GL_RGBA, 2, 2, white.data());
+    _white = CreateTexture(GL_RGBA, 2, 2, white.data(), 2);
     _gl.TexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     _gl.ActiveTexture(GL_TEXTURE0);
   }
@@ -4868,7 +4880,7 @@ class Renderer::Device {
     const std::vector<Bitmap>& bitmaps = part.levels.bitmaps;
     const Bitmap& bitmap = bitmaps[part.levelsMade];
     if (part.levelsMade == 0) {
-      part.uploaded->name = CreateTexture(GL_RGBA, bitmap.width, bitmap.height, texels);
+      part.uploaded->name = CreateTexture(GL_RGBA, bitmap.width, bitmap.height, texels, bitmaps.size());
     } else {
       _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(part.levelsMade), GL_RGBA, bitmap.width, bitmap.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, texels);

@@ -282,6 +282,16 @@ void DecodedAhead(const std::shared_ptr<Texture>& texture) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+// Shows a frame in the window, then decodes a banded page ahead for it.
+std::shared_ptr<Texture> ShownWithAPageAhead(Window& window, std::atomic<int>& decodes) {
+  DrawList list;
+  list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
+  window.Present(list);
+  std::shared_ptr<Texture> page = BandedPage(decodes);
+  DecodedAhead(page);
+  return page;
+}
+
 // Whether a capture of the page drawn smaller shows its bands, in their places: then all its levels are in.
 void ExpectBands(Window& window, Texture& page) {
   DrawList list;
@@ -656,12 +666,8 @@ GLint BoundTexture() {
 // software driver longer than a frame, and from the frame after the thread is done the page draws whole.
 TEST(Presenting, AnOpenWindowHandsAPageDecodedAheadToTheDriverOnAThreadOfItsOwn) {
   Window window("Test", Window::Mode::Offscreen, Window::Opening::OnItsOwnThread);
-  DrawList list;
-  list.AddRect({}, Square, {}, {.color = Color::Rgb(Red)});
-  window.Present(list);
   std::atomic<int> decodes = 0;
-  const std::shared_ptr<Texture> page = BandedPage(decodes);
-  DecodedAhead(page);
+  const std::shared_ptr<Texture> page = ShownWithAPageAhead(window, decodes);
 
   const GLint bound = BoundTexture();
   int frame = 1;
@@ -1027,6 +1033,30 @@ TEST(Presenting, GivesBackTexturesThatNoListDrewForSomeTime) {
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// A page with mipmaps handed to the driver, in strips on the game's thread or on the upload thread, takes the room of
+// its levels and no more before a frame first draws it: a software driver that is given its picture before it knows of
+// the levels holds the picture twice until then, in the process's own memory.
+TEST(Presenting, HandsAPagesLevelsToTheDriverWithoutASecondCopyOfItsPicture) {
+  for (const Window::Opening opening : {Window::Opening::Here, Window::Opening::OnItsOwnThread}) {
+    SCOPED_TRACE(opening == Window::Opening::Here ? "in strips" : "on the upload thread");
+    Window window("Test", Window::Mode::Offscreen, opening);
+    std::atomic<int> decodes = 0;
+    const std::shared_ptr<Texture> page = ShownWithAPageAhead(window, decodes);
+    const double before = HeapMegabytes();
+    int frame = 1;
+    while (!window.UploadAhead(page, frame) && frame < 1000) {
+      ++frame;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_LT(frame, 1000);
+    // The decoded pixels, which the driver has copied, go too.
+    const double decodedMb = 2048.0 * 1024 * 4 * 4 / 3 / (1 << 20);
+    window.TakeDroppedPixels();
+    EXPECT_LT(HeapMegabytes() - before, 0.15 * decodedMb) << "the page's levels are " << decodedMb << " MB";
+    ExpectBands(window, *page);
+  }
 }
 
 // A busy screen's quads grow the list, which keeps that while screens like it follow, and gives it back once the lists
