@@ -486,13 +486,13 @@ class Uploader {
   void Hand(ThreadUpload& upload) {
     while (_gl.GetError() != GL_NO_ERROR) continue;
     const std::vector<Bitmap>& bitmaps = upload.levels.bitmaps;
-    ExpectLevels(_gl, bitmaps.size());
     for (size_t level = 0; level < bitmaps.size(); ++level) {
       const Bitmap& bitmap = bitmaps[level];
       InTurn(/*isMakingRoom=*/true, [&] {
         if (level == 0) {
           _gl.GenTextures(1, &upload.name);
           _gl.BindTexture(GL_TEXTURE_2D, upload.name);
+          ExpectLevels(_gl, bitmaps.size());
         }
         _gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
                        GL_UNSIGNED_BYTE, nullptr);
