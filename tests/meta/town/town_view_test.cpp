@@ -1,6 +1,7 @@
 #include "meta/town/view/town_view.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,41 @@ TEST_F(TownViewTest, ATownsPicturesLeaveMemoryWithIt) {
   EXPECT_EQ(assets.UseCount("art/Town_2/0"), 0);
 }
 
+std::vector<const Image*> ImagesBelow(const Node& node, bool includeInactive) {
+  std::vector<const Image*> images;
+  for (const Ref<Image>& image : node.FindAll<Image>(includeInactive)) images.push_back(image.Get());
+  return images;
+}
+
+// The town's pages that any of `from` draws from, and the pictures on them that none of `drawn` draws.
+struct TownPages {
+  std::vector<std::string> keys;
+  std::vector<std::string> undrawn;
+};
+
+TownPages TownPagesDrawn(AssetStore& assets, const std::vector<const Image*>& from,
+                         const std::vector<const Image*>& drawn) {
+  const auto drawsFrom = [](const std::vector<const Image*>& images, const Sprite& sprite, bool isWholePage) {
+    return std::ranges::any_of(images, [&](const Image* image) {
+      const Sprite& shown = image->GetSprite();
+      return shown.texture == sprite.texture && (isWholePage || shown.uvMin == sprite.uvMin);
+    });
+  };
+  TownPages pages;
+  for (const std::string& key : assets.AllKeys()) {
+    const CatalogueEntry* entry = assets.FindEntry(key);
+    if (!key.starts_with("art/town/") || entry->sprites.empty()) continue;
+    if (!drawsFrom(from, assets.FindSprite(entry->sprites.front().name), /*isWholePage=*/true)) continue;
+    pages.keys.push_back(key);
+    for (const AtlasRegion& region : entry->sprites) {
+      // The build view's title, which the town's own screen holds.
+      if (region.name == "town_plate") continue;
+      if (!drawsFrom(drawn, assets.FindSprite(region.name), false)) pages.undrawn.push_back(key + ":" + region.name);
+    }
+  }
+  return pages;
+}
+
 // A town with a step built stands with that step's page uploaded for as long as it shows: of the town's own pages, the
 // steps draw only from those whose every picture a step or the build view over them draws, so that the town holds none
 // of what only its completion shows.
@@ -62,36 +98,37 @@ TEST_F(TownViewTest, TheBuiltStepsPagesHoldOnlyWhatTheTownAndItsBuildViewDraw) {
   // The second town has an item of every kind: a building, a garden and a pen.
   const auto town = Show<TownView>("Town_2");
   const auto button = Show("TownItemButton");
-  std::vector<const Image*> steps;
-  for (const Ref<Image>& image : town->GetNode().Find("Items")->FindAll<Image>(/*includeInactive=*/true)) {
-    steps.push_back(image.Get());
-  }
+  const std::vector<const Image*> steps = ImagesBelow(*town->GetNode().Find("Items"), /*includeInactive=*/true);
   ASSERT_FALSE(steps.empty());
   std::vector<const Image*> drawn = steps;
-  for (const Ref<Image>& image : button->FindAll<Image>(/*includeInactive=*/true)) drawn.push_back(image.Get());
-  const auto drawsFrom = [](const std::vector<const Image*>& images, const Sprite& sprite, bool isWholePage) {
-    return std::ranges::any_of(images, [&](const Image* image) {
-      const Sprite& shown = image->GetSprite();
-      return shown.texture == sprite.texture && (isWholePage || shown.uvMin == sprite.uvMin);
-    });
-  };
+  std::ranges::copy(ImagesBelow(*button, /*includeInactive=*/true), std::back_inserter(drawn));
+
+  const TownPages pages = TownPagesDrawn(scope.Resolve<AssetStore>(), steps, drawn);
+  EXPECT_FALSE(pages.keys.empty());
+  EXPECT_EQ(pages.undrawn, std::vector<std::string>{});
+}
+
+// A town early on, each item at its first step, and the build view over it draw from one page of the town's, and that
+// page holds nothing that only a later step draws.
+TEST_F(TownViewTest, TheFirstStepsAndTheBuildViewDrawFromOneSmallPage) {
+  game->Bind<TownModel>();
+  game->Bind<IdleItemButtons, ITownItemButtonListener>();
+  game->Build();
+  const auto town = Show<TownView>("Town_2");
+  std::vector<TownItemModel> firstSteps;
+  for (int id = 0; id < 5; ++id) firstSteps.push_back({.id = id, .level = 1});
+  town->SetData(firstSteps);
+  const auto button = Show("TownItemButton");
+  std::vector<const Image*> drawn = ImagesBelow(*town->GetNode().Find("Items"), /*includeInactive=*/false);
+  std::ranges::copy(ImagesBelow(*button, /*includeInactive=*/true), std::back_inserter(drawn));
 
   AssetStore& assets = scope.Resolve<AssetStore>();
-  int pagesDrawn = 0;
-  std::vector<std::string> undrawn;
-  for (const std::string& key : assets.AllKeys()) {
-    const CatalogueEntry* entry = assets.FindEntry(key);
-    if (!key.starts_with("art/town/") || entry->sprites.empty()) continue;
-    if (!drawsFrom(steps, assets.FindSprite(entry->sprites.front().name), /*isWholePage=*/true)) continue;
-    ++pagesDrawn;
-    for (const AtlasRegion& region : entry->sprites) {
-      // The build view's title, which the town's own screen holds.
-      if (region.name == "town_plate") continue;
-      if (!drawsFrom(drawn, assets.FindSprite(region.name), false)) undrawn.push_back(key + ":" + region.name);
-    }
-  }
-  EXPECT_GT(pagesDrawn, 0);
-  EXPECT_EQ(undrawn, std::vector<std::string>{});
+  const TownPages pages = TownPagesDrawn(assets, drawn, drawn);
+  ASSERT_EQ(pages.keys.size(), 1u) << testing::PrintToString(pages.keys);
+  const CatalogueEntry& page = *assets.FindEntry(pages.keys.front());
+  EXPECT_EQ(assets.FindSprite("town_plate").texture, assets.FindSprite(page.sprites.front().name).texture)
+      << "the build view's title draws from another page";
+  EXPECT_EQ(pages.undrawn, std::vector<std::string>{});
 }
 
 TEST_F(TownViewTest, TheFirstTownSuitsTheTutorials) {
