@@ -1815,15 +1815,17 @@ class Renderer::Device {
       // A surface that lost the frame on show is drawn all over, though only the parts changed on the screen.
       const bool isAllOver = areas.front() == whole || !(isFrameKept ? _frameOnShow.isKept : _shown.isKept);
       // The parts composed on the CPU read the underlay as it is now; the others draw what is stale of it afresh.
+      std::vector<SurfaceArea> hidden;
       if (!isAllOver && quads.IsLayerOverUnderlay()) {
         std::vector<SurfaceArea> composed;
         std::ranges::copy_if(areas, std::back_inserter(composed),
                              [&](const SurfaceArea& area) { return IsComposed(list, *quads.fromPicture, box, area); });
-        UpdateStaleComposed(list, box, firstShown, composed);
+        hidden = UpdateStaleComposed(list, box, firstShown, areas, composed);
       }
       const std::vector<SurfaceArea> stale =
-          isOverUnderlay ? StaleShown(list, box, firstShown, isAllOver ? std::span(&whole, 1) : std::span(areas))
-                         : std::vector<SurfaceArea>();
+          isOverUnderlay
+              ? StaleShown(list, box, firstShown, isAllOver ? std::span(&whole, 1) : std::span(areas), hidden)
+              : std::vector<SurfaceArea>();
       if (isAllOver) {
         Render(list, box, quads, std::nullopt);
       } else {
@@ -1934,14 +1936,23 @@ class Renderer::Device {
   // The parts of the areas that the frame draws over the underlay where what its quads drew into it is stale, to be
   // drawn afresh from the first quad on; or none, once it has been brought up to date, where that would be more than
   // a few parts. The underlay keeps a stale part that the frame does not show until one does.
+  // Of a stale part that the window's pixels hide (UpdateStaleComposed), only what lies beyond the window shows.
   std::vector<SurfaceArea> StaleShown(const DrawList& list, const Letterbox& box, size_t firstShown,
-                                      std::span<const SurfaceArea> areas) {
+                                      std::span<const SurfaceArea> areas, std::span<const SurfaceArea> hidden = {}) {
     std::vector<SurfaceArea> shown;
     for (const SurfaceArea& stale : _underlay.stale) {
+      const bool isHidden = std::ranges::find(hidden, stale) != hidden.end();
       for (const SurfaceArea& area : areas) {
         const glm::ivec2 low = glm::max(stale.origin, area.origin);
         const glm::ivec2 high = glm::min(stale.origin + stale.size, area.origin + area.size);
-        if (high.x > low.x && high.y > low.y) shown.push_back({low, high - low});
+        if (high.x <= low.x || high.y <= low.y) continue;
+        if (!isHidden) {
+          shown.push_back({low, high - low});
+          continue;
+        }
+        for (const SurfaceArea& piece : Uncovered({low, high - low}, std::span(&_layer.window, 1))) {
+          shown.push_back(piece);
+        }
       }
     }
     if (shown.size() <= MostStaleShown) return shown;
@@ -1968,15 +1979,29 @@ class Renderer::Device {
   // it there, in one pass: drawn afresh over the composed part instead, the stale part would be a draw on the window,
   // which wakes all of a software driver's threads, in every frame that scrolls the list over it for as long as it
   // stayed stale, as a countdown that ticks once a second below a scrolled shop would.
-  void UpdateStaleComposed(const DrawList& list, const Letterbox& box, size_t firstShown,
-                           std::span<const SurfaceArea> composed) {
+  // A stale part that the window's pixels hide all over, as the race icon's shake below the shop's awning where the
+  // list's cards lie under the awning's scallops, is left stale, and given back: where the frame composes all that it
+  // draws of the window, it shows no pixel of it there (StaleShown).
+  std::vector<SurfaceArea> UpdateStaleComposed(const DrawList& list, const Letterbox& box, size_t firstShown,
+                                               std::span<const SurfaceArea> areas,
+                                               std::span<const SurfaceArea> composed) {
     std::vector<SurfaceArea> updated;
+    std::vector<SurfaceArea> hidden;
     std::erase_if(_underlay.stale, [&](const SurfaceArea& stale) {
-      const bool isShown = std::ranges::any_of(composed, [&](const SurfaceArea& area) { return Overlap(stale, area); });
-      if (isShown) updated.push_back(stale);
-      return isShown;
+      const auto overlaps = [&](const SurfaceArea& area) { return Overlap(stale, area); };
+      if (!std::ranges::any_of(composed, overlaps)) return false;
+      // Only where every part that the frame draws over it is composed, from the pixels read back.
+      const bool isAllComposed = std::ranges::all_of(areas, [&](const SurfaceArea& area) {
+        return !Overlap(area, _layer.window) || !overlaps(area) || std::ranges::find(composed, area) != composed.end();
+      });
+      if (isAllComposed && !ShowsBelowWindow(stale)) {
+        hidden.push_back(stale);
+        return false;
+      }
+      updated.push_back(stale);
+      return true;
     });
-    if (updated.empty()) return;
+    if (updated.empty()) return hidden;
     // Part of the composed frame's cost on the game's thread: the pass, the read and the wait for them.
     const auto start = std::chrono::steady_clock::now();
     DrawIntoUnderlay(list, box, firstShown, updated);
@@ -1991,6 +2016,40 @@ class Renderer::Device {
     }
     EndPicture();
     _composedTime += std::chrono::steady_clock::now() - start;
+    return hidden;
+  }
+
+  // Whether what lies below the layer's window shows through anywhere in this area of it, as the frame composes the
+  // window from the pixels read back: only where neither the layer's picture nor what lies over the window is opaque.
+  // Where those are not both read back, it may.
+  bool ShowsBelowWindow(const SurfaceArea& area) const {
+    const LayerPicture& picture = _layer;
+    const SurfaceArea& window = _header.window;
+    if (!_header.isHeld || window != picture.window || !picture.isRead) return true;
+    const SurfaceArea& ring = picture.reach;
+    const size_t ringBytes = static_cast<size_t>(ring.size.x) * 4;
+    const size_t windowBytes = static_cast<size_t>(window.size.x) * 4;
+    if (_readBack.size() < ringBytes * static_cast<size_t>(ring.size.y)) return true;
+    const int turnRow = ring.origin.y + ring.size.y - picture.phase;
+    const SurfaceArea& headerRows = _header.rows;
+    const glm::ivec2 low = glm::max(area.origin, window.origin);
+    const glm::ivec2 high = glm::min(area.origin + area.size, window.origin + window.size);
+    for (int y = low.y; y < high.y; ++y) {
+      const int ringRow = y - ring.origin.y + (y < turnRow ? picture.phase : picture.phase - ring.size.y);
+      const uint8_t* layer = &_readBack[static_cast<size_t>(ring.size.y - 1 - ringRow) * ringBytes];
+      const bool isHeaderRow = y >= headerRows.origin.y && y < headerRows.origin.y + headerRows.size.y;
+      const uint8_t* header =
+          isHeaderRow
+              ? &_header.pixels[static_cast<size_t>(headerRows.origin.y + headerRows.size.y - 1 - y) * windowBytes]
+              : nullptr;
+      for (int x = low.x; x < high.x; ++x) {
+        // Alpha is the last of each pixel's four bytes in either order that the driver reads back.
+        const bool isLayerOpaque = layer[static_cast<size_t>(x - ring.origin.x) * 4 + 3] == 255;
+        const bool isHeaderOpaque = header && header[static_cast<size_t>(x - window.origin.x) * 4 + 3] == 255;
+        if (!isLayerOpaque && !isHeaderOpaque) return true;
+      }
+    }
+    return false;
   }
 
   // Where the largest scrolled layer lies above the last quad over the screen, with quads between, such as a screen's

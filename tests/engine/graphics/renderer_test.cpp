@@ -2895,6 +2895,66 @@ TEST_F(PresentingADimmedList, ComposesAListMovingUnderAHeaderWithoutDrawingOnThe
   }
 }
 
+// Below a dimmed screen whose list scrolls under a header, as the shop's list under its awning over the ticking town,
+// an icon that changes at every frame where the list's opaque rows lie over it, as the race icon shakes below the cards
+// under the awning's scallops, leaves the picture below the dimming stale there: the frames that compose the list's
+// window draw no pass into that picture and nothing on the surface. Once a gap between the rows comes over it, it
+// shows, and each frame shows what the whole list draws.
+TEST_F(PresentingADimmedList, LeavesAChangeThatTheListsRowsHideStaleAsItComposes) {
+  constexpr Rect ListWindow{{-540, -700}, {540, 700}};
+  // An edge that is clear on its left, as between an awning's scallops.
+  const Sprite edge =
+      MakeSprite([](int x, int y) { return x < 30 ? 0x00000000u : (y / 10 % 2 ? 0xFFFFFFFFu : 0xCC2211A0u); });
+  struct Frame {
+    const char* change;
+    float offset = 0;
+    bool isLit = false;
+    // Where the rows hide the icon: the frame composes, draws nothing on the surface, and draws into pictures only
+    // what a move with nothing changed below the dimming draws, the list's rows ahead.
+    bool isHidden = false;
+    bool isPlainMove = false;
+  };
+  const auto build = [&](const Frame& frame) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
+    list.AddRect({}, {{-100, 380}, {100, 440}}, {}, {.color = frame.isLit ? Color::Rgb(Green) : Color::Rgb(Red)});
+    list.AddRect({}, Rect::Screen(), {}, {.color = {0.06f, 0.1f, 0.27f, 0.6f}});
+    list.SetLayer(DrawList::Layer{.owner = &owner, .offset = {0, frame.offset}, .window = ListWindow});
+    list.SetClipping(Clipping{.scissor = ListWindow});
+    for (int row = 0; row < 12; ++row) {
+      const float top = 700 - static_cast<float>(row) * 200 + frame.offset;
+      if (top - 180 >= ListWindow.max.y || top <= ListWindow.min.y) continue;
+      list.AddRect({}, {{-500, top - 180}, {500, top}}, {}, {.color = {0.2f, 0.4f, row % 2 ? 0.9f : 0.3f, 1}});
+    }
+    list.SetLayer(std::nullopt);
+    list.SetClipping({});
+    list.AddRect({}, {{-540, 560}, {540, 760}}, {{0, 0}, {1, 1}}, {.texture = edge.texture.get()});
+  };
+  const std::vector<Frame> frames{
+      {.change = "still"},
+      {.change = "the list moves", .offset = 6},
+      {.change = "on", .offset = 12},
+      {.change = "and on", .offset = 18, .isPlainMove = true},
+      {.change = "the icon changes below a row", .offset = 24, .isLit = true, .isHidden = true},
+      {.change = "and back", .offset = 30, .isHidden = true},
+      {.change = "and again", .offset = 36, .isLit = true, .isHidden = true},
+      {.change = "a gap comes over it", .offset = 72},
+      {.change = "it changes under the gap", .offset = 66, .isLit = true},
+      {.change = "a row covers it again", .offset = 30, .isLit = true},
+      {.change = "it changes below the row", .offset = 24, .isHidden = true},
+      {.change = "and back", .offset = 30, .isLit = true, .isHidden = true},
+      {.change = "the gap again", .offset = 72, .isLit = true},
+  };
+  std::optional<int> movePasses;
+  DrawEachAsTheWhole(renderer, list, Size, frames, build, [&](const Frame& frame, const std::vector<SurfaceArea>&) {
+    if (frame.isPlainMove) movePasses = renderer.PicturePasses();
+    if (!frame.isHidden) return;
+    EXPECT_GT(renderer.ComposedParts(), 0);
+    EXPECT_EQ(renderer.SurfaceDraws(), 0);
+    EXPECT_EQ(renderer.PicturePasses(), movePasses);
+  });
+}
+
 // An opaque footer over a list's bottom rows, as the season's road's panel, hides whatever moves below it: a frame that
 // moves the list composes around it and leaves it on the surface as it is, though with it the frame would compose more
 // pixels than a frame may. Each frame still shows what the whole list would.
