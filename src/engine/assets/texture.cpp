@@ -78,9 +78,12 @@ class DecodingThreads {
       Tasks taken;
       taken.splice(taken.end(), _waiting, _waiting.begin());
       lock.unlock();
-      taken.front()();
-      // What the decoding made goes here, off the caller's thread, unless a texture holds it.
-      taken.clear();
+      {
+        const PaceBesideTheGame decoding(PaceBesideTheGame::For::Work);
+        taken.front()();
+        // What the decoding made goes here, off the caller's thread, unless a texture holds it.
+        taken.clear();
+      }
       lock.lock();
       if (--_unfinished == 0) _allEnded.notify_all();
     }

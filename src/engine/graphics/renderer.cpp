@@ -395,7 +395,11 @@ class Uploader {
         _queue.pop_front();
         _isHanding = !std::holds_alternative<std::shared_ptr<ThreadLink>>(job);
       }
-      std::visit([this](const auto& posted) { Do(*posted); }, job);
+      {
+        // The driver's lock over the textures is held for each call, and the game's thread may wait on it.
+        const PaceBesideTheGame handing(PaceBesideTheGame::For::Work);
+        std::visit([this](const auto& posted) { Do(*posted); }, job);
+      }
       {
         const std::lock_guard lock(_mutex);
         _isHanding = false;
@@ -525,6 +529,8 @@ class Uploader {
   void InTurn(bool isMakingRoom, const Calls& calls) {
     std::function<void(bool)> watch;
     {
+      // Woken as a frame's turn ends, it takes no core from the game's thread, which goes on with its frame.
+      const PaceBesideTheGame waiting(PaceBesideTheGame::For::Waiting);
       std::unique_lock lock(_mutex);
       _changed.wait_for(lock, LongestWaitForAFrame, [this] { return !_isFrameDrawing || _isStopping; });
       _isMakingRoom = isMakingRoom;

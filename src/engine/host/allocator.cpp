@@ -56,7 +56,11 @@ void MemoryGiver::Work() {
     if (_isEnding) return;
     // One asked for from here on runs after this one, which may have begun after what it was asked for was freed.
     _isAsked = false;
-    _giveBack();
+    {
+      // It holds each arena's lock in turn, and the map of the process's memory as it hands pages back.
+      const PaceBesideTheGame giving(PaceBesideTheGame::For::Work);
+      _giveBack();
+    }
     --_unfinished;
   }
 }

@@ -19,7 +19,7 @@ void GiveFreeMemoryBack();
 
 // Gives free memory back on a thread of its own, kept for as long as it lives, so that the thread that asks for it
 // never waits for it: done on the game's thread, a giving back took 9.7-27 ms of one frame on a busy machine, however
-// much room that frame had left. The thread runs at the priority of the thread that made it: one that held an arena's
+// much room that frame had left. The thread waits beside the game and gives back at its pace: one that held an arena's
 // lock while it waited for a core would hold every thread that allocates from that arena as long.
 class MemoryGiver {
  public:

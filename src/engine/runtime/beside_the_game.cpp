@@ -5,14 +5,19 @@
 #endif
 
 namespace Kelvo::Engine {
+namespace {
 
-void RunBesideTheGame() {
+// Any thread may move itself between the usual class and the batch class; where it cannot, it runs as before.
+void RunBeside([[maybe_unused]] bool isBeside) {
 #if defined(__linux__)
-  // Any thread may move itself between the usual class and this one; where it cannot, it runs as before.
   const sched_param priority{};
-  sched_setscheduler(0, SCHED_BATCH, &priority);
+  sched_setscheduler(0, isBeside ? SCHED_BATCH : SCHED_OTHER, &priority);
 #endif
 }
+
+}  // namespace
+
+void RunBesideTheGame() { RunBeside(true); }
 
 bool IsRunningBesideTheGame() {
 #if defined(__linux__)
@@ -20,6 +25,17 @@ bool IsRunningBesideTheGame() {
 #else
   return false;
 #endif
+}
+
+// Work moves a thread beside the game to the usual class, and Waiting moves it back within that work; each moves it
+// back as it ends.
+PaceBesideTheGame::PaceBesideTheGame(For part)
+    : _isBesideAfter(part == For::Work), _isMoved(IsRunningBesideTheGame() == _isBesideAfter) {
+  if (_isMoved) RunBeside(!_isBesideAfter);
+}
+
+PaceBesideTheGame::~PaceBesideTheGame() {
+  if (_isMoved) RunBeside(_isBesideAfter);
 }
 
 }  // namespace Kelvo::Engine

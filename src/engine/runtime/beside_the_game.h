@@ -10,7 +10,28 @@ namespace Kelvo::Engine {
 // little of its own CPU. Elsewhere it does nothing.
 void RunBesideTheGame();
 
-// Whether the calling thread runs so; for tests.
+// Whether the calling thread runs so.
 bool IsRunningBesideTheGame();
+
+// Held by such a thread over a piece of its work (For::Work): it runs in the scheduler's usual class until this ends,
+// and beside the game again after, so that only its waking for the work is left out of the game's way. On a loaded
+// machine a thread of the batch class that was preempted stood up to 50 ms on its core's queue before it ran again, and
+// what it held meanwhile held the game's thread as long: the driver's lock over the textures in the middle of a call,
+// the allocator's arena, the process's map of its memory. Within such work, held while the thread waits to be woken
+// again by the game's thread (For::Waiting): beside the game meanwhile, so that its waking takes no core from the game.
+// A thread that is not moved between the classes so is left as it is.
+class PaceBesideTheGame {
+ public:
+  enum class For { Work, Waiting };
+
+  explicit PaceBesideTheGame(For part);
+  ~PaceBesideTheGame();
+  PaceBesideTheGame(const PaceBesideTheGame&) = delete;
+  PaceBesideTheGame& operator=(const PaceBesideTheGame&) = delete;
+
+ private:
+  bool _isBesideAfter;
+  bool _isMoved;
+};
 
 }  // namespace Kelvo::Engine

@@ -60,6 +60,7 @@ void WorkerPool::Work() {
 
     lock.unlock();
     try {
+      const PaceBesideTheGame working(PaceBesideTheGame::For::Work);
       job.work();
     } catch (...) {
       job.failure = std::current_exception();

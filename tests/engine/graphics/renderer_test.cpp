@@ -7,6 +7,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -3883,7 +3886,8 @@ class PresentingBesideTheUploadThread : public testing::Test {
     renderer.HoldFramesForTextures(Renderer::LongestHold);
     renderer.WatchUploadThreadWith([this](bool isMakingRoom) {
       if (isInFrame) ++callsInFrame;
-      if (!IsRunningBesideTheGame()) ++callsNotBeside;
+      if (IsRunningBesideTheGame()) ++callsBeside;
+      uploadThread = static_cast<pid_t>(syscall(SYS_gettid));
       if (!isMakingRoom || rooms++ > 0) return;
       making.set_value();
       isMade.wait();
@@ -3920,8 +3924,9 @@ class PresentingBesideTheUploadThread : public testing::Test {
   // Set while a frame draws, for the calls that the thread begins meanwhile.
   std::atomic<bool> isInFrame = false;
   std::atomic<int> callsInFrame = 0;
-  // The calls that the thread made in the scheduler's usual class, where its waking may take the game's core.
-  std::atomic<int> callsNotBeside = 0;
+  // The calls that the thread made in the scheduler's batch class, where a preempted thread waits long for a core.
+  std::atomic<int> callsBeside = 0;
+  std::atomic<pid_t> uploadThread = 0;
 
  private:
   std::promise<void> making;
@@ -3959,12 +3964,20 @@ TEST_F(PresentingBesideTheUploadThread, HoldsAFrameRatherThanWaitForTheThreadMak
 
 // Nor does the thread begin a call while a frame draws: the frame, whose drawing decodes a picture of its own, lets
 // the thread's making room go on meanwhile, and no strip of the page goes in until the frame is done.
-// The thread hands the page over beside the game's thread: woken as a frame's turn ends, it takes no core from it.
-TEST_F(PresentingBesideTheUploadThread, RunsTheThreadBesideTheGame) {
+// The thread waits beside the game's thread: woken as a frame's turn ends, it takes no core from it. It makes its
+// calls at the game's pace: the driver holds its lock over the textures for each, which a frame may wait for, and on a
+// loaded machine a thread of the batch class that was preempted in a call stood up to 50 ms on its core's queue.
+TEST_F(PresentingBesideTheUploadThread, WaitsBesideTheGameAndCallsAtItsPace) {
   PostPage();
   LetTheRoomBeMade();
   ExpectThePageIn();
-  EXPECT_EQ(callsNotBeside, 0);
+  EXPECT_EQ(callsBeside, 0);
+  const auto since = std::chrono::steady_clock::now();
+  while (sched_getscheduler(uploadThread) != SCHED_BATCH &&
+         std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(sched_getscheduler(uploadThread), SCHED_BATCH) << "the thread waits for its next job in the usual class";
 }
 
 TEST_F(PresentingBesideTheUploadThread, BeginsNoCallOfTheThreadWhileAFrameDraws) {

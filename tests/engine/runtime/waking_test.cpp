@@ -191,32 +191,53 @@ TEST(WakingTest, HandingAPoolWorkNeverWaitsForItsThreadsToRun) {
   EXPECT_EQ(IdleThreads(), 0);
 }
 
-// The threads that the game's thread wakes in its frames and goes on beside run in the scheduler's batch class, so that
-// a woken one takes no core from it: in a loop of a frame's shape, whose step woke four threads and went on, the step
-// waited for a core over 2 ms in 394 of 3600 frames with the threads in the usual class, against 96 beside it.
-TEST(WakingTest, APoolsThreadsRunBesideTheGame) {
+// How a pool's thread ran its piece of work: whether in the scheduler's batch class, and which thread it was.
+struct HowItRan {
+  bool wasBeside = false;
+  pid_t thread = 0;
+};
+
+HowItRan HowItRuns() {
+  return {.wasBeside = IsRunningBesideTheGame(), .thread = static_cast<pid_t>(syscall(SYS_gettid))};
+}
+
+// The threads that the game's thread wakes in its frames and goes on beside wait in the scheduler's batch class, so
+// that a woken one takes no core from it: in a loop of a frame's shape, whose step woke four threads and went on, the
+// step waited for a core over 2 ms in 394 of 3600 frames with the threads in the usual class, against 96 beside it.
+// Each does its work in the usual class: what it holds meanwhile (the allocator's arena, the map of the process's
+// memory) the game's thread may wait for, and on a loaded machine a thread of the batch class that was preempted there
+// stood up to 50 ms on its core's queue.
+TEST(WakingTest, APoolsThreadsWaitBesideTheGameAndWorkAtItsPace) {
   WorkerPool workers;
-  std::promise<bool> givenBack;
-  MemoryGiver giver([&givenBack] { givenBack.set_value(IsRunningBesideTheGame()); });
-  std::promise<bool> decoded;
+  std::promise<HowItRan> givenBack;
+  MemoryGiver giver([&givenBack] { givenBack.set_value(HowItRuns()); });
+  std::promise<HowItRan> decoded;
   Texture texture(
       1, 1,
       [&decoded] {
-        decoded.set_value(IsRunningBesideTheGame());
+        decoded.set_value(HowItRuns());
         return Bitmap::Blank(1, 1);
       },
       false);
   texture.DecodeAhead();
-  std::promise<bool> worked;
-  workers.Run([&worked] { worked.set_value(IsRunningBesideTheGame()); }).RunSilent();
+  std::promise<HowItRan> worked;
+  workers.Run([&worked] { worked.set_value(HowItRuns()); }).RunSilent();
   giver.Ask();
   for (auto& [name, ran] : {std::pair("decoding ahead", &decoded),
                             {"work in the background", &worked},
                             {"giving memory back", &givenBack}}) {
     SCOPED_TRACE(name);
-    std::future<bool> isBeside = ran->get_future();
-    ASSERT_EQ(isBeside.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_TRUE(isBeside.get());
+    std::future<HowItRan> done = ran->get_future();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const HowItRan how = done.get();
+    EXPECT_FALSE(how.wasBeside) << "the work ran in the batch class";
+    // Back beside the game as it waits for the next.
+    const auto since = std::chrono::steady_clock::now();
+    while (sched_getscheduler(how.thread) != SCHED_BATCH &&
+           std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(sched_getscheduler(how.thread), SCHED_BATCH);
   }
   Texture::WaitForDecodingAhead();
   workers.WaitUntilIdle();
