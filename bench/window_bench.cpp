@@ -1243,10 +1243,10 @@ void WinUntil(Player& player, const std::string& shown) {
   AwaitOpenLevel(player);
   WinLevel(player);
   // The claim takes taps once the level's end has counted what the win pays; the end of a run of practice levels
-  // shows a page of its own after it, claimed again.
+  // shows a page of its own after it, claimed again. Once the session has won a few, an ad follows the level, skipped.
   player.TryPress("Claim", AnsweredPatience);
   for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Shows(shown);) {
-    if (!player.TryPress("Claim", {})) player.CloseTop();
+    if (!player.TryPressAny({"Claim", "PlatformSheet/Skip"}, {})) player.CloseTop();
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
 }
@@ -1291,11 +1291,14 @@ bool AwaitLevelOrPractice(Player& player) {
 }
 
 // Claims what the won level pays, through each page of its end, and closes what the town shows after it until its play
-// button takes taps again: a step of the ladybug's bar that the win's bugs filled celebrates until a tap.
+// button takes taps again: the ad that follows a level once the session has won a few, skipped, and a step of the
+// ladybug's bar that the win's bugs filled, which celebrates until a tap.
 void ClaimToTown(Player& player) {
   player.TryPress("Claim", AnsweredPatience);
   for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.IsTappable("PlayButton");) {
-    if (!player.TryPressAny({"Claim", "LadyBugRewardAnimationView/Celebration/TapArea"}, {})) player.CloseTop();
+    if (!player.TryPressAny({"Claim", "PlatformSheet/Skip", "LadyBugRewardAnimationView/Celebration/TapArea"}, {})) {
+      player.CloseTop();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   CloseEventPopups(player);
