@@ -1309,7 +1309,10 @@ void FailChain(Player& player) {
   for (int level = 0; level < MostLevels && !AwaitLevelOrPractice(player); ++level) {
     WinLevel(player);
     ClaimToTown(player);
-    player.TryPress("PlayButton", AnsweredPatience);
+    // The ad-free offer comes by itself a while after an ad, and may stand over the button by then.
+    for (int tries = 0; tries < 3 && !player.TryPress("PlayButton", VisitPatience); ++tries) {
+      player.CloseOpened(Settling);
+    }
   }
   WinUntil(player, "NewBlockerTutorialPopup");
   AwaitOpenLevel(player);
