@@ -1304,6 +1304,20 @@ void ClaimToTown(Player& player) {
   CloseEventPopups(player);
 }
 
+// Plays the practice's next level from the popup that offers it, through the new tile's lesson if it comes. Once that
+// popup has gone, the town first shows what was queued as it came back: the ad-free offer, after the ad that followed
+// the win, closed as a player closes it, after which the level opens.
+void PlayNextPractice(Player& player) {
+  std::this_thread::sleep_for(BetweenClosings);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Holds(ShowsOpenLevel);) {
+    if (!player.TryPressAny({"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"}, {})) {
+      const std::optional<std::string> popup = player.TopPopup();
+      if (popup && *popup != "NewBlockerTutorialPopup") player.TryPress(*popup + "/Close", {});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+}
+
 void FailChain(Player& player) {
   constexpr int MostLevels = 3;
   for (int level = 0; level < MostLevels && !AwaitLevelOrPractice(player); ++level) {
@@ -1315,7 +1329,7 @@ void FailChain(Player& player) {
     }
   }
   WinUntil(player, "NewBlockerTutorialPopup");
-  AwaitOpenLevel(player);
+  PlayNextPractice(player);
   constexpr std::chrono::seconds MostPlaying(60);
   constexpr std::chrono::milliseconds BetweenTaps(400);
   for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows("BlockerFailedPopup");) {
