@@ -230,6 +230,11 @@ void WinUntil(Player& player, const std::string& shown);
 // that leaving loses is shown.
 void CatchLadyBug(Player& player);
 
+// Wins the levels that the play button opens, each claimed and the town's popups after it closed, until one offers the
+// practice of an obstacle that the player has not met, whose first practice level is won too; in the second, whose
+// chain a tile covers, takes the tiles beside the chain before it is uncovered, until the chain has failed.
+void FailChain(Player& player);
+
 // Waits on the game's clock, as a player who has put the game down, until a life has come back, if none is left.
 void AwaitLife(Player& player);
 
@@ -595,6 +600,19 @@ const std::vector<Visit> Visits{
      {},
      "Review"},
     {{"PlayButton"}, "JarPopupView", {}, {}, {}, CatchLadyBug, AnsweredPatience, AwaitLife, DeclineLeaving, "Caught"},
+    // And an obstacle that fails: the two levels after the ladybug's won, after which the next brings the chain, whose
+    // practice a player who has not met it plays first; the first practice level won, and in the second the tiles
+    // beside its covered chain taken. The popup that tells so is left by giving up, and the retry after it closed.
+    {{"PlayButton"},
+     "BlockerFailedPopup/ChainFailed",
+     {},
+     {"BlockerFailedPopup/GiveUp", "LevelRetryPopup/Close"},
+     {},
+     FailChain,
+     AnsweredPatience,
+     AwaitLife,
+     {},
+     "ChainFailed"},
     {{"BuildButton"}, "TownTitle", {"Item0/Upgrade"}, {"BackButton"}, StarsPaid.Risen(), {}, {}, StarsPaid.Reads()}};
 
 void PushWindowEvent(uint32_t type, uint8_t change = 0) {
@@ -1003,6 +1021,33 @@ class Player {
     });
   }
 
+  // A tile beside a chain that a tile above still covers, on the board in play, or none while the board takes no taps:
+  // a chain breaks as a tile beside it goes only once nothing covers it, so one whose tiles on both sides have gone
+  // while it is covered can never break.
+  std::optional<Vec2> ChooseBesideCoveredChain() {
+    return OnGameThread<std::optional<Vec2>>([this]() -> std::optional<Vec2> {
+      using Lumora::Game::NeighborPositionType;
+      Scope* scope = BoardScope();
+      if (!scope) return std::nullopt;
+      const auto& board = scope->Resolve<BoardCore>();
+      if (!board.state->IsInProgress() || !board.interaction->GetBlockers().empty()) return std::nullopt;
+      const auto& views = scope->Resolve<Lumora::Game::GridView>().cellViews;
+      for (const Lumora::Game::CellModel* cell : board.level->CellModels()) {
+        const auto* chain = cell->Blocker<Lumora::Game::ChainBlockerModel>();
+        if (!chain || chain->isCompleted || !cell->HasParent()) continue;
+        for (const NeighborPositionType side : {NeighborPositionType::Left, NeighborPositionType::Right}) {
+          const Lumora::Game::CellModel* beside = board.level->FindNeighbor(*cell, side);
+          if (!beside || !beside->Tile() || !board.blockers->CanTap(*beside)) continue;
+          const auto view = views.find(beside->id);
+          if (view != views.end() && _host.IsTappable(view->second->GetNode())) {
+            return view->second->GetNode().WorldPosition();
+          }
+        }
+      }
+      return std::nullopt;
+    });
+  }
+
   // What moves by itself on the town as it shows.
   TownMotion ReadTownMotion() {
     return OnGameThread<TownMotion>([this] {
@@ -1198,10 +1243,10 @@ void WinUntil(Player& player, const std::string& shown) {
   AwaitOpenLevel(player);
   WinLevel(player);
   // The claim takes taps once the level's end has counted what the win pays; the end of a run of practice levels
-  // shows a page of its own after it, claimed again.
+  // shows a page of its own after it, claimed again. Once the session has won a few, an ad follows the level, skipped.
   player.TryPress("Claim", AnsweredPatience);
   for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Shows(shown);) {
-    if (!player.TryPress("Claim", {})) player.CloseTop();
+    if (!player.TryPressAny({"Claim", "PlatformSheet/Skip"}, {})) player.CloseTop();
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
 }
@@ -1230,6 +1275,66 @@ void CatchLadyBug(Player& player) {
     std::this_thread::sleep_for(BetweenClosings);
     if (player.Shows("JarPopupView") || !player.Shows("GameExitConfirmationPopup")) break;
     player.TryPress("GameExitConfirmationPopup/Decline", VisitPatience);
+  }
+}
+
+// Waits for what the play button, just pressed, opens: the level, once it takes taps, or the practice of an obstacle
+// that it offers first. Whether it was the practice.
+bool AwaitLevelOrPractice(Player& player) {
+  std::this_thread::sleep_for(BetweenClosings);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end;) {
+    if (player.Shows("NewBlockerTutorialPopup")) return true;
+    if (player.Holds(ShowsOpenLevel)) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return false;
+}
+
+// Claims what the won level pays, through each page of its end, and closes what the town shows after it until its play
+// button takes taps again: the ad that follows a level once the session has won a few, skipped, and a step of the
+// ladybug's bar that the win's bugs filled, which celebrates until a tap.
+void ClaimToTown(Player& player) {
+  player.TryPress("Claim", AnsweredPatience);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.IsTappable("PlayButton");) {
+    if (!player.TryPressAny({"Claim", "PlatformSheet/Skip", "LadyBugRewardAnimationView/Celebration/TapArea"}, {})) {
+      player.CloseTop();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  CloseEventPopups(player);
+}
+
+// Plays the practice's next level from the popup that offers it, through the new tile's lesson if it comes. Once that
+// popup has gone, the town first shows what was queued as it came back: the ad-free offer, after the ad that followed
+// the win, closed as a player closes it, after which the level opens.
+void PlayNextPractice(Player& player) {
+  std::this_thread::sleep_for(BetweenClosings);
+  for (const auto end = Clock::now() + AnsweredPatience; Clock::now() < end && !player.Holds(ShowsOpenLevel);) {
+    if (!player.TryPressAny({"NewBlockerTutorialPopup/Play", "TileTutorial@404,540"}, {})) {
+      const std::optional<std::string> popup = player.TopPopup();
+      if (popup && *popup != "NewBlockerTutorialPopup") player.TryPress(*popup + "/Close", {});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+}
+
+void FailChain(Player& player) {
+  constexpr int MostLevels = 3;
+  for (int level = 0; level < MostLevels && !AwaitLevelOrPractice(player); ++level) {
+    WinLevel(player);
+    ClaimToTown(player);
+    // The ad-free offer comes by itself a while after an ad, and may stand over the button by then.
+    for (int tries = 0; tries < 3 && !player.TryPress("PlayButton", VisitPatience); ++tries) {
+      player.CloseOpened(Settling);
+    }
+  }
+  WinUntil(player, "NewBlockerTutorialPopup");
+  PlayNextPractice(player);
+  constexpr std::chrono::seconds MostPlaying(60);
+  constexpr std::chrono::milliseconds BetweenTaps(400);
+  for (const auto end = Clock::now() + MostPlaying; Clock::now() < end && !player.Shows("BlockerFailedPopup");) {
+    if (const std::optional<Vec2> tile = player.ChooseBesideCoveredChain()) player.Click(*tile);
+    std::this_thread::sleep_for(BetweenTaps);
   }
 }
 
