@@ -1742,6 +1742,19 @@ class TextChanges final : public Object {
   bool _hasChanged = false;
 };
 
+// When the game last paused and resumed, as minimising and restoring its window does: a minimised game draws no frame,
+// but a town that stands still draws next to none either, so its CPU alone cannot tell that the game was minimised.
+class PauseWatch final : public Object {
+ public:
+  void Start() {
+    GetRuntime().Paused.Subscribe(this, [this] { pausedAt = Clock::now(); });
+    GetRuntime().Resumed.Subscribe(this, [this] { resumedAt = Clock::now(); });
+  }
+
+  std::optional<Clock::time_point> pausedAt;
+  std::optional<Clock::time_point> resumedAt;
+};
+
 // How long the game's rate is counted for before the bare window is started at it, where the player's drags and taps
 // set its pace: a town that stands still or ticks shows its frames unevenly, and is counted for as long as it is
 // measured. And how long the bare window has to open and settle before both are measured.
@@ -1826,6 +1839,8 @@ Load ShopInTurns(Player& player, std::array<Load, ShopTurns>& turns) {
 struct InWindow {
   double residentMb = 0;
   double minimisedCpu = 0;
+  // Whether the game was paused over all of that stretch, as a minimised window pauses it; 1 or 0.
+  double minimisedPaused = 0;
   Load town;
   Load shop;
   Load level;
@@ -1875,6 +1890,7 @@ void EachFigure(P& probe, const auto& each) {
   each("resident_mb", probe.residentMb);
   each("peak_resident_mb", probe.peakMb);
   each("minimised_cores", probe.minimisedCpu);
+  each("minimised_paused", probe.minimisedPaused);
   for (const auto& [name, load] : {std::pair("town", &probe.town), {"shop", &probe.shop}, {"level", &probe.level}}) {
     EachFigure(*load, name, each);
   }
@@ -1919,7 +1935,8 @@ std::optional<std::vector<std::string>> TownRoots(Player& player, Clock::time_po
 // What a probe gives when the town's play button did not show in time.
 constexpr std::string_view TownUnshown = "town=unshown:PlayButton";
 
-InWindow PlayInWindow(Player& player, TextChanges& texts, ComposedWatch& composed, Clock::time_point shown) {
+InWindow PlayInWindow(Player& player, TextChanges& texts, ComposedWatch& composed, PauseWatch& pauses,
+                      Clock::time_point shown) {
   InWindow measured;
   const auto over = [](const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, "+")); };
   const std::optional<std::vector<std::string>> foundRoots = TownRoots(player, shown);
@@ -1935,13 +1952,23 @@ InWindow PlayInWindow(Player& player, TextChanges& texts, ComposedWatch& compose
     measured.failed.push_back("ticking-town=covered:" + over(left));
   }
 
+  player.OnGameThread<bool>([&pauses] {
+    pauses.pausedAt.reset();
+    pauses.resumedAt.reset();
+    return true;
+  });
   PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
   std::this_thread::sleep_for(std::chrono::seconds(1));
+  const auto minimisedFrom = Clock::now();
   const double before = ProcessCpuSeconds();
   std::this_thread::sleep_for(Minimised);
   measured.minimisedCpu = (ProcessCpuSeconds() - before) / static_cast<double>(Minimised.count());
+  const auto minimisedTo = Clock::now();
   PushWindowEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
   std::this_thread::sleep_for(std::chrono::seconds(1));
+  measured.minimisedPaused = player.OnGameThread<bool>([&pauses, minimisedFrom, minimisedTo] {
+    return pauses.pausedAt && *pauses.pausedAt <= minimisedFrom && pauses.resumedAt && *pauses.resumedAt >= minimisedTo;
+  });
 
   player.OnGameThread<bool>([&composed] { return composed.isWatchingReads = true; });
   player.TakeOpening(composed);
@@ -2599,9 +2626,12 @@ int ProbeGame(Clock::time_point start, const std::filesystem::path& data, std::s
     fmt::print("{}\n", PrintProbeLine(figures));
     return 0;
   }
-  const InWindow measured = playing(std::function([&texts, &composed](Player& player, Clock::time_point shown) {
-    return PlayInWindow(player, *texts, *composed, shown);
-  }));
+  const auto pauses = runtime.ProcessScope().Make<PauseWatch>();
+  pauses->Start();
+  const InWindow measured =
+      playing(std::function([&texts, &composed, &pauses](Player& player, Clock::time_point shown) {
+        return PlayInWindow(player, *texts, *composed, *pauses, shown);
+      }));
   const auto since = [start](Clock::time_point at) {
     return std::chrono::duration<double, std::milli>(at - start).count();
   };
@@ -2904,6 +2934,7 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   state.counters["extra_resident_mb"] = game.residentMb - bare.residentMb;
   state.counters["peak_resident_mb"] = game.peakMb;
   state.counters["minimised_cpu_percent"] = 100 * game.minimisedCpu;
+  state.counters["minimised_paused"] = game.minimisedPaused;
   for (const auto& [name, load] : {std::pair("town", game.town), {"shop", game.shop}, {"level", game.level}}) {
     state.counters[fmt::format("{}_fps", name)] = load.framesPerSecond;
     state.counters[fmt::format("{}_steps_per_second", name)] = load.stepsPerSecond;
@@ -3005,6 +3036,11 @@ void PlayWindowedGame(benchmark::State& state, const std::string& row, const std
   }
   if (IsOver(game.minimisedCpu, MinimisedBudget)) {
     reasons.push_back(fmt::format("the game minimised ({:.3f} cores, over {})", game.minimisedCpu, MinimisedBudget));
+  }
+  // The still town takes about as little: a game that went on showing it unminimised would be within the budget too.
+  if (!(game.minimisedPaused > 0)) {
+    reasons.push_back(
+        fmt::format("the game minimised (not paused over its {} s: its CPU was the town's)", Minimised.count()));
   }
   if (!reasons.empty()) {
     Fail(state, row, fmt::format("These reads did not hold: {}.", fmt::join(reasons, ", ")));

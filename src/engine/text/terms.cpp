@@ -96,9 +96,15 @@ void Terms::ReadAhead(std::string_view language) {
 }
 
 void Terms::ForgetReadAhead() {
-  if (_ahead.empty()) return;
+  // The language before is kept for a way back while the page shows: once it has closed, nothing shows that table, and
+  // the page reads it ahead again as it opens.
+  _languageBefore.clear();
+  if (_ahead.empty() && !_textsBefore) return;
   // Freed on a worker, as each of its terms is a block of its own.
-  RunInBackground([ahead = std::exchange(_ahead, {})]() mutable { ahead.clear(); }).RunSilent();
+  RunInBackground([ahead = std::exchange(_ahead, {}), before = std::exchange(_textsBefore, nullptr)]() mutable {
+    ahead.clear();
+    before.reset();
+  }).RunSilent();
 }
 
 Task<> Terms::Read(std::string language) {

@@ -38,7 +38,7 @@ class Terms final : public Object {
   // read and parsed in the frame of the press, it took a millisecond of it. Choosing the language before it is read
   // reads it there, as without. Nothing for the language shown, one read already or one without a table.
   void ReadAhead(std::string_view language);
-  // Lets go of the tables read ahead and not chosen, as the page that chooses closes.
+  // Lets go of the tables read ahead and not chosen, and of the language before, as the page that chooses closes.
   void ForgetReadAhead();
 
   Event<> LanguageChanged;
@@ -55,8 +55,8 @@ class Terms final : public Object {
   Inject<Settings> _settings{this};
   std::string _language;
   std::shared_ptr<const Table> _texts = std::make_shared<const Table>();
-  // The table of the language chosen before, kept for the way back: reading and parsing it again, and freeing the one
-  // of the language left, took 1 ms of the frame in which the player chose it.
+  // The table of the language chosen before, kept for the way back while the page that chose shows: reading and
+  // parsing it again, and freeing the one of the language left, took 1 ms of the frame in which the player chose it.
   std::string _languageBefore;
   std::shared_ptr<const Table> _textsBefore;
   // The tables read ahead, by language; one still being read holds none yet.

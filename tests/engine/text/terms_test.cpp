@@ -2,8 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/http/http_client.h"
@@ -15,17 +18,24 @@
 namespace Kelvo::Testing {
 namespace {
 
-using TermsTest = RuntimeTest;
+// Terms over the tables of English and Japanese given.
+class TermsTest : public RuntimeTest {
+ protected:
+  Ref<Terms> MakeTerms(std::string_view english, std::string_view japanese) {
+    content.Add({.key = "terms/English"}, english);
+    content.Add({.key = "terms/Japanese"}, japanese);
+    scope.Bind<HttpClient>();
+    scope.Bind<Settings>();
+    scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
+    scope.Build();
+    return scope.Make<Terms>();
+  }
+
+  ContentFolder content;
+};
 
 TEST_F(TermsTest, SwitchesLanguageLiveAndRemembersIt) {
-  ContentFolder content;
-  content.Add({.key = "terms/English"}, R"({"Play": "Play", "Blank": ""})");
-  content.Add({.key = "terms/Japanese"}, R"({"Play": "プレイ", "Blank": ""})");
-  scope.Bind<HttpClient>();
-  scope.Bind<Settings>();
-  scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
-  scope.Build();
-  const auto terms = scope.Make<Terms>();
+  const auto terms = MakeTerms(R"({"Play": "Play", "Blank": ""})", R"({"Play": "プレイ", "Blank": ""})");
   EXPECT_EQ(terms->Find("Blank"), "");
   EXPECT_EQ(terms->Find("Missing"), std::nullopt);
 
@@ -36,6 +46,27 @@ TEST_F(TermsTest, SwitchesLanguageLiveAndRemembersIt) {
   EXPECT_EQ(scope.Make<Terms>()->Language(), Terms::Japanese);
   terms->SetLanguage("German");
   EXPECT_EQ(shown, (std::vector<std::string>{"プレイ", "Play"}));
+}
+
+// The table of the language before is kept for a way back while the page that chose shows, and let go as it closes:
+// nothing shows it after, and the page reads it ahead again as it opens.
+TEST_F(TermsTest, LetsGoOfTheLanguageBeforeAsThePageThatChoseCloses) {
+  const auto terms = MakeTerms(R"({"Play": "Play"})", R"({"Play": "プレイ"})");
+  std::vector<std::weak_ptr<const Terms::Table>> arrived;
+  terms->ReadAheadArrived.Subscribe(
+      probe.Get(), [&](const std::string&, std::shared_ptr<const Terms::Table> table) { arrived.push_back(table); });
+  terms->ReadAhead(Terms::Japanese);
+  ASSERT_TRUE(RunUntil([&] { return arrived.size() == 1; }));
+  terms->SetLanguage(Terms::Japanese);
+  terms->SetLanguage(Terms::English);
+  EXPECT_FALSE(arrived[0].expired());
+
+  terms->ForgetReadAhead();
+  EXPECT_TRUE(RunUntil([&] { return arrived[0].expired(); }, 5));
+  terms->ReadAhead(Terms::Japanese);
+  EXPECT_TRUE(RunUntil([&] { return arrived.size() == 2; }, 5));
+  terms->SetLanguage(Terms::Japanese);
+  EXPECT_EQ(terms->Get("Play"), "プレイ");
 }
 
 // Draws the pictures of the text's glyphs in both weights.
@@ -49,14 +80,7 @@ void Draw(std::string_view text) {
 // The glyphs of a language that drew little but the Latin letters stay as they are when another is chosen; those of
 // one that drew many of its own go, but for the shared ones.
 TEST_F(TermsTest, LetsGoOfTheGlyphsOfALanguageThatDrewManyOfItsOwn) {
-  ContentFolder content;
-  content.Add({.key = "terms/English"}, R"({"Play": "Play"})");
-  content.Add({.key = "terms/Japanese"}, R"({"Play": "プレイ"})");
-  scope.Bind<HttpClient>();
-  scope.Bind<Settings>();
-  scope.Bind<AssetStore>(content.Layout(), content.CacheFolder());
-  scope.Build();
-  const auto terms = scope.Make<Terms>();
+  const auto terms = MakeTerms(R"({"Play": "Play"})", R"({"Play": "プレイ"})");
   terms->SetLanguage(Terms::English);
   Font::ForgetPictures();
   Draw("Play the level… Win 10 coins!");
