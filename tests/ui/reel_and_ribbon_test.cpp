@@ -42,13 +42,20 @@ class ReelTest : public Testing::SceneTest {
 
   const Node& Item(int index) const { return *reel->GetNode().Find("Items")->Children().at(index); }
   float Length() const { return 190.f * static_cast<float>(reel->GetNode().Find("Items")->Children().size()); }
+  // Whether the screen could wait for input for a while, for all that the reel's updates would change.
+  bool AsksForNoFrame() {
+    Step();
+    return runtime.SecondsUntilDue() > 1;
+  }
 
   Ref<ReelView> reel;
 };
 
 TEST_F(ReelTest, StopsWithTheChosenItemSharpInTheMiddleAndTheResultRidingOnIt) {
   EXPECT_TRUE(reel->GetNode().Find("Search")->IsActive());
+  EXPECT_TRUE(AsksForNoFrame()) << "a reel that has not moved yet, as on the duel's popup, waits";
   reel->StartSpin();
+  EXPECT_FALSE(AsksForNoFrame());
   RunFor(0.5f);
   EXPECT_FALSE(reel->GetNode().Find("Search")->IsActive()) << "it covers the reel only until the reel has moved";
   EXPECT_TRUE(Item(2).Get<ReelItemView>().IsBlurred());
@@ -63,6 +70,8 @@ TEST_F(ReelTest, StopsWithTheChosenItemSharpInTheMiddleAndTheResultRidingOnIt) {
   const Node& result = *reel->GetNode().Find("Result");
   EXPECT_TRUE(result.IsActive());
   EXPECT_NEAR(result.LocalPosition().y, 0, 0.01f);
+  RunFor(1);
+  EXPECT_TRUE(AsksForNoFrame()) << "at rest on its result";
 
   reel->ShowDefault();
   EXPECT_TRUE(reel->GetNode().Find("Search")->IsActive());

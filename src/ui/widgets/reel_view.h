@@ -99,6 +99,8 @@ class ReelView final : public Component {
   void Configure(const Attributes& attributes) override;
   void OnEnable() override;
   void OnUpdate() override;
+  // Neither spinning nor stopping, it moves nothing: a reel at rest, as on the duel's popup, asks for no frames.
+  bool IsStill() const override { return !_isSpinning && !IsStopping(); }
 
   void RandomizeItemViewIndexes();
   void SetItemPositions(float position);

@@ -1,4 +1,5 @@
 #include "app/shop/model/pm_purchase_model.h"
+#include "engine/motion/animator.h"
 #include "engine/storage/settings.h"
 #include "foundation/persistence/data_persistence_with_deletion_list.h"
 #include "foundation/persistence/stored_settings_data_persistence.h"
@@ -6,6 +7,8 @@
 #include "meta/offers/model/pm_popup_offer.h"
 #include "meta/offers/model/remove_interstitial_ad_offer_model.h"
 #include "tests/support/runtime_test.h"
+#include "tests/support/scene_test.h"
+#include "ui/views/view_hierarchy_manager.h"
 
 namespace Kelvo::Lumora::Offers {
 namespace {
@@ -83,6 +86,46 @@ TEST_F(RemoveAdOfferRuleTest, ForgettingStartsAfresh) {
   Rule().ClearData();
   EXPECT_EQ(Rule().GetPopupSeenCount(), 0);
   EXPECT_TRUE(Rule().CanShowPopup());
+}
+
+class RemoveAdOfferPictureTest : public Testing::SceneTest {
+ protected:
+  RemoveAdOfferPictureTest() {
+    game->Bind<Ui::ViewHierarchyManager>();
+    game->Build();
+  }
+};
+
+// At rest the popup's picture bobs its screen and pulses its sparks for 1.5 s of each 6 s turn, and stands still for
+// the rest; its glow, which looks alike at every angle, stands still too rather than redraw its round picture in every
+// frame to show nothing new.
+TEST_F(RemoveAdOfferPictureTest, ThePictureStandsStillBetweenItsPulsesAndItsRoundGlowNeverMoves) {
+  const Ref<Node> popup = Show("RemoveInterstitialAdOfferPopup");
+  Animator& skeleton = popup->Find("Skeleton")->Get<Animator>();
+  skeleton.Play("animation", /*loops=*/false);
+  skeleton.Queue("animationIdle", /*loops=*/true);
+  RunFor(1);
+  const auto pose = [&popup](std::string_view path) {
+    const Node& node = *popup->Find(path);
+    const Affine world = node.WorldTransform();
+    return std::array<float, 7>{world.x.x,      world.x.y,      world.y.x,   world.y.y,
+                                world.origin.x, world.origin.y, node.Alpha()};
+  };
+  const std::array<std::string_view, 4> parts{"Skeleton/Glow", "Skeleton/Screen", "Skeleton/Spark1", "Skeleton/Spark2"};
+  int glowMoves = 0;
+  int movingFrames = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    std::vector<std::array<float, 7>> before;
+    for (const std::string_view part : parts) before.push_back(pose(part));
+    Step();
+    bool isMoving = false;
+    for (size_t part = 0; part < parts.size(); ++part) isMoving = isMoving || pose(parts[part]) != before[part];
+    if (pose(parts[0]) != before[0]) ++glowMoves;
+    if (isMoving) ++movingFrames;
+  }
+  EXPECT_EQ(glowMoves, 0);
+  EXPECT_GT(movingFrames, 60) << "the sparks pulse";
+  EXPECT_LE(movingFrames, 92) << "for 1.5 s of the turn";
 }
 
 }  // namespace
