@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -64,25 +65,30 @@ GlyphAtlas::Renewal GlyphAtlas::Renew(std::span<const GlyphPicture> kept) {
   _firstLive = _pages.size();
   Renewal renewal;
   std::vector<GlyphPicture>& renewed = renewal.kept;
-  renewed.reserve(kept.size());
-  for (const GlyphPicture& picture : kept) {
-    if (!picture.page) {
-      renewed.push_back(picture);
-      continue;
-    }
+  renewed.assign(kept.begin(), kept.end());
+  for (const size_t index : TallestFirst(kept)) {
+    const GlyphPicture& picture = kept[index];
     constexpr float Side = GlyphPage::Side;
     const int left = static_cast<int>(picture.uv.min.x * Side);
     const int top = static_cast<int>(picture.uv.max.y * Side);
     const auto [width, height] = SizeOf(picture);
-    GlyphPicture& copy = renewed.emplace_back(
-        Place(&picture.page->texels[top * GlyphPage::Side + left], width, height, GlyphPage::Side));
-    copy.bounds = picture.bounds;
+    renewed[index] = Place(&picture.page->texels[top * GlyphPage::Side + left], width, height, GlyphPage::Side);
+    renewed[index].bounds = picture.bounds;
   }
   for (size_t index = firstRetired; index < _firstLive; ++index) {
     renewal.released.push_back(std::move(_pages[index].texels));
     _pages[index].changes = {};
   }
   return renewal;
+}
+
+std::vector<size_t> GlyphAtlas::TallestFirst(std::span<const GlyphPicture> pictures) {
+  std::vector<size_t> order;
+  for (size_t index = 0; index < pictures.size(); ++index) {
+    if (pictures[index].page) order.push_back(index);
+  }
+  std::ranges::stable_sort(order, std::greater{}, [&](size_t index) { return SizeOf(pictures[index]).height; });
+  return order;
 }
 
 GlyphAtlas::Size GlyphAtlas::SizeOf(const GlyphPicture& picture) {
@@ -99,9 +105,8 @@ std::span<uint8_t> GlyphAtlas::MapNextPage(std::span<const GlyphPicture> kept) {
   int x = 0;
   int shelfTop = 0;
   int shelfHeight = 0;
-  for (const GlyphPicture& picture : kept) {
-    if (!picture.page) continue;
-    const auto [width, height] = SizeOf(picture);
+  for (const size_t index : TallestFirst(kept)) {
+    const auto [width, height] = SizeOf(kept[index]);
     if (x + width > GlyphPage::Side) {
       shelfTop += shelfHeight;
       x = shelfHeight = 0;

@@ -91,9 +91,9 @@ class GlyphAtlas {
     std::vector<GlyphPage::Texels> released;
   };
 
-  // Lays the kept pictures first into a fresh page, copied from where they are, and lets go of every page before it
-  // and of every other picture given so far, which are drawn no more. The pages let go of stay, retired, so that no
-  // page added later takes the place of one that a renderer still knows.
+  // Lays the kept pictures first into a fresh page, copied from where they are, tallest first, and lets go of every
+  // page before it and of every other picture given so far, which are drawn no more. The pages let go of stay,
+  // retired, so that no page added later takes the place of one that a renderer still knows.
   Renewal Renew(std::span<const GlyphPicture> kept);
   // Maps the page that the next Renew starts, ahead, and gives the texels that these pictures will take there, for
   // the caller to have faulted in on another thread (FaultIn): page by page, as the copies first touched them, they
@@ -109,6 +109,9 @@ class GlyphAtlas {
   };
   // How much of its page a picture takes, in texels.
   static Size SizeOf(const GlyphPicture& picture);
+  // The indices of those that have ink, tallest first: each shelf is as tall as its tallest picture, so laid in the
+  // order in which they were drawn, a short glyph beside a tall one takes the tall one's rows.
+  static std::vector<size_t> TallestFirst(std::span<const GlyphPicture> pictures);
 
   // Copies a block of texels into the room left, starting a page when none is left; only `bounds` is not filled in.
   GlyphPicture Place(const uint8_t* texels, int width, int height, int pitch);

@@ -88,5 +88,48 @@ TEST(GlyphAtlas, RenewsIntoAPageFaultedInAhead) {
   EXPECT_EQ(renewal.released.size(), 1);
 }
 
+// The rows that pictures reach on their pages, the bottom of the lowest.
+float RowsReached(std::span<const GlyphPicture> pictures) {
+  float bottom = 0;
+  for (const GlyphPicture& picture : pictures) bottom = std::max(bottom, picture.uv.min.y * GlyphPage::Side);
+  return bottom;
+}
+
+// A renewal lays the kept pictures tallest first, however they were drawn: a shelf is as tall as its tallest picture,
+// so short glyphs between tall ones, as punctuation comes among letters and brackets, took a tall shelf each. The page
+// is mapped ahead for the rows that they take so, and every picture keeps its texels and its place in the list.
+TEST(GlyphAtlas, RenewsTheKeptPicturesIntoAsFewRowsAsTheirHeightsAllow) {
+  GlyphAtlas atlas;
+  std::vector<uint8_t> texels(100 * 100);
+  std::vector<GlyphPicture> kept;
+  // 60 pictures 100 texels wide, 20 to a shelf: tall and short ones in turn fill three shelves 101 rows high.
+  for (int glyph = 0; glyph < 60; ++glyph) {
+    std::ranges::fill(texels, static_cast<uint8_t>(glyph + 1));
+    const int height = glyph % 2 == 0 ? 100 : 40;
+    kept.push_back(atlas.Add({.texels = texels.data(), .width = 100, .height = height, .pitch = 100}));
+  }
+  ASSERT_EQ(RowsReached(kept), 2 * 101 + 100);
+  kept.insert(kept.begin() + 7, GlyphPicture{});
+
+  const std::span<uint8_t> ahead = atlas.MapNextPage(kept);
+  const GlyphAtlas::Renewal renewal = atlas.Renew(kept);
+  ASSERT_EQ(renewal.kept.size(), kept.size());
+  // 30 tall ones on a shelf and a half of 101 rows, then the short ones, the last 20 on a shelf of 41.
+  EXPECT_EQ(RowsReached(renewal.kept), 2 * 101 + 40);
+  EXPECT_EQ(ahead.size(), size_t{2 * 101 + 41} * GlyphPage::Side);
+  EXPECT_EQ(renewal.kept[7].page, nullptr);
+  for (size_t index = 0; index < kept.size(); ++index) {
+    const GlyphPicture& picture = renewal.kept[index];
+    if (!picture.page) continue;
+    const int glyph = static_cast<int>(index < 7 ? index : index - 1);
+    const size_t top = static_cast<size_t>(picture.uv.max.y * GlyphPage::Side);
+    const size_t bottom = static_cast<size_t>(picture.uv.min.y * GlyphPage::Side) - 1;
+    const size_t left = static_cast<size_t>(picture.uv.min.x * GlyphPage::Side);
+    EXPECT_EQ(bottom - top + 1, glyph % 2 == 0 ? 100u : 40u) << glyph;
+    EXPECT_EQ(picture.page->texels[top * GlyphPage::Side + left], glyph + 1) << glyph;
+    EXPECT_EQ(picture.page->texels[bottom * GlyphPage::Side + left + 99], glyph + 1) << glyph;
+  }
+}
+
 }  // namespace
 }  // namespace Kelvo::Engine

@@ -80,8 +80,6 @@ TownPages TownPagesDrawn(AssetStore& assets, const std::vector<const Image*>& fr
     if (!drawsFrom(from, assets.FindSprite(entry->sprites.front().name), /*isWholePage=*/true)) continue;
     pages.keys.push_back(key);
     for (const AtlasRegion& region : entry->sprites) {
-      // The build view's title, which the town's own screen holds.
-      if (region.name == "town_plate") continue;
       if (!drawsFrom(drawn, assets.FindSprite(region.name), false)) pages.undrawn.push_back(key + ":" + region.name);
     }
   }
@@ -108,9 +106,10 @@ TEST_F(TownViewTest, TheBuiltStepsPagesHoldOnlyWhatTheTownAndItsBuildViewDraw) {
   EXPECT_EQ(pages.undrawn, std::vector<std::string>{});
 }
 
-// A town early on, each item at its first step, and the build view over it draw from one page of the town's, and that
-// page holds nothing that only a later step draws.
-TEST_F(TownViewTest, TheFirstStepsAndTheBuildViewDrawFromOneSmallPage) {
+// A town early on, each item at its first step, draws from one page of the town's, which it holds for as long as it
+// shows, and that page holds nothing that only a later step or the build view draws. The build view's title and stars
+// are on a page of their own, which goes with the view.
+TEST_F(TownViewTest, ATownAtItsFirstStepsDrawsFromOneSmallPageOfThemAlone) {
   game->Bind<TownModel>();
   game->Bind<IdleItemButtons, ITownItemButtonListener>();
   game->Build();
@@ -118,17 +117,22 @@ TEST_F(TownViewTest, TheFirstStepsAndTheBuildViewDrawFromOneSmallPage) {
   std::vector<TownItemModel> firstSteps;
   for (int id = 0; id < 5; ++id) firstSteps.push_back({.id = id, .level = 1});
   town->SetData(firstSteps);
-  const auto button = Show("TownItemButton");
-  std::vector<const Image*> drawn = ImagesBelow(*town->GetNode().Find("Items"), /*includeInactive=*/false);
-  std::ranges::copy(ImagesBelow(*button, /*includeInactive=*/true), std::back_inserter(drawn));
+  const std::vector<const Image*> drawn = ImagesBelow(*town->GetNode().Find("Items"), /*includeInactive=*/false);
 
   AssetStore& assets = scope.Resolve<AssetStore>();
   const TownPages pages = TownPagesDrawn(assets, drawn, drawn);
   ASSERT_EQ(pages.keys.size(), 1u) << testing::PrintToString(pages.keys);
-  const CatalogueEntry& page = *assets.FindEntry(pages.keys.front());
-  EXPECT_EQ(assets.FindSprite("town_plate").texture, assets.FindSprite(page.sprites.front().name).texture)
-      << "the build view's title draws from another page";
   EXPECT_EQ(pages.undrawn, std::vector<std::string>{});
+  const Sprite& page = assets.FindSprite(assets.FindEntry(pages.keys.front())->sprites.front().name);
+  EXPECT_LE(page.texture->Width() * page.texture->Height(), 1024 * 256);
+
+  const auto button = Show("TownItemButton");
+  const Sprite& plate = assets.FindSprite("town_plate");
+  EXPECT_NE(plate.texture.get(), page.texture.get())
+      << "the build view's title keeps the steps' page at twice its size";
+  for (const Image* picture : ImagesBelow(*button, /*includeInactive=*/true)) {
+    if (picture->GetSprite().texture == page.texture) ADD_FAILURE() << "a picture of the build view's button is on it";
+  }
 }
 
 TEST_F(TownViewTest, TheFirstTownSuitsTheTutorials) {
