@@ -28,7 +28,8 @@ class StepSource final : public SceneTutorialHelper {
  public:
   StepSource(std::vector<int> indices, Journal* journal) : _indices(std::move(indices)), _journal(journal) {}
 
-  void CreateTutorialHelper() override {}
+  void CreateTutorialHelper() override { hasViews = true; }
+  bool TakesPartIn(TutorialType) const override { return !_indices.empty(); }
   std::vector<TutorialStepEntry> GetTutorialSteps(TutorialType) override {
     std::vector<TutorialStepEntry> steps;
     for (const int index : _indices) {
@@ -36,6 +37,8 @@ class StepSource final : public SceneTutorialHelper {
     }
     return steps;
   }
+
+  bool hasViews = false;
 
  private:
   std::vector<int> _indices;
@@ -96,6 +99,20 @@ TEST_F(TutorialStepExecutorTest, AStepWhoseSceneWentStartsOverWhenItIsBack) {
   LoadScene("b", {0});
   RunFor(2);
   EXPECT_EQ(journal, (Journal{"a0", "b0", "b0 done", "completed"}));
+}
+
+// A scene's views stay as long as the scene does, the town's for the session: a tutorial makes only those of the scenes
+// that take part in it, whether they are loaded as it is built or load while it runs.
+TEST_F(TutorialStepExecutorTest, MakesTheViewsOfTheScenesThatTakePartInItAlone) {
+  const auto taking = LoadScene("a", {0, 1});
+  const auto aside = LoadScene("b", {});
+  Start(3);
+  const auto later = LoadScene("c", {});
+  const auto takingLater = LoadScene("d", {2});
+  EXPECT_TRUE(taking->Resolve<StepSource>().hasViews);
+  EXPECT_FALSE(aside->Resolve<StepSource>().hasViews);
+  EXPECT_FALSE(later->Resolve<StepSource>().hasViews);
+  EXPECT_TRUE(takingLater->Resolve<StepSource>().hasViews);
 }
 
 }  // namespace

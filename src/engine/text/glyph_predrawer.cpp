@@ -203,7 +203,8 @@ void GlyphPredrawer::DrawSome() {
   const auto spent = [this] { return DrawingTime() - _drawingTimeAtFrameEnd; };
   while (!IsDone() && spent() <= _frameBudget) Draw(_planned[_next++]);
   if (IsDone() && _planned.capacity() > 0) {
-    _planned = {};
+    // Assigning empty braces would keep the room: they choose the assignment from a list, which keeps it.
+    std::vector<Character>().swap(_planned);
     _next = 0;
   }
   _drawingTimeAtFrameEnd = DrawingTime();

@@ -40,6 +40,8 @@ class GlyphPredrawer final : public Object {
   // How many characters its plan holds, drawn or not. Those drawn are let go as more are asked for, and the whole plan
   // once it is done, so that a list or shop that asks again and again for its texts does not grow it for the session.
   size_t PlanSize() const { return _planned.size(); }
+  // The characters that its plan has room for in memory: none once it is done.
+  size_t PlanCapacity() const { return _planned.capacity(); }
   // The characters of these terms come next, in both weights and in every language: for a screen that may open by
   // itself, or from a menu, with more new words than a frame can draw. Keys already asked for, or unknown, add nothing.
   void DrawAheadTerms(const std::vector<std::string>& keys);

@@ -21,8 +21,10 @@ class OverlayTutorialHelper : public SceneTutorialHelper {
     if (!_view) _view = Instantiate<View>(*this, _templateKey, *_parent);
   }
 
+  bool TakesPartIn(TutorialType type) const final { return type == _type; }
+
   std::vector<TutorialStepEntry> GetTutorialSteps(TutorialType type) final {
-    if (type != _type) return {};
+    if (!TakesPartIn(type)) return {};
     CreateTutorialHelper();
     return MakeSteps(_view);
   }

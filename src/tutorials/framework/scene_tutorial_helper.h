@@ -15,8 +15,11 @@ class SceneTutorialHelper : public Object, public IInitializable, public IDispos
   void Initialize() override;
   void Dispose() override;
 
-  // Makes the scene's tutorial views, unless they exist. Most sessions never need them.
+  // Makes the scene's tutorial views, unless they exist. Most sessions never need them, and a tutorial makes only those
+  // of the scenes that take part in it.
   virtual void CreateTutorialHelper() = 0;
+  // Whether the scene has steps in the tutorial.
+  virtual bool TakesPartIn(TutorialType type) const = 0;
   // New steps on every call; none for a tutorial in which the scene has no part.
   virtual std::vector<TutorialStepEntry> GetTutorialSteps(TutorialType type) = 0;
 

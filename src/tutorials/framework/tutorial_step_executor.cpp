@@ -20,7 +20,10 @@ void TutorialStepExecutor::UnRegisterStepHelper(SceneTutorialHelper& helper) {
 Task<> TutorialStepExecutor::BuildTutorial(TutorialType type, int stepCount) {
   _type = type;
   _stepCount = stepCount;
-  for (SceneTutorialHelper* helper : _helpers) helper->CreateTutorialHelper();
+  // The views of a scene that has no part in it would stay with the scene, some for the session.
+  for (SceneTutorialHelper* helper : _helpers) {
+    if (helper->TakesPartIn(type)) helper->CreateTutorialHelper();
+  }
   co_await NextFrame();
   for (SceneTutorialHelper* helper : _helpers) AddSteps(*helper);
   KelvoLogger::Info("{0} Tutorial Built.", EnumName(_type));
@@ -43,6 +46,7 @@ void TutorialStepExecutor::CancelTutorial() {
 }
 
 void TutorialStepExecutor::AddSteps(SceneTutorialHelper& helper) {
+  if (!helper.TakesPartIn(_type)) return;
   helper.CreateTutorialHelper();
   for (const auto& [index, task] : helper.GetTutorialSteps(_type)) {
     if (!_steps.try_emplace(index, Step{task, &helper}).second) {

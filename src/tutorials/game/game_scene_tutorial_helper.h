@@ -20,6 +20,7 @@ class GameSceneTutorialHelper final : public SceneTutorialHelper {
   explicit GameSceneTutorialHelper(Ref<Node> parent) : _parent(std::move(parent)) {}
 
   void CreateTutorialHelper() override;
+  bool TakesPartIn(TutorialType type) const override;
   std::vector<TutorialStepEntry> GetTutorialSteps(TutorialType type) override;
 
   const GameSceneTutorialTemplateReferenceHelper& Views() const { return *_views; }

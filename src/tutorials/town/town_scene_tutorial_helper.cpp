@@ -210,7 +210,7 @@ void TownSceneTutorialHelper::CreateTutorialHelper() {
 }
 
 std::vector<TutorialStepEntry> TownSceneTutorialHelper::GetTutorialSteps(TutorialType type) {
-  if (type != TutorialType::TownBuild) return {};
+  if (!TakesPartIn(type)) return {};
   return {{0, Make<WaitReturnToTownStep>()},
           {1, Make<ShowTownBuildButtonStep>()},
           {2, Make<ShowTownItemUpgradeButtonsStep>()}};

@@ -14,6 +14,7 @@ class TownSceneTutorialHelper final : public SceneTutorialHelper {
   ~TownSceneTutorialHelper() override;
 
   void CreateTutorialHelper() override;
+  bool TakesPartIn(TutorialType type) const override { return type == TutorialType::TownBuild; }
   std::vector<TutorialStepEntry> GetTutorialSteps(TutorialType type) override;
 
   const TownSceneTutorialTemplateReferenceHelper& Views() const;

@@ -186,6 +186,7 @@ TEST_F(GlyphPredrawerTest, LetsGoOfTheCharactersItHasDrawn) {
   EXPECT_EQ(predrawer->PlanSize(), 5u) << "the glyph drawn is still held";
   ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
   EXPECT_EQ(predrawer->PlanSize(), 0u);
+  EXPECT_EQ(predrawer->PlanCapacity(), 0u) << "the plan's room is held";
   std::vector<Glyph> asked;
   for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
     for (const Glyph& glyph : ShapedAll(weight, {"鰺", "鱚", "鱸"})) asked.push_back(glyph);
@@ -271,6 +272,8 @@ TEST_F(GlyphPredrawerTest, FollowsTheLanguage) {
   ASSERT_TRUE(RunUntil([&] { return predrawer->IsDone(); }));
   for (const Glyph& glyph : GlyphsOfTerms()) EXPECT_TRUE(glyph.IsDrawn()) << glyph.id;
   EXPECT_TRUE(Shaped(FontWeight::Black, "é").IsDrawn());
+  // The plan made for the way back, which the terms asked for all session make large, is let go once done.
+  EXPECT_EQ(predrawer->PlanCapacity(), 0u);
 }
 
 // A table of 20,000 terms, each the pattern with its number; reading and planning one takes some milliseconds.

@@ -350,7 +350,7 @@ void CardCollectionSceneTutorialView::OnTutorialCancelled() {
 }
 
 std::vector<Tutorials::TutorialStepEntry> CardCollectionSceneTutorialHelper::GetTutorialSteps(TutorialType type) {
-  if (type != TutorialType::CardCollection) return {};
+  if (!TakesPartIn(type)) return {};
   const Ref<CardCollectionSceneTutorialView> view(_view.Get());
   return {{2, Make<PointCardCollectionInfoStep>(view)},
           {3, Make<HighlightFirstBookStep>(view)},

@@ -164,6 +164,9 @@ class CardCollectionSceneTutorialView final : public Component {
 class CardCollectionSceneTutorialHelper final : public Tutorials::SceneTutorialHelper {
  public:
   void CreateTutorialHelper() override {}
+  bool TakesPartIn(Tutorials::TutorialType type) const override {
+    return type == Tutorials::TutorialType::CardCollection;
+  }
   std::vector<Tutorials::TutorialStepEntry> GetTutorialSteps(Tutorials::TutorialType type) override;
 
  private:

@@ -285,7 +285,7 @@ void LeaderboardSceneTutorialView::HighlightTabs(bool isHighlighted) {
 }
 
 std::vector<Tutorials::TutorialStepEntry> LeaderboardSceneTutorialHelper::GetTutorialSteps(TutorialType type) {
-  if (type != TutorialType::Leaderboard) return {};
+  if (!TakesPartIn(type)) return {};
   return {{2, Make<ShowLeaderboardTooltipStep>(Ref(_view.Get()))}};
 }
 

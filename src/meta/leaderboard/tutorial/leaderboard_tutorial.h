@@ -148,6 +148,7 @@ class LeaderboardSceneTutorialView final : public Component {
 class LeaderboardSceneTutorialHelper final : public Tutorials::SceneTutorialHelper {
  public:
   void CreateTutorialHelper() override {}
+  bool TakesPartIn(Tutorials::TutorialType type) const override { return type == Tutorials::TutorialType::Leaderboard; }
   std::vector<Tutorials::TutorialStepEntry> GetTutorialSteps(Tutorials::TutorialType type) override;
 
  private:
