@@ -64,6 +64,10 @@ void GlyphPredrawer::Start() {
     GetRuntime().WatchDue(*this, [this] { return IsDone() ? std::numeric_limits<double>::infinity() : 0; });
     _terms->LanguageChanged.Subscribe(this, &GlyphPredrawer::Plan);
     _terms->ReadAheadArrived.Subscribe(this, &GlyphPredrawer::PlanAhead);
+    _terms->ReadAheadForgotten.Subscribe(this, [this] {
+      _aheadCharacters.reset();
+      ++_aheadRound;
+    });
     _drawingTimeAtFrameEnd = DrawingTime();
     _buildCountAtFrameEnd = _templates->BuildCount();
   }
@@ -108,13 +112,14 @@ Task<> GlyphPredrawer::WorkOutAhead(std::string language, std::shared_ptr<const 
   auto worked = std::make_shared<Worked>();
   worked->ahead.language = language;
   worked->ahead.keys = _aheadKeys.size();
+  const unsigned round = _aheadRound;
   co_await RunInBackground([terms, worked, isMostShownKnown, keys = _aheadKeys] {
     if (!isMostShownKnown) worked->mostShown = MostShownOf(*terms);
     worked->ahead.characters = CharactersOf(*terms, keys);
   });
   if (!isMostShownKnown) _mostShown.try_emplace(language, std::move(worked->mostShown));
-  // Chosen meanwhile, and planned in the press's frame.
-  if (language != _terms->Language()) _aheadCharacters = std::move(worked->ahead);
+  // Chosen meanwhile, and planned in the press's frame; or let go of with the table, as the page that chooses closed.
+  if (language != _terms->Language() && round == _aheadRound) _aheadCharacters = std::move(worked->ahead);
 }
 
 void GlyphPredrawer::DrawAheadTerms(const std::vector<std::string>& keys) {

@@ -42,6 +42,8 @@ class GlyphPredrawer final : public Object {
   size_t PlanSize() const { return _planned.size(); }
   // The characters that its plan has room for in memory: none once it is done.
   size_t PlanCapacity() const { return _planned.capacity(); }
+  // Whether it holds the characters of a language worked out ahead, for the plan if that language is chosen.
+  bool HasWorkedOutAhead() const { return _aheadCharacters.has_value(); }
   // The characters of these terms come next, in both weights and in every language: for a screen that may open by
   // itself, or from a menu, with more new words than a frame can draw. Keys already asked for, or unknown, add nothing.
   void DrawAheadTerms(const std::vector<std::string>& keys);
@@ -101,6 +103,8 @@ class GlyphPredrawer final : public Object {
     std::vector<Character> characters;
   };
   std::optional<AheadCharacters> _aheadCharacters;
+  // Counts the times that the terms let go of what they read ahead, so that a working-out that ends after it is dropped.
+  unsigned _aheadRound = 0;
   std::vector<Character> _planned;
   size_t _next = 0;
   std::chrono::nanoseconds _frameBudget = FrameBudget;

@@ -99,6 +99,7 @@ void Terms::ForgetReadAhead() {
   // The language before is kept for a way back while the page shows: once it has closed, nothing shows that table, and
   // the page reads it ahead again as it opens.
   _languageBefore.clear();
+  if (!_ahead.empty()) ReadAheadForgotten.Raise();
   if (_ahead.empty() && !_textsBefore) return;
   // Freed on a worker, as each of its terms is a block of its own.
   RunInBackground([ahead = std::exchange(_ahead, {}), before = std::exchange(_textsBefore, nullptr)]() mutable {

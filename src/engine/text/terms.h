@@ -45,6 +45,8 @@ class Terms final : public Object {
   // Raised on the game's thread as a table read ahead comes in, for those who work out something of a language's
   // terms ahead too: the table stays as it is for as long as anyone holds it.
   Event<std::string, std::shared_ptr<const Table>> ReadAheadArrived;
+  // Raised as the tables read ahead are let go, for those who worked out something of them ahead to let it go too.
+  Event<> ReadAheadForgotten;
 
  private:
   void EnsureLoaded();

@@ -328,5 +328,26 @@ TEST_F(GlyphPredrawerTest, ALanguageReadAheadIsChosenWithoutReadingItsTerms) {
   EXPECT_TRUE(predrawer->HasDrawnTerms({"Term7"}));
 }
 
+// What was worked out ahead for a language not chosen goes with the terms read ahead, as the page that chooses closes,
+// and so does a working-out that ends after the page has closed.
+TEST_F(GlyphPredrawerTest, LetsGoOfWhatItWorkedOutAheadAsTheTermsLetGoOfTheirs) {
+  Load(R"({"Term7": "Match"})", ManyTerms(JapaneseTerm));
+  predrawer->Start();
+  terms->ReadAhead(Terms::Japanese);
+  ASSERT_TRUE(RunUntil([&] { return predrawer->HasWorkedOutAhead(); }));
+  terms->ForgetReadAhead();
+  EXPECT_FALSE(predrawer->HasWorkedOutAhead());
+
+  bool isClosed = false;
+  terms->ReadAheadArrived.Subscribe(probe.Get(), [&] {
+    terms->ForgetReadAhead();
+    isClosed = true;
+  });
+  terms->ReadAhead(Terms::Japanese);
+  ASSERT_TRUE(RunUntil([&] { return isClosed && !runtime.GetWorkers().IsBusy(); }));
+  Step(3);
+  EXPECT_FALSE(predrawer->HasWorkedOutAhead());
+}
+
 }  // namespace
 }  // namespace Kelvo::Testing
