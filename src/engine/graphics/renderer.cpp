@@ -1353,6 +1353,7 @@ class Renderer::Device {
   int RowsDrawnAhead() const { return _rowsDrawnAhead; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
+  int CoverLookups() const { return _coverLookups; }
   int FramesCopied() const { return _framesCopied; }
 
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
@@ -1711,6 +1712,7 @@ class Renderer::Device {
     _isLayerMoving = false;
     _isLayerDrawnFromList = false;
     _surfaceDraws = 0;
+    _coverLookups = 0;
     _framesCopied = 0;
     _composedTime = {};
     _composedParts = 0;
@@ -4170,9 +4172,11 @@ class Renderer::Device {
         continue;
       }
       for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-        if (RunAt(list, batch, quad, pixelScale).isOpaque && CoversScreen(list.Vertices().subspan(quad * 4, 4))) {
-          first = quad;
-        }
+        // The shape first: looking up whether a picture is opaque where it is drawn costs far more, and a screen of
+        // many quads has only a few that cover it.
+        if (!CoversScreen(list.Vertices().subspan(quad * 4, 4))) continue;
+        ++_coverLookups;
+        if (RunAt(list, batch, quad, pixelScale).isOpaque) first = quad;
       }
     }
     return first;
@@ -5261,6 +5265,8 @@ class Renderer::Device {
   // Whether the frame drawn last moved the layer whose picture is held.
   bool _isLayerMoving = false;
   int _surfaceDraws = 0;
+  // Counted in a const look-up, as the last frame's work.
+  mutable int _coverLookups = 0;
   std::chrono::nanoseconds _composedTime{};
   int _composedParts = 0;
   std::chrono::nanoseconds _readBackTime{};
@@ -5412,6 +5418,7 @@ int Renderer::RowsDrawnAhead() const { return _device->RowsDrawnAhead(); }
 int Renderer::FramesCopied() const { return _device->FramesCopied(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
+int Renderer::CoverLookups() const { return _device->CoverLookups(); }
 
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
 int Renderer::ComposedParts() const { return _device->ComposedParts(); }

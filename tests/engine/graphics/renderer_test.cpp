@@ -599,6 +599,39 @@ TEST(Presenting, ShowsNoWholeFrameOfAChangeThatOpaqueQuadsAboveHide) {
   EXPECT_EQ(window.FramesShown(), 3);
 }
 
+// Each frame finds the last quad that hides all below it, as a dimmed screen's, which only a quad over the whole
+// screen can be: the many quads of a town below it are not looked up for whether they are opaque. What the frame
+// shows is the same.
+TEST(Presenting, LooksForWhatHidesTheScreenBelowAmongOnlyTheQuadsThatCoverIt) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  DrawList list;
+  const Sprite stripes = Stripes();
+  const Sprite blue = Solid(Blue);
+  const auto addRows = [&](float alpha) {
+    for (int row = 0; row < 10; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const Vec2 low(-500.f + column * 100.f, -900.f + row * 180.f);
+        list.AddRect({}, {low, low + Vec2(80, 150)}, {{0, 0}, {1, 1}},
+                     {.texture = stripes.texture.get(), .color = {.a = alpha}});
+      }
+    }
+  };
+  // Opaque, it hides the rows below; half clear, it shows them.
+  for (const Paint& cover : {Paint{.texture = blue.texture.get()}, Paint{.color = Color::Rgb(Red, 0.5f)}}) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    addRows(1);
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, cover);
+    addRows(0.5f);
+    renderer.Draw(list, 100, 178);
+    // The black below all and the cover.
+    EXPECT_EQ(renderer.CoverLookups(), 2);
+    const Bitmap shown = renderer.Read(100, 178);
+    EXPECT_LE(WorstChannel(shown, renderer.Capture(list, 100, 178)), 2);
+  }
+}
+
 // A window that swaps whole frames gives back what a closed popup drew with while the screen under it stands still,
 // though it shows no frame for it.
 TEST(Presenting, GivesBackAClosedPopupsTexturesWhileTheScreenStandsStill) {
