@@ -2284,13 +2284,14 @@ class Renderer::Device {
     return layer;
   }
 
-  // Where frames are shown whole, each is a pass of the driver's over all of the surface, and one drawn ahead a second,
-  // which the next frame waits for: a software driver at load may take longer than a frame to end a pass, however few
-  // rows it draws, as all its threads must run. So the rows that moves leave undrawn beyond the window are drawn ahead
-  // only once fewer than half of the rows beyond it on either side are drawn, a few frames of a drag in one pass,
-  // where each frame drew its own; the window never shows rows that are not drawn.
+  // A pass drawn ahead is one that the next frame waits for, and a software driver wakes all its threads for it however
+  // few rows it draws. Where frames are shown whole it comes beside each frame's own pass over all of the surface, and
+  // at load may take longer than a frame to end; where a frame composes the list's window on the CPU it is the frame's
+  // only pass, and its waking, waiting and reading back took about a sixth of the game's thread as the shop was dragged
+  // over the ticking town. So the rows that moves leave undrawn beyond the window are drawn ahead only once fewer than
+  // half of the rows beyond it on either side are drawn, a few frames of a drag in one pass, where each frame drew its
+  // own; the window never shows rows that are not drawn.
   bool IsDrawnFarEnough(const SurfaceArea& window, const SurfaceArea& reach) const {
-    if (!_isWholeShown) return false;
     const LayerPicture& picture = _layer;
     const int windowHigh = window.origin.y + window.size.y;
     const bool isBelowDrawn = 2 * (window.origin.y - picture.drawnLow) >= window.origin.y - reach.origin.y;

@@ -2015,47 +2015,52 @@ void OpenDraggedList(DrawList& list, const int& owner, float offset, const Sprit
   }
 }
 
-// Where frames are shown whole, each is a pass of the driver's, and a pass drawn ahead after it another, which the next
-// frame waits for: a slow drag of a standing list draws the rows that it brings in ahead only every few frames, not
-// after each, and each frame shows what the whole list would, the way back too.
-TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFramesWhereFramesAreShownWhole) {
+// A pass drawn ahead is one that the next frame waits for, and a software driver wakes all its threads for it however
+// few rows it draws: beside each frame's own pass where frames are shown whole, and the only one where a frame
+// composes the list's window. A slow drag of a standing list draws the rows that it brings in ahead only every few
+// frames, not after each, on both paths, and each frame shows what the whole list would, the way back too.
+TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFrames) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
   // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
   constexpr glm::ivec2 Size{180, 320};
   constexpr int FramesEachWay = 60;
-  int owner = 0;
-  DrawList list;
-  Renderer renderer;
-  renderer.ShowWholeFrames();
-  // As a window that swaps whole frames shows them; each frame shown is followed by the pass after it.
-  const auto build = [&](float offset) {
-    OpenDraggedList(list, owner, offset, stripes, 700);
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
-  };
-  int passesAhead = 0;
-  const auto present = [&](float offset) {
-    build(offset);
-    if (renderer.DrawChanges(list, Size.x, Size.y).empty()) return;
-    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
-        << "at " << offset;
-    renderer.Forget();
-    renderer.DrawAhead(list, Size.x, Size.y);
-    passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
-  };
-  build(0);
-  renderer.Draw(list, Size.x, Size.y);
-  renderer.Forget();
-  // It stands until its picture is drawn, and then moves by four rows a frame.
-  for (int frame = 0; frame < 40; ++frame) present(0);
-  float offset = 0;
-  passesAhead = 0;
-  for (const int direction : {1, -1}) {
-    for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
+  for (const bool isWhole : {true, false}) {
+    SCOPED_TRACE(isWhole ? "whole frames" : "frames in parts");
+    int owner = 0;
+    DrawList list;
+    Renderer renderer;
+    if (isWhole) renderer.ShowWholeFrames();
+    const auto build = [&](float offset) {
+      OpenDraggedList(list, owner, offset, stripes, 700);
+      list.SetLayer(std::nullopt);
+      list.SetClipping({});
+    };
+    int passesAhead = 0;
+    // As a window shows them: one that swaps whole frames keeps nothing of the frame before. Each frame shown is
+    // followed by the pass after it.
+    const auto present = [&](float offset) {
+      build(offset);
+      if (renderer.DrawChanges(list, Size.x, Size.y).empty()) return;
+      ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+          << "at " << offset;
+      if (isWhole) renderer.Forget();
+      renderer.DrawAhead(list, Size.x, Size.y);
+      passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
+    };
+    build(0);
+    renderer.Draw(list, Size.x, Size.y);
+    if (isWhole) renderer.Forget();
+    // It stands until its picture is drawn, and then moves by four rows a frame.
+    for (int frame = 0; frame < 40; ++frame) present(0);
+    float offset = 0;
+    passesAhead = 0;
+    for (const int direction : {1, -1}) {
+      for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
+    }
+    EXPECT_GT(passesAhead, 0);
+    EXPECT_LE(passesAhead, 2 * FramesEachWay / 10);
   }
-  EXPECT_GT(passesAhead, 0);
-  EXPECT_LE(passesAhead, 2 * FramesEachWay / 10);
 }
 
 // Where frames are shown whole, a frame that changes only a part of the surface, as a ticking countdown over a town,
