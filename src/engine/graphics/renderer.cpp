@@ -1065,6 +1065,10 @@ struct Target {
 // A pass ahead may draw rows this many times the surface's height, centred on it: a layer's reach beyond its window
 // is at most half the window's height at each end.
 constexpr int AheadStretch = 3;
+// A dragged list's rows beyond its window are drawn ahead in passes of a share of them: a half where frames are shown
+// whole, a quarter where they are shown in parts (Renderer::Device::IsDrawnFarEnough).
+constexpr int WholeFramesAheadParts = 2;
+constexpr int ComposedAheadParts = 4;
 
 // The software driver shades a window in blocks of this many pixels square, from its top left corner, and a pass
 // pays for each block that a part touches, however little of it the part covers.
@@ -2289,13 +2293,19 @@ class Renderer::Device {
   // at load may take longer than a frame to end; where a frame composes the list's window on the CPU it is the frame's
   // only pass, and its waking, waiting and reading back took about a sixth of the game's thread as the shop was dragged
   // over the ticking town. So the rows that moves leave undrawn beyond the window are drawn ahead only once fewer than
-  // half of the rows beyond it on either side are drawn, a few frames of a drag in one pass, where each frame drew its
-  // own; the window never shows rows that are not drawn.
+  // a share of the rows beyond it on either side are drawn, a few frames of a drag in one pass, where each frame drew
+  // its own; the window never shows rows that are not drawn. Where frames compose, the frame after the pass reads its
+  // rows back too: drawn ahead once half were left, that frame of the shop's first drag took 2.7 ms of the game's
+  // thread, against 0.8 drawn each frame.
   bool IsDrawnFarEnough(const SurfaceArea& window, const SurfaceArea& reach) const {
     const LayerPicture& picture = _layer;
     const int windowHigh = window.origin.y + window.size.y;
-    const bool isBelowDrawn = 2 * (window.origin.y - picture.drawnLow) >= window.origin.y - reach.origin.y;
-    const bool isAboveDrawn = 2 * (picture.drawnHigh - windowHigh) >= reach.origin.y + reach.size.y - windowHigh;
+    // Drawn ahead once fewer than (parts - 1) / parts of the rows beyond are drawn.
+    const int parts = _isWholeShown ? WholeFramesAheadParts : ComposedAheadParts;
+    const bool isBelowDrawn =
+        parts * (window.origin.y - picture.drawnLow) >= (parts - 1) * (window.origin.y - reach.origin.y);
+    const bool isAboveDrawn =
+        parts * (picture.drawnHigh - windowHigh) >= (parts - 1) * (reach.origin.y + reach.size.y - windowHigh);
     return isBelowDrawn && isAboveDrawn;
   }
 

@@ -2059,7 +2059,8 @@ TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFrames) {
       for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
     }
     EXPECT_GT(passesAhead, 0);
-    EXPECT_LE(passesAhead, 2 * FramesEachWay / 10);
+    // A half of the rows beyond at a time on whole frames, a quarter in parts, where each frame drew its own.
+    EXPECT_LE(passesAhead, (isWhole ? 2 : 4) * FramesEachWay / 10);
   }
 }
 
