@@ -1065,6 +1065,10 @@ struct Target {
 // A pass ahead may draw rows this many times the surface's height, centred on it: a layer's reach beyond its window
 // is at most half the window's height at each end.
 constexpr int AheadStretch = 3;
+// A dragged list's rows beyond its window are drawn ahead in passes of a share of them: a half where frames are shown
+// whole, a quarter where they are shown in parts (Renderer::Device::IsDrawnFarEnough).
+constexpr int WholeFramesAheadParts = 2;
+constexpr int ComposedAheadParts = 4;
 
 // The software driver shades a window in blocks of this many pixels square, from its top left corner, and a pass
 // pays for each block that a part touches, however little of it the part covers.
@@ -1353,6 +1357,7 @@ class Renderer::Device {
   int RowsDrawnAhead() const { return _rowsDrawnAhead; }
 
   int SurfaceDraws() const { return _surfaceDraws; }
+  int CoverLookups() const { return _coverLookups; }
   int FramesCopied() const { return _framesCopied; }
 
   std::chrono::nanoseconds ComposedTime() const { return _composedTime; }
@@ -1711,6 +1716,7 @@ class Renderer::Device {
     _isLayerMoving = false;
     _isLayerDrawnFromList = false;
     _surfaceDraws = 0;
+    _coverLookups = 0;
     _framesCopied = 0;
     _composedTime = {};
     _composedParts = 0;
@@ -2282,17 +2288,24 @@ class Renderer::Device {
     return layer;
   }
 
-  // Where frames are shown whole, each is a pass of the driver's over all of the surface, and one drawn ahead a second,
-  // which the next frame waits for: a software driver at load may take longer than a frame to end a pass, however few
-  // rows it draws, as all its threads must run. So the rows that moves leave undrawn beyond the window are drawn ahead
-  // only once fewer than half of the rows beyond it on either side are drawn, a few frames of a drag in one pass,
-  // where each frame drew its own; the window never shows rows that are not drawn.
+  // A pass drawn ahead is one that the next frame waits for, and a software driver wakes all its threads for it however
+  // few rows it draws. Where frames are shown whole it comes beside each frame's own pass over all of the surface, and
+  // at load may take longer than a frame to end; where a frame composes the list's window on the CPU it is the frame's
+  // only pass, and its waking, waiting and reading back took about a sixth of the game's thread as the shop was dragged
+  // over the ticking town. So the rows that moves leave undrawn beyond the window are drawn ahead only once fewer than
+  // a share of the rows beyond it on either side are drawn, a few frames of a drag in one pass, where each frame drew
+  // its own; the window never shows rows that are not drawn. Where frames compose, the frame after the pass reads its
+  // rows back too: drawn ahead once half were left, that frame of the shop's first drag took 2.7 ms of the game's
+  // thread, against 0.8 drawn each frame.
   bool IsDrawnFarEnough(const SurfaceArea& window, const SurfaceArea& reach) const {
-    if (!_isWholeShown) return false;
     const LayerPicture& picture = _layer;
     const int windowHigh = window.origin.y + window.size.y;
-    const bool isBelowDrawn = 2 * (window.origin.y - picture.drawnLow) >= window.origin.y - reach.origin.y;
-    const bool isAboveDrawn = 2 * (picture.drawnHigh - windowHigh) >= reach.origin.y + reach.size.y - windowHigh;
+    // Drawn ahead once fewer than (parts - 1) / parts of the rows beyond are drawn.
+    const int parts = _isWholeShown ? WholeFramesAheadParts : ComposedAheadParts;
+    const bool isBelowDrawn =
+        parts * (window.origin.y - picture.drawnLow) >= (parts - 1) * (window.origin.y - reach.origin.y);
+    const bool isAboveDrawn =
+        parts * (picture.drawnHigh - windowHigh) >= (parts - 1) * (reach.origin.y + reach.size.y - windowHigh);
     return isBelowDrawn && isAboveDrawn;
   }
 
@@ -4170,9 +4183,11 @@ class Renderer::Device {
         continue;
       }
       for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-        if (RunAt(list, batch, quad, pixelScale).isOpaque && CoversScreen(list.Vertices().subspan(quad * 4, 4))) {
-          first = quad;
-        }
+        // The shape first: looking up whether a picture is opaque where it is drawn costs far more, and a screen of
+        // many quads has only a few that cover it.
+        if (!CoversScreen(list.Vertices().subspan(quad * 4, 4))) continue;
+        ++_coverLookups;
+        if (RunAt(list, batch, quad, pixelScale).isOpaque) first = quad;
       }
     }
     return first;
@@ -5261,6 +5276,8 @@ class Renderer::Device {
   // Whether the frame drawn last moved the layer whose picture is held.
   bool _isLayerMoving = false;
   int _surfaceDraws = 0;
+  // Counted in a const look-up, as the last frame's work.
+  mutable int _coverLookups = 0;
   std::chrono::nanoseconds _composedTime{};
   int _composedParts = 0;
   std::chrono::nanoseconds _readBackTime{};
@@ -5412,6 +5429,7 @@ int Renderer::RowsDrawnAhead() const { return _device->RowsDrawnAhead(); }
 int Renderer::FramesCopied() const { return _device->FramesCopied(); }
 
 int Renderer::SurfaceDraws() const { return _device->SurfaceDraws(); }
+int Renderer::CoverLookups() const { return _device->CoverLookups(); }
 
 std::chrono::nanoseconds Renderer::ComposedTime() const { return _device->ComposedTime(); }
 int Renderer::ComposedParts() const { return _device->ComposedParts(); }

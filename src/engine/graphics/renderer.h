@@ -164,6 +164,9 @@ class Renderer {
   // How many draws and clears the last Draw or DrawChanges made on the surface itself. A frame of none is made of
   // copies alone, which a software driver makes as memory, without waking its threads.
   int SurfaceDraws() const;
+  // How many quads the last Draw or DrawChanges looked at for whether they hide all that lies below them: only those
+  // that cover the screen can.
+  int CoverLookups() const;
   // How many times the last Draw or DrawChanges copied the frame on show to the surface: where frames are shown whole,
   // one that changes only parts of the surface draws them into a picture of the frame on show, kept for as long as
   // frames keep drawing into it, and copies that whole.

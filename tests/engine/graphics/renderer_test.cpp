@@ -599,6 +599,39 @@ TEST(Presenting, ShowsNoWholeFrameOfAChangeThatOpaqueQuadsAboveHide) {
   EXPECT_EQ(window.FramesShown(), 3);
 }
 
+// Each frame finds the last quad that hides all below it, as a dimmed screen's, which only a quad over the whole
+// screen can be: the many quads of a town below it are not looked up for whether they are opaque. What the frame
+// shows is the same.
+TEST(Presenting, LooksForWhatHidesTheScreenBelowAmongOnlyTheQuadsThatCoverIt) {
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  DrawList list;
+  const Sprite stripes = Stripes();
+  const Sprite blue = Solid(Blue);
+  const auto addRows = [&](float alpha) {
+    for (int row = 0; row < 10; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const Vec2 low(-500.f + column * 100.f, -900.f + row * 180.f);
+        list.AddRect({}, {low, low + Vec2(80, 150)}, {{0, 0}, {1, 1}},
+                     {.texture = stripes.texture.get(), .color = {.a = alpha}});
+      }
+    }
+  };
+  // Opaque, it hides the rows below; half clear, it shows them.
+  for (const Paint& cover : {Paint{.texture = blue.texture.get()}, Paint{.color = Color::Rgb(Red, 0.5f)}}) {
+    list.Clear();
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    addRows(1);
+    list.AddRect({}, Rect::Screen(), {{0, 0}, {1, 1}}, cover);
+    addRows(0.5f);
+    renderer.Draw(list, 100, 178);
+    // The black below all and the cover.
+    EXPECT_EQ(renderer.CoverLookups(), 2);
+    const Bitmap shown = renderer.Read(100, 178);
+    EXPECT_LE(WorstChannel(shown, renderer.Capture(list, 100, 178)), 2);
+  }
+}
+
 // A window that swaps whole frames gives back what a closed popup drew with while the screen under it stands still,
 // though it shows no frame for it.
 TEST(Presenting, GivesBackAClosedPopupsTexturesWhileTheScreenStandsStill) {
@@ -1982,47 +2015,53 @@ void OpenDraggedList(DrawList& list, const int& owner, float offset, const Sprit
   }
 }
 
-// Where frames are shown whole, each is a pass of the driver's, and a pass drawn ahead after it another, which the next
-// frame waits for: a slow drag of a standing list draws the rows that it brings in ahead only every few frames, not
-// after each, and each frame shows what the whole list would, the way back too.
-TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFramesWhereFramesAreShownWhole) {
+// A pass drawn ahead is one that the next frame waits for, and a software driver wakes all its threads for it however
+// few rows it draws: beside each frame's own pass where frames are shown whole, and the only one where a frame
+// composes the list's window. A slow drag of a standing list draws the rows that it brings in ahead only every few
+// frames, not after each, on both paths, and each frame shows what the whole list would, the way back too.
+TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFrames) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
   // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
   constexpr glm::ivec2 Size{180, 320};
   constexpr int FramesEachWay = 60;
-  int owner = 0;
-  DrawList list;
-  Renderer renderer;
-  renderer.ShowWholeFrames();
-  // As a window that swaps whole frames shows them; each frame shown is followed by the pass after it.
-  const auto build = [&](float offset) {
-    OpenDraggedList(list, owner, offset, stripes, 700);
-    list.SetLayer(std::nullopt);
-    list.SetClipping({});
-  };
-  int passesAhead = 0;
-  const auto present = [&](float offset) {
-    build(offset);
-    if (renderer.DrawChanges(list, Size.x, Size.y).empty()) return;
-    ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
-        << "at " << offset;
-    renderer.Forget();
-    renderer.DrawAhead(list, Size.x, Size.y);
-    passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
-  };
-  build(0);
-  renderer.Draw(list, Size.x, Size.y);
-  renderer.Forget();
-  // It stands until its picture is drawn, and then moves by four rows a frame.
-  for (int frame = 0; frame < 40; ++frame) present(0);
-  float offset = 0;
-  passesAhead = 0;
-  for (const int direction : {1, -1}) {
-    for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
+  for (const bool isWhole : {true, false}) {
+    SCOPED_TRACE(isWhole ? "whole frames" : "frames in parts");
+    int owner = 0;
+    DrawList list;
+    Renderer renderer;
+    if (isWhole) renderer.ShowWholeFrames();
+    const auto build = [&](float offset) {
+      OpenDraggedList(list, owner, offset, stripes, 700);
+      list.SetLayer(std::nullopt);
+      list.SetClipping({});
+    };
+    int passesAhead = 0;
+    // As a window shows them: one that swaps whole frames keeps nothing of the frame before. Each frame shown is
+    // followed by the pass after it.
+    const auto present = [&](float offset) {
+      build(offset);
+      if (renderer.DrawChanges(list, Size.x, Size.y).empty()) return;
+      ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
+          << "at " << offset;
+      if (isWhole) renderer.Forget();
+      renderer.DrawAhead(list, Size.x, Size.y);
+      passesAhead += renderer.RowsDrawnAhead() > 0 ? 1 : 0;
+    };
+    build(0);
+    renderer.Draw(list, Size.x, Size.y);
+    if (isWhole) renderer.Forget();
+    // It stands until its picture is drawn, and then moves by four rows a frame.
+    for (int frame = 0; frame < 40; ++frame) present(0);
+    float offset = 0;
+    passesAhead = 0;
+    for (const int direction : {1, -1}) {
+      for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
+    }
+    EXPECT_GT(passesAhead, 0);
+    // A half of the rows beyond at a time on whole frames, a quarter in parts, where each frame drew its own.
+    EXPECT_LE(passesAhead, (isWhole ? 2 : 4) * FramesEachWay / 10);
   }
-  EXPECT_GT(passesAhead, 0);
-  EXPECT_LE(passesAhead, 2 * FramesEachWay / 10);
 }
 
 // Where frames are shown whole, a frame that changes only a part of the surface, as a ticking countdown over a town,
