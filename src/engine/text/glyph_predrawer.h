@@ -103,7 +103,8 @@ class GlyphPredrawer final : public Object {
     std::vector<Character> characters;
   };
   std::optional<AheadCharacters> _aheadCharacters;
-  // Counts the times that the terms let go of what they read ahead, so that a working-out that ends after it is dropped.
+  // Counts the times that the terms let go of what they read ahead, so that a working-out that ends after it is
+  // dropped.
   unsigned _aheadRound = 0;
   std::vector<Character> _planned;
   size_t _next = 0;
