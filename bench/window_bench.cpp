@@ -3293,8 +3293,7 @@ void HoldList(benchmark::State& state, const std::string& name, const std::strin
   state.counters[name + "_bare_fps"] = list.cpu.bareFramesPerSecond;
   state.counters[name + "_ratio"] = TimesTheBareWindow(list.cpu);
   for (size_t turn = 0; turn < ShopTurns; ++turn) {
-    state.counters[fmt::format("{}_ratio_{}", name, turn + 1)] =
-        list.cpuTurns[turn].cores / list.cpuTurns[turn].bareCores;
+    state.counters[fmt::format("{}_ratio_{}", name, turn + 1)] = TimesTheBareWindow(list.cpuTurns[turn]);
   }
   if (auto over = ListOverBudget(list.cpu, *cpu)) reasons.push_back(*over);
 }
