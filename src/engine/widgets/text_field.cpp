@@ -7,6 +7,8 @@ namespace {
 
 constexpr int DefaultMaxLength = 2000;
 constexpr double BlinkPeriod = 1;
+// A frame asked for at a blink may come a hair early on the clock: it shows the blink all the same.
+constexpr double BlinkTolerance = 1e-3;
 
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
@@ -111,12 +113,27 @@ void TextField::OnKey(WindowEvents::Key key) {
 void TextField::Show() {
   _text->SetText(_value + _composition);
   _placeholder->SetActive(_text->GetText().empty());
+  _isMoving = true;
 }
 
 void TextField::OnUpdate() {
-  _caret->SetVisible(IsFocused() && std::fmod(GetRuntime().Time(Clock::Unscaled), BlinkPeriod) < BlinkPeriod / 2);
+  const double now = GetRuntime().Time(Clock::Unscaled) + BlinkTolerance;
+  _caret->SetVisible(IsFocused() && std::fmod(now, BlinkPeriod) < BlinkPeriod / 2);
+  const Vec2 slidFrom = _text->GetNode().AnchoredPosition();
   SlideEndIntoView(*_text);
-  if (IsFocused()) _caret->SetWorldPosition(_text->GetNode().ToWorld(_text->EndPosition()));
+  const Vec2 caretAt = _text->GetNode().ToWorld(_text->EndPosition());
+  if (IsFocused()) _caret->SetWorldPosition(caretAt);
+  _isMoving = caretAt != std::exchange(_caretAt, caretAt) || _text->GetNode().AnchoredPosition() != slidFrom;
+}
+
+UpdateDue TextField::NextUpdate() const {
+  if (_isMoving) return {};
+  // The caret shows or hides at the next half period of the unscaled clock.
+  const float timeScale = GetRuntime().TimeScale();
+  if (timeScale <= 0) return {};
+  const double half = BlinkPeriod / 2;
+  const double untilBlink = half - std::fmod(GetRuntime().Time(Clock::Unscaled) + BlinkTolerance, half);
+  return {static_cast<float>(untilBlink * static_cast<double>(timeScale)), true};
 }
 
 }  // namespace Kelvo::Engine

@@ -29,8 +29,9 @@ class TextField final : public HitArea {
   void Configure(const Attributes& attributes) override;
   void OnAwake() override;
   void OnUpdate() override;
-  // Its caret blinks while it has the keyboard.
+  // Its caret blinks while it has the keyboard: a frame for each blink, and one more while what it shows moves.
   bool IsStill() const override { return !IsFocused(); }
+  UpdateDue NextUpdate() const override;
   void OnDisable() override { SetFocused(false); }
   void OnClick() override { SetFocused(true); }
   void OnTyped(const std::string& text);
@@ -48,6 +49,9 @@ class TextField final : public HitArea {
   std::function<bool(char32_t)> _filter;
   int _maxLength = 0;
   bool _isMultiline = false;
+  // Where the caret was put in the last update, and whether it or the text moved then.
+  Vec2 _caretAt;
+  bool _isMoving = true;
 };
 
 }  // namespace Kelvo::Engine

@@ -178,6 +178,35 @@ TEST_F(SceneTest, AFieldKeepsTheEndOfALongTextInView) {
   }
 }
 
+// Stepped only when it falls due, as the window's loop steps a screen that waits, a field with the keyboard runs a
+// frame for each blink of its caret, and a frame or two after a typed character moves it.
+TEST_F(SceneTest, AFocusedFieldAsksForAFrameOnlyAtEachBlink) {
+  const Ref<TextField> field = ShowXml<TextField>("<InputField/>");
+  field->SetFocused(true);
+  host.Type("name");
+  const Node& caret = *field->GetNode().Find("Caret");
+  const auto stepFor = [this, &caret](double seconds) {
+    int frames = 0;
+    int blinks = 0;
+    for (const double end = runtime.Time(Clock::Unscaled) + seconds; runtime.Time(Clock::Unscaled) < end; ++frames) {
+      const bool wasShown = caret.IsVisible();
+      runtime.Step(static_cast<float>(std::max(runtime.SecondsUntilDue(), double{FrameSeconds})));
+      blinks += caret.IsVisible() != wasShown;
+    }
+    return std::pair{frames, blinks};
+  };
+  stepFor(0.1);
+  const auto [frames, blinks] = stepFor(2);
+  EXPECT_GE(blinks, 3) << "the caret still blinks";
+  // A step is no longer than a third of a second: two frames for each half second, not 120 for the 2 s.
+  EXPECT_LE(frames, 9) << "frames in 2 s, for a caret that shows or hides every half second";
+
+  const Vec2 caretAt = caret.WorldPosition();
+  host.Type("s");
+  EXPECT_LE(stepFor(2).first, 10);
+  EXPECT_GT(caret.WorldPosition().x, caretAt.x) << "the caret follows the text";
+}
+
 TEST_F(SceneTest, ASliderFollowsADragAndAToggleFlips) {
   const Ref<Slider> slider = ShowXml<Slider>(R"(<ProgressBar with="HitArea" size="416 64"/>)");
   const Ref<Toggle> toggle = ShowXml<Toggle>(R"(<Switch name="Switch" at="0 400"/>)");

@@ -394,6 +394,53 @@ TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksItsRai
   EXPECT_NE(host.FindVisible("Step2/Divider"), nullptr);
 }
 
+// The standing train's smoke puffs while the train is in the road's window; scrolled out of it, though its cell is
+// kept just beyond, the road asks for no frame for it: stepped as the window's loop steps a screen that waits, it runs
+// a frame or two for each second of the season's countdown.
+TEST_F(JourneySceneViewTest, TheTrainsSmokePuffsOnlyWhileTheTrainIsInSight) {
+  // Its step's rewards are claimed, so that nothing else on it pulses.
+  auto state = Season::State(1, 0);
+  state.claimed_reward_ids = {1, 2, 3};
+  Start(state, 3600, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  Open(1);
+  ASSERT_NE(host.FindVisible("Step0/Train"), nullptr);
+  const auto framesFor = [this](double seconds) {
+    int frames = 0;
+    for (const double end = runtime.Time(Clock::Unscaled) + seconds; runtime.Time(Clock::Unscaled) < end; ++frames) {
+      runtime.Step(static_cast<float>(std::max(runtime.SecondsUntilDue(), double{FrameSeconds})));
+    }
+    return frames;
+  };
+  const auto puffScales = [this] {
+    std::vector<float> scales;
+    for (const auto& puff : host.FindVisible("Step0/Train/Body/FixedSmoke")->Children()) {
+      scales.push_back(puff->Scale().x);
+    }
+    return scales;
+  };
+  const std::vector<float> puffed = puffScales();
+  RunFor(0.3f);
+  EXPECT_NE(puffScales(), puffed) << "in sight, the smoke puffs";
+
+  ScrollView& scroll = view->GetNode().Find("Road")->Get<ScrollView>();
+  const Node& train = *view->GetNode().Find("Road/Content/Step0/Train");
+  // Just out of the window, by the height of the train.
+  const float windowTop = scroll.GetNode().WorldRect().max.y;
+  for (float offset = scroll.Offset(); offset <= scroll.MaxOffset() && train.WorldRect().min.y < windowTop + 300;
+       offset += 20) {
+    scroll.SetOffset(offset);
+    Step();
+  }
+  ASSERT_TRUE(train.IsActive()) << "the train's cell is no longer kept beyond the window";
+  EXPECT_LE(framesFor(2), 8) << "frames in 2 s with only the countdown moving";
+
+  scroll.SetOffset(0);
+  Step();
+  const std::vector<float> back = puffScales();
+  RunFor(0.3f);
+  EXPECT_NE(puffScales(), back) << "back in sight, it puffs again";
+}
+
 TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {
   // So short a road that every item is in sight, the blank space after the invitation too.
   Start(Season::State(1, 0), 3600, {2});

@@ -326,6 +326,8 @@ Task<> JourneyProgressCell::TicketTypeUpdated() {
 
 void JourneyProgressCell::SetTrainVisible(bool isVisible) { _train->SetActive(isVisible); }
 
+void JourneyProgressCell::SetTrainInSight(bool isInSight) { _train->SetInSight(isInSight); }
+
 Task<> JourneyProgressCell::PlayTrainStop() { co_await _train->PlayStopAnimation(); }
 
 void JourneyGoldChestCell::SetData(const JourneyFooterChestCellModel& model) {

@@ -130,6 +130,8 @@ class JourneyProgressCell final : public Component {
  public:
   void SetData(const JourneyProgressCellModel& model);
   void SetTrainVisible(bool isVisible);
+  // Out of the road's window, its smoke stands still.
+  void SetTrainInSight(bool isInSight);
   // The step just reached: its badge pops, turns from the number to the tick and throws sparks, its stretch of rails
   // fills over `barSeconds` after `barDelay`, and its rewards open.
   Task<> AnimateUnlocked(float barSeconds, float barDelay);

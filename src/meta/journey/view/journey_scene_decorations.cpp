@@ -32,28 +32,46 @@ constexpr float OverlayOutSeconds = 0.2f;
 
 }  // namespace
 
-void JourneyTrainView::OnStart() {
-  Puff(*_fixedSmoke, FixedRise, FixedPuffSeconds);
-  Puff(*_movingSmoke, MovingRise, MovingPuffSeconds);
+void JourneyTrainView::SetInSight(bool isInSight) {
+  if (std::exchange(_isInSight, isInSight) != isInSight) PlaySmoke();
 }
 
-void JourneyTrainView::Puff(Node& smoke, Vec2 rise, float seconds) {
+void JourneyTrainView::PlaySmoke() {
+  const bool shows = IsActiveAndEnabled() && _isInSight;
+  Puff(*_fixedSmoke, _fixedPuffs, shows && _fixedSmoke->IsActiveSelf(), FixedRise, FixedPuffSeconds);
+  Puff(*_movingSmoke, _movingPuffs, shows && _movingSmoke->IsActiveSelf(), MovingRise, MovingPuffSeconds);
+}
+
+void JourneyTrainView::Puff(Node& smoke, std::vector<Tween>& tweens, bool plays, Vec2 rise, float seconds) {
+  if (plays != tweens.empty()) return;
+  for (Tween& tween : tweens) tween.Kill();
+  tweens.clear();
+  if (!plays) return;
   const auto& puffs = smoke.Children();
   const float stagger = seconds / static_cast<float>(std::max<std::size_t>(puffs.size(), 1));
   for (std::size_t i = 0; i < puffs.size(); ++i) {
     Node& puff = *puffs[i];
     const float delay = stagger * static_cast<float>(i);
     puff.SetScale(0);
-    Tweens::LocalMove(puff, rise, seconds).From(Vec2{0, 0}).SetDelay(delay).SetEase(Ease::Linear).SetLoops(-1);
-    Tweens::Scale(puff, PuffToScale, seconds).From(PuffFromScale).SetDelay(delay).SetEase(Ease::Linear).SetLoops(-1);
-    Tweens::Fade(puff, 0, seconds).From(1.f).SetDelay(delay).SetEase(Ease::InQuad).SetLoops(-1);
+    tweens.push_back(
+        Tweens::LocalMove(puff, rise, seconds).From(Vec2{0, 0}).SetDelay(delay).SetEase(Ease::Linear).SetLoops(-1));
+    tweens.push_back(Tweens::Scale(puff, PuffToScale, seconds)
+                         .From(PuffFromScale)
+                         .SetDelay(delay)
+                         .SetEase(Ease::Linear)
+                         .SetLoops(-1));
+    tweens.push_back(Tweens::Fade(puff, 0, seconds).From(1.f).SetDelay(delay).SetEase(Ease::InQuad).SetLoops(-1));
   }
 }
 
 void JourneyTrainView::ChangeActiveSmoke(bool isMovingSmoke) {
   _movingSmoke->SetActive(isMovingSmoke);
+  PlaySmoke();
   _smokeSwitch.Stop();
-  _smokeSwitch = After(SmokeSwitchSeconds, [this, isMovingSmoke] { _fixedSmoke->SetActive(!isMovingSmoke); });
+  _smokeSwitch = After(SmokeSwitchSeconds, [this, isMovingSmoke] {
+    _fixedSmoke->SetActive(!isMovingSmoke);
+    PlaySmoke();
+  });
 }
 
 Task<> JourneyTrainView::PlayStopAnimation() {

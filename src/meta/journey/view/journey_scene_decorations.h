@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/motion/tween.h"
 #include "engine/view.h"
@@ -15,17 +16,25 @@ class JourneyTrainView final : public Component {
   // The moving smoke starts a moment before the standing smoke stops, and stops a moment before it starts again.
   void ChangeActiveSmoke(bool isMovingSmoke);
   Task<> PlayStopAnimation();
+  // Whether the train is within the window it is seen through; out of it, as while hidden, its smoke stands still.
+  void SetInSight(bool isInSight);
 
  private:
-  void OnStart() override;
+  void OnEnable() override { PlaySmoke(); }
+  void OnDisable() override { PlaySmoke(); }
+  // Puffs the smoke that shows, and stops the puffs of what does not.
+  void PlaySmoke();
   // Each puff rises, grows and fades over and over, one after another; they draw on no random numbers of the game's.
-  void Puff(Node& smoke, Vec2 rise, float seconds);
+  void Puff(Node& smoke, std::vector<Tween>& puffs, bool plays, Vec2 rise, float seconds);
 
   Child<Node> _fixedSmoke{this, "Body/FixedSmoke"};
   Child<Node> _movingSmoke{this, "Body/MovingSmoke"};
   Child<Node> _body{this, "Body"};
   Tween _jolt;
   Timer _smokeSwitch;
+  std::vector<Tween> _fixedPuffs;
+  std::vector<Tween> _movingPuffs;
+  bool _isInSight = true;
 };
 
 // A hand that taps at the road's info button over the dimmed road, until the player has read the info once.

@@ -67,6 +67,7 @@ void JourneySceneView::OnAwake() {
   _info->Clicked.Subscribe(this, [this] { ShowInfo().RunSilent(); });
   _activate->Clicked.Subscribe(this, [this] { ActivateGoldPass("active_button"); });
   _collectAll->Clicked.Subscribe(this, [this] { CollectAll().RunSilent(); });
+  _road->Scrolled.Subscribe(this, &JourneySceneView::SightTrain);
 }
 
 void JourneySceneView::OnStart() { Start().RunSilent(); }
@@ -271,7 +272,19 @@ void JourneySceneView::OnGoldPassTicketClicked() {
 
 void JourneySceneView::UpdateViewsHolder(ListHolder& holder) {
   if (holder.Type() != static_cast<int>(JourneyCellKind::Progress)) return;
-  holder.Get<JourneyProgressCell>().SetTrainVisible(!_isTrainDriving && holder.Index() == _trainItem);
+  JourneyProgressCell& cell = holder.Get<JourneyProgressCell>();
+  cell.SetTrainVisible(!_isTrainDriving && holder.Index() == _trainItem);
+  if (holder.Index() == _trainItem) {
+    _trainCell = Weak(&cell);
+    SightTrain();
+  }
+}
+
+void JourneySceneView::SightTrain() {
+  // The list keeps views a little beyond its window, where the train's smoke would puff with nothing to show it.
+  if (const Ref<JourneyProgressCell> cell = _trainCell.Lock()) {
+    cell->SetTrainInSight(_road->VisibleHolder(_trainItem) != nullptr);
+  }
 }
 
 void JourneySceneView::OnBeforeRecycleOrDisableViewsHolder(ListHolder& holder, int) {
