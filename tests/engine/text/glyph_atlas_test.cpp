@@ -79,8 +79,8 @@ TEST(GlyphAtlas, RenewsIntoAPageFaultedInAhead) {
   EXPECT_LE(bottom, static_cast<float>(aheadRows));
   EXPECT_GT(ahead.size(), GlyphPage::Side * 500);
   // Without the page faulted in ahead, each of its pages faults here; a sanitizer's checks of the copies fault in
-  // an eighth as many of its own.
-  EXPECT_LT(faulted, static_cast<long>(ahead.size() / 4096 / 4));
+  // pages of their own, about a third as many as the page has since its glyphs are laid tallest first.
+  EXPECT_LT(faulted, static_cast<long>(ahead.size() / 4096 / 2));
   const GlyphPicture& last = renewal.kept.back();
   EXPECT_EQ(last.page->texels[static_cast<size_t>(last.uv.max.y * GlyphPage::Side) * GlyphPage::Side +
                               static_cast<size_t>(last.uv.min.x * GlyphPage::Side)],

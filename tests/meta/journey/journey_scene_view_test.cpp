@@ -407,7 +407,7 @@ TEST_F(JourneySceneViewTest, TheTrainsSmokePuffsOnlyWhileTheTrainIsInSight) {
   const auto framesFor = [this](double seconds) {
     int frames = 0;
     for (const double end = runtime.Time(Clock::Unscaled) + seconds; runtime.Time(Clock::Unscaled) < end; ++frames) {
-      runtime.Step(static_cast<float>(std::max(runtime.SecondsUntilDue(), double{FrameSeconds})));
+      runtime.Step(static_cast<float>(std::clamp(runtime.SecondsUntilDue(), double{FrameSeconds}, 1.0)));
     }
     return frames;
   };
