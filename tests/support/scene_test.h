@@ -24,8 +24,9 @@ struct WithDataFolder {
 // The whole engine with the built content and an empty screen. A test binds its own services in `game` and builds it.
 class SceneTest : protected WithDataFolder, public RuntimeTest {
  protected:
-  SceneTest() {
-    InstallEngine(scope, {.dataFolder = dataFolder.Path()});
+  SceneTest() : SceneTest(/*isAudible=*/false) {}
+  explicit SceneTest(bool isAudible) {
+    InstallEngine(scope, {.dataFolder = dataFolder.Path(), .isAudible = isAudible});
     scope.Build();
     screen = scope.Resolve<Stage>().AddRoot(*game, "Screen");
   }

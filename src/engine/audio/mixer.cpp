@@ -113,6 +113,7 @@ Mixer::~Mixer() {
 // On a worker thread, since most of the time goes in waiting for the sound system. No other call reaches SDL's audio
 // or the mixer until it has ended.
 Task<> Mixer::OpenDevice() {
+  co_await WaitWhile([this] { return _isHeld; });
   const auto failure = std::make_shared<std::optional<std::string>>();
   const auto library = std::make_shared<const MixerLibrary*>(nullptr);
   co_await RunInBackground([failure, library] {

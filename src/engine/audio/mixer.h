@@ -36,9 +36,14 @@ class Mixer final : public Object, public IInitializable {
   explicit Mixer(Output output = Output::Device) : _output(output) {}
   ~Mixer() override;
 
-  // Starts opening the device, which takes a tenth of a second or more; what is played meanwhile is heard from where it
-  // has got to once the device is open.
+  // Starts opening the device, which takes a tenth of a second or more, from the next frame on unless it is held by
+  // then; what is played meanwhile is heard from where it has got to once the device is open.
   void Initialize() override;
+  // Keeps the device from opening until it is let go of. A window holds it until its first picture has shown: opening
+  // it loads the sound system's libraries, a hundred and more, and the window's loading of the graphics driver waited
+  // for each.
+  void HoldDevice() { _isHeld = true; }
+  void LetGoOfDevice() { _isHeld = false; }
 
   // Replaces whatever the voice was playing.
   void Play(int voice, std::shared_ptr<const AudioClip> clip, Playback playback = {});
@@ -76,6 +81,7 @@ class Mixer final : public Object, public IInitializable {
   const MixerLibrary* _library = nullptr;
   bool _hasDevice = false;
   bool _isDeviceMissing = false;
+  bool _isHeld = false;
 };
 
 }  // namespace Kelvo::Engine

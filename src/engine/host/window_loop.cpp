@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/asset_store.h"
+#include "engine/audio/mixer.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/picture_gate.h"
 #include "engine/host/allocator.h"
@@ -82,12 +83,15 @@ WindowFrames::WindowFrames(Runtime& runtime, Window& window)
       _input(runtime.ProcessScope().Resolve<Input>()),
       _assets(runtime.ProcessScope().Resolve<AssetStore>()),
       _pictures(runtime.ProcessScope().Resolve<PictureGate>()),
+      _mixer(runtime.ProcessScope().Resolve<Mixer>()),
       _toFree([&runtime](std::vector<Bitmap> bitmaps) {
         return runtime.GetWorkers().Run(
             [bitmaps = std::move(bitmaps)]() mutable { std::vector<Bitmap>().swap(bitmaps); });
       }) {
   // The first scenes are built while the window shows nothing yet, so their pictures decode meanwhile.
   _assets.SetDecodingAhead(true);
+  // Nothing is heard before the first picture, and the sound device's opening would hold up the window's.
+  _mixer.HoldDevice();
   // Later ones, and popups, show once their pictures are decoded, while the screen before them goes on moving.
   _pictures.Install([&window, &runtime](const std::shared_ptr<Texture>& texture) {
     return window.UploadAhead(texture, runtime.FrameCount());
@@ -126,6 +130,10 @@ bool WindowFrames::Run(float elapsedSeconds) {
   // From the first picture on, each is decoded when it is first drawn, and none waits undrawn. What was decoded ahead
   // is let go only once that picture has taken its own: let go before, the first picture decoded them all again.
   if (_isDecodingAhead && !list.Vertices().empty()) _assets.SetDecodingAhead(_isDecodingAhead = false);
+  if (_isHoldingSound && _window.FirstPictureShown()) {
+    _isHoldingSound = false;
+    _mixer.LetGoOfDevice();
+  }
   // Pixels that the renderer let go are freed once the frame has been shown, on a worker thread; the memory given back
   // below waits for them.
   _toFree.Add(_window.TakeDroppedPixels());

@@ -17,6 +17,7 @@ namespace Kelvo::Engine {
 class AssetStore;
 class DrawList;
 class Input;
+class Mixer;
 class Node;
 class PictureGate;
 class Runtime;
@@ -91,8 +92,10 @@ class WindowFrames {
   Input& _input;
   AssetStore& _assets;
   PictureGate& _pictures;
+  Mixer& _mixer;
   SceneRenderer _renderer;
   bool _isDecodingAhead = true;
+  bool _isHoldingSound = true;
   Ref<Node> _typingIn;
   PixelsToFree _toFree;
   MemoryGiver _givingBack;

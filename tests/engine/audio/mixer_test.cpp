@@ -53,7 +53,8 @@ TEST_F(MixerDeviceTest, OpensTheSystemsDeviceWithoutItsLibraryPrinting) {
   scope.Build();
   testing::internal::CaptureStderr();
   scope.Make<Mixer>()->Initialize();
-  Step();
+  // It begins to open in the next frame, and has opened by the one after.
+  Step(2);
   const std::string printed = testing::internal::GetCapturedStderr();
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/assets/asset_store.h"
+#include "engine/audio/mixer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/host/allocator.h"
@@ -306,6 +308,40 @@ TEST_F(StillScreen, TheFirstFrameIsSteppedAtOnce) {
   // A frame that slept first would come a frame's time after the loop began.
   EXPECT_LT(*firstAfter, std::chrono::milliseconds(16));
   EXPECT_NEAR(firstStep, FrameSeconds, 0.002f);
+}
+
+// A game that is heard, on a driver that swallows the sound. Its mixer is made before the window's loop, as the game's
+// is while the window opens.
+class HeardWindow : public Testing::SceneTest {
+ protected:
+  HeardWindow() : SceneTest(/*isAudible=*/true) {}
+  ~HeardWindow() override { unsetenv("SDL_AUDIODRIVER"); }
+
+  // Runs a frame, and lets the workers end what it handed them, as the device's opening.
+  void RunFrame() {
+    frames.Run(FrameSeconds);
+    runtime.GetWorkers().WaitUntilIdle();
+  }
+
+  const bool isDriverChosen = setenv("SDL_AUDIODRIVER", "dummy", true) == 0;
+  Mixer& mixer = scope.Resolve<Mixer>();
+  Window window{"Test", Window::Mode::Offscreen};
+  WindowFrames frames{runtime, window};
+};
+
+// The sound device opens only once the first picture has shown: its opening loads the sound system's libraries while
+// the window loads the driver, which waits for each. Frames that show nothing keep it closed.
+TEST_F(HeardWindow, TheSoundDeviceOpensOnlyOnceTheFirstPictureHasShown) {
+  ASSERT_TRUE(isDriverChosen);
+  for (int frame = 0; frame < 5; ++frame) RunFrame();
+  EXPECT_FALSE(window.FirstPictureShown());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+  ShowXml(R"(<Image sprite="coin" size="100"/>)");
+  for (int frame = 0; frame < 5 && SDL_WasInit(SDL_INIT_AUDIO) == 0; ++frame) RunFrame();
+  EXPECT_TRUE(window.FirstPictureShown());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_TRUE(mixer.IsHeard());
 }
 
 // What the loop may wait for: nothing while anything runs or waits to be run, else up to what falls due first, on the
