@@ -341,6 +341,8 @@ TEST_F(HeardWindow, TheSoundDeviceOpensOnlyOnceTheFirstPictureHasShown) {
   for (int frame = 0; frame < 5 && SDL_WasInit(SDL_INIT_AUDIO) == 0; ++frame) RunFrame();
   EXPECT_TRUE(window.FirstPictureShown());
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  // The opening ends on the game's thread in the next frame; the mixer then has the device, which it closes as it goes.
+  RunFrame();
   EXPECT_TRUE(mixer.IsHeard());
 }
 
