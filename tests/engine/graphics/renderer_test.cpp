@@ -2018,13 +2018,17 @@ void OpenDraggedList(DrawList& list, const int& owner, float offset, const Sprit
 // A pass drawn ahead is one that the next frame waits for, and a software driver wakes all its threads for it however
 // few rows it draws: beside each frame's own pass where frames are shown whole, and the only one where a frame
 // composes the list's window. A slow drag of a standing list draws the rows that it brings in ahead only every few
-// frames, not after each, on both paths, and each frame shows what the whole list would, the way back too.
+// frames, not after each, on both paths, and each frame shows what the whole list would, the way back too. Where a
+// frame composes, the frame after a pass reads back the rows that the pass brought in, so those passes come once a
+// quarter of the rows beyond the window are used up, not half: half made one frame of the shop's first drag take
+// three times what the others did.
 TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFrames) {
   Window window("Test", Window::Mode::Offscreen);
   const Sprite stripes = Stripes();
   // Six units of the screen to a pixel: a window of 320 rows, listed 160 rows beyond it at each end.
   constexpr glm::ivec2 Size{180, 320};
   constexpr int FramesEachWay = 60;
+  constexpr int RowsBeyond = 160;
   for (const bool isWhole : {true, false}) {
     SCOPED_TRACE(isWhole ? "whole frames" : "frames in parts");
     int owner = 0;
@@ -2037,11 +2041,13 @@ TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFrames) {
       list.SetClipping({});
     };
     int passesAhead = 0;
+    int mostRowsRead = 0;
     // As a window shows them: one that swaps whole frames keeps nothing of the frame before. Each frame shown is
     // followed by the pass after it.
     const auto present = [&](float offset) {
       build(offset);
       if (renderer.DrawChanges(list, Size.x, Size.y).empty()) return;
+      mostRowsRead = std::max(mostRowsRead, renderer.LayerRowsRead());
       ASSERT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2)
           << "at " << offset;
       if (isWhole) renderer.Forget();
@@ -2055,12 +2061,15 @@ TEST(Presenting, DrawsTheRowsASlowDragBringsInAheadEveryFewFrames) {
     for (int frame = 0; frame < 40; ++frame) present(0);
     float offset = 0;
     passesAhead = 0;
+    mostRowsRead = 0;
     for (const int direction : {1, -1}) {
       for (int frame = 0; frame < FramesEachWay; ++frame) present(offset += static_cast<float>(direction * 24));
     }
     EXPECT_GT(passesAhead, 0);
     // A half of the rows beyond at a time on whole frames, a quarter in parts, where each frame drew its own.
     EXPECT_LE(passesAhead, (isWhole ? 2 : 4) * FramesEachWay / 10);
+    // A quarter of the rows beyond and a frame's move read back at most, well under the half.
+    if (!isWhole) EXPECT_LE(mostRowsRead, RowsBeyond / 3) << "rows read back in one frame of the drag";
   }
 }
 

@@ -439,6 +439,17 @@ TEST_F(JourneySceneViewTest, TheTrainsSmokePuffsOnlyWhileTheTrainIsInSight) {
   const std::vector<float> back = puffScales();
   RunFor(0.3f);
   EXPECT_NE(puffScales(), back) << "back in sight, it puffs again";
+
+  // Hidden in sight, as the cell hides it while the train drives, it asks for no frame either.
+  Node& shown = *view->GetNode().Find("Road/Content/Step0/Train");
+  shown.SetActive(false);
+  Step();
+  EXPECT_LE(framesFor(2), 8) << "frames in 2 s with the train hidden";
+  shown.SetActive(true);
+  Step();
+  const std::vector<float> again = puffScales();
+  RunFor(0.3f);
+  EXPECT_NE(puffScales(), again) << "shown again, it puffs again";
 }
 
 TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {
