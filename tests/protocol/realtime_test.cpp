@@ -107,6 +107,19 @@ TEST_F(RealtimeTest, AMatchThatOvertakesItsTicketIsAcceptedOnceTheTicketArrives)
   EXPECT_EQ(Get<Duel::DuelMatchModel>().level, "duel_4");
 }
 
+// A match for the ticket that the search holds ends the search within the reply that brought it, so that no further
+// poll leaves for a listener about to go: the server would hold that one until it gave up on it.
+TEST_F(RealtimeTest, AMatchForTheTicketHeldEndsTheSearchAndThePollingWithItsReply) {
+  const auto search = Search(MatchmakingType::KnightsChallenge, "ours");
+  Play(0.5f);
+  ASSERT_EQ(news, "started ");
+  DeliverMatch(Wire::MatchmakingType::KNIGHTS_CHALLENGE, Wire::KnightsChallengeMatchT(), "ours");
+  ASSERT_TRUE(search.IsDone());
+  EXPECT_TRUE(search.Result());
+  Play(1);
+  EXPECT_EQ(PollsSent(), 1);
+}
+
 TEST_F(RealtimeTest, OnlyOurTicketCountsAndOnlyUntilTheDeadline) {
   const auto deliver = [this](const std::string& ticket) {
     DeliverMatch(Wire::MatchmakingType::KNIGHTS_CHALLENGE, Wire::KnightsChallengeMatchT(), ticket);

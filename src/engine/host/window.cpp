@@ -540,6 +540,13 @@ bool Window::WaitForEvent(float seconds) {
   return SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)) == 1;
 }
 
+void Window::Wake() {
+  // An event of no kind that the window reads: it ends the wait, and polling it finds nothing.
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
+}
+
 bool Window::Present(const DrawList& list) {
   _presentCalled = std::chrono::steady_clock::now();
   if (_isTimingThread) _presentCalledTimes = CallingThreadTimes();

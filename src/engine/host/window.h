@@ -65,6 +65,8 @@ class Window {
   std::optional<WindowEvent> Poll();
   // Sleeps until there may be an event to poll, or for this long, and gives whether one came.
   bool WaitForEvent(float seconds);
+  // From any thread: ends the wait for an event under way, or the next one, at once.
+  static void Wake();
 
   // Shows the frame and waits for the display's refresh, unless it would look just as the one on show does and the
   // window has not been uncovered since: then it does nothing and returns false. So it does while it holds the frame

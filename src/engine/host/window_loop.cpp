@@ -26,8 +26,9 @@ using SteadyClock = std::chrono::steady_clock;
 // is a little short so that it never makes a 60 Hz display miss a refresh.
 constexpr std::chrono::microseconds ShortestFrame(16'300);
 constexpr float PausedWaitSeconds = 1;
-// While the screen stands still, the loop sleeps until input comes or something falls due, but no longer than this:
-// a longer step would count as shorter, and work that another thread hands in wakes nothing.
+// While the screen stands still, the loop sleeps until input comes, something falls due or another thread wakes it
+// (Runtime::Wake), but no longer than this: a longer step would count as shorter, and work that another thread hands
+// in without waking it waits for the wait's end.
 constexpr double LongestStillWait = Runtime::MaxDeltaTime;
 // It steps up to a frame and this little before what falls due, so that the step in which a tween or clip starts
 // then, the next at the usual pace, is of the usual length and reaches it.
@@ -191,6 +192,7 @@ double WindowFrames::StillSeconds() const {
 void RunInWindow(Runtime& runtime, Window& window) {
   Input& input = runtime.ProcessScope().Resolve<Input>();
   WindowFrames frames(runtime, window);
+  runtime.SetWaker(&Window::Wake);
   double still = 0;
   // The first frame is stepped at once, a frame's time after one before it: a player waits for its picture.
   for (auto last = SteadyClock::now() - ShortestFrame; !runtime.IsQuitRequested();) {
@@ -223,6 +225,7 @@ void RunInWindow(Runtime& runtime, Window& window) {
     frames.Run(std::chrono::duration<float>(upTo - std::exchange(last, upTo)).count());
     still = frames.StillSeconds();
   }
+  runtime.SetWaker({});
   runtime.Quit();
 }
 

@@ -25,9 +25,10 @@ class Stage;
 class Window;
 
 // Runs frames in the window until it is closed or the game asks to quit. While it is minimised nothing runs. A frame
-// that would look just as the last one is not drawn, and while nothing moves or falls due the loop waits for input, so
-// a still screen costs next to nothing; the first frame that moves again is drawn in its turn. What changes only now
-// and then, such as a clip of a few poses a second, has a frame just when it next changes.
+// that would look just as the last one is not drawn, and while nothing moves or falls due the loop waits for input, or
+// for another thread to wake it with what it has finished (Runtime::Wake), so a still screen costs next to nothing;
+// the first frame that moves again is drawn in its turn. What changes only now and then, such as a clip of a few poses
+// a second, has a frame just when it next changes.
 void RunInWindow(Runtime& runtime, Window& window);
 
 // Pixels that the renderer let go, freed on another thread once the frame that let them go has been shown. Unmapping a

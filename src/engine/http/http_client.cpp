@@ -49,7 +49,7 @@ struct HttpClient::Call {
   bool isFailOrdered = false;
 };
 
-HttpClient::HttpClient() : _multi(HttpTransfer::CreateMulti()), _thread([this] { Carry(); }) {}
+HttpClient::HttpClient() : _runtime(GetRuntime()), _multi(HttpTransfer::CreateMulti()), _thread([this] { Carry(); }) {}
 
 HttpClient::~HttpClient() {
   {
@@ -152,7 +152,23 @@ int HttpClient::SentCount(const std::string& path) const {
   return found == _sentCounts.end() ? 0 : found->second;
 }
 
-double HttpClient::SecondsUntilTick() const { return _calls.empty() ? std::numeric_limits<double>::infinity() : 0; }
+double HttpClient::SecondsUntilTick() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  if (_calls.empty() || _hasStopped) return soonest;
+  const std::lock_guard lock(_mutex);
+  for (const Call& call : _calls) {
+    if (call.flight->isDone) {
+      const double held = call.heldUntil - _runtime.Time();
+      if (held <= 0) return 0;
+      if (_runtime.TimeScale() > 0) soonest = std::min(soonest, held / _runtime.TimeScale());
+    } else if (!call.isOrdered || !_isReachable) {
+      // It leaves in the next frame, or fails there for want of a network.
+      return 0;
+    }
+    // Otherwise it is on its way, and the network thread wakes the loop when its answer has come.
+  }
+  return soonest;
+}
 
 void HttpClient::Tick() {
   if (_calls.empty() || _hasStopped) return;
@@ -272,15 +288,21 @@ void HttpClient::CarryOnce(std::vector<std::shared_ptr<Flight>>& flying) {
       HttpTransfer::AdvanceAll(_multi);
     }
   }
-  const std::lock_guard lock(_mutex);
-  for (const auto& flight : flying) {
-    if (!flight->transfer.IsDone() || flight->isDone) continue;
-    flight->reply = flight->transfer.TakeReply();
-    flight->isDone = true;
+  bool isAnswered = false;
+  {
+    const std::lock_guard lock(_mutex);
+    for (const auto& flight : flying) {
+      if (!flight->transfer.IsDone() || flight->isDone) continue;
+      flight->reply = flight->transfer.TakeReply();
+      flight->isDone = true;
+      isAnswered = true;
+    }
+    std::erase_if(flying, [](const auto& flight) { return flight->isDone; });
+    _drainsDone = std::max(_drainsDone, drainsAsked);
+    _changed.notify_all();
   }
-  std::erase_if(flying, [](const auto& flight) { return flight->isDone; });
-  _drainsDone = std::max(_drainsDone, drainsAsked);
-  _changed.notify_all();
+  // The loop may be waiting with nothing else to do: the answer is delivered in the frame that this brings.
+  if (isAnswered) _runtime.Wake();
 }
 
 }  // namespace Kelvo::Engine

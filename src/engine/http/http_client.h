@@ -23,8 +23,10 @@ namespace Kelvo::Engine {
 void LoadHttpLibraryAhead();
 
 // Sends requests side by side without ever blocking the frame: connecting, sending and reading happen on a thread of
-// the client's own, and the frames only hand requests over and take the answers. Only https is spoken, and plain http
-// to loopback or to the configured server; redirects obey the same rule.
+// the client's own, and the frames only hand requests over and take the answers. While its requests are on their way
+// it asks for no frame, and the game's loop may wait: that thread wakes the loop as an answer comes, which the next
+// frame delivers. Only https is spoken, and plain http to loopback or to the configured server; redirects obey the
+// same rule.
 class HttpClient final : public Object, public ITickable {
  public:
   using Callback = std::function<void(HttpReply)>;
@@ -98,6 +100,7 @@ class HttpClient final : public Object, public ITickable {
   void Carry();
   void CarryOnce(std::vector<std::shared_ptr<Flight>>& flying);
 
+  Runtime& _runtime;
   void* _multi;
   std::list<Call> _calls;
   // Shared with the network thread.

@@ -23,6 +23,7 @@ Runtime::Runtime(const RuntimeOptions& options)
 Runtime::~Runtime() { _processScope->CloseNow(); }
 
 void Runtime::Step(float elapsedSeconds) {
+  _isWoken = false;
   ++_frameCount;
   _unscaledDelta = std::clamp(elapsedSeconds, 0.f, MaxDeltaTime);
   _delta = _unscaledDelta * _timeScale;
@@ -76,6 +77,17 @@ void Runtime::WatchChange(Object& owner, std::function<double()> secondsUntilCha
 void Runtime::Post(std::function<void()> work) {
   const std::lock_guard lock(_postedMutex);
   _posted.push_back(std::move(work));
+}
+
+void Runtime::Wake() {
+  if (_isWoken.exchange(true)) return;
+  const std::lock_guard lock(_wakerMutex);
+  if (_waker) _waker();
+}
+
+void Runtime::SetWaker(std::function<void()> wake) {
+  const std::lock_guard lock(_wakerMutex);
+  _waker = std::move(wake);
 }
 
 void Runtime::RunPosted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -64,6 +65,10 @@ class Runtime {
 
   // Runs `work` on the main thread at the start of the next frame.
   void Post(std::function<void()> work);
+  // From any thread: work that another thread has finished is to be taken up by the next frame, which comes at once
+  // though the loop waits for input. The loop that waits so sets how it is woken, and unsets it before it ends.
+  void Wake();
+  void SetWaker(std::function<void()> wake);
 
   // The app goes to the background and comes back. No frames run in between.
   void Pause();
@@ -105,6 +110,10 @@ class Runtime {
   std::vector<Watch> _changeWatches;
   mutable std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;
+  std::mutex _wakerMutex;
+  std::function<void()> _waker;
+  // Whether the loop has been woken since the last frame began: the frame that comes takes up all that woke it.
+  std::atomic<bool> _isWoken = false;
 
   int64_t _frameCount = 0;
   float _delta = 0;

@@ -19,6 +19,8 @@ int ListHolder::Row() const { return _index < 0 ? -1 : _list->RowOf(_index); }
 
 int ListHolder::Column() const { return _index < 0 ? -1 : _index % _list->_columns; }
 
+bool ListHolder::IsInSight() const { return _index >= _list->_sightFirst && _index < _list->_sightEnd; }
+
 void RecyclingList::Configure(const Attributes& attributes) {
   _columns = std::max(1, attributes.GetInt("columns", 1));
   _spacing = attributes.GetVec2("spacing");

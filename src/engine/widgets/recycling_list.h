@@ -31,6 +31,9 @@ class ListHolder final {
   // In a grid, the place of the item; in a list, its index and 0.
   int Row() const;
   int Column() const;
+  // Whether its item lies in the list's window, rather than beyond it, where views are kept so that they come into
+  // sight drawn already: what loops there, such as a glow, can stand still.
+  bool IsInSight() const;
 
  private:
   friend class RecyclingList;
@@ -122,6 +125,12 @@ class RecyclingList final : public Component {
 
   // The holder of an item if it is in sight, else null.
   ListHolder* VisibleHolder(int index) const;
+  // Every view that shows an item, those beyond the window too (ListHolder::IsInSight): after a scroll (Scrolled),
+  // what has left the window has not been bound again.
+  template <class F>
+  void ForEachPlaced(F&& visit) const {
+    for (const auto& holder : _placed) visit(*holder);
+  }
   std::vector<ListHolder*> VisibleHolders() const;
   template <class F>
   void ForEachVisible(F&& visit) const {

@@ -80,7 +80,10 @@ Task<> StartMatchmakingRemoteTask::OnMatchFound() {
     return _matchmaking->HasTicket(type);
   };
   LogInfo(fmt::format("[OnMatchFound] Before await HasTicket:{0}", BoolText(hasTicket())));
-  co_await WaitUntil([hasTicket, attempt] { return hasTicket() || attempt->isOver; });
+  // Asked at once, then once a frame. A match for the ticket held is taken up within the reply that brought it, so
+  // that the search has stopped listening before the polling sends its next poll: one sent then was for nobody, and
+  // stayed on its way until the server gave up on it.
+  if (!hasTicket()) co_await WaitUntil([hasTicket, attempt] { return hasTicket() || attempt->isOver; });
   LogInfo(fmt::format("[OnMatchFound] After await HasTicket:{0}", BoolText(hasTicket())));
   if (attempt->isOver) co_return;
 

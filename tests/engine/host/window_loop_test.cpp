@@ -290,6 +290,35 @@ TEST_F(StillScreen, InputThatEndsAWaitIsHandledAtOnce) {
       << fmt::format("{}", fmt::join(steps, " "));
 }
 
+// Work that another thread has finished, such as an answer that has come, wakes a loop that waits on a still screen
+// at once: it is not left for the end of the wait, up to a third of a second later.
+TEST_F(StillScreen, AWakeFromAnotherThreadEndsAWaitAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int Wakes = 6;
+  ShowXml(R"(<Image sprite="coin" size="100"/>)");
+  std::vector<Clock::duration> delays;
+  probe->After(10, [&] { runtime.RequestQuit(); });
+  std::thread waker([&] {
+    for (int wake = 0; wake < Wakes; ++wake) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(450));
+      runtime.Post([&, sent = Clock::now()] {
+        delays.push_back(Clock::now() - sent);
+        if (delays.size() == Wakes) runtime.RequestQuit();
+      });
+      runtime.Wake();
+    }
+  });
+  RunInWindow(runtime, window);
+  waker.join();
+  ASSERT_EQ(delays.size(), size_t{Wakes});
+  std::vector<double> milliseconds;
+  for (const Clock::duration delay : delays)
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(delay).count());
+  // A loaded machine may be late to any one of them, but not to most.
+  EXPECT_GE(std::ranges::count_if(milliseconds, [](double delay) { return delay < 16; }), Wakes / 2)
+      << fmt::format("{}", fmt::join(milliseconds, " "));
+}
+
 // The loop steps its first frame at once, a frame's time long: the player is waiting for the first picture.
 TEST_F(StillScreen, TheFirstFrameIsSteppedAtOnce) {
   using Clock = std::chrono::steady_clock;

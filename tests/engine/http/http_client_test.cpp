@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -109,6 +111,44 @@ TEST_F(HttpClientTest, FramesGoOnWhileOneRequestHangsAndAnotherOvertakesIt) {
   ASSERT_TRUE(PumpUntil([this] { return answered == "/quick"; }));
   server.Release("/slow", {});
   EXPECT_TRUE(PumpUntil([this] { return answered == "/quick/slow"; }));
+}
+
+// While its requests are on their way the client asks for no frame, so that a screen at rest with a long poll out
+// steps at the pace of what it shows; an answer wakes the loop from the network thread and is delivered in the frame
+// that comes, without waiting for one that something else asks for. A request still to leave, or one on its way when
+// the network goes, asks for the next frame.
+TEST_F(HttpClientTest, AsksForNoFrameWhileItsRequestsAreOnTheirWayAndWakesTheLoopForAnAnswer) {
+  // The network thread may wake the loop until the client has gone.
+  const auto wakes = std::make_shared<std::atomic<int>>(0);
+  runtime.SetWaker([wakes] { ++*wakes; });
+  server.Park("/poll");
+  server.Park("/slow");
+  Send("/poll", /*isLongPoll=*/true);
+  Send("/slow");
+  EXPECT_EQ(runtime.SecondsUntilDue(), 0) << "sent, and still to leave";
+  Step();
+  // Stepped as the window's loop steps a screen that waits: its longest wait, a third of a second.
+  int steps = 0;
+  for (const double end = runtime.Time(Clock::Unscaled) + 2; runtime.Time(Clock::Unscaled) < end; ++steps) {
+    runtime.Step(static_cast<float>(std::clamp(runtime.SecondsUntilDue(), double{FrameSeconds}, 1.0)));
+  }
+  EXPECT_LE(steps, 8) << "steps in 2 s with two requests on their way";
+  EXPECT_EQ(*wakes, 0);
+
+  server.Release("/slow", {});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (*wakes == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(*wakes, 1) << "the answer did not wake the loop";
+  EXPECT_EQ(runtime.SecondsUntilDue(), 0);
+  Step();
+  EXPECT_EQ(answered, "/slow");
+
+  http->SetReachable(false);
+  EXPECT_EQ(runtime.SecondsUntilDue(), 0) << "on its way as the network went";
+  Step();
+  EXPECT_EQ(answered, "/slow/poll");
 }
 
 // The frame only hands a request over: connecting, each hop and the reading of the answer go on between frames.

@@ -5,8 +5,11 @@
 #include "engine/assets/texture.h"
 #include "engine/graphics/picture_gate.h"
 #include "engine/http/http_client.h"
+#include "engine/motion/tweens.h"
+#include "engine/widgets/recycling_list.h"
 #include "meta/cards/card_cache.h"
 #include "meta/cards/model/card_book_model.h"
+#include "meta/main_scene/widgets/red_badge_view.h"
 #include "tests/meta/main_scene/fake_device.h"
 #include "tests/support/built_asset_host.h"
 #include "tests/support/scene_test.h"
@@ -200,15 +203,22 @@ constexpr const char* ShelfXml = R"(
     </BookshelfView>
   </Node>)";
 
-// As in a window, which uploads at once what has been decoded: the books' covers, chains and rewards lie on pages that
-// the town does not draw, and the books show once those are decoded.
-class ShelfPictureTest : public Testing::SceneTest {
+// The shelf in its scene's services.
+class ShelfTest : public Testing::SceneTest {
  protected:
-  ShelfPictureTest() {
+  ShelfTest() {
     game->Bind<CardCache>();
     game->Bind<Ui::GestureSwipeManager, Ui::ISwipeManager>();
     game->Bind<MainScene::SilentDevice, Ui::IMainAudioController>();
     game->Build();
+  }
+};
+
+// As in a window, which uploads at once what has been decoded: the books' covers, chains and rewards lie on pages that
+// the town does not draw, and the books show once those are decoded.
+class ShelfPictureTest : public ShelfTest {
+ protected:
+  ShelfPictureTest() {
     scope.Resolve<PictureGate>().Install(
         [](const std::shared_ptr<Texture>& texture) { return texture->IsReadyAhead(); });
   }
@@ -256,6 +266,35 @@ TEST_F(ShelfPictureTest, TheBooksShowOnceTheirPicturesAreDecoded) { ExpectBooksD
 // As when the scene's own pictures are waited for before it shows: the list lays out its cells only once it is on.
 TEST_F(ShelfPictureTest, BooksFilledWhileTheSceneIsOffShowOnceTheirPicturesAreDecoded) {
   ExpectBooksDrawnOnlyOnceDecoded(true);
+}
+
+// The shelf keeps cells a little beyond its window, so that they come into sight drawn; a new-card badge there would
+// shake with nothing to show it, and its loop asks for every frame.
+TEST_F(ShelfTest, OnlyTheBadgesInTheShelfsWindowShake) {
+  const Ref<Node> scene = ShowXml(ShelfXml);
+  Step();
+  BookshelfView::Books books;
+  for (int id = 1; id <= 30; ++id) {
+    books.push_back(std::make_shared<CardBookModel>(CardBookModel{
+        .id = id, .totalCardCount = 9, .notificationCount = 2, .minTownId = 1, .currentPlayerLevel = 30}));
+  }
+  scene->Find("Bookshelf")->Get<BookshelfView>().SetData(std::move(books), /*scrollToUnread=*/false);
+  RunFor(1);
+  RecyclingList& list = scene->Find("Books")->Get<RecyclingList>();
+  const auto expectShakesInSightOnly = [&list](const char* where) {
+    int beyond = 0;
+    list.ForEachPlaced([&](ListHolder& holder) {
+      EXPECT_EQ(Tweens::IsTweening(holder.View().Find("NewCards/NewBadge")->Get<MainScene::RedBadgeView>()),
+                holder.IsInSight())
+          << where << ", book " << holder.Index() + 1;
+      beyond += holder.IsInSight() ? 0 : 1;
+    });
+    EXPECT_GT(beyond, 0) << where << ": no cell is kept beyond the window";
+  };
+  expectShakesInSightOnly("at the top");
+  list.Scroll().SetOffset(1400);
+  RunFor(0.5f);
+  expectShakesInSightOnly("scrolled down");
 }
 
 }  // namespace

@@ -394,16 +394,20 @@ TEST_F(JourneySceneViewTest, AsTheTrainDrivesEachStepItReachesThrowsSparksItsRai
   EXPECT_NE(host.FindVisible("Step2/Divider"), nullptr);
 }
 
-// The standing train's smoke puffs while the train is in the road's window; scrolled out of it, though its cell is
-// kept just beyond, the road asks for no frame for it: stepped as the window's loop steps a screen that waits, it runs
-// a frame or two for each second of the season's countdown.
-TEST_F(JourneySceneViewTest, TheTrainsSmokePuffsOnlyWhileTheTrainIsInSight) {
-  // Its step's rewards are claimed, so that nothing else on it pulses.
+// The standing train's smoke puffs, and the glow of a reward that waits to be collected pulses, while their step is in
+// the road's window; scrolled out of it, though its cell is kept just beyond, the road asks for no frame for them:
+// stepped as the window's loop steps a screen that waits, it runs a frame or two for each second of the season's
+// countdown.
+TEST_F(JourneySceneViewTest, TheTrainsSmokeAndARewardsGlowMoveOnlyWhileTheirStepIsInSight) {
+  // Its step's free reward waits to be collected; the others are claimed, so that nothing else on it pulses.
   auto state = Season::State(1, 0);
-  state.claimed_reward_ids = {1, 2, 3};
+  state.claimed_reward_ids = {2, 3};
+  state.claimable_reward_ids = {1};
   Start(state, 3600, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
   Open(1);
   ASSERT_NE(host.FindVisible("Step0/Train"), nullptr);
+  const Node& glow = *view->GetNode().Find("Road/Content/Step0/Free/Shine");
+  ASSERT_TRUE(glow.IsActive()) << "the reward does not wait to be collected";
   const auto framesFor = [this](double seconds) {
     int frames = 0;
     for (const double end = runtime.Time(Clock::Unscaled) + seconds; runtime.Time(Clock::Unscaled) < end; ++frames) {
@@ -411,16 +415,22 @@ TEST_F(JourneySceneViewTest, TheTrainsSmokePuffsOnlyWhileTheTrainIsInSight) {
     }
     return frames;
   };
-  const auto puffScales = [this] {
-    std::vector<float> scales;
+  const auto looks = [this, &glow] {
+    std::vector<float> seen{glow.Alpha()};
     for (const auto& puff : host.FindVisible("Step0/Train/Body/FixedSmoke")->Children()) {
-      scales.push_back(puff->Scale().x);
+      seen.push_back(puff->Scale().x);
     }
-    return scales;
+    return seen;
   };
-  const std::vector<float> puffed = puffScales();
-  RunFor(0.3f);
-  EXPECT_NE(puffScales(), puffed) << "in sight, the smoke puffs";
+  const auto moves = [&](const char* what) {
+    const std::vector<float> before = looks();
+    RunFor(0.3f);
+    const std::vector<float> after = looks();
+    EXPECT_NE(after.front(), before.front()) << what << ", the glow pulses";
+    EXPECT_NE(std::vector(after.begin() + 1, after.end()), std::vector(before.begin() + 1, before.end()))
+        << what << ", the smoke puffs";
+  };
+  moves("in sight");
 
   ScrollView& scroll = view->GetNode().Find("Road")->Get<ScrollView>();
   const Node& train = *view->GetNode().Find("Road/Content/Step0/Train");
@@ -432,24 +442,30 @@ TEST_F(JourneySceneViewTest, TheTrainsSmokePuffsOnlyWhileTheTrainIsInSight) {
     Step();
   }
   ASSERT_TRUE(train.IsActive()) << "the train's cell is no longer kept beyond the window";
+  ASSERT_TRUE(glow.IsActive());
   EXPECT_LE(framesFor(2), 8) << "frames in 2 s with only the countdown moving";
 
   scroll.SetOffset(0);
   Step();
-  const std::vector<float> back = puffScales();
-  RunFor(0.3f);
-  EXPECT_NE(puffScales(), back) << "back in sight, it puffs again";
+  // The glow starts over after its delay.
+  RunFor(0.6f);
+  moves("back in sight");
 
-  // Hidden in sight, as the cell hides it while the train drives, it asks for no frame either.
+  // Hidden in sight, as the cell hides it while the train drives, its smoke stands still.
   Node& shown = *view->GetNode().Find("Road/Content/Step0/Train");
+  const auto puffScales = [&shown] {
+    std::vector<float> scales;
+    for (const auto& puff : shown.Find("Body/FixedSmoke")->Children()) scales.push_back(puff->Scale().x);
+    return scales;
+  };
   shown.SetActive(false);
   Step();
-  EXPECT_LE(framesFor(2), 8) << "frames in 2 s with the train hidden";
+  const std::vector<float> hidden = puffScales();
+  RunFor(0.6f);
+  EXPECT_EQ(puffScales(), hidden) << "the hidden train's smoke puffs on";
   shown.SetActive(true);
   Step();
-  const std::vector<float> again = puffScales();
-  RunFor(0.3f);
-  EXPECT_NE(puffScales(), again) << "shown again, it puffs again";
+  moves("shown again");
 }
 
 TEST_F(JourneySceneViewTest, APassBoughtWhileThePassesInvitationIsInSightOpensTheGoldTrack) {

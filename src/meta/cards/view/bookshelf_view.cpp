@@ -155,7 +155,13 @@ void CardBookCell::SetReward() {
 }
 
 void CardBookCell::UpdateNotificationCount() {
-  _badge->AutoSetVisibility(_book && !_book->IsLocked() ? _book->notificationCount : 0, /*startShakeAnimation=*/true);
+  _badge->AutoSetVisibility(_book && !_book->IsLocked() ? _book->notificationCount : 0, _isInSight);
+  // The shelf keeps cells a little beyond its window, where a shake would step every frame with nothing to show it.
+  if (!_isInSight) _badge->KillShakeTween();
+}
+
+void CardBookCell::SetInSight(bool isInSight) {
+  if (std::exchange(_isInSight, isInSight) != isInSight) UpdateNotificationCount();
 }
 
 void BookshelfView::Configure(const Attributes&) {
@@ -171,6 +177,8 @@ void BookshelfView::OnAwake() {
   _tradeCorner->Clicked.Subscribe(this, [this] { TradeCornerClicked.Raise(); });
   _list->Scrolled.Subscribe(this, [this] {
     if (_rewardsTooltip->IsVisible()) _rewardsTooltip->Dismiss(0, /*playSound=*/true).RunSilent();
+    // A cell that leaves the window is not bound again.
+    _list->ForEachPlaced([](ListHolder& holder) { holder.Get<CardBookCell>().SetInSight(holder.IsInSight()); });
   });
 }
 
@@ -220,7 +228,11 @@ void BookshelfView::ShowRewards(const CardBookModel& book, Vec2 position) {
   _rewardsTooltip->ToggleTooltip(/*autoDismiss=*/true);
 }
 
-void BookshelfView::BindHolder(ListHolder& holder) { holder.Get<CardBookCell>().SetData(_books.at(holder.Index())); }
+void BookshelfView::BindHolder(ListHolder& holder) {
+  CardBookCell& cell = holder.Get<CardBookCell>();
+  cell.SetInSight(holder.IsInSight());
+  cell.SetData(_books.at(holder.Index()));
+}
 
 void BookshelfView::UpdateNotificationCount() {
   _list->ForEachVisible([](ListHolder& holder) { holder.Get<CardBookCell>().UpdateNotificationCount(); });

@@ -33,6 +33,8 @@ class CardBookCell final : public Component {
   void SetData(std::shared_ptr<const CardBookModel> book);
   // Only the new-card badge, as after a book's page was seen.
   void UpdateNotificationCount();
+  // Whether the book is within the shelf's window; out of it, its badge does not shake.
+  void SetInSight(bool isInSight);
   const std::shared_ptr<const CardBookModel>& Book() const { return _book; }
 
   // An open book was tapped.
@@ -75,6 +77,7 @@ class CardBookCell final : public Component {
   Child<Animator> _chestFigure{this, "Progress/Reward/Chest/Chest"};
   std::shared_ptr<const CardBookModel> _book;
   bool _isShaking = false;
+  bool _isInSight = true;
   Ref<Animator> _animation;
   std::string _animationKey;
   // The book that the animation wears the skin of.

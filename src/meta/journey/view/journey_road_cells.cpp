@@ -100,6 +100,7 @@ void JourneyRewardItem::Refresh() {
   const bool showsCollect = IsClaimable() && !_isCollectPending;
   _collect->GetNode().SetActive(showsCollect);
   _glow->SetActive(showsCollect);
+  _isPulsing = false;
   if (showsCollect) AnimateGlow();
   if (!_isCollectPending) GetNode().SetAlpha(isCollected ? CollectedAlpha : 1);
 }
@@ -109,10 +110,12 @@ bool JourneyRewardItem::IsClaimable() const {
 }
 
 void JourneyRewardItem::AnimateGlow() {
+  _isPulsing = true;
   // One pulse at a time on an item, however often it is bound.
   Tweens::Kill(*_glow);
   _glow->SetAlpha(0);
   _glow->SetActive(true);
+  if (!_isInSight) return;
   Tweens::Fade(*_glow, 1, GlowPulseSeconds)
       .From(0.f)
       .SetDelay(GlowPulseDelay)
@@ -120,7 +123,16 @@ void JourneyRewardItem::AnimateGlow() {
       .SetId(GlowLoopId);
 }
 
+void JourneyRewardItem::SetInSight(bool isInSight) {
+  if (std::exchange(_isInSight, isInSight) == isInSight || !_isPulsing) return;
+  if (isInSight) return AnimateGlow();
+  // A cell kept beyond the road's window would pulse it in every frame, with nothing to show it.
+  Tweens::Kill(*_glow);
+  _glow->SetAlpha(0);
+}
+
 void JourneyRewardItem::StopGlow() {
+  _isPulsing = false;
   Tweens::KillById(*this, GlowLoopId);
   if (_glow) _glow->SetAlpha(0);
 }
@@ -128,6 +140,7 @@ void JourneyRewardItem::StopGlow() {
 Task<> JourneyRewardItem::ShowCollect(float delay) {
   if (!IsClaimable()) co_return;
   _isCollectPending = true;
+  _isPulsing = false;
   _collectAnimation.Kill();
   _collect->GetNode().SetActive(false);
   _glow->SetActive(false);
@@ -177,6 +190,7 @@ Tween JourneyRewardItem::ShowTickAnimation() {
 Task<> JourneyRewardItem::AnimateCollected() {
   // The model counts the reward as collected only once it has been given; the item shows it collected at once.
   _collect->SetInteractable(false);
+  _isPulsing = false;
   Tweens::KillById(*this, GlowLoopId);
   _collectAnimation.Kill();
   // Once the button has gone, the tick pops up.
@@ -326,7 +340,11 @@ Task<> JourneyProgressCell::TicketTypeUpdated() {
 
 void JourneyProgressCell::SetTrainVisible(bool isVisible) { _train->SetActive(isVisible); }
 
-void JourneyProgressCell::SetTrainInSight(bool isInSight) { _train->SetInSight(isInSight); }
+void JourneyProgressCell::SetInSight(bool isInSight) {
+  _train->SetInSight(isInSight);
+  _free->SetInSight(isInSight);
+  _gold->SetInSight(isInSight);
+}
 
 Task<> JourneyProgressCell::PlayTrainStop() { co_await _train->PlayStopAnimation(); }
 

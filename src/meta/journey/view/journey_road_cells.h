@@ -34,6 +34,8 @@ class JourneyRewardItem final : public Component {
   Task<> ShowCollect(float delay = 0);
   // The claim: the collect button shrinks away, the tick pops up, the glow goes out and the item dims.
   Task<> AnimateCollected();
+  // Whether the item is within the window it is seen through; out of it its glow stands still.
+  void SetInSight(bool isInSight);
   Vec2 RewardPosition() const;
   const std::shared_ptr<JourneyStepRewardModel>& Model() const { return _model; }
   bool IsClaimable() const;
@@ -70,6 +72,9 @@ class JourneyRewardItem final : public Component {
   Tween _collectAnimation;
   // Between a step's opening and the pop of its collect button.
   bool _isCollectPending = false;
+  // Whether its glow is to pulse, as it does while it is in sight.
+  bool _isPulsing = false;
+  bool _isInSight = true;
   bool _isActivated = false;
   bool _isLocked = false;
 };
@@ -130,8 +135,8 @@ class JourneyProgressCell final : public Component {
  public:
   void SetData(const JourneyProgressCellModel& model);
   void SetTrainVisible(bool isVisible);
-  // Out of the road's window, its smoke stands still.
-  void SetTrainInSight(bool isInSight);
+  // Out of the road's window, its train's smoke and its rewards' glow stand still.
+  void SetInSight(bool isInSight);
   // The step just reached: its badge pops, turns from the number to the tick and throws sparks, its stretch of rails
   // fills over `barSeconds` after `barDelay`, and its rewards open.
   Task<> AnimateUnlocked(float barSeconds, float barDelay);

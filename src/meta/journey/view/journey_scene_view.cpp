@@ -67,7 +67,7 @@ void JourneySceneView::OnAwake() {
   _info->Clicked.Subscribe(this, [this] { ShowInfo().RunSilent(); });
   _activate->Clicked.Subscribe(this, [this] { ActivateGoldPass("active_button"); });
   _collectAll->Clicked.Subscribe(this, [this] { CollectAll().RunSilent(); });
-  _road->Scrolled.Subscribe(this, &JourneySceneView::SightTrain);
+  _road->Scrolled.Subscribe(this, &JourneySceneView::SightCells);
 }
 
 void JourneySceneView::OnStart() { Start().RunSilent(); }
@@ -274,17 +274,17 @@ void JourneySceneView::UpdateViewsHolder(ListHolder& holder) {
   if (holder.Type() != static_cast<int>(JourneyCellKind::Progress)) return;
   JourneyProgressCell& cell = holder.Get<JourneyProgressCell>();
   cell.SetTrainVisible(!_isTrainDriving && holder.Index() == _trainItem);
-  if (holder.Index() == _trainItem) {
-    _trainCell = Weak(&cell);
-    SightTrain();
-  }
+  cell.SetInSight(holder.IsInSight());
 }
 
-void JourneySceneView::SightTrain() {
-  // The list keeps views a little beyond its window, where the train's smoke would puff with nothing to show it.
-  if (const Ref<JourneyProgressCell> cell = _trainCell.Lock()) {
-    cell->SetTrainInSight(_road->VisibleHolder(_trainItem) != nullptr);
-  }
+void JourneySceneView::SightCells() {
+  // The list keeps views a little beyond its window, where the train's smoke would puff and the rewards' glow pulse
+  // with nothing to show them; a view that leaves the window is not bound again.
+  _road->ForEachPlaced([](ListHolder& holder) {
+    if (holder.Type() == static_cast<int>(JourneyCellKind::Progress)) {
+      holder.Get<JourneyProgressCell>().SetInSight(holder.IsInSight());
+    }
+  });
 }
 
 void JourneySceneView::OnBeforeRecycleOrDisableViewsHolder(ListHolder& holder, int) {

@@ -25,7 +25,6 @@ class JourneyRewardItem;
 class JourneySceneThemeBg;
 class JourneySceneTutorialPointer;
 class JourneyTooltipSceneView;
-class JourneyProgressCell;
 class JourneyTrainView;
 
 // What the road asks of the scene's controller, which alone gives rewards and saves the season.
@@ -74,8 +73,8 @@ class JourneySceneView final : public Component, public IJourneyCellDelegate, pu
   void OnGoldPassTicketClicked() override;
   // The train at rest stands on its step's cell.
   void UpdateViewsHolder(ListHolder& holder) override;
-  // Tells the standing train whether it is in the road's window.
-  void SightTrain();
+  // Tells each step's cell whether it is in the road's window.
+  void SightCells();
   void OnBeforeRecycleOrDisableViewsHolder(ListHolder& holder, int newItemIndex) override;
 
   Task<> Start();
@@ -149,8 +148,6 @@ class JourneySceneView final : public Component, public IJourneyCellDelegate, pu
   int _lastVisitedStepIndex = -1;
   // The road's item where the train stands.
   int _trainItem = -1;
-  // The cell that last showed the standing train.
-  Weak<JourneyProgressCell> _trainCell;
   bool _isTrainDriving = false;
   bool _isClosing = false;
   bool _isEnded = false;
