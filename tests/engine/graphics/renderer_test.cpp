@@ -11,6 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/driver_leaks.h"
@@ -483,6 +485,65 @@ TEST_F(Drawing, DrawsGlyphsAddedBelowTheRowsFirstUploaded) {
   EXPECT_GT(std::min(last.uv.min.y, last.uv.max.y) * GlyphPage::Side, farRow);
   list.Clear();
   drawBar("I");
+}
+
+// A glyph draws the same wherever it lands on its page: at a corner, where the texture's edge clamps it, between
+// neighbours inked to the gap that parts them, and copied into a fresh page by a renewal. Its field is read across its
+// margin out to the widest outline, at a size that shrinks it and one that spreads it. The pages here keep to a texture
+// of 256 rows: one whose rows are no power of two scales each read by a factor that a float holds only nearly, and a
+// glyph far down such a page may then read a ten-thousandth of a texel elsewhere, which the driver's filter can round
+// one step of its 255 apart.
+TEST(Presenting, DrawsAGlyphAlikeWhereverItLandsOnItsPage) {
+  // The field of a real glyph, copied out of the shared page.
+  const PlacedGlyph placed = LayOutText("\u30c6", {.size = 100}, {}).glyphs.at(0);
+  const GlyphPicture& source = Font::Get(FontWeight::Black).Picture(placed.id);
+  const int left = static_cast<int>(source.uv.min.x * GlyphPage::Side);
+  const int top = static_cast<int>(source.uv.max.y * GlyphPage::Side);
+  const int width = static_cast<int>(source.uv.max.x * GlyphPage::Side) - left;
+  const int height = static_cast<int>(source.uv.min.y * GlyphPage::Side) - top;
+  const GlyphAtlas::Field field{.texels = &source.page->texels[top * GlyphPage::Side + left],
+                                .width = width,
+                                .height = height,
+                                .pitch = GlyphPage::Side,
+                                .left = 0,
+                                .top = height};
+  const std::vector<uint8_t> ink(GlyphPage::Side * 2 * height, 255);
+  const auto inked = [&](int inkWidth, int inkHeight) {
+    return GlyphAtlas::Field{.texels = ink.data(), .width = inkWidth, .height = inkHeight, .pitch = inkWidth};
+  };
+
+  GlyphAtlas cornered;
+  const GlyphPicture atCorner = cornered.Add(field);
+  // A shelf of ink above, and ink to either side.
+  GlyphAtlas crowded;
+  crowded.Add(inked(GlyphPage::Side - 1, 20));
+  crowded.Add(inked(50, height + 5));
+  const GlyphPicture amongInk = crowded.Add(field);
+  crowded.Add(inked(50, height + 5));
+  ASSERT_GE(static_cast<int>(amongInk.uv.max.y * GlyphPage::Side), 20) << "below the shelf of ink";
+
+  Window window("Test", Window::Mode::Offscreen);
+  Renderer renderer;
+  const auto draw = [&](const GlyphPicture& picture, float size) {
+    DrawList list;
+    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(Black)});
+    const Vec2 pen(-size * 0.4f + 0.3f, -size * 0.3f + 0.7f);
+    list.AddGlyph({}, picture, pen, size, size * 15 / GlyphAtlas::TexelsPerEm, Color::Rgb(Blue));
+    list.AddGlyph({}, picture, pen, size, 0, Color::Rgb(White));
+    return renderer.Capture(list, 360, 640);
+  };
+  constexpr std::array<float, 2> Sizes{130, 1700};
+  std::vector<Bitmap> expected;
+  for (const float size : Sizes) {
+    expected.push_back(draw(atCorner, size));
+    EXPECT_GT(std::ranges::count(expected.back().pixels, 255), 300) << size << " draws";
+    EXPECT_EQ(WorstChannel(draw(amongInk, size), expected.back()), 0) << size << " among ink";
+  }
+  const std::vector<GlyphPicture> kept{amongInk};
+  const GlyphAtlas::Renewal renewal = crowded.Renew(kept);
+  for (size_t index = 0; index < Sizes.size(); ++index) {
+    EXPECT_EQ(WorstChannel(draw(renewal.kept.at(0), Sizes[index]), expected[index]), 0) << Sizes[index] << " renewed";
+  }
 }
 
 // A glyph page's texture grows with the rows that its glyphs reach by a few hundred rows at a time, not to twice its
