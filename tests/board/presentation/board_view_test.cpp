@@ -310,8 +310,8 @@ TEST_F(BoardViewTest, TheNextBoardKeepsNoneOfTheViewsThatALargerBoardBeforeItMad
   const int largeIdle = board.View().Views().IdleCount();
   board.Load(Drawable(TestLevel("ABBB")));
   ExpectViewsEqualModels();
-  // A usual board's 100 cells, 100 tiles and 10 makers, less the 4 cells and 4 tiles out; the chains' pool none.
-  EXPECT_EQ(board.View().Views().IdleCount(), 202) << "the large board left " << largeIdle << " idle";
+  // A usual board's 100 cells, 100 tiles and 10 makers, less the 4 cells and 4 tiles out, and the chain.
+  EXPECT_EQ(board.View().Views().IdleCount(), 203) << "the large board left " << largeIdle << " idle";
 
   board.Load(large);
   ExpectViewsEqualModels();

@@ -81,12 +81,11 @@ void LevelViewPool::DespawnAll() {
     _cellPool.Despawn(cell);
     cell->PrepareForReuse();
   }
-  // The next board is generated into this scene while the town shows, and takes what it needs: the views that a
-  // larger board before it made beyond the usual are let go, and so are the blockers of kinds that it may not have.
+  // The next board is generated into this scene while the town shows, and takes what it needs: the cells, tiles and
+  // makers that a larger board before it made beyond the usual are let go. The blockers' views stay.
   _cellPool.Trim(InitialCellCount);
   _tilePool.Trim(InitialCellCount);
   _tileMakerPool.Trim(InitialTileMakerCount);
-  for (auto& [type, pool] : _blockerPools) pool.Trim(0);
 }
 
 }  // namespace Kelvo::Lumora::Game

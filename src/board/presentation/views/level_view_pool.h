@@ -19,7 +19,7 @@ class LevelViewPool final : public Component, public IInitializable {
   TileView& SpawnTile(Node& parent, std::string assetName);
   TileMakerView& SpawnTileMaker(Node& parent, std::string assetName);
   BaseBlockerView& SpawnBlocker(Node& parent, BlockerType type);
-  // Takes every view back, and keeps idle no more of them than a usual board needs.
+  // Takes every view back, and keeps idle no more cells, tiles and makers than a usual board needs.
   void DespawnAll();
 
   // The views that are out.
