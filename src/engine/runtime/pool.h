@@ -18,6 +18,8 @@ class Pool {
     std::function<Ref<T>()> create;
     std::function<void(T&)> onSpawned;
     std::function<void(T&)> onDespawned;
+    // For an idle object that `Trim` lets go of.
+    std::function<void(T&)> onDropped;
     PoolGrowth growth = PoolGrowth::OneAtATime;
   };
 
@@ -41,6 +43,15 @@ class Pool {
     if (!item || std::find(_idle.begin(), _idle.end(), item) != _idle.end()) return;
     if (_recipe.onDespawned) _recipe.onDespawned(*item);
     _idle.push_back(std::move(item));
+  }
+
+  // Lets go of idle objects, newest first, until no more than `count` exist or none is idle.
+  void Trim(int count) {
+    for (; _created > count && !_idle.empty(); --_created) {
+      const Ref<T> item = std::move(_idle.back());
+      _idle.pop_back();
+      if (_recipe.onDropped) _recipe.onDropped(*item);
+    }
   }
 
   int ActiveCount() const { return _created - IdleCount(); }

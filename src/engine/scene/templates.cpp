@@ -224,7 +224,7 @@ bool Templates::Prepare(std::string_view key) {
   return true;
 }
 
-void Templates::Forget(std::string_view key) {
+void Templates::Drop(std::string_view key) {
   if (const auto styled = _styled.find(key); styled != _styled.end()) _styled.erase(styled);
   // One being expanded, as when a template that includes it is, stays for that.
   if (const auto expanded = _expanded.find(key); expanded != _expanded.end() && expanded->second) {
@@ -273,18 +273,18 @@ void Templates::HoldFor(Scope& scope, std::string_view key) {
     std::erase(held->second, &scope);
     if (!held->second.empty()) return;
     _builders.erase(held);
-    LetGo(key);
+    Forget(key);
   });
 }
 
-void Templates::LetGo(const std::string& key) {
+void Templates::Forget(std::string_view key) {
   const auto included = _firstIncluded.find(key);
   std::vector<std::string> includes;
   if (included != _firstIncluded.end()) includes = std::move(included->second);
-  Forget(key);
+  Drop(key);
   // What was first read for it goes too, unless an open scope has built it since.
   for (const std::string& include : includes) {
-    if (!_builders.contains(include)) Forget(include);
+    if (!_builders.contains(include)) Drop(include);
   }
 }
 

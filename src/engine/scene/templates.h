@@ -31,9 +31,9 @@ class Templates final : public Object {
   // frame of its own. Returns whether it was yet to be done. Throws as `Instantiate` does.
   bool Prepare(std::string_view key);
   // Lets go of what reading the template kept, as once the popup built from it has closed: building it again reads it
-  // again, as the first building did. The templates that it includes stay read. A template built in a scope is let go
-  // by itself, with those first read for it, once every scope that has built it has closed: a scene's and those of the
-  // parts that its views build go with the scene.
+  // again, as the first building did. The templates first read as it was, which it includes, go with it unless an open
+  // scope has built one of them itself. A template built in a scope is let go so by itself once every scope that has
+  // built it has closed: a scene's and those of the parts that its views build go with the scene.
   void Forget(std::string_view key);
   // How many times a template has been read ahead or built so far: a count that moved since the last frame tells
   // that a screen or a part of one is opening.
@@ -63,7 +63,8 @@ class Templates final : public Object {
   void Build(const Element& element, Node& node, std::vector<Built>& built);
   Element& Styled(std::string_view key);
   void HoldFor(Scope& scope, std::string_view key);
-  void LetGo(const std::string& key);
+  // Forgets the one template alone.
+  void Drop(std::string_view key);
 
   Inject<AssetStore> _assets{this};
   ByName<std::string> _sources;

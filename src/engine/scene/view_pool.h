@@ -13,7 +13,9 @@ class ViewPool {
  public:
   ViewPool(std::string key, Node& home, PoolGrowth growth = PoolGrowth::OneAtATime)
       : _shelf(&home.AddChild(key + "Pool")),
-        _pool({.create = [key, shelf = _shelf] { return Instantiate<View>(*shelf, key, *shelf); }, .growth = growth}) {
+        _pool({.create = [key, shelf = _shelf] { return Instantiate<View>(*shelf, key, *shelf); },
+               .onDropped = [](View& view) { NodeOf(view).Destroy(); },
+               .growth = growth}) {
     _shelf->SetActive(false);
   }
 
@@ -35,7 +37,11 @@ class ViewPool {
     _pool.Despawn(std::move(view));
   }
 
+  // Destroys idle views until no more than `count` exist.
+  void Trim(int count) { _pool.Trim(count); }
+
   int ActiveCount() const { return _pool.ActiveCount(); }
+  int IdleCount() const { return _pool.IdleCount(); }
 
  private:
   static Node& NodeOf(Node& node) { return node; }

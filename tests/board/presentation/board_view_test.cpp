@@ -303,6 +303,21 @@ TEST_F(BoardViewTest, AnUndoneMakerTileGoesBackIntoItsMakerAndItsViewToThePool) 
   EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 
+// The scene stays loaded all session: what a large board made beyond a usual one's views goes with the next board.
+TEST_F(BoardViewTest, TheNextBoardKeepsNoneOfTheViewsThatALargerBoardBeforeItMade) {
+  const LevelDescription large = Drawable(TestLevel(std::string(240, 'A')).With(0, BlockerType::ChainBlocker));
+  board.Load(large);
+  const int largeIdle = board.View().Views().IdleCount();
+  board.Load(Drawable(TestLevel("ABBB")));
+  ExpectViewsEqualModels();
+  // A usual board's 100 cells, 100 tiles and 10 makers, less the 4 cells and 4 tiles out, and the chain.
+  EXPECT_EQ(board.View().Views().IdleCount(), 203) << "the large board left " << largeIdle << " idle";
+
+  board.Load(large);
+  ExpectViewsEqualModels();
+  EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
 TEST_F(BoardViewTest, GlueIsGreyOnlyWhileBothOfItsCellsAreCovered) {
   using enum BlockerType;
   board.Load(Drawable(TestLevel("ABABAB").Row(0, 1).With(0, GlueBlocker).With(1, GlueBlocker).Cover(4, 0).Cover(5, 1)));

@@ -260,6 +260,25 @@ TEST_F(SceneTest, ATemplateReadAheadIsBuiltAsItWouldHaveBeenAndABadOneStillFails
   EXPECT_THROW(Show("Broken"), TemplateError);
 }
 
+// A popup's template goes once the popup has closed, and so do the templates first read for it: the next opening reads
+// them again, as a changed source shows. One that an open scope has built itself stays read.
+TEST_F(SceneTest, AClosedPopupLetsGoOfTheTemplatesFirstReadForItButNotOfOneStillBuilt) {
+  Templates& templates = scope.Resolve<Templates>();
+  templates.Define("Face", R"(<Node><Text name="Label" text="Buy"/></Node>)");
+  templates.Define("Badge", R"(<Node><Text name="Count" text="1"/></Node>)");
+  templates.Define("Offer", R"(<Node><Face name="Face"/><Badge name="Badge"/></Node>)");
+  EXPECT_TRUE(templates.Prepare("Offer"));
+  Show("Offer")->Destroy();
+  const Ref<Node> badge = Show("Badge");
+  templates.Forget("Offer");
+
+  templates.Define("Face", R"(<Node><Text name="Label" text="Sell"/></Node>)");
+  templates.Define("Badge", R"(<Node><Text name="Count" text="2"/></Node>)");
+  const Ref<Node> offer = Show("Offer");
+  EXPECT_EQ(offer->Find("Face/Label")->Get<Text>().GetText(), "Sell") << "what was first read for the popup was kept";
+  EXPECT_EQ(offer->Find("Badge/Count")->Get<Text>().GetText(), "1") << "what an open scope built was read again";
+}
+
 // What a closed scene read, its template with what it includes and the parts that its views built, is read again when
 // it next opens; a part that an open scope has built stays read.
 TEST_F(SceneTest, AClosedSceneLetsGoOfTheTemplatesReadForItAndReadsThemAgain) {

@@ -67,6 +67,12 @@ BaseBlockerView& LevelViewPool::SpawnBlocker(Node& parent, BlockerType type) {
   return *view;
 }
 
+int LevelViewPool::IdleCount() const {
+  int count = _cellPool.IdleCount() + _tilePool.IdleCount() + _tileMakerPool.IdleCount();
+  for (const auto& [type, pool] : _blockerPools) count += pool.IdleCount();
+  return count;
+}
+
 void LevelViewPool::DespawnAll() {
   // Newest first, so that a tile leaves the maker that holds it before the maker goes.
   while (!_members.empty()) _members.back()->Despawn();
@@ -75,6 +81,11 @@ void LevelViewPool::DespawnAll() {
     _cellPool.Despawn(cell);
     cell->PrepareForReuse();
   }
+  // The next board is generated into this scene while the town shows, and takes what it needs: the cells, tiles and
+  // makers that a larger board before it made beyond the usual are let go. The blockers' views stay.
+  _cellPool.Trim(InitialCellCount);
+  _tilePool.Trim(InitialCellCount);
+  _tileMakerPool.Trim(InitialTileMakerCount);
 }
 
 }  // namespace Kelvo::Lumora::Game

@@ -19,12 +19,15 @@ class LevelViewPool final : public Component, public IInitializable {
   TileView& SpawnTile(Node& parent, std::string assetName);
   TileMakerView& SpawnTileMaker(Node& parent, std::string assetName);
   BaseBlockerView& SpawnBlocker(Node& parent, BlockerType type);
+  // Takes every view back, and keeps idle no more cells, tiles and makers than a usual board needs.
   void DespawnAll();
 
   // The views that are out.
   int CellCount() const { return static_cast<int>(_cells.size()); }
   int MemberCount() const { return static_cast<int>(_members.size()); }
   int BlockerCount() const { return static_cast<int>(_blockers.size()); }
+  // Those that wait in the pools.
+  int IdleCount() const;
 
  private:
   template <class View>
