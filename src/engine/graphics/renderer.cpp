@@ -1264,7 +1264,6 @@ class Renderer::Device {
 
   void DrawAheadInTurn(const DrawList& list, int width, int height) {
     _rowsDrawnAhead = 0;
-    UpdateUnderlayAhead(list, {width, height});
     // What is read back here is the frame's, which has been shown: the game's thread waits for it all the same.
     const auto start = std::chrono::steady_clock::now();
     const bool isRingRead = ReadRingAfterShow();
@@ -1282,24 +1281,6 @@ class Renderer::Device {
     if (DrawHeaderDue(list, Letterbox(Vec2(width, height)))) {
       _readBackTime += std::chrono::steady_clock::now() - drawing;
     }
-  }
-
-  // Brings the underlay up to date where it is stale, as the frame just shown found due (StaleShown), in a pass that
-  // the driver may go on drawing until the next frame, which waits for it, or is held, before it draws anything.
-  void UpdateUnderlayAhead(const DrawList& list, glm::ivec2 size) {
-    if (!std::exchange(_underlay.isUpdateDue, false) || !_underlay.isHeld || _underlay.size != size ||
-        _underlay.stale.empty()) {
-      return;
-    }
-    DrawIntoUnderlay(list, Letterbox(Vec2(size)), _underlay.first, _underlay.stale);
-    ++_picturePasses;
-    FenceAhead();
-    _gl.Flush();
-    BindSurface();
-    LeaveOriginAtBottom();
-    _underlay.stale.clear();
-    DropPixels(_underlayPixels);
-    _aheadInFlight.push_back({_layer.reach.origin, {_layer.reach.size.x, 0}});
   }
 
   // Draws the picture of what lies over the layer's window that a frame found standing (HoldHeader), in a pass of its
@@ -1550,8 +1531,6 @@ class Renderer::Device {
     // Where its quads changed since they were drawn into it: a frame draws what lies there afresh, from the first quad
     // on, wherever it draws over the picture.
     std::vector<SurfaceArea> stale;
-    // Whether it is brought up to date where it is stale once the frame is on show (StaleShown).
-    bool isUpdateDue = false;
   };
 
   // Where a list looks other than what is on show.
@@ -1989,13 +1968,6 @@ class Renderer::Device {
       }
     }
     if (shown.size() <= MostStaleShown) return shown;
-    // Where frames are followed by DrawAhead, this one draws them afresh too, and the picture is brought up to date
-    // once it is on show, in a pass that the next frame waits for: drawn into it first, the frame waited for the
-    // driver's pass, 16.8 ms at load as the profile closed over the ticking town, whose picture goes a few frames on.
-    if (_isDrawnAhead) {
-      _underlay.isUpdateDue = true;
-      return shown;
-    }
     DrawIntoUnderlay(list, box, firstShown, _underlay.stale);
     const auto start = std::chrono::steady_clock::now();
     EndPicture();

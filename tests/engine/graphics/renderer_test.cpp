@@ -3513,47 +3513,6 @@ TEST_F(PresentingADimmedList, ShowsARowThatChangesWhileItsPictureIsDrawnInStrips
   }
 }
 
-// Where frames are followed by DrawAhead, a frame that shows more parts of the picture below the dimming gone stale
-// than it draws afresh one by one, as the countdowns of the town below a popup that closes, draws them afresh all the
-// same: it waits for no pass into that picture, which is brought up to date once the frame is on show, in a pass that
-// the next frame waits for. Each frame shows what the whole list would, the picture below kept.
-TEST_F(PresentingADimmedList, BringsThePictureBelowUpToDateOnceAFrameOfManyStalePartsIsOnShow) {
-  constexpr size_t Countdowns = 6;
-  float offset = 0;
-  const auto build = [&](std::string_view tints) {
-    list.Clear();
-    list.AddRect({}, Rect::Screen(), {}, {.color = Color::Rgb(White)});
-    for (size_t index = 0; index < Countdowns; ++index) {
-      const float left = -540 + static_cast<float>(index) * 180;
-      list.AddRect({}, {{left, -900}, {left + 60, -840}}, {}, {.color = Color::Rgb(tints[index] == '0' ? Red : Green)});
-    }
-    AddDimmedList(list, owner, offset, stripes, 0.6f);
-  };
-  // Gives how many pictures the frame drew into before the surface, and with the pass after it.
-  const auto frame = [&](std::string_view tints) {
-    build(tints);
-    const bool isShown = !renderer.DrawChanges(list, Size.x, Size.y).empty();
-    const int passes = renderer.PicturePasses();
-    EXPECT_LE(WorstChannel(renderer.Read(Size.x, Size.y), renderer.Capture(list, Size.x, Size.y)), 2);
-    if (isShown) renderer.DrawAhead(list, Size.x, Size.y);
-    return std::pair(passes, renderer.PicturePasses());
-  };
-  build("000000");
-  renderer.Draw(list, Size.x, Size.y);
-  renderer.DrawAhead(list, Size.x, Size.y);
-  // The list moves and stops, and the town below the dimming is kept in a picture of its own.
-  for (const float moved : {12.f, 24.f}) {
-    offset = moved;
-    frame("000000");
-  }
-  for (int still = 0; still < 40; ++still) frame("000000");
-  for (const std::string_view tints : {"111111", "000000", "111111"}) {
-    SCOPED_TRACE(tints);
-    EXPECT_EQ(frame(tints), std::pair(0, 1));
-    frame(tints);
-  }
-}
-
 // Where frames are held for their pictures, no frame waits for the pass that draws what lies over a dimmed list's
 // window, which later frames compose with: a frame asked for while the pass runs is held, showing the frame before,
 // and the one after it reads the pass back. So it goes as the list stands, readied for its drag, and as the title over
