@@ -2176,6 +2176,13 @@ class Renderer::Device {
           isKept = false;
         } else if (kept.size.y == 0) {
           drawn = drawWindow();
+        } else if (*moved == 0 && _isDrawnAhead) {
+          // A standing list whose picture is still being drawn a strip at a time (ReadAtRest) shows a frame that
+          // changes something drawn from its quads, and the picture goes on being drawn in strips: drawing the rest of
+          // the window's rows into it at once, the frame waited for the driver's pass, 7.7 ms at load as a pack's
+          // button was pressed in the shop just opened. What changed within the rows drawn is drawn into it later.
+          std::ranges::move(std::exchange(drawn, {}), std::back_inserter(picture.changedAhead));
+          isDrawnFromList = true;
         } else {
           // Only the rows that the window has come to are drawn now, and the rest of the reach once the frame is on
           // show (DrawAhead): a pass of a few rows may keep the frame waiting as long as one of the whole reach.

@@ -3541,6 +3541,48 @@ TEST_F(PresentingADimmedList, ShowsARowThatChangesInAStandingListWithoutAPassInt
   }
 }
 
+// A standing list whose picture is still being drawn a strip a frame, as in the shop just opened, shows a frame that
+// changes one of its rows, as a pack's button pressed, drawn from its quads: the frame draws none of the window's rows
+// into the picture, which it would wait for the driver to draw, and the strips go on. Once it stands again its picture
+// is drawn and read back, and the moves after it compose, each frame showing what the whole list would.
+TEST_F(PresentingADimmedList, ShowsARowThatChangesWhileItsPictureIsDrawnInStripsWithoutAPassIntoIt) {
+  Renderer fresh(Renderer::UnlistedTime, Renderer::ThinAfter, 0, 3000);
+  const auto frame = [&](RowsLook look) {
+    look.countdown = Color::Rgb(Green);
+    BuildRows(look);
+    const bool isShown = !fresh.DrawChanges(list, Size.x, Size.y).empty();
+    EXPECT_LE(WorstChannel(fresh.Read(Size.x, Size.y), fresh.Capture(list, Size.x, Size.y)), 2);
+    if (isShown) fresh.DrawAhead(list, Size.x, Size.y);
+    return isShown;
+  };
+  BuildRows({.shade = 0.3f, .countdown = Color::Rgb(Green)});
+  fresh.Draw(list, Size.x, Size.y);
+  fresh.DrawAhead(list, Size.x, Size.y);
+  for (const float shade : {0.6f, 1.f}) ASSERT_TRUE(frame({.shade = shade}));
+  // Still until its first strip has been drawn.
+  int still = 0;
+  for (; still < 10 && fresh.RowsDrawnAhead() == 0; ++still) frame({});
+  ASSERT_GT(fresh.RowsDrawnAhead(), 0);
+  ASSERT_FALSE(frame({}));
+  for (const char* change : {"the row shines", "it stops"}) {
+    SCOPED_TRACE(change);
+    ASSERT_TRUE(frame({.isShining = std::string_view(change) == "the row shines"}));
+    EXPECT_EQ(fresh.LayerRowsDrawn(), 0);
+    EXPECT_EQ(fresh.PicturePasses(), 0);
+  }
+  int rowsRead = 0;
+  for (still = 0; still < 120; ++still) {
+    frame({});
+    rowsRead += fresh.LayerRowsRead();
+  }
+  EXPECT_GT(rowsRead, 0);
+  const float step = 2 * ScreenSize.y / Letterbox(Vec2(Size)).size.y;
+  for (const float offset : {step, 2 * step, 3 * step}) {
+    SCOPED_TRACE(offset);
+    frame({.offset = offset});
+  }
+}
+
 // Where frames are held for their pictures, no frame waits for the pass that draws what lies over a dimmed list's
 // window, which later frames compose with: a frame asked for while the pass runs is held, showing the frame before,
 // and the one after it reads the pass back. So it goes as the list stands, readied for its drag, and as the title over
